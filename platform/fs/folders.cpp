@@ -1,0 +1,142 @@
+#include "platform/fs/folders.hpp"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/fs/fs_error.hpp"
+
+namespace platform::fs {
+
+namespace {
+
+FileType typeOf(mode_t mode) {
+  if (S_ISREG(mode)) return FileType::regular;
+  if (S_ISDIR(mode)) return FileType::directory;
+  if (S_ISLNK(mode)) return FileType::symlink;
+  return FileType::other;
+}
+
+// Sets owner and mode through a descriptor of the folder just made, so a
+// link swapped in under its name is never followed.
+void settle(const std::filesystem::path& path, mode_t mode, std::optional<uid_t> owner,
+            std::optional<gid_t> group) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw FsError::fromErrno("open new folder", path, errno);
+  int result = 0;
+  const char* operation = "";
+  if (owner || group) {
+    operation = "set owner of folder";
+    result = ::fchown(fd, owner.value_or(static_cast<uid_t>(-1)),
+                      group.value_or(static_cast<gid_t>(-1)));
+  }
+  if (result == 0) {
+    operation = "set mode of folder";
+    result = ::fchmod(fd, mode & 07777);
+  }
+  const int error = errno;
+  ::close(fd);
+  if (result != 0) throw FsError::fromErrno(operation, path, error);
+}
+
+void makeParent(const std::filesystem::path& path) {
+  if (::mkdir(path.c_str(), 0755) == 0) {
+    settle(path, 0755, std::nullopt, std::nullopt);
+    return;
+  }
+  if (errno != EEXIST) throw FsError::fromErrno("create folder", path, errno);
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) throw FsError::fromErrno("stat", path, errno);
+  if (!S_ISDIR(status.st_mode)) throw FsError(FsErrorKind::notDirectory, "create folder", path);
+}
+
+void makeFinal(const std::filesystem::path& path, const FolderOptions& options) {
+  if (::mkdir(path.c_str(), options.mode & 07777) == 0) {
+    settle(path, options.mode, options.owner, options.group);
+    return;
+  }
+  if (errno != EEXIST) throw FsError::fromErrno("create folder", path, errno);
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) throw FsError::fromErrno("stat", path, errno);
+  if (S_ISLNK(status.st_mode)) throw FsError(FsErrorKind::isLink, "create folder", path);
+  if (!S_ISDIR(status.st_mode)) throw FsError(FsErrorKind::notDirectory, "create folder", path);
+}
+
+}  // namespace
+
+std::optional<FileStatus> statNoFollow(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::lstat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw FsError::fromErrno("stat", path, errno);
+  }
+  FileStatus result;
+  result.type = typeOf(status.st_mode);
+  result.owner = status.st_uid;
+  result.group = status.st_gid;
+  result.mode = status.st_mode & 07777;
+  result.size = static_cast<std::uint64_t>(status.st_size);
+  result.modified = Date(static_cast<double>(status.st_mtim.tv_sec) +
+                         static_cast<double>(status.st_mtim.tv_nsec) / 1e9);
+  result.device = status.st_dev;
+  result.inode = status.st_ino;
+  return result;
+}
+
+void createFolder(const std::filesystem::path& path, const FolderOptions& options) {
+  std::filesystem::path target = path.lexically_normal();
+  if (!target.has_filename() && target.has_parent_path() && target != target.root_path()) {
+    target = target.parent_path();  // "a/b/" names the folder "a/b"
+  }
+  if (target.empty()) throw FsError::fromErrno("create folder", path, EINVAL);
+  std::filesystem::path prefix;
+  const std::filesystem::path parent = target.parent_path();
+  for (const std::filesystem::path& part : parent) {
+    prefix /= part;
+    if (prefix == prefix.root_path()) continue;
+    makeParent(prefix);
+  }
+  makeFinal(target, options);
+}
+
+bool removeFile(const std::filesystem::path& path) {
+  if (::unlink(path.c_str()) == 0) return true;
+  const int error = errno;
+  if (error == ENOENT) return false;
+  // Linux reports a folder as EISDIR, which gives notRegular; POSIX allows EPERM.
+  struct stat status {};
+  if (error == EPERM && ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    throw FsError(FsErrorKind::notRegular, "remove", path, error);
+  }
+  throw FsError::fromErrno("remove", path, error);
+}
+
+std::vector<std::string> listFolder(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FsError::fromErrno("list folder", path, errno);
+  DIR* folder = ::fdopendir(fd);
+  if (folder == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    throw FsError::fromErrno("list folder", path, error);
+  }
+  std::vector<std::string> names;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder);
+    if (entry == nullptr) break;
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  const int error = errno;
+  ::closedir(folder);
+  if (error != 0) throw FsError::fromErrno("list folder", path, error);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace platform::fs

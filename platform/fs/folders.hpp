@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/date.hpp"
+
+namespace platform::fs {
+
+enum class FileType { regular, directory, symlink, other };
+
+// What lstat says about a path: the link itself, never what it points to.
+struct FileStatus {
+  FileType type = FileType::other;
+  uid_t owner = 0;
+  gid_t group = 0;
+  mode_t mode = 0;  // permission bits only (07777)
+  std::uint64_t size = 0;
+  Date modified;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+// The status of a path without following a final symbolic link; nullopt
+// when it does not exist. Other failures throw FsError.
+std::optional<FileStatus> statNoFollow(const std::filesystem::path& path);
+
+struct FolderOptions {
+  mode_t mode = 0755;  // set exactly, whatever the umask
+  std::optional<uid_t> owner = std::nullopt;
+  std::optional<gid_t> group = std::nullopt;
+};
+
+// Creates a folder and any missing parents. The folder itself gets the mode
+// and owner of the options; missing parents get mode 0755 and the caller's
+// owner. An existing folder is accepted as it is when it is a real folder,
+// and refused when it is a symbolic link (isLink) or something else
+// (notDirectory). Parents may be links to folders. Throws FsError.
+void createFolder(const std::filesystem::path& path, const FolderOptions& options = {});
+
+// Removes a file or symbolic link. Returns false when there was nothing to
+// remove; throws FsError for other failures (a folder gives notRegular).
+bool removeFile(const std::filesystem::path& path);
+
+// The names in a folder, without "." and "..", in ascending byte order.
+// Throws FsError (missing, notDirectory, io).
+std::vector<std::string> listFolder(const std::filesystem::path& path);
+
+}  // namespace platform::fs

@@ -1,0 +1,131 @@
+#include "platform/fs/folders.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/fs_error.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/fs/tests/temporary_folder.hpp"
+
+namespace platform::fs {
+namespace {
+
+using testing::TemporaryFolder;
+using testing::UmaskGuard;
+
+FsErrorKind kindOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FsError& error) {
+    return error.kind();
+  }
+  ADD_FAILURE() << "no FsError thrown";
+  return FsErrorKind::io;
+}
+
+TEST(CreateFolder, CreatesTheFolderAndItsParentsWithExactModesAndOwner) {
+  const UmaskGuard umask(0777);
+  TemporaryFolder folder;
+  const auto path = folder / "a" / "b" / "secrets";
+  createFolder(path, {.mode = 0700, .owner = 1, .group = 2});
+
+  const auto status = statNoFollow(path).value();
+  EXPECT_EQ(status.type, FileType::directory);
+  EXPECT_EQ(status.mode, 0700u);
+  EXPECT_EQ(status.owner, 1u);
+  EXPECT_EQ(status.group, 2u);
+  for (const auto& parent : {folder / "a", folder / "a" / "b"}) {
+    const auto parentStatus = statNoFollow(parent).value();
+    EXPECT_EQ(parentStatus.type, FileType::directory);
+    EXPECT_EQ(parentStatus.mode, 0755u) << parent;
+    EXPECT_EQ(parentStatus.owner, 0u) << parent;
+  }
+}
+
+TEST(CreateFolder, AcceptsAnExistingFolderAsItIs) {
+  TemporaryFolder folder;
+  const auto path = folder / "existing";
+  ASSERT_EQ(::mkdir(path.c_str(), 0750), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0750), 0);
+  createFolder(path, {.mode = 0700});
+  createFolder(folder.path().string() + "/existing/", {.mode = 0700});
+  EXPECT_EQ(statNoFollow(path)->mode, 0750u);
+
+  // A link to a folder is fine on the way, only not as the folder itself.
+  ASSERT_EQ(::symlink(path.c_str(), (folder / "via").c_str()), 0);
+  createFolder(folder / "via" / "inner", {.mode = 0700});
+  EXPECT_EQ(statNoFollow(path / "inner")->type, FileType::directory);
+}
+
+TEST(CreateFolder, RefusesALinkOrAFileInItsPlace) {
+  TemporaryFolder folder;
+  ASSERT_EQ(::mkdir((folder / "real").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink((folder / "real").c_str(), (folder / "link").c_str()), 0);
+  writeFileAtomically(folder / "file", toBytes("x"));
+
+  EXPECT_EQ(kindOf([&] { createFolder(folder / "link"); }), FsErrorKind::isLink);
+  EXPECT_EQ(kindOf([&] { createFolder(folder / "file"); }), FsErrorKind::notDirectory);
+  EXPECT_EQ(kindOf([&] { createFolder(folder / "file" / "inner"); }), FsErrorKind::notDirectory);
+  EXPECT_EQ(statNoFollow(folder / "link")->type, FileType::symlink);
+}
+
+TEST(RemoveFile, RemovesFilesAndLinksAndToleratesAbsence) {
+  TemporaryFolder folder;
+  writeFileAtomically(folder / "file", toBytes("x"));
+  writeFileAtomically(folder / "target", toBytes("kept"));
+  ASSERT_EQ(::symlink((folder / "target").c_str(), (folder / "link").c_str()), 0);
+  ASSERT_EQ(::mkdir((folder / "folder").c_str(), 0755), 0);
+
+  EXPECT_TRUE(removeFile(folder / "file"));
+  EXPECT_FALSE(removeFile(folder / "file"));
+  EXPECT_FALSE(removeFile(folder / "no folder" / "file"));
+  EXPECT_TRUE(removeFile(folder / "link"));
+  EXPECT_EQ(toString(readFile(folder / "target")), "kept");
+  EXPECT_EQ(kindOf([&] { removeFile(folder / "folder"); }), FsErrorKind::notRegular);
+  EXPECT_EQ(listFolder(folder.path()), (std::vector<std::string>{"folder", "target"}));
+}
+
+TEST(StatNoFollow, DescribesThePathItselfAndNotALinksTarget) {
+  TemporaryFolder folder;
+  const auto file = folder / "file";
+  writeFileAtomically(file, toBytes("12345"), {.mode = 0640, .owner = 3, .group = 4});
+  const timespec times[2] = {{1700000000, 250000000}, {1700000000, 500000000}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  ASSERT_EQ(::symlink(file.c_str(), (folder / "link").c_str()), 0);
+
+  struct stat expected {};
+  ASSERT_EQ(::lstat(file.c_str(), &expected), 0);
+  const FileStatus status = statNoFollow(file).value();
+  EXPECT_EQ(status.type, FileType::regular);
+  EXPECT_EQ(status.owner, 3u);
+  EXPECT_EQ(status.group, 4u);
+  EXPECT_EQ(status.mode, 0640u);
+  EXPECT_EQ(status.size, 5u);
+  EXPECT_DOUBLE_EQ(status.modified.secondsSince1970(), 1700000000.5);
+  EXPECT_EQ(status.device, expected.st_dev);
+  EXPECT_EQ(status.inode, expected.st_ino);
+
+  const FileStatus link = statNoFollow(folder / "link").value();
+  EXPECT_EQ(link.type, FileType::symlink);
+  EXPECT_NE(link.inode, status.inode);
+  EXPECT_EQ(statNoFollow(folder.path())->type, FileType::directory);
+  EXPECT_EQ(statNoFollow(folder / "absent"), std::nullopt);
+}
+
+TEST(ListFolder, ListsNamesInOrderAndRefusesWhatIsNoFolder) {
+  TemporaryFolder folder;
+  for (const char* name : {"b", "a", "C", ".hidden"}) writeFileAtomically(folder / name, {});
+  ASSERT_EQ(::mkdir((folder / "sub").c_str(), 0755), 0);
+  EXPECT_EQ(listFolder(folder.path()), (std::vector<std::string>{".hidden", "C", "a", "b", "sub"}));
+  EXPECT_EQ(kindOf([&] { listFolder(folder / "absent"); }), FsErrorKind::missing);
+  EXPECT_EQ(kindOf([&] { listFolder(folder / "a"); }), FsErrorKind::notDirectory);
+}
+
+}  // namespace
+}  // namespace platform::fs

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iostream>
+#include <mutex>
+#include <ostream>
+#include <string>
+
+#include "platform/log/log_sink.hpp"
+
+namespace platform {
+
+// One line for an entry:
+//   2024-05-01 12:34:56.789Z error in.corvella.marvane.guardian[check] policy copy: disk full
+// Control characters in any field are escaped (\n, \t, \x1b ...), so one
+// entry is always one line and a value cannot forge another entry.
+std::string formatLogLine(const LogEntry& entry);
+
+// Writes entries to a stream, standard error by default, a whole line at a
+// time under a lock.
+class StderrSink : public LogSink {
+ public:
+  explicit StderrSink(std::ostream& out = std::cerr) : out_(out) {}
+
+  void write(const LogEntry& entry) override;
+
+ private:
+  std::mutex mutex_;
+  std::ostream& out_;
+};
+
+}  // namespace platform
