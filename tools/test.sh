@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 
 build=${MARVANE_BUILD_DIR:-build/test}
+# Let ccache share results between checkouts in different folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 
 cmake -S . -B "$build" -G Ninja \

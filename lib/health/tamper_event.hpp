@@ -1,0 +1,58 @@
+#pragma once
+
+// The kinds of tampering the guardian reports, and which event words count
+// as tamper words when the heartbeat queue must shed events.
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "lib/health/raw_words.hpp"
+
+namespace MacHealth {
+
+// Every case in order through allCases<TamperEvent>().
+enum class TamperEvent {
+  filterOff,         // "filter_off": the content filter is off
+  profileRemoved,    // "profile_removed": the browser lock-in profile is gone
+  hostShadowed,      // "host_shadowed": a user's manifest shadows the native-messaging host
+  clockJump,         // "clock_jump": the wall clock jumped
+  safeBoot,          // "safe_boot": the machine runs in safe mode
+  adminRegained,     // "admin_regained": the everyday account is an administrator again
+  sipOff,            // "sip_off": System Integrity Protection is off
+  guestOn,           // "guest_on": the guest account is on
+  newUser,           // "new_user": a new account appeared
+  bundleUntrusted,   // "bundle_untrusted": the application bundle is no longer trusted
+  agentStopped,      // "agent_stopped": the agent stopped
+  appDeleted,        // "app_deleted": the application was deleted
+  appRestored,       // "app_restored": the application was restored from the kept copy
+  appRestoreFailed,  // "app_restore_failed": restoring the application failed
+};
+
+// Whether an event word is a tamper word: one of the TamperEvent words or
+// "accessibility_off", "policy_unreadable" or "crash_loop". Exact and
+// case-sensitive.
+bool isTamper(std::string_view word);
+
+}  // namespace MacHealth
+
+template <>
+struct MacPolicy::RawValues<MacHealth::TamperEvent> {
+  using T = MacHealth::TamperEvent;
+  static constexpr std::array<std::pair<T, std::string_view>, 14> table{{
+      {T::filterOff, "filter_off"},
+      {T::profileRemoved, "profile_removed"},
+      {T::hostShadowed, "host_shadowed"},
+      {T::clockJump, "clock_jump"},
+      {T::safeBoot, "safe_boot"},
+      {T::adminRegained, "admin_regained"},
+      {T::sipOff, "sip_off"},
+      {T::guestOn, "guest_on"},
+      {T::newUser, "new_user"},
+      {T::bundleUntrusted, "bundle_untrusted"},
+      {T::agentStopped, "agent_stopped"},
+      {T::appDeleted, "app_deleted"},
+      {T::appRestored, "app_restored"},
+      {T::appRestoreFailed, "app_restore_failed"},
+  }};
+};

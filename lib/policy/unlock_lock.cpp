@@ -1,0 +1,7 @@
+#include "lib/policy/unlock_lock.hpp"
+
+namespace MacPolicy {
+
+const UnlockLock UnlockLock::none{};
+
+}  // namespace MacPolicy
