@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised, without sanitizers, and runs them all (or
-# the ones named as arguments, e.g. tools/bench.sh bench_json).
+# the ones named as arguments, e.g. tools/bench.sh crypto_bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +11,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVANE_TESTS=OFF -
 cmake --build "$build" --parallel "$(nproc)"
 
 if (($# == 0)); then
-  set -- $(cd "$build/bench" && ls bench_* 2>/dev/null)
+  set -- $(cd "$build/bench" && ls *_bench 2>/dev/null)
 fi
 for b in "$@"; do
   "$build/bench/$b"

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/fs/fs_error.hpp"
+#include "platform/fs/owned_fd.hpp"
 
 namespace platform::fs {
 
@@ -21,12 +22,24 @@ FileType typeOf(mode_t mode) {
   return FileType::other;
 }
 
-// Sets owner and mode through a descriptor of the folder just made, so a
-// link swapped in under its name is never followed.
+// A descriptor of the folder at the path, never of a link's target.
+int openFolderNoFollow(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) return fd;
+  const int error = errno;
+  struct stat status {};
+  // O_NOFOLLOW with O_DIRECTORY reports a link as ENOTDIR; say what it is.
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    throw FsError(FsErrorKind::isLink, "open folder", path, error);
+  }
+  throw FsError::fromErrno("open folder", path, error);
+}
+
+// Sets owner and mode through a descriptor of the folder, so a link swapped
+// in under its name is never followed.
 void settle(const std::filesystem::path& path, mode_t mode, std::optional<uid_t> owner,
             std::optional<gid_t> group) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) throw FsError::fromErrno("open new folder", path, errno);
+  const int fd = openFolderNoFollow(path);
   int result = 0;
   const char* operation = "";
   if (owner || group) {
@@ -103,6 +116,12 @@ void createFolder(const std::filesystem::path& path, const FolderOptions& option
   makeFinal(target, options);
 }
 
+void settleFolder(const std::filesystem::path& path, const FolderOptions& options) {
+  createFolder(path, options);
+  // A folder that was there keeps what it had until set again here.
+  settle(path, options.mode, options.owner, options.group);
+}
+
 bool removeFile(const std::filesystem::path& path) {
   if (::unlink(path.c_str()) == 0) return true;
   const int error = errno;
@@ -116,25 +135,35 @@ bool removeFile(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> listFolder(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw FsError::fromErrno("list folder", path, errno);
-  DIR* folder = ::fdopendir(fd);
-  if (folder == nullptr) {
-    const int error = errno;
-    ::close(fd);
-    throw FsError::fromErrno("list folder", path, error);
+  const OwnedFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder.valid()) throw FsError::fromErrno("list folder", path, errno);
+  try {
+    return listFolder(folder.get());
+  } catch (const FsError& error) {
+    throw FsError(error.kind(), "list folder", path, error.errorNumber());
   }
+}
+
+std::vector<std::string> listFolder(int folder) {
+  // A duplicate, so the caller's descriptor stays open once the stream is
+  // closed.
+  OwnedFd copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  if (!copy.valid()) throw FsError::fromErrno("list folder", {}, errno);
+  DIR* stream = ::fdopendir(copy.get());
+  if (stream == nullptr) throw FsError::fromErrno("list folder", {}, errno);
+  copy.release();  // the stream owns it now
+  ::rewinddir(stream);
   std::vector<std::string> names;
   for (;;) {
     errno = 0;
-    const dirent* entry = ::readdir(folder);
+    const dirent* entry = ::readdir(stream);
     if (entry == nullptr) break;
     const std::string name = entry->d_name;
     if (name != "." && name != "..") names.push_back(name);
   }
   const int error = errno;
-  ::closedir(folder);
-  if (error != 0) throw FsError::fromErrno("list folder", path, error);
+  ::closedir(stream);
+  if (error != 0) throw FsError::fromErrno("list folder", {}, error);
   std::sort(names.begin(), names.end());
   return names;
 }

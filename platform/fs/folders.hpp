@@ -43,6 +43,16 @@ struct FolderOptions {
 // (notDirectory). Parents may be links to folders. Throws FsError.
 void createFolder(const std::filesystem::path& path, const FolderOptions& options = {});
 
+// Makes the path a real folder with exactly the owner, group and mode of the
+// options (bits above 0777, the sticky bit among them, are kept). A missing
+// folder is created as createFolder does; an existing one gets its owner,
+// group and mode set again through a descriptor opened without following a
+// link, so a folder whose ownership or mode was changed is repaired. A
+// symbolic link at the path is refused (isLink) and anything else that is
+// not a folder too (notDirectory): this never follows a link nor removes
+// anything. Throws FsError.
+void settleFolder(const std::filesystem::path& path, const FolderOptions& options);
+
 // Removes a file or symbolic link. Returns false when there was nothing to
 // remove; throws FsError for other failures (a folder gives notRegular).
 bool removeFile(const std::filesystem::path& path);
@@ -50,5 +60,9 @@ bool removeFile(const std::filesystem::path& path);
 // The names in a folder, without "." and "..", in ascending byte order.
 // Throws FsError (missing, notDirectory, io).
 std::vector<std::string> listFolder(const std::filesystem::path& path);
+
+// The same for a folder open as `folder`, which stays open; the listing
+// reads a duplicate of it from the start. Throws FsError (notDirectory, io).
+std::vector<std::string> listFolder(int folder);
 
 }  // namespace platform::fs

@@ -8,22 +8,11 @@
 #include <cerrno>
 
 #include "platform/fs/fs_error.hpp"
+#include "platform/fs/owned_fd.hpp"
 
 namespace platform::fs {
 
 namespace {
-
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { ::close(fd_); }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 void check(const struct stat& status, const std::filesystem::path& path,
            const ReadRequirements& requirements) {
@@ -65,7 +54,7 @@ Bytes readFile(const std::filesystem::path& path, const ReadRequirements& requir
   // does nothing for the regular files we accept.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw FsError::fromErrno("open", path, errno);
-  const Descriptor descriptor(fd);
+  const OwnedFd descriptor(fd);
   struct stat status {};
   if (::fstat(fd, &status) != 0) throw FsError::fromErrno("stat", path, errno);
   check(status, path, requirements);

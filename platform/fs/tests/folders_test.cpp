@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/fs_error.hpp"
+#include "platform/fs/owned_fd.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
 
@@ -125,6 +128,73 @@ TEST(ListFolder, ListsNamesInOrderAndRefusesWhatIsNoFolder) {
   EXPECT_EQ(listFolder(folder.path()), (std::vector<std::string>{".hidden", "C", "a", "b", "sub"}));
   EXPECT_EQ(kindOf([&] { listFolder(folder / "absent"); }), FsErrorKind::missing);
   EXPECT_EQ(kindOf([&] { listFolder(folder / "a"); }), FsErrorKind::notDirectory);
+}
+
+TEST(ListFolder, ListsAnOpenFolderWholeEachTimeAndLeavesItOpen) {
+  TemporaryFolder folder;
+  for (const char* name : {"b", "a"}) writeFileAtomically(folder / name, {});
+  const OwnedFd open(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(open.valid());
+  EXPECT_EQ(listFolder(open.get()), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(listFolder(open.get()), (std::vector<std::string>{"a", "b"}));
+  struct stat status {};
+  EXPECT_EQ(::fstatat(open.get(), "a", &status, 0), 0);
+
+  const OwnedFd file(::open((folder / "a").c_str(), O_RDONLY | O_CLOEXEC));
+  EXPECT_EQ(kindOf([&] { listFolder(file.get()); }), FsErrorKind::notDirectory);
+}
+
+FileStatus statusOf(const std::filesystem::path& path) {
+  auto status = statNoFollow(path);
+  if (!status) throw std::runtime_error("missing " + path.string());
+  return *status;
+}
+
+class SettleFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "setting owners needs root";
+  }
+  TemporaryFolder temporary_;
+};
+
+TEST_F(SettleFolder, CreatesAMissingFolderWithItsParents) {
+  const auto path = temporary_ / "run" / "marvane" / "notify";
+  settleFolder(path, {.mode = 01777, .owner = 0, .group = 0});
+  const auto status = statusOf(path);
+  EXPECT_EQ(status.type, FileType::directory);
+  EXPECT_EQ(status.mode, 01777u);
+  EXPECT_EQ(status.owner, 0u);
+  EXPECT_EQ(status.group, 0u);
+}
+
+TEST_F(SettleFolder, RepairsTheOwnerAndModeOfAnExistingFolder) {
+  const auto path = temporary_ / "Marvane";
+  ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(path.c_str(), 501, 20), 0);
+  settleFolder(path, {.mode = 0755, .owner = 0, .group = 0});
+  const auto status = statusOf(path);
+  EXPECT_EQ(status.mode, 0755u);
+  EXPECT_EQ(status.owner, 0u);
+  EXPECT_EQ(status.group, 0u);
+}
+
+TEST_F(SettleFolder, RefusesALinkAndLeavesItsTargetAlone) {
+  const auto target = temporary_ / "elsewhere";
+  ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+  const auto link = temporary_ / "Marvane";
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  EXPECT_EQ(kindOf([&] { settleFolder(link, {.mode = 0755, .owner = 0, .group = 0}); }),
+            FsErrorKind::isLink);
+  EXPECT_EQ(statusOf(target).mode, 0700u);
+}
+
+TEST_F(SettleFolder, RefusesAFile) {
+  const auto path = temporary_ / "Marvane";
+  writeFileAtomically(path, toBytes("x"));
+  EXPECT_EQ(kindOf([&] { settleFolder(path, {.mode = 0755, .owner = 0, .group = 0}); }),
+            FsErrorKind::notDirectory);
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "platform/codesign/own_identity.hpp"
+
+#include <fcntl.h>
+
+#include <system_error>
+
+#include "platform/fs/owned_fd.hpp"
+
+namespace platform::codesign {
+
+std::optional<CodeIdentity> SealedOwnIdentity::identity() {
+  const fs::OwnedFd executable(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
+  if (!executable.valid()) return std::nullopt;
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  auto check = reader_.identify(executable.get(), path);
+  if (auto* identity = std::get_if<CodeIdentity>(&check)) return std::move(*identity);
+  return std::nullopt;
+}
+
+std::optional<CodeIdentity> FakeOwnIdentity::identity() {
+  std::lock_guard lock(mutex_);
+  return identity_;
+}
+
+void FakeOwnIdentity::set(std::optional<CodeIdentity> identity) {
+  std::lock_guard lock(mutex_);
+  identity_ = std::move(identity);
+}
+
+}  // namespace platform::codesign

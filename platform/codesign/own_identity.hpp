@@ -1,0 +1,45 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+
+#include "platform/codesign/code_identity.hpp"
+#include "platform/codesign/code_identity_reader.hpp"
+
+namespace platform::codesign {
+
+// The running program's own code identity, looked up anew at each call.
+class OwnIdentity {
+ public:
+  virtual ~OwnIdentity() = default;
+  // Nothing when the program is not a sealed executable of a bundle whose
+  // seal verifies.
+  virtual std::optional<CodeIdentity> identity() = 0;
+};
+
+// The identity of /proc/self/exe through a code identity reader (borrowed;
+// it must outlive this object). It does not ask who owns the executable:
+// that is a question about peers.
+class SealedOwnIdentity final : public OwnIdentity {
+ public:
+  explicit SealedOwnIdentity(CodeIdentityReader& reader) : reader_(reader) {}
+  std::optional<CodeIdentity> identity() override;
+
+ private:
+  CodeIdentityReader& reader_;
+};
+
+// An identity a test sets. Thread-safe.
+class FakeOwnIdentity final : public OwnIdentity {
+ public:
+  explicit FakeOwnIdentity(std::optional<CodeIdentity> identity = std::nullopt)
+      : identity_(std::move(identity)) {}
+  std::optional<CodeIdentity> identity() override;
+  void set(std::optional<CodeIdentity> identity);
+
+ private:
+  std::mutex mutex_;
+  std::optional<CodeIdentity> identity_;
+};
+
+}  // namespace platform::codesign

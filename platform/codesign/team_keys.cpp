@@ -1,0 +1,41 @@
+#include "platform/codesign/team_keys.hpp"
+
+#include <algorithm>
+
+#include "platform/codesign/identifier_text.hpp"
+
+namespace platform::codesign {
+
+const std::vector<crypto::ed25519::PublicKey>& TeamKeys::of(const std::string& team) const {
+  static const std::vector<crypto::ed25519::PublicKey> kNone;
+  const auto it = keys.find(team);
+  return it == keys.end() ? kNone : it->second;
+}
+
+void to_json(json::Json& out, const TeamKeys& value) {
+  out = json::Json::object();
+  for (const auto& [team, keys] : value.keys) {
+    std::vector<Bytes> encoded;
+    for (const auto& key : keys) encoded.emplace_back(key.begin(), key.end());
+    json::write(out, team, encoded);
+  }
+}
+
+void from_json(const json::Json& in, TeamKeys& value) {
+  json::requireObject(in, "team keys");
+  value.keys.clear();
+  for (const auto& [team, list] : in.items()) {
+    if (!isIdentifierText(team)) throw json::DecodeError("team keys: bad team \"" + team + "\"");
+    auto& keys = value.keys[team];
+    for (const Bytes& bytes : json::get<std::vector<Bytes>>(list)) {
+      if (bytes.size() != crypto::ed25519::kPublicKeySize) {
+        throw json::DecodeError("team keys: " + team + ": a key is not 32 bytes");
+      }
+      crypto::ed25519::PublicKey key{};
+      std::copy(bytes.begin(), bytes.end(), key.begin());
+      keys.push_back(key);
+    }
+  }
+}
+
+}  // namespace platform::codesign

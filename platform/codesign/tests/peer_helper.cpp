@@ -1,0 +1,27 @@
+// Connects to the Unix-domain socket named by its argument, sends one byte
+// and waits until the other end closes. The code identity tests seal copies
+// of this program and check them as peers.
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return 1;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (std::strlen(argv[1]) >= sizeof address.sun_path) return 1;
+  std::strcpy(address.sun_path, argv[1]);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return 1;
+  const char byte = 'x';
+  if (::write(fd, &byte, 1) != 1) return 1;
+  char buffer[16];
+  while (::read(fd, buffer, sizeof buffer) > 0) {
+  }
+  ::close(fd);
+  return 0;
+}

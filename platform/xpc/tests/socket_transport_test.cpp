@@ -1,0 +1,515 @@
+#include "platform/xpc/socket_transport.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "platform/xpc/fake_peer_verifier.hpp"
+
+namespace platform::xpc {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough never to fire on a working machine; only stops a broken test
+// from hanging.
+constexpr auto kPatience = 10s;
+
+constexpr const char* kName = "TESTTEAM01.in.corvella.marvane.mac.net.v1";
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "xpc-test-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// One outcome of a call, kept for the test thread.
+using Outcome = std::variant<std::optional<Json>, ConnectionError>;
+
+class CallResult {
+ public:
+  ReplyHandler onReply() {
+    return [state = state_](std::optional<Json> value) { state->set(Outcome(std::move(value))); };
+  }
+  ErrorHandler onError() {
+    return [state = state_](ConnectionError error) { state->set(Outcome(error)); };
+  }
+  Outcome get() { return state_->get(); }
+
+ private:
+  struct State {
+    void set(Outcome outcome) {
+      std::lock_guard lock(mutex);
+      ++count;
+      if (!value) value = std::move(outcome);
+      changed.notify_all();
+    }
+    Outcome get() {
+      std::unique_lock lock(mutex);
+      if (!changed.wait_for(lock, kPatience, [&] { return value.has_value(); })) {
+        ADD_FAILURE() << "no outcome";
+        return ConnectionError::invalidated;
+      }
+      EXPECT_EQ(count, 1) << "an outcome came more than once";
+      return *value;
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<Outcome> value;
+    int count = 0;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// A flag raised by a handler, awaited by the test.
+class Signal {
+ public:
+  std::function<void()> raiser() {
+    return [state = state_] {
+      std::lock_guard lock(state->mutex);
+      state->count++;
+      state->changed.notify_all();
+    };
+  }
+  bool wait(int count = 1) {
+    std::unique_lock lock(state_->mutex);
+    return state_->changed.wait_for(lock, kPatience, [&] { return state_->count >= count; });
+  }
+  int count() {
+    std::lock_guard lock(state_->mutex);
+    return state_->count;
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Waits until a listener that was invalidated has given its name up.
+bool waitUntilGone(const std::filesystem::path& path) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (std::filesystem::exists(path)) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+Outcome value(Json json) { return Outcome(std::optional<Json>(std::move(json))); }
+
+// Echoes, replies without a value, drops replies, tells who called.
+Interface echoMethods() {
+  Interface out;
+  out["echo"] = [](const CallContext&, const Json& argument, Reply reply) { reply(argument); };
+  out["nothing"] = [](const CallContext&, const Json&, Reply reply) { reply(std::nullopt); };
+  out["forget"] = [](const CallContext&, const Json&, Reply) {};
+  out["whoami"] = [](const CallContext& caller, const Json&, Reply reply) {
+    reply(Json::object({{"pid", caller.peer.pid},
+                        {"uid", caller.peer.uid},
+                        {"identifier", caller.peer.identifier}}));
+  };
+  return out;
+}
+
+// The service side of the tests: the echo methods, and callers that
+// subscribe are kept so the service can call them back. Its methods hold its
+// state by shared pointer: they may still run on the transport's threads
+// after the test let go of the service.
+class EchoService {
+ public:
+  explicit EchoService(SocketTransport& transport, std::string requirement = "service-side") {
+    listener = transport.listen(kName, std::move(requirement),
+                                [shared = shared_, left = clientLeft.raiser()](
+                                    const std::shared_ptr<Connection>& connection) {
+                                  connection->setExportedInterface(methods(shared));
+                                  connection->setInvalidationHandler(left);
+                                  connection->resume();
+                                  return true;
+                                });
+    listener->resume();
+  }
+
+  std::shared_ptr<Connection> subscriber() {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->subscribers.empty() ? nullptr : shared_->subscribers.back().lock();
+  }
+
+  std::shared_ptr<Listener> listener;
+  Signal clientLeft;
+
+ private:
+  struct Shared {
+    std::mutex mutex;
+    std::vector<std::weak_ptr<Connection>> subscribers;
+    std::vector<Reply> held;
+  };
+
+  static Interface methods(const std::shared_ptr<Shared>& shared) {
+    Interface out = echoMethods();
+    out["subscribe"] = [shared](const CallContext& caller, const Json&, Reply reply) {
+      {
+        std::lock_guard lock(shared->mutex);
+        shared->subscribers.push_back(caller.connection);
+      }
+      reply(Json(true));
+    };
+    out["silent"] = [shared](const CallContext& caller, const Json&, Reply reply) {
+      std::lock_guard lock(shared->mutex);
+      shared->held.push_back(reply);
+      shared->subscribers.push_back(caller.connection);
+    };
+    return out;
+  }
+
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
+class SocketTransportTest : public ::testing::Test {
+ protected:
+  std::filesystem::path services() const { return folder.path() / "run" / "services"; }
+
+  std::shared_ptr<Connection> connect(SocketTransport& transport,
+                                      const std::string& requirement = "client-side") {
+    auto connection = transport.connect(kName, requirement);
+    connection->setInterruptionHandler(interrupted.raiser());
+    connection->setInvalidationHandler(invalidated.raiser());
+    connection->resume();
+    return connection;
+  }
+
+  Outcome call(Connection& connection, const std::string& method, Json argument = Json()) {
+    CallResult result;
+    connection.call(method, std::move(argument), result.onReply(), result.onError());
+    return result.get();
+  }
+
+  TempFolder folder;
+  FakePeerVerifier serviceVerifier{"in.corvella.marvane.mac.agent"};
+  FakePeerVerifier clientVerifier{"in.corvella.marvane.mac.net"};
+  SocketTransport serviceTransport{services(), serviceVerifier, {.threads = 2}};
+  SocketTransport clientTransport{services(), clientVerifier};
+  Signal interrupted;
+  Signal invalidated;
+};
+
+TEST_F(SocketTransportTest, CallsGetTheirReplies) {
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+
+  EXPECT_EQ(call(*connection, "echo", Json("AAEC")), value(Json("AAEC")));
+  EXPECT_EQ(call(*connection, "echo", Json::object({{"k", {1, 2}}})),
+            value(Json::object({{"k", {1, 2}}})));
+  EXPECT_EQ(call(*connection, "nothing"), Outcome(std::optional<Json>()));
+  EXPECT_EQ(call(*connection, "missing"), Outcome(ConnectionError::notHandled));
+  EXPECT_EQ(call(*connection, "forget"), Outcome(ConnectionError::replyDropped));
+  // The connection is still fine after the failures.
+  EXPECT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
+  EXPECT_EQ(interrupted.count(), 0);
+  EXPECT_EQ(invalidated.count(), 0);
+}
+
+TEST_F(SocketTransportTest, ManyCallsInFlightEachGetTheirOwnReply) {
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  std::vector<CallResult> results(50);
+  for (int i = 0; i < 50; ++i) {
+    connection->call("echo", Json(i), results[i].onReply(), results[i].onError());
+  }
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(results[i].get(), value(Json(i)));
+}
+
+TEST_F(SocketTransportTest, BothEndsVerifyTheOtherWithTheirRequirement) {
+  EchoService service(serviceTransport, "the client requirement");
+  auto connection = connect(clientTransport, "the service requirement");
+
+  const auto who = call(*connection, "whoami");
+  ASSERT_TRUE(std::holds_alternative<std::optional<Json>>(who));
+  const Json& identity = *std::get<std::optional<Json>>(who);
+  EXPECT_EQ(identity["pid"], ::getpid());
+  EXPECT_EQ(identity["uid"], ::geteuid());
+  EXPECT_EQ(identity["identifier"], "in.corvella.marvane.mac.agent");
+
+  EXPECT_EQ(serviceVerifier.requirementsAsked(),
+            std::vector<std::string>{"the client requirement"});
+  EXPECT_EQ(clientVerifier.requirementsAsked(),
+            std::vector<std::string>{"the service requirement"});
+  const auto peer = connection->peer();
+  ASSERT_TRUE(peer);
+  EXPECT_EQ(peer->identifier, "in.corvella.marvane.mac.net");
+  EXPECT_EQ(peer->pid, ::getpid());
+}
+
+TEST_F(SocketTransportTest, ServiceCallsBackAnObjectTheClientExported) {
+  EchoService service(serviceTransport);
+  auto connection = clientTransport.connect(kName, "client-side");
+  std::mutex mutex;
+  std::vector<Json> blocks;
+  Signal blocked;
+  Interface events;
+  events["blocked:"] = [&, raise = blocked.raiser()](const CallContext& caller,
+                                                     const Json& argument, Reply reply) {
+    EXPECT_FALSE(reply.expected());
+    EXPECT_EQ(caller.peer.identifier, "in.corvella.marvane.mac.net");
+    {
+      std::lock_guard lock(mutex);
+      blocks.push_back(argument);
+    }
+    raise();
+  };
+  connection->setExportedInterface(std::move(events));
+  connection->resume();
+
+  EXPECT_EQ(call(*connection, "subscribe"), value(Json(true)));
+  auto back = service.subscriber();
+  ASSERT_TRUE(back);
+  back->send("blocked:", Json("event-1"), nullptr);
+  back->send("blocked:", Json("event-2"), nullptr);
+  ASSERT_TRUE(blocked.wait(2));
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(blocks, (std::vector<Json>{Json("event-1"), Json("event-2")}));
+}
+
+TEST_F(SocketTransportTest, ServiceCanCallTheClientAndGetAReply) {
+  EchoService service(serviceTransport);
+  auto connection = clientTransport.connect(kName, "client-side");
+  Interface methods;
+  methods["double"] = [](const CallContext&, const Json& argument, Reply reply) {
+    reply(Json(argument.get<int>() * 2));
+  };
+  connection->setExportedInterface(std::move(methods));
+  connection->resume();
+  EXPECT_EQ(call(*connection, "subscribe"), value(Json(true)));
+  auto back = service.subscriber();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(call(*back, "double", Json(21)), value(Json(42)));
+}
+
+TEST_F(SocketTransportTest, MissingServiceInvalidatesTheConnection) {
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_TRUE(invalidated.wait());
+  // For good: a later call fails the same way without a new attempt.
+  EchoService service(serviceTransport);
+  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(invalidated.count(), 1);
+  EXPECT_EQ(interrupted.count(), 0);
+}
+
+TEST_F(SocketTransportTest, ServiceRefusingTheClientInvalidatesIt) {
+  serviceVerifier.refuseAll();
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_TRUE(invalidated.wait());
+  EXPECT_EQ(interrupted.count(), 0);
+}
+
+TEST_F(SocketTransportTest, ClientRefusingTheServiceSendsNothing) {
+  clientVerifier.refuseAll();
+  auto served = std::make_shared<std::atomic<int>>(0);
+  auto listener =
+      serviceTransport.listen(kName, "r", [served](const std::shared_ptr<Connection>& c) {
+        Interface methods;
+        methods["echo"] = [served](const CallContext&, const Json&, Reply reply) {
+          ++*served;
+          reply(Json(1));
+        };
+        c->setExportedInterface(std::move(methods));
+        c->resume();
+        return true;
+      });
+  listener->resume();
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_TRUE(invalidated.wait());
+  serviceTransport.stop();
+  EXPECT_EQ(*served, 0);
+}
+
+TEST_F(SocketTransportTest, EmptyRequirementAdmitsNobody) {
+  EchoService service(serviceTransport, "");
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+}
+
+TEST_F(SocketTransportTest, DeclinedConnectionIsInvalidated) {
+  auto listener =
+      serviceTransport.listen(kName, "r", [](const std::shared_ptr<Connection>&) { return false; });
+  listener->resume();
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+}
+
+TEST_F(SocketTransportTest, DroppedServiceInterruptsAndTheNextCallConnectsAgain) {
+  auto service = std::make_unique<EchoService>(serviceTransport);
+  auto connection = connect(clientTransport);
+  ASSERT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
+
+  // A call waits in the service when the service goes away.
+  CallResult waiting;
+  connection->call("silent", Json(), waiting.onReply(), waiting.onError());
+  auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (!service->subscriber() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(service->subscriber());
+  service->listener->invalidate();
+  service->subscriber()->invalidate();
+  ASSERT_TRUE(waitUntilGone(services() / kName));
+  EXPECT_EQ(waiting.get(), Outcome(ConnectionError::interrupted));
+  EXPECT_TRUE(interrupted.wait());
+  service.reset();
+
+  // The service comes back under the same name; the same connection works.
+  EchoService again(serviceTransport);
+  EXPECT_EQ(call(*connection, "echo", Json(2)), value(Json(2)));
+  EXPECT_EQ(invalidated.count(), 0);
+}
+
+TEST_F(SocketTransportTest, ClientLeavingInvalidatesTheServiceSide) {
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  ASSERT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
+  connection->invalidate();
+  EXPECT_TRUE(invalidated.wait());
+  EXPECT_TRUE(service.clientLeft.wait());
+}
+
+TEST_F(SocketTransportTest, StopInvalidatesWhatIsOpenAndJoins) {
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  ASSERT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
+  CallResult waiting;
+  connection->call("silent", Json(), waiting.onReply(), waiting.onError());
+  clientTransport.stop();
+  EXPECT_EQ(waiting.get(), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(invalidated.count(), 1);
+  // After stop a call fails at once, on the caller.
+  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  clientTransport.stop();
+}
+
+TEST_F(SocketTransportTest, ListenRefusesBadNamesTakenNamesAndSharedFolders) {
+  const auto code = [&](auto&& body) -> std::optional<TransportError::Kind> {
+    try {
+      body();
+    } catch (const TransportError& e) {
+      return e.kind();
+    }
+    return std::nullopt;
+  };
+  const auto accept = [](const std::shared_ptr<Connection>&) { return false; };
+  EXPECT_EQ(code([&] { serviceTransport.listen("../etc", "r", accept); }),
+            TransportError::Kind::badName);
+  EXPECT_EQ(code([&] { serviceTransport.listen("a/b", "r", accept); }),
+            TransportError::Kind::badName);
+  auto first = serviceTransport.listen(kName, "r", accept);
+  EXPECT_EQ(code([&] { clientTransport.listen(kName, "r", accept); }),
+            TransportError::Kind::nameInUse);
+  ASSERT_EQ(::chmod(services().c_str(), 0777), 0);
+  EXPECT_EQ(code([&] { serviceTransport.listen("other", "r", accept); }),
+            TransportError::Kind::folder);
+}
+
+TEST_F(SocketTransportTest, StaleSocketOfAnEndedServiceIsReplaced) {
+  // Leave a bound socket file behind with nobody listening, as a crash does.
+  std::filesystem::create_directories(services());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string path = (services() / "stale").string();
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+
+  auto listener = serviceTransport.listen("stale", "r", [](const std::shared_ptr<Connection>& c) {
+    c->setExportedInterface(echoMethods());
+    c->resume();
+    return true;
+  });
+  listener->resume();
+  auto connection = clientTransport.connect("stale", "client-side");
+  connection->resume();
+  EXPECT_EQ(call(*connection, "echo", Json(3)), value(Json(3)));
+}
+
+TEST_F(SocketTransportTest, InvalidatedListenerGivesTheNameUp) {
+  auto listener = serviceTransport.listen(kName, "r", [](auto&) { return false; });
+  ASSERT_TRUE(std::filesystem::exists(services() / kName));
+  struct stat st {};
+  ASSERT_EQ(::stat((services() / kName).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0666u);
+  listener->invalidate();
+  EXPECT_TRUE(waitUntilGone(services() / kName));
+}
+
+// A peer that breaks the framing is dropped, and nothing it sent is served.
+TEST_F(SocketTransportTest, MalformedOrOversizedFramesDropTheConnection) {
+  const std::vector<Bytes> attacks = {
+      Bytes{0x7f, 0xff, 0xff, 0xff},  // announces ~2 GiB
+      [] {                            // not a frame
+        Bytes b{0, 0, 0, 5};
+        for (char c : std::string("hello")) b.push_back(static_cast<std::uint8_t>(c));
+        return b;
+      }(),
+  };
+  for (const auto& attack : attacks) {
+    std::atomic<int> served = 0;
+    std::atomic<bool> left = false;
+    auto listener = serviceTransport.listen(kName, "r", [&](const std::shared_ptr<Connection>& c) {
+      Interface methods;
+      methods["echo"] = [&](const CallContext&, const Json&, Reply) { ++served; };
+      c->setExportedInterface(std::move(methods));
+      c->setInvalidationHandler([&] { left = true; });
+      c->resume();
+      return true;
+    });
+    listener->resume();
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (services() / kName).string();
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::write(fd, attack.data(), attack.size()), static_cast<ssize_t>(attack.size()));
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!left && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(left);
+    EXPECT_EQ(served, 0);
+    ::close(fd);
+    listener->invalidate();
+    ASSERT_TRUE(waitUntilGone(services() / kName));
+  }
+}
+
+}  // namespace
+}  // namespace platform::xpc
