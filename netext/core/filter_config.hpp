@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "netext/core/host_set.hpp"
+#include "netext/core/proxied_host.hpp"
+#include "netext/core/safe_resolver.hpp"
+#include "netext/core/short_video_hosts.hpp"
+#include "platform/settings/filter_settings.hpp"
+
+namespace MacFilterCore {
+
+// The filter settings in the form the rules look them up in: host lists normalised into sets,
+// made once and shared, immutable, by every snapshot of the rules.
+struct FilterConfig {
+  explicit FilterConfig(const platform::settings::FilterSettings& settings = {});
+
+  // The shipped defaults, made once on first use.
+  static std::shared_ptr<const FilterConfig> defaults();
+
+  ProxiedHost proxiedHost;
+  ShortVideoHosts shortVideoHosts;
+  SafeResolvers safeResolvers;
+  // The three ingress hosts of iCloud Private Relay.
+  HostSet privateRelayHosts;
+  // The video site's strict and moderate restricted-mode hosts.
+  std::string youTubeStrictHost;
+  std::string youTubeModerateHost;
+};
+
+}  // namespace MacFilterCore
