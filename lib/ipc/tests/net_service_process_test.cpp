@@ -169,12 +169,11 @@ class NetServiceProcessTest : public ::testing::Test {
     return executable;
   }
 
-  // Starts a service in `services` and waits until it takes connections.
-  std::unique_ptr<Program> startService(const std::filesystem::path& executable,
-                                        const std::filesystem::path& services) {
+  // Starts a service and waits until it takes connections.
+  std::unique_ptr<Program> startService(const std::filesystem::path& executable) {
     auto service = std::make_unique<Program>(
         executable,
-        std::vector<std::string>{"serve", services.string(), keys_, codesign::testing::kTeam,
+        std::vector<std::string>{"serve", services_.string(), keys_, codesign::testing::kTeam,
                                  names_.identifier(IPCNames::Role::agent)});
     EXPECT_EQ(service->readLine(), "ready");
     return service;
@@ -199,7 +198,7 @@ class NetServiceProcessTest : public ::testing::Test {
     service.closeInput();
     auto lines = service.readAll();
     EXPECT_EQ(service.wait(), 0);
-    EXPECT_FALSE(lines.empty() || lines.back() != "stopped");
+    EXPECT_TRUE(!lines.empty() && lines.back() == "stopped");
     return lines;
   }
 
@@ -228,7 +227,7 @@ std::vector<std::string> linesMentioning(const std::vector<std::string>& lines,
 TEST_F(NetServiceProcessTest, SealedPeersExchangeCallsAndACallBack) {
   const auto net = bundle("Net.app", names_.identifier(IPCNames::Role::net), &key_);
   const auto agent = bundle("Agent.app", names_.identifier(IPCNames::Role::agent), &key_);
-  auto service = startService(net, services_);
+  auto service = startService(net);
 
   const ClientRun client = runClient(agent);
   EXPECT_EQ(client.lines, successLines());
@@ -261,7 +260,7 @@ TEST_F(NetServiceProcessTest, TheServiceRefusesClientsThatAreNotTheSealedAgent) 
        bundle("Other.app", names_.identifier(IPCNames::Role::nativeHost), &key_)},
       {"outside any bundle", MARVANE_NET_SERVICE_PEER},
   };
-  auto service = startService(net, services_);
+  auto service = startService(net);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ClientRun client = runClient(c.executable);
@@ -287,8 +286,7 @@ TEST_F(NetServiceProcessTest, TheClientRefusesAServiceItDoesNotTrust) {
   const auto agent = bundle("Agent.app", names_.identifier(IPCNames::Role::agent), &key_);
   {
     SCOPED_TRACE("another service identifier asked for");
-    auto service =
-        startService(bundle("Net.app", names_.identifier(IPCNames::Role::net), &key_), services_);
+    auto service = startService(bundle("Net.app", names_.identifier(IPCNames::Role::net), &key_));
     const ClientRun client = runClient(agent, names_.identifier(IPCNames::Role::guardian));
     EXPECT_EQ(client.lines, std::vector<std::string>{"error invalidated"});
     EXPECT_EQ(client.status, 3);
@@ -297,8 +295,8 @@ TEST_F(NetServiceProcessTest, TheClientRefusesAServiceItDoesNotTrust) {
   {
     SCOPED_TRACE("service sealed with a foreign key");
     const TeamKey foreign;
-    auto service = startService(
-        bundle("ForeignNet.app", names_.identifier(IPCNames::Role::net), &foreign), services_);
+    auto service =
+        startService(bundle("ForeignNet.app", names_.identifier(IPCNames::Role::net), &foreign));
     const ClientRun client = runClient(agent);
     EXPECT_EQ(client.lines, std::vector<std::string>{"error invalidated"});
     EXPECT_EQ(client.status, 3);
