@@ -7,6 +7,7 @@
 #include "netext/core/proxied_host.hpp"
 #include "netext/core/safe_resolver.hpp"
 #include "netext/core/short_video_hosts.hpp"
+#include "platform/settings/family_settings.hpp"
 #include "platform/settings/filter_settings.hpp"
 
 namespace MacFilterCore {
@@ -14,7 +15,8 @@ namespace MacFilterCore {
 // The filter settings in the form the rules look them up in: host lists normalised into sets,
 // made once and shared, immutable, by every snapshot of the rules.
 struct FilterConfig {
-  explicit FilterConfig(const platform::settings::FilterSettings& settings = {});
+  explicit FilterConfig(const platform::settings::FilterSettings& settings = {},
+                        const platform::settings::FamilySettings& family = {});
 
   // The shipped defaults, made once on first use.
   static std::shared_ptr<const FilterConfig> defaults();
@@ -27,6 +29,16 @@ struct FilterConfig {
   // The video site's strict and moderate restricted-mode hosts.
   std::string youTubeStrictHost;
   std::string youTubeModerateHost;
+
+  // The host part of every family resolver's endpoint: lookups of these names and flows to
+  // them are never held up behind a family check.
+  HostSet familyResolverHosts;
+  // Domains (with their subdomains) never sent to a family check.
+  HostSet familyNeverAskSuffixes;
+  // Names the DNS proxy refuses while the adult blocker is on.
+  HostSet dnsAlwaysRefused;
+  // The family settings themselves, for the checks that read endpoints and block signals.
+  platform::settings::FamilySettings family;
 };
 
 }  // namespace MacFilterCore

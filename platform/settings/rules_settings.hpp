@@ -13,9 +13,9 @@ struct RulesSettings {
   std::string mediaHost = "media.marvane.corvella.in";
 
   // The Ed25519 public keys (standard Base64 of the 32 raw bytes, 44 characters each) whose
-  // signature a rule bundle must carry, the built-in one included. Empty by default: no private
-  // key is committed, so the build that signs its baseline bundle with the development key
-  // puts that key's public half here; with no key every bundle is refused (fail closed).
+  // signature a rule bundle must carry, the built-in one included. Empty by default, so that
+  // with no key every bundle is refused (fail closed); the extension starts from
+  // netext::shippedRulesSettings(), which pins the key its build signed the built-in bundle with.
   std::vector<std::string> pinnedRuleKeys = {};
 };
 
