@@ -1,0 +1,181 @@
+#include "netext/dns/safe_dns_upstream.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <utility>
+#include <vector>
+
+#include "netext/core/dns_message.hpp"
+
+namespace netext {
+namespace {
+
+using platform::http::Result;
+
+// UTC to the second, as "2024-05-01T12:00:30Z".
+std::string iso8601(platform::Date date) {
+  const double seconds = date.secondsSince1970();
+  if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15) return "?";
+  const auto whole = static_cast<std::time_t>(std::floor(seconds));
+  std::tm parts{};
+  if (gmtime_r(&whole, &parts) == nullptr) return "?";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02dZ", parts.tm_year + 1900,
+                parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+  return buffer;
+}
+
+// The answer's bytes when the exchange succeeded: a status 200 whose body is a DNS message.
+std::optional<platform::Bytes> answerOf(const Result& result) {
+  const auto* response = std::get_if<platform::http::Response>(&result);
+  if (response == nullptr || response->status != 200 || response->body.empty()) {
+    return std::nullopt;
+  }
+  if (!MacFilterCore::DNSMessage::parse(response->body)) return std::nullopt;
+  return response->body;
+}
+
+}  // namespace
+
+platform::http::CurlHttpClientOptions SafeDNSUpstream::clientOptions() {
+  platform::http::CurlHttpClientOptions options;
+  options.connectTimeoutSeconds = requestTimeoutSeconds;
+  return options;
+}
+
+SafeDNSUpstream::SafeDNSUpstream(platform::http::HttpClient& session,
+                                 platform::net::PathMonitor& monitor, platform::Executor& queue,
+                                 const platform::Clock& clock, const platform::Logger& logger,
+                                 const platform::settings::FilterSettings& settings,
+                                 MacFilterCore::SafeResolver resolver)
+    : session_(session),
+      clock_(clock),
+      logger_(logger.withCategory("dns")),
+      resolver_(resolver),
+      endpoint_(MacFilterCore::SafeResolvers(settings).dohEndpoint(resolver)) {
+  subscription_ = monitor.subscribe(
+      queue, [this](const platform::net::NetworkPath& path) { pathChanged(path); });
+}
+
+SafeDNSUpstream::~SafeDNSUpstream() {
+  // Once cancel returns no path report runs or starts.
+  subscription_.cancel();
+  std::vector<platform::http::HttpClient::RequestId> started;
+  {
+    std::lock_guard lock(requestsMutex_);
+    for (const auto& [token, id] : requests_) {
+      if (id) started.push_back(*id);
+    }
+  }
+  for (const auto id : started) session_.cancel(id);
+  std::unique_lock lock(requestsMutex_);
+  requestsDone_.wait(lock, [this] { return requests_.empty(); });
+}
+
+void SafeDNSUpstream::ask(platform::Bytes query, AnswerHandler answer, Fallback fallback) {
+  bool resting = false;
+  {
+    std::lock_guard lock(restMutex_);
+    resting = !rest_.mayAsk(clock_.now());
+  }
+  if (resting) {
+    fallback(std::move(query), std::move(answer));
+    return;
+  }
+
+  platform::http::Request request;
+  request.method = "POST";
+  request.url = endpoint_;
+  request.headers["Content-Type"] = "application/dns-message";
+  request.headers["Accept"] = "application/dns-message";
+  request.body = query;  // unchanged: the message keeps its own id
+  request.timeoutSeconds = resourceTimeoutSeconds;
+  request.ignoresCachedResponse = true;
+  request.sendsCookies = false;
+  request.maxResponseBytes = maxAnswerBytes;
+
+  std::uint64_t token = 0;
+  {
+    std::lock_guard lock(requestsMutex_);
+    token = nextToken_++;
+    requests_.emplace(token, std::nullopt);
+  }
+  const auto id = session_.send(
+      std::move(request), [this, token, query = std::move(query), answer = std::move(answer),
+                           fallback = std::move(fallback)](Result result) mutable {
+        completed(std::move(query), std::move(answer), std::move(fallback), result);
+        finishedRequest(token);
+      });
+  std::lock_guard lock(requestsMutex_);
+  // A client may complete before send returns; then the token is gone already.
+  if (auto it = requests_.find(token); it != requests_.end()) it->second = id;
+}
+
+void SafeDNSUpstream::finishedRequest(std::uint64_t token) {
+  std::lock_guard lock(requestsMutex_);
+  requests_.erase(token);
+  // Notified under the lock: the destructor may finish as soon as the lock is released.
+  requestsDone_.notify_all();
+}
+
+void SafeDNSUpstream::completed(platform::Bytes query, AnswerHandler answer, Fallback fallback,
+                                const Result& result) {
+  if (auto bytes = answerOf(result)) {
+    {
+      std::lock_guard lock(restMutex_);
+      rest_.answered();
+    }
+    answer(std::move(*bytes));
+    return;
+  }
+  std::optional<platform::Date> restBegan;
+  {
+    std::lock_guard lock(restMutex_);
+    const auto before = rest_.restUntil();
+    rest_.failed(clock_.now());
+    if (rest_.restUntil() != before) restBegan = rest_.restUntil();
+  }
+  if (restBegan) {
+    logger_.notice("safe dns not answering; the network's resolver until %{public}s",
+                   {platform::logPublic(iso8601(*restBegan))});
+  }
+  fallback(std::move(query), std::move(answer));
+}
+
+void SafeDNSUpstream::pathChanged(const platform::net::NetworkPath& path) {
+  std::string now = signature(path);
+  bool changed = false;
+  {
+    std::lock_guard lock(networkMutex_);
+    // The first report after start only notes the network.
+    changed = network_ && *network_ != now;
+    network_ = std::move(now);
+  }
+  if (!changed) return;
+  std::lock_guard lock(restMutex_);
+  rest_.networkChanged();
+}
+
+MacFilterCore::SafeDNSRest SafeDNSUpstream::rest() const {
+  std::lock_guard lock(restMutex_);
+  return rest_;
+}
+
+bool SafeDNSUpstream::isFailing() const {
+  std::lock_guard lock(restMutex_);
+  return rest_.isFailing();
+}
+
+std::string SafeDNSUpstream::signature(const platform::net::NetworkPath& path) {
+  std::string text;
+  for (const auto& name : path.interfaces) {
+    if (!text.empty()) text += ',';
+    text += name;
+  }
+  text += '|';
+  text += platform::net::statusName(path.status);
+  return text;
+}
+
+}  // namespace netext
