@@ -41,6 +41,8 @@ std::optional<platform::Bytes> answerOf(const Result& result) {
 platform::http::CurlHttpClientOptions SafeDNSUpstream::clientOptions() {
   platform::http::CurlHttpClientOptions options;
   options.connectTimeoutSeconds = requestTimeoutSeconds;
+  options.idleTimeoutSeconds = static_cast<long>(requestTimeoutSeconds);
+  options.maxConnectionsPerHost = 4;
   return options;
 }
 

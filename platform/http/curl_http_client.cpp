@@ -124,6 +124,11 @@ bool prepare(Transfer& transfer, const CurlHttpClientOptions& options) {
   const auto connectMs = static_cast<long>(
       std::clamp(options.connectTimeoutSeconds * 1000, 1.0, static_cast<double>(left)));
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+  if (options.idleTimeoutSeconds) {
+    // Below one byte a second for this long counts as silence.
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, *options.idleTimeoutSeconds));
+  }
   const Request& request = transfer.request;
   if (request.method == "GET") {
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -260,6 +265,10 @@ CurlHttpClient::CurlHttpClient(CurlHttpClientOptions options) : options_(std::mo
   // Reference-counted and thread-safe in this libcurl; paired with the cleanup below.
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  if (multi_ != nullptr && options_.maxConnectionsPerHost > 0) {
+    curl_multi_setopt(asMulti(multi_), CURLMOPT_MAX_HOST_CONNECTIONS,
+                      options_.maxConnectionsPerHost);
+  }
   worker_ = std::thread([this] { run(); });
 }
 

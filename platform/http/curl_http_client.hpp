@@ -19,6 +19,11 @@ struct CurlHttpClientOptions {
   int maxRedirects = 5;
   // The most a connection may take to set up (never more than the request's time-out).
   double connectTimeoutSeconds = 15;
+  // The longest silence while a transfer waits for data, in whole seconds (libcurl measures
+  // speed once a second); none leaves only the request's own time-out.
+  std::optional<long> idleTimeoutSeconds;
+  // The most connections open to one host at a time; further requests queue. 0: no limit.
+  long maxConnectionsPerHost = 0;
   std::string userAgent = "Marvane";
 };
 

@@ -154,6 +154,13 @@ TEST_F(CurlHttpClientTest, TimeOutEndsASilentServer) {
   EXPECT_EQ(kindOf(sendAndWait(client, get("/hang", 0.3))), ErrorKind::timedOut);
 }
 
+TEST_F(CurlHttpClientTest, IdleTimeOutEndsASilentServerBeforeTheRequestTimeOut) {
+  auto options = trusting();
+  options.idleTimeoutSeconds = 1;
+  CurlHttpClient client(options);
+  EXPECT_EQ(kindOf(sendAndWait(client, get("/hang", 60))), ErrorKind::timedOut);
+}
+
 TEST_F(CurlHttpClientTest, CancelAndStopEndRequestsUnderWay) {
   CurlHttpClient client(trusting());
   std::promise<Result> cancelled;
