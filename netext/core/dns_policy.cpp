@@ -53,10 +53,56 @@ DNSMessage::Record safeSearchAlias(const std::string& from, const DNSMessage& up
                             wireName(upstream.questions.front().name)};
 }
 
+// The dotted text of a name in uncompressed wire form (as CNAME data is kept); none when the
+// data is not exactly one such name.
+std::optional<std::string> nameFromWire(const platform::Bytes& data) {
+  std::string text;
+  std::size_t at = 0;
+  while (at < data.size()) {
+    const std::size_t length = data[at];
+    if (length == 0) {
+      if (at + 1 != data.size()) return std::nullopt;
+      return text;
+    }
+    if (length > 63 || at + 1 + length > data.size()) return std::nullopt;
+    if (!text.empty()) text.push_back('.');
+    text.append(data.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                data.begin() + static_cast<std::ptrdiff_t>(at + 1 + length));
+    at += 1 + length;
+  }
+  return std::nullopt;
+}
+
+// The names the answer's aliases lead to from `start`, `start` included: the CNAME chain, walked
+// one link at a time, ending at a name without an alias, at a loop, or after maxAliasChain links.
+HostSet aliasChain(const DNSMessage& reply, const std::string& start) {
+  HostSet reached{start};
+  std::string current = start;
+  for (std::size_t step = 0; step < DNSPolicy::maxAliasChain; ++step) {
+    std::optional<std::string> next;
+    for (const auto& record : reply.answers) {
+      if (record.type != DNSPolicy::typeCNAME) continue;
+      if (HostName::normalised(record.name) != current) continue;
+      if (const auto target = nameFromWire(record.data)) next = HostName::normalised(*target);
+      break;
+    }
+    if (!next || reached.contains(*next)) break;
+    reached.insert(*next);
+    current = std::move(*next);
+  }
+  return reached;
+}
+
+// Learns, under the name asked for, the addresses of the records owned by a name on the alias
+// chain from it. Any other address in the answer is not taught: an upstream could otherwise
+// make the map name an address after a host it was never asked about.
 void learnAddresses(const DNSMessage& reply, const std::string& host, HostMap& map,
                     platform::Date now) {
+  const HostSet chain = aliasChain(reply, host);
   for (const auto& record : reply.answers) {
     if (record.type != DNSPolicy::typeA && record.type != DNSPolicy::typeAAAA) continue;
+    const auto owner = HostName::normalised(record.name);
+    if (!owner || !chain.contains(*owner)) continue;
     if (const auto key = HostMap::key(record.data)) map.learn(*key, host, record.ttl, now);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,6 +84,8 @@ struct DNSPolicy {
   static constexpr std::uint16_t classIN = 1;
   // The time to live of the alias put in front of a safe-search answer without answer records.
   static constexpr std::uint32_t rewriteTTLWithoutAnswers = 300;
+  // The most aliases respond follows from the name asked for when it learns addresses.
+  static constexpr std::size_t maxAliasChain = 16;
 
   // NXDOMAIN for refused and blocked names, a forward with the question rewritten to the
   // safe-search host, or a forward of the message unchanged.
@@ -107,7 +110,9 @@ struct DNSPolicy {
 
   // The reply to the query built from the upstream's answer: encrypted client-hello keys taken
   // out, the query's id, a safe-search rewrite mapped back to the name asked for. Teaches the
-  // map the addresses of the reply under the name the query asked for.
+  // map, under the name the query asked for, the addresses of the reply's records whose owner is
+  // that name or a name its CNAME records lead to (after a rewrite, through the alias to the
+  // safe-search host); addresses of any other name are not learned.
   static DNSMessage respond(const DNSMessage& query, const DNSMessage& upstream,
                             const std::optional<std::string>& safeSearchFrom, HostMap& map,
                             platform::Date now);

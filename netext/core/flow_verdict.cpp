@@ -57,11 +57,14 @@ std::optional<BlockReason> familyMemory(const OpenFlow& flow, const FilterRules&
   if (!rules.adultBlockerOn() || !isFamilyPort(flow.facts) || apps.isOwn(flow.facts)) {
     return std::nullopt;
   }
+  if (!familyAdult) return std::nullopt;
   for (const std::string& name : flow.names()) {
+    // The memory is asked first: one hash probe, and most names are not in it, so the verdict
+    // (the costly half of the test) is only worked out for the few that are.
+    if (!familyAdult(name)) continue;
     HostName::Buffer buffer;
     const auto normalised = HostName::normalised(name, buffer);
-    if (!normalised || !familyMayAsk(*normalised, rules)) continue;
-    if (familyAdult && familyAdult(name)) return BlockReason::familyResolver;
+    if (normalised && familyMayAsk(*normalised, rules)) return BlockReason::familyResolver;
   }
   return std::nullopt;
 }

@@ -332,5 +332,82 @@ TEST_F(DNSPolicyRespondTest, NeedsRewriteForEncryptedHelloKeysAndForeignIds) {
   EXPECT_EQ(reply, plain);
 }
 
+TEST_F(DNSPolicyRespondTest, OnlyAddressesOnTheAliasChainFromTheNameAskedForAreLearned) {
+  const platform::Bytes v4{198, 51, 100, 7};
+  struct Case {
+    std::string label;
+    std::vector<DNSMessage::Record> answers;
+    bool learned;
+  };
+  const std::vector<Case> cases = {
+      {"the name itself", {record("www.example.com", kA, 300, v4)}, true},
+      {"the name in another spelling", {record("WWW.Example.Com.", kA, 300, v4)}, true},
+      {"a name never asked about", {record("bank.example", kA, 300, v4)}, false},
+      {"at the end of a chain",
+       {record("www.example.com", kCNAME, 300, wire("a.example.net")),
+        record("A.example.net", kCNAME, 300, wire("b.example.net")),
+        record("b.example.net", kA, 300, v4)},
+       true},
+      {"a chain listed out of order",
+       {record("b.example.net", kA, 300, v4),
+        record("a.example.net", kCNAME, 300, wire("b.example.net")),
+        record("www.example.com", kCNAME, 300, wire("a.example.net"))},
+       true},
+      {"an alias of another name",
+       {record("www.example.com", kCNAME, 300, wire("a.example.net")),
+        record("bank.example", kCNAME, 300, wire("b.example.net")),
+        record("b.example.net", kA, 300, v4)},
+       false},
+      {"an alias pointing back at the name",
+       {record("www.example.com", kCNAME, 300, wire("a.example.net")),
+        record("a.example.net", kCNAME, 300, wire("www.example.com")),
+        record("bank.example", kA, 300, v4)},
+       false},
+      {"alias data that is not a name",
+       {record("www.example.com", kCNAME, 300, {3, 'a', 'b'}), record("ab", kA, 300, v4)},
+       false},
+  };
+  for (const auto& c : cases) {
+    HostMap fresh{100};
+    DNSMessage upstream = query("www.example.com");
+    upstream.flags = 0x8180;
+    upstream.answers = c.answers;
+    DNSPolicy::respond(query("www.example.com"), upstream, std::nullopt, fresh, kNow);
+    EXPECT_EQ(fresh.host("198.51.100.7", kNow),
+              c.learned ? std::optional<std::string>("www.example.com") : std::nullopt)
+        << c.label;
+    EXPECT_EQ(fresh.size(), c.learned ? 1u : 0u) << c.label;
+  }
+}
+
+TEST_F(DNSPolicyRespondTest, AnAliasChainIsFollowedOnlySoFar) {
+  DNSMessage upstream = query("n0.example");
+  const std::size_t links = DNSPolicy::maxAliasChain + 1;
+  for (std::size_t i = 0; i < links; ++i) {
+    upstream.answers.push_back(record("n" + std::to_string(i) + ".example", kCNAME, 300,
+                                      wire("n" + std::to_string(i + 1) + ".example")));
+  }
+  upstream.answers.push_back(
+      record("n" + std::to_string(links - 1) + ".example", kA, 300, {192, 0, 2, 1}));
+  upstream.answers.push_back(
+      record("n" + std::to_string(links) + ".example", kA, 300, {192, 0, 2, 2}));
+  DNSPolicy::respond(query("n0.example"), upstream, std::nullopt, map, kNow);
+  EXPECT_EQ(map.host("192.0.2.1", kNow), "n0.example");
+  EXPECT_EQ(map.host("192.0.2.2", kNow), std::nullopt);
+}
+
+TEST_F(DNSPolicyRespondTest, AfterARewriteTheSafeHostsChainIsLearnedButNothingElse) {
+  const DNSMessage asked = query("search.example");
+  const auto forward = *DNSPolicy::decide(asked, rules()).as<DNSAction::Forward>();
+  DNSMessage upstream = forward.message;
+  upstream.flags = 0x8180;
+  upstream.answers = {record("safe.search.example", kCNAME, 300, wire("edge.example.net")),
+                      record("edge.example.net", kA, 300, {192, 0, 2, 20}),
+                      record("bank.example", kA, 300, {192, 0, 2, 21})};
+  DNSPolicy::respond(asked, upstream, forward.safeSearchFrom, map, kNow);
+  EXPECT_EQ(map.host("192.0.2.20", kNow), "search.example");
+  EXPECT_EQ(map.host("192.0.2.21", kNow), std::nullopt);
+}
+
 }  // namespace
 }  // namespace MacFilterCore

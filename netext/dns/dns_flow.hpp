@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>  // a standard header before Asio's, which picks its handler allocator by them
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/ip/udp.hpp>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "netext/dns/loop_gate.hpp"
+#include "netext/dns/query_limit.hpp"
+#include "platform/core/bytes.hpp"
+
+namespace netext {
+
+// What every flow of one listener shares: its loop, the resolver its apps' queries go to, the
+// time an exchange with it may take, the bound on queries in flight and the way back onto the
+// loop for answers from other threads.
+struct DNSFlowEnvironment {
+  asio::io_context& io;
+  asio::ip::udp::endpoint resolverUDP;
+  asio::ip::tcp::endpoint resolverTCP;
+  double timeoutSeconds = 5;
+  std::shared_ptr<QueryLimit> limit;
+  std::shared_ptr<LoopGate> gate;
+};
+
+// The part every flow has: the asking app and the client it is counted as.
+class DNSFlow {
+ public:
+  virtual ~DNSFlow() = default;
+  // The asking app's signing identifier; none when it cannot be told. Looked up on first use,
+  // as only the reports of blocked queries need it.
+  virtual std::optional<std::string> app() = 0;
+  // The client the query bound counts the flow's queries under.
+  virtual const std::string& client() const = 0;
+  virtual const DNSFlowEnvironment& environment() const = 0;
+};
+
+// The DNS datagrams of one app. All calls and completions happen on the loop.
+class DNSDatagramFlow : public DNSFlow {
+ public:
+  // The next datagrams the app sent; an empty list once it sends no more.
+  virtual void readDatagrams(std::function<void(std::vector<platform::Bytes>)> done) = 0;
+  // A reply to the app, addressed as its query came; write errors are ignored.
+  virtual void writeDatagram(platform::Bytes datagram) = 0;
+  // No more reading. Replies to queries still under way may still be written.
+  virtual void close() = 0;
+};
+
+// The DNS stream of one app over TCP. All calls and completions happen on the loop.
+class DNSStreamFlow : public DNSFlow {
+ public:
+  // The next bytes the app sent; empty bytes when it has stopped sending or reading failed.
+  virtual void read(std::function<void(platform::Bytes)> done) = 0;
+  // Bytes to the app, after those written before; write errors are ignored.
+  virtual void write(platform::Bytes bytes) = 0;
+  virtual void closeRead() = 0;
+  // Ends the app's stream once the bytes written so far have gone.
+  virtual void closeWrite() = 0;
+};
+
+}  // namespace netext

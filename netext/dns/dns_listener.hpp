@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "netext/dns/asker_lookup.hpp"
+#include "netext/dns/dns_proxy_provider.hpp"
+#include "platform/settings/dns_proxy_settings.hpp"
+
+namespace netext {
+
+// The DNS proxy on this machine: a DNS listener on a loopback address, over UDP and TCP on the
+// same port, that hands every datagram it receives to the provider as a flow of its own and
+// every accepted connection as a stream flow. The resolver the apps asked is the configured
+// upstream resolver; the asking app is found by the asker lookup.
+//
+// Queries from anything but a loopback address are dropped. Everything runs on one thread of
+// the listener's own (its loop), which stop() ends and joins.
+class DNSListener {
+ public:
+  class Failure : public std::runtime_error {
+   public:
+    enum class Kind {
+      notLoopback,     // the listen address is not a loopback address
+      badAddress,      // an address of the settings cannot be read
+      pointsAtItself,  // the upstream resolver is the listener
+      cannotBind,      // the port is taken or not allowed
+    };
+    Failure(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+   private:
+    Kind kind_;
+  };
+
+  // Checks the settings; throws Failure for addresses that cannot be read or are not allowed.
+  DNSListener(DNSProxyProvider& provider, AskerLookup& askers,
+              platform::settings::DNSProxySettings settings);
+  ~DNSListener();
+  DNSListener(const DNSListener&) = delete;
+  DNSListener& operator=(const DNSListener&) = delete;
+
+  // Binds the port (a free one for port 0), starts the loop and tells the provider the proxy
+  // started. Throws Failure when the port cannot be bound or the bound listener would be its own
+  // upstream. Nothing happens while it runs.
+  void start();
+  // Tells the provider the proxy stopped with the reason, closes the sockets, ends the queries
+  // under way and joins the loop. Nothing happens when it does not run. May start again.
+  void stop(long reason);
+
+  bool running() const;
+  // The port bound by the last start (the one picked for port 0).
+  std::uint16_t port() const;
+
+ private:
+  struct Loop;
+  void bind(Loop& loop);
+  void receive(Loop& loop);
+  void accept(Loop& loop);
+
+  DNSProxyProvider& provider_;
+  AskerLookup& askers_;
+  const platform::settings::DNSProxySettings settings_;
+  std::unique_ptr<Loop> loop_;
+  std::uint16_t port_ = 0;
+};
+
+}  // namespace netext

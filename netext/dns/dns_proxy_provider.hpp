@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "netext/core/dns_message.hpp"
+#include "netext/core/dns_policy.hpp"
+#include "netext/dns/dns_flow.hpp"
+#include "netext/dns/family_service.hpp"
+#include "netext/dns/safe_dns_upstream.hpp"
+#include "netext/dns/upstream_exchange.hpp"
+#include "netext/service/provider_authority.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/log/logger.hpp"
+
+namespace netext {
+
+// One query as a relay hands it to the provider: how to reach the resolver the app asked, how to
+// reply, who asks, and under which client it counts.
+struct DNSQueryRoute {
+  // Sends bytes to the asked resolver; the answer (or empty bytes) comes back through `done`.
+  std::function<void(platform::Bytes query, ExchangeDone done)> askResolver;
+  // Called exactly once: with the reply, or with empty bytes when there is none to give.
+  std::function<void(platform::Bytes reply)> reply;
+  // The asking app's signing identifier, looked up when asked for.
+  std::function<std::optional<std::string>()> app;
+  std::string client;
+};
+
+// Answers, blocks, rewrites or forwards the DNS queries of the machine's apps. Each flow it is
+// given goes to a relay of its own (datagrams to a DNSRelay, a stream to a DNSStreamRelay),
+// which hands every query to runQuery. It also tells the owner of the enforced state when the
+// DNS proxy starts and stops.
+//
+// Every query is judged by a fresh snapshot of the rules, with no lock held; blocked names are
+// answered NXDOMAIN at once and reported; other queries go to the asked resolver or to the safe
+// resolver, one connection each, and their answers teach the address map before they are passed
+// back, byte for byte unless the policy changed something.
+class DNSProxyProvider {
+ public:
+  DNSProxyProvider(ProviderAuthority& authority, FamilyService& family,
+                   SafeDNSUpstream& safeUpstream, const platform::Clock& clock,
+                   const platform::Logger& logger);
+
+  void startProxy();
+  void stopProxy(long reason);
+
+  // Takes the flow and starts its relay; true, as every DNS flow is taken.
+  bool handleNewFlow(const std::shared_ptr<DNSDatagramFlow>& flow);
+  bool handleNewFlow(const std::shared_ptr<DNSStreamFlow>& flow);
+
+  // The query pipeline, on the loop of the flow whose environment is given.
+  void runQuery(platform::Bytes bytes, DNSQueryRoute route, const DNSFlowEnvironment& environment);
+
+  // The refusal given instead of forwarding when too many queries are in flight: the query's id
+  // and questions, RCODE 5.
+  static MacFilterCore::DNSMessage refused(const MacFilterCore::DNSMessage& query);
+
+ private:
+  void forward(const MacFilterCore::DNSMessage& query,
+               const MacFilterCore::DNSAction::Forward& forwarded, const platform::Bytes& bytes,
+               const ProviderSnapshot& snapshot, DNSQueryRoute route,
+               const DNSFlowEnvironment& environment);
+  void answer(const MacFilterCore::DNSMessage& query,
+              const std::optional<std::string>& safeSearchFrom, platform::Bytes upstream,
+              const std::function<void(platform::Bytes)>& reply);
+
+  ProviderAuthority& authority_;
+  FamilyService& family_;
+  SafeDNSUpstream& safeUpstream_;
+  const platform::Clock& clock_;
+  const platform::Logger logger_;
+};
+
+}  // namespace netext

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "netext/dns/query_limit.hpp"
+#include "netext/dns/system_asker_lookup.hpp"
+#include "netext/dns/tests/dns_test_support.hpp"
+#include "netext/dns/upstream_exchange.hpp"
+#include "platform/net/socket_owner.hpp"
+
+namespace netext {
+namespace {
+
+using namespace netext::testing;
+
+TEST(AnswerMatchTest, TakesOnlyTheAnswerWithTheQuerysIdAndQuestion) {
+  const auto query = makeQuery("www.Example.com", 0x1234);
+  const auto answerTo = [](DNSMessage message) { return makeAnswer(message, {}).encoded(); };
+  DNSMessage otherType = makeQuery("www.example.com", 0x1234, 28);
+  DNSMessage otherClass = query;
+  otherClass.questions[0].qclass = 3;
+  DNSMessage noQuestion = query;
+  noQuestion.questions.clear();
+  struct Case {
+    std::string label;
+    Bytes answer;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"same", answerTo(query), true},
+      {"name in another case, rooted", answerTo(makeQuery("WWW.EXAMPLE.COM.", 0x1234)), true},
+      {"another id", answerTo(makeQuery("www.example.com", 0x1235)), false},
+      {"another name", answerTo(makeQuery("www.example.org", 0x1234)), false},
+      {"another type", answerTo(otherType), false},
+      {"another class", answerTo(otherClass), false},
+      {"no question", noQuestion.encoded(), false},
+      {"not DNS", Bytes{0x12, 0x34, 0x81}, false},
+  };
+  const AnswerMatch match(query.encoded());
+  for (const auto& c : cases) EXPECT_EQ(match(c.answer), c.taken) << c.label;
+
+  // A query that cannot be read has nothing to match: the first answer is taken.
+  EXPECT_TRUE(AnswerMatch(Bytes{1, 2, 3})(Bytes{9}));
+}
+
+TEST(QueryLimitTest, BoundsQueriesPerClientAndOverAllAndGivesPlacesBack) {
+  const auto limit = QueryLimit::make(3, 2);
+  auto a1 = limit->admit("a");
+  auto a2 = limit->admit("a");
+  EXPECT_TRUE(a1 && a2);
+  EXPECT_FALSE(limit->admit("a"));  // the client's bound
+  auto b1 = limit->admit("b");
+  EXPECT_TRUE(b1);
+  EXPECT_FALSE(limit->admit("c"));  // the bound over all
+  EXPECT_EQ(limit->inFlight(), 3u);
+
+  auto copy = a1;
+  a1.reset();
+  EXPECT_EQ(limit->inFlight("a"), 2u);  // a copy still holds the place
+  copy.reset();
+  EXPECT_EQ(limit->inFlight("a"), 1u);
+  EXPECT_TRUE(limit->admit("c"));
+  EXPECT_EQ(limit->inFlight("c"), 0u);  // that ticket went at once
+}
+
+TEST(QueryLimitTest, ATicketMayOutliveItsOwnersReference) {
+  auto limit = QueryLimit::make(1, 1);
+  auto ticket = limit->admit("a");
+  limit.reset();
+  ticket.reset();  // gives its place back to a limit only the ticket kept
+}
+
+// A UDP socket of this process, bound on loopback.
+struct OwnSocket {
+  OwnSocket() : fd(::socket(AF_INET, SOCK_DGRAM, 0)) {
+    auto address = loopback(0);
+    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+  }
+  ~OwnSocket() { ::close(fd); }
+  platform::net::SocketAddress address() const {
+    platform::net::SocketAddress out;
+    out.bytes = {127, 0, 0, 1};
+    out.port = port;
+    return out;
+  }
+  int fd;
+  std::uint16_t port = 0;
+};
+
+TEST(SocketOwnerTest, FindsTheProcessAndUserOfALoopbackSocket) {
+  const OwnSocket own;
+  const auto owner =
+      platform::net::findSocketOwner(platform::net::SocketProtocol::udp, own.address());
+  ASSERT_TRUE(owner);
+  EXPECT_EQ(owner->uid, ::getuid());
+  EXPECT_EQ(owner->pid, ::getpid());
+
+  auto elsewhere = own.address();
+  elsewhere.bytes = {127, 0, 0, 2};
+  EXPECT_FALSE(platform::net::findSocketOwner(platform::net::SocketProtocol::udp, elsewhere));
+  EXPECT_FALSE(platform::net::findSocketOwner(platform::net::SocketProtocol::tcp, own.address()));
+}
+
+TEST(SystemAskerLookupTest, AnAppWithoutAVerifiedIdentityIsUnknown) {
+  const OwnSocket own;
+  platform::codesign::CodeIdentityReader identities{platform::codesign::TeamKeys{}};
+  SystemAskerLookup askers(identities);
+  // This test program is not in a sealed bundle.
+  EXPECT_EQ(askers.signingIdentifier(platform::net::SocketProtocol::udp, own.address()),
+            std::nullopt);
+  auto gone = own.address();
+  gone.port = 1;
+  EXPECT_EQ(askers.signingIdentifier(platform::net::SocketProtocol::udp, gone), std::nullopt);
+}
+
+}  // namespace
+}  // namespace netext

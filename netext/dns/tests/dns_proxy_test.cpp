@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "netext/core/dns_policy.hpp"
+#include "netext/core/rule_bundle_writer.hpp"
+#include "netext/dns/dns_listener.hpp"
+#include "netext/dns/tests/dns_test_support.hpp"
+#include "netext/service/fake_provider_authority.hpp"
+#include "platform/clock/manual_clock.hpp"
+#include "platform/crypto/ed25519.hpp"
+#include "platform/http/fake_http_client.hpp"
+#include "platform/log/memory_sink.hpp"
+#include "platform/net/fake_path_monitor.hpp"
+#include "platform/queue/serial_queue.hpp"
+
+namespace netext {
+namespace {
+
+using namespace netext::testing;
+using MacFilterCore::BlockReason;
+using MacFilterCore::DNSPolicy;
+
+constexpr std::uint16_t kRcodeNXDomain = 3;
+constexpr std::uint16_t kRcodeRefused = 5;
+const char* const kSafari = "com.apple.Safari";
+
+std::shared_ptr<const MacFilterCore::RuleBundle> testBundle() {
+  MacFilterCore::RuleBundleWriter writer(7, 1'700'000'000'000, MacFilterCore::SipHash24{1, 2});
+  writer.suffixHosts = {"adult.example"};
+  writer.safeSearch = {{"search.example", "safe.search.example"}};
+  const auto keys = platform::crypto::ed25519::generateKeyPair();
+  const auto bytes = writer.build(keys.privateKey);
+  const std::vector<platform::Bytes> publicKeys = {
+      platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
+  return MacFilterCore::RuleBundle::read(bytes, publicKeys);
+}
+
+ProviderSnapshot testSnapshot() {
+  MacFilterCore::FilterRules rules(testBundle(), true, true, false, {}, {}, false, {}, {});
+  rules.setMinute(600);
+  return ProviderSnapshot{std::move(rules), {}, true, false};
+}
+
+// Family checks are only noted.
+class NotingFamily final : public FamilyService {
+ public:
+  std::optional<MacFilterCore::FamilyAnswer> knownAnswer(std::string_view) override {
+    return std::nullopt;
+  }
+  void check(std::string host, Completion) override {
+    std::lock_guard lock(mutex_);
+    checked_.push_back(std::move(host));
+  }
+  bool isUnavailable() override { return false; }
+  std::vector<std::string> checked() const {
+    std::lock_guard lock(mutex_);
+    return checked_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> checked_;
+};
+
+DNSMessage parsed(const std::optional<Bytes>& bytes) {
+  EXPECT_TRUE(bytes);
+  if (!bytes) return {};
+  auto message = DNSMessage::parse(*bytes);
+  EXPECT_TRUE(message);
+  return message.value_or(DNSMessage{});
+}
+
+enum class Transport { udp, tcp };
+
+// The listener on a free port, forwarding to a stub that answers every query with one address,
+// holds queries for "slow.example" unanswered, and answers "twice.example" first with a wrong id.
+class DNSProxyTest : public ::testing::TestWithParam<Transport> {
+ protected:
+  static std::vector<Bytes> answer(const Bytes& raw) {
+    const auto query = DNSMessage::parse(raw);
+    if (!query) return {Bytes(raw.rbegin(), raw.rend())};  // not DNS: echoed back reversed
+    const auto& name = query->questions.front().name;
+    if (name == "slow.example") return {};
+    const auto right = makeAnswer(*query, {{192, 0, 2, 10}});
+    if (name == "twice.example") {
+      auto wrong = makeAnswer(*query, {{203, 0, 113, 66}});
+      wrong.id = static_cast<std::uint16_t>(query->id + 1);
+      auto otherQuestion = makeAnswer(makeQuery("bank.example", query->id), {{203, 0, 113, 67}});
+      return {wrong.encoded(), otherQuestion.encoded(), right.encoded()};
+    }
+    return {right.encoded()};
+  }
+
+  platform::settings::DNSProxySettings settings() const {
+    platform::settings::DNSProxySettings made;
+    made.listenPort = 0;
+    made.upstreamAddress = "127.0.0.1";
+    made.upstreamPort = stub_.port();
+    made.maxQueriesInFlightPerClient = 2;
+    made.upstreamTimeoutSeconds = 30;  // held queries end when the listener stops
+    return made;
+  }
+
+  void SetUp() override { listener_->start(); }
+
+  // One query over the test's transport, and its reply.
+  std::optional<Bytes> ask(const Bytes& query) {
+    if (GetParam() == Transport::udp) {
+      UdpClient client(listener_->port());
+      client.send(query);
+      return client.receive();
+    }
+    TcpClient client(listener_->port());
+    client.send(*MacFilterCore::DNSFraming::frame(query));
+    return client.readFrame();
+  }
+
+  std::optional<std::string> learned(const std::string& address) {
+    std::optional<std::string> host;
+    authority_.withHostMap(
+        [&](MacFilterCore::HostMap& map) { host = map.host(address, clock_.now()); });
+    return host;
+  }
+
+  UpstreamStub stub_{answer};
+  platform::ManualClock clock_;
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
+  platform::Logger logger_{sink_, "in.corvella.marvane.mac.net", "dns"};
+  platform::http::FakeHttpClient http_;
+  platform::net::FakePathMonitor monitor_;
+  platform::SerialQueue queue_{"in.corvella.marvane.safedns"};
+  SafeDNSUpstream safeUpstream_{http_, monitor_, queue_, clock_, logger_};
+  FakeProviderAuthority authority_{testSnapshot()};
+  NotingFamily family_;
+  FixedAskerLookup askers_{kSafari};
+  DNSProxyProvider provider_{authority_, family_, safeUpstream_, clock_, logger_};
+  std::unique_ptr<DNSListener> listener_ =
+      std::make_unique<DNSListener>(provider_, askers_, settings());
+};
+
+INSTANTIATE_TEST_SUITE_P(Transports, DNSProxyTest,
+                         ::testing::Values(Transport::udp, Transport::tcp), [](const auto& info) {
+                           return info.param == Transport::udp ? "UDP" : "TCP";
+                         });
+
+TEST_P(DNSProxyTest, ABlockedNameIsAnsweredNXDomainAndRecordedWithoutAskingUpstream) {
+  const auto query = makeQuery("WWW.Adult.Example", 0x1111);
+  const auto reply = parsed(ask(query.encoded()));
+  EXPECT_EQ(reply.id, 0x1111);
+  EXPECT_EQ(reply.rcode(), kRcodeNXDomain);
+  EXPECT_EQ(reply.questions, query.questions);
+  EXPECT_EQ(authority_.blocks(), (std::vector<FakeProviderAuthority::Block>{
+                                     {BlockReason::adultList, true, "WWW.Adult.Example"}}));
+  EXPECT_TRUE(stub_.received().empty());
+}
+
+TEST_P(DNSProxyTest, ASafeSearchNameIsAskedAsTheSafeHostAndAnsweredUnderTheNameAsked) {
+  const auto query = makeQuery("search.example", 0x2222);
+  const auto reply = parsed(ask(query.encoded()));
+  ASSERT_EQ(stub_.received().size(), 1u);
+  EXPECT_EQ(parsed(stub_.received()[0]).questions.front().name, "safe.search.example");
+  EXPECT_EQ(reply.id, 0x2222);
+  EXPECT_EQ(reply.questions, query.questions);
+  ASSERT_EQ(reply.answers.size(), 2u);
+  EXPECT_EQ(reply.answers[0].type, DNSPolicy::typeCNAME);
+  EXPECT_EQ(reply.answers[0].name, "search.example");
+  EXPECT_EQ(reply.answers[1].data, (Bytes{192, 0, 2, 10}));
+  EXPECT_EQ(learned("192.0.2.10"), "search.example");
+  EXPECT_TRUE(authority_.blocks().empty());
+}
+
+TEST_P(DNSProxyTest, AnAllowedNameIsPassedThroughByteForByte) {
+  const auto query = makeQuery("www.example.com", 0x3333);
+  const auto reply = ask(query.encoded());
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(*reply, answer(query.encoded()).front());
+  EXPECT_EQ(stub_.received(), std::vector<Bytes>{query.encoded()});
+  EXPECT_EQ(learned("192.0.2.10"), "www.example.com");
+  EXPECT_EQ(family_.checked(), std::vector<std::string>{"www.example.com"});
+  // The asking app is looked up only for the reports of blocks.
+  EXPECT_EQ(askers_.asked(), 0);
+}
+
+TEST_P(DNSProxyTest, AnswersWithAnotherIdOrQuestionAreDroppedAndTheRightOneTaken) {
+  const auto query = makeQuery("twice.example", 0x4444);
+  const auto reply = parsed(ask(query.encoded()));
+  EXPECT_EQ(reply.id, 0x4444);
+  ASSERT_EQ(reply.answers.size(), 1u);
+  EXPECT_EQ(reply.answers[0].data, (Bytes{192, 0, 2, 10}));
+  EXPECT_EQ(learned("203.0.113.66"), std::nullopt);
+  EXPECT_EQ(learned("203.0.113.67"), std::nullopt);
+}
+
+TEST_P(DNSProxyTest, BytesThatAreNotDNSAreRelayedUnjudged) {
+  const Bytes junk{'n', 'o', 't', ' ', 'd', 'n', 's'};
+  EXPECT_EQ(ask(junk), Bytes(junk.rbegin(), junk.rend()));
+  EXPECT_TRUE(authority_.blocks().empty());
+}
+
+TEST_F(DNSProxyTest, ClientsBeyondTheirCapAreRefusedWhileOthersAreServed) {
+  UdpClient flooding(listener_->port());
+  for (std::uint16_t id = 1; id <= 3; ++id) flooding.send(makeQuery("slow.example", id).encoded());
+  const auto refused = parsed(flooding.receive());
+  EXPECT_EQ(refused.id, 3);
+  EXPECT_EQ(refused.rcode(), kRcodeRefused);
+  EXPECT_EQ(refused.questions, makeQuery("slow.example", 3).questions);
+
+  TcpClient flowing(listener_->port());
+  for (std::uint16_t id = 4; id <= 6; ++id) {
+    flowing.send(*MacFilterCore::DNSFraming::frame(makeQuery("slow.example", id).encoded()));
+  }
+  EXPECT_EQ(parsed(flowing.readFrame()).rcode(), kRcodeRefused);
+
+  UdpClient other(listener_->port());
+  other.send(makeQuery("www.example.com", 7).encoded());
+  const auto served = parsed(other.receive());
+  EXPECT_EQ(served.id, 7);
+  EXPECT_EQ(served.answers.size(), 1u);
+}
+
+TEST_F(DNSProxyTest, ATcpStreamGetsBothPipelinedRepliesAndThenEnds) {
+  TcpClient client(listener_->port());
+  Bytes both = *MacFilterCore::DNSFraming::frame(makeQuery("www.example.com", 0x5001).encoded());
+  const auto second =
+      *MacFilterCore::DNSFraming::frame(makeQuery("www.adult.example", 0x5002).encoded());
+  both.insert(both.end(), second.begin(), second.end());
+  // The first message split over two writes.
+  client.send(Bytes(both.begin(), both.begin() + 5));
+  client.send(Bytes(both.begin() + 5, both.end()));
+  client.halfClose();
+  std::vector<std::uint16_t> ids;
+  while (const auto frame = client.readFrame()) ids.push_back(parsed(frame).id);
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<std::uint16_t>{0x5001, 0x5002}));
+  EXPECT_TRUE(client.ends());
+}
+
+TEST_F(DNSProxyTest, ATcpStreamClosedWithNothingPendingEndsAtOnce) {
+  TcpClient client(listener_->port());
+  client.halfClose();
+  EXPECT_TRUE(client.ends());
+}
+
+TEST_F(DNSProxyTest, StartStopAndStartAgainAreToldAndTheListenerAnswersAfterwards) {
+  EXPECT_EQ(authority_.dnsProxyRunning(), true);
+  listener_->stop(3);
+  EXPECT_FALSE(listener_->running());
+  EXPECT_EQ(authority_.dnsProxyRunning(), false);
+  EXPECT_EQ(authority_.dnsProxyStopReason(), 3);
+  listener_->start();
+  EXPECT_EQ(authority_.dnsProxyRunning(), true);
+  EXPECT_EQ(authority_.dnsProxyStopReason(), 3);
+
+  UdpClient client(listener_->port());
+  client.send(makeQuery("www.example.com", 9).encoded());
+  EXPECT_EQ(parsed(client.receive()).id, 9);
+  const auto texts = sink_->texts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "DNS proxy stopped, reason 3"), texts.end());
+}
+
+TEST_F(DNSProxyTest, StoppingWithQueriesUnderWayEndsThemCleanly) {
+  UdpClient client(listener_->port());
+  client.send(makeQuery("slow.example", 1).encoded());
+  TcpClient stream(listener_->port());
+  stream.send(*MacFilterCore::DNSFraming::frame(makeQuery("slow.example", 2).encoded()));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (stub_.received().size() < 2 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(stub_.received().size(), 2u);
+  listener_->stop(0);
+  EXPECT_TRUE(stream.ends());
+}
+
+TEST_F(DNSProxyTest, WithSafeDNSOnAnswersComeFromTheSafeResolverOrFallBackToTheAskedOne) {
+  auto snapshot = testSnapshot();
+  snapshot.safeDNS = true;
+  authority_.setSnapshot(std::move(snapshot));
+  const auto waitForRequest = [this] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (http_.pending().empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::yield();
+    }
+    return http_.pending().empty() ? 0 : http_.pending().front().id;
+  };
+
+  const auto query = makeQuery("www.example.com", 0x6001);
+  UdpClient client(listener_->port());
+  client.send(query.encoded());
+  const auto safeAnswer = makeAnswer(query, {{192, 0, 2, 99}}).encoded();
+  ASSERT_TRUE(http_.respond(waitForRequest(), platform::http::Response{200, {}, safeAnswer, ""}));
+  EXPECT_EQ(client.receive(), safeAnswer);
+  EXPECT_TRUE(stub_.received().empty());
+
+  const auto second = makeQuery("www.example.com", 0x6002);
+  client.send(second.encoded());
+  ASSERT_TRUE(http_.respond(waitForRequest(), platform::http::Response{503, {}, {}, ""}));
+  EXPECT_EQ(client.receive(), answer(second.encoded()).front());
+  EXPECT_EQ(stub_.received().size(), 1u);
+}
+
+TEST(DNSListenerSettingsTest, RefusesAddressesThatAreNotAllowed) {
+  platform::ManualClock clock;
+  auto sink = std::make_shared<platform::MemorySink>();
+  platform::Logger logger{sink, "test", "dns"};
+  platform::http::FakeHttpClient http;
+  platform::net::FakePathMonitor monitor;
+  platform::SerialQueue queue{"in.corvella.marvane.safedns"};
+  SafeDNSUpstream safeUpstream{http, monitor, queue, clock, logger};
+  FakeProviderAuthority authority{testSnapshot()};
+  NotingFamily family;
+  FixedAskerLookup askers;
+  DNSProxyProvider provider{authority, family, safeUpstream, clock, logger};
+
+  using Kind = DNSListener::Failure::Kind;
+  struct Case {
+    std::string listen;
+    std::uint16_t port;
+    std::string upstream;
+    std::uint16_t upstreamPort;
+    Kind expected;
+  };
+  const std::vector<Case> cases = {
+      {"192.0.2.1", 53, "1.1.1.1", 53, Kind::notLoopback},
+      {"0.0.0.0", 53, "1.1.1.1", 53, Kind::notLoopback},
+      {"localhost", 53, "1.1.1.1", 53, Kind::badAddress},
+      {"127.0.0.1", 53, "one.one", 53, Kind::badAddress},
+      {"127.0.0.1", 5353, "127.0.0.1", 5353, Kind::pointsAtItself},
+      {"127.0.0.1", 5353, "0.0.0.0", 5353, Kind::pointsAtItself},
+      {"::1", 5353, "::1", 5353, Kind::pointsAtItself},
+  };
+  for (const auto& c : cases) {
+    platform::settings::DNSProxySettings settings;
+    settings.listenAddress = c.listen;
+    settings.listenPort = c.port;
+    settings.upstreamAddress = c.upstream;
+    settings.upstreamPort = c.upstreamPort;
+    try {
+      DNSListener listener(provider, askers, settings);
+      ADD_FAILURE() << c.listen << " -> " << c.upstream << " was taken";
+    } catch (const DNSListener::Failure& failure) {
+      EXPECT_EQ(failure.kind(), c.expected) << c.listen << " -> " << c.upstream;
+    }
+  }
+  EXPECT_EQ(authority.dnsProxyRunning(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace netext

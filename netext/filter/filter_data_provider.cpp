@@ -1,0 +1,487 @@
+#include "netext/filter/filter_data_provider.hpp"
+
+#include <stdexcept>
+#include <utility>
+
+#include "netext/core/browser_identity.hpp"
+#include "netext/core/connection_start.hpp"
+#include "netext/core/dns_message.hpp"
+#include "netext/core/family_gate.hpp"
+#include "netext/core/host_map.hpp"
+#include "netext/core/host_name.hpp"
+#include "netext/core/quic_initial.hpp"
+#include "netext/core/shared_work.hpp"
+#include "netext/filter/socket_flow_facts.hpp"
+
+namespace netext {
+
+using MacFilterCore::BlockReason;
+using MacFilterCore::BrowserIdentity;
+using MacFilterCore::ClientHello;
+using MacFilterCore::ConnectionStart;
+using MacFilterCore::DNSMessage;
+using MacFilterCore::FamilyAnswer;
+using MacFilterCore::FilterRules;
+using MacFilterCore::FlowDecision;
+using MacFilterCore::FlowFacts;
+using MacFilterCore::FlowID;
+using MacFilterCore::FlowVerdict;
+using MacFilterCore::HostName;
+using MacFilterCore::HostVerdict;
+using MacFilterCore::OpenFlow;
+using MacFilterCore::PeekBuffers;
+using platform::logPrivate;
+using platform::logPublic;
+
+namespace {
+
+constexpr long dnsPort = 53;
+constexpr std::string_view sharedForBlockedApp = "sharedForBlockedApp";
+
+// The app as log lines name it.
+std::string appLabel(const FlowFacts& facts) { return facts.signingID.value_or("?"); }
+
+std::optional<std::string> normalisedName(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  return HostName::normalised(*text);
+}
+
+DataVerdict passAll() { return DataVerdict::passPeek(DataVerdict::passAllBytes, 0).reported(); }
+
+// Calls a completion exactly once, from whichever of two racing callers comes first.
+class Once {
+ public:
+  explicit Once(std::function<void()> handler) : handler_(std::move(handler)) {}
+
+  void setTimer(platform::TimerHandle timer) {
+    const std::lock_guard guard(lock_);
+    if (handler_) {
+      timer_ = std::move(timer);
+    } else {
+      timer.cancel();
+    }
+  }
+
+  void fire() {
+    std::function<void()> handler;
+    platform::TimerHandle timer;
+    {
+      const std::lock_guard guard(lock_);
+      handler = std::exchange(handler_, nullptr);
+      timer = std::exchange(timer_, platform::TimerHandle());
+    }
+    // The deadline has nothing left to do once the completion ran.
+    timer.cancel();
+    if (handler) handler();
+  }
+
+ private:
+  std::mutex lock_;
+  std::function<void()> handler_;
+  platform::TimerHandle timer_;
+};
+
+}  // namespace
+
+// A new flow held while the family resolvers are asked about its host.
+struct FilterDataProvider::PausedNewFlow {
+  FilterFlow flow;
+  OpenFlow open;
+  std::string app;
+  std::string name;
+  // The flow is to be read once allowed.
+  bool reads = false;
+  ProviderAuthority* authority = nullptr;
+  platform::Logger logger;
+};
+
+// A flow held in its data phase while the family resolvers are asked about a name read from it.
+struct FilterDataProvider::PausedDataFlow {
+  FilterFlow flow;
+  OpenFlow open;
+  bool fromBrowser = false;
+  std::string name;
+  std::string kind;
+  ProviderAuthority* authority = nullptr;
+  platform::Logger logger;
+};
+
+// A name read from the start of a flow, with what came with it.
+struct FilterDataProvider::Judging {
+  std::optional<std::string> name;
+  const ClientHello* hello = nullptr;
+  std::string note;
+  std::string kind;
+};
+
+std::shared_ptr<FilterDataProvider> FilterDataProvider::make(Parts parts) {
+  return std::shared_ptr<FilterDataProvider>(new FilterDataProvider(std::move(parts)));
+}
+
+FilterDataProvider::FilterDataProvider(Parts parts)
+    : parts_(std::move(parts)), logger_(parts_.logger.withCategory("filter")) {
+  if (!parts_.verdict) throw std::invalid_argument("FilterDataProvider needs a flow verdict");
+}
+
+// Start and stop.
+
+void FilterDataProvider::startFilter(Started done) {
+  parts_.source.applySettings(
+      FilterSourceSettings{},
+      [self = shared_from_this(), done = std::move(done)](std::optional<std::string> error) {
+        self->settingsApplied(error, done);
+      });
+}
+
+void FilterDataProvider::settingsApplied(const std::optional<std::string>& error,
+                                         const Started& done) {
+  if (error) {
+    logger_.error("start failed: %{public}s", {logPublic(*error)});
+    done(error);
+    return;
+  }
+  logger_.notice("started");
+  parts_.authority.filterStarted();
+  parts_.heartbeat.filterStarted();
+  done(std::nullopt);
+}
+
+void FilterDataProvider::stopFilter(long reason, std::function<void()> done) {
+  logger_.notice("stopped, reason %{public}ld", {logPublic(reason)});
+  parts_.authority.filterStopped(reason);
+  auto once = std::make_shared<Once>(std::move(done));
+  once->setTimer(parts_.timers.schedule(stopDeadlineSeconds, [once] { once->fire(); }));
+  parts_.heartbeat.filterStopping(reason, [once] { once->fire(); });
+}
+
+// New flows.
+
+FlowFacts FilterDataProvider::flowFacts(const FilterFlow& flow) {
+  return socketFlowFacts(flow, parts_.identities);
+}
+
+NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
+  if (!flow.isSocket) return NewFlowVerdict::allow();
+  FlowFacts facts = flowFacts(flow);
+  if (!facts.host && facts.address) {
+    const platform::Date now = parts_.clock.now();
+    parts_.authority.withHostMap(
+        [&](MacFilterCore::HostMap& map) { facts.mappedHost = map.host(*facts.address, now); });
+  }
+  const ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
+  const FlowDecision decision =
+      parts_.verdict->decide(facts, snapshot.rules, snapshot.apps, snapshot.peek);
+  switch (decision.kind()) {
+    case FlowDecision::Kind::drop: {
+      const BlockReason reason = *decision.reason();
+      parts_.authority.recordBlock(reason, BrowserIdentity::isBrowser(facts.signingID),
+                                   facts.host ? facts.host : facts.mappedHost);
+      const std::string shown = facts.host         ? *facts.host
+                                : facts.mappedHost ? *facts.mappedHost
+                                : facts.address    ? *facts.address
+                                                   : "?";
+      logger_.info("blocked %{public}s app=%{public}s host=%{private}s port=%{public}ld",
+                   {logPublic(MacFilterCore::rawValue(reason)), logPublic(appLabel(facts)),
+                    logPrivate(shown), logPublic(facts.port)});
+      return NewFlowVerdict::drop();
+    }
+    case FlowDecision::Kind::peek:
+      logger_.debug("peek app=%{public}s port=%{public}ld",
+                    {logPublic(appLabel(facts)), logPublic(facts.port)});
+      return NewFlowVerdict::peek(streamPeekBytes).reported();
+    case FlowDecision::Kind::peekDNS:
+      return NewFlowVerdict::peek(datagramPeekBytes);
+    case FlowDecision::Kind::peekDatagram:
+      return NewFlowVerdict::peek(datagramPeekBytes).reported();
+    case FlowDecision::Kind::allow:
+      break;
+  }
+  return newFlowAllowed(flow, facts, snapshot);
+}
+
+NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const FlowFacts& facts,
+                                                  const ProviderSnapshot& snapshot) {
+  const FilterRules& rules = snapshot.rules;
+  const auto& apps = snapshot.apps;
+  const auto name = normalisedName(facts.host);
+
+  // Shared work is let through even for an app that may not use the network; it is counted.
+  if (MacFilterCore::SharedWork::applies(facts) && FlowVerdict::appReason(facts, rules, apps)) {
+    parts_.authority.countInSummary(sharedForBlockedApp);
+  }
+  if (facts.port == dnsPort) {
+    if (name) warmUp(*name, rules);
+    return NewFlowVerdict::allow();
+  }
+
+  const bool reads = FlowVerdict::readsNamedStart(facts, rules, apps, snapshot.peek);
+  if (name && FlowVerdict::asksFamily(*name, facts, rules, apps)) {
+    const auto answer = parts_.family.knownAnswer(*name);
+    if (!answer) {
+      PausedNewFlow paused{
+          flow,   OpenFlow{facts, std::nullopt}, appLabel(facts), *name, reads, &parts_.authority,
+          logger_};
+      parts_.family.check(*name, [provider = weak_from_this(),
+                                  paused = std::move(paused)](std::optional<FamilyAnswer> answer) {
+        resumeNewFlow(provider, paused, answer);
+      });
+      return NewFlowVerdict::pause();
+    }
+    if (*answer == FamilyAnswer::adult) {
+      parts_.authority.recordBlock(BlockReason::familyResolver,
+                                   BrowserIdentity::isBrowser(facts.signingID), *name);
+      logger_.info("blocked by the family resolver app=%{public}s name=%{private}s",
+                   {logPublic(appLabel(facts)), logPrivate(*name)});
+      return NewFlowVerdict::drop();
+    }
+  }
+
+  if (facts.port == 443) {
+    logger_.debug(
+        "allow app=%{public}s named=%{bool,public}d mapped=%{bool,public}d port=443 "
+        "udp=%{bool,public}d reads=%{bool,public}d",
+        {logPublic(appLabel(facts)), logPublic(facts.host.has_value()),
+         logPublic(facts.mappedHost.has_value()),
+         logPublic(facts.transport == FlowFacts::Transport::udp), logPublic(reads)});
+  }
+  opened(flow.id, OpenFlow{facts, std::nullopt});
+  return reads ? NewFlowVerdict::peek(streamPeekBytes).reported()
+               : NewFlowVerdict::allow().reported();
+}
+
+void FilterDataProvider::resumeNewFlow(const std::weak_ptr<FilterDataProvider>& provider,
+                                       const PausedNewFlow& paused,
+                                       std::optional<FamilyAnswer> answer) {
+  if (answer == FamilyAnswer::adult) {
+    // Recorded with the host asked about, so that the block page can send the tab there.
+    paused.authority->recordBlock(BlockReason::familyResolver,
+                                  BrowserIdentity::isBrowser(paused.open.facts.signingID),
+                                  paused.name);
+    paused.logger.info("blocked by the family resolver app=%{public}s name=%{private}s",
+                       {logPublic(paused.app), logPrivate(paused.name)});
+    if (const auto self = provider.lock()) {
+      self->parts_.source.resumeFlow(paused.flow.id, NewFlowVerdict::drop());
+    }
+    return;
+  }
+  const auto verdict = paused.reads ? NewFlowVerdict::peek(streamPeekBytes).reported()
+                                    : NewFlowVerdict::allow().reported();
+  const auto self = provider.lock();
+  if (!self) return;
+  if (paused.flow.isSocket) self->opened(paused.flow.id, paused.open);
+  self->parts_.source.resumeFlow(paused.flow.id, verdict);
+}
+
+// Outbound bytes.
+
+DataVerdict FilterDataProvider::handleOutboundData(const FilterFlow& flow, std::size_t offset,
+                                                   platform::ByteView bytes) {
+  if (flow.isSocket && flow.socketProtocol == FilterFlow::udpProtocol) {
+    return peekDatagram(flow, bytes);
+  }
+  std::optional<platform::Bytes> held;
+  {
+    const std::lock_guard guard(peeksMutex_);
+    held = peeks_.add(bytes, offset, flow.id);
+  }
+  if (!held) {
+    logger_.debug("peek: a piece missing at %{public}ld, let go",
+                  {logPublic(static_cast<long>(offset))});
+    return letGo(flow, std::nullopt);
+  }
+  const long port = flow.isSocket ? remotePort(flow) : 0;
+  const auto read = ConnectionStart::read(*held, port);
+  const long size = static_cast<long>(held->size());
+  if (std::holds_alternative<ConnectionStart::Waiting>(read)) {
+    const auto more = PeekBuffers::nextPeekBytes(held->size());
+    if (!more) {
+      forgetPeek(flow.id);
+      logger_.debug("peek %{public}ldB on port %{public}ld: too big to judge, let go",
+                    {logPublic(size), logPublic(port)});
+      return letGo(flow, std::nullopt);
+    }
+    return DataVerdict::passPeek(0, *more);
+  }
+  forgetPeek(flow.id);
+  const auto& reading = std::get<ConnectionStart::Reading>(read);
+  if (const auto* tls = reading.as<ConnectionStart::Reading::Tls>()) {
+    const std::string note = std::to_string(size) +
+                             "B ech=" + (tls->hello.encryptedClientHello ? "true" : "false") +
+                             " port=" + std::to_string(port);
+    return judgeName(flow,
+                     Judging{normalisedName(tls->hello.serverName), &tls->hello, note, "TLS name"});
+  }
+  if (const auto* http = reading.as<ConnectionStart::Reading::Http>()) {
+    const std::string note = std::to_string(size) + "B port=" + std::to_string(port);
+    return judgeName(flow, Judging{normalisedName(http->host), nullptr, note, "HTTP Host"});
+  }
+  if (const auto* dns = reading.as<ConnectionStart::Reading::Dns>()) {
+    if (dns->message) warmUpQuestion(*dns->message);
+  }
+  return letGo(flow, std::nullopt);
+}
+
+DataVerdict FilterDataProvider::peekDatagram(const FilterFlow& flow, platform::ByteView bytes) {
+  if (remotePort(flow) == dnsPort) {
+    if (const auto message = DNSMessage::parse(bytes)) warmUpQuestion(*message);
+    return DataVerdict::allow();
+  }
+  if (MacFilterCore::QUICInitial::matches(bytes)) {
+    const FlowFacts facts = flowFacts(flow);
+    parts_.authority.recordBlock(BlockReason::quic, false, std::nullopt);
+    logger_.info("blocked QUIC on another port app=%{public}s port=%{public}ld",
+                 {logPublic(appLabel(facts)), logPublic(facts.port)});
+    return DataVerdict::drop();
+  }
+  return letGo(flow, std::nullopt);
+}
+
+DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging& judging) {
+  const ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
+  const FilterRules& rules = snapshot.rules;
+  const FlowVerdict& verdict = *parts_.verdict;
+  const auto& name = judging.name;
+  std::optional<FlowFacts> facts;
+  FlowDecision decision = FlowDecision::allow();
+  std::optional<std::string> asked = name;
+  if (flow.isSocket) {
+    facts = flowFacts(flow);
+    const auto door = verdict.afterDoor(name, facts->host, *facts, snapshot.apps);
+    if (door && door->isDrop()) {
+      parts_.authority.recordBlock(*door->reason(), false, std::nullopt);
+      logger_.debug("door shut: %{public}s %{public}s",
+                    {logPublic(judging.kind), logPublic(judging.note)});
+      return DataVerdict::drop();
+    }
+    if (facts->host) {
+      decision = verdict.afterNamedStart(name, *facts->host, rules);
+      asked = verdict.otherName(name, *facts->host);
+    } else if (judging.hello) {
+      decision = verdict.afterHello(*judging.hello, *facts, rules);
+    } else {
+      decision = verdict.afterName(name, rules);
+    }
+  } else {
+    decision = verdict.afterName(name, rules);
+  }
+  const bool fromBrowser = facts && BrowserIdentity::isBrowser(facts->signingID);
+
+  if (const auto reason = decision.reason()) {
+    parts_.authority.recordBlock(*reason, fromBrowser, name);
+    logger_.info("blocked by its %{public}s: %{public}s name=%{private}s",
+                 {logPublic(judging.kind), logPublic(MacFilterCore::rawValue(*reason)),
+                  logPrivate(name.value_or("?"))});
+    return DataVerdict::drop();
+  }
+  if (asked && facts && FlowVerdict::asksFamily(*asked, *facts, rules, snapshot.apps)) {
+    const auto answer = parts_.family.knownAnswer(*asked);
+    if (!answer) {
+      PausedDataFlow paused{flow,         OpenFlow{*facts, asked}, fromBrowser, *asked,
+                            judging.kind, &parts_.authority,       logger_};
+      parts_.family.check(*asked, [provider = weak_from_this(),
+                                   paused = std::move(paused)](std::optional<FamilyAnswer> answer) {
+        resumeDataFlow(provider, paused, answer);
+      });
+      return DataVerdict::pause();
+    }
+    if (*answer == FamilyAnswer::adult) {
+      parts_.authority.recordBlock(BlockReason::familyResolver, fromBrowser, *asked);
+      logger_.info("blocked by the family resolver (%{public}s) name=%{private}s",
+                   {logPublic(judging.kind), logPrivate(*asked)});
+      return DataVerdict::drop();
+    }
+  }
+  return letGo(flow, name, std::move(facts));
+}
+
+void FilterDataProvider::resumeDataFlow(const std::weak_ptr<FilterDataProvider>& provider,
+                                        const PausedDataFlow& paused,
+                                        std::optional<FamilyAnswer> answer) {
+  if (answer == FamilyAnswer::adult) {
+    paused.authority->recordBlock(BlockReason::familyResolver, paused.fromBrowser, paused.name);
+    paused.logger.info("blocked by the family resolver (%{public}s) name=%{private}s",
+                       {logPublic(paused.kind), logPrivate(paused.name)});
+    if (const auto self = provider.lock()) {
+      self->parts_.source.resumeFlow(paused.flow.id, DataVerdict::drop());
+    }
+    return;
+  }
+  const auto self = provider.lock();
+  if (!self) return;
+  if (paused.flow.isSocket) self->opened(paused.flow.id, paused.open);
+  self->parts_.source.resumeFlow(paused.flow.id, passAll());
+}
+
+DataVerdict FilterDataProvider::letGo(const FilterFlow& flow, std::optional<std::string> learned,
+                                      std::optional<FlowFacts> facts) {
+  if (flow.isSocket) {
+    if (!facts) facts = flowFacts(flow);
+    opened(flow.id, OpenFlow{std::move(*facts), std::move(learned)});
+  }
+  return passAll();
+}
+
+void FilterDataProvider::opened(const FlowID& id, OpenFlow flow) {
+  FlowHandle handle{weak_from_this(), id, flow.facts};
+  parts_.connections.opened(id, std::move(flow), std::move(handle));
+}
+
+void FilterDataProvider::forgetPeek(const FlowID& id) {
+  const std::lock_guard guard(peeksMutex_);
+  peeks_.forget(id);
+}
+
+// The rest of the flow's life.
+
+DataVerdict FilterDataProvider::handleOutboundDataComplete(const FilterFlow& flow) {
+  forgetPeek(flow.id);
+  return DataVerdict::allow();
+}
+
+DataVerdict FilterDataProvider::handleInboundData(const FilterFlow&, std::size_t,
+                                                  platform::ByteView) {
+  return DataVerdict::allow();
+}
+
+DataVerdict FilterDataProvider::handleInboundDataComplete(const FilterFlow&) {
+  return DataVerdict::allow();
+}
+
+void FilterDataProvider::handleReport(const FlowReport& report) {
+  if (report.event != FlowReport::Event::flowClosed || !report.flow) return;
+  parts_.connections.closed(*report.flow);
+  forgetPeek(*report.flow);
+}
+
+void FilterDataProvider::drop(const FlowHandle& flow) { parts_.source.dropFlow(flow.id); }
+
+std::size_t FilterDataProvider::peekBuffers() const {
+  const std::lock_guard guard(peeksMutex_);
+  return peeks_.count();
+}
+
+// Family warm-up.
+
+void FilterDataProvider::warmUp(const std::string& name, const FilterRules& rules) {
+  if (!rules.adultBlockerOn()) return;
+  const auto& config = rules.config();
+  if (config.familyResolverHosts.contains(name) ||
+      MacFilterCore::FamilyGate::neverAsks(name, config)) {
+    return;
+  }
+  if (rules.verdict(name) != HostVerdict::allow()) return;
+  if (parts_.family.knownAnswer(name)) return;
+  parts_.family.check(name, [](std::optional<FamilyAnswer>) {});
+}
+
+void FilterDataProvider::warmUpQuestion(const DNSMessage& message) {
+  if (message.questions.empty()) return;
+  const auto& question = message.questions.front();
+  const auto type = DNSMessage::recordType(question.type);
+  if (type != DNSMessage::RecordType::a && type != DNSMessage::RecordType::aaaa) return;
+  const auto name = HostName::normalised(question.name);
+  if (!name) return;
+  warmUp(*name, parts_.authority.providerSnapshot().rules);
+}
+
+}  // namespace netext

@@ -1,0 +1,126 @@
+#include "netext/service/authority_state_load.hpp"
+
+#include <string>
+
+#include "lib/ipc/ipc_message.hpp"
+#include "lib/policy/lock_copy.hpp"
+#include "lib/policy/spent_unlocks.hpp"
+#include "netext/core/rule_bundle_choice.hpp"
+#include "netext/service/authority_state_rules.hpp"
+
+namespace netext {
+
+namespace {
+
+using MacIPC::IPCMessage::decode;
+using MacPolicy::PolicyRecovery::Source;
+using platform::logPublic;
+
+std::shared_ptr<const MacFilterCore::RuleBundle> readBundle(
+    const std::optional<platform::Bytes>& bytes, const std::vector<platform::Bytes>& keys) {
+  if (!bytes) return nullptr;
+  try {
+    return MacFilterCore::RuleBundle::read(*bytes, keys);
+  } catch (const MacFilterCore::RuleBundle::Failure&) {
+    return nullptr;
+  }
+}
+
+// Lays a lock copy over a document read from "policy.json" when the copy is newer.
+bool layNewerLockCopy(MacPolicy::PolicyDocument& policy,
+                      const std::optional<platform::Bytes>& lockBytes) {
+  if (!lockBytes) return false;
+  const auto copy = decode<MacPolicy::LockCopy>(*lockBytes);
+  if (!copy || copy->version <= policy.version) return false;
+  policy.version = copy->version;
+  policy.locks = copy->locks;
+  policy.key = copy->key;
+  return true;
+}
+
+void loadRules(AuthorityState& state, const EnforcedFiles& files, const StateLoadInputs& inputs) {
+  auto adopted = readBundle(files.read(EnforcedFiles::rules), inputs.ruleKeys);
+  auto baseline = readBundle(inputs.baseline, inputs.ruleKeys);
+  state.bundle = MacFilterCore::RuleBundleChoice::atStart(std::move(adopted), std::move(baseline));
+  if (!state.bundle) state.addStanding(Standing::noRules);
+}
+
+}  // namespace
+
+StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
+                          const StateLoadInputs& inputs, const platform::Logger& log) {
+  StateLoadReport report;
+  const auto policyBytes = files.read(EnforcedFiles::policy);
+  const auto lockBytes = files.read(EnforcedFiles::lockCopy);
+  auto loaded =
+      MacPolicy::PolicyRecovery::load(policyBytes, files.read(EnforcedFiles::lastGood), lockBytes);
+  report.source = loaded.source;
+  state.policy = std::move(loaded.policy);
+  if (loaded.source == Source::policy) {
+    report.lockCopyNewer = layNewerLockCopy(state.policy, lockBytes);
+  }
+
+  if (loaded.unreadable) {
+    if (policyBytes) {
+      files.remove(EnforcedFiles::unreadable);
+      files.move(EnforcedFiles::policy, EnforcedFiles::unreadable);
+    }
+    state.addStanding(Standing::policyUnreadable);
+    report.events.push_back(
+        {"policy_unreadable", inputs.now, std::string(MacPolicy::rawValue(loaded.source))});
+  }
+  if (loaded.source == Source::lastGood || loaded.source == Source::lock ||
+      loaded.source == Source::unknown || report.lockCopyNewer) {
+    files.apply(StateRules::policyFiles(state.policy));
+  }
+
+  if (const auto bytes = files.read(EnforcedFiles::lockUnknown)) {
+    state.lockUnknown = decode<LockUnknown>(*bytes);
+  }
+  if (const auto bytes = files.read(EnforcedFiles::spentUnlocks)) {
+    state.spent = decode<MacPolicy::SpentUnlocks>(*bytes).value_or(MacPolicy::SpentUnlocks{});
+  }
+  if (const auto bytes = files.read(EnforcedFiles::device); bytes && !bytes->empty()) {
+    state.device = std::string(bytes->begin(), bytes->end());
+  }
+
+  if (loaded.source != Source::policy) {
+    if (loaded.source == Source::unknown && !state.lockUnknown) {
+      state.lockUnknown = LockUnknown{inputs.now, false};
+      files.write(EnforcedFiles::lockUnknown, MacIPC::IPCMessage::encode(*state.lockUnknown));
+    }
+    log.fault(
+        "policy came up from %{public}s (unreadable=%{bool,public}d, locked=%{bool,public}d, "
+        "lockUnknown=%{bool,public}d)",
+        {logPublic(MacPolicy::rawValue(loaded.source)), logPublic(loaded.unreadable),
+         logPublic(state.policy.locks.uninstallUntil.has_value()),
+         logPublic(state.lockUnknown.has_value())});
+  } else if (report.lockCopyNewer) {
+    log.fault("lock copy v%{public}ld is newer than the policy file: its lock is kept",
+              {logPublic(state.policy.version)});
+  }
+
+  loadRules(state, files, inputs);
+  state.snapshot = inputs.makeSnapshot(state.policy, state.bundle.get(), true);
+  return report;
+}
+
+void logStartupSummary(const AuthorityState& state, platform::Date now,
+                       const platform::Logger& log) {
+  std::string standing;
+  for (const auto& reason : state.standing) {
+    if (!standing.empty()) standing += ",";
+    standing += reason;
+  }
+  const auto hosts =
+      state.bundle ? state.bundle->count(MacFilterCore::RuleBundle::Section::suffixHosts) : 0;
+  const bool safeMode = state.crashLoop.inSafeMode(now);
+  log.notice(
+      "loaded policy v%{public}ld adult=%{bool,public}d rules v%{public}llu (%{public}ld hosts) "
+      "standing=%{public}s safeMode=%{bool,public}d",
+      {logPublic(state.policy.version), logPublic(state.policy.blocker.adult),
+       logPublic(state.rulesVersion().value_or(0)), logPublic(hosts), logPublic(standing),
+       logPublic(safeMode)});
+}
+
+}  // namespace netext

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "lib/health/heartbeat.hpp"
+#include "lib/policy/policy_recovery.hpp"
+#include "netext/service/authority_state.hpp"
+#include "netext/service/enforced_files.hpp"
+#include "platform/core/bytes.hpp"
+#include "platform/core/date.hpp"
+#include "platform/log/logger.hpp"
+
+namespace netext {
+
+// What loading at start needs besides the files.
+struct StateLoadInputs {
+  platform::Date now;                       // the wall clock
+  std::vector<platform::Bytes> ruleKeys;    // keys a rule bundle must be signed with
+  std::optional<platform::Bytes> baseline;  // the built-in bundle's bytes, none when missing
+  SnapshotMaker makeSnapshot;
+};
+
+struct StateLoadReport {
+  MacPolicy::PolicyRecovery::Source source = MacPolicy::PolicyRecovery::Source::fresh;
+  // The lock copy was newer than a readable "policy.json" and its lock was laid over it.
+  bool lockCopyNewer = false;
+  // Heartbeat events for the sender ("policy_unreadable").
+  std::vector<MacHealth::Heartbeat::Event> events;
+};
+
+// Fills a freshly made state from the extension folder, at start, with the state lock held:
+// the policy with its fallbacks (a damaged "policy.json" moved aside, the chosen document
+// written back), the lock-unknown marker, spent unlocks, the bound device, the rule bundle and
+// the providers' snapshot. Logs at fault level when the policy did not come from its file.
+//
+// A lock copy newer than a readable "policy.json" (left by a write of the policy that did not
+// complete) wins for the lock: its version, locks and key are laid over the document and the
+// policy files are written again, so a restart never drops a lock.
+StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
+                          const StateLoadInputs& inputs, const platform::Logger& log);
+
+// The start-up summary line, written once the anchor is restored and the start counted.
+void logStartupSummary(const AuthorityState& state, platform::Date now,
+                       const platform::Logger& log);
+
+}  // namespace netext

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/log/logger.hpp"
+#include "platform/queue/executor.hpp"
+
+namespace netext {
+
+// Counts the extension's blocks by word (a block reason, or "sharedForBlockedApp") and once a
+// minute writes one line with the counts of that minute, words in ascending order:
+// "last minute: adultList=3 quic=1". A minute without blocks writes nothing. Nothing is kept
+// beyond the minute.
+class BlockSummary {
+ public:
+  static constexpr double interval = 60;
+
+  // The minute's line is written on `queue` to `filterLog`. The queue must outlive the summary.
+  BlockSummary(platform::Executor& queue, platform::Logger filterLog);
+  // Stops the timer; counts of a partial minute are dropped.
+  ~BlockSummary();
+  BlockSummary(const BlockSummary&) = delete;
+  BlockSummary& operator=(const BlockSummary&) = delete;
+
+  // One more block of the word. Any thread; the lock is held for the increment only.
+  void add(std::string_view word);
+
+  // The text of one minute's counts: "word=count" joined by single spaces, words ascending.
+  static std::string text(const std::map<std::string, long, std::less<>>& counts);
+
+ private:
+  struct Counts {
+    std::mutex lock;
+    std::map<std::string, long, std::less<>> words;
+  };
+  static void flush(Counts& counts, const platform::Logger& log);
+
+  std::shared_ptr<Counts> counts_;
+  platform::TimerHandle timer_;
+};
+
+}  // namespace netext

@@ -1,0 +1,85 @@
+#include "netext/service/enforced_files.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/folders.hpp"
+#include "platform/fs/fs_error.hpp"
+#include "platform/fs/safe_reader.hpp"
+
+namespace netext {
+
+namespace {
+
+// Larger state files than this are not ours (the rule bundle is the largest).
+constexpr std::size_t kMaxFileSize = 256 * 1024 * 1024;
+
+}  // namespace
+
+EnforcedFiles::EnforcedFiles(std::filesystem::path folder, platform::fs::FileSystemCalls& calls,
+                             std::optional<uid_t> owner)
+    : folder_(std::move(folder)), calls_(calls), owner_(owner.value_or(::geteuid())) {}
+
+bool EnforcedFiles::prepare() const {
+  try {
+    platform::fs::settleFolder(folder_,
+                               {.mode = 0700, .owner = std::nullopt, .group = std::nullopt});
+    return true;
+  } catch (const platform::fs::FsError&) {
+    return false;
+  }
+}
+
+std::optional<platform::Bytes> EnforcedFiles::read(std::string_view name) const {
+  try {
+    return platform::fs::readFileIfPresent(
+        path(name), {.owner = owner_, .forbiddenModeBits = 0022, .maxSize = kMaxFileSize});
+  } catch (const platform::fs::FsError&) {
+    return std::nullopt;
+  }
+}
+
+bool EnforcedFiles::write(std::string_view name, platform::ByteView bytes) const {
+  try {
+    platform::fs::AtomicFileWriter(calls_).write(path(name), bytes, {.mode = 0600});
+    return true;
+  } catch (const platform::fs::FsError&) {
+    return false;
+  }
+}
+
+bool EnforcedFiles::remove(std::string_view name) const {
+  return calls_.unlink(path(name).c_str()) == 0 || errno == ENOENT;
+}
+
+bool EnforcedFiles::move(std::string_view from, std::string_view to) const {
+  return calls_.rename(path(from).c_str(), path(to).c_str()) == 0;
+}
+
+bool EnforcedFiles::change(const FileChange& change) const {
+  return change.bytes ? write(change.name, *change.bytes) : remove(change.name);
+}
+
+bool EnforcedFiles::apply(const std::vector<FileChange>& changes) const {
+  bool all = true;
+  for (const auto& each : changes) all = change(each) && all;
+  return all;
+}
+
+bool EnforcedFiles::commit(const std::vector<FileChange>& changes) const {
+  std::vector<FileChange> undo;
+  for (const auto& each : changes) {
+    FileChange before{each.name, read(each.name)};
+    if (!change(each)) {
+      // Newest first, so a file changed twice ends with its first bytes.
+      for (auto it = undo.rbegin(); it != undo.rend(); ++it) change(*it);
+      return false;
+    }
+    undo.push_back(std::move(before));
+  }
+  return true;
+}
+
+}  // namespace netext

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "netext/service/authority_state_effects.hpp"
+#include "platform/core/bytes.hpp"
+#include "platform/fs/file_system_calls.hpp"
+
+namespace netext {
+
+// The extension folder and its files. The folder is kept at mode 0700 and every file is
+// written at mode 0600, since the policy holds the lock opener's salt and digest. Reads go
+// through the safe reader: a file of another owner, writable by others, a link or anything but
+// a regular file is not trusted and reads as absent, like a missing one.
+class EnforcedFiles {
+ public:
+  static constexpr std::string_view policy = "policy.json";
+  static constexpr std::string_view lastGood = "policy.last-good.json";
+  static constexpr std::string_view lockCopy = "lock.json";
+  static constexpr std::string_view unreadable = "policy.unreadable.json";
+  static constexpr std::string_view lockUnknown = "lock-unknown.json";
+  static constexpr std::string_view spentUnlocks = "unlocks-spent.json";
+  static constexpr std::string_view device = "device.json";
+  static constexpr std::string_view timeAnchor = "time-anchor.json";
+  static constexpr std::string_view rules = "rules.mvrb";
+
+  // `owner`: who must own the files read (the process's effective user when absent). `calls`
+  // must outlive the object.
+  EnforcedFiles(std::filesystem::path folder, platform::fs::FileSystemCalls& calls,
+                std::optional<uid_t> owner = std::nullopt);
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path path(std::string_view name) const { return folder_ / name; }
+
+  // Creates the folder with its parents and sets it to the process's owner and mode 0700.
+  // False when that fails; later reads then find nothing and writes fail.
+  bool prepare() const;
+
+  // The file's bytes; none when it is missing or not to be trusted.
+  std::optional<platform::Bytes> read(std::string_view name) const;
+
+  // Replaces a file whole and atomically at mode 0600; false on failure (the old file stays).
+  bool write(std::string_view name, platform::ByteView bytes) const;
+  // Deletes a file; true when it is gone afterwards.
+  bool remove(std::string_view name) const;
+  // Renames a file within the folder, replacing the target; false on failure.
+  bool move(std::string_view from, std::string_view to) const;
+
+  // Carries out each change in order, going on after a failure; false when any failed.
+  bool apply(const std::vector<FileChange>& changes) const;
+
+  // Carries out the changes as one: when one fails, the files already changed get their
+  // earlier bytes back (or are deleted when they were missing), as far as that succeeds, and
+  // the result is false. A caller then treats the change as not made.
+  bool commit(const std::vector<FileChange>& changes) const;
+
+ private:
+  bool change(const FileChange& change) const;
+
+  std::filesystem::path folder_;
+  platform::fs::FileSystemCalls& calls_;
+  uid_t owner_;
+};
+
+}  // namespace netext

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace platform::settings {
+
+// The DNS proxy's listener on this machine and the resolver it forwards to. The defaults are the
+// values the product ships with; the program and tests may replace any of them.
+struct DNSProxySettings {
+  // Where the listener takes queries, over UDP and TCP on the same port. Only a loopback address
+  // is accepted. Port 0 picks a free port, which the listener reports once it runs.
+  std::string listenAddress = "127.0.0.1";
+  std::uint16_t listenPort = 53;
+
+  // The resolver the apps' queries go to when they are not answered here or sent to the safe
+  // resolver. It must not be the listener itself.
+  std::string upstreamAddress = "1.1.1.1";
+  std::uint16_t upstreamPort = 53;
+
+  // Queries waiting for an upstream answer, over all clients and per client (one client is one
+  // peer socket). Beyond either, a query is refused at once rather than sent upstream.
+  std::size_t maxQueriesInFlight = 1024;
+  std::size_t maxQueriesInFlightPerClient = 128;
+
+  // How long an upstream exchange may take, from the start of its connection.
+  double upstreamTimeoutSeconds = 5;
+};
+
+}  // namespace platform::settings
