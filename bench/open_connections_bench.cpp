@@ -98,18 +98,21 @@ OpenFlow openFlow(std::uint32_t n, std::size_t blockedEvery, std::size_t distinc
   const bool blocked = blockedEvery != 0 && n % blockedEvery == 0;
   std::string name =
       blocked ? listedHost((n * 7919u) % kListedHosts) : unlistedHost(n % distinctHosts);
-  FlowFacts facts{.signingID = n % 3 == 0 ? "com.google.Chrome" : "com.example.app",
-                  .teamID = "TEAM",
-                  .port = n % 5 == 0 ? 80 : 443};
+  FlowFacts facts;
+  facts.signingID = n % 3 == 0 ? "com.google.Chrome" : "com.example.app";
+  facts.teamID = "TEAM";
+  facts.port = n % 5 == 0 ? 80 : 443;
+  std::optional<std::string> learned;
   if (n % 4 == 3) {
     const auto ip = IPAddress::v4(93, static_cast<std::uint8_t>(n >> 16),
                                   static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n));
     facts.ip = ip;
     facts.address = FlowFacts::addressKey(ip);
-    return OpenFlow{std::move(facts), std::move(name)};
+    learned = std::move(name);
+  } else {
+    facts.host = std::move(name);
   }
-  facts.host = std::move(name);
-  return OpenFlow{std::move(facts), std::nullopt};
+  return OpenFlow{std::move(facts), std::move(learned)};
 }
 
 struct World {
