@@ -8,26 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_bundle.hpp"
 #include "netext/core/filter_rules.hpp"
 #include "netext/core/host_hashes.hpp"
 #include "netext/core/host_keywords.hpp"
 #include "netext/core/host_map.hpp"
 #include "netext/core/host_name.hpp"
-#include "netext/core/rule_bundle_writer.hpp"
-#include "platform/crypto/ed25519.hpp"
 
 namespace {
 
 using namespace MacFilterCore;
 
-constexpr std::size_t kListedHosts = 1'000'000;
+using bench::kListedHosts;
+using bench::listedHost;
+
 constexpr std::size_t kKeywordRules = 1'000;
 // Distinct hosts per run: 4096 spread over the whole bundle, so most probes read memory the
 // caches do not hold (a cold lookup); the state.range(0) == 64 variants repeat a few popular
 // hosts, as real traffic mostly does (a warm lookup).
 constexpr std::size_t kProbes = 4096;
-
-std::string listedHost(std::size_t i) { return "site" + std::to_string(i) + ".example.com"; }
 
 std::vector<std::string> keywordRules() {
   std::mt19937 random(7);
@@ -48,23 +47,8 @@ struct World {
   std::vector<std::string> keywordWords;
 
   World() {
-    RuleBundleWriter writer(1, 0, SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
-    writer.exactHosts.reserve(kListedHosts / 2);
-    writer.suffixHosts.reserve(kListedHosts / 2);
-    for (std::size_t i = 0; i < kListedHosts; ++i) {
-      (i % 2 == 0 ? writer.exactHosts : writer.suffixHosts).insert(listedHost(i));
-    }
-    for (std::size_t i = 0; i < 10'000; ++i)
-      writer.allowHosts.insert("ok" + std::to_string(i) + ".org");
-    for (std::size_t i = 0; i < 2'000; ++i)
-      writer.dohHosts.insert("dns" + std::to_string(i) + ".net");
     keywordWords = keywordRules();
-    writer.hostKeywords = keywordWords;
-    const auto keys = platform::crypto::ed25519::generateKeyPair();
-    const auto bytes = writer.build(keys.privateKey);
-    const std::vector<platform::Bytes> publicKeys = {
-        platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-    bundle = RuleBundle::read(bytes, publicKeys);
+    bundle = bench::millionHostBundle({keywordWords, 2'000});
 
     std::vector<std::string> sites, allowed;
     for (int i = 0; i < 200; ++i) {

@@ -14,17 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_bundle.hpp"
 #include "netext/core/app_network_rules.hpp"
 #include "netext/core/filter_rules.hpp"
 #include "netext/core/flow_verdict.hpp"
-#include "netext/core/rule_bundle_writer.hpp"
 #include "netext/core/tests/tls_wire.hpp"
 #include "netext/filter/fake_process_reader.hpp"
 #include "netext/filter/filter_data_provider.hpp"
 #include "netext/filter/simulated_flow_source.hpp"
 #include "netext/service/provider_authority.hpp"
 #include "platform/clock/manual_clock.hpp"
-#include "platform/crypto/ed25519.hpp"
 #include "platform/log/log_sink.hpp"
 #include "platform/queue/manual_executor.hpp"
 
@@ -35,31 +34,12 @@ using netext::FilterFlow;
 using netext::ProcessToken;
 using netext::RemoteEndpoint;
 
-constexpr std::size_t kListedHosts = 1'000'000;
+using bench::listedHost;
+
 constexpr std::size_t kOpenFlows = 16'384;
 constexpr std::size_t kApps = 64;
 // Distinct flows per run, spread over the bundle so that most lookups miss the caches.
 constexpr std::size_t kProbes = 4096;
-
-std::string listedHost(std::size_t i) { return "site" + std::to_string(i) + ".example.com"; }
-
-std::shared_ptr<const RuleBundle> millionHostBundle() {
-  RuleBundleWriter writer(1, 0, SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
-  writer.exactHosts.reserve(kListedHosts / 2);
-  writer.suffixHosts.reserve(kListedHosts / 2);
-  for (std::size_t i = 0; i < kListedHosts; ++i) {
-    (i % 2 == 0 ? writer.exactHosts : writer.suffixHosts).insert(listedHost(i));
-  }
-  for (std::size_t i = 0; i < 10'000; ++i)
-    writer.allowHosts.insert("ok" + std::to_string(i) + ".org");
-  for (std::size_t i = 0; i < 1'000; ++i)
-    writer.hostKeywords.push_back("kw" + std::to_string(i) + "x");
-  const auto keys = platform::crypto::ed25519::generateKeyPair();
-  const auto bytes = writer.build(keys.privateKey);
-  const std::vector<platform::Bytes> publicKeys = {
-      platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-  return RuleBundle::read(bytes, publicKeys);
-}
 
 // The family memory as the lookups keep it: a map behind a lock. Every name is known clean,
 // so no flow waits.
@@ -107,9 +87,14 @@ class Authority final : public netext::ProviderAuthority {
   std::array<std::uint64_t, blockReasonWords.size()> blocks_{};
 };
 
+// A log nobody reads, as the system's log is below its configured level: it keeps nothing, so
+// lines are not rendered.
 class NoSink final : public platform::LogSink {
  public:
   void write(const platform::LogEntry&) override {}
+  bool accepts(platform::LogLevel, std::string_view, std::string_view) const override {
+    return false;
+  }
 };
 
 FlowID idOf(std::size_t n) {
@@ -155,7 +140,8 @@ struct World {
       sites.push_back("mine" + std::to_string(i) + ".example.net");
       allowed.push_back("fine" + std::to_string(i) + ".example.org");
     }
-    FilterRules rules(millionHostBundle(), true, true, false, sites, allowed, false, {}, {});
+    FilterRules rules(bench::millionHostBundle({bench::numberedKeywords(1'000), 0}), true, true,
+                      false, sites, allowed, false, {}, {});
     authority = std::make_unique<Authority>(
         netext::ProviderSnapshot{std::move(rules), appRules(), true, false});
     connections = std::make_unique<netext::OpenConnections>(*authority, family, queue, logger,

@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_bundle.hpp"
 #include "netext/core/filter_rules.hpp"
 #include "netext/core/flow_verdict.hpp"
 #include "netext/core/host_set.hpp"
-#include "netext/core/rule_bundle_writer.hpp"
 #include "netext/filter/open_connections.hpp"
 #include "netext/service/fake_provider_authority.hpp"
 #include "platform/clock/manual_clock.hpp"
-#include "platform/crypto/ed25519.hpp"
 #include "platform/log/log_sink.hpp"
 #include "platform/queue/manual_executor.hpp"
 
@@ -26,30 +25,10 @@ namespace {
 
 using namespace MacFilterCore;
 
-constexpr std::size_t kListedHosts = 1'000'000;
+using bench::kListedHosts;
+using bench::listedHost;
+
 constexpr std::size_t kOpenFlows = netext::OpenConnections::Registry::defaultCapacity;
-
-std::string listedHost(std::size_t i) { return "site" + std::to_string(i) + ".example.com"; }
-
-std::shared_ptr<const RuleBundle> millionHostBundle() {
-  RuleBundleWriter writer(1, 0, SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
-  writer.exactHosts.reserve(kListedHosts / 2);
-  writer.suffixHosts.reserve(kListedHosts / 2);
-  for (std::size_t i = 0; i < kListedHosts; ++i) {
-    (i % 2 == 0 ? writer.exactHosts : writer.suffixHosts).insert(listedHost(i));
-  }
-  for (std::size_t i = 0; i < 10'000; ++i)
-    writer.allowHosts.insert("ok" + std::to_string(i) + ".org");
-  for (std::size_t i = 0; i < 2'000; ++i)
-    writer.dohHosts.insert("dns" + std::to_string(i) + ".net");
-  for (std::size_t i = 0; i < 1'000; ++i)
-    writer.hostKeywords.push_back("kw" + std::to_string(i) + "x");
-  const auto keys = platform::crypto::ed25519::generateKeyPair();
-  const auto bytes = writer.build(keys.privateKey);
-  const std::vector<platform::Bytes> publicKeys = {
-      platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-  return RuleBundle::read(bytes, publicKeys);
-}
 
 // The family memory as the lookups keep it: a map behind a lock, asked once per name.
 class MemoryFamily final : public netext::FamilyService {
@@ -75,9 +54,14 @@ class NoCutter final : public netext::FlowCutter {
   void drop(const netext::FlowHandle&) override {}
 };
 
+// A log nobody reads, as the system's log is below its configured level: it keeps nothing, so
+// lines are not rendered.
 class NoSink final : public platform::LogSink {
  public:
   void write(const platform::LogEntry&) override {}
+  bool accepts(platform::LogLevel, std::string_view, std::string_view) const override {
+    return false;
+  }
 };
 
 FlowID flowID(std::uint32_t n) {
@@ -116,7 +100,8 @@ OpenFlow openFlow(std::uint32_t n, std::size_t blockedEvery, std::size_t distinc
 }
 
 struct World {
-  std::shared_ptr<const RuleBundle> bundle = millionHostBundle();
+  std::shared_ptr<const RuleBundle> bundle =
+      bench::millionHostBundle({bench::numberedKeywords(1'000), 2'000});
   std::shared_ptr<const FlowVerdict> verdict = FlowVerdict::defaults();
 
   netext::ProviderSnapshot snapshot() const {

@@ -11,8 +11,10 @@ bool AppNetworkRules::isOwn(const FlowFacts& facts) const {
 
 bool AppNetworkRules::isTor(std::optional<std::string_view> signingID) {
   if (!signingID) return false;
-  const std::string lowered = BrowserIdentity::lowered(*signingID);
-  return lowered == "tor" || lowered.starts_with("tor-") || lowered.starts_with("org.torproject.");
+  return BrowserIdentity::withLowered(*signingID, [](std::string_view lowered) {
+    return lowered == "tor" || lowered.starts_with("tor-") ||
+           lowered.starts_with("org.torproject.");
+  });
 }
 
 bool AppNetworkRules::isDenied(std::optional<std::string_view> signingID) const {

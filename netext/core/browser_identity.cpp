@@ -8,13 +8,13 @@
 namespace MacFilterCore {
 namespace {
 
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // matchesEntry for an identifier already lower-cased and an ASCII entry of any case.
 bool matchesLoweredEntry(std::string_view identifier, std::string_view entry) noexcept {
   if (identifier.size() < entry.size()) return false;
   if (!std::equal(entry.begin(), entry.end(), identifier.begin(),
-                  [](char e, char i) { return asciiLower(e) == i; })) {
+                  [](char e, char i) { return lowerASCII(e) == i; })) {
     return false;
   }
   return entry.back() == '.' || identifier.size() == entry.size() ||
@@ -23,12 +23,14 @@ bool matchesLoweredEntry(std::string_view identifier, std::string_view entry) no
 
 }  // namespace
 
+bool BrowserIdentity::isASCII(std::string_view text) noexcept {
+  return std::none_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+}
+
 std::string BrowserIdentity::lowered(std::string_view identifier) {
-  const bool ascii =
-      std::none_of(identifier.begin(), identifier.end(), [](char c) { return (c & 0x80) != 0; });
-  if (!ascii) return platform::text::lowercased(identifier);
+  if (!isASCII(identifier)) return platform::text::lowercased(identifier);
   std::string out(identifier);
-  for (char& c : out) c = asciiLower(c);
+  for (char& c : out) c = lowerASCII(c);
   return out;
 }
 
@@ -40,9 +42,10 @@ bool BrowserIdentity::matchesEntry(std::string_view identifier, std::string_view
 
 bool BrowserIdentity::isOther(std::optional<std::string_view> signingID) {
   if (!signingID) return false;
-  const std::string identifier = lowered(*signingID);
-  return std::any_of(others.begin(), others.end(), [&](std::string_view entry) {
-    return matchesLoweredEntry(identifier, entry);
+  return withLowered(*signingID, [](std::string_view identifier) {
+    return std::any_of(others.begin(), others.end(), [&](std::string_view entry) {
+      return matchesLoweredEntry(identifier, entry);
+    });
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,27 @@ struct BrowserIdentity {
   // An identifier in lower case, as the case-insensitive lists compare it (full Unicode case
   // mapping; ASCII identifiers take a short path).
   static std::string lowered(std::string_view identifier);
+
+  // Calls `use` with the identifier in lower case, as `lowered` makes it, and returns what it
+  // returns. An ASCII identifier (all there are in practice) is lowered into a buffer on the
+  // stack: judging a flow allocates nothing for it.
+  template <class Use>
+  static auto withLowered(std::string_view identifier, Use&& use) {
+    constexpr std::size_t kShort = 256;
+    if (identifier.size() <= kShort && isASCII(identifier)) {
+      std::array<char, kShort> buffer;
+      for (std::size_t i = 0; i < identifier.size(); ++i) buffer[i] = asciiLower(identifier[i]);
+      return use(std::string_view(buffer.data(), identifier.size()));
+    }
+    const std::string text = lowered(identifier);
+    return use(std::string_view(text));
+  }
+
+ private:
+  static bool isASCII(std::string_view text) noexcept;
+  static constexpr char asciiLower(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
 };
 
 }  // namespace MacFilterCore

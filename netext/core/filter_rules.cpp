@@ -79,6 +79,15 @@ FilterRules::FilterRules(Indexed, std::shared_ptr<const BundleHostIndex> indexed
   choices_ = std::move(choices);
 }
 
+const HostSet& FilterRules::resting() const noexcept {
+  static const HostSet none;
+  return resting_ ? *resting_ : none;
+}
+
+void FilterRules::setResting(HostSet resting) {
+  resting_ = resting.empty() ? nullptr : std::make_shared<const HostSet>(std::move(resting));
+}
+
 bool FilterRules::blocksAnything() const noexcept {
   const Choices& c = *choices_;
   return c.adultBlockerOn || !c.yourSites.empty() || c.tiktok || !c.siteClosedAt.empty() ||
@@ -122,7 +131,7 @@ std::optional<HostVerdict> FilterRules::userVerdict(std::string_view host) const
       schedule |= facts->closedAt != nullptr && facts->closedAt->contains(minute_);
     }
     // A site whose limit has since been removed no longer rests.
-    if (!resting_.empty() && facts != nullptr && facts->limited && resting_.contains(*suffix)) {
+    if (resting_ && facts != nullptr && facts->limited && resting_->contains(*suffix)) {
       schedule = true;
     }
   }

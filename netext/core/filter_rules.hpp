@@ -68,8 +68,8 @@ class FilterRules {
   int minute() const noexcept { return minute_; }
   void setMinute(int minute) noexcept { minute_ = minute; }
   // Sites resting after their daily limit; empty after construction.
-  const HostSet& resting() const noexcept { return resting_; }
-  void setResting(HostSet resting) { resting_ = std::move(resting); }
+  const HostSet& resting() const noexcept;
+  void setResting(HostSet resting);
 
   const std::shared_ptr<const RuleBundle>& bundle() const noexcept { return bundle_; }
   bool adultBlockerOn() const noexcept { return choices_->adultBlockerOn; }
@@ -133,7 +133,8 @@ class FilterRules {
   std::shared_ptr<const Choices> choices_;
   std::shared_ptr<const FilterConfig> config_;
   int minute_ = 0;
-  HostSet resting_;
+  // Shared like the rest, so a snapshot copies no set; null while no site rests.
+  std::shared_ptr<const HostSet> resting_;
 };
 
 }  // namespace MacFilterCore

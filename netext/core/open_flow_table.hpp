@@ -39,7 +39,10 @@ class OpenFlows {
   // A capacity of zero would evict nothing and let the table grow without bound; one flow is
   // the least a table holds.
   explicit OpenFlows(std::size_t capacity = defaultCapacity)
-      : capacity_(std::max<std::size_t>(capacity, 1)) {}
+      : capacity_(std::max<std::size_t>(capacity, 1)) {
+    // Room for a full table of the usual size up front: registering a flow never rehashes it.
+    flows_.reserve(std::min(capacity_, defaultCapacity));
+  }
 
   std::size_t count() const noexcept { return flows_.size(); }
   bool isOpen(const FlowID& id) const { return flows_.contains(id); }

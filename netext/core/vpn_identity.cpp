@@ -1,7 +1,6 @@
 #include "netext/core/vpn_identity.hpp"
 
 #include <algorithm>
-#include <string>
 
 #include "netext/core/browser_identity.hpp"
 
@@ -9,9 +8,10 @@ namespace MacFilterCore {
 
 bool VPNIdentity::isKnown(std::optional<std::string_view> signingID) {
   if (!signingID) return false;
-  const std::string identifier = BrowserIdentity::lowered(*signingID);
-  return std::any_of(known.begin(), known.end(), [&](std::string_view entry) {
-    return BrowserIdentity::matchesEntry(identifier, entry);
+  return BrowserIdentity::withLowered(*signingID, [](std::string_view identifier) {
+    return std::any_of(known.begin(), known.end(), [&](std::string_view entry) {
+      return BrowserIdentity::matchesEntry(identifier, entry);
+    });
   });
 }
 

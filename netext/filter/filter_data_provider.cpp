@@ -110,8 +110,18 @@ struct FilterDataProvider::PausedDataFlow {
 struct FilterDataProvider::Judging {
   std::optional<std::string> name;
   const ClientHello* hello = nullptr;
-  std::string note;
-  std::string kind;
+  std::string_view kind;
+  // What the log line says of the start: its size, whether the hello was encrypted (TLS only)
+  // and the port. Written out only when the line is.
+  long size = 0;
+  std::optional<bool> encrypted;
+  long port = 0;
+
+  std::string note() const {
+    std::string text = std::to_string(size) + "B";
+    if (encrypted) text += std::string(" ech=") + (*encrypted ? "true" : "false");
+    return text + " port=" + std::to_string(port);
+  }
 };
 
 std::shared_ptr<FilterDataProvider> FilterDataProvider::make(Parts parts) {
@@ -180,14 +190,18 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
                                 : facts.mappedHost ? *facts.mappedHost
                                 : facts.address    ? *facts.address
                                                    : "?";
-      logger_.info("blocked %{public}s app=%{public}s host=%{private}s port=%{public}ld",
-                   {logPublic(MacFilterCore::rawValue(reason)), logPublic(appLabel(facts)),
-                    logPrivate(shown), logPublic(facts.port)});
+      if (logger_.isEnabled(platform::LogLevel::info)) {
+        logger_.info("blocked %{public}s app=%{public}s host=%{private}s port=%{public}ld",
+                     {logPublic(MacFilterCore::rawValue(reason)), logPublic(appLabel(facts)),
+                      logPrivate(shown), logPublic(facts.port)});
+      }
       return NewFlowVerdict::drop();
     }
     case FlowDecision::Kind::peek:
-      logger_.debug("peek app=%{public}s port=%{public}ld",
-                    {logPublic(appLabel(facts)), logPublic(facts.port)});
+      if (logger_.isEnabled(platform::LogLevel::debug)) {
+        logger_.debug("peek app=%{public}s port=%{public}ld",
+                      {logPublic(appLabel(facts)), logPublic(facts.port)});
+      }
       return NewFlowVerdict::peek(streamPeekBytes).reported();
     case FlowDecision::Kind::peekDNS:
       return NewFlowVerdict::peek(datagramPeekBytes);
@@ -237,12 +251,14 @@ NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const 
   }
 
   if (facts.port == 443) {
-    logger_.debug(
-        "allow app=%{public}s named=%{bool,public}d mapped=%{bool,public}d port=443 "
-        "udp=%{bool,public}d reads=%{bool,public}d",
-        {logPublic(appLabel(facts)), logPublic(facts.host.has_value()),
-         logPublic(facts.mappedHost.has_value()),
-         logPublic(facts.transport == FlowFacts::Transport::udp), logPublic(reads)});
+    if (logger_.isEnabled(platform::LogLevel::debug)) {
+      logger_.debug(
+          "allow app=%{public}s named=%{bool,public}d mapped=%{bool,public}d port=443 "
+          "udp=%{bool,public}d reads=%{bool,public}d",
+          {logPublic(appLabel(facts)), logPublic(facts.host.has_value()),
+           logPublic(facts.mappedHost.has_value()),
+           logPublic(facts.transport == FlowFacts::Transport::udp), logPublic(reads)});
+    }
   }
   opened(flow.id, OpenFlow{facts, std::nullopt});
   return reads ? NewFlowVerdict::peek(streamPeekBytes).reported()
@@ -305,15 +321,12 @@ DataVerdict FilterDataProvider::handleOutboundData(const FilterFlow& flow, std::
   forgetPeek(flow.id);
   const auto& reading = std::get<ConnectionStart::Reading>(read);
   if (const auto* tls = reading.as<ConnectionStart::Reading::Tls>()) {
-    const std::string note = std::to_string(size) +
-                             "B ech=" + (tls->hello.encryptedClientHello ? "true" : "false") +
-                             " port=" + std::to_string(port);
-    return judgeName(flow,
-                     Judging{normalisedName(tls->hello.serverName), &tls->hello, note, "TLS name"});
+    return judgeName(flow, Judging{normalisedName(tls->hello.serverName), &tls->hello, "TLS name",
+                                   size, tls->hello.encryptedClientHello, port});
   }
   if (const auto* http = reading.as<ConnectionStart::Reading::Http>()) {
-    const std::string note = std::to_string(size) + "B port=" + std::to_string(port);
-    return judgeName(flow, Judging{normalisedName(http->host), nullptr, note, "HTTP Host"});
+    return judgeName(
+        flow, Judging{normalisedName(http->host), nullptr, "HTTP Host", size, std::nullopt, port});
   }
   if (const auto* dns = reading.as<ConnectionStart::Reading::Dns>()) {
     if (dns->message) warmUpQuestion(*dns->message);
@@ -349,8 +362,10 @@ DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging&
     const auto door = verdict.afterDoor(name, facts->host, *facts, snapshot.apps);
     if (door && door->isDrop()) {
       parts_.authority.recordBlock(*door->reason(), false, std::nullopt);
-      logger_.debug("door shut: %{public}s %{public}s",
-                    {logPublic(judging.kind), logPublic(judging.note)});
+      if (logger_.isEnabled(platform::LogLevel::debug)) {
+        logger_.debug("door shut: %{public}s %{public}s",
+                      {logPublic(judging.kind), logPublic(judging.note())});
+      }
       return DataVerdict::drop();
     }
     if (facts->host) {
@@ -368,16 +383,19 @@ DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging&
 
   if (const auto reason = decision.reason()) {
     parts_.authority.recordBlock(*reason, fromBrowser, name);
-    logger_.info("blocked by its %{public}s: %{public}s name=%{private}s",
-                 {logPublic(judging.kind), logPublic(MacFilterCore::rawValue(*reason)),
-                  logPrivate(name.value_or("?"))});
+    if (logger_.isEnabled(platform::LogLevel::info)) {
+      logger_.info("blocked by its %{public}s: %{public}s name=%{private}s",
+                   {logPublic(judging.kind), logPublic(MacFilterCore::rawValue(*reason)),
+                    logPrivate(name.value_or("?"))});
+    }
     return DataVerdict::drop();
   }
   if (asked && facts && FlowVerdict::asksFamily(*asked, *facts, rules, snapshot.apps)) {
     const auto answer = parts_.family.knownAnswer(*asked);
     if (!answer) {
-      PausedDataFlow paused{flow,         OpenFlow{*facts, asked}, fromBrowser, *asked,
-                            judging.kind, &parts_.authority,       logger_};
+      PausedDataFlow paused{flow,   OpenFlow{*facts, asked},   fromBrowser,
+                            *asked, std::string(judging.kind), &parts_.authority,
+                            logger_};
       parts_.family.check(*asked, [provider = weak_from_this(),
                                    paused = std::move(paused)](std::optional<FamilyAnswer> answer) {
         resumeDataFlow(provider, paused, answer);

@@ -18,6 +18,7 @@ Logger Logger::withCategory(std::string category) const {
 
 void Logger::log(LogLevel level, std::string_view message,
                  std::initializer_list<LogArgument> arguments) const {
+  if (!isEnabled(level)) return;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   LogEntry entry;
   entry.time = Date(std::chrono::duration<double>(now).count());

@@ -26,6 +26,14 @@ class Logger {
   const std::string& subsystem() const { return state_->subsystem; }
   const std::string& category() const { return state_->category; }
 
+  // Whether an entry of `level` would be written. A line whose arguments cost something to make
+  // is worth guarding with it on a busy path:
+  //   if (logger.isEnabled(LogLevel::debug)) logger.debug("peek %{public}s", {logPublic(app)});
+  bool isEnabled(LogLevel level) const {
+    return state_->sink->accepts(level, state_->subsystem, state_->category);
+  }
+
+  // Writes nothing, and renders nothing, for a level the sink does not accept.
   void log(LogLevel level, std::string_view message,
            std::initializer_list<LogArgument> arguments = {}) const;
 

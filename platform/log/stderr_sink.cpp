@@ -66,7 +66,12 @@ std::string formatLogLine(const LogEntry& entry) {
   return line;
 }
 
+bool StderrSink::accepts(LogLevel level, std::string_view, std::string_view) const {
+  return static_cast<int>(level) >= static_cast<int>(minimum_);
+}
+
 void StderrSink::write(const LogEntry& entry) {
+  if (!accepts(entry.level, entry.subsystem, entry.category)) return;
   const std::string line = formatLogLine(entry);
   const std::lock_guard lock(mutex_);
   out_ << line << std::flush;

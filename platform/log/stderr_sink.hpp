@@ -4,7 +4,9 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "platform/log/log_level.hpp"
 #include "platform/log/log_sink.hpp"
 
 namespace platform {
@@ -16,16 +18,20 @@ namespace platform {
 std::string formatLogLine(const LogEntry& entry);
 
 // Writes entries to a stream, standard error by default, a whole line at a
-// time under a lock.
+// time under a lock. Entries below `minimum` are left out (none by default).
 class StderrSink : public LogSink {
  public:
-  explicit StderrSink(std::ostream& out = std::cerr) : out_(out) {}
+  explicit StderrSink(std::ostream& out = std::cerr, LogLevel minimum = LogLevel::debug)
+      : out_(out), minimum_(minimum) {}
 
   void write(const LogEntry& entry) override;
+  bool accepts(LogLevel level, std::string_view subsystem,
+               std::string_view category) const override;
 
  private:
   std::mutex mutex_;
   std::ostream& out_;
+  const LogLevel minimum_;
 };
 
 }  // namespace platform

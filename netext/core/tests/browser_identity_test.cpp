@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "netext/core/hidden_names.hpp"
 
@@ -42,6 +43,9 @@ TEST(BrowserIdentity, Table) {
       {"COM.\xE2\x84\xAA"
        "AGI.KAGIMACOS",
        true, false},  // the Kelvin sign lower-cases to "k"
+      // Longer than the lowering buffer on the stack: lowered on the heap, judged the same.
+      {"COM.OPERASOFTWARE." + std::string(300, 'X'), true, false},
+      {"com.google.Chrome." + std::string(300, 'x'), false, true},
   };
   for (const auto& c : cases) {
     const std::optional<std::string_view> id = c.id;

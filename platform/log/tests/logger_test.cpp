@@ -6,7 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/log/memory_sink.hpp"
@@ -91,6 +93,62 @@ TEST(Logger, CopiesAndOtherCategoriesShareTheSink) {
   EXPECT_EQ(entries[1].category, "update");
 
   EXPECT_THROW(Logger(nullptr, "s", "c"), std::invalid_argument);
+}
+
+// Keeps the entries of one category at or above a level, and counts what it was offered.
+class PickySink final : public LogSink {
+ public:
+  PickySink(LogLevel minimum, std::string category)
+      : minimum_(minimum), category_(std::move(category)) {}
+  void write(const LogEntry& entry) override { written.push_back(entry.text); }
+  bool accepts(LogLevel level, std::string_view, std::string_view category) const override {
+    return level >= minimum_ && category == category_;
+  }
+  std::vector<std::string> written;
+
+ private:
+  LogLevel minimum_;
+  std::string category_;
+};
+
+TEST(Logger, AsksItsSinkBeforeWriting) {
+  auto sink = std::make_shared<PickySink>(LogLevel::error, "keep");
+  const Logger log(sink, "in.corvella.marvane.guardian", "keep");
+  const Logger other = log.withCategory("update");
+  const struct {
+    LogLevel level;
+    bool kept;
+  } cases[] = {{LogLevel::debug, false},
+               {LogLevel::info, false},
+               {LogLevel::notice, false},
+               {LogLevel::error, true},
+               {LogLevel::fault, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(log.isEnabled(c.level), c.kept) << logLevelName(c.level);
+    EXPECT_FALSE(other.isEnabled(c.level)) << logLevelName(c.level);
+    log.log(c.level, "at %{public}s", {logPublic(logLevelName(c.level))});
+    other.log(c.level, "elsewhere");
+  }
+  EXPECT_EQ(sink->written, (std::vector<std::string>{"at error", "at fault"}));
+
+  // A sink that does not say keeps everything.
+  auto memory = std::make_shared<MemorySink>();
+  EXPECT_TRUE(Logger(memory, "s", "c").isEnabled(LogLevel::debug));
+}
+
+TEST(StderrSink, LeavesOutEntriesBelowItsLevel) {
+  std::ostringstream stream;
+  const Logger log(std::make_shared<StderrSink>(stream, LogLevel::notice), "s", "c");
+  EXPECT_FALSE(log.isEnabled(LogLevel::info));
+  EXPECT_TRUE(log.isEnabled(LogLevel::notice));
+  log.debug("d");
+  log.info("i");
+  log.notice("n");
+  log.error("e");
+  EXPECT_EQ(stream.str().find(" d\n"), std::string::npos);
+  EXPECT_EQ(stream.str().find("] i"), std::string::npos) << stream.str();
+  EXPECT_NE(stream.str().find("default s[c] n\n"), std::string::npos) << stream.str();
+  EXPECT_NE(stream.str().find("error s[c] e\n"), std::string::npos) << stream.str();
 }
 
 TEST(Logger, IsUsedFromManyThreadsAtOnce) {
