@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "netext/service/authority.hpp"
+
+namespace netext {
+
+namespace {
+
+using Kind = MacPolicy::PolicyDocument::AppRule::Kind;
+
+std::set<int> minutesOf(const MacPolicy::MinuteSet& set) {
+  std::set<int> out;
+  for (const auto minute : set.sorted()) out.insert(static_cast<int>(minute));
+  return out;
+}
+
+int limitOf(const std::optional<std::int64_t>& minutes) {
+  // Limits are minutes of a day; anything beyond an int is no limit a day can reach.
+  const auto value = minutes.value_or(0);
+  return static_cast<int>(std::clamp<std::int64_t>(value, 0, 1'000'000));
+}
+
+}  // namespace
+
+ProviderSnapshot Authority::makeSnapshot(
+    const MacPolicy::PolicyDocument& policy,
+    std::shared_ptr<const MacFilterCore::BundleHostIndex> bundle, bool peek,
+    const std::optional<std::string>& ownTeamID) {
+  std::map<std::string, std::set<int>> siteClosedAt;
+  std::map<std::string, int> limitSites;
+  for (const auto& site : policy.sites) {
+    if (const auto closed = site.closedMinutes()) {
+      auto& minutes = siteClosedAt[site.host];
+      minutes.merge(minutesOf(*closed));
+    }
+    if (site.kind == Kind::limit) {
+      const int limit = limitOf(site.limitMinutes);
+      const auto [entry, added] = limitSites.emplace(site.host, limit);
+      if (!added) entry->second = std::min(entry->second, limit);
+    }
+  }
+  ProviderSnapshot snapshot{MacFilterCore::FilterRules::withIndexedBundle(
+                                std::move(bundle), policy.blocker.adult, policy.blocker.safeSearch,
+                                policy.blocker.youTubeStrict, policy.lists.sites,
+                                policy.lists.allow, policy.video.tiktok, siteClosedAt, limitSites),
+                            {},
+                            peek,
+                            policy.blocker.safeDNS};
+
+  auto& apps = snapshot.apps;
+  for (const auto& app : policy.apps) {
+    if (app.kind == Kind::always) apps.deniedSigningIDs.insert(app.bundleID);
+    if (app.kind == Kind::allowedAt || app.kind == Kind::blockedAt) {
+      if (const auto closed = app.closedMinutes()) {
+        apps.closedAt[app.bundleID].merge(minutesOf(*closed));
+      }
+    }
+  }
+  apps.ownSigningPrefix = std::string(ownSigningPrefix);
+  apps.ownTeamID = ownTeamID;
+  apps.minute = 0;
+  apps.blocksOtherBrowsers = policy.workarounds.newBrowsers;
+  apps.blocksVPNApps = policy.workarounds.vpnApps;
+  return snapshot;
+}
+
+ProviderSnapshot Authority::buildSnapshot(const MacPolicy::PolicyDocument& policy,
+                                          const MacFilterCore::RuleBundle* bundle, bool peek) {
+  // Runs under the state lock, always for the bundle in force: the bundle is indexed once and
+  // the index reused for every policy change until the bundle changes.
+  if (bundle == nullptr) {
+    index_.reset();
+  } else if (!index_ || &index_->bundle() != bundle) {
+    index_ = state_.bundle.get() == bundle
+                 ? std::make_shared<const MacFilterCore::BundleHostIndex>(state_.bundle)
+                 : nullptr;
+  }
+  return makeSnapshot(policy, index_, peek, settings_.teamID);
+}
+
+SnapshotMaker Authority::snapshotMaker() {
+  return [this](const MacPolicy::PolicyDocument& policy, const MacFilterCore::RuleBundle* bundle,
+                bool peek) { return buildSnapshot(policy, bundle, peek); };
+}
+
+ProviderSnapshot Authority::providerSnapshot() {
+  const auto now = clock_->now();
+  const int minute = settings_.calendar.minuteOfDay(now).value_or(0);
+  std::optional<ProviderSnapshot> copy;
+  bool safeMode = false;
+  {
+    std::lock_guard guard(stateLock_);
+    copy.emplace(state_.snapshot);
+    auto& snapshot = *copy;
+    safeMode = state_.crashLoop.inSafeMode(now);
+    if (state_.policy.browsers.requireMarvane) snapshot.apps.doors = state_.doors;
+    if (!state_.rests.isEmpty()) {
+      snapshot.rules.setResting(state_.rests.resting(now, snapshot.rules.limitSites()));
+    }
+  }
+  auto& snapshot = *copy;
+  snapshot.rules.setMinute(minute);
+  snapshot.apps.minute = minute;
+  snapshot.peek = !safeMode;
+  return std::move(snapshot);
+}
+
+}  // namespace netext

@@ -1,0 +1,54 @@
+#include "netext/service/block_events.hpp"
+
+#include <algorithm>
+
+#include "lib/ipc/net_service.hpp"
+
+namespace netext {
+
+bool BlockEvents::shouldTell(AuthorityState& state, platform::Date now,
+                             const std::optional<std::string>& host) {
+  const bool tell = !state.lastToldAt ||
+                    now.secondsSince1970() - state.lastToldAt->secondsSince1970() >= quietSeconds ||
+                    (host && (!state.lastToldHost || *state.lastToldHost != *host));
+  if (!tell) return false;
+  state.lastToldAt = now;
+  state.lastToldHost = host;
+  return true;
+}
+
+void BlockSubscribers::subscribe(const std::shared_ptr<platform::xpc::Connection>& connection) {
+  if (!connection) return;
+  std::lock_guard guard(lock_);
+  std::erase_if(entries_, [&](const std::weak_ptr<platform::xpc::Connection>& entry) {
+    const auto alive = entry.lock();
+    return !alive || alive == connection;
+  });
+  entries_.emplace_back(connection);
+}
+
+std::vector<std::shared_ptr<platform::xpc::Connection>> BlockSubscribers::live() const {
+  std::vector<std::shared_ptr<platform::xpc::Connection>> out;
+  std::lock_guard guard(lock_);
+  for (const auto& entry : entries_) {
+    if (auto alive = entry.lock()) out.push_back(std::move(alive));
+  }
+  return out;
+}
+
+void BlockSubscribers::tell(const platform::Bytes& event) const {
+  for (const auto& connection : live()) {
+    try {
+      MacIPC::NetEventsProxy(connection).blocked(event);
+    } catch (...) {
+      // A subscriber that cannot be reached must not keep the others from the notice.
+    }
+  }
+}
+
+std::size_t BlockSubscribers::size() const {
+  std::lock_guard guard(lock_);
+  return entries_.size();
+}
+
+}  // namespace netext

@@ -1,0 +1,96 @@
+#pragma once
+
+// The extension's service, `MarvaneNetService`, as the other programs reach it: who may
+// connect, which caller may call which method, and the listener that vends it. The caller of
+// every call is known from the transport's verified peer identity, never from the message.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/ipc/net_service.hpp"
+#include "netext/service/authority.hpp"
+#include "platform/paths/paths.hpp"
+#include "platform/xpc/connection.hpp"
+#include "platform/xpc/peer_verifier.hpp"
+
+namespace netext {
+
+// The programs admitted to the service.
+enum class NetCaller { app, agent, guardian, safari };
+
+// The admitted peers: code of the extension's own team with one of four identifiers.
+struct NetPeers {
+  std::string teamID;
+  // The main application's identifier ("in.corvella.marvane.mac").
+  std::string applicationIdentifier;
+
+  std::string identifier(NetCaller caller) const;
+  // The caller a verified peer is: its team and identifier both match exactly; none otherwise.
+  std::optional<NetCaller> callerOf(const platform::xpc::PeerIdentity& peer) const;
+  // The listener's requirement: any of the four. Empty (admitting nobody) when the team or an
+  // identifier cannot be put in a requirement.
+  std::string requirement() const;
+};
+
+// Whether a caller may call a method, by its selector name. The main application alone greets,
+// proposes, hands over rule bundles and heartbeat credentials; the guardian and the agent
+// report; the agent alone subscribes to blocks, sends doors and resting sites. Every admitted
+// peer may read the policy and the health. Unknown methods admit nobody.
+bool admits(std::string_view method, NetCaller caller);
+
+// The service of one connection: the Authority's bodies for a caller on that connection.
+class NetService final : public MacIPC::MarvaneNetService {
+ public:
+  NetService(Authority& authority, std::weak_ptr<platform::xpc::Connection> connection,
+             std::optional<std::uint32_t> uid);
+
+  void hello(platform::Bytes hello, MacIPC::DataReply reply) override;
+  void policyWithReply(MacIPC::DataReply reply) override;
+  void propose(platform::Bytes proposal, MacIPC::DataReply reply) override;
+  void healthWithReply(MacIPC::DataReply reply) override;
+  void adoptRules(platform::Bytes ruleBundle, std::function<void(std::int64_t)> reply) override;
+  void subscribeToBlocksWithReply(std::function<void(bool)> reply) override;
+  void setHeartbeat(platform::Bytes credentials, MacIPC::DataReply reply) override;
+  void report(platform::Bytes events, MacIPC::DataReply reply) override;
+  void setDoors(platform::Bytes doors, MacIPC::DataReply reply) override;
+  void setResting(platform::Bytes rest, MacIPC::DataReply reply) override;
+
+ private:
+  Authority& authority_;
+  std::weak_ptr<platform::xpc::Connection> connection_;
+  std::optional<std::uint32_t> uid_;
+};
+
+// The exported interface of one connection from a verified peer: the service's methods the
+// caller may call; every other method is refused (answered with no value, and logged).
+platform::xpc::Interface netServiceInterface(
+    Authority& authority, const std::shared_ptr<platform::xpc::Connection>& connection,
+    const platform::xpc::PeerIdentity& peer, const NetPeers& peers);
+
+// The listener's accept handler: exports the interface for the connection's peer and resumes
+// it. A connection without a verified peer is closed.
+platform::xpc::AcceptHandler netServiceAccept(Authority& authority, NetPeers peers);
+
+// What starting the service needs.
+struct NetServiceStart {
+  // "NetworkExtension" / "NEMachServiceName" of the bundle; none when missing.
+  std::optional<std::string> serviceName;
+  // Where the service record ("net-service" in the guardian folder) is written.
+  platform::Paths paths;
+  // Vends a service under a name for callers meeting the requirement, resumed; throws when it
+  // cannot (SocketTransport::listen, or a fake).
+  std::function<std::shared_ptr<platform::xpc::Listener>(
+      const std::string& name, const std::string& requirement, platform::xpc::AcceptHandler)>
+      listen;
+};
+
+// Starts the service: without a service name or the own team, nothing happens (the process runs
+// without a service). Otherwise the listener is made with the requirement of the admitted
+// peers, kept by the Authority, and the name recorded for clients. True when listening.
+bool startListening(Authority& authority, const NetServiceStart& start);
+
+}  // namespace netext

@@ -1,0 +1,243 @@
+#include "netext/service/authority.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "lib/ipc/ipc_message.hpp"
+#include "lib/ipc/notifications.hpp"
+#include "netext/service/tests/authority_fixture.hpp"
+
+namespace netext {
+namespace {
+
+using MacHealth::LayerState;
+using MacIPC::IPCMessage::decode;
+using MacIPC::IPCMessage::encode;
+using MacPolicy::PolicyDocument;
+using Kind = PolicyDocument::AppRule::Kind;
+using MacFilterCore::BlockReason;
+
+class AuthorityStartTest : public testing::AuthorityTest {
+ protected:
+  void layStarts(const MacHealth::CrashLoopGuard& guard) {
+    files.prepare();
+    ASSERT_TRUE(files.write("starts.json", encode(guard)));
+  }
+  void layRunning() {
+    files.prepare();
+    ASSERT_TRUE(files.write("running", platform::Bytes{}));
+  }
+};
+
+TEST_F(AuthorityStartTest, AFirstStartCountsNothingAndLeavesTheMarker) {
+  authority();
+  EXPECT_TRUE(std::filesystem::exists(files.path("running")));
+  EXPECT_FALSE(files.read("starts.json"));
+  EXPECT_TRUE(authority().providerSnapshot().peek);
+  EXPECT_TRUE(logged("loaded policy v"));
+  EXPECT_TRUE(logged("safeMode=false"));
+}
+
+TEST_F(AuthorityStartTest, TheFifthUncleanStartOpensASafePeriod) {
+  const auto now = clock->now();
+  layStarts(MacHealth::CrashLoopGuard(
+      {now.adding(-400), now.adding(-300), now.adding(-200), now.adding(-100)}, std::nullopt));
+  layRunning();
+
+  auto& owner = authority();
+  EXPECT_TRUE(logged("safeMode=true"));
+  const auto stored = decode<MacHealth::CrashLoopGuard>(*files.read("starts.json"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->safeUntil(), now.adding(MacHealth::CrashLoopGuard::quiet));
+  EXPECT_FALSE(owner.providerSnapshot().peek);
+  owner.filterStarted();
+  EXPECT_EQ(owner.filterLayerState(), LayerState::degraded("crash_loop"));
+
+  clock->advance(MacHealth::CrashLoopGuard::quiet);
+  EXPECT_TRUE(owner.providerSnapshot().peek) << "safe mode ends by itself";
+  EXPECT_EQ(owner.filterLayerState(), LayerState::on());
+}
+
+TEST_F(AuthorityStartTest, AnUndecodableStartsFileCountsAsEmpty) {
+  files.prepare();
+  ASSERT_TRUE(files.write("starts.json", platform::toBytes("{not json")));
+  layRunning();
+  authority();
+  const auto stored = decode<MacHealth::CrashLoopGuard>(*files.read("starts.json"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->starts(), std::vector<platform::Date>{clock->now()});
+}
+
+TEST_F(AuthorityStartTest, TheFiltersStopIsACleanEndAndIsRecordedLost) {
+  auto& owner = authority();
+  owner.filterStarted();
+  EXPECT_TRUE(owner.filterRunning());
+  owner.filterStopped(5);
+  EXPECT_FALSE(std::filesystem::exists(files.path("running")));
+  EXPECT_EQ(owner.filterLayerState(), LayerState::lost("stopped_5"));
+  owner.filterStarted();
+  EXPECT_TRUE(std::filesystem::exists(files.path("running")));
+}
+
+TEST_F(AuthorityStartTest, EventsNotedBeforeTheSenderIsLinkedReachIt) {
+  // A damaged policy file is reported to the heartbeat once the sender is linked.
+  files.prepare();
+  ASSERT_TRUE(files.write("policy.json", platform::toBytes("garbage")));
+  authority();
+  ASSERT_EQ(heartbeat.events.size(), 1u);
+  EXPECT_EQ(heartbeat.events[0].kind, "policy_unreadable");
+}
+
+TEST_F(AuthorityStartTest, VerifiedTimeIsAnchoredAndAJumpReportedOnce) {
+  auto& owner = authority();
+  owner.setTimeProblem(MacPolicy::TimeProblem::unreachable);
+  const auto server = clock->now().adding(-300);  // the wall clock runs 300 s ahead
+  owner.adoptServerTime(server, "k1", 0.2);
+  const auto anchor = decode<MacPolicy::TrustedClock::Anchor>(*files.read("time-anchor.json"));
+  ASSERT_TRUE(anchor);
+  EXPECT_EQ(anchor->serverTime, server);
+  owner.withState([](AuthorityState& state) { EXPECT_FALSE(state.timeProblem); });
+  owner.checkClockJump("clock_set");
+  ASSERT_EQ(heartbeat.events.size(), 1u);
+  EXPECT_EQ(heartbeat.events[0].kind, "clock_jump");
+  EXPECT_EQ(heartbeat.events[0].detail, "300s");
+  EXPECT_TRUE(logged("seen at reading"));
+  const auto facts = owner.heartbeatFacts();
+  EXPECT_EQ(facts.trustedTime, server);
+  EXPECT_EQ(facts.rulesVersion, 3);
+}
+
+// Snapshots.
+
+class SnapshotTest : public testing::AuthorityTest {};
+
+TEST_F(SnapshotTest, TheMinuteOfTheLocalDayIsFilledIn) {
+  clock->setNow(platform::Date(1'700'006'340.0));  // 23:59 UTC
+  const auto snapshot = authority().providerSnapshot();
+  EXPECT_EQ(snapshot.rules.minute(), 1439);
+  EXPECT_EQ(snapshot.apps.minute, 1439);
+}
+
+TEST_F(SnapshotTest, ProvidersGetDoorsOnlyWhileRequireMarvaneIsOn) {
+  auto& owner = authority();
+  owner.setDoors(501, encode(MacIPC::IPCMessage::Doors{{"chrome"}}));
+  EXPECT_TRUE(owner.providerSnapshot().apps.doors.isEmpty());
+  owner.withState([](AuthorityState& state) { state.policy.browsers.requireMarvane = true; });
+  EXPECT_EQ(owner.providerSnapshot().apps.doors.shut,
+            (std::map<std::uint32_t, std::set<std::string>>{{501, {"chrome"}}}));
+}
+
+TEST_F(SnapshotTest, ThePolicysRulesAreBuiltOnce) {
+  PolicyDocument document;
+  document.sites = {PolicyDocument::SiteRule("limited.example", Kind::limit, 30),
+                    PolicyDocument::SiteRule("limited.example", Kind::limit, 20),
+                    PolicyDocument::SiteRule("free.example", Kind::always)};
+  document.apps = {PolicyDocument::AppRule("com.example.game", std::nullopt, Kind::always)};
+  document.workarounds.vpnApps = true;
+  const auto snapshot = Authority::makeSnapshot(document, nullptr, true, "TEAM");
+  EXPECT_EQ(snapshot.rules.limitSites().at("limited.example"), 20);
+  EXPECT_FALSE(snapshot.rules.limitSites().contains("free.example"));
+  EXPECT_TRUE(snapshot.apps.deniedSigningIDs.contains("com.example.game"));
+  EXPECT_EQ(snapshot.apps.ownSigningPrefix, "in.corvella.marvane");
+  EXPECT_EQ(snapshot.apps.ownTeamID, "TEAM");
+  EXPECT_TRUE(snapshot.apps.blocksVPNApps);
+  EXPECT_TRUE(snapshot.peek);
+}
+
+TEST_F(SnapshotTest, SitesRestUntilMidnightOnlyWithADailyLimit) {
+  PolicyDocument document;
+  document.blocker.adult = true;
+  document.sites = {PolicyDocument::SiteRule("limited.example", Kind::limit, 30)};
+  layPolicy(document);
+  auto& owner = authority();
+
+  const auto rest =
+      encode(MacIPC::IPCMessage::SiteRest{{"free.example", "LIMITED.example", "limited.example"}});
+  EXPECT_EQ(owner.setResting(rest), platform::toBytes(R"({"taken":1})"));
+  EXPECT_TRUE(owner.providerSnapshot().rules.resting().contains("limited.example"));
+  EXPECT_EQ(rechecks, std::vector<std::string>{"a site's rest"});
+  EXPECT_TRUE(logged("sites resting until midnight: 1"));
+
+  EXPECT_EQ(owner.setResting(encode(MacIPC::IPCMessage::SiteRest{{"free.example"}})),
+            platform::toBytes(R"({"taken":1})"))
+      << "nothing changes; the answer counts the hosts resting";
+  EXPECT_EQ(rechecks.size(), 1u);
+
+  clock->advance(12 * 3600 + 1);  // past midnight
+  EXPECT_TRUE(owner.providerSnapshot().rules.resting().empty());
+  EXPECT_EQ(owner.setResting(platform::toBytes("[]")), platform::toBytes(R"({"taken":0})"));
+}
+
+// Blocks.
+
+class BlockTest : public testing::AuthorityTest {
+ protected:
+  void subscribe(testing::Client& agent) {
+    agent.connect(sink);
+    agent.proxy->subscribeToBlocksWithReply([this](bool taken) { subscribed.push_back(taken); });
+    queue.runUntilIdle();
+  }
+  std::vector<std::optional<std::string>> toldHosts() {
+    queue.runUntilIdle();
+    std::vector<std::optional<std::string>> out;
+    for (const auto& event : sink->events) out.push_back(event.host);
+    return out;
+  }
+
+  std::shared_ptr<testing::EventsSink> sink = std::make_shared<testing::EventsSink>();
+  std::vector<bool> subscribed;
+};
+
+TEST_F(BlockTest, OnlyBrowserBlocksAreToldAndAtMostOnceASecondPerHost) {
+  testing::Client agent(queue, authority(), testing::peer("in.corvella.marvane.mac.agent"));
+  subscribe(agent);
+  ASSERT_EQ(subscribed, std::vector<bool>{true});
+  auto& owner = authority();
+
+  owner.recordBlock(BlockReason::needsMarvane, true, "a.example");
+  owner.recordBlock(BlockReason::adultList, false, "a.example");
+  EXPECT_TRUE(toldHosts().empty());
+  owner.withState([](AuthorityState& state) { EXPECT_FALSE(state.lastToldAt); });
+
+  owner.recordBlock(BlockReason::adultList, true, "a.example");  // told
+  clock->advance(0.5);
+  owner.recordBlock(BlockReason::adultList, true, "a.example");   // same host within the second
+  owner.recordBlock(BlockReason::yourSite, true, "b.example");    // another host: told
+  owner.recordBlock(BlockReason::adultList, true, std::nullopt);  // no host within the second
+  clock->advance(1);
+  owner.recordBlock(BlockReason::adultList, true, "b.example");  // a second later: told
+  EXPECT_EQ(toldHosts(),
+            (std::vector<std::optional<std::string>>{"a.example", "b.example", "b.example"}));
+  EXPECT_EQ(sink->events[1].reason, "yourSite");
+  EXPECT_TRUE(sink->events[1].fromBrowser);
+  EXPECT_EQ(sink->events[2].at, clock->now());
+
+  // Every block is counted in the minute's summary, needsMarvane included.
+  queue.advance(BlockSummary::interval);
+  EXPECT_TRUE(logged("last minute: adultList=5 needsMarvane=1 yourSite=1"));
+}
+
+TEST_F(BlockTest, ASubscriberIsListedOncePerConnectionAndDroppedWhenGone) {
+  {
+    testing::Client agent(queue, authority(), testing::peer("in.corvella.marvane.mac.agent"));
+    subscribe(agent);
+    agent.proxy->subscribeToBlocksWithReply([this](bool taken) { subscribed.push_back(taken); });
+    queue.runUntilIdle();
+    EXPECT_EQ(subscribed, (std::vector<bool>{true, true}));
+    EXPECT_EQ(authority().subscribers().size(), 1u);
+    authority().recordBlock(BlockReason::adultList, true, "a.example");
+    EXPECT_EQ(toldHosts().size(), 1u) << "told once";
+  }
+  queue.runUntilIdle();
+  EXPECT_TRUE(authority().subscribers().live().empty());
+  clock->advance(2);
+  authority().recordBlock(BlockReason::adultList, true, "a.example");
+  EXPECT_EQ(toldHosts().size(), 1u);
+  authority().withState([this](AuthorityState& state) {
+    EXPECT_EQ(state.lastToldAt, clock->now()) << "no subscribers: still noted as told";
+  });
+}
+
+}  // namespace
+}  // namespace netext
