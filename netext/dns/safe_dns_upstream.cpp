@@ -63,16 +63,7 @@ SafeDNSUpstream::SafeDNSUpstream(platform::http::HttpClient& session,
 SafeDNSUpstream::~SafeDNSUpstream() {
   // Once cancel returns no path report runs or starts.
   subscription_.cancel();
-  std::vector<platform::http::HttpClient::RequestId> started;
-  {
-    std::lock_guard lock(requestsMutex_);
-    for (const auto& [token, id] : requests_) {
-      if (id) started.push_back(*id);
-    }
-  }
-  for (const auto id : started) session_.cancel(id);
-  std::unique_lock lock(requestsMutex_);
-  requestsDone_.wait(lock, [this] { return requests_.empty(); });
+  requests_.cancelAllAndWait();
 }
 
 void SafeDNSUpstream::ask(platform::Bytes query, AnswerHandler answer, Fallback fallback) {
@@ -97,28 +88,10 @@ void SafeDNSUpstream::ask(platform::Bytes query, AnswerHandler answer, Fallback 
   request.sendsCookies = false;
   request.maxResponseBytes = maxAnswerBytes;
 
-  std::uint64_t token = 0;
-  {
-    std::lock_guard lock(requestsMutex_);
-    token = nextToken_++;
-    requests_.emplace(token, std::nullopt);
-  }
-  const auto id = session_.send(
-      std::move(request), [this, token, query = std::move(query), answer = std::move(answer),
-                           fallback = std::move(fallback)](Result result) mutable {
-        completed(std::move(query), std::move(answer), std::move(fallback), result);
-        finishedRequest(token);
-      });
-  std::lock_guard lock(requestsMutex_);
-  // A client may complete before send returns; then the token is gone already.
-  if (auto it = requests_.find(token); it != requests_.end()) it->second = id;
-}
-
-void SafeDNSUpstream::finishedRequest(std::uint64_t token) {
-  std::lock_guard lock(requestsMutex_);
-  requests_.erase(token);
-  // Notified under the lock: the destructor may finish as soon as the lock is released.
-  requestsDone_.notify_all();
+  requests_.send(std::move(request), [this, query = std::move(query), answer = std::move(answer),
+                                       fallback = std::move(fallback)](Result result) mutable {
+    completed(std::move(query), std::move(answer), std::move(fallback), result);
+  });
 }
 
 void SafeDNSUpstream::completed(platform::Bytes query, AnswerHandler answer, Fallback fallback,

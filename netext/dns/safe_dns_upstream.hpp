@@ -16,6 +16,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "platform/http/http_client.hpp"
+#include "platform/http/request_set.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/net/path_monitor.hpp"
 #include "platform/queue/executor.hpp"
@@ -80,7 +81,6 @@ class SafeDNSUpstream {
   void completed(platform::Bytes query, AnswerHandler answer, Fallback fallback,
                  const platform::http::Result& result);
   void pathChanged(const platform::net::NetworkPath& path);
-  void finishedRequest(std::uint64_t token);
 
   platform::http::HttpClient& session_;
   const platform::Clock& clock_;
@@ -94,12 +94,8 @@ class SafeDNSUpstream {
   std::mutex networkMutex_;
   std::optional<std::string> network_;
 
-  // The requests under way, by a token of ours (their id is known only once send returns), so
-  // that the destructor can end them and wait for their completions.
-  std::mutex requestsMutex_;
-  std::condition_variable requestsDone_;
-  std::uint64_t nextToken_ = 1;
-  std::map<std::uint64_t, std::optional<platform::http::HttpClient::RequestId>> requests_;
+  // The requests under way, which the destructor ends and waits for.
+  platform::http::RequestSet requests_{session_};
 
   platform::net::PathSubscription subscription_;
 };

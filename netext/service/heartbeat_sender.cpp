@@ -121,16 +121,7 @@ void HeartbeatSender::stop() {
     watch = std::move(applicationsWatch_);
   }
   watch.reset();
-  std::vector<platform::http::HttpClient::RequestId> started;
-  {
-    std::lock_guard lock(requestsMutex_);
-    for (const auto& [token, id] : requests_) {
-      if (id) started.push_back(*id);
-    }
-  }
-  for (const auto id : started) session_.cancel(id);
-  std::unique_lock lock(requestsMutex_);
-  requestsDone_.wait(lock, [this] { return requests_.empty(); });
+  requests_.cancelAllAndWait();
 }
 
 void HeartbeatSender::start() {
@@ -264,14 +255,8 @@ void HeartbeatSender::post(double timeout, std::function<void()> completion) {
 
   schedule_.started(monotonic());
 
-  std::uint64_t token = 0;
-  {
-    std::lock_guard lock(requestsMutex_);
-    token = nextToken_++;
-    requests_.emplace(token, std::nullopt);
-  }
-  const auto id = session_.send(
-      std::move(request), [this, token, alive = alive_, batch = std::move(batch), sentToken,
+  requests_.send(
+      std::move(request), [this, alive = alive_, batch = std::move(batch), sentToken,
                            completion = std::move(completion)](platform::http::Result result) {
         std::optional<int> status;
         if (const auto* response = std::get_if<platform::http::Response>(&result)) {
@@ -279,16 +264,7 @@ void HeartbeatSender::post(double timeout, std::function<void()> completion) {
         }
         onQueue([this, status, batch, sentToken] { answered(status, batch, sentToken); });
         if (completion) completion();
-        finishedRequest(token);
       });
-  std::lock_guard lock(requestsMutex_);
-  if (auto it = requests_.find(token); it != requests_.end()) it->second = id;
-}
-
-void HeartbeatSender::finishedRequest(std::uint64_t token) {
-  std::lock_guard lock(requestsMutex_);
-  requests_.erase(token);
-  requestsDone_.notify_all();
 }
 
 void HeartbeatSender::answered(std::optional<int> status, const std::vector<Event>& batch,

@@ -36,6 +36,7 @@
 #include "platform/fs/folder_watcher.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "platform/http/http_client.hpp"
+#include "platform/http/request_set.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/net/path_monitor.hpp"
 #include "platform/notify/notifier.hpp"
@@ -158,7 +159,6 @@ class HeartbeatSender final : public HeartbeatEvents {
   bool isPlainToken(const platform::crypto::SecretBytes& token) const;
   void publish();
   void save();
-  void finishedRequest(std::uint64_t token);
 
   // The watches.
   void registerNotices();
@@ -202,10 +202,8 @@ class HeartbeatSender final : public HeartbeatEvents {
   mutable std::mutex publishedMutex_;
   MacHealth::HeartbeatStatus published_;
 
-  std::mutex requestsMutex_;
-  std::condition_variable requestsDone_;
-  std::uint64_t nextToken_ = 1;
-  std::map<std::uint64_t, std::optional<platform::http::HttpClient::RequestId>> requests_;
+  // The requests under way, which the destructor ends and waits for.
+  platform::http::RequestSet requests_{session_};
 };
 
 }  // namespace netext

@@ -73,16 +73,7 @@ void TimeKeeper::stop() {
     power_.stop();
     clockSet_.stop();
   }
-  std::vector<platform::http::HttpClient::RequestId> started;
-  {
-    std::lock_guard lock(requestsMutex_);
-    for (const auto& [token, id] : requests_) {
-      if (id) started.push_back(*id);
-    }
-  }
-  for (const auto id : started) session_.cancel(id);
-  std::unique_lock lock(requestsMutex_);
-  requestsDone_.wait(lock, [this] { return requests_.empty(); });
+  requests_.cancelAllAndWait();
 }
 
 void TimeKeeper::start() {
@@ -134,14 +125,8 @@ void TimeKeeper::send() {
   request.maxResponseBytes = maxAnswerBytes;
   const double startedAt = monotonic();
 
-  std::uint64_t token = 0;
-  {
-    std::lock_guard lock(requestsMutex_);
-    token = nextToken_++;
-    requests_.emplace(token, std::nullopt);
-  }
-  const auto id = session_.send(
-      std::move(request), [this, token, nonce, startedAt](platform::http::Result result) {
+  requests_.send(
+      std::move(request), [this, nonce, startedAt](platform::http::Result result) {
         const double roundTrip = monotonic() - startedAt;
         std::optional<int> status;
         std::optional<platform::Bytes> body;
@@ -154,16 +139,7 @@ void TimeKeeper::send() {
         onQueue([this, body = std::move(body), status, failed, nonce, roundTrip]() mutable {
           handle(std::move(body), status, failed, nonce, roundTrip);
         });
-        finishedRequest(token);
       });
-  std::lock_guard lock(requestsMutex_);
-  if (auto it = requests_.find(token); it != requests_.end()) it->second = id;
-}
-
-void TimeKeeper::finishedRequest(std::uint64_t token) {
-  std::lock_guard lock(requestsMutex_);
-  requests_.erase(token);
-  requestsDone_.notify_all();
 }
 
 void TimeKeeper::handle(std::optional<platform::Bytes> body, std::optional<int> status, bool failed,

@@ -30,6 +30,7 @@
 #include "platform/clock/clock.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "platform/http/http_client.hpp"
+#include "platform/http/request_set.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/net/path_monitor.hpp"
 #include "platform/queue/executor.hpp"
@@ -80,7 +81,6 @@ class TimeKeeper {
   void pathStep(const platform::net::NetworkPath& path);
   void powerStep(bool awake);
   void clockStep();
-  void finishedRequest(std::uint64_t token);
 
   platform::Executor& queue_;
   platform::http::HttpClient& session_;
@@ -102,10 +102,8 @@ class TimeKeeper {
   bool started_ = false;
   platform::net::PathSubscription subscription_;
 
-  std::mutex requestsMutex_;
-  std::condition_variable requestsDone_;
-  std::uint64_t nextToken_ = 1;
-  std::map<std::uint64_t, std::optional<platform::http::HttpClient::RequestId>> requests_;
+  // The requests under way, which the destructor ends and waits for.
+  platform::http::RequestSet requests_{session_};
 };
 
 }  // namespace netext
