@@ -107,6 +107,39 @@ void learnAddresses(const DNSMessage& reply, const std::string& host, HostMap& m
   }
 }
 
+// The reason of a verdict that refuses the name in DNS.
+std::optional<BlockReason> blockingReason(const HostVerdict& verdict) {
+  if (!isBlocking(verdict)) return std::nullopt;
+  return verdict.reason();
+}
+
+// The block an answered query reports for its reason, if it has one.
+std::optional<DNSBlockReport> reportOf(const DNSMessage& query, std::optional<BlockReason> reason,
+                                       std::optional<std::string_view> signingID) {
+  if (!reason) return std::nullopt;
+  if (!isAddressQuestion(query)) return DNSBlockReport{*reason, false, std::nullopt};
+  return DNSBlockReport{*reason, BrowserIdentity::isBrowser(signingID),
+                        query.questions.front().name};
+}
+
+// Whether a normalised name, with the rules' verdict on it, may be put to the family resolvers.
+bool familyMayAsk(const std::string& name, const HostVerdict& verdict, const FilterConfig& config) {
+  if (config.familyResolverHosts.contains(name)) return false;
+  if (FamilyGate::neverAsks(name, config)) return false;
+  return verdict == HostVerdict::allow();
+}
+
+// Where a forwarded query for a normalised name goes while safe DNS is on.
+DNSUpstream upstreamOf(const std::string& name, const HostVerdict& verdict,
+                       const FilterConfig& config) {
+  if (verdict == HostVerdict::allowListed()) return DNSUpstream::asked;
+  // The resolvers' own names are looked up where the app asked, so that reaching them never
+  // depends on themselves.
+  if (config.safeResolvers.hosts().contains(name)) return DNSUpstream::asked;
+  if (config.familyResolverHosts.contains(name)) return DNSUpstream::asked;
+  return DNSUpstream::safeDNS;
+}
+
 }  // namespace
 
 const HostSet& DNSPolicy::alwaysRefused(const FilterConfig& config) {
@@ -114,37 +147,48 @@ const HostSet& DNSPolicy::alwaysRefused(const FilterConfig& config) {
 }
 
 DNSAction DNSPolicy::decide(const DNSMessage& query, const FilterRules& rules) {
-  const auto name = nameOf(query);
-  if (!name) return DNSAction::forward(query);
-  if (rules.adultBlockerOn() && alwaysRefused(rules.config()).contains(*name)) {
-    return DNSAction::answer(query.nxdomain());
+  return decideWithVerdict(query, rules).action;
+}
+
+DNSDecision DNSPolicy::decideWithVerdict(const DNSMessage& query, const FilterRules& rules) {
+  auto name = nameOf(query);
+  if (!name) return DNSDecision{DNSAction::forward(query), std::nullopt, std::nullopt};
+  // Judged even for a name that is always refused: its block is still reported by its reason.
+  const HostVerdict verdict = rules.verdict(*name);
+  const bool refused = rules.adultBlockerOn() && alwaysRefused(rules.config()).contains(*name);
+  if (refused || isBlocking(verdict)) {
+    return DNSDecision{DNSAction::answer(query.nxdomain()), std::move(name), verdict};
   }
-  if (isBlocking(rules.verdict(*name))) return DNSAction::answer(query.nxdomain());
   if (auto target = rules.safeSearchTarget(*name)) {
     DNSMessage rewritten = query;
     rewritten.questions.front().name = std::move(*target);
-    return DNSAction::forward(std::move(rewritten), *name);
+    return DNSDecision{DNSAction::forward(std::move(rewritten), *name), std::move(name), verdict};
   }
-  return DNSAction::forward(query);
+  return DNSDecision{DNSAction::forward(query), std::move(name), verdict};
 }
 
 std::optional<BlockReason> DNSPolicy::blockReason(const DNSMessage& query,
                                                   const FilterRules& rules) {
   const auto name = nameOf(query);
   if (!name) return std::nullopt;
-  const auto verdict = rules.verdict(*name);
-  if (!isBlocking(verdict)) return std::nullopt;
-  return verdict.reason();
+  return blockingReason(rules.verdict(*name));
+}
+
+std::optional<BlockReason> DNSPolicy::blockReason(const DNSDecision& decision) {
+  if (!decision.verdict) return std::nullopt;
+  return blockingReason(*decision.verdict);
 }
 
 std::optional<DNSBlockReport> DNSPolicy::blockReport(const DNSMessage& query,
                                                      const FilterRules& rules,
                                                      std::optional<std::string_view> signingID) {
-  const auto reason = blockReason(query, rules);
-  if (!reason) return std::nullopt;
-  if (!isAddressQuestion(query)) return DNSBlockReport{*reason, false, std::nullopt};
-  return DNSBlockReport{*reason, BrowserIdentity::isBrowser(signingID),
-                        query.questions.front().name};
+  return reportOf(query, blockReason(query, rules), signingID);
+}
+
+std::optional<DNSBlockReport> DNSPolicy::blockReport(const DNSMessage& query,
+                                                     const DNSDecision& decision,
+                                                     std::optional<std::string_view> signingID) {
+  return reportOf(query, blockReason(decision), signingID);
 }
 
 std::optional<std::string> DNSPolicy::familyQuestion(const DNSMessage& query,
@@ -152,24 +196,31 @@ std::optional<std::string> DNSPolicy::familyQuestion(const DNSMessage& query,
   if (!rules.adultBlockerOn() || !isAddressQuestion(query)) return std::nullopt;
   auto name = nameOf(query);
   if (!name) return std::nullopt;
-  const FilterConfig& config = rules.config();
-  if (config.familyResolverHosts.contains(*name)) return std::nullopt;
-  if (FamilyGate::neverAsks(*name, config)) return std::nullopt;
-  if (rules.verdict(*name) != HostVerdict::allow()) return std::nullopt;
+  if (!familyMayAsk(*name, rules.verdict(*name), rules.config())) return std::nullopt;
   return name;
+}
+
+std::optional<std::string> DNSPolicy::familyQuestion(const DNSMessage& query,
+                                                     const DNSDecision& decision,
+                                                     const FilterRules& rules) {
+  if (!rules.adultBlockerOn() || !isAddressQuestion(query)) return std::nullopt;
+  if (!decision.name || !decision.verdict) return std::nullopt;
+  if (!familyMayAsk(*decision.name, *decision.verdict, rules.config())) return std::nullopt;
+  return decision.name;
 }
 
 DNSUpstream DNSPolicy::upstream(const DNSMessage& query, const FilterRules& rules, bool safeDNS) {
   if (!safeDNS) return DNSUpstream::asked;
   const auto name = nameOf(query);
   if (!name) return DNSUpstream::safeDNS;
-  if (rules.verdict(*name) == HostVerdict::allowListed()) return DNSUpstream::asked;
-  const FilterConfig& config = rules.config();
-  // The resolvers' own names are looked up where the app asked, so that reaching them never
-  // depends on themselves.
-  if (config.safeResolvers.hosts().contains(*name)) return DNSUpstream::asked;
-  if (config.familyResolverHosts.contains(*name)) return DNSUpstream::asked;
-  return DNSUpstream::safeDNS;
+  return upstreamOf(*name, rules.verdict(*name), rules.config());
+}
+
+DNSUpstream DNSPolicy::upstream(const DNSDecision& decision, const FilterRules& rules,
+                                bool safeDNS) {
+  if (!safeDNS) return DNSUpstream::asked;
+  if (!decision.name || !decision.verdict) return DNSUpstream::safeDNS;
+  return upstreamOf(*decision.name, *decision.verdict, rules.config());
 }
 
 DNSMessage DNSPolicy::respond(const DNSMessage& query, const DNSMessage& upstream,

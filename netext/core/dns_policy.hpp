@@ -13,6 +13,7 @@
 #include "netext/core/filter_rules.hpp"
 #include "netext/core/host_map.hpp"
 #include "netext/core/host_set.hpp"
+#include "netext/core/host_verdict.hpp"
 #include "platform/core/date.hpp"
 
 namespace MacFilterCore {
@@ -74,6 +75,17 @@ struct DNSBlockReport {
   friend bool operator==(const DNSBlockReport&, const DNSBlockReport&) = default;
 };
 
+// decide's action on a query with what it found on the first question, so that the proxy's
+// later steps on the same query reuse the verdict instead of judging the name again.
+struct DNSDecision {
+  DNSAction action;
+  // The normalised name of the first question; none without a question or a valid name.
+  std::optional<std::string> name;
+  // The rules' verdict on that name; none without a name.
+  std::optional<HostVerdict> verdict;
+  friend bool operator==(const DNSDecision&, const DNSDecision&) = default;
+};
+
 // The decisions of the DNS proxy, as pure functions of the parsed messages, the rules snapshot
 // and the time. Every decision looks at the first question only. Only respond changes
 // anything: the address map it is handed, which its caller guards.
@@ -90,23 +102,34 @@ struct DNSPolicy {
   // NXDOMAIN for refused and blocked names, a forward with the question rewritten to the
   // safe-search host, or a forward of the message unchanged.
   static DNSAction decide(const DNSMessage& query, const FilterRules& rules);
+  // decide, with the name and verdict it was made on. The overloads below that take a decision
+  // expect one made by this function on the same query and rules.
+  static DNSDecision decideWithVerdict(const DNSMessage& query, const FilterRules& rules);
 
   // Why a query that decide answered was blocked; none for a name refused only because it is
   // always refused, for a passing name and for a query without a name.
   static std::optional<BlockReason> blockReason(const DNSMessage& query, const FilterRules& rules);
+  static std::optional<BlockReason> blockReason(const DNSDecision& decision);
 
   // The block an answered query reports, for an app with this signing identifier; none when
   // there is no reason to report.
   static std::optional<DNSBlockReport> blockReport(const DNSMessage& query,
                                                    const FilterRules& rules,
                                                    std::optional<std::string_view> signingID);
+  static std::optional<DNSBlockReport> blockReport(const DNSMessage& query,
+                                                   const DNSDecision& decision,
+                                                   std::optional<std::string_view> signingID);
 
   // The name a family check is to be started on for a forwarded query, or none.
   static std::optional<std::string> familyQuestion(const DNSMessage& query,
                                                    const FilterRules& rules);
+  static std::optional<std::string> familyQuestion(const DNSMessage& query,
+                                                   const DNSDecision& decision,
+                                                   const FilterRules& rules);
 
   // Which resolver a forwarded query goes to, given the policy's safe-DNS switch.
   static DNSUpstream upstream(const DNSMessage& query, const FilterRules& rules, bool safeDNS);
+  static DNSUpstream upstream(const DNSDecision& decision, const FilterRules& rules, bool safeDNS);
 
   // The reply to the query built from the upstream's answer: encrypted client-hello keys taken
   // out, the query's id, a safe-search rewrite mapped back to the name asked for. Teaches the

@@ -24,6 +24,14 @@ FlowDecision fromVerdict(const HostVerdict& verdict) noexcept {
   return FlowDecision::allow();
 }
 
+FlowVerdict::Judged judgedBy(const HostVerdict& verdict) noexcept {
+  return FlowVerdict::Judged{fromVerdict(verdict), verdict};
+}
+
+FlowVerdict::Judged unjudged(FlowDecision decision) noexcept {
+  return FlowVerdict::Judged{decision, std::nullopt};
+}
+
 // DNS over TLS goes only to the system's own safe resolvers. The address is also compared in
 // its dotted form, so that an IPv4 peer reported as an IPv4-mapped IPv6 address still matches
 // the resolvers' IPv4 addresses.
@@ -42,11 +50,14 @@ bool isFamilyPort(const FlowFacts& facts) noexcept {
 
 // A normalised name that may be put to the family resolvers: not one of the resolvers
 // themselves, not a name that is never asked about, and left open by the rules (not blocked,
-// not allow-listed).
-bool familyMayAsk(std::string_view name, const FilterRules& rules) {
+// not allow-listed). `judged` is the rules' verdict on the name when the caller already has it.
+bool familyMayAsk(std::string_view name, const FilterRules& rules,
+                  const std::optional<HostVerdict>& judged) {
   const FilterConfig& config = rules.config();
-  return !config.familyResolverHosts.contains(name) && !FamilyGate::neverAsks(name, config) &&
-         rules.verdict(name) == HostVerdict::allow();
+  if (config.familyResolverHosts.contains(name) || FamilyGate::neverAsks(name, config)) {
+    return false;
+  }
+  return (judged ? *judged : rules.verdict(name)) == HostVerdict::allow();
 }
 
 // The family memory's verdict on a flow already open: the first of its names that the memory
@@ -64,7 +75,8 @@ std::optional<BlockReason> familyMemory(const OpenFlow& flow, const FilterRules&
     if (!familyAdult(name)) continue;
     HostName::Buffer buffer;
     const auto normalised = HostName::normalised(name, buffer);
-    if (normalised && familyMayAsk(*normalised, rules)) return BlockReason::familyResolver;
+    if (normalised && familyMayAsk(*normalised, rules, std::nullopt))
+      return BlockReason::familyResolver;
   }
   return std::nullopt;
 }
@@ -97,42 +109,50 @@ bool FlowVerdict::isFamilyDoH(std::string_view host) const {
   return name && familyDoHHosts_.contains(*name);
 }
 
-FlowDecision FlowVerdict::judgeName(std::string_view name, const FilterRules& rules) const {
-  if (rules.blocksAnything() && isFamilyDoH(name))
-    return FlowDecision::drop(BlockReason::encryptedDNS);
-  return fromVerdict(rules.verdict(name));
+FlowVerdict::Judged FlowVerdict::judgeName(std::string_view name, const FilterRules& rules) const {
+  if (rules.blocksAnything() && isFamilyDoH(name)) {
+    return unjudged(FlowDecision::drop(BlockReason::encryptedDNS));
+  }
+  return judgedBy(rules.verdict(name));
 }
 
 FlowDecision FlowVerdict::decide(const FlowFacts& facts, const FilterRules& rules,
                                  const AppNetworkRules& apps, bool peek) const {
+  return decideWithVerdict(facts, rules, apps, peek).decision;
+}
+
+FlowVerdict::Judged FlowVerdict::decideWithVerdict(const FlowFacts& facts, const FilterRules& rules,
+                                                   const AppNetworkRules& apps, bool peek) const {
   const bool udp = facts.transport == Transport::udp;
   // The system's own programs.
-  if (apps.isOwn(facts)) return FlowDecision::allow();
+  if (apps.isOwn(facts)) return unjudged(FlowDecision::allow());
 
   // The app itself may not use the network, unless the flow is work shared by all apps.
   const bool shared = SharedWork::applies(facts);
   if (!shared) {
-    if (const auto reason = appReason(facts, rules, apps)) return FlowDecision::drop(*reason);
+    if (const auto reason = appReason(facts, rules, apps))
+      return unjudged(FlowDecision::drop(*reason));
   }
 
   // A browser whose door is shut reaches only the hosts that install the browser extension.
   if (!shared && facts.port != 53 && apps.doors.isShut(facts)) {
     if (!facts.host) {
       // Without a name only the start can tell where the flow goes.
-      if (peek && !udp) return FlowDecision::peek();
-      return FlowDecision::drop(BlockReason::needsMarvane);
+      if (peek && !udp) return unjudged(FlowDecision::peek());
+      return unjudged(FlowDecision::drop(BlockReason::needsMarvane));
     }
-    if (!reachable_.reaches(*facts.host)) return FlowDecision::drop(BlockReason::needsMarvane);
+    if (!reachable_.reaches(*facts.host))
+      return unjudged(FlowDecision::drop(BlockReason::needsMarvane));
   }
 
   // The remote address; DNS over TLS to the safe resolvers passes.
   if (facts.ip) {
     if (const auto reason = rules.addressVerdict(*facts.ip, facts.port)) {
       if (*reason != BlockReason::encryptedDNS || facts.port != 853) {
-        return FlowDecision::drop(*reason);
+        return unjudged(FlowDecision::drop(*reason));
       }
       if (!isSafeResolverAddress(facts, rules)) {
-        return FlowDecision::drop(BlockReason::encryptedDNS);
+        return unjudged(FlowDecision::drop(BlockReason::encryptedDNS));
       }
     }
   }
@@ -140,35 +160,37 @@ FlowDecision FlowVerdict::decide(const FlowFacts& facts, const FilterRules& rule
   const bool blocks = rules.blocksAnything();
   if (blocks) {
     // QUIC without a name cannot be read.
-    if (udp && facts.port == 443 && !facts.host) return FlowDecision::drop(BlockReason::quic);
+    if (udp && facts.port == 443 && !facts.host)
+      return unjudged(FlowDecision::drop(BlockReason::quic));
     if (isAmong(dnsOverTLSPorts, facts.port)) {
-      return isSafeResolverAddress(facts, rules) ? FlowDecision::allow()
-                                                 : FlowDecision::drop(BlockReason::encryptedDNS);
+      return unjudged(isSafeResolverAddress(facts, rules)
+                          ? FlowDecision::allow()
+                          : FlowDecision::drop(BlockReason::encryptedDNS));
     }
     if (peek && facts.port == 53 && !facts.host) {
-      return udp ? FlowDecision::peekDNS() : FlowDecision::peek();
+      return unjudged(udp ? FlowDecision::peekDNS() : FlowDecision::peek());
     }
   }
 
   if (facts.host) {
     // The DNS proxy judges the names asked over DNS.
-    if (facts.port == 53) return FlowDecision::allow();
+    if (facts.port == 53) return unjudged(FlowDecision::allow());
     if (blocks && facts.port != 853 && isFamilyDoH(*facts.host)) {
-      return FlowDecision::drop(BlockReason::encryptedDNS);
+      return unjudged(FlowDecision::drop(BlockReason::encryptedDNS));
     }
-    return fromVerdict(rules.verdict(*facts.host));
+    return judgedBy(rules.verdict(*facts.host));
   }
   if (facts.mappedHost) {
     if (const auto reason = rules.verdict(*facts.mappedHost).reason()) {
-      return FlowDecision::drop(*reason);
+      return unjudged(FlowDecision::drop(*reason));
     }
   }
-  if (!peek) return FlowDecision::allow();
+  if (!peek) return unjudged(FlowDecision::allow());
 
   // Nothing has decided: read the start where it can tell more.
-  if (udp) return blocks ? FlowDecision::peekDatagram() : FlowDecision::allow();
-  if (blocks || isAmong(readablePorts, facts.port)) return FlowDecision::peek();
-  return FlowDecision::allow();
+  if (udp) return unjudged(blocks ? FlowDecision::peekDatagram() : FlowDecision::allow());
+  if (blocks || isAmong(readablePorts, facts.port)) return unjudged(FlowDecision::peek());
+  return unjudged(FlowDecision::allow());
 }
 
 std::optional<BlockReason> FlowVerdict::appReason(const FlowFacts& facts, const FilterRules& rules,
@@ -225,22 +247,33 @@ std::optional<std::string> FlowVerdict::otherName(const std::optional<std::strin
 
 FlowDecision FlowVerdict::afterNamedStart(const std::optional<std::string>& read,
                                           std::string_view named, const FilterRules& rules) const {
-  if (!read) return FlowDecision::allow();
+  return afterNamedStartWithVerdict(read, named, rules).decision;
+}
+
+FlowVerdict::Judged FlowVerdict::afterNamedStartWithVerdict(const std::optional<std::string>& read,
+                                                            std::string_view named,
+                                                            const FilterRules& rules) const {
+  if (!read) return unjudged(FlowDecision::allow());
   HostName::Buffer readBuffer;
   const auto name = HostName::normalised(*read, readBuffer);
-  if (!name) return FlowDecision::allow();
+  if (!name) return unjudged(FlowDecision::allow());
   HostName::Buffer namedBuffer;
   if (const auto host = HostName::normalised(named, namedBuffer); host && *host == *name) {
-    return FlowDecision::allow();
+    return unjudged(FlowDecision::allow());
   }
   // A public name that only fronts encrypted hellos says nothing about the site.
-  if (hiddenNames_.echPublicNames().contains(*name)) return FlowDecision::allow();
+  if (hiddenNames_.echPublicNames().contains(*name)) return unjudged(FlowDecision::allow());
   return judgeName(*name, rules);
 }
 
 FlowDecision FlowVerdict::afterName(const std::optional<std::string>& name,
                                     const FilterRules& rules) const {
-  if (!name) return FlowDecision::allow();
+  return afterNameWithVerdict(name, rules).decision;
+}
+
+FlowVerdict::Judged FlowVerdict::afterNameWithVerdict(const std::optional<std::string>& name,
+                                                      const FilterRules& rules) const {
+  if (!name) return unjudged(FlowDecision::allow());
   return judgeName(*name, rules);
 }
 
@@ -260,10 +293,16 @@ std::optional<BlockReason> FlowVerdict::hiddenNameReason(const ClientHello& hell
 
 FlowDecision FlowVerdict::afterHello(const ClientHello& hello, const FlowFacts& facts,
                                      const FilterRules& rules) const {
+  return afterHelloWithVerdict(hello, facts, rules).decision;
+}
+
+FlowVerdict::Judged FlowVerdict::afterHelloWithVerdict(const ClientHello& hello,
+                                                       const FlowFacts& facts,
+                                                       const FilterRules& rules) const {
   if (const auto reason = hiddenNameReason(hello, facts, rules)) {
-    return FlowDecision::drop(*reason);
+    return unjudged(FlowDecision::drop(*reason));
   }
-  if (!hello.serverName) return FlowDecision::allow();
+  if (!hello.serverName) return unjudged(FlowDecision::allow());
   return judgeName(*hello.serverName, rules);
 }
 
@@ -271,7 +310,7 @@ FlowDecision FlowVerdict::afterPeek(const std::optional<ClientHello>& hello,
                                     const FilterRules& rules) const {
   if (!hello || !hello->serverName) return FlowDecision::allow();
   if (hiddenNames_.hidesItsSite(*hello, rules)) return FlowDecision::drop(BlockReason::hiddenName);
-  return judgeName(*hello->serverName, rules);
+  return judgeName(*hello->serverName, rules).decision;
 }
 
 FlowDecision FlowVerdict::afterDNSPeek(const std::optional<DNSMessage>& /*message*/,
@@ -281,10 +320,16 @@ FlowDecision FlowVerdict::afterDNSPeek(const std::optional<DNSMessage>& /*messag
 
 bool FlowVerdict::asksFamily(std::string_view host, const FlowFacts& facts,
                              const FilterRules& rules, const AppNetworkRules& apps) {
+  return asksFamily(host, facts, rules, apps, std::nullopt);
+}
+
+bool FlowVerdict::asksFamily(std::string_view host, const FlowFacts& facts,
+                             const FilterRules& rules, const AppNetworkRules& apps,
+                             const std::optional<HostVerdict>& judged) {
   if (!rules.adultBlockerOn() || !isFamilyPort(facts) || apps.isOwn(facts)) return false;
   HostName::Buffer buffer;
   const auto name = HostName::normalised(host, buffer);
-  return name && familyMayAsk(*name, rules);
+  return name && familyMayAsk(*name, rules, judged);
 }
 
 std::optional<BlockReason> FlowVerdict::rejudge(

@@ -18,6 +18,7 @@
 #include "netext/core/flow_facts.hpp"
 #include "netext/core/hidden_names.hpp"
 #include "netext/core/host_set.hpp"
+#include "netext/core/host_verdict.hpp"
 #include "platform/settings/browser_door_settings.hpp"
 #include "platform/settings/hidden_name_settings.hpp"
 
@@ -53,10 +54,20 @@ class FlowVerdict {
   const HiddenNames& hiddenNames() const noexcept { return hiddenNames_; }
   const BrowserDoors::Reachable& reachable() const noexcept { return reachable_; }
 
+  // A decision with the rules' verdict on the name it was made on, when the rules were asked
+  // about one. A caller hands the verdict on to asksFamily, so that a flow's name is judged once.
+  struct Judged {
+    FlowDecision decision;
+    std::optional<HostVerdict> hostVerdict;
+  };
+
   // A new flow: drop, allow, or read its start first. `peek` says whether the caller can read
   // the flow's first bytes.
   FlowDecision decide(const FlowFacts& facts, const FilterRules& rules, const AppNetworkRules& apps,
                       bool peek) const;
+  // decide, with the verdict on the flow's host when it was judged.
+  Judged decideWithVerdict(const FlowFacts& facts, const FilterRules& rules,
+                           const AppNetworkRules& apps, bool peek) const;
 
   // Why the app behind the flow may not use the network, or none.
   static std::optional<BlockReason> appReason(const FlowFacts& facts, const FilterRules& rules,
@@ -76,6 +87,9 @@ class FlowVerdict {
   // judged on its own.
   FlowDecision afterNamedStart(const std::optional<std::string>& read, std::string_view named,
                                const FilterRules& rules) const;
+  // afterNamedStart, with the verdict on the name read when it was judged.
+  Judged afterNamedStartWithVerdict(const std::optional<std::string>& read, std::string_view named,
+                                    const FilterRules& rules) const;
 
   // The name read, normalised, when it is a second name of the flow worth remembering.
   std::optional<std::string> otherName(const std::optional<std::string>& read,
@@ -84,9 +98,15 @@ class FlowVerdict {
   // After a TLS ClientHello was read from a flow without a host.
   FlowDecision afterHello(const ClientHello& hello, const FlowFacts& facts,
                           const FilterRules& rules) const;
+  // afterHello, with the verdict on the hello's server name when it was judged.
+  Judged afterHelloWithVerdict(const ClientHello& hello, const FlowFacts& facts,
+                               const FilterRules& rules) const;
 
   // After a name was read (an HTTP Host, or a server name without a hello to weigh).
   FlowDecision afterName(const std::optional<std::string>& name, const FilterRules& rules) const;
+  // afterName, with the verdict on the name when it was judged.
+  Judged afterNameWithVerdict(const std::optional<std::string>& name,
+                              const FilterRules& rules) const;
 
   // A hello judged without the flow's facts.
   FlowDecision afterPeek(const std::optional<ClientHello>& hello, const FilterRules& rules) const;
@@ -98,6 +118,10 @@ class FlowVerdict {
   // Whether the host, which the rules leave open, must be put to the family resolvers.
   static bool asksFamily(std::string_view host, const FlowFacts& facts, const FilterRules& rules,
                          const AppNetworkRules& apps);
+  // asksFamily, given the rules' verdict on the host when it was already made (from one of the
+  // ...WithVerdict operations on the same host); none judges the host here.
+  static bool asksFamily(std::string_view host, const FlowFacts& facts, const FilterRules& rules,
+                         const AppNetworkRules& apps, const std::optional<HostVerdict>& judged);
 
   // The reason to cut a flow already open under the present rules, or none. `familyAdult`
   // tells whether the family memory holds a name as adult; it is given each name as stored.
@@ -118,7 +142,7 @@ class FlowVerdict {
  private:
   // The drop for a name read from a start that the rules block, or that names an encrypted-DNS
   // service apps must not use while anything is blocked; allow otherwise.
-  FlowDecision judgeName(std::string_view name, const FilterRules& rules) const;
+  Judged judgeName(std::string_view name, const FilterRules& rules) const;
   bool isFamilyDoH(std::string_view host) const;
 
   HostSet familyDoHHosts_;

@@ -8,6 +8,7 @@ namespace netext {
 namespace {
 
 using MacFilterCore::DNSAction;
+using MacFilterCore::DNSDecision;
 using MacFilterCore::DNSMessage;
 using MacFilterCore::DNSPolicy;
 using MacFilterCore::DNSUpstream;
@@ -71,26 +72,28 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
     return;
   }
   const ProviderSnapshot snapshot = authority_.providerSnapshot();
-  const DNSAction action = DNSPolicy::decide(*query, snapshot.rules);
-  if (const auto* answered = action.as<DNSAction::Answer>()) {
-    if (DNSPolicy::blockReason(*query, snapshot.rules)) {
+  // The name is judged once; the steps below reuse the verdict.
+  const DNSDecision decision = DNSPolicy::decideWithVerdict(*query, snapshot.rules);
+  if (const auto* answered = decision.action.as<DNSAction::Answer>()) {
+    if (DNSPolicy::blockReason(decision)) {
       const auto app = isAddressQuestion(*query) ? route.app() : std::nullopt;
-      if (const auto report = DNSPolicy::blockReport(*query, snapshot.rules, app)) {
+      if (const auto report = DNSPolicy::blockReport(*query, decision, app)) {
         authority_.recordBlock(report->reason, report->fromBrowser, report->host);
       }
     }
     return route.reply(answered->message.encoded());
   }
-  forward(*query, *action.as<DNSAction::Forward>(), bytes, snapshot, std::move(route), environment);
+  forward(*query, decision, bytes, snapshot, std::move(route), environment);
 }
 
-void DNSProxyProvider::forward(const DNSMessage& query, const DNSAction::Forward& forwarded,
+void DNSProxyProvider::forward(const DNSMessage& query, const DNSDecision& decision,
                                const platform::Bytes& bytes, const ProviderSnapshot& snapshot,
                                DNSQueryRoute route, const DNSFlowEnvironment& environment) {
   auto ticket = environment.limit->admit(route.client);
   if (!ticket) return route.reply(refused(query).encoded());
 
-  if (const auto name = DNSPolicy::familyQuestion(query, snapshot.rules)) {
+  const DNSAction::Forward& forwarded = *decision.action.as<DNSAction::Forward>();
+  if (const auto name = DNSPolicy::familyQuestion(query, decision, snapshot.rules)) {
     if (!family_.knownAnswer(*name)) family_.check(*name, [](auto) {});
   }
   platform::Bytes sent = forwarded.safeSearchFrom ? forwarded.message.encoded() : bytes;
@@ -100,7 +103,7 @@ void DNSProxyProvider::forward(const DNSMessage& query, const DNSAction::Forward
     answer(query, from, std::move(upstream), reply);
   };
 
-  if (DNSPolicy::upstream(query, snapshot.rules, snapshot.safeDNS) == DNSUpstream::asked) {
+  if (DNSPolicy::upstream(decision, snapshot.rules, snapshot.safeDNS) == DNSUpstream::asked) {
     return route.askResolver(std::move(sent), std::move(handler));
   }
   // The safe upstream answers on its own thread: the handler waits on the loop, and only its

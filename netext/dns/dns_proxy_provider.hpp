@@ -59,9 +59,9 @@ class DNSProxyProvider {
   static MacFilterCore::DNSMessage refused(const MacFilterCore::DNSMessage& query);
 
  private:
-  void forward(const MacFilterCore::DNSMessage& query,
-               const MacFilterCore::DNSAction::Forward& forwarded, const platform::Bytes& bytes,
-               const ProviderSnapshot& snapshot, DNSQueryRoute route,
+  // `decision` is decide's forward of the query, with the verdict it was made on.
+  void forward(const MacFilterCore::DNSMessage& query, const MacFilterCore::DNSDecision& decision,
+               const platform::Bytes& bytes, const ProviderSnapshot& snapshot, DNSQueryRoute route,
                const DNSFlowEnvironment& environment);
   void answer(const MacFilterCore::DNSMessage& query,
               const std::optional<std::string>& safeSearchFrom, platform::Bytes upstream,

@@ -179,8 +179,9 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
         [&](MacFilterCore::HostMap& map) { facts.mappedHost = map.host(*facts.address, now); });
   }
   const ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
-  const FlowDecision decision =
-      parts_.verdict->decide(facts, snapshot.rules, snapshot.apps, snapshot.peek);
+  const FlowVerdict::Judged judged =
+      parts_.verdict->decideWithVerdict(facts, snapshot.rules, snapshot.apps, snapshot.peek);
+  const FlowDecision& decision = judged.decision;
   switch (decision.kind()) {
     case FlowDecision::Kind::drop: {
       const BlockReason reason = *decision.reason();
@@ -210,11 +211,12 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
     case FlowDecision::Kind::allow:
       break;
   }
-  return newFlowAllowed(flow, facts, snapshot);
+  return newFlowAllowed(flow, facts, snapshot, judged.hostVerdict);
 }
 
 NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const FlowFacts& facts,
-                                                  const ProviderSnapshot& snapshot) {
+                                                  const ProviderSnapshot& snapshot,
+                                                  const std::optional<HostVerdict>& hostVerdict) {
   const FilterRules& rules = snapshot.rules;
   const auto& apps = snapshot.apps;
   const auto name = normalisedName(facts.host);
@@ -229,7 +231,7 @@ NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const 
   }
 
   const bool reads = FlowVerdict::readsNamedStart(facts, rules, apps, snapshot.peek);
-  if (name && FlowVerdict::asksFamily(*name, facts, rules, apps)) {
+  if (name && FlowVerdict::asksFamily(*name, facts, rules, apps, hostVerdict)) {
     const auto answer = parts_.family.knownAnswer(*name);
     if (!answer) {
       PausedNewFlow paused{
@@ -355,7 +357,8 @@ DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging&
   const FlowVerdict& verdict = *parts_.verdict;
   const auto& name = judging.name;
   std::optional<FlowFacts> facts;
-  FlowDecision decision = FlowDecision::allow();
+  // The verdict on the name that may be put to the family resolvers, when judging made it.
+  FlowVerdict::Judged judged{FlowDecision::allow(), std::nullopt};
   std::optional<std::string> asked = name;
   if (flow.isSocket) {
     facts = flowFacts(flow);
@@ -369,16 +372,17 @@ DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging&
       return DataVerdict::drop();
     }
     if (facts->host) {
-      decision = verdict.afterNamedStart(name, *facts->host, rules);
+      judged = verdict.afterNamedStartWithVerdict(name, *facts->host, rules);
       asked = verdict.otherName(name, *facts->host);
     } else if (judging.hello) {
-      decision = verdict.afterHello(*judging.hello, *facts, rules);
+      judged = verdict.afterHelloWithVerdict(*judging.hello, *facts, rules);
     } else {
-      decision = verdict.afterName(name, rules);
+      judged = verdict.afterNameWithVerdict(name, rules);
     }
   } else {
-    decision = verdict.afterName(name, rules);
+    judged = verdict.afterNameWithVerdict(name, rules);
   }
+  const FlowDecision& decision = judged.decision;
   const bool fromBrowser = facts && BrowserIdentity::isBrowser(facts->signingID);
 
   if (const auto reason = decision.reason()) {
@@ -390,7 +394,8 @@ DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging&
     }
     return DataVerdict::drop();
   }
-  if (asked && facts && FlowVerdict::asksFamily(*asked, *facts, rules, snapshot.apps)) {
+  if (asked && facts &&
+      FlowVerdict::asksFamily(*asked, *facts, rules, snapshot.apps, judged.hostVerdict)) {
     const auto answer = parts_.family.knownAnswer(*asked);
     if (!answer) {
       PausedDataFlow paused{flow,   OpenFlow{*facts, asked},   fromBrowser,

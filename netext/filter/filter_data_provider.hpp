@@ -98,8 +98,10 @@ class FilterDataProvider final : public FlowHandler,
   explicit FilterDataProvider(Parts parts);
 
   void settingsApplied(const std::optional<std::string>& error, const Started& done);
+  // `hostVerdict` is the rules' verdict on the flow's host when deciding made it.
   NewFlowVerdict newFlowAllowed(const FilterFlow& flow, const MacFilterCore::FlowFacts& facts,
-                                const ProviderSnapshot& snapshot);
+                                const ProviderSnapshot& snapshot,
+                                const std::optional<MacFilterCore::HostVerdict>& hostVerdict);
   DataVerdict peekDatagram(const FilterFlow& flow, platform::ByteView bytes);
   DataVerdict judgeName(const FilterFlow& flow, const Judging& judging);
   DataVerdict letGo(const FilterFlow& flow, std::optional<std::string> learned,

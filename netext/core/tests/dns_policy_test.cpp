@@ -134,6 +134,31 @@ TEST_F(DNSPolicyTest, DecideRefusesBlockedAndRefusedNamesAndForwardsTheRest) {
     } else {
       EXPECT_EQ(action, DNSAction::forward(c.query)) << label;
     }
+    EXPECT_EQ(DNSPolicy::decideWithVerdict(c.query, rules(c.adult)).action, action) << label;
+  }
+}
+
+TEST_F(DNSPolicyTest, ADecisionCarriesTheNormalisedNameAndItsVerdict) {
+  struct Case {
+    DNSMessage query;
+    std::optional<std::string> name;
+    std::optional<HostVerdict> verdict;
+  };
+  const std::vector<Case> cases = {
+      {query("WWW.Adult.Example."), "www.adult.example",
+       HostVerdict::blocked(BlockReason::adultList)},
+      {query("canary.example"), "canary.example", HostVerdict::allow()},  // refused, not blocked
+      {query("Search.Example."), "search.example", HostVerdict::allow()},
+      {query("mine.example"), "mine.example", HostVerdict::allowListed()},
+      {query("closed.example"), "closed.example", HostVerdict::blocked(BlockReason::siteSchedule)},
+      {query("bad name"), std::nullopt, std::nullopt},
+      {noQuestion(), std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.query.questions.empty() ? "(none)" : c.query.questions[0].name;
+    const auto decision = DNSPolicy::decideWithVerdict(c.query, rules());
+    EXPECT_EQ(decision.name, c.name) << label;
+    EXPECT_EQ(decision.verdict, c.verdict) << label;
   }
 }
 
@@ -175,6 +200,10 @@ TEST_F(DNSPolicyTest, BlockReportsCarryTheHostAndBrowserOnlyForAddressQueries) {
     EXPECT_EQ(DNSPolicy::blockReason(c.query, rules()),
               c.expected ? std::optional(c.expected->reason) : std::nullopt)
         << c.label;
+    const auto decision = DNSPolicy::decideWithVerdict(c.query, rules());
+    EXPECT_EQ(DNSPolicy::blockReport(c.query, decision, c.app), c.expected) << c.label;
+    EXPECT_EQ(DNSPolicy::blockReason(decision), DNSPolicy::blockReason(c.query, rules()))
+        << c.label;
   }
 }
 
@@ -201,6 +230,8 @@ TEST_F(DNSPolicyTest, FamilyQuestionOnlyForPlainAllowedAddressQueries) {
   for (const auto& c : cases) {
     const std::string label = c.query.questions.empty() ? "(none)" : c.query.questions[0].name;
     EXPECT_EQ(DNSPolicy::familyQuestion(c.query, rules(c.adult)), c.expected) << label;
+    const auto decision = DNSPolicy::decideWithVerdict(c.query, rules(c.adult));
+    EXPECT_EQ(DNSPolicy::familyQuestion(c.query, decision, rules(c.adult)), c.expected) << label;
   }
 }
 
@@ -224,6 +255,10 @@ TEST_F(DNSPolicyTest, UpstreamSendsOnlyOrdinaryNamesToTheSafeResolver) {
   for (const auto& c : cases) {
     const std::string label = c.query.questions.empty() ? "(none)" : c.query.questions[0].name;
     EXPECT_EQ(DNSPolicy::upstream(c.query, rules(), c.safeDNS), c.expected)
+        << label << " safeDNS=" << c.safeDNS;
+    EXPECT_EQ(
+        DNSPolicy::upstream(DNSPolicy::decideWithVerdict(c.query, rules()), rules(), c.safeDNS),
+        c.expected)
         << label << " safeDNS=" << c.safeDNS;
   }
 }

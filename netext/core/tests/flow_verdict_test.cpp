@@ -62,9 +62,16 @@ class Decide : public ::testing::TestWithParam<DecideCase> {
 TEST_P(Decide, FollowsTheTableRowByRow) {
   const DecideCase& c = GetParam();
   const FlowWorld& w = world();
-  EXPECT_EQ(
-      w.verdict.decide(c.facts, w.rules(c.rules), FlowWorld::apps(c.minute, c.strictApps), c.peek),
-      c.expected);
+  const auto rules = w.rules(c.rules);
+  const auto apps = FlowWorld::apps(c.minute, c.strictApps);
+  EXPECT_EQ(w.verdict.decide(c.facts, rules, apps, c.peek), c.expected);
+  // The verdict handed on is the rules' own on the flow's host, when one was made.
+  const auto judged = w.verdict.decideWithVerdict(c.facts, rules, apps, c.peek);
+  EXPECT_EQ(judged.decision, c.expected);
+  if (judged.hostVerdict) {
+    ASSERT_TRUE(c.facts.host);
+    EXPECT_EQ(*judged.hostVerdict, rules.verdict(*c.facts.host));
+  }
 }
 
 ClientHello hello(std::optional<std::string> serverName, bool encryptedClientHello = false) {
@@ -396,6 +403,39 @@ TEST_F(FlowVerdictTest, AfterHello) {
   EXPECT_EQ(v.afterHello(hello("adult.example"), tool, adult), Decision::drop(Reason::adultList));
 }
 
+TEST_F(FlowVerdictTest, TheWithVerdictFormsHandOnTheVerdictOnTheNameJudged) {
+  const auto& v = w.verdict;
+  const auto adult = w.rules(Rules::adult);
+  const FlowFacts tool = at("93.184.216.34", {.signingID = "com.example.tool", .port = 443});
+  const auto blocked = HostVerdict::blocked(Reason::adultList);
+  struct Case {
+    const char* label;
+    FlowVerdict::Judged judged;
+    Decision plain;
+    std::optional<HostVerdict> verdict;
+  };
+  const std::vector<Case> cases = {
+      {"named, other name", v.afterNamedStartWithVerdict("other.example", "ok.example", adult),
+       v.afterNamedStart("other.example", "ok.example", adult), HostVerdict::allow()},
+      {"named, blocked name", v.afterNamedStartWithVerdict("adult.example", "ok.example", adult),
+       v.afterNamedStart("adult.example", "ok.example", adult), blocked},
+      {"named, same host", v.afterNamedStartWithVerdict("ADULT.example.", "adult.example", adult),
+       allow, std::nullopt},
+      {"named, DoH name", v.afterNamedStartWithVerdict("guard.family.example", "ok.example", adult),
+       Decision::drop(Reason::encryptedDNS), std::nullopt},
+      {"hello", v.afterHelloWithVerdict(hello("adult.example"), tool, adult),
+       v.afterHello(hello("adult.example"), tool, adult), blocked},
+      {"hidden hello", v.afterHelloWithVerdict(hello("cloudflare-ech.com", true), tool, adult),
+       Decision::drop(Reason::hiddenName), std::nullopt},
+      {"name", v.afterNameWithVerdict("fine.example", adult), allow, HostVerdict::allowListed()},
+      {"no name", v.afterNameWithVerdict(std::nullopt, adult), allow, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.judged.decision, c.plain) << c.label;
+    EXPECT_EQ(c.judged.hostVerdict, c.verdict) << c.label;
+  }
+}
+
 TEST_F(FlowVerdictTest, AfterPeekAndAfterDNSPeek) {
   const auto& v = w.verdict;
   const auto adult = w.rules(Rules::adult);
@@ -412,7 +452,12 @@ TEST_F(FlowVerdictTest, AsksFamily) {
   const auto adult = w.rules(Rules::adult);
   const auto asks = [&](std::string_view host, const FlowFacts& facts,
                         const FilterRules* rules = nullptr) {
-    return FlowVerdict::asksFamily(host, facts, rules ? *rules : adult, apps);
+    const FilterRules& judging = rules ? *rules : adult;
+    const bool asked = FlowVerdict::asksFamily(host, facts, judging, apps);
+    // Given the verdict already made, the answer is the same.
+    EXPECT_EQ(FlowVerdict::asksFamily(host, facts, judging, apps, judging.verdict(host)), asked)
+        << host;
+    return asked;
   };
   const FlowFacts web{.port = 443};
   EXPECT_TRUE(asks("Open.Example.", web));
@@ -430,6 +475,10 @@ TEST_F(FlowVerdictTest, AsksFamily) {
   EXPECT_FALSE(asks("cdn.never.example", web));  // never asked
   EXPECT_FALSE(asks("open.example",
                     {.signingID = "in.corvella.marvane.agent", .teamID = "OWNTEAM", .port = 443}));
+  // A verdict handed in is taken as it is: the host is not judged again.
+  EXPECT_FALSE(
+      FlowVerdict::asksFamily("open.example", web, adult, apps, HostVerdict::allowListed()));
+  EXPECT_TRUE(FlowVerdict::asksFamily("fine.example", web, adult, apps, HostVerdict::allow()));
 }
 
 TEST(SharedWork, Applies) {
