@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libasio-dev libcurl4-openssl-dev
   libicu-dev libplist-dev
   libclang-rt-14-dev
+  bind9-dnsutils
 )
 
 missing=()

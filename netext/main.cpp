@@ -1,0 +1,456 @@
+// marvane-net: the network extension as one process. It builds the one owner of the enforced
+// state and starts its service, starts the time keeper and the heartbeat sender, then runs the
+// DNS proxy on a loopback port until SIGINT or SIGTERM, and stops everything in reverse order.
+//
+//   marvane-net [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]
+//               [--baseline FILE]
+//
+// --root DIR           the system root every path is resolved under ("/" by default)
+// --dns-port N         the DNS proxy's port on 127.0.0.1 (53; 0 picks a free one)
+// --upstream ADDR:PORT the resolver the proxy forwards to (the first "nameserver" of
+//                      DIR/etc/resolv.conf, else the shipped default)
+// --log-level LEVEL    debug, info, default, error or fault (info)
+// --baseline FILE      the built-in rule bundle (the one this build signed by default)
+//
+// Once the proxy listens it prints "dns proxy on 127.0.0.1:PORT" on standard output. The
+// backend being out of reach only shows in the log.
+#include <pthread.h>
+#include <unistd.h>
+
+#include <array>  // a standard header before Asio's, which picks its handler allocator by them
+#include <atomic>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "lib/policy/pinned_keys.hpp"
+#include "lib/policy/time_verifier.hpp"
+#include "netext/core/flow_verdict.hpp"
+#include "netext/core/rule_bundle_choice.hpp"
+#include "netext/dns/dns_listener.hpp"
+#include "netext/dns/dns_proxy_provider.hpp"
+#include "netext/dns/family_lookups.hpp"
+#include "netext/dns/safe_dns_upstream.hpp"
+#include "netext/dns/system_asker_lookup.hpp"
+#include "netext/filter/open_connections.hpp"
+#include "netext/rules/shipped_rules.hpp"
+#include "netext/service/authority.hpp"
+#include "netext/service/authority_heartbeat.hpp"
+#include "netext/service/block_summary.hpp"
+#include "netext/service/enforced_files.hpp"
+#include "netext/service/heartbeat_sender.hpp"
+#include "netext/service/net_service.hpp"
+#include "netext/service/power_notices.hpp"
+#include "netext/service/time_keeper.hpp"
+#include "netext/service/time_keeper_clock_set.hpp"
+#include "platform/clock/system_clock.hpp"
+#include "platform/codesign/code_identity_reader.hpp"
+#include "platform/codesign/own_identity.hpp"
+#include "platform/codesign/seal_peer_verifier.hpp"
+#include "platform/fs/file_system_calls.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/http/curl_http_client.hpp"
+#include "platform/log/log_argument.hpp"
+#include "platform/log/logger.hpp"
+#include "platform/log/stderr_sink.hpp"
+#include "platform/net/fake_path_monitor.hpp"
+#include "platform/net/netlink_path_monitor.hpp"
+#include "platform/notify/folder_notifier.hpp"
+#include "platform/paths/paths.hpp"
+#include "platform/plist/property_list.hpp"
+#include "platform/queue/serial_queue.hpp"
+#include "platform/settings/dns_proxy_settings.hpp"
+#include "platform/xpc/socket_transport.hpp"
+
+#ifndef MARVANE_BASELINE_BUNDLE
+#define MARVANE_BASELINE_BUNDLE ""
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::logPublic;
+
+constexpr std::string_view kProgram = "marvane-net";
+
+// ---- options ----------------------------------------------------------------------------------
+
+struct Endpoint {
+  std::string address;
+  std::uint16_t port = 53;
+};
+
+struct Options {
+  fs::path root = "/";
+  std::uint16_t dnsPort = 53;
+  std::optional<Endpoint> upstream;
+  platform::LogLevel logLevel = platform::LogLevel::info;
+  fs::path baseline = MARVANE_BASELINE_BUNDLE;
+};
+
+std::uint16_t portNumber(const std::string& text) {
+  std::size_t used = 0;
+  const unsigned long value = std::stoul(text, &used);
+  if (used != text.size() || value > 65535) throw std::invalid_argument("not a port: " + text);
+  return static_cast<std::uint16_t>(value);
+}
+
+// "1.2.3.4:53", "[::1]:53", or an address alone (port 53).
+Endpoint endpointOf(const std::string& text) {
+  Endpoint out;
+  if (!text.empty() && text.front() == '[') {
+    const auto close = text.find(']');
+    if (close == std::string::npos) throw std::invalid_argument("not an address: " + text);
+    out.address = text.substr(1, close - 1);
+    if (close + 1 < text.size()) {
+      if (text[close + 1] != ':') throw std::invalid_argument("not an address: " + text);
+      out.port = portNumber(text.substr(close + 2));
+    }
+  } else if (const auto colon = text.rfind(':');
+             colon != std::string::npos && text.find(':') == colon) {
+    out.address = text.substr(0, colon);
+    out.port = portNumber(text.substr(colon + 1));
+  } else {
+    out.address = text;
+  }
+  if (out.address.empty()) throw std::invalid_argument("not an address: " + text);
+  return out;
+}
+
+platform::LogLevel levelOf(const std::string& text) {
+  using platform::LogLevel;
+  for (const auto level :
+       {LogLevel::debug, LogLevel::info, LogLevel::notice, LogLevel::error, LogLevel::fault}) {
+    if (text == platform::logLevelName(level)) return level;
+  }
+  if (text == "notice") return LogLevel::notice;
+  throw std::invalid_argument("not a log level: " + text);
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int at = 1; at < argc; ++at) {
+    const std::string flag = argv[at];
+    if (at + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+    const std::string value = argv[++at];
+    if (flag == "--root") {
+      options.root = fs::absolute(value);
+    } else if (flag == "--dns-port") {
+      options.dnsPort = portNumber(value);
+    } else if (flag == "--upstream") {
+      options.upstream = endpointOf(value);
+    } else if (flag == "--log-level") {
+      options.logLevel = levelOf(value);
+    } else if (flag == "--baseline") {
+      options.baseline = value;
+    } else {
+      throw std::invalid_argument("unknown option " + flag);
+    }
+  }
+  return options;
+}
+
+// The first "nameserver" of the root's resolv.conf; none when there is no such line.
+std::optional<std::string> systemNameserver(const platform::Paths& paths) {
+  std::ifstream in(paths.resolve("/etc/resolv.conf"));
+  std::string line;
+  while (std::getline(in, line)) {
+    const auto start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 10, "nameserver") != 0) continue;
+    const auto address = line.find_first_not_of(" \t", start + 10);
+    if (address == std::string::npos || address == start + 10) continue;
+    const auto end = line.find_first_of(" \t#;", address);
+    return line.substr(address, end == std::string::npos ? std::string::npos : end - address);
+  }
+  return std::nullopt;
+}
+
+bool isLoopbackText(const std::string& address) {
+  return address.rfind("127.", 0) == 0 || address == "::1" || address == "localhost";
+}
+
+// Where the proxy forwards to: the option, else the system's resolver, else the shipped
+// default. A system resolver on the loopback at the proxy's own port would be the proxy
+// itself, so the default takes its place.
+platform::settings::DNSProxySettings proxySettings(const Options& options,
+                                                   const platform::Paths& paths) {
+  platform::settings::DNSProxySettings settings;
+  settings.listenPort = options.dnsPort;
+  if (options.upstream) {
+    settings.upstreamAddress = options.upstream->address;
+    settings.upstreamPort = options.upstream->port;
+  } else if (const auto nameserver = systemNameserver(paths)) {
+    if (!(isLoopbackText(*nameserver) && options.dnsPort == 53)) {
+      settings.upstreamAddress = *nameserver;
+      settings.upstreamPort = 53;
+    }
+  }
+  return settings;
+}
+
+// ---- the bundle around the executable -----------------------------------------------------------
+
+// What the extension knows of itself from its seal and its bundle's Info.plist.
+struct SelfFacts {
+  std::optional<platform::codesign::CodeIdentity> identity;
+  std::optional<std::string> serviceName;
+};
+
+SelfFacts readSelf(platform::codesign::CodeIdentityReader& identities) {
+  SelfFacts facts;
+  platform::codesign::SealedOwnIdentity own(identities);
+  facts.identity = own.identity();
+  if (!facts.identity) return facts;
+  // The executable lies in Contents/MacOS; the information list in Contents.
+  std::error_code error;
+  const auto executable = fs::read_symlink("/proc/self/exe", error);
+  if (error) return facts;
+  const auto plist = executable.parent_path().parent_path() / "Info.plist";
+  if (const auto bytes = platform::fs::readFileIfPresent(plist)) {
+    if (const auto value = platform::plist::parse(*bytes)) {
+      facts.serviceName = value->stringAt({"NetworkExtension", "NEMachServiceName"});
+    }
+  }
+  return facts;
+}
+
+std::optional<platform::Bytes> readBaseline(const fs::path& file, const platform::Logger& log) {
+  if (file.empty()) return std::nullopt;
+  try {
+    platform::fs::ReadRequirements requirements;
+    requirements.maxSize = std::size_t{1} << 30;
+    auto bytes = platform::fs::readFileIfPresent(file, requirements);
+    if (!bytes) log.error("no built-in rule bundle at %{public}s", {logPublic(file.string())});
+    return bytes;
+  } catch (const std::exception& failure) {
+    log.error("built-in rule bundle unreadable: %{public}s", {logPublic(failure.what())});
+    return std::nullopt;
+  }
+}
+
+// ---- the extension ------------------------------------------------------------------------------
+
+// A path monitor on netlink, or, where the kernel refuses one, a monitor that reports one
+// satisfied path and never changes.
+std::unique_ptr<platform::net::PathMonitor> makeMonitor(const platform::Logger& log) {
+  try {
+    return std::make_unique<platform::net::NetlinkPathMonitor>();
+  } catch (const std::exception& failure) {
+    log.error("no network path monitor: %{public}s", {logPublic(failure.what())});
+    return std::make_unique<platform::net::FakePathMonitor>();
+  }
+}
+
+// Every component of the process, in the order they are made; the destructor ends them in the
+// reverse order, each stopped and its threads joined.
+class Extension {
+ public:
+  Extension(const Options& options, std::shared_ptr<platform::LogSink> sink)
+      : paths_(options.root),
+        identities_(platform::codesign::TeamKeys{}),
+        self_(readSelf(identities_)),
+        subsystem_(self_.identity ? self_.identity->identifier
+                                  : std::string(netext::Authority::defaultBundleIdentifier)),
+        filterLog_(sink, subsystem_, "filter"),
+        authorityLog_(sink, subsystem_, "authority"),
+        dnsLog_(sink, subsystem_, "dns"),
+        files_(paths_.extensionFolder(), calls_),
+        summary_(summaryQueue_, filterLog_),
+        notifier_(platform::notify::NotifyFolder::system(paths_)),
+        monitor_(makeMonitor(authorityLog_)),
+        safeUpstream_(safeHttp_, *monitor_, safeQueue_, *clock_, dnsLog_),
+        family_(familyHttp_, *monitor_, familyQueue_, *clock_, filterLog_, paths_.extensionFolder(),
+                [this](const std::string& host) { adult(host); }),
+        authority_(
+            netext::Authority::Dependencies{
+                files_, clock_, authorityLog_, summary_, notifier_,
+                netext::LayerProbes{[this] { return safeUpstream_.isFailing(); },
+                                    [this] { return family_.isUnavailable(); }}},
+            authoritySettings(options)),
+        open_(std::make_unique<netext::OpenConnections>(authority_, family_, cutQueue_, filterLog_,
+                                                        MacFilterCore::FlowVerdict::defaults())),
+        heartbeat_(heartbeatQueue_, heartbeatHttp_, *monitor_, notifier_, authority_, *clock_,
+                   authorityLog_, netext::HeartbeatSender::Settings{paths_}),
+        heartbeatLink_(heartbeat_),
+        timeKeeper_(
+            timeQueue_, timeHttp_, *monitor_, power_, clockSet_, authority_, heartbeatLink_,
+            [this](std::function<void()> done) { heartbeat_.willSleep(std::move(done)); },
+            MacPolicy::TimeVerifier(MacPolicy::SigningKeys::pinned()), *clock_, authorityLog_),
+        peers_(identities_),
+        transport_(paths_.servicesFolder(), peers_),
+        provider_(authority_, family_, safeUpstream_, *clock_, filterLog_),
+        askers_(identities_),
+        listener_(provider_, askers_, proxySettings(options, paths_)) {
+    openLive_.store(open_.get());
+  }
+
+  ~Extension() {
+    listener_.stop(0);
+    timeKeeper_.stop();
+    heartbeat_.stop();
+    transport_.stop();
+    // No thread is left to call back into the open connections once every queue and HTTP
+    // client has ended.
+    for (auto* queue :
+         {&cutQueue_, &timeQueue_, &heartbeatQueue_, &familyQueue_, &safeQueue_, &summaryQueue_}) {
+      queue->stop();
+      queue->join();
+    }
+    for (auto* http : {&timeHttp_, &heartbeatHttp_, &familyHttp_, &safeHttp_}) http->stop();
+    openLive_.store(nullptr);
+    open_.reset();
+    if (auto* netlink = dynamic_cast<platform::net::NetlinkPathMonitor*>(monitor_.get())) {
+      netlink->stop();
+    }
+    notifier_.stop();
+  }
+
+  Extension(const Extension&) = delete;
+  Extension& operator=(const Extension&) = delete;
+
+  // The steps of the extension's start, in order; returns the DNS proxy's port.
+  std::uint16_t start() {
+    authority_.attach(heartbeatLink_, [this](std::string after) {
+      if (auto* open = openLive_.load()) open->recheck(std::move(after));
+    });
+    startService();
+    timeKeeper_.start();
+    heartbeat_.start();
+    listener_.start();
+    return listener_.port();
+  }
+
+  const platform::Logger& log() const { return authorityLog_; }
+
+ private:
+  netext::Authority::Settings authoritySettings(const Options& options) const {
+    netext::Authority::Settings settings;
+    settings.bundleIdentifier = subsystem_;
+    if (self_.identity) {
+      settings.bundleVersion = self_.identity->version;
+      settings.teamID = self_.identity->team;
+    }
+    settings.ruleKeys = MacFilterCore::RuleKeys::pinned(netext::shippedRulesSettings());
+    settings.baseline = readBaseline(options.baseline, authorityLog_);
+    settings.signingKeys = MacPolicy::SigningKeys::pinned();
+    return settings;
+  }
+
+  void startService() {
+    const bool listening = netext::startListening(
+        authority_, {self_.serviceName, paths_,
+                     [this](const std::string& name, const std::string& requirement,
+                            platform::xpc::AcceptHandler accept) {
+                       return transport_.listen(name, requirement, std::move(accept));
+                     }});
+    if (!listening) {
+      authorityLog_.notice("running without the service: %{public}s",
+                           {logPublic(self_.identity ? "no service name in the bundle"
+                                                     : "this program carries no verified seal")});
+    }
+  }
+
+  // A name the family resolvers called adult: its open connections are cut.
+  void adult(const std::string& host) {
+    if (auto* open = openLive_.load()) open->familyAnswer(host);
+  }
+
+  const std::shared_ptr<const platform::Clock> clock_ = std::make_shared<platform::SystemClock>();
+  const platform::Paths paths_;
+  platform::codesign::CodeIdentityReader identities_;
+  const SelfFacts self_;
+  const std::string subsystem_;
+  const platform::Logger filterLog_;
+  const platform::Logger authorityLog_;
+  const platform::Logger dnsLog_;
+
+  platform::fs::SystemFileSystemCalls calls_;
+  netext::EnforcedFiles files_;
+  platform::SerialQueue summaryQueue_{"in.corvella.marvane.summary"};
+  netext::BlockSummary summary_;
+  platform::notify::FolderNotifier notifier_;
+  std::unique_ptr<platform::net::PathMonitor> monitor_;
+
+  platform::http::CurlHttpClient safeHttp_{netext::SafeDNSUpstream::clientOptions()};
+  platform::SerialQueue safeQueue_{std::string(netext::SafeDNSUpstream::queueLabel)};
+  netext::SafeDNSUpstream safeUpstream_;
+  platform::http::CurlHttpClient familyHttp_{netext::FamilyLookups::clientOptions()};
+  platform::SerialQueue familyQueue_{std::string(netext::FamilyLookups::queueLabel)};
+  netext::FamilyLookups family_;
+
+  netext::Authority authority_;
+  platform::SerialQueue cutQueue_{std::string(netext::OpenConnections::queueLabel)};
+  std::unique_ptr<netext::OpenConnections> open_;
+  std::atomic<netext::OpenConnections*> openLive_{nullptr};
+
+  platform::http::CurlHttpClient heartbeatHttp_{netext::HeartbeatSender::clientOptions()};
+  platform::SerialQueue heartbeatQueue_{std::string(netext::HeartbeatSender::queueLabel)};
+  netext::HeartbeatSender heartbeat_;
+  netext::HeartbeatSenderLink heartbeatLink_;
+
+  // Sleep and wake reach a Linux process through the login manager, which this program does not
+  // watch yet: no notices come.
+  netext::FakePowerNotices power_;
+  netext::TimerfdClockSetNotices clockSet_;
+  platform::http::CurlHttpClient timeHttp_{netext::TimeKeeper::clientOptions()};
+  platform::SerialQueue timeQueue_{std::string(netext::TimeKeeper::queueLabel)};
+  netext::TimeKeeper timeKeeper_;
+
+  platform::codesign::SealPeerVerifier peers_;
+  platform::xpc::SocketTransport transport_;
+
+  netext::DNSProxyProvider provider_;
+  netext::SystemAskerLookup askers_;
+  netext::DNSListener listener_;
+};
+
+int run(const Options& options, const sigset_t& signals) {
+  auto sink = std::make_shared<platform::StderrSink>(std::cerr, options.logLevel);
+  Extension extension(options, sink);
+  const std::uint16_t port = extension.start();
+  std::cout << "dns proxy on 127.0.0.1:" << port << std::endl;
+
+  int signal = 0;
+  sigwait(&signals, &signal);
+  extension.log().notice("stopping on signal %{public}d", {logPublic(signal)});
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The stop signals are taken by sigwait on the main thread only: blocked before any thread
+  // starts, so every thread inherits the mask.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  // A peer that goes away mid-write must not end the process.
+  std::signal(SIGPIPE, SIG_IGN);
+
+  Options options;
+  try {
+    options = parse(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << kProgram << ": " << failure.what() << "\n"
+              << "usage: " << kProgram
+              << " [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]"
+                 " [--baseline FILE]\n";
+    return 2;
+  }
+  try {
+    return run(options, signals);
+  } catch (const std::exception& failure) {
+    std::cerr << kProgram << ": " << failure.what() << std::endl;
+    return 1;
+  }
+}
