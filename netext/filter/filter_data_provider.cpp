@@ -124,11 +124,11 @@ struct FilterDataProvider::Judging {
   }
 };
 
-std::shared_ptr<FilterDataProvider> FilterDataProvider::make(Parts parts) {
+std::shared_ptr<FilterDataProvider> FilterDataProvider::make(Dependencies parts) {
   return std::shared_ptr<FilterDataProvider>(new FilterDataProvider(std::move(parts)));
 }
 
-FilterDataProvider::FilterDataProvider(Parts parts)
+FilterDataProvider::FilterDataProvider(Dependencies parts)
     : parts_(std::move(parts)), logger_(parts_.logger.withCategory("filter")) {
   if (!parts_.verdict) throw std::invalid_argument("FilterDataProvider needs a flow verdict");
 }

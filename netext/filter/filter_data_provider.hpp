@@ -47,7 +47,7 @@ class FilterDataProvider final : public FlowHandler,
  public:
   // What the provider works with; all borrowed. The owner of the enforced state and the family
   // service must outlive every family check the provider starts.
-  struct Parts {
+  struct Dependencies {
     ProviderAuthority& authority;
     FamilyService& family;
     OpenConnections& connections;
@@ -68,7 +68,7 @@ class FilterDataProvider final : public FlowHandler,
   // How long a stop waits for the heartbeat sender before it completes anyway.
   static constexpr double stopDeadlineSeconds = 6;
 
-  static std::shared_ptr<FilterDataProvider> make(Parts parts);
+  static std::shared_ptr<FilterDataProvider> make(Dependencies parts);
 
   void startFilter(Started done) override;
   void stopFilter(long reason, std::function<void()> done) override;
@@ -95,7 +95,7 @@ class FilterDataProvider final : public FlowHandler,
   struct PausedDataFlow;
   struct Judging;
 
-  explicit FilterDataProvider(Parts parts);
+  explicit FilterDataProvider(Dependencies parts);
 
   void settingsApplied(const std::optional<std::string>& error, const Started& done);
   // `hostVerdict` is the rules' verdict on the flow's host when deciding made it.
@@ -121,7 +121,7 @@ class FilterDataProvider final : public FlowHandler,
                              const PausedDataFlow& paused,
                              std::optional<MacFilterCore::FamilyAnswer> answer);
 
-  Parts parts_;
+  Dependencies parts_;
   const platform::Logger logger_;
 
   mutable std::mutex peeksMutex_;

@@ -164,9 +164,9 @@ class FilterDataProviderTest : public ::testing::Test {
   }
 
   void makeProvider() {
-    provider = FilterDataProvider::make(FilterDataProvider::Parts{authority, family, connections,
-                                                                  source, identities, heartbeat,
-                                                                  clock, queue, logger, verdict});
+    provider = FilterDataProvider::make(
+        FilterDataProvider::Dependencies{authority, family, connections, source, identities,
+                                         heartbeat, clock, queue, logger, verdict});
     source.attach(provider);
   }
 
