@@ -3,7 +3,7 @@
 // DNS proxy on a loopback port until SIGINT or SIGTERM, and stops everything in reverse order.
 //
 //   marvane-net [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]
-//               [--baseline FILE]
+//               [--baseline FILE] [--team-keys FILE]
 //
 // --root DIR           the system root every path is resolved under ("/" by default)
 // --dns-port N         the DNS proxy's port on 127.0.0.1 (53; 0 picks a free one)
@@ -11,6 +11,10 @@
 //                      DIR/etc/resolv.conf, else the shipped default)
 // --log-level LEVEL    debug, info, default, error or fault (info)
 // --baseline FILE      the built-in rule bundle (the one this build signed by default)
+// --team-keys FILE     the pinned public keys of the teams whose code seals are believed, JSON
+//                      {"TEAM": ["<Base64 key>", ...]}; the file must belong to this program's
+//                      user and be writable by no one else. Without it no seal verifies: the
+//                      program then knows no app by its code identity and serves no one.
 //
 // Once the proxy listens it prints "dns proxy on 127.0.0.1:PORT" on standard output. The
 // backend being out of reach only shows in the log.
@@ -55,9 +59,11 @@
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/own_identity.hpp"
 #include "platform/codesign/seal_peer_verifier.hpp"
+#include "platform/codesign/team_keys.hpp"
 #include "platform/fs/file_system_calls.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/http/curl_http_client.hpp"
+#include "platform/json/json.hpp"
 #include "platform/log/log_argument.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/log/stderr_sink.hpp"
@@ -94,6 +100,7 @@ struct Options {
   std::optional<Endpoint> upstream;
   platform::LogLevel logLevel = platform::LogLevel::info;
   fs::path baseline = MARVANE_BASELINE_BUNDLE;
+  platform::codesign::TeamKeys teamKeys;
 };
 
 std::uint16_t portNumber(const std::string& text) {
@@ -135,6 +142,18 @@ platform::LogLevel levelOf(const std::string& text) {
   throw std::invalid_argument("not a log level: " + text);
 }
 
+// The team keys decide which code is trusted, so only a file of this program's own user that
+// nobody else may write is taken.
+platform::codesign::TeamKeys teamKeysOf(const std::string& file) {
+  platform::fs::ReadRequirements requirements;
+  requirements.owner = ::geteuid();
+  requirements.forbiddenModeBits = 0022;
+  const auto keys = platform::json::decode<platform::codesign::TeamKeys>(
+      platform::fs::readFile(file, requirements));
+  if (!keys) throw std::invalid_argument("not team keys: " + file);
+  return *keys;
+}
+
 Options parse(int argc, char** argv) {
   Options options;
   for (int at = 1; at < argc; ++at) {
@@ -151,6 +170,8 @@ Options parse(int argc, char** argv) {
       options.logLevel = levelOf(value);
     } else if (flag == "--baseline") {
       options.baseline = value;
+    } else if (flag == "--team-keys") {
+      options.teamKeys = teamKeysOf(value);
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }
@@ -255,7 +276,7 @@ class Extension {
  public:
   Extension(const Options& options, std::shared_ptr<platform::LogSink> sink)
       : paths_(options.root),
-        identities_(platform::codesign::TeamKeys{}),
+        identities_(options.teamKeys),
         self_(readSelf(identities_)),
         subsystem_(self_.identity ? self_.identity->identifier
                                   : std::string(netext::Authority::defaultBundleIdentifier)),
@@ -444,7 +465,7 @@ int main(int argc, char** argv) {
     std::cerr << kProgram << ": " << failure.what() << "\n"
               << "usage: " << kProgram
               << " [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]"
-                 " [--baseline FILE]\n";
+                 " [--baseline FILE] [--team-keys FILE]\n";
     return 2;
   }
   try {

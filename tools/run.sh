@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Runs the network extension locally: installs what the build needs, builds marvane-net
 # (Release, no sanitizers) in build/run, lays a local system root with a sample policy
-# (adult blocking on, the site "blocked.example" blocked) and starts the extension's DNS proxy
-# on a loopback port. Ctrl-C stops it.
+# (adult blocking on, the site "blocked.example" blocked), installs the program there in its
+# bundle sealed with a development team key (made once in build/run, never committed), and
+# starts it: the DNS proxy on a loopback port and the service socket for the other programs.
+# A copy of marvane-net-client sealed as the main application shows the service at work.
+# Ctrl-C stops it.
 #
 #   tools/run.sh [ROOT]      ROOT: the local system root (build/run/root by default)
 #   MARVANE_DNS_PORT=N       the proxy's port (a free one by default)
@@ -16,7 +19,8 @@ build=build/run
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
-cmake --build "$build" --target marvane-net --parallel "${MARVANE_JOBS:-$(nproc)}"
+cmake --build "$build" --target marvane-net marvane-net-client marvane-seal \
+  --parallel "${MARVANE_JOBS:-$(nproc)}"
 
 root=$(realpath -m "${1:-$build/root}")
 folder="$root/root/Library/Application Support/Marvane"
@@ -37,7 +41,51 @@ else
   echo "keeping the policy of an earlier run in $folder (delete the folder to start afresh)"
 fi
 
-coproc NET { exec "$build/netext/marvane-net" --root "$root" --dns-port "${MARVANE_DNS_PORT:-0}" \
+# The development team key and the bundles it seals: the extension where the system keeps it,
+# and the client sealed as the main application.
+team=MARVANEDEV
+keys=$(realpath "$build")/dev-seal
+mkdir -p "$keys"
+chmod 700 "$keys"
+if [[ ! -s "$keys/private.key" ]]; then
+  "$build/platform/codesign/marvane-seal" keygen "$keys/private.key" "$keys/public.key" >/dev/null
+fi
+(umask 022 && printf '{"%s":["%s"]}\n' "$team" "$(tr -d '\n' <"$keys/public.key")" \
+  >"$keys/team-keys.json")
+
+# bundle FOLDER IDENTIFIER EXECUTABLE [SERVICE]: lays a bundle around a copy of EXECUTABLE and
+# seals it.
+bundle() {
+  local folder=$1 identifier=$2 executable=$3 service=${4:-}
+  local name
+  name=$(basename "$executable")
+  rm -rf "$folder"
+  mkdir -p "$folder/Contents/MacOS"
+  cp "$executable" "$folder/Contents/MacOS/$name"
+  chmod 755 "$folder/Contents/MacOS/$name"
+  {
+    echo '<?xml version="1.0" encoding="UTF-8"?>'
+    echo '<plist version="1.0"><dict>'
+    echo "<key>CFBundleIdentifier</key><string>$identifier</string>"
+    echo "<key>CFBundleExecutable</key><string>$name</string>"
+    echo '<key>CFBundleVersion</key><string>1</string>'
+    if [[ -n "$service" ]]; then
+      echo "<key>NetworkExtension</key><dict><key>NEMachServiceName</key><string>$service</string></dict>"
+    fi
+    echo '</dict></plist>'
+  } >"$folder/Contents/Info.plist"
+  MARVANE_SEAL="$build/platform/codesign/marvane-seal" \
+    tools/seal-bundle.sh --key "$keys/private.key" --team "$team" "$folder" >/dev/null
+}
+extension="$root/Applications/Marvane.app/Contents/Library/SystemExtensions/in.corvella.marvane.mac.net.systemextension"
+bundle "$extension" in.corvella.marvane.mac.net "$build/netext/marvane-net" \
+  "$team.in.corvella.marvane.mac.net.v1"
+app="$(realpath "$build")/clients/Marvane.app"
+bundle "$app" in.corvella.marvane.mac "$build/tools/net-client/marvane-net-client"
+client="$app/Contents/MacOS/marvane-net-client --root $root --team-keys $keys/team-keys.json --team $team"
+
+coproc NET { exec "$extension/Contents/MacOS/marvane-net" --root "$root" \
+  --dns-port "${MARVANE_DNS_PORT:-0}" --team-keys "$keys/team-keys.json" \
   --log-level "${MARVANE_LOG_LEVEL:-info}"; }
 pid=$NET_PID
 trap 'kill -TERM "$pid" 2>/dev/null || true' INT TERM
@@ -50,8 +98,15 @@ See it block (NXDOMAIN), then a name it lets through:
   dig @127.0.0.1 -p $port pornhub.com
   dig @127.0.0.1 -p $port blocked.example
   dig @127.0.0.1 -p $port debian.org
-(dig is in the Debian package bind9-dnsutils.) Ctrl-C stops it.
+(dig is in the Debian package bind9-dnsutils.)
+The service, through a client sealed as the main application:
+  $client policy
+  $client health
 TEXT
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "(run as root to use the service: it admits only root-owned, sealed programs)"
+  fi
+  echo "Ctrl-C stops it."
 fi
 
 status=0

@@ -1,5 +1,7 @@
 // The extension's program end to end: the built marvane-net started as a child process under a
-// temporary root, asked through its DNS proxy, stopped by a signal, and killed over and over.
+// temporary root, asked through its DNS proxy, stopped by a signal, and killed over and over;
+// sealed in its bundle, it serves the main application and the agent, played by copies of
+// marvane-net-client sealed with the same test team key.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,6 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -25,7 +29,14 @@
 #include <thread>
 #include <vector>
 
+#include "lib/ipc/ipc_names.hpp"
+#include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/fs/atomic_writer.hpp"
+#include "platform/json/json.hpp"
+#include "platform/notify/folder_notifier.hpp"
+#include "platform/paths/paths.hpp"
+#include "platform/plist/property_list.hpp"
+#include "platform/queue/serial_queue.hpp"
 
 extern char** environ;
 
@@ -117,69 +128,87 @@ class UpstreamStub {
   std::thread thread_;
 };
 
-// One run of the program: its standard output read for the port line, its log kept in a file.
-class Program {
+// The program's executable (the built one unless sealed in a bundle) and arguments beyond the
+// common ones.
+struct Launch {
+  fs::path executable = MARVANE_NET_PROGRAM;
+  std::vector<std::string> arguments;
+};
+
+// A program run as a child process: its standard output read line by line as it comes, its
+// standard error appended to a file when one is given, killed when still running at the end.
+class Child {
  public:
-  Program(const fs::path& root, const fs::path& log, std::uint16_t upstreamPort) {
+  Child(const fs::path& executable, const std::vector<std::string>& arguments,
+        const std::optional<fs::path>& errors = std::nullopt) {
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
-    const std::string program = MARVANE_NET_PROGRAM;
-    const std::string rootText = root.string();
-    const std::string upstream = "127.0.0.1:" + std::to_string(upstreamPort);
-    std::vector<std::string> args = {program,      "--root", rootText,      "--dns-port", "0",
-                                     "--upstream", upstream, "--log-level", "debug"};
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (errors) {
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors->c_str(),
+                                       O_WRONLY | O_CREAT | O_APPEND, 0600);
+    }
+    std::vector<std::string> args{executable.string()};
+    args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
     const int failed =
-        ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+        ::posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     out_ = out[0];
     if (failed != 0) {
       ::close(out_);
-      throw std::runtime_error("cannot start " + program);
+      throw std::runtime_error("cannot start " + executable.string());
     }
   }
-
-  ~Program() {
+  ~Child() {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
     ::close(out_);
   }
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
 
-  // The port of the line "dns proxy on 127.0.0.1:PORT"; none when the program ends or says
-  // nothing within the patience.
-  std::optional<std::uint16_t> port() {
-    std::string text;
+  // The next whole line; none at the end of the output or after the patience.
+  std::optional<std::string> line() {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (text.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    while (true) {
+      if (const auto end = buffer_.find('\n'); end != std::string::npos) {
+        std::string text = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return text;
+      }
+      if (ended_ || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
       pollfd ready{out_, POLLIN, 0};
       if (::poll(&ready, 1, 100) <= 0) continue;
-      char buffer[256];
-      const auto got = ::read(out_, buffer, sizeof buffer);
-      if (got <= 0) break;
-      text.append(buffer, static_cast<std::size_t>(got));
+      char chunk[4096];
+      const auto got = ::read(out_, chunk, sizeof chunk);
+      if (got <= 0) {
+        ended_ = true;
+        continue;
+      }
+      buffer_.append(chunk, static_cast<std::size_t>(got));
     }
-    const std::string prefix = "dns proxy on 127.0.0.1:";
-    const auto at = text.find(prefix);
-    if (at == std::string::npos) return std::nullopt;
-    return static_cast<std::uint16_t>(std::stoul(text.substr(at + prefix.size())));
   }
 
-  // Sends the signal and waits for the end; the exit status, or none when it ended otherwise
-  // or not within the patience.
-  std::optional<int> stop(int signal) {
-    ::kill(pid_, signal);
+  // Every line to the end of the output.
+  std::vector<std::string> rest() {
+    std::vector<std::string> lines;
+    while (auto text = line()) lines.push_back(std::move(*text));
+    return lines;
+  }
+
+  // Sends the signal (none: waits only) and waits for the end within the patience; the exit
+  // status, or none when it ended otherwise or not in time.
+  std::optional<int> stop(std::optional<int> signal = std::nullopt) {
+    if (signal) ::kill(pid_, *signal);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     int status = 0;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -194,15 +223,45 @@ class Program {
     return std::nullopt;
   }
 
-  void kill() {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
  private:
   pid_t pid_ = -1;
   int out_ = -1;
+  std::string buffer_;
+  bool ended_ = false;
+};
+
+// One run of the extension's program: its port line read from its output, its log kept in a
+// file.
+class Program {
+ public:
+  Program(const fs::path& root, const fs::path& log, std::uint16_t upstreamPort,
+          const Launch& launch = {})
+      : child_(launch.executable, arguments(root, upstreamPort, launch), log) {}
+
+  // The port of the line "dns proxy on 127.0.0.1:PORT"; none when the program ends or says
+  // nothing within the patience.
+  std::optional<std::uint16_t> port() {
+    const auto text = child_.line();
+    const std::string prefix = "dns proxy on 127.0.0.1:";
+    if (!text || !text->starts_with(prefix)) return std::nullopt;
+    return static_cast<std::uint16_t>(std::stoul(text->substr(prefix.size())));
+  }
+
+  std::optional<int> stop(int signal) { return child_.stop(signal); }
+  void kill() { child_.stop(SIGKILL); }
+
+ private:
+  static std::vector<std::string> arguments(const fs::path& root, std::uint16_t upstreamPort,
+                                            const Launch& launch) {
+    std::vector<std::string> args = {"--root",     root.string(),
+                                     "--dns-port", "0",
+                                     "--upstream", "127.0.0.1:" + std::to_string(upstreamPort),
+                                     "--log-level", "debug"};
+    args.insert(args.end(), launch.arguments.begin(), launch.arguments.end());
+    return args;
+  }
+
+  Child child_;
 };
 
 // A query for an A record of the name, id 0x4d56, recursion desired.
@@ -303,6 +362,196 @@ TEST_F(ProgramTest, FiveKillsInARowPutTheSixthStartInSafeMode) {
   EXPECT_NE(starts.find("\"safeUntil\""), std::string::npos) << starts;
   EXPECT_NE(readText(log()).find("safeMode=true"), std::string::npos) << readText(log());
   EXPECT_EQ(sixth.stop(SIGTERM), 0);
+}
+
+// ---- the program sealed, serving its peers ------------------------------------------------------
+
+namespace codesign = platform::codesign;
+
+struct ClientRun {
+  int status = -1;
+  std::string output;  // the lines, each ended by a newline
+};
+
+ClientRun runClient(const fs::path& executable, const std::vector<std::string>& arguments) {
+  Child client(executable, arguments);
+  ClientRun run;
+  for (const auto& text : client.rest()) run.output += text + "\n";
+  run.status = client.stop().value_or(-1);
+  return run;
+}
+
+std::string text(const platform::Bytes& bytes) { return platform::toString(bytes); }
+
+// The extension sealed where the system keeps it, with the service name in its Info.plist; the
+// team key pinned in a file the program is given; copies of the client sealed as the main
+// application, the agent and a browser.
+class SealedProgramTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::geteuid(), 0u) << "code identities need root-owned executables";
+    ProgramTest::SetUp();
+    const platform::Paths paths(root.path());
+    const auto extension =
+        paths.systemExtensionsFolder() / "in.corvella.marvane.mac.net.systemextension";
+    const MacIPC::IPCNames names(codesign::testing::kTeam,
+                                 std::string(MacIPC::IPCNames::kDirectPrefix));
+    const platform::plist::Value info(platform::plist::Dictionary{
+        {"CFBundleIdentifier", names.identifier(MacIPC::IPCNames::Role::net)},
+        {"CFBundleExecutable", "marvane-net"},
+        {"CFBundleVersion", "698"},
+        {"NetworkExtension",
+         platform::plist::Dictionary{
+             {"NEMachServiceName",
+              names.networkExtensionServicePrefix(MacIPC::IPCVersion::current.major)}}}});
+    codesign::testing::writeText(extension / "Contents/Info.plist",
+                                 text(platform::plist::write(info, platform::plist::Format::xml)));
+    launch.executable = extension / "Contents/MacOS/marvane-net";
+    fs::create_directories(launch.executable.parent_path());
+    fs::copy_file(MARVANE_NET_PROGRAM, launch.executable);
+    ::chmod(launch.executable.c_str(), 0755);
+    codesign::testing::sealWith(extension, key);
+
+    const auto keys = root.path() / "team-keys.json";
+    const auto encoded = platform::json::encode(key.pinned());
+    platform::fs::writeFileAtomically(keys, encoded);
+    launch.arguments = {"--team-keys", keys.string()};
+    clientOptions = {"--root", root.path().string(), "--team-keys", keys.string(),
+                     "--team", codesign::testing::kTeam};
+
+    app = clientBundle("App.app", names.identifier(MacIPC::IPCNames::Role::app));
+    agent = clientBundle("Agent.app", names.identifier(MacIPC::IPCNames::Role::agent));
+    browser = clientBundle("Firefox.app", "org.mozilla.firefox");
+  }
+
+  // A copy of the client as the executable of a sealed bundle outside the root.
+  fs::path clientBundle(const std::string& name, const std::string& identifier) {
+    const auto bundle = clients.path() / name;
+    codesign::testing::writeInfoPlist(bundle, identifier, "marvane-net-client", "698");
+    const auto executable = bundle / "Contents/MacOS/marvane-net-client";
+    fs::create_directories(executable.parent_path());
+    fs::copy_file(MARVANE_NET_CLIENT, executable);
+    ::chmod(executable.c_str(), 0755);
+    codesign::testing::sealWith(bundle, key);
+    return executable;
+  }
+
+  ClientRun ask(const fs::path& who, std::vector<std::string> command) const {
+    std::vector<std::string> arguments = clientOptions;
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    return runClient(who, arguments);
+  }
+
+  // A policy file for a proposal.
+  fs::path policyFile(const std::string& name, const std::string& json) const {
+    const auto file = clients.path() / name;
+    platform::fs::writeFileAtomically(file, platform::toBytes(json));
+    return file;
+  }
+
+  codesign::testing::TempFolder clients;
+  codesign::testing::TeamKey key;
+  Launch launch;
+  std::vector<std::string> clientOptions;
+  fs::path app, agent, browser;
+};
+
+TEST_F(SealedProgramTest, ServesTheAppAndTheAgentAndTellsBrowserBlocks) {
+  Program program(root.path(), log(), upstream.port(), launch);
+  const auto port = program.port();
+  ASSERT_TRUE(port) << readText(log());
+
+  // The main application is greeted and reads the enforced policy.
+  const auto hello = ask(app, {"hello"});
+  ASSERT_EQ(hello.status, 0) << hello.output << readText(log());
+  EXPECT_NE(hello.output.find(R"("role":"net")"), std::string::npos) << hello.output;
+  const auto policy = ask(app, {"policy"});
+  ASSERT_EQ(policy.status, 0) << policy.output;
+  EXPECT_NE(policy.output.find("blocked.example"), std::string::npos) << policy.output;
+
+  // The agent subscribes to blocks; a policy change is posted to everyone who watches.
+  Child subscriber(agent, [&] {
+    auto arguments = clientOptions;
+    arguments.insert(arguments.end(), {"subscribe", "2"});
+    return arguments;
+  }());
+  ASSERT_EQ(subscriber.line(), "subscribed true") << readText(log());
+  platform::notify::FolderNotifier notifier(
+      platform::notify::NotifyFolder::system(platform::Paths(root.path())));
+  platform::SerialQueue noticeQueue("notices");
+  std::promise<void> changed;
+  std::once_flag once;
+  notifier.observe("in.corvella.marvane.mac.policy-changed", noticeQueue,
+                   [&] { std::call_once(once, [&] { changed.set_value(); }); });
+
+  // A tightening is accepted at once and written as the three policy files.
+  const auto tighter = policyFile(
+      "tighter.json",
+      R"({"schema":"policy/v1","version":1,"blocker":{"adult":true},)"
+      R"("lists":{"sites":["blocked.example","second.example"]}})");
+  const auto accepted = ask(app, {"propose", "add-site", tighter.string()});
+  ASSERT_EQ(accepted.status, 0) << accepted.output << readText(log());
+  EXPECT_NE(accepted.output.find(R"("outcome":"accepted")"), std::string::npos)
+      << accepted.output;
+  const auto folder = extensionFolder(root.path());
+  EXPECT_NE(readText(folder / "policy.json").find("second.example"), std::string::npos);
+  EXPECT_NE(readText(folder / "policy.last-good.json").find("second.example"), std::string::npos);
+  EXPECT_TRUE(fs::exists(folder / "lock.json"));
+  EXPECT_EQ(changed.get_future().wait_for(kPatience), std::future_status::ready);
+
+  // A browser asks for the new site twice within a second, then for the other: the agent is
+  // told of the first and the third only.
+  const auto asked = ask(browser, {"dns", std::to_string(*port), "second.example",
+                                   "second.example", "blocked.example"});
+  EXPECT_EQ(asked.output, "NXDOMAIN\nNXDOMAIN\nNXDOMAIN\n");
+  const auto first = subscriber.line();
+  const auto second = subscriber.line();
+  ASSERT_TRUE(first && second) << readText(log());
+  EXPECT_NE(first->find(R"("host":"second.example")"), std::string::npos) << *first;
+  EXPECT_NE(second->find(R"("host":"blocked.example")"), std::string::npos) << *second;
+  EXPECT_EQ(subscriber.stop(), 0);
+
+  // A lock is a tightening; under it, turning adult blocking off is refused with the lock's end.
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  const auto until = std::to_string(now + 30LL * 86'400'000);
+  // A locked policy with adult blocking on or off.
+  const auto lockedPolicy = [&](int version, bool adult) {
+    return R"({"schema":"policy/v1","version":)" + std::to_string(version) +
+           R"(,"blocker":{"adult":)" + (adult ? "true" : "false") +
+           R"(},"lists":{"sites":["blocked.example","second.example"]},)"
+           R"("locks":{"uninstallStartedAt":)" +
+           std::to_string(now) + R"(,"uninstallUntil":)" + until + "}}";
+  };
+  const auto lock = ask(app, {"propose", "lock", policyFile("locked.json", lockedPolicy(2, true))});
+  EXPECT_NE(lock.output.find(R"("outcome":"accepted")"), std::string::npos) << lock.output;
+  const auto looser = policyFile("looser.json", lockedPolicy(3, false));
+  const auto refused = ask(app, {"propose", "adult-off", looser.string()});
+  EXPECT_NE(refused.output.find(R"("outcome":"rejected")"), std::string::npos) << refused.output;
+  EXPECT_NE(refused.output.find(R"("until":)" + until), std::string::npos) << refused.output;
+  EXPECT_EQ(ask(browser, {"dns", std::to_string(*port), "pornhub.com"}).output, "NXDOMAIN\n");
+
+  // Only the main application may propose or greet: the agent is answered with nothing.
+  const auto notApp = ask(agent, {"propose", "adult-off", looser.string()});
+  EXPECT_EQ(notApp.status, 5) << notApp.output;
+  EXPECT_EQ(notApp.output, "refused\n");
+  EXPECT_EQ(ask(agent, {"hello"}).status, 5);
+  EXPECT_NE(readText(folder / "policy.json").find(R"("adult":true)"), std::string::npos);
+
+  notifier.stop();
+  noticeQueue.stop();
+  noticeQueue.join();
+  EXPECT_EQ(program.stop(SIGTERM), 0) << readText(log());
+}
+
+TEST_F(SealedProgramTest, RefusesTeamKeysAnotherUserCouldHaveWritten) {
+  const auto keys = root.path() / "team-keys.json";
+  ::chmod(keys.c_str(), 0666);
+  Program program(root.path(), log(), upstream.port(), launch);
+  EXPECT_FALSE(program.port());
+  EXPECT_EQ(program.stop(SIGTERM), 2) << readText(log());
+  EXPECT_NE(readText(log()).find("team-keys.json"), std::string::npos) << readText(log());
 }
 
 }  // namespace

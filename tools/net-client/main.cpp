@@ -1,0 +1,369 @@
+// marvane-net-client: a small client of the network extension's service for tests and local
+// demonstrations. It plays whichever program its bundle's seal says it is (the main application,
+// the agent, a browser): the service decides what it may do from that verified identity alone.
+// It is not part of the product.
+//
+//   marvane-net-client [--root DIR] --team-keys FILE --team TEAM [--service NAME]
+//                      [--wait SECONDS] COMMAND [ARGS]
+//
+//   hello [ROLE]            greets the extension (as "app" by default); prints its answer
+//   policy                  prints the enforced policy's client copy
+//   health                  prints the protection health
+//   propose OP FILE [PROOF] proposes the policy in FILE ("-": standard input) under the
+//                           operation OP, with a lock proof when given; prints the decision
+//   subscribe COUNT         subscribes to block events; prints "subscribed true|false", then
+//                           each event as a line of JSON until COUNT have come
+//   dns PORT NAME...        asks 127.0.0.1:PORT for each NAME's A record over UDP, one after
+//                           another; prints each answer's code (NOERROR, NXDOMAIN, ...) on a
+//                           line. Needs no service.
+//
+// --root DIR         the system root the services folder lies under ("/")
+// --team-keys FILE   the pinned team keys, JSON: {"TEAM": ["<Base64 key>", ...]}
+// --team TEAM        the team the extension must be sealed by
+// --service NAME     the service name; by default the one the extension recorded
+// --wait SECONDS     how long to wait for each answer (20)
+//
+// Exit status: 0 answered, 2 bad arguments, 3 connection failed, 4 no answer in time,
+// 5 the call was refused (answered with no value).
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "lib/ipc/ipc_message.hpp"
+#include "lib/ipc/ipc_names.hpp"
+#include "lib/ipc/net_service.hpp"
+#include "lib/ipc/net_service_name.hpp"
+#include "lib/ipc/peer_requirement.hpp"
+#include "platform/codesign/code_identity_reader.hpp"
+#include "platform/codesign/seal_peer_verifier.hpp"
+#include "platform/codesign/team_keys.hpp"
+#include "platform/core/bytes.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
+#include "platform/paths/paths.hpp"
+#include "platform/xpc/socket_transport.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using MacIPC::IPCMessage::encode;
+using platform::Bytes;
+using platform::toBytes;
+using platform::toString;
+using platform::xpc::ConnectionError;
+
+constexpr const char* kUsage =
+    "usage: marvane-net-client [--root DIR] --team-keys FILE --team TEAM [--service NAME]\n"
+    "                          [--wait SECONDS] COMMAND [ARGS]\n"
+    "commands: hello [ROLE] | policy | health | propose OP FILE [PROOF] | subscribe COUNT |\n"
+    "          dns PORT NAME...\n";
+
+// Ends the run with an exit status and a line on standard error.
+struct Exit {
+  int status;
+  std::string why;
+};
+
+struct Options {
+  fs::path root = "/";
+  std::optional<fs::path> teamKeys;
+  std::string team;
+  std::optional<std::string> service;
+  std::chrono::milliseconds wait{20000};
+  std::vector<std::string> command;
+};
+
+Options parse(int argc, char** argv) {
+  Options options;
+  int at = 1;
+  auto value = [&](const std::string& flag) -> std::string {
+    if (at + 1 >= argc) throw Exit{2, flag + " needs a value"};
+    return argv[++at];
+  };
+  for (; at < argc; ++at) {
+    const std::string arg = argv[at];
+    if (arg == "--root") {
+      options.root = value(arg);
+    } else if (arg == "--team-keys") {
+      options.teamKeys = value(arg);
+    } else if (arg == "--team") {
+      options.team = value(arg);
+    } else if (arg == "--service") {
+      options.service = value(arg);
+    } else if (arg == "--wait") {
+      const double seconds = std::stod(value(arg));
+      if (!(seconds > 0 && seconds < 3600)) throw Exit{2, "--wait: 0 to 3600 seconds"};
+      options.wait = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+    } else if (arg.starts_with("--")) {
+      throw Exit{2, "unknown option " + arg};
+    } else {
+      options.command.assign(argv + at, argv + argc);
+      break;
+    }
+  }
+  if (options.command.empty()) throw Exit{2, "no command"};
+  return options;
+}
+
+// ---- dns ----------------------------------------------------------------------------------------
+
+std::string rcodeWord(int code) {
+  static constexpr std::array<const char*, 6> words{"NOERROR", "FORMERR",  "SERVFAIL",
+                                                    "NXDOMAIN", "NOTIMP", "REFUSED"};
+  return code < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(code)]
+                                               : "RCODE" + std::to_string(code);
+}
+
+// One A query for `name` over UDP to 127.0.0.1:port; the answer's code.
+std::string askDNS(const std::string& name, std::uint16_t port, std::chrono::milliseconds wait) {
+  Bytes query{0x4d, 0x56, 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    const auto dot = name.find('.', start);
+    const auto end = dot == std::string::npos ? name.size() : dot;
+    const auto length = end - start;
+    if (length == 0 || length > 63) throw Exit{2, "not a host name: " + name};
+    query.push_back(static_cast<std::uint8_t>(length));
+    query.insert(query.end(), name.begin() + static_cast<std::ptrdiff_t>(start),
+                 name.begin() + static_cast<std::ptrdiff_t>(end));
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  query.insert(query.end(), {0, 0, 1, 0, 1});
+
+  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) throw Exit{3, "no socket"};
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::array<std::uint8_t, 4096> answer{};
+  ssize_t got = -1;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+      ::send(fd, query.data(), query.size(), 0) == static_cast<ssize_t>(query.size())) {
+    pollfd ready{fd, POLLIN, 0};
+    if (::poll(&ready, 1, static_cast<int>(wait.count())) == 1) {
+      got = ::recv(fd, answer.data(), answer.size(), 0);
+    }
+  }
+  ::close(fd);
+  if (got < 12 || answer[0] != query[0] || answer[1] != query[1]) throw Exit{4, "no DNS answer"};
+  return rcodeWord(answer[3] & 0x0f);
+}
+
+// ---- the service --------------------------------------------------------------------------------
+
+// The one answer to a call, or the error that came instead, for the main thread to wait on.
+template <class T>
+class Answer {
+ public:
+  std::function<void(T)> onValue() {
+    return [state = state_](T value) { state->set(std::move(value)); };
+  }
+  platform::xpc::ErrorHandler onError() {
+    return [state = state_](ConnectionError error) { state->set(error); };
+  }
+  T wait(std::chrono::milliseconds patience, const std::string& step) {
+    std::unique_lock lock(state_->mutex);
+    if (!state_->changed.wait_for(lock, patience, [&] { return state_->value.has_value(); })) {
+      throw Exit{4, "no answer to " + step};
+    }
+    if (const auto* error = std::get_if<ConnectionError>(&*state_->value)) {
+      throw Exit{3, step + ": " + std::string(platform::xpc::connectionErrorName(*error))};
+    }
+    return std::get<T>(std::move(*state_->value));
+  }
+
+ private:
+  struct State {
+    void set(std::variant<T, ConnectionError> value) {
+      std::lock_guard lock(mutex);
+      if (!this->value) this->value = std::move(value);
+      changed.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::variant<T, ConnectionError>> value;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Block events as they come, for the main thread.
+class BlockEvents final : public MacIPC::MarvaneNetEvents {
+ public:
+  void blocked(Bytes event) override {
+    std::lock_guard lock(mutex_);
+    events_.push_back(toString(event));
+    changed_.notify_all();
+  }
+  // The next event, or nothing once `patience` has passed without one.
+  std::optional<std::string> next(std::chrono::milliseconds patience) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, patience, [&] { return taken_ < events_.size(); })) {
+      return std::nullopt;
+    }
+    return events_[taken_++];
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::string> events_;
+  std::size_t taken_ = 0;
+};
+
+Bytes readInput(const std::string& file) {
+  if (file == "-") {
+    const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
+    return toBytes(text);
+  }
+  return platform::fs::readFile(file, platform::fs::ReadRequirements{});
+}
+
+std::string serviceName(const Options& options) {
+  if (options.service) return *options.service;
+  const platform::Paths paths(options.root);
+  const auto recorded = platform::fs::readFileIfPresent(
+      MacIPC::NetServiceName::recordedFile(paths), platform::fs::ReadRequirements{});
+  if (!recorded || recorded->empty()) throw Exit{3, "the extension recorded no service name"};
+  return toString(*recorded);
+}
+
+// Prints a reply's data; a call answered with no value was refused.
+int printData(const std::optional<Bytes>& data) {
+  if (!data) {
+    std::cout << "refused" << std::endl;
+    return 5;
+  }
+  std::cout << toString(*data) << std::endl;
+  return 0;
+}
+
+int callService(const Options& options) {
+  if (!options.teamKeys || options.team.empty()) throw Exit{2, "--team-keys and --team are needed"};
+  const auto keys = platform::json::decode<platform::codesign::TeamKeys>(
+      platform::fs::readFile(*options.teamKeys, platform::fs::ReadRequirements{}));
+  if (!keys) throw Exit{2, "the team keys are not valid JSON team keys"};
+  const MacIPC::IPCNames names(options.team, std::string(MacIPC::IPCNames::kDirectPrefix));
+  const auto requirement =
+      MacIPC::PeerRequirement::string(options.team, names.identifier(MacIPC::IPCNames::Role::net));
+  if (!requirement) throw Exit{2, "not a team: " + options.team};
+
+  platform::codesign::CodeIdentityReader reader(*keys);
+  platform::codesign::SealPeerVerifier verifier(reader);
+  platform::xpc::SocketTransport transport(platform::Paths(options.root).servicesFolder(),
+                                           verifier);
+  auto events = std::make_shared<BlockEvents>();
+  auto connection = transport.connect(serviceName(options), *requirement);
+  connection->setExportedInterface(
+      MacIPC::exportedInterface(std::static_pointer_cast<MacIPC::MarvaneNetEvents>(events)));
+  connection->resume();
+
+  const auto& command = options.command;
+  const auto& verb = command[0];
+  auto arguments = [&](std::size_t least, std::size_t most) {
+    if (command.size() < least + 1 || command.size() > most + 1) throw Exit{2, "wrong arguments"};
+  };
+  int status = 0;
+  try {
+    if (verb == "hello") {
+      arguments(0, 1);
+      const std::string role = command.size() > 1 ? command[1] : "app";
+      Answer<std::optional<Bytes>> answer;
+      MacIPC::NetServiceProxy(connection, answer.onError())
+          .hello(encode(MacIPC::IPCMessage::Hello{MacIPC::IPCVersion::current, role, 1}),
+                 answer.onValue());
+      status = printData(answer.wait(options.wait, verb));
+    } else if (verb == "policy" || verb == "health") {
+      arguments(0, 0);
+      Answer<std::optional<Bytes>> answer;
+      MacIPC::NetServiceProxy proxy(connection, answer.onError());
+      if (verb == "policy") {
+        proxy.policyWithReply(answer.onValue());
+      } else {
+        proxy.healthWithReply(answer.onValue());
+      }
+      status = printData(answer.wait(options.wait, verb));
+    } else if (verb == "propose") {
+      arguments(2, 3);
+      MacIPC::IPCMessage::Proposal proposal;
+      proposal.op = command[1];
+      proposal.policy = readInput(command[2]);
+      if (command.size() > 3) proposal.proof = command[3];
+      Answer<std::optional<Bytes>> answer;
+      MacIPC::NetServiceProxy(connection, answer.onError())
+          .propose(encode(proposal), answer.onValue());
+      status = printData(answer.wait(options.wait, verb));
+    } else if (verb == "subscribe") {
+      arguments(1, 1);
+      const auto count = std::stoul(command[1]);
+      Answer<bool> answer;
+      MacIPC::NetServiceProxy(connection, answer.onError())
+          .subscribeToBlocksWithReply(answer.onValue());
+      const bool subscribed = answer.wait(options.wait, verb);
+      std::cout << "subscribed " << (subscribed ? "true" : "false") << std::endl;
+      if (!subscribed) status = 5;
+      for (unsigned long seen = 0; subscribed && seen < count; ++seen) {
+        const auto event = events->next(options.wait);
+        if (!event) throw Exit{4, "no block event"};
+        std::cout << *event << std::endl;
+      }
+    } else {
+      throw Exit{2, "unknown command " + verb};
+    }
+  } catch (...) {
+    connection->invalidate();
+    transport.stop();
+    throw;
+  }
+  connection->invalidate();
+  transport.stop();
+  return status;
+}
+
+int run(const Options& options) {
+  const auto& command = options.command;
+  if (command[0] == "dns") {
+    if (command.size() < 3) throw Exit{2, "dns PORT NAME..."};
+    const auto port = std::stoul(command[1]);
+    if (port == 0 || port > 65535) throw Exit{2, "not a port: " + command[1]};
+    for (std::size_t at = 2; at < command.size(); ++at) {
+      std::cout << askDNS(command[at], static_cast<std::uint16_t>(port), options.wait)
+                << std::endl;
+    }
+    return 0;
+  }
+  return callService(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(parse(argc, argv));
+  } catch (const Exit& exit) {
+    std::cerr << "marvane-net-client: " << exit.why << "\n";
+    if (exit.status == 2) std::cerr << kUsage;
+    return exit.status;
+  } catch (const std::exception& failure) {
+    std::cerr << "marvane-net-client: " << failure.what() << "\n" << kUsage;
+    return 2;
+  }
+}
