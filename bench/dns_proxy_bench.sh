@@ -17,6 +17,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# shellcheck source=bench/dns_bench_lib.sh
+source bench/dns_bench_lib.sh
 
 build=${BUILD_DIR:-build/bench}
 duration=${DURATION:-10}
@@ -28,18 +30,7 @@ jobs=${JOBS:-$(nproc)}
 
 # ---- tools and the build ----------------------------------------------------------------------
 tools/install-deps.sh
-if ! command -v dnsperf >/dev/null 2>&1; then
-  sudo_cmd=()
-  if [[ $(id -u) -ne 0 ]]; then
-    sudo_cmd=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  echo "installing: dnsperf" >&2
-  if ! "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends dnsperf; then
-    "${sudo_cmd[@]}" apt-get update -q
-    "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends dnsperf
-  fi
-fi
+bench_install dnsperf
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVANE_TESTS=OFF -DMARVANE_BENCH=ON
 cmake --build "$build" --target dns_proxy_bench_server --parallel "$jobs"
@@ -90,52 +81,14 @@ rss_kib=$(awk '$1 == "rss-kib" { print $2; exit }' "$work/server.out")
 peak_kib=$(field peak-rss-kib "$work/server.out")
 
 # ---- dnsperf ----------------------------------------------------------------------------------
-# dnsperf PORT FILE OUT [more options]
-dnsperf_run() {
-  local target=$1 file=$2 out=$3
-  shift 3
-  dnsperf -s 127.0.0.1 -p "$target" -d "$file" -l "$duration" -c "$clients" -T "$threads" \
-    -q "$outstanding" "$@" >"$out" 2>&1 || true
-}
-
-qps_of() { awk '/Queries per second:/ { printf "%.0f", $4 }' "$1"; }
-# The first average is the queries'; over TCP a second one follows for the connections.
-avg_ms_of() { awk '/Average Latency \(s\):/ { printf "%.3f", $4 * 1000; exit }' "$1"; }
-lost_of() { awk '/Queries lost:/ { print $3 }' "$1"; }
-codes_of() {
-  awk '/Response codes:/ { sub(/.*Response codes: */, ""); gsub(/ \(/, " "); gsub(/\)/, "");
-       print }' "$1"
-}
-
-# percentile SORTED_FILE P: the P-th percentile of the latencies (seconds) in ms, nearest rank.
-percentile() {
-  local n
-  n=$(wc -l <"$1")
-  if ((n == 0)); then
-    echo "-"
-    return
-  fi
-  awk -v n="$n" -v p="$2" 'NR == int((n * p + 99) / 100) { printf "%.3f", $1 * 1000; exit }' "$1"
-}
-
 rows=()
 # measure NAME PORT FILE [more dnsperf options]
 measure() {
-  local name=$1 target=$2 file=$3 fast="$work/$1.fast" slow="$work/$1.slow"
-  local qps rate sorted="$work/$1.latencies"
-  shift 3
-  echo "== $name: full speed" >&2
-  dnsperf_run "$target" "$file" "$fast" "$@"
-  qps=$(qps_of "$fast")
-  rate=$(( ${qps:-0} / 2 ))
-  ((rate >= 100)) || rate=100
-  echo "== $name: $rate queries per second, every latency recorded" >&2
-  dnsperf_run "$target" "$file" "$slow" "$@" -Q "$rate" -v
-  # Answered queries: "> RCODE NAME TYPE SECONDS"; timeouts carry no time.
-  awk '$1 == ">" && $2 != "T" && $NF ~ /^[0-9.]+$/ { print $NF }' "$slow" | sort -g >"$sorted"
-  rows+=("$(printf '%-34s %9s %9s %6s | %8s %8s %8s %6s | %s' "$name" "${qps:--}" \
-    "$(avg_ms_of "$fast")" "$(lost_of "$fast")" "$rate" "$(percentile "$sorted" 50)" \
-    "$(percentile "$sorted" 99)" "$(lost_of "$slow")" "$(codes_of "$fast")")")
+  local name=$1
+  shift
+  bench_measure "$(tr -c 'A-Za-z0-9\n' '_' <<<"$name")" "$@"
+  rows+=("$(printf '%-34s %9s %9s %6s | %8s %8s %8s %6s | %s' "$name" "$m_qps" "$m_avg_ms" \
+    "$m_lost" "$m_rate" "$m_p50" "$m_p99" "$m_rate_lost" "$m_codes")")
 }
 
 measure "blocked" "$port" "$data/queries-blocked.txt"
@@ -154,7 +107,6 @@ rss_after_kib=$(awk '$1 == "rss-kib" { value = $2 } END { print value }' "$work/
 blocks=$(field blocks "$work/server.out")
 
 # ---- the table --------------------------------------------------------------------------------
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 table=$(
   echo "DNS proxy benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $(git rev-parse --short HEAD 2>/dev/null || echo '?')"
   echo "machine: $(nproc) CPUs, $(uname -r); load average $load_before before, $load_after after"

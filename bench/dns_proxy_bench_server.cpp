@@ -1,12 +1,14 @@
-// The DNS proxy under load: the program that bench/dns_proxy_bench.sh (and any comparison with
-// other resolvers) drives with dnsperf. Three commands:
+// The DNS proxy under load: the program that bench/dns_proxy_bench.sh and bench/dns_compare.sh
+// drive with dnsperf. Five commands:
 //
-//   names DIR [--hosts N] [--queries N]
+//   names DIR [--hosts N] [--queries N] [--key PRIVATE]
 //       Writes the test data to DIR: a signed rule bundle listing N hosts "blocked-<i>.example"
 //       (each with its subdomains) and 1,000 keyword rules that match none of the names, its public
 //       key, the plain host list (one name a line, for resolvers with their own block syntax) and
 //       three dnsperf query files: blocked names, allowed names, and a mix of 90% allowed and 10%
-//       blocked names.
+//       blocked names. The bundle is signed by the private key file PRIVATE (as `marvane-seal
+//       keygen` writes it: a build's rule key, so that marvane-net takes the bundle as its
+//       built-in one), else by a key pair made for this run.
 //   stub [--port P] [--threads N]
 //       Only the upstream stub: a resolver on 127.0.0.1 that answers every A query with one A
 //       record (an address made from the name), over UDP and TCP.
@@ -14,9 +16,17 @@
 //       The stub (unless --upstream-port names one already running) and the DNS listener on
 //       127.0.0.1 forwarding to it, judging by the bundle in DIR. Prints "ready PORT", the time
 //       from start to ready and the resident memory, then runs until SIGINT or SIGTERM.
+//   probe PORT NAME [--pid PID] [--timeout S]
+//       Asks 127.0.0.1:PORT for NAME's A record over UDP every few milliseconds until an answer
+//       comes, then prints "answer RCODE MS" (the answer's code and the milliseconds waited) and
+//       ends with 0. Ends with 1 when S seconds (120) pass, or when process PID ends first.
+//   free-port
+//       Prints a port of 127.0.0.1 that is free for both UDP and TCP, for a resolver that must be
+//       given its port.
 //
 // Every name comes from the functions below, so the bundle and the query files always agree.
 #include <netinet/in.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -28,6 +38,7 @@
 #include <asio/write.hpp>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -57,6 +68,7 @@
 #include "netext/service/provider_authority.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
+#include "platform/codesign/sealer.hpp"
 #include "platform/crypto/ed25519.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -111,7 +123,8 @@ std::string queryFile(std::size_t count, const std::function<std::string(std::si
   return text;
 }
 
-void writeNames(const fs::path& dir, std::size_t hosts, std::size_t queries) {
+void writeNames(const fs::path& dir, std::size_t hosts, std::size_t queries,
+                const std::optional<fs::path>& keyFile) {
   fs::create_directories(dir);
   MacFilterCore::RuleBundleWriter writer(
       1, 0, MacFilterCore::SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
@@ -122,8 +135,15 @@ void writeNames(const fs::path& dir, std::size_t hosts, std::size_t queries) {
     list += blockedHost(i) + "\n";
   }
   writer.hostKeywords = bench::numberedKeywords(kKeywordRules);
-  // A key pair of this run only: the bundle is trusted by the public key written beside it.
-  const auto keys = platform::crypto::ed25519::generateKeyPair();
+  // The given key, else a key pair of this run only: the bundle is trusted by the public key
+  // written beside it.
+  platform::crypto::ed25519::KeyPair keys;
+  if (keyFile) {
+    keys.privateKey = platform::codesign::readSigningKey(*keyFile);
+    keys.publicKey = platform::crypto::ed25519::publicKeyFromPrivate(keys.privateKey.view());
+  } else {
+    keys = platform::crypto::ed25519::generateKeyPair();
+  }
   const auto bundle = writer.build(keys.privateKey);
   platform::fs::writeFileAtomically(dir / kBundleFile, bundle);
   platform::fs::writeFileAtomically(dir / kPublicKeyFile, keys.publicKey);
@@ -400,6 +420,10 @@ struct Options {
   std::optional<std::uint16_t> upstreamPort;
   int threads = 2;
   bool systemAskers = false;
+  std::optional<fs::path> keyFile;
+  std::string probeName;
+  pid_t watchedPid = 0;
+  int timeoutSeconds = 120;
 };
 
 int waitForStopSignal(const sigset_t& signals) {
@@ -465,6 +489,104 @@ int serve(const Options& options, const sigset_t& signals, Clock::time_point sta
   return 0;
 }
 
+// ---- probe ------------------------------------------------------------------------------------
+
+// An A query for `name` with the given id, recursion desired.
+platform::Bytes probeQuery(const std::string& name, std::uint16_t id) {
+  platform::Bytes query = {static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id),
+                           0x01, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+  std::size_t start = 0;
+  while (start < name.size()) {
+    const auto dot = std::min(name.find('.', start), name.size());
+    const std::size_t length = dot - start;
+    if (length == 0 || length > 63) throw std::invalid_argument("not a host name: " + name);
+    query.push_back(static_cast<std::uint8_t>(length));
+    query.insert(query.end(), name.begin() + static_cast<std::ptrdiff_t>(start),
+                 name.begin() + static_cast<std::ptrdiff_t>(dot));
+    start = dot + 1;
+  }
+  for (const std::uint8_t byte : {0, 0, 1, 0, 1}) query.push_back(byte);  // root, A, IN
+  return query;
+}
+
+std::string rcodeName(unsigned code) {
+  static const std::array<const char*, 6> names = {"NOERROR", "FORMERR",  "SERVFAIL",
+                                                   "NXDOMAIN", "NOTIMP", "REFUSED"};
+  return code < names.size() ? names[code] : "RCODE" + std::to_string(code);
+}
+
+// Asks until an answer comes: each attempt sends a query with a new id and waits a few
+// milliseconds; an answer to any earlier attempt counts too. A port nobody listens on yet
+// shows as a refused send or receive, which the next attempt retries.
+int probe(const Options& options, Clock::time_point started) {
+  const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) throw std::runtime_error("no socket for the probe");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(options.port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    throw std::runtime_error("the probe cannot reach the port");
+  }
+  const auto deadline = started + std::chrono::seconds(options.timeoutSeconds);
+  std::uint16_t sent = 0;
+  std::array<std::uint8_t, 4096> answer{};
+  while (Clock::now() < deadline) {
+    if (options.watchedPid > 0 && ::kill(options.watchedPid, 0) != 0 && errno == ESRCH) {
+      ::close(fd);
+      std::cerr << "probe: process " << options.watchedPid << " ended before answering\n";
+      return 1;
+    }
+    sent = sent == 0xFFFF ? 1 : sent + 1;
+    const auto query = probeQuery(options.probeName, sent);
+    (void)::send(fd, query.data(), query.size(), 0);
+    pollfd ready{fd, POLLIN, 0};
+    if (::poll(&ready, 1, 5) <= 0) continue;
+    const auto length = ::recv(fd, answer.data(), answer.size(), 0);
+    if (length < 4) continue;
+    // The socket is connected, so only the server's datagrams arrive: any answer counts.
+    if ((answer[2] & 0x80) == 0) continue;
+    const std::chrono::duration<double, std::milli> waited = Clock::now() - started;
+    std::cout << std::fixed << std::setprecision(1) << "answer " << rcodeName(answer[3] & 0x0F)
+              << " " << waited.count() << std::endl;
+    ::close(fd);
+    return 0;
+  }
+  ::close(fd);
+  std::cerr << "probe: no answer from port " << options.port << " in " << options.timeoutSeconds
+            << " s\n";
+  return 1;
+}
+
+// A port the kernel picks for UDP that TCP can bind too; both sockets are closed again, so
+// another program may take it in between, which its start then reports.
+int printFreePort() {
+  for (int attempt = 0; attempt < 32; ++attempt) {
+    const int udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int tcp = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    const bool free =
+        udp >= 0 && tcp >= 0 &&
+        ::bind(udp, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(udp, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+        ::bind(tcp, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (udp >= 0) ::close(udp);
+    if (tcp >= 0) ::close(tcp);
+    if (free) {
+      std::cout << ntohs(address.sin_port) << std::endl;
+      return 0;
+    }
+  }
+  std::cerr << "free-port: no port free for both UDP and TCP\n";
+  return 1;
+}
+
+// ---- options ----------------------------------------------------------------------------------
+
 std::uint16_t portArgument(const std::string& text) {
   const unsigned long value = std::stoul(text);
   if (value > 65535) throw std::invalid_argument("not a port: " + text);
@@ -476,7 +598,12 @@ Options parse(int argc, char** argv) {
   Options options;
   options.command = argv[1];
   int at = 2;
-  if (options.command != "stub") {
+  if (options.command == "free-port") return options;
+  if (options.command == "probe") {
+    if (argc < 4) throw std::invalid_argument("probe needs a port and a name");
+    options.port = portArgument(argv[at++]);
+    options.probeName = argv[at++];
+  } else if (options.command != "stub") {
     if (argc < 3) throw std::invalid_argument("no data folder");
     options.dir = argv[at++];
   }
@@ -500,6 +627,12 @@ Options parse(int argc, char** argv) {
       options.upstreamPort = portArgument(value);
     } else if (flag == "--threads") {
       options.threads = std::max(1, std::stoi(value));
+    } else if (flag == "--key") {
+      options.keyFile = value;
+    } else if (flag == "--pid") {
+      options.watchedPid = static_cast<pid_t>(std::stol(value));
+    } else if (flag == "--timeout") {
+      options.timeoutSeconds = std::max(1, std::stoi(value));
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }
@@ -511,11 +644,13 @@ Options parse(int argc, char** argv) {
 }
 
 void usage() {
-  std::cerr << "usage: dns_proxy_bench_server names DIR [--hosts N] [--queries N]\n"
+  std::cerr << "usage: dns_proxy_bench_server names DIR [--hosts N] [--queries N] [--key PRIVATE]\n"
                "       dns_proxy_bench_server stub [--port P] [--threads N]\n"
                "       dns_proxy_bench_server serve DIR [--port P] [--stub-port P | "
                "--upstream-port P]\n"
-               "                              [--threads N] [--system-askers]\n";
+               "                              [--threads N] [--system-askers]\n"
+               "       dns_proxy_bench_server probe PORT NAME [--pid PID] [--timeout S]\n"
+               "       dns_proxy_bench_server free-port\n";
 }
 
 }  // namespace
@@ -540,7 +675,7 @@ int main(int argc, char** argv) {
   }
   try {
     if (options.command == "names") {
-      writeNames(options.dir, options.hosts, options.queries);
+      writeNames(options.dir, options.hosts, options.queries, options.keyFile);
       const std::chrono::duration<double> took = Clock::now() - started;
       std::cout << "names " << options.hosts << " hosts in " << options.dir.string() << " ("
                 << took.count() << " s)" << std::endl;
@@ -548,6 +683,8 @@ int main(int argc, char** argv) {
     }
     if (options.command == "stub") return runStub(options, signals);
     if (options.command == "serve") return serve(options, signals, started);
+    if (options.command == "probe") return probe(options, started);
+    if (options.command == "free-port") return printFreePort();
     usage();
     return 2;
   } catch (const std::exception& error) {
