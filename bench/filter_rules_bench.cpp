@@ -121,7 +121,13 @@ BENCHMARK(BM_KeywordMissThreeLabels);
 
 // Indexing the host sections of the million-host bundle, once per adopted bundle.
 void BM_IndexBundleHosts(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(BundleHostIndex(world().bundle));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const BundleHostIndex index(world().bundle);
+    bytes = index.memoryBytes();
+    benchmark::DoNotOptimize(index);
+  }
+  state.counters["MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_IndexBundleHosts)->Unit(benchmark::kMillisecond);
 

@@ -9,20 +9,27 @@
 
 #include "netext/core/browser_doors.hpp"
 #include "netext/core/flow_facts.hpp"
+#include "netext/core/shared_value.hpp"
 
 namespace MacFilterCore {
 
 // The per-app rules of one snapshot of the enforced state, built member by member by its owner.
+// A snapshot is copied for every flow, so the lists, which change only with the policy, are
+// shared between copies rather than copied.
 struct AppNetworkRules {
+  using SigningIDs = std::set<std::string, std::less<>>;
+  using ClosedMinutes = std::map<std::string, std::set<int>, std::less<>>;
+
   // Signing identifiers of the apps the user blocked; each also covers its dotted descendants.
-  std::set<std::string, std::less<>> deniedSigningIDs;
-  // The prefix shared by the signing identifiers of the system's own programs.
-  std::string ownSigningPrefix;
+  SharedValue<SigningIDs> deniedSigningIDs;
+  // The prefix shared by the signing identifiers of the system's own programs; shared, as the
+  // lists are, so that a snapshot copies no text.
+  SharedText ownSigningPrefix;
   // The team that signs the system's own programs; without it no flow counts as own.
   std::optional<std::string> ownTeamID;
   // Per app signing identifier (and its dotted descendants), the minutes of the local day at
   // which the app is closed.
-  std::map<std::string, std::set<int>, std::less<>> closedAt;
+  SharedValue<ClosedMinutes> closedAt;
   // The minute of the local day the rules apply at (the same as the filter rules' minute).
   int minute = 0;
   bool blocksOtherBrowsers = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "netext/core/identifier_set.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacFilterCore {
@@ -10,15 +11,16 @@ namespace {
 
 char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// matchesEntry for an identifier already lower-cased and an ASCII entry of any case.
-bool matchesLoweredEntry(std::string_view identifier, std::string_view entry) noexcept {
-  if (identifier.size() < entry.size()) return false;
-  if (!std::equal(entry.begin(), entry.end(), identifier.begin(),
-                  [](char e, char i) { return lowerASCII(e) == i; })) {
-    return false;
-  }
-  return entry.back() == '.' || identifier.size() == entry.size() ||
-         identifier[entry.size()] == '.';
+// Every flow asks about its app, so the lists are looked up by hash rather than scanned; the
+// sets are made on first use and never change.
+const IdentifierSet& otherBrowsers() {
+  static const IdentifierSet set(BrowserIdentity::others, IdentifierSet::LetterCase::any);
+  return set;
+}
+
+const IdentifierSet& supportedBrowsers() {
+  static const IdentifierSet set(BrowserIdentity::supported, IdentifierSet::LetterCase::exact);
+  return set;
 }
 
 }  // namespace
@@ -41,22 +43,22 @@ bool BrowserIdentity::matchesEntry(std::string_view identifier, std::string_view
 }
 
 bool BrowserIdentity::isOther(std::optional<std::string_view> signingID) {
-  if (!signingID) return false;
-  return withLowered(*signingID, [](std::string_view identifier) {
-    return std::any_of(others.begin(), others.end(), [&](std::string_view entry) {
-      return matchesLoweredEntry(identifier, entry);
-    });
-  });
+  return signingID && otherBrowsers().matches(*signingID);
 }
 
 bool BrowserIdentity::isSupported(std::optional<std::string_view> signingID) {
   if (!signingID || isOther(signingID)) return false;
-  return std::any_of(supported.begin(), supported.end(),
-                     [&](std::string_view entry) { return matchesEntry(*signingID, entry); });
+  return isSupportedEntry(*signingID);
 }
 
 bool BrowserIdentity::isBrowser(std::optional<std::string_view> signingID) {
-  return isSupported(signingID) || isOther(signingID);
+  // Supported or other, with the other browsers' list read once.
+  if (!signingID) return false;
+  return isOther(signingID) || isSupportedEntry(*signingID);
+}
+
+bool BrowserIdentity::isSupportedEntry(std::string_view signingID) {
+  return supportedBrowsers().matches(signingID);
 }
 
 }  // namespace MacFilterCore

@@ -153,16 +153,14 @@ HostVerdict FilterRules::bundleVerdict(std::string_view host) const {
   const SiteFacts* own = factsOf(host);
   if (own != nullptr && own->safeResolver) return HostVerdict::allowListed();
   if (own != nullptr && own->privateRelay) return HostVerdict::blocked(BlockReason::encryptedDNS);
-  // The host's and its parents' hashes are worked out once for all four sections.
-  using Section = RuleBundle::Section;
+  // The host's and its parents' hashes are worked out once, and one probe of the index for
+  // each answers all four sections.
   const SuffixHashes hashes(bundle.hasher(), host);
   if (!hashes.complete()) return bundleVerdictBySection(host);
-  const auto holds = [&](Section section) { return hostIndex_->holds(section, hashes); };
-  if (holds(Section::allowHosts)) return HostVerdict::allowListed();
-  if (holds(Section::exactHosts) || holds(Section::suffixHosts)) {
-    return HostVerdict::blocked(BlockReason::adultList);
-  }
-  if (holds(Section::dohHosts)) return HostVerdict::blocked(BlockReason::encryptedDNS);
+  const BundleHostIndex::Listing listed = hostIndex_->listing(hashes);
+  if (listed.allow) return HostVerdict::allowListed();
+  if (listed.exact || listed.suffix) return HostVerdict::blocked(BlockReason::adultList);
+  if (listed.doh) return HostVerdict::blocked(BlockReason::encryptedDNS);
   if (bundle.keywords().match(host)) return HostVerdict::blocked(BlockReason::adultKeyword);
   return HostVerdict::allow();
 }

@@ -40,7 +40,7 @@ class FilterRules {
 
   // The same, with the bundle's host sections already indexed: the owner indexes a bundle once
   // when it adopts it and builds rules from that index whenever the policy changes, instead of
-  // indexing the same bundle again (a few milliseconds per million hosts).
+  // indexing the same bundle again (about ten milliseconds per million hosts).
   static FilterRules withIndexedBundle(
       std::shared_ptr<const BundleHostIndex> indexedBundle, bool adultBlockerOn, bool safeSearchOn,
       bool youTubeStrict, const std::vector<std::string>& yourSites,

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "netext/core/app_traits.hpp"
@@ -65,6 +66,13 @@ struct OpenFlow {
   }
   // The facts' host, then the learned name unless it repeats the host: zero to two names.
   std::vector<std::string> names() const;
+  // Whether `test` holds for one of names(), tried in their order; copies no name, as the
+  // re-judging of every open flow asks this of each.
+  template <class Test>
+  bool anyName(Test&& test) const {
+    if (facts.host && test(std::string_view(*facts.host))) return true;
+    return learnedName && learnedName != facts.host && test(std::string_view(*learnedName));
+  }
 
   friend bool operator==(const OpenFlow&, const OpenFlow&) = default;
 };

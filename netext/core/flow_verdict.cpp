@@ -69,15 +69,15 @@ std::optional<BlockReason> familyMemory(const OpenFlow& flow, const FilterRules&
     return std::nullopt;
   }
   if (!familyAdult) return std::nullopt;
-  for (const std::string& name : flow.names()) {
+  const bool adult = flow.anyName([&](std::string_view name) {
     // The memory is asked first: one hash probe, and most names are not in it, so the verdict
     // (the costly half of the test) is only worked out for the few that are.
-    if (!familyAdult(name)) continue;
+    if (!familyAdult(name)) return false;
     HostName::Buffer buffer;
     const auto normalised = HostName::normalised(name, buffer);
-    if (normalised && familyMayAsk(*normalised, rules, std::nullopt))
-      return BlockReason::familyResolver;
-  }
+    return normalised && familyMayAsk(*normalised, rules, std::nullopt);
+  });
+  if (adult) return BlockReason::familyResolver;
   return std::nullopt;
 }
 
@@ -215,7 +215,7 @@ bool FlowVerdict::readsNamedStart(const FlowFacts& facts, const FilterRules& rul
   if (isAmong(dnsOverTLSPorts, facts.port)) return false;
   // The system's own programs are not read; another program of the own team is.
   if (facts.signingID && facts.teamID && apps.ownTeamID && *facts.teamID == *apps.ownTeamID) {
-    return !facts.signingID->starts_with(apps.ownSigningPrefix);
+    return !facts.signingID->starts_with(apps.ownSigningPrefix.view());
   }
   return true;
 }
@@ -374,9 +374,7 @@ bool FlowVerdict::isOtherBrowser(std::optional<std::string_view> signingID, cons
                                  bool apple) {
   if (BrowserIdentity::isOther(signingID)) return true;
   if (!traits.opensWebLinks || apple || !signingID) return false;
-  return std::none_of(
-      BrowserIdentity::supported.begin(), BrowserIdentity::supported.end(),
-      [&](std::string_view entry) { return BrowserIdentity::matchesEntry(*signingID, entry); });
+  return !BrowserIdentity::isSupportedEntry(*signingID);
 }
 
 }  // namespace MacFilterCore

@@ -5,17 +5,14 @@
 namespace MacFilterCore {
 
 bool openFlowCarries(const OpenFlow& flow, std::string_view target) {
-  for (const std::string& name : flow.names()) {
+  return flow.anyName([&](std::string_view name) {
     HostName::Buffer buffer;
     const auto normalised = HostName::normalised(name, buffer);
-    if (!normalised) continue;
+    if (!normalised) return false;
     if (*normalised == target) return true;
-    if (normalised->size() > target.size() && normalised->ends_with(target) &&
-        (*normalised)[normalised->size() - target.size() - 1] == '.') {
-      return true;
-    }
-  }
-  return false;
+    return normalised->size() > target.size() && normalised->ends_with(target) &&
+           (*normalised)[normalised->size() - target.size() - 1] == '.';
+  });
 }
 
 }  // namespace MacFilterCore

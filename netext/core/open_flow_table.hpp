@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -121,10 +122,36 @@ class OpenFlows {
     head_ = 0;
   }
 
+  // Asks for the memory of an entry (the first lines of its flow, and the link to the next
+  // entry just before it) before it is read.
+  template <class Item>
+  static void prefetchEntry(const Item& item) noexcept {
+    // An address, not a pointer into the entry: a prefetch reads nothing and never faults.
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&item) - sizeof(void*);
+    for (std::size_t offset = 0; offset < std::min<std::size_t>(sizeof(Item), 256); offset += 64) {
+      __builtin_prefetch(reinterpret_cast<const void*>(at + offset));
+    }
+  }
+  // Asks for the text of a flow's names, held apart from the entry, before they are read.
+  static void prefetchNames(const OpenFlow& flow) noexcept {
+    for (const auto* text : {&flow.facts.host, &flow.facts.signingID, &flow.learnedName}) {
+      if (*text) __builtin_prefetch((*text)->data());
+    }
+  }
+
+  // Entries lie scattered in memory and judging one reads its flow and its names, so the walk
+  // fetches ahead: the entry after next, and the names of the next (whose entry is in by then).
   template <class Judge>
   std::vector<Cut> cutWhere(Judge&& judge) {
     std::vector<Cut> cuts;
+    if (!flows_.empty()) prefetchEntry(*flows_.begin());
     for (auto it = flows_.begin(); it != flows_.end();) {
+      if (const auto next = std::next(it); next != flows_.end()) {
+        prefetchNames(next->second.flow);
+        if (const auto after = std::next(next); after != flows_.end()) {
+          prefetchEntry(*after);
+        }
+      }
       if (const auto reason = judge(it->second.flow)) {
         cuts.push_back(Cut{std::move(it->second.handle), *reason});
         it = flows_.erase(it);

@@ -50,15 +50,18 @@ ProviderSnapshot Authority::makeSnapshot(
                             policy.blocker.safeDNS};
 
   auto& apps = snapshot.apps;
+  MacFilterCore::AppNetworkRules::SigningIDs denied;
+  MacFilterCore::AppNetworkRules::ClosedMinutes closedAt;
   for (const auto& app : policy.apps) {
-    if (app.kind == Kind::always) apps.deniedSigningIDs.insert(app.bundleID);
+    if (app.kind == Kind::always) denied.insert(app.bundleID);
     if (app.kind == Kind::allowedAt || app.kind == Kind::blockedAt) {
-      if (const auto closed = app.closedMinutes()) {
-        apps.closedAt[app.bundleID].merge(minutesOf(*closed));
-      }
+      if (const auto closed = app.closedMinutes()) closedAt[app.bundleID].merge(minutesOf(*closed));
     }
   }
-  apps.ownSigningPrefix = std::string(ownSigningPrefix);
+  // Built once per policy and shared by every snapshot taken from this one.
+  apps.deniedSigningIDs = std::move(denied);
+  apps.closedAt = std::move(closedAt);
+  apps.ownSigningPrefix = ownSigningPrefix;
   apps.ownTeamID = ownTeamID;
   apps.minute = 0;
   apps.blocksOtherBrowsers = policy.workarounds.newBrowsers;

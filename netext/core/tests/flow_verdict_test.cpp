@@ -520,8 +520,22 @@ TEST(FlowFacts, AddressKeysMatchWhatDNSTeaches) {
 }
 
 TEST(OpenFlow, Names) {
+  // anyName visits the same names in the same order, and stops at the first that passes.
   const auto names = [](std::optional<std::string> host, std::optional<std::string> learned) {
-    return OpenFlow{.facts = {.host = std::move(host)}, .learnedName = std::move(learned)}.names();
+    const OpenFlow flow{.facts = {.host = std::move(host)}, .learnedName = std::move(learned)};
+    std::vector<std::string> visited;
+    const bool any = flow.anyName([&](std::string_view name) {
+      visited.emplace_back(name);
+      return false;
+    });
+    EXPECT_FALSE(any);
+    EXPECT_EQ(visited, flow.names());
+    if (!visited.empty()) {
+      std::size_t asked = 0;
+      EXPECT_TRUE(flow.anyName([&](std::string_view) { return ++asked > 0; }));
+      EXPECT_EQ(asked, 1u);
+    }
+    return flow.names();
   };
   using List = std::vector<std::string>;
   EXPECT_EQ(names(std::nullopt, std::nullopt), List{});
