@@ -8,15 +8,18 @@
 
 namespace netext {
 
-// Tells which app sent a query to the DNS listener, from the address of the socket it sent from.
+// Tells which app sent a query to the DNS listener, from the addresses of the socket it sent from
+// and of the listener's socket it sent to.
 class AskerLookup {
  public:
   virtual ~AskerLookup() = default;
 
   // The signing identifier of the app whose socket at `peer` (the sender's own address and port)
-  // sent a query; none when it cannot be told, so the asker counts as no browser.
+  // sent a query to `listener`; none when it cannot be told, so the asker counts as no browser.
+  // May be called on several threads at once.
   virtual std::optional<std::string> signingIdentifier(
-      platform::net::SocketProtocol protocol, const platform::net::SocketAddress& peer) = 0;
+      platform::net::SocketProtocol protocol, const platform::net::SocketAddress& peer,
+      const platform::net::SocketAddress& listener) = 0;
 };
 
 // An asker lookup for tests: every query comes from the same app (or from one that cannot be
@@ -27,6 +30,7 @@ class FixedAskerLookup final : public AskerLookup {
       : identifier_(std::move(identifier)) {}
 
   std::optional<std::string> signingIdentifier(platform::net::SocketProtocol,
+                                               const platform::net::SocketAddress&,
                                                const platform::net::SocketAddress&) override {
     asked_.fetch_add(1);
     return identifier_;

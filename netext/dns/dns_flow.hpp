@@ -16,9 +16,11 @@
 
 namespace netext {
 
-// What every flow of one listener shares: its loop, the resolver its apps' queries go to, the
-// time an exchange with it may take, the bound on queries in flight and the way back onto the
-// loop for answers from other threads.
+class UDPUpstreamPool;
+
+// What every flow of one listener's loop shares: its loop, the resolver its apps' queries go to,
+// the time an exchange with it may take, the bound on queries in flight (over all the listener's
+// loops) and the way back onto the loop for answers from other threads.
 struct DNSFlowEnvironment {
   asio::io_context& io;
   asio::ip::udp::endpoint resolverUDP;
@@ -26,6 +28,8 @@ struct DNSFlowEnvironment {
   double timeoutSeconds = 5;
   std::shared_ptr<QueryLimit> limit;
   std::shared_ptr<LoopGate> gate;
+  // The loop's standing UDP sockets to the resolver; without it each UDP query opens its own.
+  std::shared_ptr<UDPUpstreamPool> upstreamUDP = nullptr;
 };
 
 // The part every flow has: the asking app and the client it is counted as.

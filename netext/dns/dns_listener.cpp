@@ -1,5 +1,6 @@
 #include "netext/dns/dns_listener.hpp"
 
+#include <algorithm>
 #include <array>
 #include <asio/executor_work_guard.hpp>
 #include <asio/steady_timer.hpp>
@@ -7,6 +8,9 @@
 #include <chrono>
 #include <deque>
 #include <thread>
+#include <vector>
+
+#include "netext/dns/udp_upstream_pool.hpp"
 
 namespace netext {
 namespace {
@@ -16,6 +20,8 @@ using asio::ip::udp;
 
 constexpr std::size_t kMaxDatagram = 65536;
 constexpr std::size_t kReadChunk = 65536;
+// More listener threads than this only cost memory: the loopback traffic is the bound long before.
+constexpr std::size_t kMaxThreads = 64;
 // Tries at finding one free port for both UDP and TCP when any port will do.
 constexpr int kPortTries = 16;
 // A failed accept (out of descriptors, say) is tried again after this pause, not at once.
@@ -72,10 +78,11 @@ bool pointsAtListener(const asio::ip::address& upstream, std::uint16_t upstreamP
 // listener's socket, which stays open for every other flow when this one closes.
 class ListenerDatagramFlow final : public DNSDatagramFlow {
  public:
-  ListenerDatagramFlow(std::shared_ptr<udp::socket> socket, udp::endpoint peer,
-                       platform::Bytes datagram, const DNSFlowEnvironment& environment,
-                       AskerLookup& askers)
+  ListenerDatagramFlow(std::shared_ptr<udp::socket> socket, const udp::endpoint& listener,
+                       udp::endpoint peer, platform::Bytes datagram,
+                       const DNSFlowEnvironment& environment, AskerLookup& askers)
       : socket_(std::move(socket)),
+        listener_(listener),
         peer_(std::move(peer)),
         datagram_(std::move(datagram)),
         environment_(environment),
@@ -100,7 +107,8 @@ class ListenerDatagramFlow final : public DNSDatagramFlow {
   std::optional<std::string> app() override {
     if (!app_) {
       app_ = askers_.signingIdentifier(platform::net::SocketProtocol::udp,
-                                       socketAddress(peer_.address(), peer_.port()));
+                                       socketAddress(peer_.address(), peer_.port()),
+                                       socketAddress(listener_.address(), listener_.port()));
     }
     return *app_;
   }
@@ -110,6 +118,7 @@ class ListenerDatagramFlow final : public DNSDatagramFlow {
 
  private:
   const std::shared_ptr<udp::socket> socket_;
+  const udp::endpoint& listener_;
   const udp::endpoint peer_;
   platform::Bytes datagram_;
   bool delivered_ = false;
@@ -124,9 +133,10 @@ class ListenerDatagramFlow final : public DNSDatagramFlow {
 class ListenerStreamFlow final : public DNSStreamFlow,
                                  public std::enable_shared_from_this<ListenerStreamFlow> {
  public:
-  ListenerStreamFlow(tcp::socket socket, const tcp::endpoint& peer,
+  ListenerStreamFlow(tcp::socket socket, const tcp::endpoint& listener, const tcp::endpoint& peer,
                      const DNSFlowEnvironment& environment, AskerLookup& askers)
       : socket_(std::move(socket)),
+        listener_(listener),
         peer_(peer),
         environment_(environment),
         askers_(askers),
@@ -161,7 +171,8 @@ class ListenerStreamFlow final : public DNSStreamFlow,
   std::optional<std::string> app() override {
     if (!app_) {
       app_ = askers_.signingIdentifier(platform::net::SocketProtocol::tcp,
-                                       socketAddress(peer_.address(), peer_.port()));
+                                       socketAddress(peer_.address(), peer_.port()),
+                                       socketAddress(listener_.address(), listener_.port()));
     }
     return *app_;
   }
@@ -195,12 +206,13 @@ class ListenerStreamFlow final : public DNSStreamFlow,
   }
 
   tcp::socket socket_;
+  const tcp::endpoint listener_;
   const tcp::endpoint peer_;
   const DNSFlowEnvironment& environment_;
   AskerLookup& askers_;
   const std::string client_;
   std::unique_ptr<std::array<std::uint8_t, kReadChunk>> buffer_ =
-      std::make_unique<std::array<std::uint8_t, kReadChunk>>();
+      std::make_unique_for_overwrite<std::array<std::uint8_t, kReadChunk>>();
   std::deque<platform::Bytes> writes_;
   bool writing_ = false;
   bool closeWhenWritten_ = false;
@@ -210,28 +222,30 @@ class ListenerStreamFlow final : public DNSStreamFlow,
 
 }  // namespace
 
-// Everything of one run of the listener. The loop's context is made first and goes last, so
-// every socket and timer made on it goes before it.
-struct DNSListener::Loop {
-  explicit Loop(const platform::settings::DNSProxySettings& settings)
+// One thread of a run of the listener: its loop, its UDP socket on the listen port and (used by
+// the first only) the TCP acceptor. The loop's context is made first and goes last, so every
+// socket and timer made on it goes before it.
+struct DNSListener::Worker {
+  Worker(const platform::settings::DNSProxySettings& settings, std::shared_ptr<QueryLimit> limit)
       : environment{
-            io,
-            {},
-            {},
-            settings.upstreamTimeoutSeconds,
-            QueryLimit::make(settings.maxQueriesInFlight, settings.maxQueriesInFlightPerClient),
-            LoopGate::make(io)} {}
+            io, {}, {}, settings.upstreamTimeoutSeconds, std::move(limit), LoopGate::make(io)} {}
 
   asio::io_context io;
   asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
   DNSFlowEnvironment environment;
   std::shared_ptr<udp::socket> udpSocket = std::make_shared<udp::socket>(io);
+  udp::endpoint local;
   tcp::acceptor acceptor{io};
   asio::steady_timer acceptRetry{io};
   std::unique_ptr<std::array<std::uint8_t, kMaxDatagram>> datagram =
-      std::make_unique<std::array<std::uint8_t, kMaxDatagram>>();
+      std::make_unique_for_overwrite<std::array<std::uint8_t, kMaxDatagram>>();
   udp::endpoint sender;
   std::thread thread;
+};
+
+// Everything of one run of the listener.
+struct DNSListener::Loop {
+  std::vector<std::unique_ptr<Worker>> workers;
 };
 
 DNSListener::DNSListener(DNSProxyProvider& provider, AskerLookup& askers,
@@ -255,29 +269,77 @@ bool DNSListener::running() const { return loop_ != nullptr; }
 
 std::uint16_t DNSListener::port() const { return port_; }
 
+std::size_t DNSListener::threads() const {
+  return std::clamp<std::size_t>(settings_.listenerThreads, 1, kMaxThreads);
+}
+
+namespace {
+
+using ReusePort = asio::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
+
+// Where binding stopped: at the first UDP socket (the port is taken or not allowed), or later
+// (another socket took the port picked for port 0 meanwhile; another try may do).
+enum class BindStep { done, firstUDP, later };
+
+void closeAll(std::vector<std::unique_ptr<DNSListener::Worker>>& workers) {
+  for (auto& worker : workers) {
+    std::error_code ignored;
+    worker->udpSocket->close(ignored);
+    worker->acceptor.close(ignored);
+  }
+}
+
+// Binds the UDP sockets and the acceptor on one port. With several threads, the UDP sockets share
+// the port through SO_REUSEPORT, which would as well let them join sockets already bound there
+// with the same option: a plain socket is bound first to prove the port free (or to pick one for
+// port 0), and the group takes its place.
+BindStep bindOnce(std::vector<std::unique_ptr<DNSListener::Worker>>& workers,
+                  const asio::ip::address& listen, std::uint16_t wanted, std::uint16_t& bound,
+                  std::error_code& error) {
+  auto& first = *workers.front();
+  udp::socket probe(first.io);
+  udp::socket& claim = workers.size() == 1 ? *first.udpSocket : probe;
+  claim.open(udp::endpoint(listen, 0).protocol(), error);
+  if (!error) claim.bind(udp::endpoint(listen, wanted), error);
+  if (error) return BindStep::firstUDP;
+  const auto port = claim.local_endpoint(error).port();
+  if (error) return BindStep::firstUDP;
+  const tcp::endpoint endpoint(listen, port);
+  first.acceptor.open(endpoint.protocol(), error);
+  if (!error) first.acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  if (!error) first.acceptor.bind(endpoint, error);
+  if (!error) first.acceptor.listen(asio::socket_base::max_listen_connections, error);
+  if (error) return BindStep::later;
+  if (workers.size() > 1) {
+    probe.close(error);
+    for (auto& worker : workers) {
+      worker->udpSocket->open(endpoint.protocol() == tcp::v6() ? udp::v6() : udp::v4(), error);
+      if (!error) worker->udpSocket->set_option(ReusePort(true), error);
+      if (!error) worker->udpSocket->bind(udp::endpoint(listen, port), error);
+      if (error) return BindStep::later;
+    }
+  }
+  bound = port;
+  return BindStep::done;
+}
+
+}  // namespace
+
 void DNSListener::bind(Loop& loop) {
   const auto listen = addressSetting(settings_.listenAddress, "the listen address");
   const int tries = settings_.listenPort == 0 ? kPortTries : 1;
   std::error_code error;
   for (int attempt = 0; attempt < tries; ++attempt) {
-    std::error_code ignored;
-    loop.udpSocket->close(ignored);
-    loop.acceptor.close(ignored);
-    loop.udpSocket->open(udp::endpoint(listen, 0).protocol(), error);
-    if (!error) loop.udpSocket->bind(udp::endpoint(listen, settings_.listenPort), error);
-    if (error) break;
-    const auto port = loop.udpSocket->local_endpoint(error).port();
-    if (error) break;
-    const tcp::endpoint endpoint(listen, port);
-    loop.acceptor.open(endpoint.protocol(), error);
-    if (!error) loop.acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    if (!error) loop.acceptor.bind(endpoint, error);
-    if (!error) loop.acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (!error) {
-      port_ = port;
+    closeAll(loop.workers);
+    std::uint16_t bound = 0;
+    const auto step = bindOnce(loop.workers, listen, settings_.listenPort, bound, error);
+    if (step == BindStep::done) {
+      port_ = bound;
       return;
     }
+    if (step == BindStep::firstUDP) break;
   }
+  closeAll(loop.workers);
   throw Failure(Failure::Kind::cannotBind,
                 "the DNS listener cannot bind " + settings_.listenAddress + " port " +
                     std::to_string(settings_.listenPort) + ": " + error.message());
@@ -285,70 +347,82 @@ void DNSListener::bind(Loop& loop) {
 
 void DNSListener::start() {
   if (loop_) return;
-  auto loop = std::make_unique<Loop>(settings_);
+  auto loop = std::make_unique<Loop>();
+  const auto limit =
+      QueryLimit::make(settings_.maxQueriesInFlight, settings_.maxQueriesInFlightPerClient);
+  for (std::size_t i = 0; i < threads(); ++i) {
+    loop->workers.push_back(std::make_unique<Worker>(settings_, limit));
+  }
   bind(*loop);
   const auto listen = addressSetting(settings_.listenAddress, "the listen address");
   const auto upstream = addressSetting(settings_.upstreamAddress, "the upstream resolver");
   if (pointsAtListener(upstream, settings_.upstreamPort, listen, port_)) {
     throw Failure(Failure::Kind::pointsAtItself, "the upstream resolver is the DNS listener");
   }
-  loop->environment.resolverUDP = udp::endpoint(upstream, settings_.upstreamPort);
-  loop->environment.resolverTCP = tcp::endpoint(upstream, settings_.upstreamPort);
-  receive(*loop);
-  accept(*loop);
+  for (auto& worker : loop->workers) {
+    auto& environment = worker->environment;
+    environment.resolverUDP = udp::endpoint(upstream, settings_.upstreamPort);
+    environment.resolverTCP = tcp::endpoint(upstream, settings_.upstreamPort);
+    environment.upstreamUDP = UDPUpstreamPool::make(worker->io, environment.resolverUDP,
+                                                    settings_.upstreamTimeoutSeconds);
+    worker->local = udp::endpoint(listen, port_);
+    receive(*worker);
+  }
+  accept(*loop->workers.front());
   provider_.startProxy();
-  loop->thread = std::thread([io = &loop->io] { io->run(); });
+  for (auto& worker : loop->workers) {
+    worker->thread = std::thread([io = &worker->io] { io->run(); });
+  }
   loop_ = std::move(loop);
 }
 
 void DNSListener::stop(long reason) {
   if (!loop_) return;
   provider_.stopProxy(reason);
-  loop_->io.stop();
-  loop_->thread.join();
-  // Work parked for the safe upstream goes now, while the loop's context still stands; answers
-  // arriving later find the gate closed.
-  loop_->environment.gate->close();
-  std::error_code ignored;
-  loop_->udpSocket->close(ignored);
-  loop_->acceptor.close(ignored);
+  for (auto& worker : loop_->workers) worker->io.stop();
+  for (auto& worker : loop_->workers) worker->thread.join();
+  // Work parked for the safe upstream goes now, while the loops' contexts still stand; answers
+  // arriving later find the gates closed.
+  for (auto& worker : loop_->workers) worker->environment.gate->close();
+  closeAll(loop_->workers);
   loop_.reset();
 }
 
-void DNSListener::receive(Loop& loop) {
-  loop.udpSocket->async_receive_from(
-      asio::buffer(*loop.datagram), loop.sender,
-      [this, &loop](std::error_code error, std::size_t length) {
+void DNSListener::receive(Worker& worker) {
+  worker.udpSocket->async_receive_from(
+      asio::buffer(*worker.datagram), worker.sender,
+      [this, &worker](std::error_code error, std::size_t length) {
         if (error == asio::error::operation_aborted) return;
-        if (!error && isLoopback(loop.sender.address())) {
-          const auto* bytes = loop.datagram->data();
-          auto flow = std::make_shared<ListenerDatagramFlow>(loop.udpSocket, loop.sender,
-                                                             platform::Bytes(bytes, bytes + length),
-                                                             loop.environment, askers_);
+        if (!error && isLoopback(worker.sender.address())) {
+          const auto* bytes = worker.datagram->data();
+          auto flow = std::make_shared<ListenerDatagramFlow>(
+              worker.udpSocket, worker.local, worker.sender, platform::Bytes(bytes, bytes + length),
+              worker.environment, askers_);
           provider_.handleNewFlow(std::static_pointer_cast<DNSDatagramFlow>(flow));
         }
-        receive(loop);
+        receive(worker);
       });
 }
 
-void DNSListener::accept(Loop& loop) {
-  loop.acceptor.async_accept([this, &loop](std::error_code error, tcp::socket socket) {
+void DNSListener::accept(Worker& worker) {
+  worker.acceptor.async_accept([this, &worker](std::error_code error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {
-      loop.acceptRetry.expires_after(kAcceptRetry);
-      loop.acceptRetry.async_wait([this, &loop](std::error_code error) {
-        if (!error) accept(loop);
+      worker.acceptRetry.expires_after(kAcceptRetry);
+      worker.acceptRetry.async_wait([this, &worker](std::error_code error) {
+        if (!error) accept(worker);
       });
       return;
     }
     std::error_code peerError;
     const auto peer = socket.remote_endpoint(peerError);
+    const auto local = socket.local_endpoint(peerError);
     if (!peerError && isLoopback(peer.address())) {
-      auto flow =
-          std::make_shared<ListenerStreamFlow>(std::move(socket), peer, loop.environment, askers_);
+      auto flow = std::make_shared<ListenerStreamFlow>(std::move(socket), local, peer,
+                                                       worker.environment, askers_);
       provider_.handleNewFlow(std::static_pointer_cast<DNSStreamFlow>(flow));
     }
-    accept(loop);
+    accept(worker);
   });
 }
 

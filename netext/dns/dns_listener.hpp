@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -16,8 +17,10 @@ namespace netext {
 // every accepted connection as a stream flow. The resolver the apps asked is the configured
 // upstream resolver; the asking app is found by the asker lookup.
 //
-// Queries from anything but a loopback address are dropped. Everything runs on one thread of
-// the listener's own (its loop), which stop() ends and joins.
+// Queries from anything but a loopback address are dropped. Everything runs on threads of the
+// listener's own, each with its own loop and UDP socket on the listen port (the kernel spreads
+// the senders over them, each sender staying with one) and its own standing UDP sockets to the
+// upstream; the first also takes the TCP connections. stop() ends and joins them.
 class DNSListener {
  public:
   class Failure : public std::runtime_error {
@@ -53,12 +56,16 @@ class DNSListener {
   bool running() const;
   // The port bound by the last start (the one picked for port 0).
   std::uint16_t port() const;
+  // The threads a start runs (the setting, at least 1 and at most 64).
+  std::size_t threads() const;
+
+  struct Worker;
 
  private:
   struct Loop;
   void bind(Loop& loop);
-  void receive(Loop& loop);
-  void accept(Loop& loop);
+  void receive(Worker& worker);
+  void accept(Worker& worker);
 
   DNSProxyProvider& provider_;
   AskerLookup& askers_;

@@ -1,6 +1,7 @@
 #include "netext/dns/dns_relay.hpp"
 
 #include "netext/dns/dns_proxy_provider.hpp"
+#include "netext/dns/udp_upstream_pool.hpp"
 #include "netext/dns/upstream_exchange.hpp"
 
 namespace netext {
@@ -15,6 +16,9 @@ void DNSRelay::read() {
       DNSQueryRoute route;
       route.askResolver = [flow = self->flow_](platform::Bytes query, ExchangeDone done) {
         const auto& environment = flow->environment();
+        if (environment.upstreamUDP) {
+          return environment.upstreamUDP->exchange(std::move(query), std::move(done));
+        }
         exchangeOverUDP(environment.io, environment.resolverUDP, std::move(query),
                         environment.timeoutSeconds, std::move(done));
       };

@@ -9,8 +9,9 @@ namespace netext {
 class DNSProxyProvider;
 
 // Relays the DNS datagrams of one app: each query goes through the provider's pipeline, with the
-// asked resolver reached over a UDP connection of its own, and each reply goes back as one
-// datagram. Reading ends when the flow brings nothing more; exchanges under way still finish.
+// asked resolver reached over the loop's standing UDP sockets (or a UDP connection of its own
+// where the loop has none), and each reply goes back as one datagram. Reading ends when the flow
+// brings nothing more; exchanges under way still finish.
 class DNSRelay : public std::enable_shared_from_this<DNSRelay> {
  public:
   DNSRelay(DNSProxyProvider& provider, std::shared_ptr<DNSDatagramFlow> flow)

@@ -73,8 +73,9 @@ struct Exchange {
 
 struct UDPExchange : Exchange<asio::ip::udp::socket> {
   using Exchange::Exchange;
+  // Not zeroed: only the bytes a receive wrote are read.
   std::unique_ptr<std::array<std::uint8_t, kMaxDatagram>> buffer =
-      std::make_unique<std::array<std::uint8_t, kMaxDatagram>>();
+      std::make_unique_for_overwrite<std::array<std::uint8_t, kMaxDatagram>>();
 };
 
 void receiveDatagram(const std::shared_ptr<UDPExchange>& self) {
@@ -93,7 +94,7 @@ struct TCPExchange : Exchange<asio::ip::tcp::socket> {
   platform::Bytes frame;
   platform::Bytes data;  // received, not yet cut into frames
   std::unique_ptr<std::array<std::uint8_t, kMaxStreamRead>> buffer =
-      std::make_unique<std::array<std::uint8_t, kMaxStreamRead>>();
+      std::make_unique_for_overwrite<std::array<std::uint8_t, kMaxStreamRead>>();
 };
 
 void receiveStream(const std::shared_ptr<TCPExchange>& self) {

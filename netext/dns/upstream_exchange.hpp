@@ -20,6 +20,8 @@ class AnswerMatch {
  public:
   explicit AnswerMatch(platform::ByteView sent);
   bool operator()(platform::ByteView answer) const;
+  // Whether the query could be read, so that only its answers match.
+  bool readable() const { return sent_.has_value(); }
 
  private:
   std::optional<MacFilterCore::DNSMessage> sent_;

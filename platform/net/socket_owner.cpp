@@ -1,123 +1,219 @@
 #include "platform/net/socket_owner.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
-
-#include "platform/fs/owned_fd.hpp"
 
 namespace platform::net {
 namespace {
 
-constexpr std::array<std::uint8_t, 12> kMappedPrefix = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+// The kernel answers a lookup while it takes the request, so a wait this long means it will not.
+constexpr timeval kReplyWait{1, 0};
 
-// Whether the diagnostics' source address and port are `local`.
-bool matches(const inet_diag_msg& message, const SocketAddress& local) {
-  if (ntohs(message.id.idiag_sport) != local.port) return false;
-  const auto* source = reinterpret_cast<const std::uint8_t*>(message.id.idiag_src);
-  if (message.idiag_family == AF_INET) {
-    return !local.v6 && std::equal(local.bytes.begin(), local.bytes.begin() + 4, source);
-  }
-  if (local.v6) return std::equal(local.bytes.begin(), local.bytes.end(), source);
-  return std::equal(kMappedPrefix.begin(), kMappedPrefix.end(), source) &&
-         std::equal(local.bytes.begin(), local.bytes.begin() + 4, source + 12);
+void putAddress(const SocketAddress& address, __be32 (&out)[4]) {
+  std::memcpy(out, address.bytes.data(), address.v6 ? 16 : 4);
 }
 
-// Asks for every socket of one family and protocol and returns the first that matches.
-std::optional<SocketOwner> dump(int family, SocketProtocol protocol, const SocketAddress& local) {
+fs::OwnedFd openDiagnostics() {
   fs::OwnedFd fd(::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
-  if (!fd.valid()) return std::nullopt;
+  if (fd.valid() &&
+      ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &kReplyWait, sizeof kReplyWait) != 0) {
+    return {};
+  }
+  return fd;
+}
 
+// The request for one socket. The kernel reads the two ends of a UDP request the other way round
+// from a TCP one: for UDP `src` is the address packets come from, for TCP the socket's own.
+inet_diag_req_v2 exactRequest(SocketProtocol protocol, const SocketAddress& local,
+                              const SocketAddress& remote) {
+  inet_diag_req_v2 request{};
+  request.sdiag_family = static_cast<std::uint8_t>(local.v6 ? AF_INET6 : AF_INET);
+  request.sdiag_protocol = protocol == SocketProtocol::udp ? IPPROTO_UDP : IPPROTO_TCP;
+  request.idiag_states = ~0U;
+  const bool udp = protocol == SocketProtocol::udp;
+  const SocketAddress& source = udp ? remote : local;
+  const SocketAddress& destination = udp ? local : remote;
+  request.id.idiag_sport = htons(source.port);
+  request.id.idiag_dport = htons(destination.port);
+  putAddress(source, request.id.idiag_src);
+  putAddress(destination, request.id.idiag_dst);
+  request.id.idiag_cookie[0] = INET_DIAG_NOCOOKIE;
+  request.id.idiag_cookie[1] = INET_DIAG_NOCOOKIE;
+  return request;
+}
+
+// Sends one request and reads the reply carrying its sequence number: the socket, or none when
+// the kernel reports an error (no such socket) or does not answer.
+std::optional<SocketOwner> ask(int fd, const inet_diag_req_v2& request, std::uint32_t sequence) {
   struct {
     nlmsghdr header;
     inet_diag_req_v2 request;
   } query{};
   query.header.nlmsg_len = sizeof query;
   query.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
-  query.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-  query.request.sdiag_family = static_cast<std::uint8_t>(family);
-  query.request.sdiag_protocol = protocol == SocketProtocol::udp ? IPPROTO_UDP : IPPROTO_TCP;
-  query.request.idiag_states = ~0U;
-  query.request.id.idiag_sport = htons(local.port);
+  query.header.nlmsg_flags = NLM_F_REQUEST;
+  query.header.nlmsg_seq = sequence;
+  query.request = request;
   sockaddr_nl kernel{};
   kernel.nl_family = AF_NETLINK;
-  if (::sendto(fd.get(), &query, sizeof query, 0, reinterpret_cast<sockaddr*>(&kernel),
-               sizeof kernel) < 0) {
+  if (::sendto(fd, &query, sizeof query, 0, reinterpret_cast<sockaddr*>(&kernel), sizeof kernel) <
+      0) {
     return std::nullopt;
   }
-
-  std::vector<char> buffer(32768);
-  std::optional<SocketOwner> found;
+  alignas(nlmsghdr) char buffer[1024];
   for (;;) {
-    const ssize_t length = ::recv(fd.get(), buffer.data(), buffer.size(), 0);
-    if (length <= 0) return found;
+    const ssize_t length = ::recv(fd, buffer, sizeof buffer, 0);
+    if (length <= 0) return std::nullopt;
     auto remaining = static_cast<int>(length);
-    for (auto* header = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(header, remaining);
+    for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, remaining);
          header = NLMSG_NEXT(header, remaining)) {
-      if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) return found;
-      if (header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) continue;
+      if (header->nlmsg_seq != sequence) continue;  // a late reply to an earlier request
+      if (header->nlmsg_type == NLMSG_ERROR || header->nlmsg_type == NLMSG_DONE) {
+        return std::nullopt;
+      }
+      if (header->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg))) return std::nullopt;
       inet_diag_msg message;
       std::memcpy(&message, NLMSG_DATA(header), sizeof message);
-      if (!found && matches(message, local)) {
-        found = SocketOwner{message.idiag_inode, message.idiag_uid, std::nullopt};
-      }
+      if (message.idiag_inode == 0) return std::nullopt;
+      return SocketOwner{message.idiag_inode, message.idiag_uid, std::nullopt};
     }
   }
 }
 
-std::optional<std::uint64_t> numberIn(const std::string& text) {
-  if (text.empty() ||
-      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return std::nullopt;
-  return std::stoull(text);
+std::optional<std::uint64_t> numberIn(const char* text) {
+  if (*text == '\0') return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(*c - '0');
+  }
+  return value;
+}
+
+std::string socketLink(std::uint64_t inode) { return "socket:[" + std::to_string(inode) + "]"; }
+
+bool linksTo(int folder, const std::string& link, const std::string& wanted) {
+  char target[64];
+  const ssize_t length = ::readlinkat(folder, link.c_str(), target, sizeof target);
+  return length > 0 && std::string_view(target, static_cast<std::size_t>(length)) == wanted;
+}
+
+bool linksTo(const std::string& link, const std::string& wanted) {
+  return linksTo(AT_FDCWD, link, wanted);
+}
+
+// The descriptor under which process `pid` holds the socket, or none.
+std::optional<int> descriptorOf(pid_t pid, const std::string& wanted) {
+  const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
+  DIR* descriptors = ::opendir(folder.c_str());
+  if (descriptors == nullptr) return std::nullopt;
+  std::optional<int> found;
+  while (const dirent* entry = ::readdir(descriptors)) {
+    const auto fd = numberIn(entry->d_name);
+    if (fd && linksTo(folder + "/" + entry->d_name, wanted)) {
+      found = static_cast<int>(*fd);
+      break;
+    }
+  }
+  ::closedir(descriptors);
+  return found;
 }
 
 }  // namespace
 
-std::optional<SocketOwner> findSocketOwner(SocketProtocol protocol, const SocketAddress& local) {
-  auto owner = dump(AF_INET, protocol, local);
-  if (!owner) owner = dump(AF_INET6, protocol, local);
-  if (!owner || owner->inode == 0) return std::nullopt;
+std::optional<SocketOwner> SocketDiagnostics::find(SocketProtocol protocol,
+                                                   const SocketAddress& local,
+                                                   const SocketAddress& remote) {
+  if (local.v6 != remote.v6) return std::nullopt;
+  auto fd = take();
+  if (!fd.valid()) return std::nullopt;
+  std::uint32_t sequence = 0;
+  {
+    std::lock_guard lock(mutex_);
+    sequence = ++sequence_;
+  }
+  auto owner = ask(fd.get(), exactRequest(protocol, local, remote), sequence);
+  giveBack(std::move(fd));
+  return owner;
+}
+
+fs::OwnedFd SocketDiagnostics::take() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!idle_.empty()) {
+      auto fd = std::move(idle_.back());
+      idle_.pop_back();
+      return fd;
+    }
+  }
+  return openDiagnostics();
+}
+
+void SocketDiagnostics::giveBack(fs::OwnedFd fd) {
+  std::lock_guard lock(mutex_);
+  idle_.push_back(std::move(fd));
+}
+
+std::optional<SocketOwner> findSocketOwner(SocketProtocol protocol, const SocketAddress& local,
+                                           const SocketAddress& remote) {
+  SocketDiagnostics diagnostics;
+  auto owner = diagnostics.find(protocol, local, remote);
+  if (!owner) return std::nullopt;
   owner->pid = findSocketProcess(owner->inode);
   return owner;
 }
 
-std::optional<pid_t> findSocketProcess(std::uint64_t inode) {
-  const std::string wanted = "socket:[" + std::to_string(inode) + "]";
+std::optional<SocketHolder> findSocketHolder(std::uint64_t inode, std::span<const pid_t> first) {
+  const std::string wanted = socketLink(inode);
+  for (const pid_t pid : first) {
+    if (const auto fd = descriptorOf(pid, wanted)) return SocketHolder{pid, *fd};
+  }
   DIR* processes = ::opendir("/proc");
   if (processes == nullptr) return std::nullopt;
-  std::optional<pid_t> found;
+  std::optional<SocketHolder> found;
   while (!found) {
     const dirent* process = ::readdir(processes);
     if (process == nullptr) break;
     const auto pid = numberIn(process->d_name);
-    if (!pid) continue;
-    const std::string folder = "/proc/" + std::string(process->d_name) + "/fd";
-    DIR* descriptors = ::opendir(folder.c_str());
-    if (descriptors == nullptr) continue;
-    while (const dirent* entry = ::readdir(descriptors)) {
-      if (!numberIn(entry->d_name)) continue;
-      char target[64];
-      const std::string link = folder + "/" + entry->d_name;
-      const ssize_t length = ::readlink(link.c_str(), target, sizeof target);
-      if (length > 0 && std::string(target, static_cast<std::size_t>(length)) == wanted) {
-        found = static_cast<pid_t>(*pid);
-        break;
-      }
+    if (!pid || std::find(first.begin(), first.end(), static_cast<pid_t>(*pid)) != first.end()) {
+      continue;
     }
-    ::closedir(descriptors);
+    if (const auto fd = descriptorOf(static_cast<pid_t>(*pid), wanted)) {
+      found = SocketHolder{static_cast<pid_t>(*pid), *fd};
+    }
   }
   ::closedir(processes);
   return found;
+}
+
+std::optional<pid_t> findSocketProcess(std::uint64_t inode) {
+  const auto holder = findSocketHolder(inode);
+  if (!holder) return std::nullopt;
+  return holder->pid;
+}
+
+bool holdsSocket(pid_t pid, int fd, std::uint64_t inode) {
+  return linksTo("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), socketLink(inode));
+}
+
+fs::OwnedFd openProcessFolder(pid_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid);
+  return fs::OwnedFd(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+bool holdsSocketAt(int processFolder, int fd, std::uint64_t inode) {
+  return linksTo(processFolder, "fd/" + std::to_string(fd), socketLink(inode));
 }
 
 }  // namespace platform::net

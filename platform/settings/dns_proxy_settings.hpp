@@ -1,10 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 namespace platform::settings {
+
+// The listener's threads unless set: one per core, at most 4 (beyond that the loopback traffic
+// itself, not the proxy, is the bound).
+inline std::size_t defaultDNSListenerThreads() {
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
 
 // The DNS proxy's listener on this machine and the resolver it forwards to. The defaults are the
 // values the product ships with; the program and tests may replace any of them.
@@ -26,6 +34,11 @@ struct DNSProxySettings {
 
   // How long an upstream exchange may take, from the start of its connection.
   double upstreamTimeoutSeconds = 5;
+
+  // Threads taking UDP queries, each with a socket of its own on the listen port (the kernel
+  // spreads the senders over them) and its own connections to the upstream resolver. TCP
+  // queries are taken by the first. 0 counts as 1, and more than 64 as 64.
+  std::size_t listenerThreads = defaultDNSListenerThreads();
 };
 
 }  // namespace platform::settings

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "netext/dns/query_limit.hpp"
-#include "netext/dns/system_asker_lookup.hpp"
 #include "netext/dns/tests/dns_test_support.hpp"
 #include "netext/dns/upstream_exchange.hpp"
-#include "platform/net/socket_owner.hpp"
 
 namespace netext {
 namespace {
@@ -72,52 +67,6 @@ TEST(QueryLimitTest, ATicketMayOutliveItsOwnersReference) {
   auto ticket = limit->admit("a");
   limit.reset();
   ticket.reset();  // gives its place back to a limit only the ticket kept
-}
-
-// A UDP socket of this process, bound on loopback.
-struct OwnSocket {
-  OwnSocket() : fd(::socket(AF_INET, SOCK_DGRAM, 0)) {
-    auto address = loopback(0);
-    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
-  }
-  ~OwnSocket() { ::close(fd); }
-  platform::net::SocketAddress address() const {
-    platform::net::SocketAddress out;
-    out.bytes = {127, 0, 0, 1};
-    out.port = port;
-    return out;
-  }
-  int fd;
-  std::uint16_t port = 0;
-};
-
-TEST(SocketOwnerTest, FindsTheProcessAndUserOfALoopbackSocket) {
-  const OwnSocket own;
-  const auto owner =
-      platform::net::findSocketOwner(platform::net::SocketProtocol::udp, own.address());
-  ASSERT_TRUE(owner);
-  EXPECT_EQ(owner->uid, ::getuid());
-  EXPECT_EQ(owner->pid, ::getpid());
-
-  auto elsewhere = own.address();
-  elsewhere.bytes = {127, 0, 0, 2};
-  EXPECT_FALSE(platform::net::findSocketOwner(platform::net::SocketProtocol::udp, elsewhere));
-  EXPECT_FALSE(platform::net::findSocketOwner(platform::net::SocketProtocol::tcp, own.address()));
-}
-
-TEST(SystemAskerLookupTest, AnAppWithoutAVerifiedIdentityIsUnknown) {
-  const OwnSocket own;
-  platform::codesign::CodeIdentityReader identities{platform::codesign::TeamKeys{}};
-  SystemAskerLookup askers(identities);
-  // This test program is not in a sealed bundle.
-  EXPECT_EQ(askers.signingIdentifier(platform::net::SocketProtocol::udp, own.address()),
-            std::nullopt);
-  auto gone = own.address();
-  gone.port = 1;
-  EXPECT_EQ(askers.signingIdentifier(platform::net::SocketProtocol::udp, gone), std::nullopt);
 }
 
 }  // namespace

@@ -305,6 +305,54 @@ TEST_F(DNSProxyTest, WithSafeDNSOnAnswersComeFromTheSafeResolverOrFallBackToTheA
   EXPECT_EQ(stub_.received().size(), 1u);
 }
 
+TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves) {
+  auto made = settings();
+  made.listenerThreads = 3;
+  made.maxQueriesInFlightPerClient = 8;
+  DNSListener listener(provider_, askers_, made);
+  EXPECT_EQ(listener.threads(), 3u);
+  listener.start();
+
+  // Senders are spread over the threads by their address: enough of them reach every thread.
+  std::vector<std::unique_ptr<UdpClient>> clients;
+  for (std::uint16_t i = 0; i < 24; ++i) {
+    clients.push_back(std::make_unique<UdpClient>(listener.port()));
+    clients.back()->send(
+        makeQuery("www.example.com", static_cast<std::uint16_t>(100 + i)).encoded());
+    clients.back()->send(makeQuery("adult.example", static_cast<std::uint16_t>(200 + i)).encoded());
+  }
+  std::size_t blocked = 0;
+  for (std::uint16_t i = 0; i < 24; ++i) {
+    for (int reply = 0; reply < 2; ++reply) {
+      const auto message = parsed(clients[i]->receive());
+      if (message.id == 200 + i) {
+        EXPECT_EQ(message.rcode(), kRcodeNXDomain);
+        ++blocked;
+      } else {
+        EXPECT_EQ(message.id, 100 + i);
+        EXPECT_EQ(message.answers.size(), 1u);
+      }
+    }
+  }
+  EXPECT_EQ(blocked, 24u);
+  EXPECT_EQ(authority_.blocks().size(), 24u);
+
+  // The threads share the port among themselves only: another listener may not join them.
+  auto same = made;
+  same.listenPort = listener.port();
+  DNSListener second(provider_, askers_, same);
+  try {
+    second.start();
+    ADD_FAILURE() << "a second listener took the port";
+  } catch (const DNSListener::Failure& failure) {
+    EXPECT_EQ(failure.kind(), DNSListener::Failure::Kind::cannotBind);
+  }
+  listener.stop(0);
+
+  made.listenerThreads = 0;
+  EXPECT_EQ(DNSListener(provider_, askers_, made).threads(), 1u);
+}
+
 TEST(DNSListenerSettingsTest, RefusesAddressesThatAreNotAllowed) {
   platform::ManualClock clock;
   auto sink = std::make_shared<platform::MemorySink>();

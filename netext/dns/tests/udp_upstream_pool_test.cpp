@@ -1,0 +1,138 @@
+#include "netext/dns/udp_upstream_pool.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "netext/dns/tests/dns_test_support.hpp"
+
+namespace netext {
+namespace {
+
+using namespace netext::testing;
+
+// The resolver stub's answers: one address made from the name's length and first letter, none
+// for "slow.example", and for "twice.example" first a wrong id and another question.
+std::vector<Bytes> answer(const Bytes& raw) {
+  const auto query = DNSMessage::parse(raw);
+  if (!query) return {Bytes(raw.rbegin(), raw.rend())};  // not DNS: echoed back reversed
+  const auto& name = query->questions.front().name;
+  if (name == "slow.example") return {};
+  const auto right = makeAnswer(*query, {{192, 0, static_cast<std::uint8_t>(name.size()),
+                                          static_cast<std::uint8_t>(name[0])}});
+  if (name == "twice.example") {
+    auto wrongId = right;
+    wrongId.id = static_cast<std::uint16_t>(query->id + 1);
+    auto otherQuestion = makeAnswer(makeQuery("bank.example", query->id), {{203, 0, 113, 67}});
+    return {wrongId.encoded(), otherQuestion.encoded(), right.encoded()};
+  }
+  return {right.encoded()};
+}
+
+class UDPUpstreamPoolTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<UDPUpstreamPool> pool(double timeoutSeconds, std::size_t sockets,
+                                        std::size_t queriesPerSocket) {
+    const asio::ip::udp::endpoint resolver(asio::ip::make_address("127.0.0.1"), stub_.port());
+    return UDPUpstreamPool::make(io_, resolver, timeoutSeconds, sockets, queriesPerSocket);
+  }
+
+  // Sends the query; its answer lands in answers_[key].
+  void send(UDPUpstreamPool& pool, const std::string& key, Bytes query) {
+    pool.exchange(std::move(query), [this, key](Bytes answer) {
+      EXPECT_FALSE(answers_.contains(key)) << key << " answered twice";
+      answers_[key] = std::move(answer);
+    });
+  }
+
+  // Runs the loop until `count` answers are in (or a generous bound passes, failing the test
+  // rather than hanging it).
+  void runUntilAnswered(std::size_t count) {
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answers_.size() < count && std::chrono::steady_clock::now() < bound) {
+      io_.run_one_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(answers_.size(), count);
+  }
+
+  UpstreamStub stub_{answer};
+  asio::io_context io_;
+  std::map<std::string, Bytes> answers_;
+};
+
+TEST_F(UDPUpstreamPoolTest, ManyQueriesAtOnceEachGetTheirOwnAnswerOverAFewSockets) {
+  const auto upstream = pool(30, 3, 1000);
+  std::map<std::string, Bytes> sent;
+  // Apps choose their ids themselves: here every id is taken by several queries at once, some
+  // even with the same question, so an answer must go by id and question, and a query whose id
+  // is waiting on every socket must still be answered.
+  for (int i = 0; i < 200; ++i) {
+    const auto id = static_cast<std::uint16_t>(i % 5);
+    const std::string name = "host" + std::to_string(i % 40) + ".example";
+    const std::string key = std::to_string(i);
+    sent[key] = makeQuery(name, id).encoded();
+    send(*upstream, key, sent[key]);
+  }
+  runUntilAnswered(sent.size());
+  for (const auto& [key, query] : sent) {
+    EXPECT_EQ(answers_[key], answer(query).front()) << key;  // byte for byte, its own id
+  }
+  EXPECT_EQ(upstream->socketsOpened(), 3u);
+  EXPECT_EQ(upstream->waiting(), 0u);
+  // Each query reached the resolver as it was given.
+  auto received = stub_.received();
+  std::vector<Bytes> expected;
+  for (const auto& [key, query] : sent) expected.push_back(query);
+  std::sort(received.begin(), received.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(received, expected);
+}
+
+TEST_F(UDPUpstreamPoolTest, AnswersWithAnotherIdOrQuestionAreDropped) {
+  const auto upstream = pool(30, 1, 1000);
+  const auto query = makeQuery("twice.example", 0x4444);
+  send(*upstream, "twice", query.encoded());
+  runUntilAnswered(1);
+  EXPECT_EQ(answers_["twice"], answer(query.encoded()).back());
+}
+
+TEST_F(UDPUpstreamPoolTest, AnUnansweredQueryIsGivenUpAndItsIdFreed) {
+  const auto upstream = pool(0.05, 1, 1000);
+  send(*upstream, "slow", makeQuery("slow.example", 9).encoded());
+  runUntilAnswered(1);
+  EXPECT_TRUE(answers_["slow"].empty());
+  EXPECT_EQ(upstream->waiting(), 0u);
+
+  const auto next = makeQuery("www.example.com", 9);
+  send(*upstream, "next", next.encoded());
+  runUntilAnswered(2);
+  EXPECT_EQ(answers_["next"], answer(next.encoded()).front());
+  EXPECT_EQ(upstream->socketsOpened(), 1u);
+}
+
+TEST_F(UDPUpstreamPoolTest, ASocketIsReplacedAfterItsShareOfQueriesAndClosedWhenDone) {
+  const auto upstream = pool(30, 1, 3);
+  for (int i = 0; i < 7; ++i) {
+    send(*upstream, std::to_string(i),
+         makeQuery("n" + std::to_string(i) + ".example", static_cast<std::uint16_t>(i)).encoded());
+  }
+  runUntilAnswered(7);
+  for (int i = 0; i < 7; ++i) EXPECT_FALSE(answers_[std::to_string(i)].empty()) << i;
+  EXPECT_EQ(upstream->socketsOpened(), 3u);
+  EXPECT_EQ(upstream->socketsOpen(), 1u);  // the two retired ones closed with their last answer
+}
+
+TEST_F(UDPUpstreamPoolTest, BytesThatAreNotDNSGoOverASocketOfTheirOwn) {
+  const auto upstream = pool(30, 2, 1000);
+  const Bytes junk{'n', 'o', 't', ' ', 'd', 'n', 's'};
+  send(*upstream, "junk", junk);
+  runUntilAnswered(1);
+  EXPECT_EQ(answers_["junk"], Bytes(junk.rbegin(), junk.rend()));
+  EXPECT_EQ(upstream->socketsOpened(), 0u);
+}
+
+}  // namespace
+}  // namespace netext

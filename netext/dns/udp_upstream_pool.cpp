@@ -1,0 +1,191 @@
+#include "netext/dns/udp_upstream_pool.hpp"
+
+#include <algorithm>
+#include <asio/buffer.hpp>
+
+namespace netext {
+namespace {
+
+// Waiting queries are looked over this many times in one time-out.
+constexpr int kSweepsPerTimeout = 16;
+// Answers read from one socket per wake-up before the loop's other work gets its turn.
+constexpr int kReadsPerWake = 64;
+
+std::chrono::steady_clock::duration toDuration(double seconds) {
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(std::max(seconds, 0.0)));
+}
+
+std::uint16_t idOf(platform::ByteView message) {
+  return static_cast<std::uint16_t>((message[0] << 8) | message[1]);
+}
+
+}  // namespace
+
+std::shared_ptr<UDPUpstreamPool> UDPUpstreamPool::make(asio::io_context& io,
+                                                       asio::ip::udp::endpoint resolver,
+                                                       double timeoutSeconds, std::size_t sockets,
+                                                       std::size_t queriesPerSocket) {
+  return std::shared_ptr<UDPUpstreamPool>(
+      new UDPUpstreamPool(io, resolver, timeoutSeconds, std::max<std::size_t>(sockets, 1),
+                          std::max<std::size_t>(queriesPerSocket, 1)));
+}
+
+UDPUpstreamPool::UDPUpstreamPool(asio::io_context& io, asio::ip::udp::endpoint resolver,
+                                 double timeoutSeconds, std::size_t sockets,
+                                 std::size_t queriesPerSocket)
+    : io_(io),
+      resolver_(std::move(resolver)),
+      timeout_(toDuration(timeoutSeconds)),
+      queriesPerSocket_(queriesPerSocket),
+      sweep_(std::max<std::chrono::steady_clock::duration>(timeout_ / kSweepsPerTimeout,
+                                                           std::chrono::milliseconds(1))),
+      sockets_(sockets),
+      timer_(io),
+      buffer_(std::make_unique_for_overwrite<std::array<std::uint8_t, 65536>>()) {}
+
+std::size_t UDPUpstreamPool::waiting() const {
+  std::size_t count = 0;
+  for (const auto& socket : open_) count += socket->waiting.size();
+  return count;
+}
+
+void UDPUpstreamPool::exchange(platform::Bytes query, ExchangeDone done) {
+  AnswerMatch match(query);
+  const auto socket = match.readable() ? socketFor(idOf(query)) : nullptr;
+  if (!socket) {
+    return exchangeOverUDP(io_, resolver_, std::move(query),
+                           std::chrono::duration<double>(timeout_).count(), std::move(done));
+  }
+  const std::uint16_t id = idOf(query);
+  socket->waiting.emplace(
+      id, Waiting{std::chrono::steady_clock::now() + timeout_, std::move(match), std::move(done)});
+  armTimer();
+  if (++socket->sent >= queriesPerSocket_) retire(socket);
+  send(socket, std::move(query), id);
+}
+
+// The next socket in turn with no query waiting under `id`; none when every one has one (or
+// none can be opened).
+std::shared_ptr<UDPUpstreamPool::Socket> UDPUpstreamPool::socketFor(std::uint16_t id) {
+  for (std::size_t tried = 0; tried < sockets_.size(); ++tried) {
+    auto& slot = sockets_[next_];
+    next_ = (next_ + 1) % sockets_.size();
+    if (!slot) slot = open();
+    if (slot && !slot->waiting.contains(id)) return slot;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<UDPUpstreamPool::Socket> UDPUpstreamPool::open() {
+  auto socket = std::make_shared<Socket>(io_);
+  std::error_code error;
+  // Connected, so the kernel drops datagrams from any other address and port, and the source
+  // port is a fresh random one of the ephemeral range.
+  socket->socket.open(resolver_.protocol(), error);
+  if (!error) socket->socket.connect(resolver_, error);
+  if (!error) socket->socket.non_blocking(true, error);
+  if (error) return nullptr;
+  ++opened_;
+  open_.push_back(socket);
+  awaitAnswers(socket);
+  return socket;
+}
+
+void UDPUpstreamPool::retire(const std::shared_ptr<Socket>& socket) {
+  socket->retired = true;
+  for (auto& slot : sockets_) {
+    if (slot == socket) slot.reset();  // a new socket takes its place at its next turn
+  }
+}
+
+void UDPUpstreamPool::close(const std::shared_ptr<Socket>& socket) {
+  std::error_code ignored;
+  socket->socket.close(ignored);
+  std::erase(open_, socket);
+}
+
+void UDPUpstreamPool::send(const std::shared_ptr<Socket>& socket, platform::Bytes query,
+                           std::uint16_t id) {
+  std::error_code error;
+  socket->socket.send(asio::buffer(query), 0, error);
+  // A refusal the resolver's host sent back for an earlier query is reported at the next call
+  // on the socket, and then cleared: it is not this query's, which goes out at the second try.
+  if (error == asio::error::connection_refused) socket->socket.send(asio::buffer(query), 0, error);
+  if (error != asio::error::would_block) {
+    if (error) finish(socket, id, {});
+    return;
+  }
+  // The socket's send buffer is full: the send waits on the loop instead.
+  auto bytes = std::make_shared<platform::Bytes>(std::move(query));
+  socket->socket.async_send(asio::buffer(*bytes), [self = shared_from_this(), socket, bytes, id](
+                                                      std::error_code error, std::size_t) {
+    if (error) self->finish(socket, id, {});
+  });
+}
+
+void UDPUpstreamPool::awaitAnswers(const std::shared_ptr<Socket>& socket) {
+  socket->socket.async_wait(asio::ip::udp::socket::wait_read,
+                            [self = shared_from_this(), socket](std::error_code error) {
+                              if (error || !socket->socket.is_open()) return;
+                              self->readAnswers(socket);
+                              if (socket->socket.is_open()) self->awaitAnswers(socket);
+                            });
+}
+
+void UDPUpstreamPool::readAnswers(const std::shared_ptr<Socket>& socket) {
+  for (int read = 0; read < kReadsPerWake && socket->socket.is_open(); ++read) {
+    std::error_code error;
+    const auto length = socket->socket.receive(asio::buffer(*buffer_), 0, error);
+    if (error == asio::error::would_block) return;
+    // Other errors (the resolver's port unreachable, say) leave the queries to their time-out.
+    if (error) continue;
+    answered(socket, platform::ByteView(buffer_->data(), length));
+  }
+}
+
+void UDPUpstreamPool::answered(const std::shared_ptr<Socket>& socket, platform::ByteView answer) {
+  if (answer.size() < 2) return;
+  const auto found = socket->waiting.find(idOf(answer));
+  if (found == socket->waiting.end() || !found->second.match(answer)) return;
+  finish(socket, found->first, platform::Bytes(answer.begin(), answer.end()));
+}
+
+void UDPUpstreamPool::finish(const std::shared_ptr<Socket>& socket, std::uint16_t id,
+                             platform::Bytes answer) {
+  const auto found = socket->waiting.find(id);
+  if (found == socket->waiting.end()) return;
+  ExchangeDone done = std::move(found->second.done);
+  socket->waiting.erase(found);
+  if (socket->retired && socket->waiting.empty()) close(socket);
+  done(std::move(answer));
+}
+
+void UDPUpstreamPool::armTimer() {
+  if (timerArmed_) return;
+  timerArmed_ = true;
+  timer_.expires_after(sweep_);
+  timer_.async_wait([self = shared_from_this()](std::error_code error) {
+    self->timerArmed_ = false;
+    if (!error) self->expire();
+  });
+}
+
+void UDPUpstreamPool::expire() {
+  const auto now = std::chrono::steady_clock::now();
+  std::vector<std::pair<std::shared_ptr<Socket>, std::uint16_t>> late;
+  for (const auto& socket : open_) {
+    for (const auto& [id, waiting] : socket->waiting) {
+      if (waiting.deadline <= now) late.emplace_back(socket, id);
+    }
+  }
+  // Finishing runs the askers' work, which may send again: the lists are not walked meanwhile.
+  for (const auto& [socket, id] : late) {
+    // An earlier one's work may have finished this id and sent a new query under it.
+    const auto found = socket->waiting.find(id);
+    if (found != socket->waiting.end() && found->second.deadline <= now) finish(socket, id, {});
+  }
+  if (waiting() > 0) armTimer();
+}
+
+}  // namespace netext

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>  // a standard header before Asio's, which picks its handler allocator by them
+#include <asio/io_context.hpp>
+#include <asio/ip/udp.hpp>
+#include <asio/steady_timer.hpp>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "netext/dns/upstream_exchange.hpp"
+#include "platform/core/bytes.hpp"
+
+namespace netext {
+
+// Sends the queries of one loop to one resolver over a few connected UDP sockets that stay open,
+// rather than a socket per query: a query costs one send and a share of one receive instead of
+// opening, connecting and closing a socket. The query goes out byte for byte as given.
+//
+// An answer is taken only when it has the id and the first question of a query waiting on the
+// socket it came in on (as AnswerMatch tells), so one socket carries at most one query per id:
+// a query whose id is already waiting on every socket goes over a socket of its own, as
+// exchangeOverUDP sends it, and so does a query that cannot be read as DNS (it has no question to
+// match and takes the first datagram that comes). Anything else arriving is dropped.
+//
+// Each socket is connected, so the kernel drops datagrams from anywhere but the resolver, and
+// has a random ephemeral port; it is replaced by a new one (a new port) after `queriesPerSocket`
+// queries, and closes once its last query is answered or given up. Every query is given up
+// `timeoutSeconds` after it is sent (looked over a few times per time-out, so at most a
+// sixteenth of it later).
+//
+// Use on the loop's thread only.
+class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
+ public:
+  static constexpr std::size_t kDefaultSockets = 4;
+  static constexpr std::size_t kDefaultQueriesPerSocket = 512;
+
+  static std::shared_ptr<UDPUpstreamPool> make(
+      asio::io_context& io, asio::ip::udp::endpoint resolver, double timeoutSeconds,
+      std::size_t sockets = kDefaultSockets,
+      std::size_t queriesPerSocket = kDefaultQueriesPerSocket);
+
+  // The same promise as exchangeOverUDP: `done` is called exactly once, on the loop, with the
+  // answer or with empty bytes when the exchange failed or timed out.
+  void exchange(platform::Bytes query, ExchangeDone done);
+
+  // Queries waiting for an answer, and sockets opened so far (replacements included).
+  std::size_t waiting() const;
+  std::size_t socketsOpened() const { return opened_; }
+  std::size_t socketsOpen() const { return open_.size(); }
+
+ private:
+  struct Waiting {
+    std::chrono::steady_clock::time_point deadline;
+    AnswerMatch match;
+    ExchangeDone done;
+  };
+  struct Socket {
+    explicit Socket(asio::io_context& io) : socket(io) {}
+    asio::ip::udp::socket socket;
+    std::unordered_map<std::uint16_t, Waiting> waiting;
+    std::size_t sent = 0;
+    bool retired = false;
+  };
+
+  UDPUpstreamPool(asio::io_context& io, asio::ip::udp::endpoint resolver, double timeoutSeconds,
+                  std::size_t sockets, std::size_t queriesPerSocket);
+
+  std::shared_ptr<Socket> socketFor(std::uint16_t id);
+  std::shared_ptr<Socket> open();
+  void retire(const std::shared_ptr<Socket>& socket);
+  void send(const std::shared_ptr<Socket>& socket, platform::Bytes query, std::uint16_t id);
+  void awaitAnswers(const std::shared_ptr<Socket>& socket);
+  void readAnswers(const std::shared_ptr<Socket>& socket);
+  void answered(const std::shared_ptr<Socket>& socket, platform::ByteView answer);
+  void finish(const std::shared_ptr<Socket>& socket, std::uint16_t id, platform::Bytes answer);
+  void close(const std::shared_ptr<Socket>& socket);
+  void armTimer();
+  void expire();
+
+  asio::io_context& io_;
+  const asio::ip::udp::endpoint resolver_;
+  const std::chrono::steady_clock::duration timeout_;
+  const std::size_t queriesPerSocket_;
+  // How often waiting queries are looked over for their time-out: a query is given up at most
+  // this much after its time.
+  const std::chrono::steady_clock::duration sweep_;
+  std::vector<std::shared_ptr<Socket>> sockets_;  // the sockets new queries go to, in turn
+  std::vector<std::shared_ptr<Socket>> open_;     // those and the retired ones still waiting
+  std::size_t next_ = 0;
+  std::size_t opened_ = 0;
+  asio::steady_timer timer_;
+  bool timerArmed_ = false;
+  std::unique_ptr<std::array<std::uint8_t, 65536>> buffer_;
+};
+
+}  // namespace netext
