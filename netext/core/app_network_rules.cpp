@@ -6,7 +6,7 @@ namespace MacFilterCore {
 
 bool AppNetworkRules::isOwn(const FlowFacts& facts) const {
   return facts.signingID && facts.teamID && ownTeamID && *facts.teamID == *ownTeamID &&
-         facts.signingID->starts_with(ownSigningPrefix);
+         facts.signingID->starts_with(ownSigningPrefix.view());
 }
 
 bool AppNetworkRules::isTor(std::optional<std::string_view> signingID) {

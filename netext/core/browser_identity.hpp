@@ -62,6 +62,9 @@ struct BrowserIdentity {
   static bool isSupported(std::optional<std::string_view> signingID);
   // Either.
   static bool isBrowser(std::optional<std::string_view> signingID);
+  // Whether the identifier matches an entry of `supported` (case-sensitive), whether or not it
+  // is also another browser.
+  static bool isSupportedEntry(std::string_view signingID);
 
   // Whether an identifier matches a list entry: a family entry (ending in ".") by prefix, any
   // other entry exactly or as the parent of dotted descendants. Letter case counts.

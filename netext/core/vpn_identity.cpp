@@ -1,18 +1,13 @@
 #include "netext/core/vpn_identity.hpp"
 
-#include <algorithm>
-
-#include "netext/core/browser_identity.hpp"
+#include "netext/core/identifier_set.hpp"
 
 namespace MacFilterCore {
 
 bool VPNIdentity::isKnown(std::optional<std::string_view> signingID) {
-  if (!signingID) return false;
-  return BrowserIdentity::withLowered(*signingID, [](std::string_view identifier) {
-    return std::any_of(known.begin(), known.end(), [&](std::string_view entry) {
-      return BrowserIdentity::matchesEntry(identifier, entry);
-    });
-  });
+  // Asked for every flow: a hash lookup made once from the list, rather than a scan.
+  static const IdentifierSet set(known, IdentifierSet::LetterCase::any);
+  return signingID && set.matches(*signingID);
 }
 
 }  // namespace MacFilterCore

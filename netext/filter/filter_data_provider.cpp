@@ -211,15 +211,17 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
     case FlowDecision::Kind::allow:
       break;
   }
-  return newFlowAllowed(flow, facts, snapshot, judged.hostVerdict);
+  return newFlowAllowed(flow, std::move(facts), snapshot, judged.hostVerdict);
 }
 
-NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const FlowFacts& facts,
+NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, FlowFacts facts,
                                                   const ProviderSnapshot& snapshot,
                                                   const std::optional<HostVerdict>& hostVerdict) {
   const FilterRules& rules = snapshot.rules;
   const auto& apps = snapshot.apps;
-  const auto name = normalisedName(facts.host);
+  HostName::Buffer buffer;
+  const std::optional<std::string_view> name =
+      facts.host ? HostName::normalised(*facts.host, buffer) : std::nullopt;
 
   // Shared work is let through even for an app that may not use the network; it is counted.
   if (MacFilterCore::SharedWork::applies(facts) && FlowVerdict::appReason(facts, rules, apps)) {
@@ -234,10 +236,11 @@ NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const 
   if (name && FlowVerdict::asksFamily(*name, facts, rules, apps, hostVerdict)) {
     const auto answer = parts_.family.knownAnswer(*name);
     if (!answer) {
+      const std::string asked(*name);
       PausedNewFlow paused{
-          flow,   OpenFlow{facts, std::nullopt}, appLabel(facts), *name, reads, &parts_.authority,
+          flow,   OpenFlow{facts, std::nullopt}, appLabel(facts), asked, reads, &parts_.authority,
           logger_};
-      parts_.family.check(*name, [provider = weak_from_this(),
+      parts_.family.check(asked, [provider = weak_from_this(),
                                   paused = std::move(paused)](std::optional<FamilyAnswer> answer) {
         resumeNewFlow(provider, paused, answer);
       });
@@ -245,7 +248,7 @@ NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const 
     }
     if (*answer == FamilyAnswer::adult) {
       parts_.authority.recordBlock(BlockReason::familyResolver,
-                                   BrowserIdentity::isBrowser(facts.signingID), *name);
+                                   BrowserIdentity::isBrowser(facts.signingID), std::string(*name));
       logger_.info("blocked by the family resolver app=%{public}s name=%{private}s",
                    {logPublic(appLabel(facts)), logPrivate(*name)});
       return NewFlowVerdict::drop();
@@ -262,7 +265,7 @@ NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, const 
            logPublic(facts.transport == FlowFacts::Transport::udp), logPublic(reads)});
     }
   }
-  opened(flow.id, OpenFlow{facts, std::nullopt});
+  opened(flow.id, OpenFlow{std::move(facts), std::nullopt});
   return reads ? NewFlowVerdict::peek(streamPeekBytes).reported()
                : NewFlowVerdict::allow().reported();
 }
@@ -297,26 +300,35 @@ DataVerdict FilterDataProvider::handleOutboundData(const FilterFlow& flow, std::
   if (flow.isSocket && flow.socketProtocol == FilterFlow::udpProtocol) {
     return peekDatagram(flow, bytes);
   }
+  // A piece at offset 0 starts the start again, and nearly every start comes whole in it: it is
+  // read where it lies, and kept only when more must be waited for.
   std::optional<platform::Bytes> held;
-  {
-    const std::lock_guard guard(peeksMutex_);
-    held = peeks_.add(bytes, offset, flow.id);
+  if (offset > 0) {
+    {
+      const std::lock_guard guard(peeksMutex_);
+      held = peeks_.add(bytes, offset, flow.id);
+    }
+    if (!held) {
+      logger_.debug("peek: a piece missing at %{public}ld, let go",
+                    {logPublic(static_cast<long>(offset))});
+      return letGo(flow, std::nullopt);
+    }
   }
-  if (!held) {
-    logger_.debug("peek: a piece missing at %{public}ld, let go",
-                  {logPublic(static_cast<long>(offset))});
-    return letGo(flow, std::nullopt);
-  }
+  const platform::ByteView start = held ? platform::ByteView(*held) : bytes;
   const long port = flow.isSocket ? remotePort(flow) : 0;
-  const auto read = ConnectionStart::read(*held, port);
-  const long size = static_cast<long>(held->size());
+  const auto read = ConnectionStart::read(start, port);
+  const long size = static_cast<long>(start.size());
   if (std::holds_alternative<ConnectionStart::Waiting>(read)) {
-    const auto more = PeekBuffers::nextPeekBytes(held->size());
+    const auto more = PeekBuffers::nextPeekBytes(start.size());
     if (!more) {
       forgetPeek(flow.id);
       logger_.debug("peek %{public}ldB on port %{public}ld: too big to judge, let go",
                     {logPublic(size), logPublic(port)});
       return letGo(flow, std::nullopt);
+    }
+    if (!held) {
+      const std::lock_guard guard(peeksMutex_);
+      peeks_.add(bytes, 0, flow.id);
     }
     return DataVerdict::passPeek(0, *more);
   }
@@ -485,7 +497,7 @@ std::size_t FilterDataProvider::peekBuffers() const {
 
 // Family warm-up.
 
-void FilterDataProvider::warmUp(const std::string& name, const FilterRules& rules) {
+void FilterDataProvider::warmUp(std::string_view name, const FilterRules& rules) {
   if (!rules.adultBlockerOn()) return;
   const auto& config = rules.config();
   if (config.familyResolverHosts.contains(name) ||
@@ -494,7 +506,7 @@ void FilterDataProvider::warmUp(const std::string& name, const FilterRules& rule
   }
   if (rules.verdict(name) != HostVerdict::allow()) return;
   if (parts_.family.knownAnswer(name)) return;
-  parts_.family.check(name, [](std::optional<FamilyAnswer>) {});
+  parts_.family.check(std::string(name), [](std::optional<FamilyAnswer>) {});
 }
 
 void FilterDataProvider::warmUpQuestion(const DNSMessage& message) {

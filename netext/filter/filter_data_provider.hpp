@@ -99,7 +99,7 @@ class FilterDataProvider final : public FlowHandler,
 
   void settingsApplied(const std::optional<std::string>& error, const Started& done);
   // `hostVerdict` is the rules' verdict on the flow's host when deciding made it.
-  NewFlowVerdict newFlowAllowed(const FilterFlow& flow, const MacFilterCore::FlowFacts& facts,
+  NewFlowVerdict newFlowAllowed(const FilterFlow& flow, MacFilterCore::FlowFacts facts,
                                 const ProviderSnapshot& snapshot,
                                 const std::optional<MacFilterCore::HostVerdict>& hostVerdict);
   DataVerdict peekDatagram(const FilterFlow& flow, platform::ByteView bytes);
@@ -110,7 +110,7 @@ class FilterDataProvider final : public FlowHandler,
   void forgetPeek(const MacFilterCore::FlowID& id);
 
   // A family check started early for a name seen in a DNS flow or datagram; nothing is held.
-  void warmUp(const std::string& name, const MacFilterCore::FilterRules& rules);
+  void warmUp(std::string_view name, const MacFilterCore::FilterRules& rules);
   // The same for the first question of a DNS query, when it asks for addresses.
   void warmUpQuestion(const MacFilterCore::DNSMessage& message);
 

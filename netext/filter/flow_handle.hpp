@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
+#include "netext/core/browser_identity.hpp"
 #include "netext/core/flow_facts.hpp"
 #include "netext/core/flow_id.hpp"
 
@@ -20,12 +22,19 @@ class FlowCutter {
 
 // How an open flow is reached when it must be cut: the provider that let it through, held
 // weakly because the provider may be gone by then (the flow can then no longer be dropped, but
-// its cut is still recorded), the flow's identifier at its source, and the facts it was judged
-// by, which tell whether a browser owns it.
+// its cut is still recorded), the flow's identifier at its source, and whether a browser owns
+// it, as told by the facts it was judged by (the table keeps the facts themselves once, with the
+// flow).
 struct FlowHandle {
+  FlowHandle(std::weak_ptr<FlowCutter> provider, MacFilterCore::FlowID id,
+             const MacFilterCore::FlowFacts& facts)
+      : provider(std::move(provider)),
+        id(id),
+        fromBrowser(MacFilterCore::BrowserIdentity::isBrowser(facts.signingID)) {}
+
   std::weak_ptr<FlowCutter> provider;
   MacFilterCore::FlowID id;
-  MacFilterCore::FlowFacts facts;
+  bool fromBrowser = false;
 };
 
 }  // namespace netext

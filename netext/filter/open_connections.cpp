@@ -4,13 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "netext/core/browser_identity.hpp"
 #include "netext/core/family_answer.hpp"
 
 namespace netext {
 
 using MacFilterCore::BlockReason;
-using MacFilterCore::BrowserIdentity;
 using MacFilterCore::FamilyAnswer;
 using MacFilterCore::FlowID;
 using MacFilterCore::OpenFlow;
@@ -128,8 +126,7 @@ void OpenConnections::cut(const std::vector<Registry::Cut>& cuts, std::string_vi
   for (const auto& [handle, reason] : cuts) {
     if (const auto provider = handle.provider.lock()) provider->drop(handle);
     // Recorded whether or not the flow could still be dropped.
-    authority_.recordBlock(reason, BrowserIdentity::isBrowser(handle.facts.signingID),
-                           std::nullopt);
+    authority_.recordBlock(reason, handle.fromBrowser, std::nullopt);
   }
   const long remaining = stillOpen ? static_cast<long>(*stillOpen) : -1;
   logger_.notice(
