@@ -15,9 +15,11 @@
 # ports, from config files in a temporary folder.
 #
 # Ours is the real program, marvane-net, on a local system root with a policy that blocks adult
-# sites, the list being its built-in rule bundle signed with the build's rule key. OURS=serve
-# measures the bench server's listener and provider instead (asking apps looked up through the
-# kernel all the same).
+# sites, the list being its built-in rule bundle signed with the build's rule key. No agent
+# subscribes to its block events, so it does not look up which app asked for a blocked name (that
+# is needed only to tell the agent); bench/dns_proxy_bench.sh with SYSTEM_ASKERS=1 measures the
+# blocked path with that lookup. OURS=serve measures the bench server's listener and provider
+# instead, which look every asker up through the kernel.
 #
 # Settings, from the environment: DURATION (seconds per dnsperf pass, 10), CLIENTS (8), THREADS
 # (2), OUTSTANDING (queries in flight, 100), HOSTS (1000000), BUILD_DIR (build/bench), JOBS
@@ -274,9 +276,9 @@ row() {
 kib_to_mib() { awk -v k="$1" 'BEGIN { if (k ~ /^[0-9]+$/) printf "%.1f", k / 1024; else print "-" }'; }
 
 if [[ $ours_kind == net ]]; then
-  ours_title="marvane-net (the program, its built-in bundle: the list)"
+  ours_title="marvane-net (the program, its built-in bundle: the list; no agent listening, so no asking app looked up)"
 else
-  ours_title="the bench server's listener and provider (not the whole program)"
+  ours_title="the bench server's listener and provider (not the whole program; asking app of each block looked up through the kernel)"
 fi
 commit=$(git rev-parse --short HEAD 2>/dev/null || echo '?')
 dirty=""
@@ -288,7 +290,7 @@ table=$(
     "load average $load_before before, $load_after after"
   echo "list: $hosts names, each blocked with its subdomains (NXDOMAIN); allowed names forwarded" \
     "to one local stub (TTL 300), which alone answers $stub_qps qps"
-  echo "ours: $ours_title; asking app of each block looked up through the kernel; no cache"
+  echo "ours: $ours_title; no cache"
   echo "dnsmasq $(dnsmasq --version | awk 'NR == 1 { print $3 }'): address=/name/ per name," \
     "--cache-size=0, --dns-forward-max=1024"
   echo "unbound $(unbound -V | awk 'NR == 1 { print $2 }'): local-zone always_nxdomain per name," \

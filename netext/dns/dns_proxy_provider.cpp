@@ -76,7 +76,9 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
   const DNSDecision decision = DNSPolicy::decideWithVerdict(*query, snapshot.rules);
   if (const auto* answered = decision.action.as<DNSAction::Answer>()) {
     if (DNSPolicy::blockReason(decision)) {
-      const auto app = isAddressQuestion(*query) ? route.app() : std::nullopt;
+      // Looked up before the answer leaves, while the asking socket surely still exists.
+      const auto app =
+          snapshot.tellsBlocks && isAddressQuestion(*query) ? route.app() : std::nullopt;
       if (const auto report = DNSPolicy::blockReport(*query, decision, app)) {
         authority_.recordBlock(report->reason, report->fromBrowser, report->host);
       }

@@ -107,6 +107,7 @@ ProviderSnapshot Authority::providerSnapshot() {
   snapshot.rules.setMinute(minute);
   snapshot.apps.minute = minute;
   snapshot.peek = !safeMode;
+  snapshot.tellsBlocks = subscribers_.anyLive();
   return std::move(snapshot);
 }
 

@@ -51,4 +51,10 @@ std::size_t BlockSubscribers::size() const {
   return entries_.size();
 }
 
+bool BlockSubscribers::anyLive() const {
+  std::lock_guard guard(lock_);
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const auto& entry) { return !entry.expired(); });
+}
+
 }  // namespace netext

@@ -47,6 +47,9 @@ class BlockSubscribers {
   // Entries in the list, gone ones included.
   std::size_t size() const;
 
+  // Whether any subscriber's connection is still open.
+  bool anyLive() const;
+
  private:
   mutable std::mutex lock_;
   std::vector<std::weak_ptr<platform::xpc::Connection>> entries_;

@@ -22,6 +22,9 @@ struct ProviderSnapshot {
   bool peek = true;
   // The policy's safe-DNS switch.
   bool safeDNS = false;
+  // Whether an agent listens for block events. Which app asked for a blocked name matters only
+  // for telling it, so without a listener the DNS proxy does not look the asker up.
+  bool tellsBlocks = true;
 };
 
 // The operations the DNS proxy and the content filter use of the extension's single owner of

@@ -160,6 +160,17 @@ TEST_P(DNSProxyTest, ABlockedNameIsAnsweredNXDomainAndRecordedWithoutAskingUpstr
   EXPECT_TRUE(stub_.received().empty());
 }
 
+TEST_P(DNSProxyTest, WithNoAgentListeningABlockIsRecordedWithoutLookingUpTheAsker) {
+  auto snapshot = testSnapshot();
+  snapshot.tellsBlocks = false;
+  authority_.setSnapshot(std::move(snapshot));
+  const auto reply = parsed(ask(makeQuery("adult.example", 0x1212).encoded()));
+  EXPECT_EQ(reply.rcode(), kRcodeNXDomain);
+  EXPECT_EQ(authority_.blocks(), (std::vector<FakeProviderAuthority::Block>{
+                                     {BlockReason::adultList, false, "adult.example"}}));
+  EXPECT_EQ(askers_.asked(), 0);
+}
+
 TEST_P(DNSProxyTest, ASafeSearchNameIsAskedAsTheSafeHostAndAnsweredUnderTheNameAsked) {
   const auto query = makeQuery("search.example", 0x2222);
   const auto reply = parsed(ask(query.encoded()));

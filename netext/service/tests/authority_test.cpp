@@ -219,9 +219,11 @@ TEST_F(BlockTest, OnlyBrowserBlocksAreToldAndAtMostOnceASecondPerHost) {
 }
 
 TEST_F(BlockTest, ASubscriberIsListedOncePerConnectionAndDroppedWhenGone) {
+  EXPECT_FALSE(authority().providerSnapshot().tellsBlocks) << "nobody listens yet";
   {
     testing::Client agent(queue, authority(), testing::peer("in.corvella.marvane.mac.agent"));
     subscribe(agent);
+    EXPECT_TRUE(authority().providerSnapshot().tellsBlocks);
     agent.proxy->subscribeToBlocksWithReply([this](bool taken) { subscribed.push_back(taken); });
     queue.runUntilIdle();
     EXPECT_EQ(subscribed, (std::vector<bool>{true, true}));
@@ -231,6 +233,7 @@ TEST_F(BlockTest, ASubscriberIsListedOncePerConnectionAndDroppedWhenGone) {
   }
   queue.runUntilIdle();
   EXPECT_TRUE(authority().subscribers().live().empty());
+  EXPECT_FALSE(authority().providerSnapshot().tellsBlocks);
   clock->advance(2);
   authority().recordBlock(BlockReason::adultList, true, "a.example");
   EXPECT_EQ(toldHosts().size(), 1u);
