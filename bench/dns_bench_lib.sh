@@ -168,3 +168,15 @@ vm_kib() {
   status=$(cat "/proc/$1/status" 2>/dev/null) || { echo "-"; return; }
   awk -v key="$2:" '$1 == key { print $2; found = 1 } END { if (!found) print "-" }' <<<"$status"
 }
+
+# The settings both benchmarks share, from the environment: BUILD_DIR, DURATION, CLIENTS,
+# THREADS, OUTSTANDING, HOSTS and JOBS (see each script's header for their meaning).
+bench_read_settings() {
+  build=${BUILD_DIR:-build/bench}
+  duration=${DURATION:-10}
+  clients=${CLIENTS:-8}
+  threads=${THREADS:-2}
+  outstanding=${OUTSTANDING:-100}
+  hosts=${HOSTS:-1000000}
+  jobs=${JOBS:-$(nproc)}
+}

@@ -37,13 +37,7 @@ root=$PWD
 source bench/dns_bench_lib.sh
 export PATH="$PATH:/usr/sbin:/sbin"
 
-build=${BUILD_DIR:-build/bench}
-duration=${DURATION:-10}
-clients=${CLIENTS:-8}
-threads=${THREADS:-2}
-outstanding=${OUTSTANDING:-100}
-hosts=${HOSTS:-1000000}
-jobs=${JOBS:-$(nproc)}
+bench_read_settings
 # As many as our listener takes by default: one per core, at most 4.
 cores=$(nproc)
 unbound_threads=${UNBOUND_THREADS:-$((cores < 4 ? cores : 4))}

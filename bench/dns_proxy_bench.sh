@@ -20,13 +20,7 @@ root=$PWD
 # shellcheck source=bench/dns_bench_lib.sh
 source bench/dns_bench_lib.sh
 
-build=${BUILD_DIR:-build/bench}
-duration=${DURATION:-10}
-clients=${CLIENTS:-8}
-threads=${THREADS:-2}
-outstanding=${OUTSTANDING:-100}
-hosts=${HOSTS:-1000000}
-jobs=${JOBS:-$(nproc)}
+bench_read_settings
 
 # ---- tools and the build ----------------------------------------------------------------------
 tools/install-deps.sh
