@@ -58,6 +58,7 @@
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 #include "platform/paths/paths.hpp"
+#include "platform/xpc/awaited_reply.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
 namespace {
@@ -170,40 +171,17 @@ std::string askDNS(const std::string& name, std::uint16_t port, std::chrono::mil
 
 // ---- the service --------------------------------------------------------------------------------
 
-// The one answer to a call, or the error that came instead, for the main thread to wait on.
+// Waits for the answer to a call; a time-out or a connection error ends the run.
 template <class T>
-class Answer {
- public:
-  std::function<void(T)> onValue() {
-    return [state = state_](T value) { state->set(std::move(value)); };
+T await(platform::xpc::AwaitedReply<T>& answer, std::chrono::milliseconds patience,
+        const std::string& step) {
+  auto outcome = answer.wait(patience);
+  if (!outcome) throw Exit{4, "no answer to " + step};
+  if (const auto* error = std::get_if<ConnectionError>(&*outcome)) {
+    throw Exit{3, step + ": " + std::string(platform::xpc::connectionErrorName(*error))};
   }
-  platform::xpc::ErrorHandler onError() {
-    return [state = state_](ConnectionError error) { state->set(error); };
-  }
-  T wait(std::chrono::milliseconds patience, const std::string& step) {
-    std::unique_lock lock(state_->mutex);
-    if (!state_->changed.wait_for(lock, patience, [&] { return state_->value.has_value(); })) {
-      throw Exit{4, "no answer to " + step};
-    }
-    if (const auto* error = std::get_if<ConnectionError>(&*state_->value)) {
-      throw Exit{3, step + ": " + std::string(platform::xpc::connectionErrorName(*error))};
-    }
-    return std::get<T>(std::move(*state_->value));
-  }
-
- private:
-  struct State {
-    void set(std::variant<T, ConnectionError> value) {
-      std::lock_guard lock(mutex);
-      if (!this->value) this->value = std::move(value);
-      changed.notify_all();
-    }
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<std::variant<T, ConnectionError>> value;
-  };
-  std::shared_ptr<State> state_ = std::make_shared<State>();
-};
+  return std::get<T>(std::move(*outcome));
+}
 
 // Block events as they come, for the main thread.
 class BlockEvents final : public MacIPC::MarvaneNetEvents {
@@ -286,38 +264,38 @@ int callService(const Options& options) {
     if (verb == "hello") {
       arguments(0, 1);
       const std::string role = command.size() > 1 ? command[1] : "app";
-      Answer<std::optional<Bytes>> answer;
+      platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
       MacIPC::NetServiceProxy(connection, answer.onError())
           .hello(encode(MacIPC::IPCMessage::Hello{MacIPC::IPCVersion::current, role, 1}),
                  answer.onValue());
-      status = printData(answer.wait(options.wait, verb));
+      status = printData(await(answer, options.wait, verb));
     } else if (verb == "policy" || verb == "health") {
       arguments(0, 0);
-      Answer<std::optional<Bytes>> answer;
+      platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
       MacIPC::NetServiceProxy proxy(connection, answer.onError());
       if (verb == "policy") {
         proxy.policyWithReply(answer.onValue());
       } else {
         proxy.healthWithReply(answer.onValue());
       }
-      status = printData(answer.wait(options.wait, verb));
+      status = printData(await(answer, options.wait, verb));
     } else if (verb == "propose") {
       arguments(2, 3);
       MacIPC::IPCMessage::Proposal proposal;
       proposal.op = command[1];
       proposal.policy = readInput(command[2]);
       if (command.size() > 3) proposal.proof = command[3];
-      Answer<std::optional<Bytes>> answer;
+      platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
       MacIPC::NetServiceProxy(connection, answer.onError())
           .propose(encode(proposal), answer.onValue());
-      status = printData(answer.wait(options.wait, verb));
+      status = printData(await(answer, options.wait, verb));
     } else if (verb == "subscribe") {
       arguments(1, 1);
       const auto count = std::stoul(command[1]);
-      Answer<bool> answer;
+      platform::xpc::AwaitedReply<bool> answer;
       MacIPC::NetServiceProxy(connection, answer.onError())
           .subscribeToBlocksWithReply(answer.onValue());
-      const bool subscribed = answer.wait(options.wait, verb);
+      const bool subscribed = await(answer, options.wait, verb);
       std::cout << "subscribed " << (subscribed ? "true" : "false") << std::endl;
       if (!subscribed) status = 5;
       for (unsigned long seen = 0; subscribed && seen < count; ++seen) {

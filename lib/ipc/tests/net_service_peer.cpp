@@ -17,7 +17,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -33,6 +32,7 @@
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/seal_peer_verifier.hpp"
 #include "platform/codesign/team_keys.hpp"
+#include "platform/xpc/awaited_reply.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
 namespace {
@@ -138,37 +138,6 @@ int serve(platform::xpc::SocketTransport& transport, const std::string& name,
   return 0;
 }
 
-// The one answer to a call, or the error that came instead.
-template <class T>
-class Answer {
- public:
-  std::function<void(T)> onValue() {
-    return [state = state_](T value) { state->set(std::move(value)); };
-  }
-  platform::xpc::ErrorHandler onError() {
-    return [state = state_](ConnectionError error) { state->set(error); };
-  }
-  // Nothing after the time-out.
-  std::optional<std::variant<T, ConnectionError>> wait() {
-    std::unique_lock lock(state_->mutex);
-    state_->changed.wait_for(lock, kPatience, [&] { return state_->value.has_value(); });
-    return state_->value;
-  }
-
- private:
-  struct State {
-    void set(std::variant<T, ConnectionError> value) {
-      std::lock_guard lock(mutex);
-      if (!this->value) this->value = std::move(value);
-      changed.notify_all();
-    }
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<std::variant<T, ConnectionError>> value;
-  };
-  std::shared_ptr<State> state_ = std::make_shared<State>();
-};
-
 class Failed {
  public:
   explicit Failed(int status) : status(status) {}
@@ -178,8 +147,8 @@ class Failed {
 // Waits for the answer; writes the error or the time-out and ends the run
 // with its status.
 template <class T>
-T await(Answer<T>& answer, Output& output, const std::string& step) {
-  auto outcome = answer.wait();
+T await(platform::xpc::AwaitedReply<T>& answer, Output& output, const std::string& step) {
+  auto outcome = answer.wait(kPatience);
   if (!outcome) {
     output.line("timeout " + step);
     throw Failed(4);
@@ -194,11 +163,11 @@ T await(Answer<T>& answer, Output& output, const std::string& step) {
 class BlockSink final : public MarvaneNetEvents {
  public:
   void blocked(Bytes event) override { answer.onValue()(std::move(event)); }
-  Answer<Bytes> answer;
+  platform::xpc::AwaitedReply<Bytes> answer;
 };
 
 void makeCalls(const std::shared_ptr<Connection>& connection, BlockSink& sink, Output& output) {
-  Answer<std::optional<Bytes>> hello;
+  platform::xpc::AwaitedReply<std::optional<Bytes>> hello;
   NetServiceProxy(connection, hello.onError())
       .hello(IPCMessage::encode(IPCMessage::Hello{IPCVersion::current, "agent", 698}),
              hello.onValue());
@@ -209,13 +178,13 @@ void makeCalls(const std::shared_ptr<Connection>& connection, BlockSink& sink, O
   }
   output.line("hello " + (helloReply ? toString(*helloReply) : std::string("(none)")));
 
-  Answer<std::int64_t> rules;
+  platform::xpc::AwaitedReply<std::int64_t> rules;
   // Rule bundles are not JSON: any bytes travel.
   NetServiceProxy(connection, rules.onError())
       .adoptRules(Bytes{'M', 'V', 'R', 'B', 0, 0xff, 1}, rules.onValue());
   output.line("rules " + std::to_string(await(rules, output, "adoptRules")));
 
-  Answer<bool> subscribed;
+  platform::xpc::AwaitedReply<bool> subscribed;
   NetServiceProxy(connection, subscribed.onError())
       .subscribeToBlocksWithReply(subscribed.onValue());
   output.line(std::string("subscribed ") +
