@@ -74,6 +74,19 @@ bool pointsAtListener(const asio::ip::address& upstream, std::uint16_t upstreamP
   return plain == unmapped(listen) || plain.is_unspecified();
 }
 
+// The asking app of a flow, looked up through the sending socket the first time it is wanted and
+// kept for the flow's other queries.
+template <class Endpoint>
+std::optional<std::string> askingApp(std::optional<std::optional<std::string>>& kept,
+                                     AskerLookup& askers, platform::net::SocketProtocol protocol,
+                                     const Endpoint& peer, const Endpoint& listener) {
+  if (!kept) {
+    kept = askers.signingIdentifier(protocol, socketAddress(peer.address(), peer.port()),
+                                    socketAddress(listener.address(), listener.port()));
+  }
+  return *kept;
+}
+
 // One datagram the listener received, as a flow of its own. Its reply goes out through the
 // listener's socket, which stays open for every other flow when this one closes.
 class ListenerDatagramFlow final : public DNSDatagramFlow {
@@ -105,12 +118,7 @@ class ListenerDatagramFlow final : public DNSDatagramFlow {
   void close() override {}
 
   std::optional<std::string> app() override {
-    if (!app_) {
-      app_ = askers_.signingIdentifier(platform::net::SocketProtocol::udp,
-                                       socketAddress(peer_.address(), peer_.port()),
-                                       socketAddress(listener_.address(), listener_.port()));
-    }
-    return *app_;
+    return askingApp(app_, askers_, platform::net::SocketProtocol::udp, peer_, listener_);
   }
 
   const std::string& client() const override { return client_; }
@@ -169,12 +177,7 @@ class ListenerStreamFlow final : public DNSStreamFlow,
   }
 
   std::optional<std::string> app() override {
-    if (!app_) {
-      app_ = askers_.signingIdentifier(platform::net::SocketProtocol::tcp,
-                                       socketAddress(peer_.address(), peer_.port()),
-                                       socketAddress(listener_.address(), listener_.port()));
-    }
-    return *app_;
+    return askingApp(app_, askers_, platform::net::SocketProtocol::tcp, peer_, listener_);
   }
 
   const std::string& client() const override { return client_; }
