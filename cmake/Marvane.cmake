@@ -71,3 +71,11 @@ function(marvane_fuzz name)
     add_test(NAME ${name}_corpus COMMAND ${name}_replay "${ARG_CORPUS}")
   endif()
 endfunction()
+
+# marvane_module_tests(NAME DEPS ...): the one test program of a module, built from every
+# tests/*_test.cpp beside the calling CMakeLists. CTest still lists each test case.
+function(marvane_module_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp")
+  marvane_tests(${name} SOURCES ${test_sources} ${ARG_SOURCES} DEPS ${ARG_DEPS})
+endfunction()
