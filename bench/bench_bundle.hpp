@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "netext/core/rule_bundle.hpp"
-#include "netext/core/rule_bundle_writer.hpp"
-#include "netext/core/siphash24.hpp"
+#include "netext/rules/rule_bundle.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
+#include "netext/rules/siphash24.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/crypto/ed25519.hpp"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "bench/bench_bundle.hpp"
-#include "netext/core/filter_rules.hpp"
-#include "netext/core/host_hashes.hpp"
-#include "netext/core/host_keywords.hpp"
-#include "netext/core/host_map.hpp"
-#include "netext/core/host_name.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/rules/host_hashes.hpp"
+#include "netext/rules/host_keywords.hpp"
+#include "netext/rules/host_map.hpp"
+#include "netext/wire/host_name.hpp"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "bench/bench_bundle.hpp"
-#include "netext/core/filter_rules.hpp"
-#include "netext/core/flow_verdict.hpp"
-#include "netext/core/host_set.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/verdict/flow_verdict.hpp"
+#include "netext/rules/host_set.hpp"
 #include "netext/filter/open_connections.hpp"
-#include "netext/service/fake_provider_authority.hpp"
+#include "netext/provider/fake_provider_authority.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/log_sink.hpp"
 #include "platform/queue/manual_executor.hpp"

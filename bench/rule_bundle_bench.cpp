@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "netext/core/rule_bundle.hpp"
-#include "netext/core/rule_bundle_writer.hpp"
+#include "netext/rules/rule_bundle.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/crypto/ed25519.hpp"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-#include "netext/core/client_hello.hpp"
-#include "netext/core/connection_start.hpp"
-#include "netext/core/dns_message.hpp"
-#include "netext/core/http_head.hpp"
-#include "netext/core/quic_initial.hpp"
+#include "netext/wire/client_hello.hpp"
+#include "netext/wire/connection_start.hpp"
+#include "netext/wire/dns_message.hpp"
+#include "netext/wire/http_head.hpp"
+#include "netext/wire/quic_initial.hpp"
 
 namespace {
 

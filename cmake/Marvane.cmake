@@ -40,7 +40,9 @@ function(marvane_tests name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # Tests may use every fake of the platform layers; programs never link them.
+  target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} platform_testing GTest::gmock
+    GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "MARVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()
@@ -52,7 +54,8 @@ function(marvane_bench name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} platform_testing
+    benchmark::benchmark_main)
 endfunction()
 
 # marvane_fuzz(NAME SOURCE file CORPUS dir DEPS ...): a libFuzzer target when
@@ -77,5 +80,8 @@ endfunction()
 function(marvane_module_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp")
+  if(NOT test_sources)
+    return()
+  endif()
   marvane_tests(${name} SOURCES ${test_sources} ${ARG_SOURCES} DEPS ${ARG_DEPS})
 endfunction()

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "netext/core/ip_address.hpp"
+#include "netext/wire/ip_address.hpp"
 
 namespace {
 

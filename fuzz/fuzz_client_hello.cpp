@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <variant>
 
-#include "netext/core/client_hello.hpp"
-#include "netext/core/host_name.hpp"
+#include "netext/wire/client_hello.hpp"
+#include "netext/wire/host_name.hpp"
 
 namespace {
 

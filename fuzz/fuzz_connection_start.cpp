@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <variant>
 
-#include "netext/core/connection_start.hpp"
+#include "netext/wire/connection_start.hpp"
 
 namespace {
 

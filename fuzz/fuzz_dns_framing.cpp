@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "netext/core/dns_framing.hpp"
+#include "netext/wire/dns_framing.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "netext/core/dns_message.hpp"
+#include "netext/wire/dns_message.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "netext/core/family_check.hpp"
-#include "netext/core/family_memory.hpp"
+#include "netext/family/family_check.hpp"
+#include "netext/family/family_memory.hpp"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "netext/core/filter_rules.hpp"
-#include "netext/core/host_hashes.hpp"
-#include "netext/core/host_keywords.hpp"
-#include "netext/core/host_name.hpp"
-#include "netext/core/proxied_host.hpp"
-#include "netext/core/rule_bundle_writer.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/rules/host_hashes.hpp"
+#include "netext/rules/host_keywords.hpp"
+#include "netext/wire/host_name.hpp"
+#include "netext/rules/proxied_host.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/crypto/ed25519.hpp"
 
 namespace {

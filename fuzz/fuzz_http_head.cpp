@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <variant>
 
-#include "netext/core/host_name.hpp"
-#include "netext/core/http_head.hpp"
+#include "netext/wire/host_name.hpp"
+#include "netext/wire/http_head.hpp"
 
 namespace {
 

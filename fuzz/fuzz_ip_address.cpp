@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "netext/core/host_map.hpp"
-#include "netext/core/ip_address.hpp"
-#include "netext/core/safe_resolver.hpp"
+#include "netext/rules/host_map.hpp"
+#include "netext/wire/ip_address.hpp"
+#include "netext/rules/safe_resolver.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "netext/core/quic_initial.hpp"
+#include "netext/wire/quic_initial.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "netext/core/rule_bundle.hpp"
+#include "netext/rules/rule_bundle.hpp"
 #include "platform/crypto/ed25519.hpp"
 
 namespace {

@@ -1,15 +1,19 @@
 // Feeds arbitrary bytes to the service layer's wire form as a stream of
-// frames: each header's length is taken as a reader would (a body longer
-// than what is left ends the stream), each body is decoded, and what
-// decodes must encode to a frame that decodes back to the same value. Data
-// arguments (Base64 text) must read back to the bytes they carry.
+// frames, cut into receives where the input says, through the reader the
+// transport uses: it must hold no more than one frame's worth, and each
+// frame it gives must be a cut of the stream. Each body is decoded, and
+// what decodes must encode to a frame that decodes back to the same value.
+// Data arguments (Base64 text) must read back to the bytes they carry.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "platform/xpc/data.hpp"
 #include "platform/xpc/frame.hpp"
+#include "platform/xpc/frame_reader.hpp"
 
 namespace {
 
@@ -42,18 +46,33 @@ void checkBody(ByteView body) {
 
 }  // namespace
 
+// A small cap, so that inputs reach it.
+constexpr std::size_t kCap = 4096;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ByteView input(data, size);
   checkBody(input);
-  std::size_t offset = 0;
-  while (size - offset >= xpc::kFrameHeaderSize) {
-    std::uint8_t header[xpc::kFrameHeaderSize];
-    for (std::size_t i = 0; i < xpc::kFrameHeaderSize; ++i) header[i] = input[offset + i];
-    const std::uint32_t length = xpc::frameBodyLength(header);
-    offset += xpc::kFrameHeaderSize;
-    if (length > xpc::kDefaultMaxFrameSize || length > size - offset) break;
-    checkBody(input.subspan(offset, length));
-    offset += length;
+  // The first byte sets the size of the receives the stream is cut into.
+  if (size == 0) return 0;
+  const std::size_t step = std::size_t{input[0]} + 1;
+  const ByteView stream = input.subspan(1);
+  xpc::FrameReader reader(kCap);
+  std::vector<xpc::ReceivedFrame> frames;
+  std::size_t taken = 0;
+  for (std::size_t offset = 0; offset < stream.size(); offset += step) {
+    const auto part = stream.subspan(offset, std::min(step, stream.size() - offset));
+    const std::size_t before = frames.size();
+    if (reader.take(part, {1, 0, 0}, frames)) return 0;
+    if (reader.held() > xpc::kFrameHeaderSize + kCap) std::abort();
+    for (std::size_t i = before; i < frames.size(); ++i) {
+      const auto& body = frames[i].body;
+      // Each frame is the header's length of bytes that follow it in the stream.
+      if (body.size() > kCap) std::abort();
+      const auto at = stream.subspan(taken + xpc::kFrameHeaderSize, body.size());
+      if (!std::equal(body.begin(), body.end(), at.begin())) std::abort();
+      taken += xpc::kFrameHeaderSize + body.size();
+      checkBody(body);
+    }
   }
   return 0;
 }

@@ -1,6 +1,8 @@
 // marvane-net: the network extension as one process. It builds the one owner of the enforced
 // state and starts its service, starts the time keeper and the heartbeat sender, then runs the
 // DNS proxy on a loopback port until SIGINT or SIGTERM, and stops everything in reverse order.
+// A stop by one of those signals is a clean end, which the next start does not count towards
+// the crash-loop guard; a kill or a crash is counted.
 //
 //   marvane-net [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]
 //               [--baseline FILE] [--team-keys FILE]
@@ -37,8 +39,8 @@
 
 #include "lib/policy/pinned_keys.hpp"
 #include "lib/policy/time_verifier.hpp"
-#include "netext/core/flow_verdict.hpp"
-#include "netext/core/rule_bundle_choice.hpp"
+#include "netext/verdict/flow_verdict.hpp"
+#include "netext/rules/rule_bundle_choice.hpp"
 #include "netext/dns/dns_listener.hpp"
 #include "netext/dns/dns_proxy_provider.hpp"
 #include "netext/dns/family_lookups.hpp"
@@ -52,7 +54,7 @@
 #include "netext/service/enforced_files.hpp"
 #include "netext/service/heartbeat_sender.hpp"
 #include "netext/service/net_service.hpp"
-#include "netext/service/power_notices.hpp"
+#include "netext/service/login_manager_power_notices.hpp"
 #include "netext/service/time_keeper.hpp"
 #include "netext/service/time_keeper_clock_set.hpp"
 #include "platform/clock/system_clock.hpp"
@@ -67,8 +69,8 @@
 #include "platform/log/log_argument.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/log/stderr_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
 #include "platform/net/netlink_path_monitor.hpp"
+#include "platform/net/unwatched_path_monitor.hpp"
 #include "platform/notify/folder_notifier.hpp"
 #include "platform/paths/paths.hpp"
 #include "platform/plist/property_list.hpp"
@@ -266,7 +268,7 @@ std::unique_ptr<platform::net::PathMonitor> makeMonitor(const platform::Logger& 
     return std::make_unique<platform::net::NetlinkPathMonitor>();
   } catch (const std::exception& failure) {
     log.error("no network path monitor: %{public}s", {logPublic(failure.what())});
-    return std::make_unique<platform::net::FakePathMonitor>();
+    return std::make_unique<platform::net::UnwatchedPathMonitor>();
   }
 }
 
@@ -313,7 +315,38 @@ class Extension {
     openLive_.store(open_.get());
   }
 
-  ~Extension() {
+  ~Extension() { stopComponents(); }
+
+  Extension(const Extension&) = delete;
+  Extension& operator=(const Extension&) = delete;
+
+  // The steps of the extension's start, in order; returns the DNS proxy's port.
+  std::uint16_t start() {
+    authority_.attach(heartbeatLink_, [this](std::string after) {
+      if (auto* open = openLive_.load()) open->recheck(std::move(after));
+    });
+    startService();
+    timeKeeper_.start();
+    heartbeat_.start();
+    listener_.start();
+    return listener_.port();
+  }
+
+  // The end a stop signal asks for: every component stopped, then the run marked as ended
+  // cleanly, so the next start is not counted as one after a crash.
+  void stop() {
+    stopComponents();
+    authority_.endedCleanly();
+  }
+
+  const platform::Logger& log() const { return authorityLog_; }
+
+ private:
+  // Ends every component in the reverse order of their making, each stopped and its threads
+  // joined; once.
+  void stopComponents() {
+    if (stopped_) return;
+    stopped_ = true;
     listener_.stop(0);
     timeKeeper_.stop();
     heartbeat_.stop();
@@ -334,24 +367,6 @@ class Extension {
     notifier_.stop();
   }
 
-  Extension(const Extension&) = delete;
-  Extension& operator=(const Extension&) = delete;
-
-  // The steps of the extension's start, in order; returns the DNS proxy's port.
-  std::uint16_t start() {
-    authority_.attach(heartbeatLink_, [this](std::string after) {
-      if (auto* open = openLive_.load()) open->recheck(std::move(after));
-    });
-    startService();
-    timeKeeper_.start();
-    heartbeat_.start();
-    listener_.start();
-    return listener_.port();
-  }
-
-  const platform::Logger& log() const { return authorityLog_; }
-
- private:
   netext::Authority::Settings authoritySettings(const Options& options) const {
     netext::Authority::Settings settings;
     settings.bundleIdentifier = subsystem_;
@@ -417,9 +432,11 @@ class Extension {
   netext::HeartbeatSender heartbeat_;
   netext::HeartbeatSenderLink heartbeatLink_;
 
-  // Sleep and wake reach a Linux process through the login manager, which this program does not
-  // watch yet: no notices come.
-  netext::FakePowerNotices power_;
+  // Sleep, wake and shutdown come from the login manager. A power-off it starts is the system's
+  // shutdown announcement, which the heartbeat watches observe by name.
+  netext::LoginManagerPowerNotices power_{
+      authorityLog_.withCategory("power"),
+      [this] { notifier_.post(netext::HeartbeatSender::shutdownInitiated); }};
   netext::TimerfdClockSetNotices clockSet_;
   platform::http::CurlHttpClient timeHttp_{netext::TimeKeeper::clientOptions()};
   platform::SerialQueue timeQueue_{std::string(netext::TimeKeeper::queueLabel)};
@@ -431,6 +448,7 @@ class Extension {
   netext::DNSProxyProvider provider_;
   netext::SystemAskerLookup askers_;
   netext::DNSListener listener_;
+  bool stopped_ = false;
 };
 
 int run(const Options& options, const sigset_t& signals) {
@@ -442,6 +460,7 @@ int run(const Options& options, const sigset_t& signals) {
   int signal = 0;
   sigwait(&signals, &signal);
   extension.log().notice("stopping on signal %{public}d", {logPublic(signal)});
+  extension.stop();
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the benchmarks need.
-# Does nothing when all of them are present; uses sudo when not run as root.
+# Does nothing when all of them are present; uses sudo when not run as root. Then
+# fetches the interface's typefaces (tools/fetch-fonts.sh), also only when missing.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,22 @@ packages=(
   libicu-dev libplist-dev
   libclang-rt-14-dev
   bind9-dnsutils
+  libsystemd-dev dbus-daemon
+  libpam0g-dev libpam-modules libpam-runtime passwd
+  libpango1.0-dev libcairo2-dev libharfbuzz-dev libfontconfig-dev
+  fonts-dejavu-core fonts-noto-color-emoji woff2
 )
+
+install_missing() {
+  local sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then
+    sudo_cmd=(sudo)
+  fi
+  echo "installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,16 +34,8 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
-if ((${#missing[@]} == 0)); then
-  exit 0
+if ((${#missing[@]} > 0)); then
+  install_missing
 fi
-
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then
-  sudo_cmd=(sudo)
-fi
-
-echo "installing: ${missing[*]}" >&2
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# The interface's typefaces come from npm, not Debian; this too does nothing when present.
+"$(dirname "$0")/fetch-fonts.sh"

@@ -5,17 +5,19 @@
 # bundle sealed with a development team key (made once in build/run, never committed), and
 # starts it: the DNS proxy on a loopback port and the service socket for the other programs.
 # A copy of marvane-net-client sealed as the main application shows the service at work.
-# Ctrl-C stops it.
+# The program's log goes to a file in the root, named on screen. Ctrl-C stops it.
 #
 #   tools/run.sh [ROOT]      ROOT: the local system root (build/run/root by default)
 #   MARVANE_DNS_PORT=N       the proxy's port (a free one by default)
 #   MARVANE_JOBS=N           parallel compile jobs (all processors by default)
+#   MARVANE_BUILD=DIR        the build folder (build/run by default)
+#   MARVANE_LOG_LEVEL=LEVEL  debug, info, default, error or fault (info)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
 
-build=build/run
+build=${MARVANE_BUILD:-build/run}
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
@@ -31,8 +33,9 @@ if [[ -r /etc/resolv.conf ]]; then
   cp /etc/resolv.conf "$root/etc/resolv.conf"
 fi
 if [[ ! -e "$folder/policy.json" ]]; then
-  (umask 077 && cat >"$folder/policy.json.tmp" <<'JSON'
-{"schema":"policy/v1","version":1,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]}}
+  # Dates are milliseconds since 1970, as in every file of the extension.
+  (umask 077 && cat >"$folder/policy.json.tmp" <<JSON
+{"schema":"policy/v1","version":1,"updatedAt":$(date +%s%3N),"blocker":{"adult":true},"lists":{"sites":["blocked.example"]}}
 JSON
   )
   mv -f "$folder/policy.json.tmp" "$folder/policy.json"
@@ -84,9 +87,12 @@ app="$(realpath "$build")/clients/Marvane.app"
 bundle "$app" in.corvella.marvane.mac "$build/tools/net-client/marvane-net-client"
 client="$app/Contents/MacOS/marvane-net-client --root $root --team-keys $keys/team-keys.json --team $team"
 
+# The program's log stays out of the instructions below: it goes to a file of this run.
+log="$root/marvane-net.log"
+: >"$log"
 coproc NET { exec "$extension/Contents/MacOS/marvane-net" --root "$root" \
   --dns-port "${MARVANE_DNS_PORT:-0}" --team-keys "$keys/team-keys.json" \
-  --log-level "${MARVANE_LOG_LEVEL:-info}"; }
+  --log-level "${MARVANE_LOG_LEVEL:-info}" 2>>"$log"; }
 pid=$NET_PID
 trap 'kill -TERM "$pid" 2>/dev/null || true' INT TERM
 
@@ -94,7 +100,9 @@ if IFS= read -r line <&"${NET[0]}"; then
   port=${line##*:}
   cat <<TEXT
 $line
-See it block (NXDOMAIN), then a name it lets through:
+See it block (NXDOMAIN), then a name it lets through to this machine's resolver, whose
+answer you get (without internet: SERVFAIL, nothing until dig gives up, or that resolver's
+own NXDOMAIN; plain "dig debian.org" shows what it says without the proxy):
   dig @127.0.0.1 -p $port pornhub.com
   dig @127.0.0.1 -p $port blocked.example
   dig @127.0.0.1 -p $port debian.org
@@ -106,7 +114,11 @@ TEXT
   if [[ $(id -u) -ne 0 ]]; then
     echo "(run as root to use the service: it admits only root-owned, sealed programs)"
   fi
+  echo "Its log: $log   (follow it with: tail -f '$log')"
   echo "Ctrl-C stops it."
+else
+  echo "marvane-net ended before its DNS proxy listened; the end of its log ($log):" >&2
+  tail -n 20 "$log" >&2
 fi
 
 status=0

@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
+# The layers of the layout hold before anything is built.
+tools/check-layers.sh
 
 build=${MARVANE_BUILD_DIR:-build/test}
 # Let ccache share results between checkouts in different folders.

@@ -85,13 +85,12 @@ void from_json(const platform::json::Json& in, HealthLedger& ledger);
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::GuardState> {
-  using G = MacHealth::GuardState;
-  static constexpr std::array<std::pair<G, std::string_view>, 4> table{{
-      {G::checking, "checking"},
-      {G::guarding, "guarding"},
-      {G::degraded, "degraded"},
-      {G::lost, "lost"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<GuardState, 4> kGuardStateWords{{
+    {GuardState::checking, "checking"},
+    {GuardState::guarding, "guarding"},
+    {GuardState::degraded, "degraded"},
+    {GuardState::lost, "lost"},
+}};
+constexpr const auto& rawValueTable(GuardState) { return kGuardStateWords; }
+}  // namespace MacHealth

@@ -70,12 +70,14 @@ void wipeToken(platform::json::Json& object) noexcept;
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::HeartbeatCredentials::Change> {
-  using C = MacHealth::HeartbeatCredentials::Change;
-  static constexpr std::array<std::pair<C, std::string_view>, 3> table{{
-      {C::take, "take"},
-      {C::refuseOtherAccount, "refuseOtherAccount"},
-      {C::refuseMalformed, "refuseMalformed"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<HeartbeatCredentials::Change, 3>
+    kHeartbeatCredentialsChangeWords{{
+        {HeartbeatCredentials::Change::take, "take"},
+        {HeartbeatCredentials::Change::refuseOtherAccount, "refuseOtherAccount"},
+        {HeartbeatCredentials::Change::refuseMalformed, "refuseMalformed"},
+    }};
+constexpr const auto& rawValueTable(HeartbeatCredentials::Change) {
+  return kHeartbeatCredentialsChangeWords;
+}
+}  // namespace MacHealth

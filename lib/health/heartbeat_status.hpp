@@ -57,12 +57,11 @@ void from_json(const platform::json::Json& in, HeartbeatStatus& status);
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::HeartbeatStatus::Need> {
-  using N = MacHealth::HeartbeatStatus::Need;
-  static constexpr std::array<std::pair<N, std::string_view>, 3> table{{
-      {N::fine, "fine"},
-      {N::token, "token"},
-      {N::newToken, "newToken"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<HeartbeatStatus::Need, 3> kHeartbeatStatusNeedWords{{
+    {HeartbeatStatus::Need::fine, "fine"},
+    {HeartbeatStatus::Need::token, "token"},
+    {HeartbeatStatus::Need::newToken, "newToken"},
+}};
+constexpr const auto& rawValueTable(HeartbeatStatus::Need) { return kHeartbeatStatusNeedWords; }
+}  // namespace MacHealth

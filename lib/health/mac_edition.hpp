@@ -18,11 +18,10 @@ enum class MacEdition {
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::MacEdition> {
-  using E = MacHealth::MacEdition;
-  static constexpr std::array<std::pair<E, std::string_view>, 2> table{{
-      {E::direct, "direct"},
-      {E::store, "store"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<MacEdition, 2> kMacEditionWords{{
+    {MacEdition::direct, "direct"},
+    {MacEdition::store, "store"},
+}};
+constexpr const auto& rawValueTable(MacEdition) { return kMacEditionWords; }
+}  // namespace MacHealth

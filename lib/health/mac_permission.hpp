@@ -33,21 +33,19 @@ PermissionState permissionState(std::optional<bool> fresh, bool here);
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::MacPermission> {
-  using P = MacHealth::MacPermission;
-  static constexpr std::array<std::pair<P, std::string_view>, 2> table{{
-      {P::accessibility, "accessibility"},
-      {P::screenRecording, "screen_recording"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<MacPermission, 2> kMacPermissionWords{{
+    {MacPermission::accessibility, "accessibility"},
+    {MacPermission::screenRecording, "screen_recording"},
+}};
+constexpr const auto& rawValueTable(MacPermission) { return kMacPermissionWords; }
+}  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::PermissionState> {
-  using S = MacHealth::PermissionState;
-  static constexpr std::array<std::pair<S, std::string_view>, 3> table{{
-      {S::on, "on"},
-      {S::off, "off"},
-      {S::notWorking, "not_working"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<PermissionState, 3> kPermissionStateWords{{
+    {PermissionState::on, "on"},
+    {PermissionState::off, "off"},
+    {PermissionState::notWorking, "not_working"},
+}};
+constexpr const auto& rawValueTable(PermissionState) { return kPermissionStateWords; }
+}  // namespace MacHealth

@@ -35,28 +35,27 @@ enum class Power {
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::Power> {
-  using P = MacHealth::Power;
-  static constexpr std::array<std::pair<P, std::string_view>, 19> table{{
-      {P::adultBlocker, "adultBlocker"},
-      {P::safeDNS, "safeDNS"},
-      {P::sitesAndKeywords, "sitesAndKeywords"},
-      {P::searches, "searches"},
-      {P::browserLockIn, "browserLockIn"},
-      {P::extensionCheck, "extensionCheck"},
-      {P::appSchedules, "appSchedules"},
-      {P::blockNewApps, "blockNewApps"},
-      {P::workarounds, "workarounds"},
-      {P::sleepMode, "sleepMode"},
-      {P::morningWords, "morningWords"},
-      {P::urgeSOS, "urgeSOS"},
-      {P::autoPanic, "autoPanic"},
-      {P::uninstallLock, "uninstallLock"},
-      {P::emberKey, "emberKey"},
-      {P::aiShield, "aiShield"},
-      {P::guardian, "guardian"},
-      {P::endpointGuard, "endpointGuard"},
-      {P::pageGuard, "pageGuard"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<Power, 19> kPowerWords{{
+    {Power::adultBlocker, "adultBlocker"},
+    {Power::safeDNS, "safeDNS"},
+    {Power::sitesAndKeywords, "sitesAndKeywords"},
+    {Power::searches, "searches"},
+    {Power::browserLockIn, "browserLockIn"},
+    {Power::extensionCheck, "extensionCheck"},
+    {Power::appSchedules, "appSchedules"},
+    {Power::blockNewApps, "blockNewApps"},
+    {Power::workarounds, "workarounds"},
+    {Power::sleepMode, "sleepMode"},
+    {Power::morningWords, "morningWords"},
+    {Power::urgeSOS, "urgeSOS"},
+    {Power::autoPanic, "autoPanic"},
+    {Power::uninstallLock, "uninstallLock"},
+    {Power::emberKey, "emberKey"},
+    {Power::aiShield, "aiShield"},
+    {Power::guardian, "guardian"},
+    {Power::endpointGuard, "endpointGuard"},
+    {Power::pageGuard, "pageGuard"},
+}};
+constexpr const auto& rawValueTable(Power) { return kPowerWords; }
+}  // namespace MacHealth

@@ -37,32 +37,30 @@ enum class Unavailability {
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::ProtectionLayer> {
-  using L = MacHealth::ProtectionLayer;
-  static constexpr std::array<std::pair<L, std::string_view>, 12> table{{
-      {L::net, "net"},
-      {L::dns, "dns"},
-      {L::safari, "safari"},
-      {L::chrome, "chrome"},
-      {L::edge, "edge"},
-      {L::brave, "brave"},
-      {L::firefox, "firefox"},
-      {L::lockInProfile, "lockInProfile"},
-      {L::agent, "agent"},
-      {L::guardian, "guardian"},
-      {L::key, "key"},
-      {L::screenGuard, "screenGuard"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<ProtectionLayer, 12> kProtectionLayerWords{{
+    {ProtectionLayer::net, "net"},
+    {ProtectionLayer::dns, "dns"},
+    {ProtectionLayer::safari, "safari"},
+    {ProtectionLayer::chrome, "chrome"},
+    {ProtectionLayer::edge, "edge"},
+    {ProtectionLayer::brave, "brave"},
+    {ProtectionLayer::firefox, "firefox"},
+    {ProtectionLayer::lockInProfile, "lockInProfile"},
+    {ProtectionLayer::agent, "agent"},
+    {ProtectionLayer::guardian, "guardian"},
+    {ProtectionLayer::key, "key"},
+    {ProtectionLayer::screenGuard, "screenGuard"},
+}};
+constexpr const auto& rawValueTable(ProtectionLayer) { return kProtectionLayerWords; }
+}  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::Unavailability> {
-  using U = MacHealth::Unavailability;
-  static constexpr std::array<std::pair<U, std::string_view>, 4> table{{
-      {U::notInEdition, "notInEdition"},
-      {U::notGranted, "notGranted"},
-      {U::notInstalled, "notInstalled"},
-      {U::off, "off"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<Unavailability, 4> kUnavailabilityWords{{
+    {Unavailability::notInEdition, "notInEdition"},
+    {Unavailability::notGranted, "notGranted"},
+    {Unavailability::notInstalled, "notInstalled"},
+    {Unavailability::off, "off"},
+}};
+constexpr const auto& rawValueTable(Unavailability) { return kUnavailabilityWords; }
+}  // namespace MacHealth

@@ -1,28 +1,26 @@
 #pragma once
 
 // Words of the health model's enums. Each enum declares one table of
-// {case, word} pairs by specialising MacPolicy::RawValues (the system's one
-// raw-value table); rawValue, fromRawValue and allCases then serve it, and
+// {case, word} pairs by declaring its table (platform/core/raw_values.hpp,
+// the system's one raw-value table); rawValue, fromRawValue and allCases then serve it, and
 // the JSON coder writes and reads the enum as its word in a JSON string.
 
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include "lib/policy/raw_value.hpp"
+#include "platform/core/raw_values.hpp"
 #include "platform/json/json.hpp"
 
 namespace MacHealth {
 
-using MacPolicy::allCases;
-using MacPolicy::fromRawValue;
-using MacPolicy::rawValue;
+using platform::allCases;
+using platform::fromRawValue;
+using platform::rawValue;
 
 // An enum with a table of words.
 template <class E>
-concept HasRawWords = std::is_enum_v<E> && requires {
-  MacPolicy::RawValues<E>::table;
-};
+concept HasRawWords = platform::HasRawValues<E>;
 
 // JSON form of such an enum: its word in a string.
 template <HasRawWords E>

@@ -36,23 +36,22 @@ bool isTamper(std::string_view word);
 
 }  // namespace MacHealth
 
-template <>
-struct MacPolicy::RawValues<MacHealth::TamperEvent> {
-  using T = MacHealth::TamperEvent;
-  static constexpr std::array<std::pair<T, std::string_view>, 14> table{{
-      {T::filterOff, "filter_off"},
-      {T::profileRemoved, "profile_removed"},
-      {T::hostShadowed, "host_shadowed"},
-      {T::clockJump, "clock_jump"},
-      {T::safeBoot, "safe_boot"},
-      {T::adminRegained, "admin_regained"},
-      {T::sipOff, "sip_off"},
-      {T::guestOn, "guest_on"},
-      {T::newUser, "new_user"},
-      {T::bundleUntrusted, "bundle_untrusted"},
-      {T::agentStopped, "agent_stopped"},
-      {T::appDeleted, "app_deleted"},
-      {T::appRestored, "app_restored"},
-      {T::appRestoreFailed, "app_restore_failed"},
-  }};
-};
+namespace MacHealth {
+inline constexpr platform::RawValueTable<TamperEvent, 14> kTamperEventWords{{
+    {TamperEvent::filterOff, "filter_off"},
+    {TamperEvent::profileRemoved, "profile_removed"},
+    {TamperEvent::hostShadowed, "host_shadowed"},
+    {TamperEvent::clockJump, "clock_jump"},
+    {TamperEvent::safeBoot, "safe_boot"},
+    {TamperEvent::adminRegained, "admin_regained"},
+    {TamperEvent::sipOff, "sip_off"},
+    {TamperEvent::guestOn, "guest_on"},
+    {TamperEvent::newUser, "new_user"},
+    {TamperEvent::bundleUntrusted, "bundle_untrusted"},
+    {TamperEvent::agentStopped, "agent_stopped"},
+    {TamperEvent::appDeleted, "app_deleted"},
+    {TamperEvent::appRestored, "app_restored"},
+    {TamperEvent::appRestoreFailed, "app_restore_failed"},
+}};
+constexpr const auto& rawValueTable(TamperEvent) { return kTamperEventWords; }
+}  // namespace MacHealth

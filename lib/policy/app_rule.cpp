@@ -12,7 +12,7 @@ using Json = json::Json;
 using Kind = PolicyDocument::AppRule::Kind;
 
 PolicyDocument::AppRule::Kind ruleKindFromWord(std::string_view word) {
-  return fromRawValue<Kind>(word).value_or(Kind::always);
+  return platform::fromRawValue<Kind>(word).value_or(Kind::always);
 }
 
 std::optional<MinuteSet> closedMinutes(Kind kind, const std::vector<DailyWindow>& windows) {
@@ -53,7 +53,7 @@ void to_json(Json& out, const PolicyDocument::AppRule& rule) {
   out = Json::object();
   json::write(out, "bundleID", rule.bundleID);
   json::write(out, "teamID", rule.teamID);
-  json::write(out, "kind", std::string(rawValue(rule.kind)));
+  json::write(out, "kind", std::string(platform::rawValue(rule.kind)));
   json::write(out, "limitMinutes", rule.limitMinutes);
   json::write(out, "windows", rule.windows);
 }
@@ -79,7 +79,7 @@ std::size_t std::hash<MacPolicy::PolicyDocument::AppRule>::operator()(
   hashCombine(seed, rule.teamID.has_value());
   if (rule.teamID)
     hashCombine(seed, std::hash<std::string>{}(MacPolicy::hashableText(*rule.teamID)));
-  hashCombine(seed, std::hash<std::string_view>{}(MacPolicy::rawValue(rule.kind)));
+  hashCombine(seed, std::hash<std::string_view>{}(platform::rawValue(rule.kind)));
   hashCombine(seed, rule.limitMinutes.has_value());
   if (rule.limitMinutes) hashCombine(seed, std::hash<std::int64_t>{}(*rule.limitMinutes));
   hashCombine(seed, rule.windows.size());

@@ -45,7 +45,7 @@ bool LockOpener::operator==(const LockOpener& other) const {
 
 void to_json(json::Json& out, const LockOpener& opener) {
   out = json::Json::object();
-  json::write(out, "form", std::string(rawValue(opener.form)));
+  json::write(out, "form", std::string(platform::rawValue(opener.form)));
   json::write(out, "salt", opener.salt);
   json::write(out, "digest", opener.digest);
   json::write(out, "rounds", opener.rounds);

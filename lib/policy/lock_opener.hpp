@@ -12,8 +12,8 @@
 #include <string_view>
 #include <utility>
 
-#include "lib/policy/raw_value.hpp"
 #include "platform/core/date.hpp"
+#include "platform/core/raw_values.hpp"
 #include "platform/json/json.hpp"
 
 namespace MacPolicy {
@@ -57,13 +57,11 @@ struct LockOpener {
   bool operator==(const LockOpener& other) const;
 };
 
-template <>
-struct RawValues<LockOpener::Form> {
-  static constexpr std::array<std::pair<LockOpener::Form, std::string_view>, 2> table{{
-      {LockOpener::Form::key, "key"},
-      {LockOpener::Form::card, "card"},
-  }};
-};
+inline constexpr platform::RawValueTable<LockOpener::Form, 2> kLockOpenerFormWords{{
+    {LockOpener::Form::key, "key"},
+    {LockOpener::Form::card, "card"},
+}};
+constexpr const auto& rawValueTable(LockOpener::Form) { return kLockOpenerFormWords; }
 
 // JSON form: "form", "salt", "digest", "rounds" always; "tag" and "madeAt"
 // when present. Reading is lenient field by field: only a value that is not

@@ -13,26 +13,24 @@
 #include <variant>
 
 #include "lib/policy/policy_document.hpp"
-#include "lib/policy/raw_value.hpp"
 #include "platform/core/date.hpp"
+#include "platform/core/raw_values.hpp"
 #include "platform/text/calendar.hpp"
 
 namespace MacPolicy {
 
 // The fixed lengths offered for a lock. Words through rawValue/fromRawValue;
-// every length in order through allCases<LockLength>(). No JSON form.
+// every length in order through platform::allCases<LockLength>(). No JSON form.
 enum class LockLength { week, month, threeMonths, sixMonths, year };
 
-template <>
-struct RawValues<LockLength> {
-  static constexpr std::array<std::pair<LockLength, std::string_view>, 5> table{{
-      {LockLength::week, "week"},
-      {LockLength::month, "month"},
-      {LockLength::threeMonths, "threeMonths"},
-      {LockLength::sixMonths, "sixMonths"},
-      {LockLength::year, "year"},
-  }};
-};
+inline constexpr platform::RawValueTable<LockLength, 5> kLockLengthWords{{
+    {LockLength::week, "week"},
+    {LockLength::month, "month"},
+    {LockLength::threeMonths, "threeMonths"},
+    {LockLength::sixMonths, "sixMonths"},
+    {LockLength::year, "year"},
+}};
+constexpr const auto& rawValueTable(LockLength) { return kLockLengthWords; }
 
 // The end of a lock of this length from `from`, added in the calendar so that
 // the wall time in its zone is kept (a week across a change of daylight-saving

@@ -256,7 +256,7 @@ std::vector<Change> changes(const PolicyDocument& current, const PolicyDocument&
                PolicyField::virtualMachines(), PolicyField::newApps(), PolicyField::mirroring()},
               current, proposed, out);
 
-  for (const auto which : allCases<PolicyDocument::Video::Switch>()) {
+  for (const auto which : platform::allCases<PolicyDocument::Video::Switch>()) {
     switchRule(current.video[which], proposed.video[which], PolicyField::video(which), out);
   }
 

@@ -24,9 +24,9 @@
 
 #include "lib/policy/daily_window.hpp"
 #include "lib/policy/lock_opener.hpp"
-#include "lib/policy/raw_value.hpp"
 #include "lib/policy/trusted_now.hpp"
 #include "platform/core/date.hpp"
+#include "platform/core/raw_values.hpp"
 #include "platform/json/json.hpp"
 
 namespace MacPolicy {
@@ -293,45 +293,45 @@ struct PolicyDocument {
   bool operator==(const PolicyDocument& other) const;
 };
 
-template <>
-struct RawValues<PolicyDocument::AppRule::Kind> {
-  using Kind = PolicyDocument::AppRule::Kind;
-  static constexpr std::array<std::pair<Kind, std::string_view>, 4> table{{
-      {Kind::always, "always"},
-      {Kind::limit, "limit"},
-      {Kind::allowedAt, "allowedAt"},
-      {Kind::blockedAt, "blockedAt"},
-  }};
-};
+inline constexpr platform::RawValueTable<PolicyDocument::AppRule::Kind, 4>
+    kPolicyDocumentAppRuleKindWords{{
+        {PolicyDocument::AppRule::Kind::always, "always"},
+        {PolicyDocument::AppRule::Kind::limit, "limit"},
+        {PolicyDocument::AppRule::Kind::allowedAt, "allowedAt"},
+        {PolicyDocument::AppRule::Kind::blockedAt, "blockedAt"},
+    }};
+constexpr const auto& rawValueTable(PolicyDocument::AppRule::Kind) {
+  return kPolicyDocumentAppRuleKindWords;
+}
 
-template <>
-struct RawValues<PolicyDocument::Key::Holder> {
-  using Holder = PolicyDocument::Key::Holder;
-  static constexpr std::array<std::pair<Holder, std::string_view>, 2> table{{
-      {Holder::ember, "ember"},
-      {Holder::ally, "ally"},
-  }};
-};
+inline constexpr platform::RawValueTable<PolicyDocument::Key::Holder, 2>
+    kPolicyDocumentKeyHolderWords{{
+        {PolicyDocument::Key::Holder::ember, "ember"},
+        {PolicyDocument::Key::Holder::ally, "ally"},
+    }};
+constexpr const auto& rawValueTable(PolicyDocument::Key::Holder) {
+  return kPolicyDocumentKeyHolderWords;
+}
 
-template <>
-struct RawValues<PolicyDocument::Video::Switch> {
-  using Switch = PolicyDocument::Video::Switch;
-  static constexpr std::array<std::pair<Switch, std::string_view>, 3> table{{
-      {Switch::youtubeShorts, "youtubeShorts"},
-      {Switch::instagramReels, "instagramReels"},
-      {Switch::tiktok, "tiktok"},
-  }};
-};
+inline constexpr platform::RawValueTable<PolicyDocument::Video::Switch, 3>
+    kPolicyDocumentVideoSwitchWords{{
+        {PolicyDocument::Video::Switch::youtubeShorts, "youtubeShorts"},
+        {PolicyDocument::Video::Switch::instagramReels, "instagramReels"},
+        {PolicyDocument::Video::Switch::tiktok, "tiktok"},
+    }};
+constexpr const auto& rawValueTable(PolicyDocument::Video::Switch) {
+  return kPolicyDocumentVideoSwitchWords;
+}
 
-template <>
-struct RawValues<PolicyDocument::YouTube::ChannelMode> {
-  using ChannelMode = PolicyDocument::YouTube::ChannelMode;
-  static constexpr std::array<std::pair<ChannelMode, std::string_view>, 3> table{{
-      {ChannelMode::off, "off"},
-      {ChannelMode::allow, "allow"},
-      {ChannelMode::block, "block"},
-  }};
-};
+inline constexpr platform::RawValueTable<PolicyDocument::YouTube::ChannelMode, 3>
+    kPolicyDocumentYouTubeChannelModeWords{{
+        {PolicyDocument::YouTube::ChannelMode::off, "off"},
+        {PolicyDocument::YouTube::ChannelMode::allow, "allow"},
+        {PolicyDocument::YouTube::ChannelMode::block, "block"},
+    }};
+constexpr const auto& rawValueTable(PolicyDocument::YouTube::ChannelMode) {
+  return kPolicyDocumentYouTubeChannelModeWords;
+}
 
 // JSON forms. Decoding throws platform::json::DecodeError for a wrong form.
 void to_json(platform::json::Json& out, const PolicyDocument& document);

@@ -27,10 +27,10 @@ std::string PolicyField::key() const {
     case Case::knownApp:
       return "knownApp:" + text_;
     case Case::video:
-      return "video." + std::string(rawValue(switch_));
+      return "video." + std::string(platform::rawValue(switch_));
     default:
       // Every other field's key is its case name.
-      return std::string(rawValue(case_));
+      return std::string(platform::rawValue(case_));
   }
 }
 
@@ -41,7 +41,7 @@ bool PolicyField::operator==(const PolicyField& other) const {
 }
 
 std::ostream& operator<<(std::ostream& out, const PolicyField& field) {
-  return out << rawValue(field.kind()) << '(' << field.key() << ')';
+  return out << platform::rawValue(field.kind()) << '(' << field.key() << ')';
 }
 
 }  // namespace MacPolicy
@@ -51,7 +51,7 @@ std::size_t std::hash<MacPolicy::PolicyField>::operator()(
   using MacPolicy::PolicyField;
   std::size_t seed = std::hash<int>{}(static_cast<int>(field.kind()));
   if (const auto which = field.videoSwitch()) {
-    MacPolicy::hashCombine(seed, std::hash<std::string_view>{}(MacPolicy::rawValue(*which)));
+    MacPolicy::hashCombine(seed, std::hash<std::string_view>{}(platform::rawValue(*which)));
   } else {
     MacPolicy::hashCombine(seed, std::hash<std::string>{}(MacPolicy::hashableText(field.text())));
   }

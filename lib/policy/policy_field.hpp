@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "lib/policy/policy_document.hpp"
-#include "lib/policy/raw_value.hpp"
+#include "platform/core/raw_values.hpp"
 
 namespace MacPolicy {
 
@@ -118,38 +118,35 @@ class PolicyField {
 };
 
 // The case names, for messages and test output.
-template <>
-struct RawValues<PolicyField::Case> {
-  using Case = PolicyField::Case;
-  static constexpr std::array<std::pair<Case, std::string_view>, 26> table{{
-      {Case::adultBlocker, "adultBlocker"},
-      {Case::strict, "strict"},
-      {Case::safeDNS, "safeDNS"},
-      {Case::safeSearch, "safeSearch"},
-      {Case::youTubeStrict, "youTubeStrict"},
-      {Case::site, "site"},
-      {Case::keyword, "keyword"},
-      {Case::allow, "allow"},
-      {Case::app, "app"},
-      {Case::privateWindows, "privateWindows"},
-      {Case::newBrowsers, "newBrowsers"},
-      {Case::vpnApps, "vpnApps"},
-      {Case::virtualMachines, "virtualMachines"},
-      {Case::newApps, "newApps"},
-      {Case::mirroring, "mirroring"},
-      {Case::sleep, "sleep"},
-      {Case::morning, "morning"},
-      {Case::autoPanic, "autoPanic"},
-      {Case::aiShield, "aiShield"},
-      {Case::uninstallLock, "uninstallLock"},
-      {Case::keyHolder, "keyHolder"},
-      {Case::lockIn, "lockIn"},
-      {Case::requireMarvane, "requireMarvane"},
-      {Case::knownApp, "knownApp"},
-      {Case::video, "video"},
-      {Case::siteRule, "siteRule"},
-  }};
-};
+inline constexpr platform::RawValueTable<PolicyField::Case, 26> kPolicyFieldCaseWords{{
+    {PolicyField::Case::adultBlocker, "adultBlocker"},
+    {PolicyField::Case::strict, "strict"},
+    {PolicyField::Case::safeDNS, "safeDNS"},
+    {PolicyField::Case::safeSearch, "safeSearch"},
+    {PolicyField::Case::youTubeStrict, "youTubeStrict"},
+    {PolicyField::Case::site, "site"},
+    {PolicyField::Case::keyword, "keyword"},
+    {PolicyField::Case::allow, "allow"},
+    {PolicyField::Case::app, "app"},
+    {PolicyField::Case::privateWindows, "privateWindows"},
+    {PolicyField::Case::newBrowsers, "newBrowsers"},
+    {PolicyField::Case::vpnApps, "vpnApps"},
+    {PolicyField::Case::virtualMachines, "virtualMachines"},
+    {PolicyField::Case::newApps, "newApps"},
+    {PolicyField::Case::mirroring, "mirroring"},
+    {PolicyField::Case::sleep, "sleep"},
+    {PolicyField::Case::morning, "morning"},
+    {PolicyField::Case::autoPanic, "autoPanic"},
+    {PolicyField::Case::aiShield, "aiShield"},
+    {PolicyField::Case::uninstallLock, "uninstallLock"},
+    {PolicyField::Case::keyHolder, "keyHolder"},
+    {PolicyField::Case::lockIn, "lockIn"},
+    {PolicyField::Case::requireMarvane, "requireMarvane"},
+    {PolicyField::Case::knownApp, "knownApp"},
+    {PolicyField::Case::video, "video"},
+    {PolicyField::Case::siteRule, "siteRule"},
+}};
+constexpr const auto& rawValueTable(PolicyField::Case) { return kPolicyFieldCaseWords; }
 
 // "siteRule(site:example.com)": the case and the key.
 std::ostream& operator<<(std::ostream& out, const PolicyField& field);

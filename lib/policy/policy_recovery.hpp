@@ -16,8 +16,8 @@
 
 #include "lib/policy/lock_copy.hpp"
 #include "lib/policy/policy_document.hpp"
-#include "lib/policy/raw_value.hpp"
 #include "platform/core/bytes.hpp"
+#include "platform/core/raw_values.hpp"
 
 namespace MacPolicy::PolicyRecovery {
 
@@ -58,20 +58,13 @@ Loaded load(const std::optional<platform::Bytes>& policy,
 // readable "locks" member.
 std::optional<LockCopy> salvageLockCopy(platform::ByteView documentBytes);
 
+inline constexpr platform::RawValueTable<Source, 5> kSourceWords{{
+    {Source::policy, "policy"},
+    {Source::lastGood, "lastGood"},
+    {Source::lock, "lock"},
+    {Source::unknown, "unknown"},
+    {Source::fresh, "fresh"},
+}};
+constexpr const auto& rawValueTable(Source) { return kSourceWords; }
+
 }  // namespace MacPolicy::PolicyRecovery
-
-namespace MacPolicy {
-
-template <>
-struct RawValues<PolicyRecovery::Source> {
-  using Source = PolicyRecovery::Source;
-  static constexpr std::array<std::pair<Source, std::string_view>, 5> table{{
-      {Source::policy, "policy"},
-      {Source::lastGood, "lastGood"},
-      {Source::lock, "lock"},
-      {Source::unknown, "unknown"},
-      {Source::fresh, "fresh"},
-  }};
-};
-
-}  // namespace MacPolicy

@@ -132,7 +132,7 @@ bool PolicyDocument::Key::operator==(const Key& other) const {
 
 void to_json(Json& out, const PolicyDocument::Key& section) {
   out = Json::object();
-  if (section.holder) json::write(out, "holder", std::string(rawValue(*section.holder)));
+  if (section.holder) json::write(out, "holder", std::string(platform::rawValue(*section.holder)));
   json::write(out, "kind", section.kind);
   json::write(out, "sealedAt", section.sealedAt);
   json::write(out, "account", section.account);
@@ -145,7 +145,7 @@ void from_json(const Json& in, PolicyDocument::Key& section) {
   // Any word but "ally" names the user's own key: an unknown holder never
   // reads as nobody holding the key.
   if (const auto word = json::readOptional<std::string>(in, "holder")) {
-    read.holder = *word == rawValue(Holder::ally) ? Holder::ally : Holder::ember;
+    read.holder = *word == platform::rawValue(Holder::ally) ? Holder::ally : Holder::ember;
   }
   json::readInto(in, "kind", read.kind);
   read.sealedAt = json::readOptional<platform::Date>(in, "sealedAt");

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "lib/policy/policy_document.hpp"
-#include "lib/policy/raw_value.hpp"
 #include "lib/policy/trusted_now.hpp"
+#include "platform/core/raw_values.hpp"
 
 namespace MacPolicy::Removal {
 
@@ -21,7 +21,7 @@ namespace MacPolicy::Removal {
 inline constexpr double window = 1800.0;
 
 // Why the guardian refuses to leave. The words travel as the reason of the
-// guardian's leave reply: rawValue(refusal).
+// guardian's leave reply: platform::rawValue(refusal).
 enum class Refusal {
   locked,         // "locked": the uninstall lock is in force, or the ratchet rejects removal
   keyHeld,        // "key_held": the administrator key has a holder
@@ -49,17 +49,11 @@ PolicyDocument proposal(const PolicyDocument& from);
 std::optional<Refusal> guardianRefusal(const std::optional<PolicyDocument>& live,
                                        const std::optional<PolicyDocument>& copy, TrustedNow now);
 
+inline constexpr platform::RawValueTable<Refusal, 3> kRefusalWords{{
+    {Refusal::locked, "locked"},
+    {Refusal::keyHeld, "key_held"},
+    {Refusal::protectionsOn, "protections_on"},
+}};
+constexpr const auto& rawValueTable(Refusal) { return kRefusalWords; }
+
 }  // namespace MacPolicy::Removal
-
-namespace MacPolicy {
-
-template <>
-struct RawValues<Removal::Refusal> {
-  static constexpr std::array<std::pair<Removal::Refusal, std::string_view>, 3> table{{
-      {Removal::Refusal::locked, "locked"},
-      {Removal::Refusal::keyHeld, "key_held"},
-      {Removal::Refusal::protectionsOn, "protections_on"},
-  }};
-};
-
-}  // namespace MacPolicy

@@ -112,7 +112,7 @@ bool SiteRule::operator==(const SiteRule& other) const {
 void to_json(Json& out, const SiteRule& rule) {
   out = Json::object();
   json::write(out, "host", rule.host);
-  json::write(out, "kind", std::string(rawValue(rule.kind)));
+  json::write(out, "kind", std::string(platform::rawValue(rule.kind)));
   json::write(out, "limitMinutes", rule.limitMinutes);
   json::write(out, "windows", rule.windows);
 }
@@ -134,7 +134,7 @@ std::size_t std::hash<MacPolicy::PolicyDocument::SiteRule>::operator()(
   using MacPolicy::hashCombine;
   std::size_t seed = 0;
   hashCombine(seed, std::hash<std::string>{}(MacPolicy::hashableText(rule.host)));
-  hashCombine(seed, std::hash<std::string_view>{}(MacPolicy::rawValue(rule.kind)));
+  hashCombine(seed, std::hash<std::string_view>{}(platform::rawValue(rule.kind)));
   hashCombine(seed, rule.limitMinutes.has_value());
   if (rule.limitMinutes) hashCombine(seed, std::hash<std::int64_t>{}(*rule.limitMinutes));
   hashCombine(seed, rule.windows.size());

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "lib/policy/raw_value.hpp"
+#include "platform/core/raw_values.hpp"
 
 namespace MacPolicy {
 
@@ -18,15 +18,13 @@ enum class TimeProblem {
   refused,      // a signed answer that failed verification
 };
 
-template <>
-struct RawValues<TimeProblem> {
-  static constexpr std::array<std::pair<TimeProblem, std::string_view>, 5> table{{
-      {TimeProblem::offline, "offline"},
-      {TimeProblem::signingOff, "signing_off"},
-      {TimeProblem::unreachable, "unreachable"},
-      {TimeProblem::notMarvane, "not_marvane"},
-      {TimeProblem::refused, "refused"},
-  }};
-};
+inline constexpr platform::RawValueTable<TimeProblem, 5> kTimeProblemWords{{
+    {TimeProblem::offline, "offline"},
+    {TimeProblem::signingOff, "signing_off"},
+    {TimeProblem::unreachable, "unreachable"},
+    {TimeProblem::notMarvane, "not_marvane"},
+    {TimeProblem::refused, "refused"},
+}};
+constexpr const auto& rawValueTable(TimeProblem) { return kTimeProblemWords; }
 
 }  // namespace MacPolicy

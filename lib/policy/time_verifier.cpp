@@ -21,7 +21,7 @@ TimeRefusal refusalOf(EnvelopeRefusal refusal) {
 }  // namespace
 
 TimeVerifier::Failure::Failure(TimeRefusal kind)
-    : std::runtime_error("time answer refused: " + std::string(rawValue(kind))), kind_(kind) {}
+    : std::runtime_error("time answer refused: " + std::string(platform::rawValue(kind))), kind_(kind) {}
 
 platform::Date TimeVerifier::verify(const SignedUnlock& envelope, std::string_view nonce,
                                     double roundTrip) const {

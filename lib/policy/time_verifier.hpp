@@ -9,27 +9,25 @@
 #include <vector>
 
 #include "lib/policy/pinned_keys.hpp"
-#include "lib/policy/raw_value.hpp"
 #include "lib/policy/signed_envelope.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/core/date.hpp"
+#include "platform/core/raw_values.hpp"
 
 namespace MacPolicy {
 
 // Why a signed time answer failed verification; its word goes to the log.
 enum class TimeRefusal { malformed, badSignature, unknownSchema, wrongNonce, tooSlow, unknownKey };
 
-template <>
-struct RawValues<TimeRefusal> {
-  static constexpr std::array<std::pair<TimeRefusal, std::string_view>, 6> table{{
-      {TimeRefusal::malformed, "malformed"},
-      {TimeRefusal::badSignature, "badSignature"},
-      {TimeRefusal::unknownSchema, "unknownSchema"},
-      {TimeRefusal::wrongNonce, "wrongNonce"},
-      {TimeRefusal::tooSlow, "tooSlow"},
-      {TimeRefusal::unknownKey, "unknownKey"},
-  }};
-};
+inline constexpr platform::RawValueTable<TimeRefusal, 6> kTimeRefusalWords{{
+    {TimeRefusal::malformed, "malformed"},
+    {TimeRefusal::badSignature, "badSignature"},
+    {TimeRefusal::unknownSchema, "unknownSchema"},
+    {TimeRefusal::wrongNonce, "wrongNonce"},
+    {TimeRefusal::tooSlow, "tooSlow"},
+    {TimeRefusal::unknownKey, "unknownKey"},
+}};
+constexpr const auto& rawValueTable(TimeRefusal) { return kTimeRefusalWords; }
 
 // Checks a signed time answer against the pinned keys, the nonce that was
 // sent and the round trip. It does not compare the server time with any local

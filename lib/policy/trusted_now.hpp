@@ -11,7 +11,9 @@ class TrustedNow {
  public:
   enum class Kind { trusted, provisional };
 
-  static constexpr TrustedNow trusted(platform::Date date) { return TrustedNow(Kind::trusted, date); }
+  static constexpr TrustedNow trusted(platform::Date date) {
+    return TrustedNow(Kind::trusted, date);
+  }
   static constexpr TrustedNow provisional(platform::Date date) {
     return TrustedNow(Kind::provisional, date);
   }

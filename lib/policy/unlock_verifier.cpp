@@ -25,7 +25,7 @@ bool sameAccount(const std::string& account, const std::string& owner) {
 }  // namespace
 
 UnlockVerifier::Failure::Failure(UnlockRefusal kind)
-    : std::runtime_error("unlock refused: " + std::string(rawValue(kind))), kind_(kind) {}
+    : std::runtime_error("unlock refused: " + std::string(platform::rawValue(kind))), kind_(kind) {}
 
 UnlockToken UnlockVerifier::verify(const SignedUnlock& envelope, std::string_view device,
                                    TrustedNow now, const std::set<std::string>& spent,

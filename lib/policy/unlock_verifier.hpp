@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "lib/policy/pinned_keys.hpp"
-#include "lib/policy/raw_value.hpp"
 #include "lib/policy/signed_envelope.hpp"
 #include "lib/policy/trusted_now.hpp"
 #include "lib/policy/unlock_lock.hpp"
 #include "lib/policy/unlock_token.hpp"
 #include "platform/core/bytes.hpp"
+#include "platform/core/raw_values.hpp"
 
 namespace MacPolicy {
 
@@ -32,21 +32,19 @@ enum class UnlockRefusal {
   beforeLock,
 };
 
-template <>
-struct RawValues<UnlockRefusal> {
-  static constexpr std::array<std::pair<UnlockRefusal, std::string_view>, 10> table{{
-      {UnlockRefusal::malformed, "malformed"},
-      {UnlockRefusal::badSignature, "badSignature"},
-      {UnlockRefusal::wrongDevice, "wrongDevice"},
-      {UnlockRefusal::notYet, "notYet"},
-      {UnlockRefusal::expired, "expired"},
-      {UnlockRefusal::spent, "spent"},
-      {UnlockRefusal::unknownSchema, "unknownSchema"},
-      {UnlockRefusal::unknownKey, "unknownKey"},
-      {UnlockRefusal::wrongAccount, "wrongAccount"},
-      {UnlockRefusal::beforeLock, "beforeLock"},
-  }};
-};
+inline constexpr platform::RawValueTable<UnlockRefusal, 10> kUnlockRefusalWords{{
+    {UnlockRefusal::malformed, "malformed"},
+    {UnlockRefusal::badSignature, "badSignature"},
+    {UnlockRefusal::wrongDevice, "wrongDevice"},
+    {UnlockRefusal::notYet, "notYet"},
+    {UnlockRefusal::expired, "expired"},
+    {UnlockRefusal::spent, "spent"},
+    {UnlockRefusal::unknownSchema, "unknownSchema"},
+    {UnlockRefusal::unknownKey, "unknownKey"},
+    {UnlockRefusal::wrongAccount, "wrongAccount"},
+    {UnlockRefusal::beforeLock, "beforeLock"},
+}};
+constexpr const auto& rawValueTable(UnlockRefusal) { return kUnlockRefusalWords; }
 
 // Checks a signed unlock against the pinned keys, this device, trusted now,
 // the spent nonces and the lock it is to open.

@@ -35,16 +35,16 @@ bool Video::anyOn() const { return youtubeShorts || instagramReels || tiktok; }
 
 void to_json(Json& out, const Video& section) {
   out = Json::object();
-  for (const auto which : allCases<Video::Switch>()) {
-    json::write(out, rawValue(which), section[which]);
+  for (const auto which : platform::allCases<Video::Switch>()) {
+    json::write(out, platform::rawValue(which), section[which]);
   }
 }
 
 void from_json(const Json& in, Video& section) {
   json::requireObject(in, "video");
   Video read;
-  for (const auto which : allCases<Video::Switch>()) {
-    json::readInto(in, rawValue(which), read[which]);
+  for (const auto which : platform::allCases<Video::Switch>()) {
+    json::readInto(in, platform::rawValue(which), read[which]);
   }
   section = read;
 }

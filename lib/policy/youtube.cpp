@@ -40,7 +40,7 @@ bool YouTube::operator==(const YouTube& other) const {
 
 void to_json(Json& out, const YouTube& section) {
   out = Json::object();
-  json::write(out, "channelMode", std::string(rawValue(section.channelMode)));
+  json::write(out, "channelMode", std::string(platform::rawValue(section.channelMode)));
   json::write(out, "channels", section.channels);
 }
 
@@ -51,7 +51,7 @@ YouTube::ChannelMode readMode(const Json& in) {
   using Mode = YouTube::ChannelMode;
   const auto it = in.find("channelMode");
   if (it == in.end() || !it->is_string()) return Mode::off;
-  return fromRawValue<Mode>(it->get_ref<const std::string&>()).value_or(Mode::off);
+  return platform::fromRawValue<Mode>(it->get_ref<const std::string&>()).value_or(Mode::off);
 }
 
 }  // namespace

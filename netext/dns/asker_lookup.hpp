@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <optional>
 #include <string>
@@ -20,6 +22,14 @@ class AskerLookup {
   virtual std::optional<std::string> signingIdentifier(
       platform::net::SocketProtocol protocol, const platform::net::SocketAddress& peer,
       const platform::net::SocketAddress& listener) = 0;
+
+  // The user owning that socket; none when it cannot be told. Cheaper than the app: no process
+  // is looked for. May be called on several threads at once.
+  virtual std::optional<uid_t> socketUser(platform::net::SocketProtocol,
+                                          const platform::net::SocketAddress&,
+                                          const platform::net::SocketAddress&) {
+    return std::nullopt;
+  }
 };
 
 // An asker lookup for tests: every query comes from the same app (or from one that cannot be

@@ -65,6 +65,10 @@ class DNSStreamFlow : public DNSFlow {
   virtual void closeRead() = 0;
   // Ends the app's stream once the bytes written so far have gone.
   virtual void closeWrite() = 0;
+  // The relay's count of queries taken whose reply is not yet written or given up, told each
+  // time a read brings whole queries and each time a reply is handled. A stream that awaits no
+  // reply and has nothing left to write is idle, and may end itself after a while of that.
+  virtual void awaiting(long replies) = 0;
 };
 
 }  // namespace netext

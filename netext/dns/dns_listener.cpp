@@ -1,15 +1,17 @@
 #include "netext/dns/dns_listener.hpp"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
 #include <asio/executor_work_guard.hpp>
 #include <asio/steady_timer.hpp>
-#include <asio/write.hpp>
 #include <chrono>
-#include <deque>
 #include <thread>
 #include <vector>
 
+#include "netext/dns/listener_stream_flow.hpp"
+#include "netext/dns/tcp_client_rules.hpp"
 #include "netext/dns/udp_upstream_pool.hpp"
 
 namespace netext {
@@ -19,7 +21,6 @@ using asio::ip::tcp;
 using asio::ip::udp;
 
 constexpr std::size_t kMaxDatagram = 65536;
-constexpr std::size_t kReadChunk = 65536;
 // More listener threads than this only cost memory: the loopback traffic is the bound long before.
 constexpr std::size_t kMaxThreads = 64;
 // Tries at finding one free port for both UDP and TCP when any port will do.
@@ -136,93 +137,6 @@ class ListenerDatagramFlow final : public DNSDatagramFlow {
   std::optional<std::optional<std::string>> app_;
 };
 
-// One accepted TCP connection. Writes go out one after another; closing for writing waits for
-// those queued.
-class ListenerStreamFlow final : public DNSStreamFlow,
-                                 public std::enable_shared_from_this<ListenerStreamFlow> {
- public:
-  ListenerStreamFlow(tcp::socket socket, const tcp::endpoint& listener, const tcp::endpoint& peer,
-                     const DNSFlowEnvironment& environment, AskerLookup& askers)
-      : socket_(std::move(socket)),
-        listener_(listener),
-        peer_(peer),
-        environment_(environment),
-        askers_(askers),
-        client_(clientName("tcp", peer.address(), peer.port())) {}
-
-  void read(std::function<void(platform::Bytes)> done) override {
-    socket_.async_read_some(
-        asio::buffer(*buffer_), [self = shared_from_this(), done = std::move(done)](
-                                    std::error_code error, std::size_t length) {
-          if (error || length == 0) return done({});
-          done(platform::Bytes(self->buffer_->begin(),
-                               self->buffer_->begin() + static_cast<std::ptrdiff_t>(length)));
-        });
-  }
-
-  void write(platform::Bytes bytes) override {
-    if (writeClosed_) return;
-    writes_.push_back(std::move(bytes));
-    if (!writing_) writeNext();
-  }
-
-  void closeRead() override {
-    std::error_code ignored;
-    socket_.shutdown(tcp::socket::shutdown_receive, ignored);
-  }
-
-  void closeWrite() override {
-    closeWhenWritten_ = true;
-    if (!writing_) finishWriting();
-  }
-
-  std::optional<std::string> app() override {
-    return askingApp(app_, askers_, platform::net::SocketProtocol::tcp, peer_, listener_);
-  }
-
-  const std::string& client() const override { return client_; }
-  const DNSFlowEnvironment& environment() const override { return environment_; }
-
- private:
-  void writeNext() {
-    if (writes_.empty()) {
-      writing_ = false;
-      if (closeWhenWritten_) finishWriting();
-      return;
-    }
-    writing_ = true;
-    asio::async_write(socket_, asio::buffer(writes_.front()),
-                      [self = shared_from_this()](std::error_code error, std::size_t) {
-                        if (error) self->writes_.clear();
-                        if (!self->writes_.empty()) self->writes_.pop_front();
-                        self->writeNext();
-                      });
-  }
-
-  void finishWriting() {
-    if (writeClosed_) return;
-    writeClosed_ = true;
-    writes_.clear();
-    std::error_code ignored;
-    socket_.shutdown(tcp::socket::shutdown_send, ignored);
-    socket_.close(ignored);
-  }
-
-  tcp::socket socket_;
-  const tcp::endpoint listener_;
-  const tcp::endpoint peer_;
-  const DNSFlowEnvironment& environment_;
-  AskerLookup& askers_;
-  const std::string client_;
-  std::unique_ptr<std::array<std::uint8_t, kReadChunk>> buffer_ =
-      std::make_unique_for_overwrite<std::array<std::uint8_t, kReadChunk>>();
-  std::deque<platform::Bytes> writes_;
-  bool writing_ = false;
-  bool closeWhenWritten_ = false;
-  bool writeClosed_ = false;
-  std::optional<std::optional<std::string>> app_;
-};
-
 }  // namespace
 
 // One thread of a run of the listener: its loop, its UDP socket on the listen port and (used by
@@ -243,6 +157,13 @@ struct DNSListener::Worker {
   std::unique_ptr<std::array<std::uint8_t, kMaxDatagram>> datagram =
       std::make_unique_for_overwrite<std::array<std::uint8_t, kMaxDatagram>>();
   udp::endpoint sender;
+  // The TCP clients of the first: their cap (made at start) and its bound over all clients, the
+  // connections refused since the cap was last logged, and whether accepting fails (out of
+  // descriptors) since it was logged.
+  std::shared_ptr<QueryLimit> tcpCap;
+  std::size_t tcpCapTotal = 0;
+  std::size_t tcpRefused = 0;
+  bool acceptFailing = false;
   std::thread thread;
 };
 
@@ -252,8 +173,13 @@ struct DNSListener::Loop {
 };
 
 DNSListener::DNSListener(DNSProxyProvider& provider, AskerLookup& askers,
-                         platform::settings::DNSProxySettings settings)
-    : provider_(provider), askers_(askers), settings_(std::move(settings)) {
+                         platform::settings::DNSProxySettings settings,
+                         DNSConnectionSettings connections)
+    : provider_(provider),
+      askers_(askers),
+      settings_(std::move(settings)),
+      connections_(connections),
+      logger_(provider.logger().withCategory("dns")) {
   const auto listen = addressSetting(settings_.listenAddress, "the listen address");
   const auto upstream = addressSetting(settings_.upstreamAddress, "the upstream resolver");
   if (!isLoopback(listen)) {
@@ -371,7 +297,11 @@ void DNSListener::start() {
     worker->local = udp::endpoint(listen, port_);
     receive(*worker);
   }
-  accept(*loop->workers.front());
+  auto& first = *loop->workers.front();
+  first.tcpCapTotal = tcpCapTotal();
+  first.tcpCap = QueryLimit::make(
+      first.tcpCapTotal, std::min(first.tcpCapTotal, connections_.maxTCPConnectionsPerClient));
+  accept(first);
   provider_.startProxy();
   for (auto& worker : loop->workers) {
     worker->thread = std::thread([io = &worker->io] { io->run(); });
@@ -407,24 +337,91 @@ void DNSListener::receive(Worker& worker) {
       });
 }
 
+// The cap on TCP clients for a start: the setting's, lowered to keep the descriptor reserve
+// free under the process's limit (and logged when it is).
+std::size_t DNSListener::tcpCapTotal() const {
+  std::optional<std::size_t> limit;
+  rlimit descriptors{};
+  if (::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY) {
+    limit = static_cast<std::size_t>(descriptors.rlim_cur);
+  }
+  const std::size_t cap = tcpConnectionCap(connections_, limit);
+  if (cap < connections_.maxTCPConnections) {
+    logger_.error(
+        "DNS over TCP takes at most %{public}zu clients: %{public}zu descriptors allowed, "
+        "%{public}zu of them kept for the rest",
+        {platform::logPublic(cap), platform::logPublic(limit.value_or(0)),
+         platform::logPublic(connections_.descriptorReserve)});
+  }
+  return cap;
+}
+
+// The client a TCP connection counts under for the per-client cap: the user owning the
+// connecting socket, or its address when that cannot be told.
+std::string DNSListener::tcpClient(const tcp::endpoint& peer, const tcp::endpoint& local) {
+  const auto user = askers_.socketUser(platform::net::SocketProtocol::tcp,
+                                       socketAddress(peer.address(), peer.port()),
+                                       socketAddress(local.address(), local.port()));
+  if (user) return "user " + std::to_string(*user);
+  return "address " + unmapped(peer.address()).to_string();
+}
+
+void DNSListener::admit(Worker& worker, tcp::socket socket, const tcp::endpoint& peer,
+                        const tcp::endpoint& local) {
+  auto& cap = *worker.tcpCap;
+  const std::string owner = tcpClient(peer, local);
+  auto place = cap.admit(owner);
+  if (!place) {
+    // Closed at once: the client sees its connection end rather than wait on a full backlog.
+    std::error_code ignored;
+    socket.close(ignored);
+    if (worker.tcpRefused++ == 0) {
+      logger_.error(
+          "DNS over TCP refuses new clients: %{public}zu open of at most %{public}zu, "
+          "%{public}zu of %{public}s",
+          {platform::logPublic(cap.inFlight()), platform::logPublic(worker.tcpCapTotal),
+           platform::logPublic(cap.inFlight(owner)), platform::logPublic(owner)});
+    }
+    return;
+  }
+  if (worker.tcpRefused > 0) {
+    logger_.notice("DNS over TCP takes new clients again, %{public}zu refused meanwhile",
+                   {platform::logPublic(std::exchange(worker.tcpRefused, 0))});
+  }
+  const std::string client = clientName("tcp", peer.address(), peer.port());
+  auto flow = ListenerStreamFlow::make(std::move(socket), worker.environment,
+                                       {.client = client,
+                                        .lookUpApp =
+                                            [this, peer, local] {
+                                              return askers_.signingIdentifier(
+                                                  platform::net::SocketProtocol::tcp,
+                                                  socketAddress(peer.address(), peer.port()),
+                                                  socketAddress(local.address(), local.port()));
+                                            },
+                                        .place = std::move(place),
+                                        .settings = connections_});
+  provider_.handleNewFlow(std::static_pointer_cast<DNSStreamFlow>(flow));
+}
+
 void DNSListener::accept(Worker& worker) {
   worker.acceptor.async_accept([this, &worker](std::error_code error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {
+      if (!std::exchange(worker.acceptFailing, true)) {
+        logger_.error("DNS over TCP cannot accept: %{public}s",
+                      {platform::logPublic(error.message())});
+      }
       worker.acceptRetry.expires_after(kAcceptRetry);
       worker.acceptRetry.async_wait([this, &worker](std::error_code error) {
         if (!error) accept(worker);
       });
       return;
     }
+    worker.acceptFailing = false;
     std::error_code peerError;
     const auto peer = socket.remote_endpoint(peerError);
     const auto local = socket.local_endpoint(peerError);
-    if (!peerError && isLoopback(peer.address())) {
-      auto flow = std::make_shared<ListenerStreamFlow>(std::move(socket), local, peer,
-                                                       worker.environment, askers_);
-      provider_.handleNewFlow(std::static_pointer_cast<DNSStreamFlow>(flow));
-    }
+    if (!peerError && isLoopback(peer.address())) admit(worker, std::move(socket), peer, local);
     accept(worker);
   });
 }

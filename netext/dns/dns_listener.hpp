@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>  // a standard header before Asio's, which picks its handler allocator by them
+#include <asio/ip/tcp.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,7 +9,10 @@
 #include <string>
 
 #include "netext/dns/asker_lookup.hpp"
+#include "netext/dns/dns_connection_settings.hpp"
 #include "netext/dns/dns_proxy_provider.hpp"
+#include "netext/dns/query_limit.hpp"
+#include "platform/log/logger.hpp"
 #include "platform/settings/dns_proxy_settings.hpp"
 
 namespace netext {
@@ -21,6 +26,12 @@ namespace netext {
 // listener's own, each with its own loop and UDP socket on the listen port (the kernel spreads
 // the senders over them, each sender staying with one) and its own standing UDP sockets to the
 // upstream; the first also takes the TCP connections. stop() ends and joins them.
+//
+// TCP clients are bounded by the connection settings: at most so many open at once, in all and
+// per client, below the descriptor limit less a reserve (so the UDP side's upstream sockets
+// still open when the cap is reached); a connection beyond the cap is closed as soon as it is
+// accepted, and the first such refusal logged. Each connection ends itself when idle, or when
+// its client does not take its replies (see ListenerStreamFlow).
 class DNSListener {
  public:
   class Failure : public std::runtime_error {
@@ -39,8 +50,10 @@ class DNSListener {
   };
 
   // Checks the settings; throws Failure for addresses that cannot be read or are not allowed.
+  // Logs to the provider's log.
   DNSListener(DNSProxyProvider& provider, AskerLookup& askers,
-              platform::settings::DNSProxySettings settings);
+              platform::settings::DNSProxySettings settings,
+              DNSConnectionSettings connections = {});
   ~DNSListener();
   DNSListener(const DNSListener&) = delete;
   DNSListener& operator=(const DNSListener&) = delete;
@@ -66,10 +79,16 @@ class DNSListener {
   void bind(Loop& loop);
   void receive(Worker& worker);
   void accept(Worker& worker);
+  std::size_t tcpCapTotal() const;
+  std::string tcpClient(const asio::ip::tcp::endpoint& peer, const asio::ip::tcp::endpoint& local);
+  void admit(Worker& worker, asio::ip::tcp::socket socket, const asio::ip::tcp::endpoint& peer,
+             const asio::ip::tcp::endpoint& local);
 
   DNSProxyProvider& provider_;
   AskerLookup& askers_;
   const platform::settings::DNSProxySettings settings_;
+  const DNSConnectionSettings connections_;
+  const platform::Logger logger_;
   std::unique_ptr<Loop> loop_;
   std::uint16_t port_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "netext/dns/dns_proxy_provider.hpp"
 
-#include "netext/core/dns_policy.hpp"
+#include "netext/verdict/dns_policy.hpp"
 #include "netext/dns/dns_relay.hpp"
 #include "netext/dns/dns_stream_relay.hpp"
 

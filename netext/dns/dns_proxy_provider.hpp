@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "netext/core/dns_message.hpp"
-#include "netext/core/dns_policy.hpp"
+#include "netext/wire/dns_message.hpp"
+#include "netext/verdict/dns_policy.hpp"
 #include "netext/dns/dns_flow.hpp"
-#include "netext/dns/family_service.hpp"
+#include "netext/provider/family_service.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/dns/upstream_exchange.hpp"
-#include "netext/service/provider_authority.hpp"
+#include "netext/provider/provider_authority.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/logger.hpp"
 
@@ -57,6 +57,9 @@ class DNSProxyProvider {
   // The refusal given instead of forwarding when too many queries are in flight: the query's id
   // and questions, RCODE 5.
   static MacFilterCore::DNSMessage refused(const MacFilterCore::DNSMessage& query);
+
+  // The extension's log, for the listener that hands it flows.
+  const platform::Logger& logger() const { return logger_; }
 
  private:
   // `decision` is decide's forward of the query, with the verdict it was made on.

@@ -2,7 +2,7 @@
 
 #include <asio/post.hpp>
 
-#include "netext/core/dns_framing.hpp"
+#include "netext/wire/dns_framing.hpp"
 #include "netext/dns/dns_proxy_provider.hpp"
 #include "netext/dns/upstream_exchange.hpp"
 
@@ -25,6 +25,7 @@ void DNSStreamRelay::took(platform::Bytes data) {
   }
   buffer_.insert(buffer_.end(), data.begin(), data.end());
   const auto& environment = flow_->environment();
+  const long before = asking_;
   while (auto frame = DNSFraming::take(buffer_)) {
     ++asking_;
     DNSQueryRoute route;
@@ -41,6 +42,7 @@ void DNSStreamRelay::took(platform::Bytes data) {
     route.client = flow_->client();
     provider_.runQuery(std::move(*frame), std::move(route), environment);
   }
+  if (asking_ != before) flow_->awaiting(asking_);
   read();
 }
 
@@ -49,6 +51,7 @@ void DNSStreamRelay::replied(platform::Bytes reply) {
   if (!reply.empty()) {
     if (auto framed = DNSFraming::frame(reply)) flow_->write(std::move(*framed));
   }
+  flow_->awaiting(asking_);
   if (readClosed_ && asking_ == 0) flow_->closeWrite();
 }
 

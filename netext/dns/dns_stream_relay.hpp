@@ -11,7 +11,8 @@ class DNSProxyProvider;
 // Relays the DNS stream of one app over TCP: the bytes read are cut into frames, each frame's
 // query goes through the provider's pipeline with the asked resolver reached over a TCP
 // connection of its own, and each reply goes back framed. When the app stops sending, the
-// stream is closed for writing as soon as no reply is outstanding. All of its state is touched
+// stream is closed for writing as soon as no reply is outstanding. The flow is told how many
+// replies are outstanding, for its idle time-out. All of its state is touched
 // on the loop only, and every reply is queued onto it rather than written in place.
 class DNSStreamRelay : public std::enable_shared_from_this<DNSStreamRelay> {
  public:

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "netext/core/family_check.hpp"
-#include "netext/core/family_server_id.hpp"
+#include "netext/family/family_check.hpp"
+#include "netext/family/family_server_id.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
@@ -264,7 +264,7 @@ void FamilyLookups::routeCompleted(const platform::http::Result& result, FamilyR
     const double seconds = clock_.continuousSeconds() - startedAt;
     logger_.debug("family route %{public}s answered %{public}s in %{public}ld ms",
                   {platform::logPublic(MacFilterCore::name(route)),
-                   platform::logPublic(MacFilterCore::rawValue(reading->answer)),
+                   platform::logPublic(platform::rawValue(reading->answer)),
                    platform::logPublic(static_cast<long>(seconds * 1000))});
     finish(host, reading->answer, reading->ttl, route, seconds);
     return;

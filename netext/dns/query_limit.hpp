@@ -9,7 +9,8 @@
 namespace netext {
 
 // Bounds the queries waiting for an upstream answer, over all clients and per client, so that a
-// flood cannot open upstream sockets without end. A query holds its place through a ticket; the
+// flood cannot open upstream sockets without end. The listener bounds its TCP connections with
+// one too. A query holds its place through a ticket; the
 // place is given back when the last copy of the ticket goes, on any thread.
 class QueryLimit : public std::enable_shared_from_this<QueryLimit> {
  public:

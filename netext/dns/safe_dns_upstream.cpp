@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "netext/core/dns_message.hpp"
+#include "netext/wire/dns_message.hpp"
 
 namespace netext {
 namespace {

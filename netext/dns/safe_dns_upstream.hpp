@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "netext/core/safe_dns_rest.hpp"
-#include "netext/core/safe_resolver.hpp"
+#include "netext/family/safe_dns_rest.hpp"
+#include "netext/rules/safe_resolver.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/http/curl_http_client.hpp"

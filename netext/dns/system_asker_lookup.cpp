@@ -79,6 +79,14 @@ std::optional<std::string> SystemAskerLookup::signingIdentifier(
   return found->identifier;
 }
 
+std::optional<uid_t> SystemAskerLookup::socketUser(platform::net::SocketProtocol protocol,
+                                                   const platform::net::SocketAddress& peer,
+                                                   const platform::net::SocketAddress& listener) {
+  const auto owner = diagnostics_.find(protocol, peer, listener);
+  if (!owner) return std::nullopt;
+  return owner->uid;
+}
+
 std::optional<SystemAskerLookup::Asker> SystemAskerLookup::asker(
     platform::net::SocketProtocol protocol, const platform::net::SocketAddress& peer,
     const platform::net::SocketAddress& listener) {

@@ -42,6 +42,9 @@ class SystemAskerLookup final : public AskerLookup {
   std::optional<std::string> signingIdentifier(
       platform::net::SocketProtocol protocol, const platform::net::SocketAddress& peer,
       const platform::net::SocketAddress& listener) override;
+  std::optional<uid_t> socketUser(platform::net::SocketProtocol protocol,
+                                  const platform::net::SocketAddress& peer,
+                                  const platform::net::SocketAddress& listener) override;
 
   // The process found for a sending socket, with what its identity gave.
   struct Asker {

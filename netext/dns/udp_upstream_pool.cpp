@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <asio/buffer.hpp>
+#include <span>
+
+#include "platform/crypto/crypto_error.hpp"
+#include "platform/crypto/random.hpp"
 
 namespace netext {
 namespace {
@@ -52,29 +56,49 @@ std::size_t UDPUpstreamPool::waiting() const {
 
 void UDPUpstreamPool::exchange(platform::Bytes query, ExchangeDone done) {
   AnswerMatch match(query);
-  const auto socket = match.readable() ? socketFor(idOf(query)) : nullptr;
-  if (!socket) {
+  const auto socket = match.readable() ? nextSocket() : nullptr;
+  const auto id = socket ? freeId(*socket, idOf(query)) : std::nullopt;
+  if (!id) {
     return exchangeOverUDP(io_, resolver_, std::move(query),
                            std::chrono::duration<double>(timeout_).count(), std::move(done));
   }
-  const std::uint16_t id = idOf(query);
-  socket->waiting.emplace(
-      id, Waiting{std::chrono::steady_clock::now() + timeout_, std::move(match), std::move(done)});
+  const std::uint16_t queryId = idOf(query);
+  query[0] = static_cast<std::uint8_t>(*id >> 8);
+  query[1] = static_cast<std::uint8_t>(*id & 0xFF);
+  socket->waiting.emplace(*id, Waiting{std::chrono::steady_clock::now() + timeout_,
+                                       std::move(match), std::move(done), queryId});
   armTimer();
   if (++socket->sent >= queriesPerSocket_) retire(socket);
-  send(socket, std::move(query), id);
+  send(socket, std::move(query), *id);
 }
 
-// The next socket in turn with no query waiting under `id`; none when every one has one (or
-// none can be opened).
-std::shared_ptr<UDPUpstreamPool::Socket> UDPUpstreamPool::socketFor(std::uint16_t id) {
-  for (std::size_t tried = 0; tried < sockets_.size(); ++tried) {
-    auto& slot = sockets_[next_];
-    next_ = (next_ + 1) % sockets_.size();
-    if (!slot) slot = open();
-    if (slot && !slot->waiting.contains(id)) return slot;
+// The next socket in turn; none when it cannot be opened.
+std::shared_ptr<UDPUpstreamPool::Socket> UDPUpstreamPool::nextSocket() {
+  auto& slot = sockets_[next_];
+  next_ = (next_ + 1) % sockets_.size();
+  if (!slot) slot = open();
+  return slot;
+}
+
+// A random id with no query waiting under it on the socket, and other than the query's own (so
+// the resolver never sees the id the app chose). None when the generator fails, or, against all
+// odds, every draw of a few is taken.
+std::optional<std::uint16_t> UDPUpstreamPool::freeId(const Socket& socket, std::uint16_t queryId) {
+  constexpr int kDraws = 8;
+  for (int draw = 0; draw < kDraws; ++draw) {
+    if (nextId_ == ids_.size()) {
+      try {
+        platform::crypto::fillRandom(
+            std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(ids_.data()), sizeof ids_));
+      } catch (const platform::crypto::CryptoError&) {
+        return std::nullopt;
+      }
+      nextId_ = 0;
+    }
+    const std::uint16_t id = ids_[nextId_++];
+    if (id != queryId && !socket.waiting.contains(id)) return id;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::shared_ptr<UDPUpstreamPool::Socket> UDPUpstreamPool::open() {
@@ -147,8 +171,12 @@ void UDPUpstreamPool::readAnswers(const std::shared_ptr<Socket>& socket) {
 void UDPUpstreamPool::answered(const std::shared_ptr<Socket>& socket, platform::ByteView answer) {
   if (answer.size() < 2) return;
   const auto found = socket->waiting.find(idOf(answer));
-  if (found == socket->waiting.end() || !found->second.match(answer)) return;
-  finish(socket, found->first, platform::Bytes(answer.begin(), answer.end()));
+  if (found == socket->waiting.end()) return;
+  platform::Bytes restored(answer.begin(), answer.end());
+  restored[0] = static_cast<std::uint8_t>(found->second.queryId >> 8);
+  restored[1] = static_cast<std::uint8_t>(found->second.queryId & 0xFF);
+  if (!found->second.match(restored)) return;
+  finish(socket, found->first, std::move(restored));
 }
 
 void UDPUpstreamPool::finish(const std::shared_ptr<Socket>& socket, std::uint16_t id,

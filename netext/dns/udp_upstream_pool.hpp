@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -18,13 +19,16 @@ namespace netext {
 
 // Sends the queries of one loop to one resolver over a few connected UDP sockets that stay open,
 // rather than a socket per query: a query costs one send and a share of one receive instead of
-// opening, connecting and closing a socket. The query goes out byte for byte as given.
+// opening, connecting and closing a socket.
 //
-// An answer is taken only when it has the id and the first question of a query waiting on the
-// socket it came in on (as AnswerMatch tells), so one socket carries at most one query per id:
-// a query whose id is already waiting on every socket goes over a socket of its own, as
-// exchangeOverUDP sends it, and so does a query that cannot be read as DNS (it has no question to
-// match and takes the first datagram that comes). Anything else arriving is dropped.
+// A socket's port serves many queries, so it adds nothing to what an answer forger must guess:
+// each query goes out under an id of the pool's own, drawn from the secure random generator and
+// free on its socket, and otherwise byte for byte as given. An answer is taken only when it has
+// the id and the first question of a query waiting on the socket it came in on (as AnswerMatch
+// tells), and goes back with the query's own id. Anything else arriving is dropped. A query that
+// cannot be read as DNS (it has no question to match and would take the first datagram that
+// comes) goes over a socket of its own, as exchangeOverUDP sends it, and so does every query
+// when no random id can be had.
 //
 // Each socket is connected, so the kernel drops datagrams from anywhere but the resolver, and
 // has a random ephemeral port; it is replaced by a new one (a new port) after `queriesPerSocket`
@@ -55,8 +59,9 @@ class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
  private:
   struct Waiting {
     std::chrono::steady_clock::time_point deadline;
-    AnswerMatch match;
+    AnswerMatch match;  // made from the query as given, with its own id
     ExchangeDone done;
+    std::uint16_t queryId = 0;
   };
   struct Socket {
     explicit Socket(asio::io_context& io) : socket(io) {}
@@ -69,7 +74,8 @@ class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
   UDPUpstreamPool(asio::io_context& io, asio::ip::udp::endpoint resolver, double timeoutSeconds,
                   std::size_t sockets, std::size_t queriesPerSocket);
 
-  std::shared_ptr<Socket> socketFor(std::uint16_t id);
+  std::shared_ptr<Socket> nextSocket();
+  std::optional<std::uint16_t> freeId(const Socket& socket, std::uint16_t queryId);
   std::shared_ptr<Socket> open();
   void retire(const std::shared_ptr<Socket>& socket);
   void send(const std::shared_ptr<Socket>& socket, platform::Bytes query, std::uint16_t id);
@@ -95,6 +101,9 @@ class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
   asio::steady_timer timer_;
   bool timerArmed_ = false;
   std::unique_ptr<std::array<std::uint8_t, 65536>> buffer_;
+  // Random ids drawn ahead, a batch at a time; the next one to use.
+  std::array<std::uint16_t, 256> ids_{};
+  std::size_t nextId_ = 256;
 };
 
 }  // namespace netext

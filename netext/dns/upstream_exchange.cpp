@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "netext/core/dns_framing.hpp"
+#include "netext/wire/dns_framing.hpp"
 
 namespace netext {
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "netext/core/dns_message.hpp"
+#include "netext/wire/dns_message.hpp"
 #include "platform/core/bytes.hpp"
 
 namespace netext {

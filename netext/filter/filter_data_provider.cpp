@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "netext/core/browser_identity.hpp"
-#include "netext/core/connection_start.hpp"
-#include "netext/core/dns_message.hpp"
-#include "netext/core/family_gate.hpp"
-#include "netext/core/host_map.hpp"
-#include "netext/core/host_name.hpp"
-#include "netext/core/quic_initial.hpp"
-#include "netext/core/shared_work.hpp"
+#include "netext/verdict/browser_identity.hpp"
+#include "netext/wire/connection_start.hpp"
+#include "netext/wire/dns_message.hpp"
+#include "netext/family/family_gate.hpp"
+#include "netext/rules/host_map.hpp"
+#include "netext/wire/host_name.hpp"
+#include "netext/wire/quic_initial.hpp"
+#include "netext/verdict/shared_work.hpp"
 #include "netext/filter/socket_flow_facts.hpp"
 
 namespace netext {
@@ -193,7 +193,7 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
                                                    : "?";
       if (logger_.isEnabled(platform::LogLevel::info)) {
         logger_.info("blocked %{public}s app=%{public}s host=%{private}s port=%{public}ld",
-                     {logPublic(MacFilterCore::rawValue(reason)), logPublic(appLabel(facts)),
+                     {logPublic(platform::rawValue(reason)), logPublic(appLabel(facts)),
                       logPrivate(shown), logPublic(facts.port)});
       }
       return NewFlowVerdict::drop();
@@ -401,7 +401,7 @@ DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging&
     parts_.authority.recordBlock(*reason, fromBrowser, name);
     if (logger_.isEnabled(platform::LogLevel::info)) {
       logger_.info("blocked by its %{public}s: %{public}s name=%{private}s",
-                   {logPublic(judging.kind), logPublic(MacFilterCore::rawValue(*reason)),
+                   {logPublic(judging.kind), logPublic(platform::rawValue(*reason)),
                     logPrivate(name.value_or("?"))});
     }
     return DataVerdict::drop();

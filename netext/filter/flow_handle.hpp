@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "netext/core/browser_identity.hpp"
-#include "netext/core/flow_facts.hpp"
-#include "netext/core/flow_id.hpp"
+#include "netext/verdict/browser_identity.hpp"
+#include "netext/verdict/flow_facts.hpp"
+#include "netext/wire/flow_id.hpp"
 
 namespace netext {
 

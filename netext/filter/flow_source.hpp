@@ -10,8 +10,8 @@
 #include <string>
 #include <variant>
 
-#include "netext/core/flow_id.hpp"
-#include "netext/core/ip_address.hpp"
+#include "netext/wire/flow_id.hpp"
+#include "netext/wire/ip_address.hpp"
 #include "platform/core/bytes.hpp"
 
 namespace netext {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "netext/core/family_answer.hpp"
+#include "netext/family/family_answer.hpp"
 
 namespace netext {
 
@@ -18,7 +18,7 @@ namespace {
 // The distinct reasons of a cut list by their raw words, in ascending order, joined by ",".
 std::string reasonWords(const std::vector<OpenConnections::Registry::Cut>& cuts) {
   std::set<std::string_view> words;
-  for (const auto& cut : cuts) words.insert(MacFilterCore::rawValue(cut.reason));
+  for (const auto& cut : cuts) words.insert(platform::rawValue(cut.reason));
   std::string joined;
   for (const std::string_view word : words) {
     if (!joined.empty()) joined += ',';

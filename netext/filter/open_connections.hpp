@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "netext/core/flow_facts.hpp"
-#include "netext/core/flow_id.hpp"
-#include "netext/core/flow_verdict.hpp"
-#include "netext/core/open_flow_table.hpp"
-#include "netext/dns/family_service.hpp"
+#include "netext/verdict/flow_facts.hpp"
+#include "netext/wire/flow_id.hpp"
+#include "netext/verdict/flow_verdict.hpp"
+#include "netext/verdict/open_flow_table.hpp"
+#include "netext/provider/family_service.hpp"
 #include "netext/filter/flow_handle.hpp"
-#include "netext/service/provider_authority.hpp"
+#include "netext/provider/provider_authority.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/queue/executor.hpp"
 

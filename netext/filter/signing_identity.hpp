@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "netext/core/app_traits.hpp"
+#include "netext/verdict/app_traits.hpp"
 #include "netext/filter/flow_source.hpp"
 
 namespace netext {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "netext/core/flow_facts.hpp"
+#include "netext/verdict/flow_facts.hpp"
 #include "netext/filter/flow_source.hpp"
 #include "netext/filter/signing_identity.hpp"
 

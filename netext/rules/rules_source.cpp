@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "netext/core/host_name.hpp"
-#include "netext/core/ip_address.hpp"
+#include "netext/wire/host_name.hpp"
+#include "netext/wire/ip_address.hpp"
 #include "platform/json/json.hpp"
 
 namespace netext {

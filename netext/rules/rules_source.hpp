@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "netext/core/rule_bundle_writer.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/core/bytes.hpp"
 
 namespace netext {

@@ -173,11 +173,16 @@ void Authority::filterStopped(long reason) {
   LayerHealth::filterStopped(state_, reason, clock_->now());
 }
 
+void Authority::endedCleanly() {
+  std::lock_guard guard(stateLock_);
+  files_.remove(runningMarker);
+}
+
 void Authority::countInSummary(std::string_view name) { summary_.add(name); }
 
 void Authority::recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
                             std::optional<std::string> host) {
-  const auto word = MacFilterCore::rawValue(reason);
+  const auto word = platform::rawValue(reason);
   summary_.add(word);
   // A browser running without the extension behind a shut door is not news to the agent.
   if (reason == MacFilterCore::BlockReason::needsMarvane || !fromBrowser) return;

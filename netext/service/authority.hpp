@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "lib/health/heartbeat.hpp"
-#include "netext/core/host_hashes.hpp"
+#include "netext/rules/host_hashes.hpp"
 #include "netext/service/authority_heartbeat.hpp"
 #include "netext/service/authority_state.hpp"
 #include "netext/service/block_events.hpp"
@@ -35,7 +35,7 @@
 #include "netext/service/enforced_files.hpp"
 #include "netext/service/heartbeat_facts.hpp"
 #include "netext/service/layer_health.hpp"
-#include "netext/service/provider_authority.hpp"
+#include "netext/provider/provider_authority.hpp"
 #include "netext/service/rule_adoption.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/core/bytes.hpp"
@@ -108,6 +108,11 @@ class Authority final : public ProviderAuthority,
   void filterStarted() override;
   void filterStopped(long reason) override;
   void countInSummary(std::string_view name) override;
+
+  // The process ends as it was asked to (a stop signal) with its providers stopped: the running
+  // marker goes, so the next start is not counted as one after a crash. The filter's stop
+  // removes it too; a kill or a crash leaves it.
+  void endedCleanly();
 
   // The snapshot built from a policy: rules from the indexed bundle (null for none) and the
   // policy's switches, lists, schedules and limits; apps from its app rules. Pure.

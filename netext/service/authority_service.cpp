@@ -6,7 +6,7 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/policy/ratchet.hpp"
-#include "netext/core/browser_doors.hpp"
+#include "netext/verdict/browser_doors.hpp"
 #include "netext/service/authority.hpp"
 #include "netext/service/peer_text.hpp"
 #include "netext/service/proposal.hpp"
@@ -120,7 +120,7 @@ Bytes Authority::setHeartbeat(platform::ByteView argument) {
   using Change = MacHealth::HeartbeatCredentials::Change;
   const auto outcome = [](Change change) {
     return platform::json::encode(
-        Json::object({{"outcome", std::string(MacPolicy::rawValue(change))}}));
+        Json::object({{"outcome", std::string(platform::rawValue(change))}}));
   };
   std::optional<MacHealth::HeartbeatCredentials> credentials;
   try {

@@ -30,16 +30,16 @@ ProviderSnapshot Authority::makeSnapshot(
     const std::optional<std::string>& ownTeamID) {
   std::map<std::string, std::set<int>> siteClosedAt;
   std::map<std::string, int> limitSites;
+  std::set<std::string, std::less<>> governed;
   for (const auto& site : policy.sites) {
     if (const auto closed = site.closedMinutes()) {
       auto& minutes = siteClosedAt[site.host];
       minutes.merge(minutesOf(*closed));
     }
-    if (site.kind == Kind::limit) {
-      const int limit = limitOf(site.limitMinutes);
-      const auto [entry, added] = limitSites.emplace(site.host, limit);
-      if (!added) entry->second = std::min(entry->second, limit);
-    }
+    // The first rule for a host governs it, as everywhere the policy is read
+    // (PolicyDocument::siteRule): a limit after another rule for the same host is no limit.
+    if (!governed.insert(site.host).second) continue;
+    if (site.kind == Kind::limit) limitSites.emplace(site.host, limitOf(site.limitMinutes));
   }
   ProviderSnapshot snapshot{MacFilterCore::FilterRules::withIndexedBundle(
                                 std::move(bundle), policy.blocker.adult, policy.blocker.safeSearch,

@@ -5,7 +5,7 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/policy/lock_copy.hpp"
 #include "lib/policy/spent_unlocks.hpp"
-#include "netext/core/rule_bundle_choice.hpp"
+#include "netext/rules/rule_bundle_choice.hpp"
 #include "netext/service/authority_state_rules.hpp"
 
 namespace netext {
@@ -38,6 +38,31 @@ bool layNewerLockCopy(MacPolicy::PolicyDocument& policy,
   return true;
 }
 
+// The bytes of a policy file for the recovery. One that is there but refused (a link, another
+// owner, writable by others) is damaged, not absent: it is given as bytes that decode as
+// nothing, so the recovery treats it as unreadable without anything of it being read.
+std::optional<platform::Bytes> recoveryBytes(const EnforcedFiles& files, std::string_view name) {
+  auto found = files.find(name);
+  if (found.refused) return platform::Bytes{};
+  return std::move(found.bytes);
+}
+
+// A kill between the writes of the three policy files leaves the copies a version behind the
+// document (and a policy laid by hand has no copies at all): all three are written again as
+// one, as a change is, when any of them is not what the document gives.
+void bringCopiesUpToDate(const EnforcedFiles& files, const MacPolicy::PolicyDocument& policy,
+                         const platform::Logger& log) {
+  const auto wanted = StateRules::policyFiles(policy);
+  bool current = true;
+  for (const auto& file : wanted) current = current && files.read(file.name) == file.bytes;
+  if (current) return;
+  if (files.commit(wanted)) {
+    log.notice("policy files brought up to date with v%{public}ld", {logPublic(policy.version)});
+  } else {
+    log.error("policy files of v%{public}ld not brought up to date", {logPublic(policy.version)});
+  }
+}
+
 void loadRules(AuthorityState& state, const EnforcedFiles& files, const StateLoadInputs& inputs) {
   auto adopted = readBundle(files.read(EnforcedFiles::rules), inputs.ruleKeys);
   auto baseline = readBundle(inputs.baseline, inputs.ruleKeys);
@@ -50,10 +75,10 @@ void loadRules(AuthorityState& state, const EnforcedFiles& files, const StateLoa
 StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
                           const StateLoadInputs& inputs, const platform::Logger& log) {
   StateLoadReport report;
-  const auto policyBytes = files.read(EnforcedFiles::policy);
-  const auto lockBytes = files.read(EnforcedFiles::lockCopy);
-  auto loaded =
-      MacPolicy::PolicyRecovery::load(policyBytes, files.read(EnforcedFiles::lastGood), lockBytes);
+  const auto policyBytes = recoveryBytes(files, EnforcedFiles::policy);
+  const auto lockBytes = recoveryBytes(files, EnforcedFiles::lockCopy);
+  auto loaded = MacPolicy::PolicyRecovery::load(
+      policyBytes, recoveryBytes(files, EnforcedFiles::lastGood), lockBytes);
   report.source = loaded.source;
   state.policy = std::move(loaded.policy);
   if (loaded.source == Source::policy) {
@@ -67,11 +92,13 @@ StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
     }
     state.addStanding(Standing::policyUnreadable);
     report.events.push_back(
-        {"policy_unreadable", inputs.now, std::string(MacPolicy::rawValue(loaded.source))});
+        {"policy_unreadable", inputs.now, std::string(platform::rawValue(loaded.source))});
   }
   if (loaded.source == Source::lastGood || loaded.source == Source::lock ||
-      loaded.source == Source::unknown || report.lockCopyNewer) {
+      loaded.source == Source::unknown) {
     files.apply(StateRules::policyFiles(state.policy));
+  } else if (loaded.source == Source::policy) {
+    bringCopiesUpToDate(files, state.policy, log);
   }
 
   if (const auto bytes = files.read(EnforcedFiles::lockUnknown)) {
@@ -92,7 +119,7 @@ StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
     log.fault(
         "policy came up from %{public}s (unreadable=%{bool,public}d, locked=%{bool,public}d, "
         "lockUnknown=%{bool,public}d)",
-        {logPublic(MacPolicy::rawValue(loaded.source)), logPublic(loaded.unreadable),
+        {logPublic(platform::rawValue(loaded.source)), logPublic(loaded.unreadable),
          logPublic(state.policy.locks.uninstallUntil.has_value()),
          logPublic(state.lockUnknown.has_value())});
   } else if (report.lockCopyNewer) {

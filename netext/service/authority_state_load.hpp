@@ -34,9 +34,12 @@ struct StateLoadReport {
 // written back), the lock-unknown marker, spent unlocks, the bound device, the rule bundle and
 // the providers' snapshot. Logs at fault level when the policy did not come from its file.
 //
+// A policy file that is there but not to be trusted counts as damaged, never as missing: it is
+// moved aside and the recovery runs as for one that does not decode.
+//
 // A lock copy newer than a readable "policy.json" (left by a write of the policy that did not
-// complete) wins for the lock: its version, locks and key are laid over the document and the
-// policy files are written again, so a restart never drops a lock.
+// complete) wins for the lock: its version, locks and key are laid over the document. Whenever
+// "policy.json" is read, copies that lag behind it are written again with it, as one.
 StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
                           const StateLoadInputs& inputs, const platform::Logger& log);
 

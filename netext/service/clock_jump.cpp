@@ -30,7 +30,7 @@ void checkClockJump(const MacPolicy::TrustedClock& clock, bool& wallClockOff,
   authorityLog.fault(
       "tamper: clock_jump (wall clock %{public}ld s from trusted time, seen at %{public}s)",
       {platform::logPublic(report->seconds), platform::logPublic(occasion)});
-  heartbeat.record(std::string(MacPolicy::rawValue(MacHealth::TamperEvent::clockJump)), now,
+  heartbeat.record(std::string(platform::rawValue(MacHealth::TamperEvent::clockJump)), now,
                    ClockJump::detail(*report));
 }
 

@@ -26,18 +26,28 @@ bool EnforcedFiles::prepare() const {
   try {
     platform::fs::settleFolder(folder_,
                                {.mode = 0700, .owner = std::nullopt, .group = std::nullopt});
-    return true;
   } catch (const platform::fs::FsError&) {
     return false;
   }
+  try {
+    platform::fs::removeTemporaryFiles(folder_);
+  } catch (const platform::fs::FsError&) {
+    // Leftovers only take room; the folder itself is usable.
+  }
+  return true;
 }
 
 std::optional<platform::Bytes> EnforcedFiles::read(std::string_view name) const {
+  return find(name).bytes;
+}
+
+EnforcedFiles::Found EnforcedFiles::find(std::string_view name) const {
   try {
-    return platform::fs::readFileIfPresent(
-        path(name), {.owner = owner_, .forbiddenModeBits = 0022, .maxSize = kMaxFileSize});
+    return {platform::fs::readFileIfPresent(
+                path(name), {.owner = owner_, .forbiddenModeBits = 0022, .maxSize = kMaxFileSize}),
+            false};
   } catch (const platform::fs::FsError&) {
-    return std::nullopt;
+    return {std::nullopt, true};
   }
 }
 

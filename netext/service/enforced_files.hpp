@@ -16,9 +16,17 @@ namespace netext {
 // The extension folder and its files. The folder is kept at mode 0700 and every file is
 // written at mode 0600, since the policy holds the lock opener's salt and digest. Reads go
 // through the safe reader: a file of another owner, writable by others, a link or anything but
-// a regular file is not trusted and reads as absent, like a missing one.
+// a regular file is not trusted and reads as absent, like a missing one; `find` tells the two
+// apart for the callers that must.
 class EnforcedFiles {
  public:
+  // What looking for a file found: its bytes, or none, either because it is missing or because
+  // it is there but `refused` (not to be trusted, or not readable).
+  struct Found {
+    std::optional<platform::Bytes> bytes;
+    bool refused = false;
+  };
+
   static constexpr std::string_view policy = "policy.json";
   static constexpr std::string_view lastGood = "policy.last-good.json";
   static constexpr std::string_view lockCopy = "lock.json";
@@ -37,12 +45,15 @@ class EnforcedFiles {
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path path(std::string_view name) const { return folder_ / name; }
 
-  // Creates the folder with its parents and sets it to the process's owner and mode 0700.
-  // False when that fails; later reads then find nothing and writes fail.
+  // Creates the folder with its parents and sets it to the process's owner and mode 0700, then
+  // removes the temporary files of writes that a kill cut off. Once, before the first write.
+  // False when the folder cannot be made; later reads then find nothing and writes fail.
   bool prepare() const;
 
   // The file's bytes; none when it is missing or not to be trusted.
   std::optional<platform::Bytes> read(std::string_view name) const;
+  // The same, telling a missing file from one that is there but refused.
+  Found find(std::string_view name) const;
 
   // Replaces a file whole and atomically at mode 0600; false on failure (the old file stays).
   bool write(std::string_view name, platform::ByteView bytes) const;

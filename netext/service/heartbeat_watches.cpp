@@ -23,7 +23,7 @@ constexpr std::string_view kSeenByExtension = "seen_by_extension";
 // Info.plist files are small; a larger one is not read.
 constexpr std::size_t kMaxInfoPlistSize = 1024 * 1024;
 
-std::string word(MacHealth::TamperEvent event) { return std::string(MacPolicy::rawValue(event)); }
+std::string word(MacHealth::TamperEvent event) { return std::string(platform::rawValue(event)); }
 
 }  // namespace
 

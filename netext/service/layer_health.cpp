@@ -39,7 +39,9 @@ LayerState dnsLayerState(const AuthorityState& state, const LayerProbes& probes)
     if (state.policy.blocker.safeDNS && read(probes.safeDNSFailing)) {
       return LayerState::degraded(std::string(safeDNSUnreachable));
     }
-    return needed ? LayerState::on() : off;
+    // The running proxy answers every query by the policy and the bundle (adult names, the
+    // user's sites), whether or not safe search or safe DNS are asked for.
+    return LayerState::on();
   }
   if (!needed) return off;
   return LayerState::lost("dns_proxy_stopped_" +
@@ -84,7 +86,7 @@ MacHealth::ClockReading clockReading(const AuthorityState& state) {
   if (reading.trusted) {
     if (const auto& anchor = state.clock.anchor()) reading.anchoredAt = anchor->serverTime;
   } else if (state.timeProblem) {
-    reading.problem = std::string(MacPolicy::rawValue(*state.timeProblem));
+    reading.problem = std::string(platform::rawValue(*state.timeProblem));
   }
   reading.wallOffset = state.clock.wallClockOffset();
   return reading;

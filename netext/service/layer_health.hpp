@@ -38,7 +38,8 @@ inline constexpr std::string_view safeDNSUnreachable = "safe_dns_unreachable";
 MacHealth::LayerState filterLayerState(const AuthorityState& state, platform::Date now,
                                        const LayerProbes& probes);
 
-// The dns layer. It is needed while safe search or safe DNS is on.
+// The dns layer. A running proxy is on (degraded while safe DNS is on and its resolvers fail);
+// before its first report and after a stop it matters only while safe search or safe DNS is on.
 MacHealth::LayerState dnsLayerState(const AuthorityState& state, const LayerProbes& probes);
 
 // Records net then dns in the ledger, each at its own reading of the wall clock.

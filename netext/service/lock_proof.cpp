@@ -20,7 +20,7 @@ void recordMiss(AuthorityState& state, double clock) {
 }
 
 std::string formWord(const MacPolicy::LockOpener& opener) {
-  return std::string(MacPolicy::rawValue(opener.form));
+  return std::string(platform::rawValue(opener.form));
 }
 
 }  // namespace netext::LockProof

@@ -144,7 +144,7 @@ ProposalStep decide(AuthorityState& state, const ProposalRequest& request,
   if (proposal.unlock) {
     auto check = checkUnlock(state, *proposal.unlock, now, *context.signingKeys);
     if (const auto* refusal = std::get_if<MacPolicy::UnlockRefusal>(&check.result)) {
-      const std::string word(MacPolicy::rawValue(*refusal));
+      const std::string word(platform::rawValue(*refusal));
       if (check.logged) step.logs.push_back(line("unlock refused: %{public}s", {word}));
       step.decision = refusedUnlock(word);
       return step;

@@ -3,7 +3,7 @@
 #include <limits>
 #include <optional>
 
-#include "netext/core/rule_bundle_choice.hpp"
+#include "netext/rules/rule_bundle_choice.hpp"
 
 namespace netext {
 

@@ -150,7 +150,7 @@ void TimeKeeper::handle(std::optional<platform::Bytes> body, std::optional<int> 
     const TimeProblem recorded = asking_.offline ? TimeProblem::offline : *problem;
     logger_.notice(
         "time: no reading (%{public}s, status %{public}ld); next try in %{public}ld s",
-        {logPublic(MacPolicy::rawValue(recorded)), logPublic(static_cast<long>(status.value_or(0))),
+        {logPublic(platform::rawValue(recorded)), logPublic(static_cast<long>(status.value_or(0))),
          logPublic(static_cast<long>(MacPolicy::TimeAsking::retry(asking_.failures + 1)))});
     authority_.setTimeProblem(recorded);
     asking_.failed(now);
@@ -165,7 +165,7 @@ void TimeKeeper::handle(std::optional<platform::Bytes> body, std::optional<int> 
   } catch (const MacPolicy::TimeVerifier::Failure& refusal) {
     const double ms = std::isfinite(roundTrip) ? std::trunc(roundTrip * 1000) : 0;
     logger_.error("time: reading refused: %{public}s (kid %{public}s, %{public}ld ms)",
-                  {logPublic(MacPolicy::rawValue(refusal.kind())),
+                  {logPublic(platform::rawValue(refusal.kind())),
                    logPublic(envelope.kid.value_or("none")), logPublic(static_cast<long>(ms))});
     authority_.setTimeProblem(TimeProblem::refused);
     asking_.failed(now);

@@ -345,7 +345,39 @@ TEST_F(ProgramTest, BlocksByTheBundleAndThePolicyAndStopsCleanlyOnSIGTERM) {
   EXPECT_EQ(upstream.answered(), 1);
 
   EXPECT_EQ(program.stop(SIGTERM), 0) << readText(log());
-  EXPECT_TRUE(fs::exists(extensionFolder(root.path()) / "running"));
+  EXPECT_FALSE(fs::exists(extensionFolder(root.path()) / "running")) << "a clean end";
+}
+
+TEST_F(ProgramTest, CleanStopsAreNotCountedAsCrashes) {
+  for (int run = 0; run < 6; ++run) {
+    Program program(root.path(), log(), upstream.port());
+    ASSERT_TRUE(program.port()) << "run " << run << "\n" << readText(log());
+    EXPECT_EQ(program.stop(run % 2 == 0 ? SIGTERM : SIGINT), 0) << readText(log());
+  }
+  EXPECT_EQ(readText(log()).find("safeMode=true"), std::string::npos) << readText(log());
+  EXPECT_FALSE(fs::exists(extensionFolder(root.path()) / "starts.json")) << "no start counted";
+}
+
+TEST_F(ProgramTest, AStartClearsLeftoversOfCutWritesAndBringsTheCopiesUpToDate) {
+  // What kills in the middle of writes leave: temporary files of the writer, and a policy whose
+  // copies were never written (as the hand-laid policy of the fixture).
+  const fs::path folder = extensionFolder(root.path());
+  for (const std::string name :
+       {".lock.json.tmp-0123456789abcdef", ".policy.last-good.json.tmp-00112233445566ff"}) {
+    std::ofstream(folder / name) << "part of a write";
+  }
+  Program program(root.path(), log(), upstream.port());
+  ASSERT_TRUE(program.port()) << readText(log());
+
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+  const std::string policy = readText(folder / "policy.json");
+  EXPECT_NE(policy.find("blocked.example"), std::string::npos) << policy;
+  EXPECT_EQ(readText(folder / "policy.last-good.json"), policy);
+  EXPECT_NE(readText(folder / "lock.json").find(R"("version":1)"), std::string::npos);
+  EXPECT_EQ(program.stop(SIGTERM), 0);
 }
 
 TEST_F(ProgramTest, FiveKillsInARowPutTheSixthStartInSafeMode) {
@@ -542,6 +574,26 @@ TEST_F(SealedProgramTest, ServesTheAppAndTheAgentAndTellsBrowserBlocks) {
   notifier.stop();
   noticeQueue.stop();
   noticeQueue.join();
+  EXPECT_EQ(program.stop(SIGTERM), 0) << readText(log());
+}
+
+TEST_F(SealedProgramTest, TheDNSLayerReadsOnWhileTheProxyAnswers) {
+  Program program(root.path(), log(), upstream.port(), launch);
+  const auto port = program.port();
+  ASSERT_TRUE(port) << readText(log());
+  ASSERT_EQ(askRcode(*port, "blocked.example"), kNXDomain);
+
+  const auto health = ask(app, {"health"});
+  ASSERT_EQ(health.status, 0) << health.output << readText(log());
+  const auto parsed = platform::json::parse(health.output);
+  const auto& records = parsed.at("records");
+  std::optional<platform::json::Json> dns;
+  for (std::size_t i = 0; i + 1 < records.size(); i += 2) {
+    if (records[i] == "dns") dns = records[i + 1].at("state");
+  }
+  ASSERT_TRUE(dns) << health.output;
+  EXPECT_EQ(*dns, platform::json::Json::object({{"on", platform::json::Json::object()}}))
+      << health.output;
   EXPECT_EQ(program.stop(SIGTERM), 0) << readText(log());
 }
 

@@ -1,5 +1,12 @@
 #pragma once
 
+// Who a peer or a bundle is, as its verified seal says; what a service checks a caller
+// against (platform/codesign/requirement.hpp):
+//
+//   const platform::codesign::CodeIdentity app{.identifier = "in.corvella.marvane.mac",
+//                                              .team = "TEAMID"};
+//   if (peer.identity == app) { ... }
+
 #include <optional>
 #include <string>
 

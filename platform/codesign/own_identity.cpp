@@ -19,14 +19,4 @@ std::optional<CodeIdentity> SealedOwnIdentity::identity() {
   return std::nullopt;
 }
 
-std::optional<CodeIdentity> FakeOwnIdentity::identity() {
-  std::lock_guard lock(mutex_);
-  return identity_;
-}
-
-void FakeOwnIdentity::set(std::optional<CodeIdentity> identity) {
-  std::lock_guard lock(mutex_);
-  identity_ = std::move(identity);
-}
-
 }  // namespace platform::codesign

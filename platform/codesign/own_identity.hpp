@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <optional>
 
 #include "platform/codesign/code_identity.hpp"
@@ -27,19 +26,6 @@ class SealedOwnIdentity final : public OwnIdentity {
 
  private:
   CodeIdentityReader& reader_;
-};
-
-// An identity a test sets. Thread-safe.
-class FakeOwnIdentity final : public OwnIdentity {
- public:
-  explicit FakeOwnIdentity(std::optional<CodeIdentity> identity = std::nullopt)
-      : identity_(std::move(identity)) {}
-  std::optional<CodeIdentity> identity() override;
-  void set(std::optional<CodeIdentity> identity);
-
- private:
-  std::mutex mutex_;
-  std::optional<CodeIdentity> identity_;
 };
 
 }  // namespace platform::codesign

@@ -1,7 +1,6 @@
 #include "platform/codesign/peer_process.hpp"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include <system_error>
 
 #include "platform/fs/safe_reader.hpp"
+#include "platform/xpc/process_pin.hpp"
 
 // Older C library headers lack the names of these newer kernel interfaces.
 #ifndef SO_PEERPIDFD
@@ -107,15 +107,7 @@ int openExecutable(const xpc::PeerCredentials& credentials, PeerProcess& process
 
 }  // namespace
 
-bool isRunning(int pidfd) {
-  pollfd entry{pidfd, POLLIN, 0};
-  for (;;) {
-    const int ready = ::poll(&entry, 1, 0);
-    if (ready < 0 && errno == EINTR) continue;
-    // A pidfd becomes readable when its process exits.
-    return ready == 0;
-  }
-}
+bool isRunning(int pidfd) { return xpc::isRunning(pidfd); }
 
 PeerProcessRead readPeerProcess(const xpc::PeerCredentials& credentials) {
   if (credentials.pid <= 0) return refusal("peer_gone");

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -10,7 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
+#include "platform/fs/owned_fd.hpp"
 
 namespace platform::fs {
 
@@ -174,6 +177,18 @@ bool isTemporaryFileName(std::string_view name) {
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
   }
   return true;
+}
+
+std::size_t removeTemporaryFiles(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) throw FsError::fromErrno("open folder", folder, errno);
+  const OwnedFd descriptor(fd);
+  std::size_t removed = 0;
+  for (const auto& name : listFolder(fd)) {
+    // Without AT_REMOVEDIR a folder of that name is refused, never emptied.
+    if (isTemporaryFileName(name) && ::unlinkat(fd, name.c_str(), 0) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace platform::fs

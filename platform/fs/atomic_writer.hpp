@@ -1,7 +1,16 @@
 #pragma once
 
+// Files are replaced whole, never edited in place:
+//
+//   platform::fs::writeFileAtomically(folder / "policy.json", bytes, {.mode = 0600});
+//   platform::fs::writeFileAtomically(path, bytes, {.mode = 0644, .owner = 0, .group = 0});
+//   platform::fs::removeTemporaryFiles(folder);  // once, before a program's first write there
+//
+// Read them back with platform/fs/safe_reader.hpp.
+
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -45,5 +54,15 @@ void writeFileAtomically(const std::filesystem::path& path, ByteView bytes,
 // Whether a name is one of the writer's temporary files (".<name>.tmp-<hex>"),
 // so folder listings and watchers can skip them.
 bool isTemporaryFileName(std::string_view name);
+
+// Removes the temporary files that writers killed in the middle of a write
+// left in a folder: only names isTemporaryFileName accepts, never a folder,
+// and a link is removed itself, never followed. A program calls it when it
+// starts using a folder that it alone writes, before its first write there,
+// since the temporary file of a write under way would be removed too.
+// Returns how many were removed; a file that cannot be removed is left and
+// the rest go on. Throws FsError when the folder cannot be opened (a link at
+// its path included) or listed.
+std::size_t removeTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace platform::fs

@@ -1,5 +1,13 @@
 #pragma once
 
+// URL loading through one interface, so components never touch the network themselves:
+//
+//   platform::http::CurlHttpClient http(options);        // FakeHttpClient in tests
+//   http.send(request, [&](platform::http::Result result) {
+//     queue.post([&, result = std::move(result)] { handle(result); });  // hop to our queue
+//   });
+//   auto result = platform::http::sendAndWait(http, request);  // for tools and tests
+
 #include <cstdint>
 #include <functional>
 

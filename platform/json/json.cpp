@@ -22,6 +22,15 @@ void fail(const char* expected, const Json& value) {
   throw DecodeError(std::string("expected ") + expected + ", got " + typeName(value));
 }
 
+Json wholeAsInteger(double value, const char* notFinite) {
+  if (!std::isfinite(value)) throw EncodeError(notFinite);
+  constexpr double kInt64Bound = 9223372036854775808.0;
+  if (std::trunc(value) == value && value >= -kInt64Bound && value < kInt64Bound) {
+    return Json(static_cast<std::int64_t>(value));
+  }
+  return Json(value);
+}
+
 }  // namespace detail
 
 void requireObject(const Json& value, const char* what) {
@@ -80,6 +89,20 @@ std::string dump(const Json& value) {
   } catch (const Json::exception& e) {
     throw EncodeError(e.what());
   }
+}
+
+std::string dump(const Json& value, const TextOptions& options) {
+  std::string text = dump(value);
+  if (!options.escapeSlashes) return text;
+  // Outside strings JSON text holds no "/", so every one belongs to a string
+  // and can be written escaped.
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '/') out += '\\';
+    out += c;
+  }
+  return out;
 }
 
 }  // namespace platform::json

@@ -11,6 +11,10 @@
 //    whose fraction is zero but refuses 5.5, text and values out of range,
 //    a truth value refuses numbers.
 //
+// A few stored files keep an older form, and are written through the same
+// coder with its options: dates as seconds since 2001 (a field of type
+// Since2001) and slashes escaped as "\/" (TextOptions::escapeSlashes).
+//
 // A type gets a JSON form by declaring, in its own namespace,
 //   void to_json(platform::json::Json& out, const T& value);
 //   void from_json(const platform::json::Json& in, T& value);
@@ -56,6 +60,20 @@ class EncodeError : public std::runtime_error {
 // Deepest nesting a parsed text may have; deeper input is refused before the
 // recursive parser sees it.
 inline constexpr std::size_t kMaxDepth = 256;
+
+// A date in the older file form: seconds since 2001-01-01T00:00:00Z in a JSON
+// number, whole values written as integers. Reading takes any number as
+// seconds since 2001.
+struct Since2001 {
+  Date date;
+  bool operator==(const Since2001&) const = default;
+};
+
+// How dump writes text.
+struct TextOptions {
+  // Writes every "/" as "\/", as some stored files have it. Readers take both.
+  bool escapeSlashes = false;
+};
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -105,6 +123,9 @@ T integerFrom(const Json& value) {
   throw DecodeError("expected an integer that fits, got " + value.dump());
 }
 
+// A finite number as JSON, whole values within 64 bits as integers.
+Json wholeAsInteger(double value, const char* notFinite);
+
 }  // namespace detail
 
 // Reads one value of type T from a JSON value, strictly.
@@ -124,6 +145,9 @@ T get(const Json& value) {
   } else if constexpr (std::is_same_v<T, Date>) {
     if (!value.is_number()) detail::fail("a date in milliseconds", value);
     return Date::fromMilliseconds(value.get<double>());
+  } else if constexpr (std::is_same_v<T, Since2001>) {
+    if (!value.is_number()) detail::fail("a date in seconds since 2001", value);
+    return Since2001{Date::fromSecondsSince2001(value.get<double>())};
   } else if constexpr (std::is_same_v<T, Bytes>) {
     if (!value.is_string()) detail::fail("Base64 text", value);
     auto bytes = base64Decode(value.get_ref<const std::string&>());
@@ -172,6 +196,8 @@ Json toJson(const T& value) {
       return Json(static_cast<std::int64_t>(ms));
     }
     return Json(ms);
+  } else if constexpr (std::is_same_v<T, Since2001>) {
+    return detail::wholeAsInteger(value.date.secondsSince2001(), "date is not finite");
   } else if constexpr (std::is_same_v<T, Bytes>) {
     return Json(base64Encode(value));
   } else if constexpr (std::is_same_v<T, Json>) {
@@ -250,6 +276,8 @@ Json parse(std::string_view text);
 // Compact text with sorted keys; throws EncodeError for text that is not
 // UTF-8.
 std::string dump(const Json& value);
+// The same, written as the options say.
+std::string dump(const Json& value, const TextOptions& options);
 
 // Encodes a value to its JSON bytes; empty bytes when it has no JSON form.
 // Never a partial result.
@@ -257,6 +285,17 @@ template <class T>
 Bytes encode(const T& value) noexcept {
   try {
     const std::string text = dump(toJson(value));
+    return Bytes(text.begin(), text.end());
+  } catch (...) {
+    return {};
+  }
+}
+
+// encode, with the text written as the options say.
+template <class T>
+Bytes encode(const T& value, const TextOptions& options) noexcept {
+  try {
+    const std::string text = dump(toJson(value), options);
     return Bytes(text.begin(), text.end());
   } catch (...) {
     return {};

@@ -1,5 +1,12 @@
 #pragma once
 
+// Every fixed path of the system, resolved under one root:
+//
+//   const platform::Paths paths("/tmp/test-root");      // "/" in production
+//   paths.guardianFolder();     // /tmp/test-root/Library/Application Support/Marvane
+//   paths.resolve("/run/marvane");                      // /tmp/test-root/run/marvane
+//   platform::isSingleFileName(name);  // check text from outside before it names a file
+
 #include <sys/types.h>
 
 #include <filesystem>

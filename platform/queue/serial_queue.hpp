@@ -1,5 +1,17 @@
 #pragma once
 
+// A component that does its work on a queue of its own:
+//
+//   platform::SerialQueue queue("in.corvella.marvane.heartbeat");
+//   queue.post([&] { sendHeartbeat(); });                       // runs soon, in order
+//   auto timer = queue.scheduleRepeating(60, [&] { check(); });  // every minute, sleep counted
+//   timer.cancel();
+//   queue.stop();   // later posts are dropped
+//   queue.join();   // the last task has run
+//
+// Components take a platform::Executor& rather than a SerialQueue, so that tests drive them
+// with a ManualExecutor and virtual time.
+
 #include <memory>
 #include <string>
 

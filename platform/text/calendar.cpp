@@ -366,6 +366,14 @@ std::optional<Date> Calendar::date(const Components& c) const {
   return Date(*millis / 1000.0);
 }
 
+std::optional<Date> Calendar::dateOrNextExisting(const Components& c) const {
+  std::lock_guard lock(impl_->mutex);
+  const auto millis = impl_->resolve(Wall{c.year, c.month, c.day, c.hour, c.minute, c.second},
+                                     UCAL_WALLTIME_NEXT_VALID);
+  if (!millis) return std::nullopt;
+  return Date(*millis / 1000.0);
+}
+
 std::optional<Date> Calendar::nextMinuteOfDay(int minute, Date after) const {
   if (minute < 0 || minute > 1439) return std::nullopt;
   std::lock_guard lock(impl_->mutex);

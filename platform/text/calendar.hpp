@@ -124,6 +124,11 @@ class Calendar {
   // beyond 100,000,000) give none.
   std::optional<Date> date(const Components& components) const;
 
+  // The same, except that a wall time skipped by a change to daylight-saving
+  // time gives the first instant after the skip (02:30 on a day that jumps
+  // from 02:00 to 03:00 becomes 03:00), as clock-time matching wants.
+  std::optional<Date> dateOrNextExisting(const Components& components) const;
+
   // The earliest instant strictly after `after` whose local wall time is
   // `minute` of the day (0 to 1439) with zero seconds. A day on which that
   // wall time is skipped is passed over; of a repeated wall time both

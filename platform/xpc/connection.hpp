@@ -1,8 +1,18 @@
 #pragma once
 
+// A client calling a service; the reply or the error comes on the connection's queue:
+//
+//   auto connection = connector.connect(serviceName, requirement);  // a SocketTransport
+//   connection->resume();
+//   connection->call(
+//       "health", Json::object(),
+//       [](std::optional<Json> value) { show(value); },
+//       [](platform::xpc::ConnectionError error) { report(error); });
+//
 // The service layer's connections: named services that exchange JSON values
 // as calls with one reply or as one-way messages, in both directions, with
-// the peer's code identity verified before anything is exchanged.
+// the peer's code identity verified before anything is exchanged, and each
+// message taken only from the process that was verified.
 //
 // A connection is made suspended; its settings (exported interface and
 // handlers) are set before resume(). Every handler the connection runs, the

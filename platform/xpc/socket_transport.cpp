@@ -11,7 +11,6 @@
 #include <asio/io_context.hpp>
 #include <asio/local/stream_protocol.hpp>
 #include <asio/post.hpp>
-#include <asio/read.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/strand.hpp>
 #include <asio/write.hpp>
@@ -25,11 +24,17 @@
 #include <optional>
 #include <stdexcept>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/owned_fd.hpp"
 #include "platform/xpc/connection_settings.hpp"
+#include "platform/xpc/frame_reader.hpp"
+#include "platform/xpc/peer_slots.hpp"
+#include "platform/xpc/process_pin.hpp"
+#include "platform/xpc/sender_credentials.hpp"
 #include "platform/xpc/service_name.hpp"
 
 namespace platform::xpc {
@@ -60,7 +65,7 @@ int connectTo(int folderFd, std::string_view name) {
   sockaddr_un address{};
   if (!socketAddress(folderFd, name, address)) return -1;
   fs::OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-  if (fd.get() < 0) return -1;
+  if (fd.get() < 0 || !passSenderCredentials(fd.get())) return -1;
   // Connecting to a listening Unix socket completes at once or fails; a full
   // backlog (EAGAIN) counts as failure rather than blocking the queue.
   if (::connect(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -78,15 +83,34 @@ std::optional<PeerCredentials> credentialsOf(int socket) {
   return PeerCredentials{socket, cred.pid, cred.uid, cred.gid};
 }
 
-// Asks the verifier; anything it throws is a refusal.
-PeerVerdict verifyPeer(PeerVerifier& verifier, int socket, std::string_view requirement) {
+// A peer the verifier admitted, with its process pinned as it was while
+// it was checked.
+struct VerifiedPeer {
+  PeerIdentity identity;
+  ProcessPin process;
+};
+
+using PeerCheck = std::variant<VerifiedPeer, PeerRefusal>;
+
+// Asks the verifier about the process at the other end of `socket`;
+// anything it throws is a refusal. The process is pinned before and looked
+// at again after, so the identity belongs to the program it runs
+// throughout (not one it left or started meanwhile).
+PeerCheck verifyPeer(PeerVerifier& verifier, int socket, std::string_view requirement) {
   const auto credentials = credentialsOf(socket);
   if (!credentials) return PeerRefusal{"no_credentials"};
+  auto process = pinProcess(credentials->pid);
+  if (!process) return PeerRefusal{"peer_gone"};
+  PeerVerdict verdict = PeerRefusal{"verifier_failed"};
   try {
-    return verifier.verify(*credentials, requirement);
+    verdict = verifier.verify(*credentials, requirement);
   } catch (...) {
-    return PeerRefusal{"verifier_failed"};
+    // The refusal set above stands.
   }
+  auto* identity = std::get_if<PeerIdentity>(&verdict);
+  if (!identity) return std::get<PeerRefusal>(std::move(verdict));
+  if (!unchanged(*process)) return PeerRefusal{"peer_changed"};
+  return VerifiedPeer{std::move(*identity), std::move(*process)};
 }
 
 TransportError ioError(const std::string& step, int error) {
@@ -105,7 +129,7 @@ class Endpoint {
 
 struct SocketTransport::Core {
   Core(std::filesystem::path folder, PeerVerifier& verifier, TransportOptions options)
-      : folder(std::move(folder)), verifier(verifier), options(options) {}
+      : folder(std::move(folder)), verifier(verifier), options(std::move(options)) {}
 
   // Posts a task to a strand unless the transport has stopped.
   bool post(Strand& strand, std::function<void()> task) {
@@ -157,12 +181,15 @@ class SocketConnection final : public SettledConnection,
         strand_(asio::make_strand(core_->io)),
         name_(std::move(name)),
         requirement_(std::move(requirement)),
-        role_(role) {}
+        role_(role),
+        frameTimer_(strand_) {}
 
-  // A service-side connection over an accepted, verified socket.
-  void adopt(Socket socket, PeerIdentity peer) {
+  // A service-side connection over an accepted, verified socket; `slot` is
+  // its place among the peer's connections, held until it ends.
+  void adopt(Socket socket, VerifiedPeer peer, std::unique_ptr<PeerSlots::Slot> slot) {
     socket_.emplace(std::move(socket));
-    settings_.setPeer(std::move(peer));
+    startReceiving(std::move(peer));
+    slot_ = std::move(slot);
   }
 
   const std::string& serviceName() const override { return name_; }
@@ -210,12 +237,6 @@ class SocketConnection final : public SettledConnection,
   struct Pending {
     ReplyHandler onReply;
     ErrorHandler onError;
-  };
-
-  // The buffers of one read, owned by its handler.
-  struct ReadBuffers {
-    std::uint8_t header[kFrameHeaderSize] = {};
-    Bytes body;
   };
 
   // --- on the strand ---
@@ -267,19 +288,26 @@ class SocketConnection final : public SettledConnection,
     fs::OwnedFd fd(folder.get() >= 0 && isValidServiceName(name_) ? connectTo(folder.get(), name_)
                                                                   : -1);
     if (fd.get() < 0) return invalidateNow();
-    auto verdict = verifyPeer(core_->verifier, fd.get(), requirement_);
-    auto* identity = std::get_if<PeerIdentity>(&verdict);
-    if (!identity) return invalidateNow();
-    settings_.setPeer(std::move(*identity));
+    auto check = verifyPeer(core_->verifier, fd.get(), requirement_);
+    auto* peer = std::get_if<VerifiedPeer>(&check);
+    if (!peer) return invalidateNow();
     std::error_code error;
     socket_.emplace(core_->io);
     socket_->assign(asio::local::stream_protocol(), fd.get(), error);
     if (error) return invalidateNow();
     fd.release();
+    startReceiving(std::move(*peer));
     state_ = State::connected;
     welcomed_ = false;
+    // Nothing is written before the service's welcome.
     startRead();
-    flush();
+  }
+
+  // From now on every frame must come from the verified process.
+  void startReceiving(VerifiedPeer peer) {
+    settings_.setPeer(std::move(peer.identity));
+    peerProcess_.emplace(std::move(peer.process));
+    reader_.emplace(core_->options.maxFrameSize);
   }
 
   void enqueue(Bytes bytes, ErrorHandler onError = nullptr) {
@@ -289,6 +317,7 @@ class SocketConnection final : public SettledConnection,
 
   void flush() {
     if (writing_ || state_ != State::connected || outbox_.empty()) return;
+    if (role_ == Role::client && !welcomed_) return;
     writing_ = true;
     auto frame = outbox_.front().frame;
     asio::async_write(
@@ -308,36 +337,60 @@ class SocketConnection final : public SettledConnection,
   }
 
   void startRead() {
-    auto buffers = std::make_shared<ReadBuffers>();
-    asio::async_read(
-        *socket_, asio::buffer(buffers->header),
-        asio::bind_executor(strand_, [self = shared_from_this(), buffers, generation = generation_](
-                                         std::error_code error, std::size_t) {
-          self->headerRead(generation, buffers, error);
+    socket_->async_wait(
+        Socket::wait_read,
+        asio::bind_executor(
+            strand_, [self = shared_from_this(), generation = generation_](std::error_code error) {
+              self->readable(generation, error);
+            }));
+  }
+
+  // One receive per turn, so a busy peer does not starve the others.
+  void readable(std::uint64_t generation, std::error_code error) {
+    if (generation != generation_ || state_ != State::connected) return;
+    if (error) return dropped();
+    if (receiveBuffer_.empty()) receiveBuffer_.resize(kReceiveSize);
+    const auto outcome = receiveWithSender(socket_->native_handle(), receiveBuffer_);
+    if (const auto* end = std::get_if<ReceiveEnd>(&outcome)) {
+      if (*end == ReceiveEnd::wouldBlock) return startRead();
+      return dropped();
+    }
+    const auto& received = std::get<Received>(outcome);
+    // Bytes of any process but the verified one are never taken in.
+    if (received.sender.pid != peerProcess_->pid) return dropped();
+    std::vector<ReceivedFrame> frames;
+    const ByteView bytes(receiveBuffer_.data(), received.size);
+    if (reader_->take(bytes, received.sender, frames)) return dropped();
+    timeFrame(!frames.empty());
+    // The process must still run the program it was verified running.
+    if (!frames.empty() && !unchanged(*peerProcess_)) return dropped();
+    for (const auto& each : frames) {
+      auto frame = decodeFrameBody(each.body);
+      if (!frame || !dispatch(std::move(*frame))) return dropped();
+      if (generation != generation_ || state_ != State::connected) return;
+    }
+    startRead();
+  }
+
+  // Gives an unfinished frame frameTimeout to complete from its first byte.
+  void timeFrame(bool frameEnded) {
+    if (timing_ && (frameEnded || !reader_->midFrame())) {
+      timing_ = false;
+      frameTimer_.cancel();
+    }
+    if (timing_ || !reader_->midFrame()) return;
+    timing_ = true;
+    frameTimer_.expires_after(core_->options.frameTimeout);
+    frameTimer_.async_wait(
+        asio::bind_executor(strand_, [self = shared_from_this(), generation = generation_,
+                                      frame = ++frameSerial_](std::error_code error) {
+          if (!error) self->frameLate(generation, frame);
         }));
   }
 
-  void headerRead(std::uint64_t generation, const std::shared_ptr<ReadBuffers>& buffers,
-                  std::error_code error) {
-    if (generation != generation_ || state_ != State::connected) return;
-    if (error) return dropped();
-    const std::uint32_t length = frameBodyLength(buffers->header);
-    if (length > core_->options.maxFrameSize) return dropped();
-    buffers->body.resize(length);
-    asio::async_read(*socket_, asio::buffer(buffers->body),
-                     asio::bind_executor(strand_, [self = shared_from_this(), buffers, generation](
-                                                      std::error_code error, std::size_t) {
-                       self->bodyRead(generation, buffers, error);
-                     }));
-  }
-
-  void bodyRead(std::uint64_t generation, const std::shared_ptr<ReadBuffers>& buffers,
-                std::error_code error) {
-    if (generation != generation_ || state_ != State::connected) return;
-    if (error) return dropped();
-    auto frame = decodeFrameBody(buffers->body);
-    if (!frame || !dispatch(std::move(*frame))) return dropped();
-    if (generation == generation_ && state_ == State::connected) startRead();
+  void frameLate(std::uint64_t generation, std::uint64_t frame) {
+    if (generation != generation_ || frame != frameSerial_ || !timing_) return;
+    if (state_ == State::connected) dropped();
   }
 
   // Handles one frame; false for a frame that breaks the protocol.
@@ -346,6 +399,7 @@ class SocketConnection final : public SettledConnection,
       case Frame::Kind::welcome:
         if (role_ != Role::client || welcomed_) return false;
         welcomed_ = true;
+        flush();
         return true;
       case Frame::Kind::call:
       case Frame::Kind::send:
@@ -450,6 +504,7 @@ class SocketConnection final : public SettledConnection,
     if (state_ == State::invalidated) return;
     state_ = State::invalidated;
     closeSocket();
+    slot_.reset();
     failAll(ConnectionError::invalidated);
     if (auto handler = settings_.release()) handler();
   }
@@ -458,6 +513,11 @@ class SocketConnection final : public SettledConnection,
     ++generation_;
     writing_ = false;
     welcomed_ = false;
+    timing_ = false;
+    frameTimer_.cancel();
+    reader_.reset();
+    peerProcess_.reset();
+    receiveBuffer_ = Bytes();
     if (socket_) {
       std::error_code ignored;
       socket_->close(ignored);
@@ -484,6 +544,9 @@ class SocketConnection final : public SettledConnection,
   const std::string requirement_;
   const Role role_;
 
+  // Bytes taken from the socket at a time.
+  static constexpr std::size_t kReceiveSize = 64 * 1024;
+
   State state_ = State::suspended;
   bool welcomed_ = false;
   bool writing_ = false;
@@ -492,6 +555,17 @@ class SocketConnection final : public SettledConnection,
   std::optional<Socket> socket_;
   std::deque<Outgoing> outbox_;
   std::map<std::uint64_t, Pending> pending_;
+
+  // The verified process at the other end, and what it has sent so far.
+  std::optional<ProcessPin> peerProcess_;
+  std::optional<FrameReader> reader_;
+  Bytes receiveBuffer_;
+  // Runs while a frame is unfinished.
+  asio::steady_timer frameTimer_;
+  bool timing_ = false;
+  std::uint64_t frameSerial_ = 0;
+  // The service side's place among its peer's connections.
+  std::unique_ptr<PeerSlots::Slot> slot_;
 };
 
 class SocketListener final : public Listener,
@@ -505,6 +579,7 @@ class SocketListener final : public Listener,
         name_(std::move(name)),
         requirement_(std::move(requirement)),
         accept_(std::move(accept)),
+        slots_(std::make_shared<PeerSlots>(core_->options.maxConnectionsPerPeer)),
         retry_(strand_) {}
 
   ~SocketListener() override {
@@ -522,6 +597,8 @@ class SocketListener final : public Listener,
     }
     fs::OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (fd.get() < 0) throw ioError("socket", errno);
+    // Set before any client connects, so even a caller's first bytes name their writer.
+    if (!passSenderCredentials(fd.get())) throw ioError("SO_PASSCRED", errno);
     if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       if (errno == EADDRINUSE) {
         throw TransportError(TransportError::Kind::nameInUse, "service name in use: " + name_);
@@ -622,13 +699,26 @@ class SocketListener final : public Listener,
     acceptNext();
   }
 
+  // Refused sockets close as they go.
   void admit(Socket socket) {
-    auto verdict = verifyPeer(core_->verifier, socket.native_handle(), requirement_);
-    auto* identity = std::get_if<PeerIdentity>(&verdict);
-    if (!identity || !accept_) return;  // the socket closes as it goes
+    if (!accept_) return;
+    const int fd = socket.native_handle();
+    // The connection inherits it from the listening socket; set again in case it did not.
+    if (!passSenderCredentials(fd)) return;
+    auto check = verifyPeer(core_->verifier, fd, requirement_);
+    auto* peer = std::get_if<VerifiedPeer>(&check);
+    if (!peer) return;
+    // A client waits for the welcome. Bytes already here were written
+    // before the check, perhaps by the program the process ran before.
+    if (queuedBytes(fd) != std::size_t{0}) return;
+    auto slot = slots_->take(peer->identity);
+    if (!slot) return;
+    std::error_code error;
+    socket.native_non_blocking(true, error);
+    if (error) return;
     auto connection = std::make_shared<SocketConnection>(core_, name_, requirement_,
                                                          SocketConnection::Role::service);
-    connection->adopt(std::move(socket), std::move(*identity));
+    connection->adopt(std::move(socket), std::move(*peer), std::move(slot));
     core_->track(connection);
     if (!accept_(connection)) connection->invalidate();
   }
@@ -638,6 +728,7 @@ class SocketListener final : public Listener,
   const std::string name_;
   const std::string requirement_;
   AcceptHandler accept_;
+  const std::shared_ptr<PeerSlots> slots_;
   std::optional<Acceptor> acceptor_;
   asio::steady_timer retry_;
   bool resumed_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -18,8 +19,17 @@ namespace platform::xpc {
 struct TransportOptions {
   // Threads that run the connections' queues and their I/O.
   std::size_t threads = 1;
-  // Largest frame body taken from a peer; a larger one drops the connection.
+  // Largest frame body taken from a peer; a header announcing more closes
+  // the connection. A connection holds at most this much of a frame, and
+  // only what has arrived.
   std::size_t maxFrameSize = kDefaultMaxFrameSize;
+  // How long a peer has to finish a frame once its first byte came; a
+  // frame still unfinished then closes the connection. An idle connection
+  // between frames may stay as long as it likes.
+  std::chrono::milliseconds frameTimeout = std::chrono::seconds(10);
+  // Connections a listener keeps at once for one peer (one code identity
+  // run by one user); one more is closed when it is accepted.
+  std::size_t maxConnectionsPerPeer = 8;
 };
 
 class TransportError : public std::runtime_error {
@@ -46,6 +56,15 @@ class TransportError : public std::runtime_error {
 // a listener checks the caller against its requirement, a client checks the
 // service against the requirement given to connect(). The verified identity
 // goes with every call the service receives.
+//
+// The check holds for every frame, not only for the connection: the
+// verified process is pinned (pidfd, start time, executable), the kernel
+// names the process that wrote each received byte (SO_PASSCRED), and a
+// frame written by any other process, or by the pinned one after it
+// started another program, closes the connection unhandled. A client
+// sends nothing before the service's welcome, so a service refuses a
+// connection that spoke before it was checked: those bytes may have been
+// written by the program the process ran before it was checked.
 //
 // A client connection that was established and then dropped reports
 // `interrupted` and connects again on its next message; one that could not

@@ -10,7 +10,7 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/queue/manual_executor.hpp"
-#include "platform/xpc/fake_services.hpp"
+#include "platform/xpc/testing/fake_services.hpp"
 
 namespace MacIPC {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/clock/manual_clock.hpp"
 #include "platform/queue/manual_executor.hpp"
 #include "platform/queue/serial_queue.hpp"
-#include "platform/xpc/fake_peer_verifier.hpp"
-#include "platform/xpc/fake_services.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
+#include "platform/xpc/testing/fake_services.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
 namespace MacIPC {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/xpc/fake_peer_verifier.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
 namespace MacIPC {

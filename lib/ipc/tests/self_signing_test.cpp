@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codesign/code_identity_reader.hpp"
-#include "platform/codesign/own_identity.hpp"
+#include "platform/codesign/testing/fake_own_identity.hpp"
 
 namespace MacIPC {
 namespace {

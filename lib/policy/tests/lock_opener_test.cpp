@@ -101,10 +101,10 @@ TEST(LockOpenerTest, ClientFormKeepsAllButTheSecretMaterial) {
 }
 
 TEST(LockOpenerTest, FormWords) {
-  EXPECT_EQ(rawValue(Form::key), "key");
-  EXPECT_EQ(rawValue(Form::card), "card");
-  EXPECT_EQ(fromRawValue<Form>("card"), Form::card);
-  EXPECT_FALSE(fromRawValue<Form>("Card"));
+  EXPECT_EQ(platform::rawValue(Form::key), "key");
+  EXPECT_EQ(platform::rawValue(Form::card), "card");
+  EXPECT_EQ(platform::fromRawValue<Form>("card"), Form::card);
+  EXPECT_FALSE(platform::fromRawValue<Form>("Card"));
 }
 
 }  // namespace

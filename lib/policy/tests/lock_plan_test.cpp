@@ -16,15 +16,15 @@ const Date kBeforeSpring(1711623600.0);
 const Date kBeforeAutumn(1729764000.0);
 
 TEST(LockLengthTest, WordsAndOrder) {
-  const auto all = allCases<LockLength>();
+  const auto all = platform::allCases<LockLength>();
   ASSERT_EQ(all.size(), 5u);
   const char* words[] = {"week", "month", "threeMonths", "sixMonths", "year"};
   for (std::size_t i = 0; i < all.size(); ++i) {
-    EXPECT_EQ(rawValue(all[i]), words[i]);
-    EXPECT_EQ(fromRawValue<LockLength>(words[i]), all[i]);
+    EXPECT_EQ(platform::rawValue(all[i]), words[i]);
+    EXPECT_EQ(platform::fromRawValue<LockLength>(words[i]), all[i]);
   }
-  EXPECT_EQ(fromRawValue<LockLength>("Week"), std::nullopt);
-  EXPECT_EQ(fromRawValue<LockLength>("months"), std::nullopt);
+  EXPECT_EQ(platform::fromRawValue<LockLength>("Week"), std::nullopt);
+  EXPECT_EQ(platform::fromRawValue<LockLength>("months"), std::nullopt);
 }
 
 TEST(LockLengthTest, EndsKeepTheWallTimeInTheUsersZone) {
@@ -55,8 +55,8 @@ TEST(LockLengthTest, EndsKeepTheWallTimeInTheUsersZone) {
 
 TEST(LockLengthTest, EndFallsBackToTheStartWhenTheCalendarHasNoDate) {
   const Date edge(1e14 - 10);
-  for (auto length : allCases<LockLength>()) {
-    EXPECT_EQ(end(length, edge, kBerlin), edge) << rawValue(length);
+  for (auto length : platform::allCases<LockLength>()) {
+    EXPECT_EQ(end(length, edge, kBerlin), edge) << platform::rawValue(length);
   }
 }
 

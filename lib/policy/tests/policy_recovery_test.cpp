@@ -55,11 +55,11 @@ const std::optional<Bytes> rejected = text(R"({"blocker":true})");
 TEST(PolicyRecoveryTest, SourceWords) {
   for (const auto source :
        {Source::policy, Source::lastGood, Source::lock, Source::unknown, Source::fresh}) {
-    EXPECT_EQ(fromRawValue<Source>(rawValue(source)), source);
+    EXPECT_EQ(platform::fromRawValue<Source>(platform::rawValue(source)), source);
   }
-  EXPECT_EQ(rawValue(Source::lastGood), "lastGood");
-  EXPECT_EQ(fromRawValue<Source>("LastGood"), std::nullopt);
-  EXPECT_EQ(fromRawValue<Source>("last-good"), std::nullopt);
+  EXPECT_EQ(platform::rawValue(Source::lastGood), "lastGood");
+  EXPECT_EQ(platform::fromRawValue<Source>("LastGood"), std::nullopt);
+  EXPECT_EQ(platform::fromRawValue<Source>("last-good"), std::nullopt);
 }
 
 TEST(PolicyRecoveryTest, FallbackDocumentBlocksAdultSitesOnly) {

@@ -126,9 +126,9 @@ TEST(AppRuleTest, CodingAndKey) {
             R"({"bundleID":"com.b","kind":"limit","limitMinutes":0,"teamID":"T1","windows":[]})");
   EXPECT_EQ(decodeText<PolicyDocument::AppRule>(encodeText(full)), full);
 
-  EXPECT_EQ(fromRawValue<Kind>("allowedAt"), Kind::allowedAt);
-  EXPECT_FALSE(fromRawValue<Kind>("AllowedAt"));
-  EXPECT_EQ(allCases<Kind>().size(), 4u);
+  EXPECT_EQ(platform::fromRawValue<Kind>("allowedAt"), Kind::allowedAt);
+  EXPECT_FALSE(platform::fromRawValue<Kind>("AllowedAt"));
+  EXPECT_EQ(platform::allCases<Kind>().size(), 4u);
 }
 
 TEST(SleepTest, SectionWithOnOnlyKeepsDefaults) {
@@ -251,7 +251,7 @@ TEST(KeyTest, HolderWordsAndDefaults) {
     EXPECT_EQ(key->kind, "mac_admin");
   }
   EXPECT_FALSE(decodeText<PolicyDocument::Key>(R"({"holder":true})"));
-  EXPECT_FALSE(fromRawValue<Holder>("partner"));
+  EXPECT_FALSE(platform::fromRawValue<Holder>("partner"));
 
   const PolicyDocument::Key key{Holder::ally, "mac_admin", Date(2), std::string("acct")};
   EXPECT_EQ(encodeText(key),

@@ -219,17 +219,17 @@ TEST(RemovalTest, GuardianRefusalTable) {
       EXPECT_EQ(refusal, std::nullopt) << c.name;
     } else {
       ASSERT_TRUE(refusal.has_value()) << c.name;
-      EXPECT_EQ(rawValue(*refusal), c.word) << c.name;
+      EXPECT_EQ(platform::rawValue(*refusal), c.word) << c.name;
     }
   }
 }
 
 TEST(RemovalTest, RefusalWords) {
-  EXPECT_EQ(rawValue(Removal::Refusal::locked), "locked");
-  EXPECT_EQ(rawValue(Removal::Refusal::keyHeld), "key_held");
-  EXPECT_EQ(rawValue(Removal::Refusal::protectionsOn), "protections_on");
-  EXPECT_EQ(fromRawValue<Removal::Refusal>("key_held"), Removal::Refusal::keyHeld);
-  EXPECT_EQ(fromRawValue<Removal::Refusal>("keyHeld"), std::nullopt);
+  EXPECT_EQ(platform::rawValue(Removal::Refusal::locked), "locked");
+  EXPECT_EQ(platform::rawValue(Removal::Refusal::keyHeld), "key_held");
+  EXPECT_EQ(platform::rawValue(Removal::Refusal::protectionsOn), "protections_on");
+  EXPECT_EQ(platform::fromRawValue<Removal::Refusal>("key_held"), Removal::Refusal::keyHeld);
+  EXPECT_EQ(platform::fromRawValue<Removal::Refusal>("keyHeld"), std::nullopt);
   EXPECT_EQ(Removal::window, 1800.0);
 }
 

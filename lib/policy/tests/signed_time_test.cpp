@@ -20,8 +20,8 @@
 namespace MacPolicy {
 
 // Failures name problems and refusals by their words.
-void PrintTo(TimeRefusal refusal, std::ostream* out) { *out << rawValue(refusal); }
-void PrintTo(TimeProblem problem, std::ostream* out) { *out << rawValue(problem); }
+void PrintTo(TimeRefusal refusal, std::ostream* out) { *out << platform::rawValue(refusal); }
+void PrintTo(TimeProblem problem, std::ostream* out) { *out << platform::rawValue(problem); }
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST(TimeWords, ProblemsAndRefusalsReadBackTheirWords) {
       {TimeProblem::refused, "refused"},
   };
   for (const auto& [problem, word] : problems) {
-    EXPECT_EQ(rawValue(problem), word);
-    EXPECT_EQ(fromRawValue<TimeProblem>(word), problem);
+    EXPECT_EQ(platform::rawValue(problem), word);
+    EXPECT_EQ(platform::fromRawValue<TimeProblem>(word), problem);
   }
   const std::vector<std::pair<TimeRefusal, std::string>> refusals = {
       {TimeRefusal::malformed, "malformed"},
@@ -50,12 +50,12 @@ TEST(TimeWords, ProblemsAndRefusalsReadBackTheirWords) {
       {TimeRefusal::unknownKey, "unknownKey"},
   };
   for (const auto& [refusal, word] : refusals) {
-    EXPECT_EQ(rawValue(refusal), word);
-    EXPECT_EQ(fromRawValue<TimeRefusal>(word), refusal);
+    EXPECT_EQ(platform::rawValue(refusal), word);
+    EXPECT_EQ(platform::fromRawValue<TimeRefusal>(word), refusal);
   }
   for (const char* other : {"", "signingOff", "Offline", "not_marvane ", "bad_signature"}) {
-    EXPECT_EQ(fromRawValue<TimeProblem>(other), std::nullopt) << other;
-    EXPECT_EQ(fromRawValue<TimeRefusal>(other), std::nullopt) << other;
+    EXPECT_EQ(platform::fromRawValue<TimeProblem>(other), std::nullopt) << other;
+    EXPECT_EQ(platform::fromRawValue<TimeRefusal>(other), std::nullopt) << other;
   }
 }
 

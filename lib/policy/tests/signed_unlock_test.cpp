@@ -18,7 +18,7 @@
 namespace MacPolicy {
 
 // Failures name the refusal by its word.
-void PrintTo(UnlockRefusal refusal, std::ostream* out) { *out << rawValue(refusal); }
+void PrintTo(UnlockRefusal refusal, std::ostream* out) { *out << platform::rawValue(refusal); }
 
 namespace {
 
@@ -51,11 +51,11 @@ TEST(UnlockWords, RefusalsReadBackTheirWords) {
       {UnlockRefusal::beforeLock, "beforeLock"},
   };
   for (const auto& [refusal, word] : table) {
-    EXPECT_EQ(rawValue(refusal), word);
-    EXPECT_EQ(fromRawValue<UnlockRefusal>(word), refusal);
+    EXPECT_EQ(platform::rawValue(refusal), word);
+    EXPECT_EQ(platform::fromRawValue<UnlockRefusal>(word), refusal);
   }
   for (const char* other : {"", "Spent", "not_yet", "wrong_device", "refused"}) {
-    EXPECT_EQ(fromRawValue<UnlockRefusal>(other), std::nullopt) << other;
+    EXPECT_EQ(platform::fromRawValue<UnlockRefusal>(other), std::nullopt) << other;
   }
 }
 

@@ -237,9 +237,9 @@ TEST(VideoTest, SwitchesBySubscript) {
             R"({"instagramReels":true,"tiktok":false,"youtubeShorts":false})");
   EXPECT_EQ(decodeText<Video>(R"({"youtubeShorts":true})")->youtubeShorts, true);
   EXPECT_FALSE(decodeText<Video>(R"({"tiktok":1})"));
-  EXPECT_EQ(fromRawValue<Video::Switch>("youtubeShorts"), Video::Switch::youtubeShorts);
-  EXPECT_FALSE(fromRawValue<Video::Switch>("TikTok"));
-  const auto all = allCases<Video::Switch>();
+  EXPECT_EQ(platform::fromRawValue<Video::Switch>("youtubeShorts"), Video::Switch::youtubeShorts);
+  EXPECT_FALSE(platform::fromRawValue<Video::Switch>("TikTok"));
+  const auto all = platform::allCases<Video::Switch>();
   EXPECT_EQ(all[0], Video::Switch::youtubeShorts);
   EXPECT_EQ(all[2], Video::Switch::tiktok);
 }

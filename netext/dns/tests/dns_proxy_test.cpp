@@ -4,14 +4,15 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "netext/core/dns_policy.hpp"
-#include "netext/core/rule_bundle_writer.hpp"
+#include "netext/verdict/dns_policy.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
 #include "netext/dns/dns_listener.hpp"
 #include "netext/dns/tests/dns_test_support.hpp"
-#include "netext/service/fake_provider_authority.hpp"
+#include "netext/provider/fake_provider_authority.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/crypto/ed25519.hpp"
 #include "platform/http/fake_http_client.hpp"
@@ -79,7 +80,8 @@ DNSMessage parsed(const std::optional<Bytes>& bytes) {
 enum class Transport { udp, tcp };
 
 // The listener on a free port, forwarding to a stub that answers every query with one address,
-// holds queries for "slow.example" unanswered, and answers "twice.example" first with a wrong id.
+// holds queries for "slow.example" unanswered, answers "twice.example" first with a wrong id, and
+// "big.example" with some 8 KB.
 class DNSProxyTest : public ::testing::TestWithParam<Transport> {
  protected:
   static std::vector<Bytes> answer(const Bytes& raw) {
@@ -87,6 +89,17 @@ class DNSProxyTest : public ::testing::TestWithParam<Transport> {
     if (!query) return {Bytes(raw.rbegin(), raw.rend())};  // not DNS: echoed back reversed
     const auto& name = query->questions.front().name;
     if (name == "slow.example") return {};
+    if (name == "big.example") {
+      // One TXT record of 32 strings: an answer of some 8 KB.
+      Bytes text;
+      for (int i = 0; i < 32; ++i) {
+        text.push_back(250);
+        text.insert(text.end(), 250, 'x');
+      }
+      auto big = makeAnswer(*query, {});
+      big.answers.push_back({name, 16, 1, 300, std::move(text)});
+      return {big.encoded()};
+    }
     const auto right = makeAnswer(*query, {{192, 0, 2, 10}});
     if (name == "twice.example") {
       auto wrong = makeAnswer(*query, {{203, 0, 113, 66}});
@@ -190,8 +203,12 @@ TEST_P(DNSProxyTest, AnAllowedNameIsPassedThroughByteForByte) {
   const auto query = makeQuery("www.example.com", 0x3333);
   const auto reply = ask(query.encoded());
   ASSERT_TRUE(reply);
+  // The app gets its own id back, whatever id the query went upstream under.
   EXPECT_EQ(*reply, answer(query.encoded()).front());
-  EXPECT_EQ(stub_.received(), std::vector<Bytes>{query.encoded()});
+  const auto received = stub_.received();
+  ASSERT_EQ(received.size(), 1u);
+  const auto sent = query.encoded();
+  EXPECT_EQ(Bytes(received[0].begin() + 2, received[0].end()), Bytes(sent.begin() + 2, sent.end()));
   EXPECT_EQ(learned("192.0.2.10"), "www.example.com");
   EXPECT_EQ(family_.checked(), std::vector<std::string>{"www.example.com"});
   // The asking app is looked up only for the reports of blocks.
@@ -212,6 +229,20 @@ TEST_P(DNSProxyTest, BytesThatAreNotDNSAreRelayedUnjudged) {
   const Bytes junk{'n', 'o', 't', ' ', 'd', 'n', 's'};
   EXPECT_EQ(ask(junk), Bytes(junk.rbegin(), junk.rend()));
   EXPECT_TRUE(authority_.blocks().empty());
+}
+
+TEST_F(DNSProxyTest, OverUDPTheResolverSeesIdsOfOurOwnAndTheAppGetsItsOwnBack) {
+  UdpClient client(listener_->port());
+  std::set<std::uint16_t> upstreamIds;
+  for (int i = 0; i < 16; ++i) {
+    client.send(makeQuery("n" + std::to_string(i) + ".example", 0x0707).encoded());
+    const auto reply = parsed(client.receive());
+    EXPECT_EQ(reply.id, 0x0707);
+    EXPECT_EQ(reply.answers.size(), 1u);
+  }
+  for (const auto& query : stub_.received()) upstreamIds.insert(parsed(query).id);
+  EXPECT_FALSE(upstreamIds.contains(0x0707));
+  EXPECT_GT(upstreamIds.size(), 12u);  // random, not one id reused
 }
 
 TEST_F(DNSProxyTest, ClientsBeyondTheirCapAreRefusedWhileOthersAreServed) {
@@ -362,6 +393,105 @@ TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves)
 
   made.listenerThreads = 0;
   EXPECT_EQ(DNSListener(provider_, askers_, made).threads(), 1u);
+}
+
+// A listener of the test's own with the given bounds on TCP clients.
+class DNSTcpClientsTest : public DNSProxyTest {
+ protected:
+  std::unique_ptr<DNSListener> started(DNSConnectionSettings connections) {
+    auto made = settings();
+    made.maxQueriesInFlightPerClient = 64;
+    auto listener = std::make_unique<DNSListener>(provider_, askers_, made, connections);
+    listener->start();
+    return listener;
+  }
+
+  static Bytes framed(const std::string& name, std::uint16_t id) {
+    return *MacFilterCore::DNSFraming::frame(makeQuery(name, id).encoded());
+  }
+
+  bool logged(const std::string& start) const {
+    const auto texts = sink_->texts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&start](const std::string& text) { return text.starts_with(start); });
+  }
+};
+
+TEST_F(DNSTcpClientsTest, IdleAndHalfSentClientsAreClosedAfterTheIdleTime) {
+  DNSConnectionSettings connections;
+  connections.tcpIdleTimeoutSeconds = 0.3;
+  const auto listener = started(connections);
+  const auto start = std::chrono::steady_clock::now();
+  TcpClient silent(listener->port());
+  TcpClient halfSent(listener->port());
+  const auto whole = framed("www.example.com", 1);
+  halfSent.send(Bytes(whole.begin(), whole.end() - 4));
+  TcpClient answered(listener->port());
+  answered.send(framed("www.example.com", 2));
+  EXPECT_EQ(parsed(answered.readFrame()).id, 2);
+  TcpClient waiting(listener->port());
+  waiting.send(framed("slow.example", 3));  // its reply is outstanding: not idle
+
+  EXPECT_TRUE(silent.ends());
+  EXPECT_TRUE(halfSent.ends());
+  EXPECT_TRUE(answered.ends());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
+  EXPECT_FALSE(waiting.ends(1000));
+}
+
+TEST_F(DNSTcpClientsTest, BeyondTheCapNewClientsAreRefusedWhileUDPIsServed) {
+  DNSConnectionSettings connections;
+  connections.maxTCPConnections = 3;
+  connections.maxTCPConnectionsPerClient = 2;
+  const auto listener = started(connections);
+  // Connections are told apart by their address here: the fixed asker lookup knows no users.
+  auto first = std::make_unique<TcpClient>(listener->port());
+  TcpClient second(listener->port());
+  TcpClient thirdOfOne(listener->port());
+  EXPECT_TRUE(thirdOfOne.ends()) << "a client's third connection was taken";
+  TcpClient other(listener->port(), {.from = "127.0.0.2"});
+  other.send(framed("www.example.com", 4));
+  EXPECT_EQ(parsed(other.readFrame()).id, 4);
+  TcpClient beyondAll(listener->port(), {.from = "127.0.0.3"});
+  EXPECT_TRUE(beyondAll.ends()) << "a fourth connection was taken";
+  EXPECT_TRUE(logged("DNS over TCP refuses new clients"));
+
+  UdpClient udp(listener->port());
+  udp.send(makeQuery("www.example.com", 5).encoded());
+  EXPECT_EQ(parsed(udp.receive()).id, 5);
+  udp.send(makeQuery("adult.example", 6).encoded());
+  EXPECT_EQ(parsed(udp.receive()).rcode(), kRcodeNXDomain);
+
+  // A connection that ends gives its place back.
+  first.reset();
+  std::optional<Bytes> reply;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (!reply && std::chrono::steady_clock::now() < deadline) {
+    TcpClient again(listener->port());
+    again.send(framed("www.example.com", 7));
+    reply = again.readFrame(500);
+  }
+  EXPECT_EQ(parsed(reply).id, 7);
+  EXPECT_TRUE(logged("DNS over TCP takes new clients again"));
+}
+
+TEST_F(DNSTcpClientsTest, AClientThatNeverReadsIsClosedAfterTheWriteTime) {
+  DNSConnectionSettings connections;
+  connections.tcpWriteTimeoutSeconds = 0.5;
+  connections.maxPendingOutputBytes = 16 * 1024;
+  const auto listener = started(connections);
+  TcpClient client(listener->port(), {.receiveBuffer = 4096});
+  // Large replies pile up while the client only sends, a few queries at a time, until the
+  // listener stops reading it and then, nothing being taken, drops it: the client's queries left
+  // unread make that a reset, which the client sees without reading.
+  const auto query = *MacFilterCore::DNSFraming::frame(makeQuery("big.example", 8, 16).encoded());
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool reset = false;
+  while (!reset && std::chrono::steady_clock::now() < deadline) {
+    for (int i = 0; i < 20; ++i) client.sendNow(query);
+    reset = client.resetWithin(50);
+  }
+  EXPECT_TRUE(reset);
 }
 
 TEST(DNSListenerSettingsTest, RefusesAddressesThatAreNotAllowed) {

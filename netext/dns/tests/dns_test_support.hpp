@@ -3,6 +3,7 @@
 // Loopback helpers for the DNS proxy's tests: an upstream resolver stub on a free port (UDP and
 // TCP), and small blocking clients with bounded waits.
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -21,8 +22,8 @@
 #include <thread>
 #include <vector>
 
-#include "netext/core/dns_framing.hpp"
-#include "netext/core/dns_message.hpp"
+#include "netext/wire/dns_framing.hpp"
+#include "netext/wire/dns_message.hpp"
 #include "platform/core/bytes.hpp"
 
 namespace netext::testing {
@@ -194,9 +195,27 @@ class UdpClient {
   int fd_;
 };
 
+struct TcpClientOptions {
+  // The loopback address it connects from (127.0.0.1 unless given), as another client would.
+  const char* from = nullptr;
+  // A small receive buffer, so that replies not read fill it soon; the system's unless given.
+  int receiveBuffer = 0;
+};
+
 class TcpClient {
  public:
-  explicit TcpClient(std::uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+  explicit TcpClient(std::uint16_t port, TcpClientOptions options = {})
+      : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (options.from != nullptr) {
+      sockaddr_in source{};
+      source.sin_family = AF_INET;
+      ::inet_pton(AF_INET, options.from, &source.sin_addr);
+      ::bind(fd_, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    }
+    if (options.receiveBuffer > 0) {
+      ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &options.receiveBuffer,
+                   sizeof options.receiveBuffer);
+    }
     const auto address = loopback(port);
     connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   }
@@ -206,6 +225,11 @@ class TcpClient {
 
   bool connected() const { return connected_; }
   void send(const Bytes& bytes) { ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // Sends what the socket takes without waiting; whether it took it all.
+  bool sendNow(const Bytes& bytes) {
+    const auto sent = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    return sent == static_cast<ssize_t>(bytes.size());
+  }
   void halfClose() { ::shutdown(fd_, SHUT_WR); }
 
   // The next whole frame's message; none when the stream ends or nothing comes in time.
@@ -214,6 +238,12 @@ class TcpClient {
       if (auto message = DNSFraming::take(data_)) return message;
       if (!fill(timeoutMs)) return std::nullopt;
     }
+  }
+
+  // Whether the other side resets the connection within the wait; nothing is read.
+  bool resetWithin(int timeoutMs) {
+    pollfd entry{fd_, 0, 0};
+    return ::poll(&entry, 1, timeoutMs) == 1 && (entry.revents & (POLLERR | POLLHUP)) != 0;
   }
 
   // Whether the stream ends (after what was read) within the wait.

@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "netext/core/dns_message.hpp"
-#include "netext/core/family_check.hpp"
-#include "netext/core/family_memory.hpp"
-#include "netext/core/family_server_id.hpp"
+#include "netext/wire/dns_message.hpp"
+#include "netext/family/family_check.hpp"
+#include "netext/family/family_memory.hpp"
+#include "netext/family/family_server_id.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "netext/core/dns_message.hpp"
+#include "netext/wire/dns_message.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/http/curl_http_client.hpp"
 #include "platform/http/fake_http_client.hpp"

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ namespace {
 
 using namespace netext::testing;
 
+// The id an app gives its queries in the forging test, which a forger would answer under.
+constexpr std::uint16_t kAppId = 0x4242;
+
 // The resolver stub's answers: one address made from the name's length and first letter, none
-// for "slow.example", and for "twice.example" first a wrong id and another question.
+// for "slow.example", for "twice.example" first a wrong id and another question, and for
+// "forged.example" first an answer under the app's own id, as a forger knowing it would send.
 std::vector<Bytes> answer(const Bytes& raw) {
   const auto query = DNSMessage::parse(raw);
   if (!query) return {Bytes(raw.rbegin(), raw.rend())};  // not DNS: echoed back reversed
@@ -29,7 +34,23 @@ std::vector<Bytes> answer(const Bytes& raw) {
     auto otherQuestion = makeAnswer(makeQuery("bank.example", query->id), {{203, 0, 113, 67}});
     return {wrongId.encoded(), otherQuestion.encoded(), right.encoded()};
   }
+  if (name == "forged.example") {
+    auto forged = makeAnswer(*query, {{203, 0, 113, 66}});
+    forged.id = kAppId;
+    return {forged.encoded(), right.encoded()};
+  }
   return {right.encoded()};
+}
+
+// The query as the app gave it, with the id the resolver saw: the rest must be unchanged.
+Bytes withId(Bytes message, std::uint16_t id) {
+  message[0] = static_cast<std::uint8_t>(id >> 8);
+  message[1] = static_cast<std::uint8_t>(id & 0xFF);
+  return message;
+}
+
+std::uint16_t idOf(const Bytes& message) {
+  return static_cast<std::uint16_t>((message[0] << 8) | message[1]);
 }
 
 class UDPUpstreamPoolTest : public ::testing::Test {
@@ -82,13 +103,37 @@ TEST_F(UDPUpstreamPoolTest, ManyQueriesAtOnceEachGetTheirOwnAnswerOverAFewSocket
   }
   EXPECT_EQ(upstream->socketsOpened(), 3u);
   EXPECT_EQ(upstream->waiting(), 0u);
-  // Each query reached the resolver as it was given.
+  // Each query reached the resolver as it was given but for its id: one of the pool's own, never
+  // the app's, and spread over the id space rather than counted up.
   auto received = stub_.received();
   std::vector<Bytes> expected;
-  for (const auto& [key, query] : sent) expected.push_back(query);
+  std::set<std::uint16_t> ids;
+  for (auto& query : received) {
+    // "hostK.example" was asked under the id K % 5.
+    const auto name = DNSMessage::parse(query)->questions.front().name;
+    const int host = std::stoi(name.substr(4));
+    EXPECT_NE(idOf(query), host % 5) << "the app's id went upstream for " << name;
+    ids.insert(idOf(query));
+    query = withId(query, 0);
+  }
+  for (const auto& [key, query] : sent) expected.push_back(withId(query, 0));
   std::sort(received.begin(), received.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(received, expected);
+  EXPECT_GT(ids.size(), 190u);
+  EXPECT_GT(*ids.rbegin() - *ids.begin(), 30000);
+}
+
+TEST_F(UDPUpstreamPoolTest, AnAnswerForgedUnderTheAppsIdIsDroppedAndTheAppGetsItsIdBack) {
+  const auto upstream = pool(30, 1, 1000);
+  const auto query = makeQuery("forged.example", kAppId);
+  send(*upstream, "forged", query.encoded());
+  runUntilAnswered(1);
+  ASSERT_EQ(stub_.received().size(), 1u);
+  EXPECT_NE(idOf(stub_.received()[0]), kAppId);
+  // The stub's right answer was made under the id it saw; the app gets it under its own.
+  EXPECT_EQ(answers_["forged"], answer(query.encoded()).back());
+  EXPECT_EQ(DNSMessage::parse(answers_["forged"])->answers.at(0).data, (Bytes{192, 0, 14, 'f'}));
 }
 
 TEST_F(UDPUpstreamPoolTest, AnswersWithAnotherIdOrQuestionAreDropped) {

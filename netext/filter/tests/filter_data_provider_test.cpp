@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "netext/core/tests/flow_fixture.hpp"
-#include "netext/core/tests/tls_wire.hpp"
+#include "netext/verdict/tests/flow_fixture.hpp"
+#include "netext/wire/tests/tls_wire.hpp"
 #include "netext/filter/fake_process_reader.hpp"
 #include "netext/filter/simulated_flow_source.hpp"
-#include "netext/service/fake_provider_authority.hpp"
+#include "netext/provider/fake_provider_authority.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/memory_sink.hpp"
 #include "platform/queue/manual_executor.hpp"

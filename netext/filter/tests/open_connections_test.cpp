@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "netext/core/tests/flow_fixture.hpp"
-#include "netext/service/fake_provider_authority.hpp"
+#include "netext/verdict/tests/flow_fixture.hpp"
+#include "netext/provider/fake_provider_authority.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/memory_sink.hpp"
 #include "platform/queue/manual_executor.hpp"

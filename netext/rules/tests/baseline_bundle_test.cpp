@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "netext/core/filter_rules.hpp"
-#include "netext/core/rule_bundle_choice.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/rules/rule_bundle_choice.hpp"
 #include "netext/rules/shipped_rules.hpp"
 #include "platform/fs/safe_reader.hpp"
 

@@ -15,7 +15,7 @@
 #include "netext/service/tests/authority_state_fixture.hpp"
 #include "platform/notify/fake_notifier.hpp"
 #include "platform/queue/manual_executor.hpp"
-#include "platform/xpc/fake_services.hpp"
+#include "platform/xpc/testing/fake_services.hpp"
 
 namespace netext::testing {
 

@@ -7,7 +7,7 @@
 
 #include "netext/service/net_service.hpp"
 #include "netext/service/tests/authority_fixture.hpp"
-#include "platform/xpc/fake_peer_verifier.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
 namespace netext {

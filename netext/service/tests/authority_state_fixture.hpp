@@ -106,7 +106,7 @@ class StateTest : public ::testing::Test {
 
 }  // namespace netext::testing
 
-#include "netext/core/rule_bundle_writer.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/crypto/ed25519.hpp"
 
 namespace netext::testing {

@@ -1,11 +1,17 @@
 #include "netext/service/authority_state_load.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/policy/lock_copy.hpp"
 #include "netext/service/authority_state_rules.hpp"
 #include "netext/service/tests/authority_state_fixture.hpp"
+#include "platform/fs/atomic_writer.hpp"
 
 namespace netext {
 namespace {
@@ -104,6 +110,109 @@ TEST_F(StateLoadTest, NothingReadableMakesTheLockUnknownMarkerOnce) {
   AuthorityState again(source);
   loadState(again, files, {clock->now(), signer.keys(), std::nullopt, snapshots.maker()}, log);
   EXPECT_EQ(again.lockUnknown, stored);
+}
+
+TEST_F(StateLoadTest, ARefusedPolicyFileIsDamagedNotAbsent) {
+  // Each refusal made of a document that would turn adult blocking off if it were believed.
+  PolicyDocument loose;
+  loose.version = 8;
+  const auto looseBytes = encode(loose);
+  const auto link = [&] {
+    const auto target = folder.path() / "elsewhere.json";
+    platform::fs::writeFileAtomically(target, looseBytes);
+    std::filesystem::create_symlink(target, files.path("policy.json"));
+  };
+  const auto groupWritable = [&] {
+    put("policy.json", looseBytes);
+    ASSERT_EQ(::chmod(files.path("policy.json").c_str(), 0620), 0);
+  };
+  const auto otherOwner = [&] {
+    put("policy.json", looseBytes);
+    ASSERT_EQ(::chown(files.path("policy.json").c_str(), ::geteuid() + 1, ::getegid()), 0);
+  };
+  const struct {
+    const char* kind;
+    std::function<void()> lay;
+  } cases[] = {
+      {"a link", link}, {"writable by the group", groupWritable}, {"of another owner", otherOwner}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.kind);
+    for (const auto name : {"policy.json", "policy.unreadable.json", "lock-unknown.json",
+                            "policy.last-good.json", "lock.json"}) {
+      std::filesystem::remove(files.path(name));
+    }
+    each.lay();
+    AuthorityState fresh(source);
+    const auto report = loadState(
+        fresh, files, {clock->now(), signer.keys(), std::nullopt, snapshots.maker()}, log);
+
+    EXPECT_EQ(report.source, Source::unknown);
+    EXPECT_TRUE(fresh.policy.blocker.adult);
+    EXPECT_EQ(fresh.lockUnknown, (LockUnknown{clock->now(), false}));
+    EXPECT_TRUE(exists("lock-unknown.json"));
+    EXPECT_EQ(fresh.standing.front(), "policy_unreadable");
+    ASSERT_EQ(report.events.size(), 1u);
+    EXPECT_EQ(report.events[0].detail, "unknown");
+    EXPECT_TRUE(std::filesystem::is_symlink(files.path("policy.unreadable.json")) ||
+                std::filesystem::is_regular_file(files.path("policy.unreadable.json")))
+        << "moved aside";
+    EXPECT_EQ(*files.read("policy.json"), encode(fresh.policy)) << "a trusted file in its place";
+  }
+}
+
+TEST_F(StateLoadTest, CopiesLeftBehindByACutWriteAreBroughtUpToDate) {
+  const PolicyDocument older = locked(4);
+  PolicyDocument newer = locked(5);
+  newer.lists.sites = {"blocked.example"};
+  struct Case {
+    const char* name;
+    std::optional<PolicyDocument> lastGood, lockCopy;
+  };
+  const Case cases[] = {
+      {"cut before the last-good copy", older, older},
+      {"cut before the lock copy", newer, older},
+      {"a policy laid by hand, with no copies", std::nullopt, std::nullopt},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const auto name : {"policy.last-good.json", "lock.json"}) files.remove(name);
+    // A document as a hand writes it: its keys in no order, most of them missing.
+    put("policy.json", platform::toBytes(R"({"version":5,"lists":{"sites":["blocked.example"]},)"
+                                         R"("blocker":{"adult":true},)"
+                                         R"("locks":{"uninstallUntil":1800000000000,)"
+                                         R"("uninstallStartedAt":1690000000000}})"));
+    if (each.lastGood) put("policy.last-good.json", encode(*each.lastGood));
+    if (each.lockCopy) put("lock.json", encode(MacPolicy::LockCopy(*each.lockCopy)));
+    AuthorityState fresh(source);
+    loadState(fresh, files, {clock->now(), signer.keys(), std::nullopt, snapshots.maker()}, log);
+    EXPECT_EQ(fresh.policy, newer);
+    EXPECT_EQ(*files.read("policy.json"), encode(newer));
+    EXPECT_EQ(*files.read("policy.last-good.json"), encode(newer));
+    EXPECT_EQ(decode<MacPolicy::LockCopy>(*files.read("lock.json")), MacPolicy::LockCopy(newer));
+  }
+  EXPECT_TRUE(logged("policy files brought up to date with v5"));
+
+  // Copies that are current are not written again.
+  const int renames = calls.renames;
+  AuthorityState again(source);
+  loadState(again, files, {clock->now(), signer.keys(), std::nullopt, snapshots.maker()}, log);
+  EXPECT_EQ(calls.renames, renames);
+}
+
+TEST_F(StateLoadTest, CopiesThatCannotBeWrittenAsOneAreLeftAsTheyWere) {
+  const PolicyDocument older = locked(4);
+  const PolicyDocument newer = locked(5);
+  put("policy.json", encode(newer));
+  put("policy.last-good.json", encode(older));
+  put("lock.json", encode(MacPolicy::LockCopy(older)));
+  calls.failRenamesAfter = calls.renames + 1;
+  load();
+  calls.failRenamesAfter = -1;
+  EXPECT_EQ(state.policy, newer) << "the document is enforced all the same";
+  EXPECT_EQ(*files.read("policy.json"), encode(newer));
+  EXPECT_EQ(*files.read("policy.last-good.json"), encode(older));
+  EXPECT_EQ(decode<MacPolicy::LockCopy>(*files.read("lock.json")), MacPolicy::LockCopy(older));
+  EXPECT_TRUE(logged("policy files of v5 not brought up to date"));
 }
 
 TEST_F(StateLoadTest, ANewerLockCopyKeepsItsLockOverAnOlderPolicy) {

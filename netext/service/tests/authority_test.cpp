@@ -80,6 +80,22 @@ TEST_F(AuthorityStartTest, TheFiltersStopIsACleanEndAndIsRecordedLost) {
   EXPECT_TRUE(std::filesystem::exists(files.path("running")));
 }
 
+TEST_F(AuthorityStartTest, AnEndAsAskedIsNotCountedAtTheNextStart) {
+  const auto now = clock->now();
+  layStarts(MacHealth::CrashLoopGuard(
+      {now.adding(-400), now.adding(-300), now.adding(-200), now.adding(-100)}, std::nullopt));
+  authority().endedCleanly();
+  EXPECT_FALSE(std::filesystem::exists(files.path("running")));
+
+  made.reset();
+  authority();
+  EXPECT_TRUE(logged("safeMode=false"));
+  EXPECT_FALSE(logged("safeMode=true"));
+  EXPECT_EQ(decode<MacHealth::CrashLoopGuard>(*files.read("starts.json"))->starts().size(), 4u)
+      << "not counted";
+  EXPECT_TRUE(std::filesystem::exists(files.path("running"))) << "made again for this run";
+}
+
 TEST_F(AuthorityStartTest, EventsNotedBeforeTheSenderIsLinkedReachIt) {
   // A damaged policy file is reported to the heartbeat once the sender is linked.
   files.prepare();
@@ -130,13 +146,16 @@ TEST_F(SnapshotTest, ProvidersGetDoorsOnlyWhileRequireMarvaneIsOn) {
 
 TEST_F(SnapshotTest, ThePolicysRulesAreBuiltOnce) {
   PolicyDocument document;
+  // The first rule for a host governs it, as the browsers' budgets read it: a second limit for
+  // the same host, or a limit after another kind of rule, changes nothing.
   document.sites = {PolicyDocument::SiteRule("limited.example", Kind::limit, 30),
                     PolicyDocument::SiteRule("limited.example", Kind::limit, 20),
-                    PolicyDocument::SiteRule("free.example", Kind::always)};
+                    PolicyDocument::SiteRule("free.example", Kind::always),
+                    PolicyDocument::SiteRule("free.example", Kind::limit, 10)};
   document.apps = {PolicyDocument::AppRule("com.example.game", std::nullopt, Kind::always)};
   document.workarounds.vpnApps = true;
   const auto snapshot = Authority::makeSnapshot(document, nullptr, true, "TEAM");
-  EXPECT_EQ(snapshot.rules.limitSites().at("limited.example"), 20);
+  EXPECT_EQ(snapshot.rules.limitSites().at("limited.example"), 30);
   EXPECT_FALSE(snapshot.rules.limitSites().contains("free.example"));
   EXPECT_TRUE(snapshot.apps.deniedSigningIDs.contains("com.example.game"));
   EXPECT_EQ(snapshot.apps.ownSigningPrefix, "in.corvella.marvane");

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "netext/service/tests/authority_state_fixture.hpp"
+#include "platform/fs/folders.hpp"
 
 namespace netext {
 namespace {
@@ -47,6 +48,25 @@ TEST_F(EnforcedFilesTest, UntrustedFilesReadAsAbsent) {
   std::filesystem::create_symlink(files.path("device.json"), files.path("lock.json"));
   EXPECT_FALSE(files.read("lock.json")) << "a link is never followed";
   EXPECT_FALSE(files.read("missing.json"));
+}
+
+TEST_F(EnforcedFilesTest, FindTellsARefusedFileFromAMissingOne) {
+  EXPECT_FALSE(files.find("device.json").refused);
+  ASSERT_TRUE(files.write("device.json", bytes("mac-1")));
+  EXPECT_EQ(files.find("device.json").bytes, bytes("mac-1"));
+  ::chmod(files.path("device.json").c_str(), 0620);
+  const auto found = files.find("device.json");
+  EXPECT_TRUE(found.refused);
+  EXPECT_FALSE(found.bytes);
+}
+
+TEST_F(EnforcedFilesTest, PreparingTheFolderRemovesLeftoversOfCutWrites) {
+  ASSERT_TRUE(files.write("lock.json", bytes("lock")));
+  for (const auto name : {".lock.json.tmp-0123456789abcdef", ".policy.json.tmp-fedcba9876543210"}) {
+    std::ofstream(files.path(name)) << "part of a write";
+  }
+  ASSERT_TRUE(files.prepare());
+  EXPECT_EQ(platform::fs::listFolder(files.folder()), std::vector<std::string>{"lock.json"});
 }
 
 TEST_F(EnforcedFilesTest, RollbackRestoresAndDeletes) {

@@ -75,7 +75,7 @@ TEST_F(LayerHealthTest, TheDNSLayerFollowsTheProxyAndWhetherItIsNeeded) {
       {std::nullopt, true, false, false, LayerState::settingUp("dns_proxy")},
       {std::nullopt, false, false, false, off},
       {true, true, false, false, LayerState::on()},
-      {true, false, false, false, off},
+      {true, false, false, false, LayerState::on()},  // the running proxy answers all the same
       {true, false, true, true, LayerState::degraded("safe_dns_unreachable")},
       {true, true, false, true, LayerState::on()},  // failures matter only with safe DNS on
       {false, true, false, false, LayerState::lost("dns_proxy_stopped_0")},

@@ -1,3 +1,4 @@
+#include "netext/service/fake_power_notices.hpp"
 #include "netext/service/time_keeper.hpp"
 
 #include <gtest/gtest.h>

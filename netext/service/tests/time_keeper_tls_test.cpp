@@ -16,6 +16,7 @@
 #include "lib/policy/continuous_clock_source.hpp"
 #include "lib/policy/tests/test_signer.hpp"
 #include "lib/policy/time_token.hpp"
+#include "netext/service/fake_power_notices.hpp"
 #include "netext/service/authority_state.hpp"
 #include "netext/service/authority_state_rules.hpp"
 #include "netext/service/clock_jump.hpp"

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -240,6 +241,42 @@ TEST(AtomicFileWriter, TemporaryNamesAreRecognised) {
         ".a.tmp-0123456789abcdeg", ".a.tmp-0123456789abcde", "a.tmp-0123456789abcdef"}) {
     EXPECT_FALSE(isTemporaryFileName(name)) << name;
   }
+}
+
+TEST(AtomicFileWriter, LeftoversOfCutWritesAreRemovedAndNothingElse) {
+  TemporaryFolder folder;
+  TemporaryFolder outside;
+  // The name a write chose for its temporary file, as a kill before the rename leaves it.
+  FailingCalls calls("rename", EIO);
+  EXPECT_THROW(AtomicFileWriter(calls).write(folder / "lock.json", toBytes("x")), FsError);
+  const std::string cut = std::filesystem::path(calls.temporary).filename();
+  for (const auto& name : {cut, std::string(".policy.json.tmp-0123456789abcdef")}) {
+    writeFileAtomically(folder / name, toBytes("part of a write"));
+  }
+  const std::vector<std::string> kept = {".hidden", ".lock.json.tmp-xyz", "lock.json",
+                                         "lock.json.tmp-0123456789abcdef"};
+  for (const auto& name : kept) writeFileAtomically(folder / name, toBytes("kept"));
+  createFolder(folder / ".a.tmp-00000000000000aa");
+  writeFileAtomically(outside / "target", toBytes("outside"));
+  std::filesystem::create_symlink(outside / "target", folder / ".b.tmp-00000000000000bb");
+
+  EXPECT_EQ(removeTemporaryFiles(folder.path()), 3u);
+  std::vector<std::string> left = kept;
+  left.push_back(".a.tmp-00000000000000aa");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(listFolder(folder.path()), left) << "only the writer's own names go, folders stay";
+  EXPECT_EQ(toString(readFile(outside / "target")), "outside") << "a link is not followed";
+  EXPECT_EQ(removeTemporaryFiles(folder.path()), 0u);
+}
+
+TEST(AtomicFileWriter, LeftoversAreNotLookedForThroughALinkedFolder) {
+  TemporaryFolder folder;
+  createFolder(folder / "real");
+  writeFileAtomically(folder / "real" / ".x.tmp-0123456789abcdef", toBytes("x"));
+  std::filesystem::create_symlink(folder / "real", folder / "linked");
+  EXPECT_THROW(removeTemporaryFiles(folder / "linked"), FsError);
+  EXPECT_THROW(removeTemporaryFiles(folder / "missing"), FsError);
+  EXPECT_EQ(listFolder(folder / "real").size(), 1u);
 }
 
 }  // namespace

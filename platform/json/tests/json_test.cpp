@@ -200,3 +200,23 @@ TEST(JsonCoder, ReadIntoKeepsDefaultsForMissingAndNull) {
 
 }  // namespace
 }  // namespace platform::json
+
+TEST(JsonCoderOptions, DatesSince2001AreSecondsWholeValuesAsIntegers) {
+  using platform::json::Since2001;
+  const platform::Date whole = platform::Date::fromSecondsSince2001(763000000);
+  const platform::Date fraction = platform::Date::fromSecondsSince2001(763000000.25);
+  EXPECT_EQ(platform::json::dump(platform::json::toJson(Since2001{whole})), "763000000");
+  EXPECT_EQ(platform::json::dump(platform::json::toJson(Since2001{fraction})), "763000000.25");
+  EXPECT_EQ(platform::json::get<Since2001>(platform::json::parse(std::string_view("12.5"))).date,
+            platform::Date::fromSecondsSince2001(12.5));
+  EXPECT_THROW(platform::json::get<Since2001>(platform::json::parse(std::string_view("\"1\""))),
+               platform::json::DecodeError);
+}
+
+TEST(JsonCoderOptions, EscapedSlashesAreWrittenOnlyWhenAskedAndReadEitherWay) {
+  const platform::json::Json value = {{"a/b", "https://x/y"}};
+  EXPECT_EQ(platform::json::dump(value), R"({"a/b":"https://x/y"})");
+  const std::string escaped = platform::json::dump(value, {.escapeSlashes = true});
+  EXPECT_EQ(escaped, R"({"a\/b":"https:\/\/x\/y"})");
+  EXPECT_EQ(platform::json::parse(escaped), value);
+}

@@ -1,4 +1,4 @@
-#include "platform/xpc/fake_services.hpp"
+#include "platform/xpc/testing/fake_services.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 #include "platform/xpc/socket_transport.hpp"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -20,7 +23,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/xpc/fake_peer_verifier.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
 
 namespace platform::xpc {
 namespace {
@@ -471,42 +474,239 @@ TEST_F(SocketTransportTest, InvalidatedListenerGivesTheNameUp) {
   EXPECT_TRUE(waitUntilGone(services() / kName));
 }
 
+// A peer that speaks the wire form by hand, to send what the transport
+// itself never would.
+class RawPeer {
+ public:
+  explicit RawPeer(const std::filesystem::path& path) {
+    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    EXPECT_LT(path.string().size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.c_str(), path.string().size() + 1);
+    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~RawPeer() { ::close(fd_); }
+  RawPeer(const RawPeer&) = delete;
+  RawPeer& operator=(const RawPeer&) = delete;
+
+  int fd() const { return fd_; }
+  bool connected() const { return connected_; }
+
+  // Reads the service's welcome, which a client waits for before it speaks.
+  bool welcomed() { return next() == Frame{}; }
+
+  // The next frame the service sends; nothing when none comes whole.
+  std::optional<Frame> reply() { return next(); }
+
+  bool write(ByteView bytes) {
+    return ::write(fd_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+  }
+
+  std::optional<Frame> next() {
+    std::uint8_t head[kFrameHeaderSize];
+    if (!readExactly(head, sizeof head)) return std::nullopt;
+    Bytes body(frameBodyLength(head));
+    if (!readExactly(body.data(), body.size())) return std::nullopt;
+    return decodeFrameBody(body);
+  }
+
+  // Whether the service closed the connection within the patience; what it
+  // sent before is read and dropped.
+  bool closedByService() {
+    std::uint8_t buffer[4096];
+    while (readable()) {
+      const auto got = ::read(fd_, buffer, sizeof buffer);
+      if (got <= 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool readExactly(std::uint8_t* into, std::size_t size) {
+    for (std::size_t done = 0; done < size;) {
+      if (!readable()) return false;
+      const auto got = ::read(fd_, into + done, size - done);
+      if (got <= 0) return false;
+      done += static_cast<std::size_t>(got);
+    }
+    return true;
+  }
+
+  bool readable() {
+    pollfd entry{fd_, POLLIN, 0};
+    return ::poll(&entry, 1, static_cast<int>(kPatience / 1ms)) == 1;
+  }
+
+  int fd_ = -1;
+  bool connected_ = false;
+};
+
+// A service with one method, "echo", that counts its calls; for the tests
+// of peers that misbehave, so a test can tell whether anything was served.
+class CountingService {
+ public:
+  CountingService(SocketTransport& transport, bool resume = true) {
+    listener = transport.listen(
+        kName, "r",
+        [served = served_, left = left_.raiser()](const std::shared_ptr<Connection>& c) {
+          Interface methods;
+          methods["echo"] = [served](const CallContext&, const Json& argument, Reply reply) {
+            ++*served;
+            reply(argument);
+          };
+          c->setExportedInterface(std::move(methods));
+          c->setInvalidationHandler(left);
+          c->resume();
+          return true;
+        });
+    if (resume) listener->resume();
+  }
+  int served() const { return *served_; }
+  bool leftAfterAWhile() { return left_.wait(); }
+
+  std::shared_ptr<Listener> listener;
+
+ private:
+  std::shared_ptr<std::atomic<int>> served_ = std::make_shared<std::atomic<int>>(0);
+  Signal left_;
+};
+
+Bytes echoCall() { return encodeFrame(Frame{Frame::Kind::call, 1, "echo", Json(7)}); }
+
+Bytes header(std::uint32_t length) {
+  return Bytes{static_cast<std::uint8_t>(length >> 24), static_cast<std::uint8_t>(length >> 16),
+               static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
+}
+
 // A peer that breaks the framing is dropped, and nothing it sent is served.
 TEST_F(SocketTransportTest, MalformedOrOversizedFramesDropTheConnection) {
   const std::vector<Bytes> attacks = {
-      Bytes{0x7f, 0xff, 0xff, 0xff},  // announces ~2 GiB
-      [] {                            // not a frame
-        Bytes b{0, 0, 0, 5};
+      header(0x7fffffff),                // announces ~2 GiB
+      header(kDefaultMaxFrameSize + 1),  // just over the cap
+      header(50 * 1024 * 1024),          // over the cap, whatever its body
+      [] {                               // not a frame
+        Bytes b = header(5);
         for (char c : std::string("hello")) b.push_back(static_cast<std::uint8_t>(c));
         return b;
       }(),
   };
   for (const auto& attack : attacks) {
-    std::atomic<int> served = 0;
-    std::atomic<bool> left = false;
-    auto listener = serviceTransport.listen(kName, "r", [&](const std::shared_ptr<Connection>& c) {
-      Interface methods;
-      methods["echo"] = [&](const CallContext&, const Json&, Reply) { ++served; };
-      c->setExportedInterface(std::move(methods));
-      c->setInvalidationHandler([&] { left = true; });
-      c->resume();
-      return true;
-    });
-    listener->resume();
+    CountingService service(serviceTransport);
+    RawPeer peer(services() / kName);
+    ASSERT_TRUE(peer.connected());
+    ASSERT_TRUE(peer.welcomed());
+    ASSERT_TRUE(peer.write(attack));
+    EXPECT_TRUE(peer.closedByService());
+    EXPECT_TRUE(service.leftAfterAWhile());
+    EXPECT_EQ(service.served(), 0);
+    service.listener->invalidate();
+    ASSERT_TRUE(waitUntilGone(services() / kName));
+  }
+}
 
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = (services() / kName).string();
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::write(fd, attack.data(), attack.size()), static_cast<ssize_t>(attack.size()));
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!left && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-    EXPECT_TRUE(left);
-    EXPECT_EQ(served, 0);
-    ::close(fd);
-    listener->invalidate();
+TEST_F(SocketTransportTest, FrameSizeIsASetting) {
+  SocketTransport small{services(), serviceVerifier, {.maxFrameSize = 64}};
+  CountingService service(small);
+  RawPeer peer(services() / kName);
+  ASSERT_TRUE(peer.welcomed());
+  ASSERT_LE(echoCall().size() - kFrameHeaderSize, 64u);
+  ASSERT_TRUE(peer.write(echoCall()));
+  EXPECT_EQ(peer.reply(), Frame(Frame::Kind::reply, 1, "", Json(7)));
+  ASSERT_TRUE(peer.write(header(65)));
+  EXPECT_TRUE(peer.closedByService());
+  EXPECT_EQ(service.served(), 1);
+}
+
+// A frame begun and left unfinished is not held for ever; a connection
+// that is idle between frames is.
+TEST_F(SocketTransportTest, UnfinishedFrameClosesTheConnectionInTime) {
+  SocketTransport strict{services(), serviceVerifier, {.frameTimeout = 300ms}};
+  CountingService service(strict);
+
+  RawPeer idle(services() / kName);
+  ASSERT_TRUE(idle.welcomed());
+  RawPeer slow(services() / kName);
+  ASSERT_TRUE(slow.welcomed());
+  Bytes start = header(1024 * 1024);
+  start.resize(start.size() + 10, ' ');
+  ASSERT_TRUE(slow.write(start));
+  EXPECT_TRUE(slow.closedByService());
+  // The same when the unfinished frame follows a whole one in a single write.
+  RawPeer slowAfterOne(services() / kName);
+  ASSERT_TRUE(slowAfterOne.welcomed());
+  Bytes both = echoCall();
+  both.insert(both.end(), start.begin(), start.end());
+  ASSERT_TRUE(slowAfterOne.write(both));
+  EXPECT_TRUE(slowAfterOne.closedByService());
+
+  std::this_thread::sleep_for(600ms);
+  ASSERT_TRUE(idle.write(echoCall()));
+  EXPECT_EQ(idle.reply(), Frame(Frame::Kind::reply, 1, "", Json(7)));
+  EXPECT_EQ(service.served(), 2);
+}
+
+TEST_F(SocketTransportTest, OnePeerHoldsAtMostItsShareOfConnections) {
+  SocketTransport bounded{services(), serviceVerifier, {.maxConnectionsPerPeer = 2}};
+  EchoService service(bounded);
+  auto first = connect(clientTransport);
+  auto second = connect(clientTransport);
+  ASSERT_EQ(call(*first, "echo", Json(1)), value(Json(1)));
+  ASSERT_EQ(call(*second, "echo", Json(2)), value(Json(2)));
+  auto third = clientTransport.connect(kName, "client-side");
+  third->resume();
+  EXPECT_EQ(call(*third, "echo", Json(3)), Outcome(ConnectionError::invalidated));
+
+  // A place given back is taken again.
+  first->invalidate();
+  ASSERT_TRUE(service.clientLeft.wait());
+  auto fourth = clientTransport.connect(kName, "client-side");
+  fourth->resume();
+  EXPECT_EQ(call(*fourth, "echo", Json(4)), value(Json(4)));
+}
+
+// The bytes a client wrote before it was checked may come from the program
+// it ran before: a client that speaks before the welcome is refused.
+TEST_F(SocketTransportTest, ClientSpeakingBeforeTheWelcomeIsRefused) {
+  CountingService service(serviceTransport, /*resume=*/false);
+  RawPeer early(services() / kName);
+  ASSERT_TRUE(early.connected());
+  ASSERT_TRUE(early.write(echoCall()));
+  service.listener->resume();
+  EXPECT_TRUE(early.closedByService());
+  EXPECT_EQ(service.served(), 0);
+}
+
+// Runs `write` in a child process that holds the same connection, and waits
+// for it to end; the child only writes and exits.
+void inAnotherProcess(const std::function<bool()>& write) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(write() ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The connection was verified as this process; frames that another process
+// writes on it, whole or in part, are never served.
+TEST_F(SocketTransportTest, FramesOfAnotherProcessCloseTheConnection) {
+  const Bytes call = echoCall();
+  const std::size_t half = call.size() / 2;
+  struct Case {
+    std::string name;
+    std::size_t ownPart;  // bytes this process writes first; the child writes the rest
+  };
+  for (const Case& c : {Case{"whole frame", 0}, Case{"second half", half}}) {
+    SCOPED_TRACE(c.name);
+    CountingService service(serviceTransport);
+    RawPeer peer(services() / kName);
+    ASSERT_TRUE(peer.welcomed());
+    ASSERT_TRUE(peer.write(ByteView(call).first(c.ownPart)));
+    inAnotherProcess([&] { return peer.write(ByteView(call).subspan(c.ownPart)); });
+    EXPECT_TRUE(peer.closedByService());
+    EXPECT_EQ(service.served(), 0);
+    service.listener->invalidate();
     ASSERT_TRUE(waitUntilGone(services() / kName));
   }
 }

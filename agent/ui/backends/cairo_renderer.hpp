@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "agent/ui/backends/font_library.hpp"
+#include "agent/ui/display_list.hpp"
+#include "platform/log/logger.hpp"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace ui::backends {
+
+class RenderError : public std::runtime_error {
+ public:
+  enum class Kind { surface, write };
+  RenderError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+// Pixels drawn by the renderer, premultiplied ARGB as Cairo keeps them.
+class RenderedImage {
+ public:
+  explicit RenderedImage(cairo_surface_t* surface);  // takes the reference
+  ~RenderedImage();
+  RenderedImage(RenderedImage&& other) noexcept;
+  RenderedImage& operator=(RenderedImage&&) = delete;
+  RenderedImage(const RenderedImage&) = delete;
+
+  int width() const;
+  int height() const;
+  // The colour at a pixel, opacity taken out again.
+  RGBA pixel(int x, int y) const;
+  // Writes the image as PNG; throws RenderError.
+  void writePng(const std::string& path) const;
+
+ private:
+  cairo_surface_t* surface_;
+};
+
+struct RenderOptions {
+  Size size{480, 640};                            // points
+  double scale = 2;                               // pixels per point
+  std::optional<RGBA> background = std::nullopt;  // absent: transparent
+  double textScale = 1;                           // as the measurer that laid the list out had it
+};
+
+// Replays a display list with Cairo. Text lines are drawn with the faces of a
+// FontLibrary where the measurer put their baselines; symbols are our own drawings,
+// and a symbol without one draws a placeholder and is logged once per renderer.
+class CairoRenderer {
+ public:
+  CairoRenderer(const FontLibrary& fonts, platform::Logger log);
+  ~CairoRenderer();
+  CairoRenderer(const CairoRenderer&) = delete;
+  CairoRenderer& operator=(const CairoRenderer&) = delete;
+
+  RenderedImage render(const DisplayList& list, const RenderOptions& options);
+
+ private:
+  struct Canvas;
+  void draw(Canvas& canvas, const DisplayItem& item);
+  void drawText(Canvas& canvas, const TextItem& text, const Transform& t, double textScale);
+  void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
+  void drawImage(Canvas& canvas, const ImageItem& image, const Transform& t);
+  void missing(const std::string& what, const std::string& name);
+
+  const FontLibrary& fonts_;
+  platform::Logger log_;
+  PangoContext* context_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace ui::backends

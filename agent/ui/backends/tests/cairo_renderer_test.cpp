@@ -1,0 +1,207 @@
+#include "agent/ui/backends/cairo_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/samples/sample_card.hpp"
+#include "agent/ui/view_host.hpp"
+#include "platform/log/memory_sink.hpp"
+
+namespace ui::backends {
+namespace {
+
+const RGBA kRed{1, 0, 0, 1};
+const RGBA kBlue{0, 0, 1, 1};
+const RGBA kWhite{1, 1, 1, 1};
+
+DisplayItem item(decltype(DisplayItem::content) content, Transform t = {}) {
+  return {std::move(content), t, nullptr};
+}
+
+Path rect(double x, double y, double w, double h) {
+  Path p;
+  p.addRect({x, y, w, h});
+  return p;
+}
+
+// A colour as "#RRGGBB" when opaque, so that failures read as colours.
+std::string hexAt(const RenderedImage& image, int x, int y) { return image.pixel(x, y).hex(); }
+
+class CairoRendererTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { fonts_ = std::make_unique<FontLibrary>(); }
+  static void TearDownTestSuite() { fonts_.reset(); }
+
+  RenderedImage render(const DisplayList& list, Size size = {100, 100}, double scale = 1) {
+    return renderer_.render(list, {.size = size, .scale = scale});
+  }
+
+  static std::unique_ptr<FontLibrary> fonts_;
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
+  CairoRenderer renderer_{*fonts_, platform::Logger(sink_, "test", "render")};
+};
+std::unique_ptr<FontLibrary> CairoRendererTest::fonts_;
+
+TEST_F(CairoRendererTest, FillsAndStrokesLandWhereTheirPathsAre) {
+  StrokeStyle border;
+  border.lineWidth = 4;
+  const auto image = render({
+      item(FillItem{rect(10, 10, 30, 30), kRed}),
+      item(StrokeItem{rect(50, 10, 40, 40), kBlue, border}),
+  });
+  EXPECT_EQ(hexAt(image, 25, 25), "#FF0000");
+  EXPECT_EQ(image.pixel(5, 5).alpha, 0);
+  EXPECT_EQ(hexAt(image, 50, 30), "#0000FF");  // the border is there
+  EXPECT_EQ(image.pixel(70, 30).alpha, 0);     // and only the border
+}
+
+TEST_F(CairoRendererTest, ScaleAndTransformMovePixels) {
+  const auto image = render(
+      {item(FillItem{rect(0, 0, 10, 10), kRed}, Transform::translation(20, 0))}, {50, 50}, 2);
+  EXPECT_EQ(image.width(), 100);
+  EXPECT_EQ(hexAt(image, 45, 10), "#FF0000");  // point 22.5 at two pixels a point
+  EXPECT_EQ(image.pixel(35, 10).alpha, 0);
+}
+
+TEST_F(CairoRendererTest, ContinuousCornersLeaveTheCornerEmpty) {
+  const Path card =
+      roundedRectPath({0, 0, 100, 100}, CornerRadii::all(30), RoundedCornerStyle::continuous);
+  const auto image = render({item(FillItem{card, kRed})});
+  EXPECT_EQ(image.pixel(2, 2).alpha, 0);
+  EXPECT_EQ(hexAt(image, 50, 1), "#FF0000");
+  EXPECT_EQ(hexAt(image, 20, 20), "#FF0000");
+}
+
+TEST_F(CairoRendererTest, GradientsRunBetweenTheirPoints) {
+  const ResolvedLinear gradient{{{kRed, 0}, {kBlue, 1}}, {0, 0}, {0, 100}};
+  const auto image = render({item(FillItem{rect(0, 0, 100, 100), gradient})});
+  EXPECT_GT(image.pixel(50, 2).red, 0.9);
+  EXPECT_GT(image.pixel(50, 97).blue, 0.9);
+  EXPECT_NEAR(image.pixel(50, 50).red, 0.5, 0.05);
+}
+
+TEST_F(CairoRendererTest, GroupsCompositeBeforeTheyFade) {
+  // Two overlapping fills in a half-opaque group: the overlap shows the top fill only.
+  const auto image = render({
+      item(BeginGroup{.opacity = 0.5, .clip = std::nullopt, .shadow = std::nullopt}),
+      item(FillItem{rect(0, 0, 60, 60), kRed}),
+      item(FillItem{rect(30, 30, 60, 60), kBlue}),
+      item(EndGroup{}),
+  });
+  const RGBA overlap = image.pixel(45, 45);
+  EXPECT_NEAR(overlap.alpha, 0.5, 0.01);
+  EXPECT_NEAR(overlap.red, 0, 0.02);
+  EXPECT_NEAR(overlap.blue, 1, 0.02);
+}
+
+TEST_F(CairoRendererTest, ClipsCutTheGroupToTheirPath) {
+  Path circle;
+  circle.addEllipse({0, 0, 100, 100});
+  const auto image = render({
+      item(BeginGroup{.opacity = 1, .clip = circle, .shadow = std::nullopt}),
+      item(FillItem{rect(0, 0, 100, 100), kRed}),
+      item(EndGroup{}),
+  });
+  EXPECT_EQ(image.pixel(3, 3).alpha, 0);
+  EXPECT_EQ(hexAt(image, 50, 50), "#FF0000");
+}
+
+TEST_F(CairoRendererTest, ShadowsFallOutsideAtTheirOffset) {
+  const Shadow shadow{.color = {0, 0, 0, 0.8}, .radius = 4, .x = 0, .y = 10};
+  const auto image = render({
+      item(BeginGroup{.opacity = 1, .clip = std::nullopt, .shadow = shadow}),
+      item(FillItem{rect(30, 20, 40, 40), kWhite}),
+      item(EndGroup{}),
+  });
+  EXPECT_EQ(hexAt(image, 50, 40), "#FFFFFF");
+  EXPECT_GT(image.pixel(50, 64).alpha, 0.3);   // below: the shadow
+  EXPECT_LT(image.pixel(50, 16).alpha, 0.05);  // above: none
+}
+
+TEST_F(CairoRendererTest, UnbalancedGroupsStillDraw) {
+  const auto image = render({
+      item(EndGroup{}),
+      item(BeginGroup{.opacity = 1, .clip = std::nullopt, .shadow = std::nullopt}),
+      item(FillItem{rect(0, 0, 10, 10), kRed}),
+  });
+  EXPECT_EQ(hexAt(image, 5, 5), "#FF0000");
+}
+
+// The lowest inked row in a column range: where a glyph such as "H" stands.
+int inkBottom(const RenderedImage& image, int fromX, int toX) {
+  int bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = fromX; x < toX; ++x)
+      if (image.pixel(x, y).alpha > 0.5) bottom = y;
+  return bottom;
+}
+
+TEST_F(CairoRendererTest, TextOfDifferentFacesSharesTheBaselineItIsGiven) {
+  const TextLine line{"H", 20, 40};
+  DisplayList list;
+  double x = 5;
+  for (const char* face : {"Nunito-Black", "Fredoka-SemiBold", "DMSans-Regular"}) {
+    list.push_back(item(TextItem{.font = Font::custom(face, 30),
+                                 .color = kBlue,
+                                 .origin = {x, 0},
+                                 .lines = {line},
+                                 .width = 30}));
+    x += 40;
+  }
+  const auto image = render(list, {130, 60}, 2);
+  const int nunito = inkBottom(image, 10, 80), fredoka = inkBottom(image, 90, 160),
+            dmSans = inkBottom(image, 170, 250);
+  EXPECT_NEAR(nunito, 80, 1);
+  EXPECT_NEAR(fredoka, nunito, 1);
+  EXPECT_NEAR(dmSans, nunito, 1);
+}
+
+TEST_F(CairoRendererTest, KnownSymbolsDrawUnknownOnesShowAPlaceholderLoggedOnce) {
+  const auto drawn = render(
+      {item(SymbolItem{"checkmark.circle.fill", {0, 0, 100, 100}, Font::system(13), kBlue})});
+  EXPECT_EQ(hexAt(drawn, 50, 12), "#0000FF");
+  EXPECT_EQ(drawn.pixel(2, 2).alpha, 0);
+  EXPECT_TRUE(sink_->entries().empty());
+
+  const SymbolItem unknown{"no.such.symbol", {0, 0, 100, 100}, Font::system(13), kRed};
+  const auto placeholder = render({item(unknown), item(unknown)});
+  EXPECT_EQ(hexAt(placeholder, 10, 50), "#FF0000");  // the box's edge
+  render({item(unknown)});
+  ASSERT_EQ(sink_->texts().size(), 1u);
+  EXPECT_NE(sink_->texts()[0].find("no.such.symbol"), std::string::npos);
+}
+
+class SampleCardLookTest : public CairoRendererTest,
+                           public ::testing::WithParamInterface<ColorScheme> {};
+
+TEST_P(SampleCardLookTest, TheCardShowsItsColoursInEachAppearance) {
+  const bool dark = GetParam() == ColorScheme::dark;
+  PangoTextMeasurer measurer(*fonts_);
+  EnvironmentValues env;
+  env.colorScheme = GetParam();
+  ViewHost host(samples::SampleCard{}, {.size = {332, 400}, .environment = env, .text = &measurer});
+  host.update();
+  const auto image = renderer_.render(host.displayList(), {.size = {332, 400}, .scale = 2});
+  // The card's surface beside the title, the switch's track, the button's face and lip.
+  EXPECT_EQ(hexAt(image, 2 * 300, 2 * 140), dark ? "#262529" : "#FCFCFE");
+  EXPECT_EQ(hexAt(image, 2 * 40, 2 * 200), dark ? "#262529" : "#FCFCFE");
+  EXPECT_EQ(hexAt(image, 2 * 40, 2 * 240), "#A08CF3");
+  EXPECT_EQ(hexAt(image, 2 * 100, 2 * 267), dark ? "#5640C2" : "#5957BC");
+  EXPECT_EQ(hexAt(image, 2 * 270, 2 * 183), "#7DB82F");
+  // Text was drawn: the title's ink is dark on light, light on dark.
+  bool inked = false;
+  for (int x = 40; x < 200 && !inked; ++x) {
+    const RGBA p = image.pixel(x, 2 * 143);
+    inked = dark ? p.red > 0.7 : p.red < 0.3;
+  }
+  EXPECT_TRUE(inked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Appearances, SampleCardLookTest,
+                         ::testing::Values(ColorScheme::light, ColorScheme::dark));
+
+}  // namespace
+}  // namespace ui::backends

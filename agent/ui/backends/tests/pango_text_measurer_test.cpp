@@ -1,0 +1,145 @@
+#include "agent/ui/backends/pango_text_measurer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace ui::backends {
+namespace {
+
+class PangoTextMeasurerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { fonts_ = std::make_unique<FontLibrary>(); }
+  static void TearDownTestSuite() { fonts_.reset(); }
+
+  TextLayout measure(TextLayoutRequest rq, TextStyling styling = {}) const {
+    return PangoTextMeasurer(*fonts_, styling).layout(rq);
+  }
+
+  static std::unique_ptr<FontLibrary> fonts_;
+};
+std::unique_ptr<FontLibrary> PangoTextMeasurerTest::fonts_;
+
+TextLayoutRequest request(std::string_view text, Font font, std::optional<double> maxWidth = {},
+                          std::optional<int> maxLines = {},
+                          TruncationMode mode = TruncationMode::tail) {
+  return {text, std::move(font), maxWidth, maxLines, mode};
+}
+
+const char kSentence[] = "Keep the sites you choose off this computer, every day of the week";
+
+TEST_F(PangoTextMeasurerTest, FetchedFamiliesAndDesktopFacesAreKnown) {
+  for (const char* family : {"Nunito", "Fredoka", "DM Sans", "DejaVu Sans", "Noto Color Emoji"})
+    EXPECT_TRUE(fonts_->hasFamily(family)) << family;
+}
+
+TEST_F(PangoTextMeasurerTest, MissingFontFolderIsAClearError) {
+  try {
+    FontLibrary none({.folder = "/nonexistent/fonts"});
+    FAIL() << "loaded fonts from nowhere";
+  } catch (const FontSetupError& e) {
+    EXPECT_EQ(e.kind(), FontSetupError::Kind::folderMissing);
+  }
+}
+
+TEST_F(PangoTextMeasurerTest, HeavierWeightsOfAFaceAreWider) {
+  const auto regular = measure(request("Marvane", Font::custom("Nunito-Regular", 20)));
+  const auto black = measure(request("Marvane", Font::custom("Nunito-Black", 20)));
+  const auto other = measure(request("Marvane", Font::custom("Fredoka-SemiBold", 20)));
+  EXPECT_GT(black.size.width, regular.size.width);
+  EXPECT_NE(other.size.width, black.size.width);
+  ASSERT_EQ(black.lines.size(), 1u);
+  EXPECT_EQ(black.lines[0].text, "Marvane");
+  EXPECT_DOUBLE_EQ(black.size.width, black.lines[0].width);
+}
+
+TEST_F(PangoTextMeasurerTest, WrapsAtWordsWithinTheWidth) {
+  const auto layout = measure(request(kSentence, Font::custom("DMSans-Regular", 14), 150.0));
+  ASSERT_GT(layout.lines.size(), 2u);
+  std::string joined;
+  for (const auto& line : layout.lines) {
+    EXPECT_LE(line.width, 150.0) << line.text;
+    EXPECT_NE(line.text.back(), ' ');
+    joined += (joined.empty() ? "" : " ") + line.text;
+  }
+  EXPECT_EQ(joined, kSentence);
+  EXPECT_FALSE(layout.truncated);
+  // Lines are evenly spaced and the height covers them all.
+  for (std::size_t i = 1; i < layout.lines.size(); ++i)
+    EXPECT_NEAR(layout.lines[i].baseline - layout.lines[i - 1].baseline, layout.lineHeight, 1e-6);
+  EXPECT_NEAR(layout.size.height, layout.lineHeight * static_cast<double>(layout.lines.size()),
+              1e-6);
+}
+
+TEST_F(PangoTextMeasurerTest, NewlinesBreakWithoutAWidth) {
+  const auto layout = measure(request("One\nTwo\nThree", Font::system(13)));
+  ASSERT_EQ(layout.lines.size(), 3u);
+  EXPECT_EQ(layout.lines[2].text, "Three");
+}
+
+TEST_F(PangoTextMeasurerTest, LineLimitCutsTheLastLineBehindAnEllipsis) {
+  struct Case {
+    TruncationMode mode;
+    bool startsWithText, endsWithText;
+  };
+  for (const Case c :
+       {Case{TruncationMode::tail, true, false}, Case{TruncationMode::head, false, true},
+        Case{TruncationMode::middle, true, true}}) {
+    const auto layout =
+        measure(request(kSentence, Font::custom("Nunito-Bold", 14), 150.0, 2, c.mode));
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_TRUE(layout.truncated);
+    const std::string& last = layout.lines[1].text;
+    EXPECT_NE(last.find("\u2026"), std::string::npos) << last;
+    EXPECT_LE(layout.lines[1].width, 150.0) << last;
+    // The ellipsis leaves room for little more than itself.
+    EXPECT_GT(layout.lines[1].width, 120.0) << last;
+    EXPECT_EQ(last.rfind("\u2026", 0) != 0, c.startsWithText) << last;
+    EXPECT_EQ(last.ends_with("week"), c.endsWithText) << last;
+  }
+}
+
+TEST_F(PangoTextMeasurerTest, OneLineThatFitsIsNotTruncated) {
+  const auto layout = measure(request("Fits", Font::system(13), 200.0, 1));
+  EXPECT_FALSE(layout.truncated);
+  EXPECT_EQ(layout.lines[0].text, "Fits");
+}
+
+TEST_F(PangoTextMeasurerTest, BaselinesSitAtEachFaceAscentAndLinesFollowIt) {
+  for (const char* face : {"Nunito-Black", "Fredoka-SemiBold", "DMSans-Regular"}) {
+    const auto layout = measure(request("Hg\nHg", Font::custom(face, 20)));
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_GT(layout.lines[0].baseline, 12.0) << face;
+    EXPECT_LT(layout.lines[0].baseline, layout.lineHeight) << face;
+    EXPECT_NEAR(layout.lines[1].baseline - layout.lines[0].baseline, layout.lineHeight, 1e-6);
+  }
+}
+
+TEST_F(PangoTextMeasurerTest, StylingSpacesCapitalisesAndTurns) {
+  const TextLayoutRequest rq = request("Straße ahead", Font::custom("DMSans-Medium", 14));
+  const auto plain = measure(rq);
+  const auto tracked = measure(rq, {.tracking = 2});
+  EXPECT_NEAR(tracked.size.width - plain.size.width, 2.0 * 12, 2.5);
+
+  const auto upper = measure(rq, {.uppercase = true});
+  EXPECT_EQ(upper.lines[0].text, "STRASSE AHEAD");
+
+  const TextLayoutRequest two = request("a\nb", Font::system(13));
+  EXPECT_NEAR(measure(two, {.lineSpacing = 6}).lineHeight - measure(two).lineHeight, 6, 1e-6);
+
+  const auto rtl = measure(request("\u05e9\u05dc\u05d5\u05dd world", Font::system(13)),
+                           {.direction = LayoutDirection::rightToLeft});
+  ASSERT_EQ(rtl.lines.size(), 1u);
+  EXPECT_GT(rtl.size.width, 0);
+}
+
+TEST_F(PangoTextMeasurerTest, EmojiFallBackToTheColourFace) {
+  const auto with = measure(request("Streak \U0001F525", Font::custom("Nunito-Bold", 16)));
+  const auto without = measure(request("Streak ", Font::custom("Nunito-Bold", 16)));
+  EXPECT_GT(with.size.width - without.size.width, 10.0);
+}
+
+}  // namespace
+}  // namespace ui::backends

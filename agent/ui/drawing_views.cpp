@@ -1,0 +1,226 @@
+// Views that draw: texts, symbols, images, shapes and colours.
+
+#include <cmath>
+#include <tuple>
+
+#include "agent/ui/internal/node.hpp"
+
+namespace ui {
+
+using internal::BuildScope;
+
+namespace {
+
+RGBA foreground(const EnvironmentValues& env, const Rect& r) {
+  if (env.foregroundStyle) {
+    Paint p = resolve(*env.foregroundStyle, env.colorScheme, r);
+    if (auto c = solidColor(p)) return *c;
+    if (auto* g = std::get_if<ResolvedLinear>(&p); g && !g->stops.empty())
+      return g->stops.front().color;
+    if (auto* g = std::get_if<ResolvedRadial>(&p); g && !g->stops.empty())
+      return g->stops.front().color;
+  }
+  return EnvironmentValues::primaryLabel().resolve(env.colorScheme);
+}
+
+class TextNode final : public Node {
+ public:
+  TextNode(internal::Identity id, EnvPtr env, std::string text, const TextMeasurer* measurer)
+      : Node(id, std::move(env)), text_(std::move(text)), measurer_(measurer) {}
+
+  Size sizeThatFits(ProposedSize p) override { return layoutFor(p).size; }
+  void place(const Rect& f) override {
+    frame_ = f;
+    shown_ = layoutFor(proposalFor(f.size()));
+  }
+  std::optional<double> explicitGuide(const AlignmentID* g, Size s) override {
+    if (g != &guides::firstTextBaseline && g != &guides::lastTextBaseline) return std::nullopt;
+    const TextLayout& l = layoutFor(ProposedSize::exactly(s));
+    if (l.lines.empty()) return std::nullopt;
+    return g == &guides::firstTextBaseline ? l.lines.front().baseline : l.lines.back().baseline;
+  }
+  void draw(DrawContext& dc) const override {
+    TextAlignment a = env().multilineTextAlignment;
+    if (rightToLeft() && a != TextAlignment::center)
+      a = a == TextAlignment::leading ? TextAlignment::trailing : TextAlignment::leading;
+    dc.add(TextItem{env().font, foreground(env(), frame_), frame_.origin(), shown_.lines, a,
+                    frame_.width},
+           this);
+  }
+  void accessibility(AXContext& ax) const override {
+    ax.out.push_back({.label = text_,
+                      .traits = AccessibilityTrait::staticText,
+                      .frame = frame_,
+                      .source = this});
+  }
+  const char* kind() const override { return "text"; }
+  std::string_view text() const override { return text_; }
+  const TextLayout& shown() const { return shown_; }
+
+ private:
+  // Lines are limited by the line limit and by the height offered (at least one line).
+  const TextLayout& layoutFor(ProposedSize p) {
+    std::optional<int> lines = env().lineLimit;
+    // An unlimited width asks for the same lines as no width at all.
+    if (p.width && !std::isfinite(*p.width)) p.width.reset();
+    std::size_t k = cached(p.width, lines);
+    const TextLayout& l = cache_[k].layout;
+    if (p.height && l.size.height > *p.height + 1e-9 && l.lineHeight > 0) {
+      int fit = std::max(1, static_cast<int>(std::floor((*p.height + 1e-9) / l.lineHeight)));
+      if (!lines || fit < *lines) k = cached(p.width, fit);
+    }
+    return cache_[k].layout;
+  }
+  std::size_t cached(std::optional<double> width, std::optional<int> lines) {
+    for (std::size_t k = 0; k < cache_.size(); ++k)
+      if (cache_[k].width == width && cache_[k].lines == lines) return k;
+    cache_.push_back(
+        {width, lines, measurer_->layout({text_, env().font, width, lines, env().truncationMode})});
+    return cache_.size() - 1;
+  }
+  struct Cached {
+    std::optional<double> width;
+    std::optional<int> lines;
+    TextLayout layout;
+  };
+
+  std::string text_;
+  const TextMeasurer* measurer_;
+  std::vector<Cached> cache_;
+  TextLayout shown_;
+};
+
+class SymbolNode final : public Node {
+ public:
+  SymbolNode(internal::Identity id, EnvPtr env, std::string name, const TextMeasurer* m)
+      : Node(id, std::move(env)),
+        name_(std::move(name)),
+        size_(m->symbolSize(name_, this->env().font)) {}
+  Size sizeThatFits(ProposedSize) override { return size_; }
+  void draw(DrawContext& dc) const override {
+    dc.add(SymbolItem{name_, frame_, env().font, foreground(env(), frame_)}, this);
+  }
+  // Symbols are decoration unless a label is given.
+  void accessibility(AXContext&) const override {}
+  const char* kind() const override { return "symbol"; }
+  std::string_view text() const override { return name_; }
+
+ private:
+  std::string name_;
+  Size size_;
+};
+
+class ImageNode final : public Node {
+ public:
+  ImageNode(internal::Identity id, EnvPtr env, std::string name, Size natural, bool resizable)
+      : Node(id, std::move(env)),
+        name_(std::move(name)),
+        natural_(natural),
+        resizable_(resizable) {}
+  Size sizeThatFits(ProposedSize p) override {
+    return resizable_ ? p.replacingUnspecified(natural_) : natural_;
+  }
+  void draw(DrawContext& dc) const override {
+    dc.add(ImageItem{name_, frame_, std::nullopt}, this);
+  }
+  void accessibility(AXContext&) const override {}
+  const char* kind() const override { return "image"; }
+  std::string_view text() const override { return name_; }
+
+ private:
+  std::string name_;
+  Size natural_;
+  bool resizable_;
+};
+
+struct ShapePaint {
+  Shape shape;
+  ShapeStyle style;
+  std::optional<StrokeStyle> stroke;
+  bool insetStroke = false;
+};
+
+class ShapeNode final : public Node {
+ public:
+  ShapeNode(internal::Identity id, EnvPtr env, ShapePaint sp)
+      : Node(id, std::move(env)), sp_(std::move(sp)) {}
+  // A shape takes whatever it is offered.
+  Size sizeThatFits(ProposedSize p) override { return p.replacingUnspecified(); }
+  void draw(DrawContext& dc) const override {
+    Paint paint = resolve(sp_.style, env().colorScheme, frame_);
+    if (!sp_.stroke) {
+      dc.add(FillItem{sp_.shape.path(frame_), std::move(paint)}, this);
+      return;
+    }
+    Shape s = sp_.insetStroke ? sp_.shape.inset(sp_.stroke->lineWidth / 2) : sp_.shape;
+    dc.add(StrokeItem{s.path(frame_), std::move(paint), *sp_.stroke}, this);
+  }
+  const char* kind() const override { return "shape"; }
+  std::string_view text() const override { return sp_.shape.name(); }
+
+ private:
+  ShapePaint sp_;
+};
+
+template <class N, class... Args>
+class LeafImpl final : public internal::ViewImpl {
+ public:
+  explicit LeafImpl(Args... args) : args_(std::move(args)...) {}
+  std::unique_ptr<Node> build(const BuildScope& s) const override {
+    return std::apply([&](const auto&... a) { return std::make_unique<N>(s.id(), s.env(), a...); },
+                      args_);
+  }
+
+ private:
+  std::tuple<Args...> args_;
+};
+
+// Texts and symbols need the measurer, which only the scope knows.
+class MeasuredImpl final : public internal::ViewImpl {
+ public:
+  MeasuredImpl(std::string s, bool symbol) : s_(std::move(s)), symbol_(symbol) {}
+  std::unique_ptr<Node> build(const BuildScope& sc) const override {
+    const TextMeasurer* m = sc.graph().services().text;
+    if (symbol_) return std::make_unique<SymbolNode>(sc.id(), sc.env(), s_, m);
+    return std::make_unique<TextNode>(sc.id(), sc.env(), s_, m);
+  }
+  std::uint64_t typeTag() const override { return symbol_ ? 0x5359ULL : 0x5458ULL; }
+
+ private:
+  std::string s_;
+  bool symbol_;
+};
+
+View shapeView(ShapePaint sp) {
+  return View(std::make_shared<LeafImpl<ShapeNode, ShapePaint>>(std::move(sp)));
+}
+
+}  // namespace
+
+View::View(Color color) : View(fill(Rectangle(), color)) {}
+
+View Text(std::string text) { return View(std::make_shared<MeasuredImpl>(std::move(text), false)); }
+View Symbol(std::string name) {
+  return View(std::make_shared<MeasuredImpl>(std::move(name), true));
+}
+View Image(std::string name, Size natural) {
+  return View(std::make_shared<LeafImpl<ImageNode, std::string, Size, bool>>(std::move(name),
+                                                                             natural, false));
+}
+View ResizableImage(std::string name, Size natural) {
+  return View(std::make_shared<LeafImpl<ImageNode, std::string, Size, bool>>(std::move(name),
+                                                                             natural, true));
+}
+View fill(Shape shape, ShapeStyle style) {
+  return shapeView({std::move(shape), std::move(style), std::nullopt});
+}
+View stroke(Shape shape, ShapeStyle style, StrokeStyle st) {
+  return shapeView({std::move(shape), std::move(style), st});
+}
+View strokeBorder(Shape shape, ShapeStyle style, double w) {
+  StrokeStyle st;
+  st.lineWidth = w;
+  return shapeView({std::move(shape), std::move(style), st, true});
+}
+
+}  // namespace ui

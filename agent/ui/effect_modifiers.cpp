@@ -1,0 +1,156 @@
+// Modifiers that change how a view draws or the environment it is built in.
+
+#include <cmath>
+
+#include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/internal/style_keys.hpp"
+
+namespace ui {
+
+using internal::wrapWith;
+
+namespace {
+
+// Draws its content inside a group: faded, clipped or shadowed as a whole.
+class GroupEffectNode final : public ModifierNode {
+ public:
+  GroupEffectNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, double opacity,
+                  std::optional<Shape> clip, std::optional<std::pair<Color, Point>> shadow,
+                  double radius)
+      : ModifierNode(id, std::move(env), std::move(c)),
+        opacity_(opacity),
+        clip_(std::move(clip)),
+        shadow_(std::move(shadow)),
+        radius_(radius) {}
+  void draw(DrawContext& dc) const override {
+    BeginGroup g;
+    g.opacity = opacity_;
+    if (clip_) g.clip = clip_->path(frame_);
+    if (shadow_)
+      g.shadow = Shadow{shadow_->first.resolve(env().colorScheme), radius_, shadow_->second.x,
+                        shadow_->second.y};
+    dc.add(std::move(g), this);
+    child().draw(dc);
+    dc.add(EndGroup{}, this);
+  }
+  const char* kind() const override { return clip_ ? "clip" : shadow_ ? "shadow" : "opacity"; }
+
+ private:
+  double opacity_;
+  std::optional<Shape> clip_;
+  std::optional<std::pair<Color, Point>> shadow_;
+  double radius_;
+};
+
+enum class Effect { offset, scale, rotation };
+
+// Moves, scales or turns the drawing without changing the layout.
+class TransformNode final : public ModifierNode {
+ public:
+  TransformNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, Effect e, double a,
+                double b, UnitPoint anchor)
+      : ModifierNode(id, std::move(env), std::move(c)), e_(e), a_(a), b_(b), anchor_(anchor) {}
+  void draw(DrawContext& dc) const override {
+    Transform local;
+    if (e_ == Effect::offset) {
+      local = Transform::translation(rightToLeft() ? -a_ : a_, b_);
+    } else {
+      Point p = anchor_.in(frame_);
+      Transform core = e_ == Effect::scale ? Transform::scale(a_, b_) : Transform::rotation(a_);
+      local = Transform::translation(-p.x, -p.y)
+                  .concatenating(core)
+                  .concatenating(Transform::translation(p.x, p.y));
+    }
+    DrawContext inner{dc.out, local.concatenating(dc.transform)};
+    child().draw(inner);
+  }
+  const char* kind() const override { return "transform"; }
+
+ private:
+  Effect e_;
+  double a_, b_;
+  UnitPoint anchor_;
+};
+
+class HiddenNode final : public ModifierNode {
+ public:
+  using ModifierNode::ModifierNode;
+  void draw(DrawContext&) const override {}
+  void accessibility(AXContext&) const override {}
+  const char* kind() const override { return "hidden"; }
+};
+
+class HitTestingNode final : public ModifierNode {
+ public:
+  using ModifierNode::ModifierNode;
+  bool blocksHitTesting() const override { return true; }
+  const char* kind() const override { return "allowsHitTesting"; }
+};
+
+View effect(const View& v, double opacity, std::optional<Shape> clip = std::nullopt,
+            std::optional<std::pair<Color, Point>> shadow = std::nullopt, double radius = 0) {
+  return wrapWith<GroupEffectNode>(v, opacity, clip, shadow, radius);
+}
+
+}  // namespace
+
+View View::transformEnvironment(std::function<void(EnvironmentValues&)> f) const {
+  return View(std::make_shared<internal::ScopeImpl>(*this, [f](const internal::BuildScope& s) {
+    auto env = std::make_shared<EnvironmentValues>(*s.env());
+    f(*env);
+    return s.withEnv(std::move(env));
+  }));
+}
+
+View View::foregroundStyle(ShapeStyle style) const {
+  return transformEnvironment([style](EnvironmentValues& e) { e.foregroundStyle = style; });
+}
+View View::tint(Color c) const {
+  return transformEnvironment([c](EnvironmentValues& e) { e.tint = c; });
+}
+View View::font(Font f) const {
+  return transformEnvironment([f](EnvironmentValues& e) { e.font = f; });
+}
+View View::lineLimit(std::optional<int> n) const {
+  return transformEnvironment([n](EnvironmentValues& e) { e.lineLimit = n; });
+}
+View View::multilineTextAlignment(TextAlignment a) const {
+  return transformEnvironment([a](EnvironmentValues& e) { e.multilineTextAlignment = a; });
+}
+View View::truncationMode(TruncationMode m) const {
+  return transformEnvironment([m](EnvironmentValues& e) { e.truncationMode = m; });
+}
+View View::disabled(bool d) const {
+  // Disabling is one way: an inner disabled(false) cannot enable what an outer one disabled.
+  return transformEnvironment([d](EnvironmentValues& e) { e.isEnabled = e.isEnabled && !d; });
+}
+View View::buttonStyle(ButtonStyle style) const {
+  auto p = std::make_shared<const ButtonStyle>(std::move(style));
+  return transformEnvironment([p](EnvironmentValues& e) { e.set<internal::ButtonStyleKey>(p); });
+}
+View View::toggleStyle(ToggleStyle style) const {
+  auto p = std::make_shared<const ToggleStyle>(std::move(style));
+  return transformEnvironment([p](EnvironmentValues& e) { e.set<internal::ToggleStyleKey>(p); });
+}
+
+View View::opacity(double v) const { return effect(*this, std::clamp(v, 0.0, 1.0)); }
+View View::clipShape(Shape shape) const { return effect(*this, 1, std::move(shape)); }
+View View::clipped() const { return clipShape(Rectangle()); }
+View View::shadow(Color color, double radius, double x, double y) const {
+  return effect(*this, 1, std::nullopt, std::make_pair(color, Point{x, y}), radius);
+}
+View View::offset(double x, double y) const {
+  return wrapWith<TransformNode>(*this, Effect::offset, x, y, UnitPoint::center());
+}
+View View::scaleEffect(double x, double y, UnitPoint anchor) const {
+  return wrapWith<TransformNode>(*this, Effect::scale, x, y, anchor);
+}
+View View::rotationEffect(double radians, UnitPoint anchor) const {
+  return wrapWith<TransformNode>(*this, Effect::rotation, radians, 0.0, anchor);
+}
+View View::hidden() const { return wrapWith<HiddenNode>(*this); }
+View View::allowsHitTesting(bool enabled) const {
+  return enabled ? *this : wrapWith<HitTestingNode>(*this);
+}
+
+}  // namespace ui

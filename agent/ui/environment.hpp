@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "agent/ui/color.hpp"
+#include "agent/ui/font.hpp"
+#include "agent/ui/keys.hpp"
+#include "agent/ui/text_measurer.hpp"
+
+namespace ui {
+
+enum class LayoutDirection { leftToRight, rightToLeft };
+
+// Values that flow down the view tree: a modifier overrides them for its subtree. The
+// framework's own are fields; a module defines more as keys:
+//
+//   struct RowBleedKey { using Value = double; static Value defaultValue() { return 0; } };
+//   env.set<RowBleedKey>(14);   double bleed = env.get<RowBleedKey>();
+struct EnvironmentValues {
+  ColorScheme colorScheme = ColorScheme::light;
+  LayoutDirection layoutDirection = LayoutDirection::leftToRight;
+  bool isEnabled = true;
+  Font font = Font::style(TextStyle::body);
+  std::optional<ShapeStyle> foregroundStyle;  // absent: the primary label colour
+  std::optional<Color> tint;
+  std::optional<int> lineLimit;
+  TextAlignment multilineTextAlignment = TextAlignment::leading;
+  TruncationMode truncationMode = TruncationMode::tail;
+  double displayScale = 2;
+
+  template <class Key>
+  typename Key::Value get() const {
+    auto it = custom_.find(keyTag<Key>());
+    if (it == custom_.end()) return Key::defaultValue();
+    return *static_cast<const typename Key::Value*>(it->second.get());
+  }
+  template <class Key>
+  void set(typename Key::Value value) {
+    custom_[keyTag<Key>()] = std::make_shared<const typename Key::Value>(std::move(value));
+  }
+
+  // The colour text and symbols take when no foreground style is set.
+  static Color primaryLabel() {
+    return Color::dynamic(Color::hex(0x000000, 0.85), Color::hex(0xFFFFFF, 0.85));
+  }
+
+ private:
+  std::map<const void*, std::shared_ptr<const void>> custom_;
+};
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ui {
+
+enum class FontWeight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
+
+// The framework's text styles; a custom font names one to scale with it.
+enum class TextStyle {
+  largeTitle,
+  title,
+  title2,
+  title3,
+  headline,
+  subheadline,
+  body,
+  callout,
+  footnote,
+  caption,
+  caption2
+};
+
+// The point size of a text style at the standard text size of a desktop.
+double pointSize(TextStyle style);
+
+// A font as views ask for it: the system face or a named face, a size and weight, and
+// the text style it scales with. Resolved faces are looked up by a TextMeasurer.
+struct Font {
+  std::string face;  // empty: the system face
+  double size = 13;
+  FontWeight weight = FontWeight::regular;
+  std::optional<TextStyle> relativeTo;
+  friend bool operator==(const Font&, const Font&) = default;
+
+  static Font system(double size, FontWeight weight = FontWeight::regular) {
+    return {"", size, weight, std::nullopt};
+  }
+  static Font style(TextStyle s);
+  static Font custom(std::string face, double size,
+                     std::optional<TextStyle> relativeTo = TextStyle::body) {
+    return {std::move(face), size, FontWeight::regular, relativeTo};
+  }
+  Font withWeight(FontWeight w) const {
+    Font f = *this;
+    f.weight = w;
+    return f;
+  }
+  bool isSystem() const { return face.empty(); }
+};
+
+}  // namespace ui

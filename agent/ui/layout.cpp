@@ -1,0 +1,294 @@
+#include "agent/ui/layout.hpp"
+
+#include <algorithm>
+
+#include "agent/ui/internal/node.hpp"
+
+namespace ui {
+
+namespace {
+constexpr double kDefaultSpacing = 8;
+}
+
+// LayoutSubview.
+
+Size LayoutSubview::sizeThatFits(ProposedSize p) const { return node_->measure(p); }
+ViewDimensions LayoutSubview::dimensions(ProposedSize p) const {
+  return node_->dimensions(node_->measure(p));
+}
+double LayoutSubview::priority() const { return node_->layoutPriority(); }
+bool LayoutSubview::isSpacer() const { return node_->isSpacer(); }
+const void* LayoutSubview::rawValue(const void* key) const { return node_->layoutValue(key); }
+
+double LayoutSubview::spacingTo(const LayoutSubview& next, Axis) const {
+  // Spacers bring their own length; nothing is added beside them.
+  return isSpacer() || next.isSpacer() ? 0 : kDefaultSpacing;
+}
+
+void LayoutSubview::place(Point at, UnitPoint anchor, ProposedSize proposal) const {
+  Size s = node_->measure(proposal);
+  *placement_ = {at.x - anchor.x * s.width, at.y - anchor.y * s.height, s.width, s.height};
+}
+
+namespace {
+
+class LayoutNode final : public Node {
+ public:
+  LayoutNode(internal::Identity id, EnvPtr env, std::shared_ptr<const Layout> layout)
+      : Node(id, std::move(env)), layout_(std::move(layout)) {}
+
+  void finish() {
+    placements_.assign(children_.size(), Rect{});
+    subviews_.clear();
+    subviews_.reserve(children_.size());
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      subviews_.emplace_back(children_[i].get(), &placements_[i]);
+  }
+  Size sizeThatFits(ProposedSize p) override { return layout_->sizeThatFits(p, subviews_); }
+  void place(const Rect& f) override {
+    frame_ = f;
+    for (auto& r : placements_) r = {f.x, f.y, 0, 0};
+    layout_->placeSubviews(f, proposalFor(f.size()), subviews_);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+      children_[i]->place(mirrored(placements_[i]));
+  }
+  std::optional<double> explicitGuide(const AlignmentID* g, Size s) override {
+    return layout_->explicitAlignment(g, Rect({0, 0}, s), ProposedSize::exactly(s), subviews_);
+  }
+  const char* kind() const override { return "layout"; }
+
+ private:
+  std::shared_ptr<const Layout> layout_;
+  std::vector<Rect> placements_;
+  LayoutSubviews subviews_;
+};
+
+class LayoutImpl final : public internal::ViewImpl {
+ public:
+  LayoutImpl(std::shared_ptr<const Layout> layout, std::vector<View> children)
+      : layout_(std::move(layout)), children_(std::move(children)) {}
+  std::unique_ptr<Node> build(const internal::BuildScope& s) const override {
+    auto node = std::make_unique<LayoutNode>(s.id(), s.env(), layout_);
+    for (auto& c : internal::buildChildren(children_, s.inStack(layout_->stackAxis())))
+      node->adopt(std::move(c));
+    node->finish();
+    return node;
+  }
+
+ private:
+  std::shared_ptr<const Layout> layout_;
+  std::vector<View> children_;
+};
+
+class SpacerNode final : public Node {
+ public:
+  SpacerNode(internal::Identity id, EnvPtr env, double minLength, std::optional<Axis> axis)
+      : Node(id, std::move(env)), minLength_(minLength), axis_(axis) {}
+  Size sizeThatFits(ProposedSize p) override {
+    auto grow = [&](std::optional<double> v) {
+      return std::max(minLength_, v.value_or(minLength_));
+    };
+    if (!axis_) return {grow(p.width), grow(p.height)};
+    return Size::onAxis(*axis_, grow(p.along(*axis_)), 0);
+  }
+  bool isSpacer() const override { return true; }
+  const char* kind() const override { return "spacer"; }
+
+ private:
+  double minLength_;
+  std::optional<Axis> axis_;
+};
+
+class SpacerImpl final : public internal::ViewImpl {
+ public:
+  explicit SpacerImpl(std::optional<double> minLength) : minLength_(minLength) {}
+  std::unique_ptr<Node> build(const internal::BuildScope& s) const override {
+    return std::make_unique<SpacerNode>(s.id(), s.env(), minLength_.value_or(kDefaultSpacing),
+                                        s.stackAxis());
+  }
+
+ private:
+  std::optional<double> minLength_;
+};
+
+}  // namespace
+
+View LayoutView(std::shared_ptr<const Layout> layout, std::vector<View> children) {
+  return View(std::make_shared<LayoutImpl>(std::move(layout), std::move(children)));
+}
+
+View Spacer(std::optional<double> minLength) {
+  return View(std::make_shared<SpacerImpl>(minLength));
+}
+
+namespace {
+View stack(Axis axis, const AlignmentID* alignment, std::optional<double> spacing,
+           std::vector<View> children) {
+  StackLayout l;
+  l.axis = axis;
+  l.alignment = alignment;
+  l.spacing = spacing;
+  return LayoutView(l, std::move(children));
+}
+}  // namespace
+
+View HStack(HStackOptions o, std::vector<View> children) {
+  return stack(Axis::horizontal, o.alignment.id, o.spacing, std::move(children));
+}
+
+View VStack(VStackOptions o, std::vector<View> children) {
+  return stack(Axis::vertical, o.alignment.id, o.spacing, std::move(children));
+}
+
+View ZStack(Alignment alignment, std::vector<View> children) {
+  ZStackLayout l;
+  l.alignment = alignment;
+  return LayoutView(l, std::move(children));
+}
+
+// Stacks: space along the axis goes first to the children of highest layout priority;
+// within one priority the least flexible child is offered its share first, so flexible
+// children take what the rigid ones leave. Lower priorities keep their minimum.
+
+StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubviews& subs) const {
+  const std::size_t n = subs.size();
+  Arrangement a;
+  a.sizes.resize(n);
+  a.proposals.resize(n);
+  a.along.resize(n);
+  a.across.resize(n);
+  double totalGap = 0;
+  for (std::size_t i = 1; i < n; ++i) {
+    a.along[i] =
+        spacing ? *spacing : subs[i - 1].spacingTo(subs[i], axis);  // the gap before i, for now
+    totalGap += a.along[i];
+  }
+  const std::optional<double> across = p.across(axis);
+
+  if (!p.along(axis)) {
+    for (std::size_t i = 0; i < n; ++i) {
+      a.proposals[i] = ProposedSize::onAxis(axis, std::nullopt, across);
+      a.sizes[i] = subs[i].sizeThatFits(a.proposals[i]);
+    }
+  } else {
+    struct Probe {
+      std::size_t index;
+      double min, flex, priority;
+    };
+    std::vector<Probe> order(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      double lo = subs[i].sizeThatFits(ProposedSize::onAxis(axis, 0.0, across)).along(axis);
+      double hi = subs[i].sizeThatFits(ProposedSize::onAxis(axis, infinity, across)).along(axis);
+      order[i] = {i, lo, hi - lo, subs[i].priority()};
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Probe& x, const Probe& y) {
+      return x.priority != y.priority ? x.priority > y.priority : x.flex < y.flex;
+    });
+    double remaining = *p.along(axis) - totalGap;
+    double lowerMin = 0;
+    for (const auto& o : order) lowerMin += o.min;
+    for (std::size_t g = 0; g < n;) {
+      std::size_t end = g;
+      while (end < n && order[end].priority == order[g].priority) lowerMin -= order[end++].min;
+      double groupSpace = remaining - lowerMin;
+      for (std::size_t k = g; k < end; ++k) {
+        std::size_t i = order[k].index;
+        double offer = std::max(0.0, groupSpace / static_cast<double>(end - k));
+        a.proposals[i] = ProposedSize::onAxis(axis, offer, across);
+        a.sizes[i] = subs[i].sizeThatFits(a.proposals[i]);
+        groupSpace -= a.sizes[i].along(axis);
+        remaining -= a.sizes[i].along(axis);
+      }
+      g = end;
+    }
+  }
+
+  // Along the axis: one after another. Across it: each child's guide on a common line.
+  double pos = 0;
+  double line = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    pos += a.along[i];
+    a.along[i] = pos;
+    pos += a.sizes[i].along(axis);
+    a.across[i] = subs[i].dimensions(a.proposals[i])[alignment];  // the guide, for now
+    line = std::max(line, a.across[i]);
+  }
+  double extent = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    a.across[i] = line - a.across[i];
+    extent = std::max(extent, a.across[i] + a.sizes[i].across(axis));
+  }
+  a.total = Size::onAxis(axis, pos, extent);
+  a.line = line;
+  return a;
+}
+
+Size StackLayout::sizeThatFits(ProposedSize p, const LayoutSubviews& subs) const {
+  return arrange(p, subs).total;
+}
+
+void StackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& subs) const {
+  Arrangement a = arrange(p, subs);
+  for (std::size_t i = 0; i < subs.size(); ++i) {
+    Point at = axis == Axis::horizontal ? Point{b.x + a.along[i], b.y + a.across[i]}
+                                        : Point{b.x + a.across[i], b.y + a.along[i]};
+    subs[i].place(at, UnitPoint::topLeading(), a.proposals[i]);
+  }
+}
+
+std::optional<double> StackLayout::explicitAlignment(const AlignmentID* g, Rect, ProposedSize p,
+                                                     const LayoutSubviews& subs) const {
+  if (subs.empty()) return std::nullopt;
+  const bool baseline = g == &guides::firstTextBaseline || g == &guides::lastTextBaseline;
+  if (g != alignment && !baseline) return std::nullopt;
+  Arrangement a = arrange(p, subs);
+  if (g == alignment) return a.line;
+  // Baselines come from the first (or last) child that has one.
+  auto valueOf = [&](std::size_t i) -> std::optional<double> {
+    auto v = subs[i].dimensions(a.proposals[i]).explicitValue(g);
+    if (!v) return std::nullopt;
+    double offset = axis == Axis::vertical ? a.along[i] : a.across[i];
+    return *v + offset;
+  };
+  if (g == &guides::firstTextBaseline) {
+    for (std::size_t i = 0; i < subs.size(); ++i)
+      if (auto v = valueOf(i)) return v;
+  } else {
+    for (std::size_t i = subs.size(); i-- > 0;)
+      if (auto v = valueOf(i)) return v;
+  }
+  return std::nullopt;
+}
+
+Size ZStackLayout::sizeThatFits(ProposedSize p, const LayoutSubviews& subs) const {
+  double lx = 0, ly = 0;
+  std::vector<std::pair<double, double>> g;
+  std::vector<Size> sizes;
+  for (const auto& s : subs) {
+    Size sz = s.sizeThatFits(p);
+    ViewDimensions d = s.dimensions(p);
+    sizes.push_back(sz);
+    g.emplace_back(d[alignment.horizontal], d[alignment.vertical]);
+    lx = std::max(lx, g.back().first);
+    ly = std::max(ly, g.back().second);
+  }
+  Size total;
+  for (std::size_t i = 0; i < subs.size(); ++i) {
+    total.width = std::max(total.width, lx - g[i].first + sizes[i].width);
+    total.height = std::max(total.height, ly - g[i].second + sizes[i].height);
+  }
+  return total;
+}
+
+void ZStackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& subs) const {
+  // The common guide lines sit where the stack's own guides are.
+  ViewDimensions self(b.size(), {});
+  double lx = self[alignment.horizontal], ly = self[alignment.vertical];
+  for (const auto& s : subs) {
+    ViewDimensions d = s.dimensions(p);
+    s.place({b.x + lx - d[alignment.horizontal], b.y + ly - d[alignment.vertical]},
+            UnitPoint::topLeading(), p);
+  }
+}
+
+}  // namespace ui

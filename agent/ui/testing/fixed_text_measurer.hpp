@@ -1,0 +1,28 @@
+#pragma once
+
+#include "agent/ui/text_measurer.hpp"
+
+namespace ui::testkit {
+
+// Text metrics that are the same on every machine: every character (code point) is
+// `advance` ems wide, lines are `lineHeight` ems apart with the baseline `ascent` ems
+// below a line's top. Lines break at spaces, and inside a word only when the word alone
+// is too wide. Symbols are one em square.
+class FixedTextMeasurer final : public TextMeasurer {
+ public:
+  struct Metrics {
+    double advance = 0.5;
+    double lineHeight = 1.25;
+    double ascent = 1.0;
+  };
+  FixedTextMeasurer() = default;
+  explicit FixedTextMeasurer(Metrics m) : m_(m) {}
+
+  TextLayout layout(const TextLayoutRequest& request) const override;
+  Size symbolSize(std::string_view name, const Font& font) const override;
+
+ private:
+  Metrics m_;
+};
+
+}  // namespace ui::testkit

@@ -1,0 +1,154 @@
+// Stacks, spacers and priorities, against the framework's documented sharing of space.
+
+#include <gtest/gtest.h>
+
+#include "agent/ui/harness.hpp"
+#include "agent/ui/layout.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/recorders.hpp"
+
+namespace {
+
+using namespace ui;
+
+// 16-point text: 8 points a character, 20 points a line.
+View T(std::string s) { return Text(std::move(s)).font(Font::system(16)); }
+View Box(std::string id) { return View(Color::black()).accessibilityIdentifier(std::move(id)); }
+
+struct Row {
+  const char* name;
+  std::function<View()> make;
+  Size size;  // of the host; the view is placed at the top left by a frame
+  std::vector<std::pair<std::string, Rect>> frames;  // test id or text → frame
+};
+
+class StackTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(StackTable, FramesMatch) {
+  const Row& row = GetParam();
+  testkit::Fixture f;
+  View root = row.make().frame(
+      {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
+  Harness h(root, f.options(row.size));
+  for (const auto& [key, expected] : row.frames) {
+    auto found = h.find(Query::testId(key));
+    if (!found) found = h.find(Query::text(key));
+    ASSERT_TRUE(found) << key;
+    EXPECT_EQ(found->frame(), expected) << row.name << ": " << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, StackTable,
+    ::testing::Values(
+        Row{"flexible children share what a rigid one leaves",
+            [] {
+              return HStack({.spacing = 0}, {Box("a"), Box("fixed").frame(50, 10), Box("b")});
+            },
+            {300, 100},
+            {{"a", {0, 0, 125, 100}}, {"fixed", {125, 45, 50, 10}}, {"b", {175, 0, 125, 100}}}},
+        Row{"the less flexible text is offered its share first and wraps in it",
+            [] {
+              return HStack({.spacing = 0}, {T("aaaa bbbb"), Box("fill")});
+            },
+            {100, 100},
+            {{"aaaa bbbb", {0, 30, 32, 40}}, {"fill", {32, 0, 68, 100}}}},
+        Row{"a higher priority takes all but the others' minimum",
+            [] {
+              return HStack({.spacing = 0}, {T("aaaa bbbb").layoutPriority(1), Box("fill")});
+            },
+            {100, 100},
+            {{"aaaa bbbb", {0, 40, 72, 20}}, {"fill", {72, 0, 28, 100}}}},
+        Row{"explicit spacing between children",
+            [] {
+              return HStack({.spacing = 10}, {Box("a").frame(20, 20), Box("b").frame(20, 20)});
+            },
+            {200, 100},
+            {{"a", {0, 0, 20, 20}}, {"b", {30, 0, 20, 20}}}},
+        Row{"default spacing is 8, and none beside a spacer",
+            [] {
+              return HStack({T("ab"), T("cd"), Spacer(), T("ef")});
+            },
+            {200, 20},
+            {{"ab", {0, 0, 16, 20}}, {"cd", {24, 0, 16, 20}}, {"ef", {184, 0, 16, 20}}}},
+        Row{"a spacer keeps its minimum length; the overflowing root is centred",
+            [] {
+              return HStack({T("abcdefgh").fixedSize(), Spacer(30), T("xy").fixedSize()});
+            },
+            {100, 20},
+            {{"abcdefgh", {-5, 0, 64, 20}}, {"xy", {89, 0, 16, 20}}}},
+        Row{"vertical stack aligns its children on the leading guide",
+            [] {
+              return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 4},
+                            {T("abc"), T("a")});
+            },
+            {100, 100},
+            {{"abc", {0, 0, 24, 20}}, {"a", {0, 24, 8, 20}}}},
+        Row{"trailing alignment",
+            [] {
+              return VStack({.alignment = HorizontalAlignment::trailing(), .spacing = 0},
+                            {T("abc"), T("a")});
+            },
+            {100, 100},
+            {{"abc", {0, 0, 24, 20}}, {"a", {16, 20, 8, 20}}}},
+        Row{"an alignment guide moves one child against the others",
+            [] {
+              return VStack(
+                  {.alignment = HorizontalAlignment::leading(), .spacing = 0},
+                  {T("a"), T("b").alignmentGuide(HorizontalAlignment::leading(),
+                                                 [](const ViewDimensions&) { return 10.0; })});
+            },
+            {100, 100},
+            // The stack's own leading guide is the moved line, and the frame aligns on it.
+            {{"a", {0, 0, 8, 20}}, {"b", {-10, 20, 8, 20}}}},
+        Row{"first text baselines line up across fonts",
+            [] {
+              return HStack({.alignment = VerticalAlignment::firstTextBaseline(), .spacing = 0},
+                            {T("a"), Text("B").font(Font::system(32))});
+            },
+            {100, 100},
+            {{"a", {0, 16, 8, 20}}, {"B", {8, 0, 16, 40}}}},
+        Row{"a nested stack's baseline is its first text's",
+            [] {
+              return HStack(
+                  {.alignment = VerticalAlignment::firstTextBaseline(), .spacing = 0},
+                  {VStack({.spacing = 0}, {T("top"), T("bottom")}).padding(EdgeInsets{.top = 5}),
+                   Text("B").font(Font::system(32))});
+            },
+            {200, 100},
+            {{"top", {12, 16, 24, 20}}, {"B", {48, 0, 16, 40}}}},
+        Row{"z-stack aligns children on a shared corner",
+            [] {
+              return ZStack(Alignment::bottomTrailing(),
+                            {Box("big").frame(40, 40), Box("small").frame(10, 10)});
+            },
+            {100, 100},
+            {{"big", {0, 0, 40, 40}}, {"small", {30, 30, 10, 10}}}}),
+    [](const auto& info) {
+      std::string n;
+      for (char c : std::string(info.param.name))
+        n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return n;
+    });
+
+TEST(StackLayout, RightToLeftMirrorsPlacementsAndPadding) {
+  testkit::Fixture f;
+  EnvironmentValues env;
+  env.layoutDirection = LayoutDirection::rightToLeft;
+  View v =
+      HStack({.spacing = 0}, {T("ab"), T("cde")})
+          .padding(EdgeInsets{.leading = 10})
+          .frame(
+              {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
+  Harness h(v, f.options({100, 40}, env));
+  EXPECT_EQ(h.get(Query::text("ab")).frame(), Rect(74, 0, 16, 20));
+  EXPECT_EQ(h.get(Query::text("cde")).frame(), Rect(50, 0, 24, 20));
+}
+
+TEST(StackLayout, RootIsCentredInTheHost) {
+  testkit::Fixture f;
+  Harness h(T("abcd"), f.options({100, 100}));
+  EXPECT_EQ(h.get(Query::text("abcd")).frame(), Rect(34, 40, 32, 20));
+}
+
+}  // namespace

@@ -1,0 +1,382 @@
+#pragma once
+
+// Views are values. A view is one of the primitives below (texts, shapes, stacks,
+// controls) or a struct of your own with a body, wrapped by modifiers:
+//
+//   struct Counter {
+//     std::string title;
+//     ui::View body(ui::Context& ctx) const {
+//       auto count = ctx.state<int>("count", 0);  // kept per identity across rebuilds
+//       return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 8}, {
+//                  ui::Text(title).font(ui::Font::system(17, ui::FontWeight::bold)),
+//                  ui::Button(ui::Text("Tapped " + std::to_string(count.get())),
+//                             [count] { count.set(count.get() + 1); }),
+//              })
+//           .padding(16)
+//           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
+//     }
+//   };
+//   ui::View screen = Counter{"Taps"};
+//
+// A ViewHost (view_host.hpp) builds, lays out and draws a view; a Harness (harness.hpp)
+// does the same for tests and finds nodes in the result.
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "agent/ui/accessibility.hpp"
+#include "agent/ui/alignment.hpp"
+#include "agent/ui/color.hpp"
+#include "agent/ui/environment.hpp"
+#include "agent/ui/keys.hpp"
+#include "agent/ui/path.hpp"
+#include "agent/ui/recorders.hpp"
+#include "agent/ui/state.hpp"
+
+namespace ui {
+
+class View;
+class Context;
+namespace internal {
+class ViewImpl;
+class BuildScope;
+}  // namespace internal
+
+// How a value animates when it changes: a timing curve or a spring.
+struct Animation {
+  enum class Curve { linear, easeIn, easeOut, easeInOut, spring };
+  Curve curve = Curve::easeInOut;
+  double duration = 0.35;  // curves
+  double response = 0.5;   // springs
+  double dampingFraction = 0.825;
+  double blendDuration = 0;
+  friend bool operator==(const Animation&, const Animation&) = default;
+  static Animation easeOut(double d) { return {Curve::easeOut, d}; }
+  static Animation easeIn(double d) { return {Curve::easeIn, d}; }
+  static Animation linear(double d) { return {Curve::linear, d}; }
+  static Animation spring(double response, double damping, double blend = 0) {
+    return {Curve::spring, 0, response, damping, blend};
+  }
+};
+
+// Handed to a task: tells it when its view has gone (or its id changed).
+class TaskToken {
+ public:
+  TaskToken();
+  bool isCancelled() const;
+  // Runs `f` on cancellation (at once if already cancelled).
+  void onCancel(std::function<void()> f) const;
+  void cancel() const;
+
+ private:
+  struct Shared;
+  std::shared_ptr<Shared> shared_;
+};
+
+// A value compared across rebuilds by onChange, sensoryFeedback and animation.
+struct ErasedValue {
+  std::shared_ptr<const void> value;
+  bool (*equal)(const void*, const void*) = nullptr;
+  template <class V>
+  static ErasedValue of(const V& v) {
+    return {std::make_shared<const V>(v), [](const void* a, const void* b) {
+              return *static_cast<const V*>(a) == *static_cast<const V*>(b);
+            }};
+  }
+};
+
+struct FlexFrame {
+  std::optional<double> minWidth{}, idealWidth{}, maxWidth{};
+  std::optional<double> minHeight{}, idealHeight{}, maxHeight{};
+  Alignment alignment = Alignment::center();
+};
+
+enum class Edge : unsigned { top = 1, leading = 2, bottom = 4, trailing = 8 };
+struct Edges {
+  unsigned bits = 15;
+  static Edges all() { return {15}; }
+  static Edges horizontal() { return {2 | 8}; }
+  static Edges vertical() { return {1 | 4}; }
+  static Edges only(Edge e) { return {static_cast<unsigned>(e)}; }
+};
+
+struct ButtonConfiguration {
+  const View& label;
+  bool isPressed = false;
+};
+using ButtonStyle = std::function<View(const ButtonConfiguration&)>;
+
+struct ToggleConfiguration {
+  const View& label;
+  Binding<bool> isOn;
+};
+using ToggleStyle = std::function<View(const ToggleConfiguration&)>;
+
+class View {
+ public:
+  View();             // draws nothing and takes no space
+  View(Color color);  // fills the space offered  NOLINT(google-explicit-constructor)
+  template <class T>
+  requires requires(const T& t, Context& c) {
+    { t.body(c) } -> std::convertible_to<View>;
+  }
+  View(T value);  // NOLINT(google-explicit-constructor): a view of your own
+  explicit View(std::shared_ptr<const internal::ViewImpl> impl) : impl_(std::move(impl)) {}
+  const internal::ViewImpl& impl() const { return *impl_; }
+
+  // Layout.
+  View padding(double length = 16) const;
+  View padding(EdgeInsets insets) const;
+  View padding(Edges edges, double length = 16) const;
+  View frame(std::optional<double> width, std::optional<double> height,
+             Alignment alignment = Alignment::center()) const;
+  View frame(const FlexFrame& flex) const;
+  View fixedSize(bool horizontal = true, bool vertical = true) const;
+  View layoutPriority(double priority) const;
+  View offset(double x, double y) const;
+  View zIndex(double z) const;
+  View alignmentGuide(HorizontalAlignment g, std::function<double(const ViewDimensions&)> f) const;
+  View alignmentGuide(VerticalAlignment g, std::function<double(const ViewDimensions&)> f) const;
+  View overlay(View content, Alignment alignment = Alignment::center()) const;
+  View background(View content, Alignment alignment = Alignment::center()) const;
+  template <class Key>
+  View layoutValue(typename Key::Value v) const {
+    return layoutValueErased(keyTag<Key>(),
+                             std::make_shared<const typename Key::Value>(std::move(v)));
+  }
+
+  // Drawing.
+  View foregroundStyle(ShapeStyle style) const;
+  View tint(Color color) const;
+  View font(Font font) const;
+  View lineLimit(std::optional<int> lines) const;
+  View multilineTextAlignment(TextAlignment a) const;
+  View truncationMode(TruncationMode m) const;
+  View opacity(double value) const;
+  View clipShape(Shape shape) const;
+  View clipped() const;
+  View shadow(Color color, double radius, double x = 0, double y = 0) const;
+  View scaleEffect(double x, double y, UnitPoint anchor = UnitPoint::center()) const;
+  View rotationEffect(double radians, UnitPoint anchor = UnitPoint::center()) const;
+  View hidden() const;  // keeps its space, draws nothing, hidden from assistive technologies
+  View disabled(bool disabled = true) const;
+  View allowsHitTesting(bool enabled) const;
+  View buttonStyle(ButtonStyle style) const;
+  View toggleStyle(ToggleStyle style) const;
+
+  // Environment.
+  template <class M>
+  View environment(M EnvironmentValues::*field, M value) const {
+    return transformEnvironment([field, value](EnvironmentValues& e) { e.*field = value; });
+  }
+  template <class Key>
+  View environment(typename Key::Value value) const {
+    return transformEnvironment([value](EnvironmentValues& e) { e.set<Key>(value); });
+  }
+  View transformEnvironment(std::function<void(EnvironmentValues&)> f) const;
+
+  // Identity and lifecycle. Callbacks run after the tree is built, in tree order.
+  template <class Id>
+  View id(const Id& value) const {
+    return idErased(std::hash<Id>{}(value));
+  }
+  View onAppear(std::function<void()> f) const;
+  View onDisappear(std::function<void()> f) const;
+  // Runs f(old, now) after a rebuild in which `value` differs from the last build's.
+  template <class V, class F>
+  View onChange(const V& value, F f) const {
+    std::function<void(const V&, const V&)> fn(std::move(f));
+    return onChangeErased(ErasedValue::of(value), [fn](const void* o, const void* n) {
+      fn(*static_cast<const V*>(o), *static_cast<const V*>(n));
+    });
+  }
+  // Runs `work` when the view appears; the token is cancelled when it disappears.
+  View task(std::function<void(TaskToken)> work) const;
+  // The same, restarted (the old one cancelled) whenever `id` changes.
+  template <class Id>
+  View task(const Id& id, std::function<void(TaskToken)> work) const {
+    return taskErased(ErasedValue::of(id), std::move(work));
+  }
+  // Plays `feedback` when `trigger` changes and, when given, condition(old, now) holds.
+  template <class V>
+  View sensoryFeedback(HapticFeedback feedback, const V& trigger) const {
+    return feedbackErased(feedback, ErasedValue::of(trigger), {});
+  }
+  template <class V, class C>
+  View sensoryFeedback(HapticFeedback feedback, const V& trigger, C condition) const {
+    std::function<bool(const V&, const V&)> cond(std::move(condition));
+    return feedbackErased(feedback, ErasedValue::of(trigger), [cond](const void* o, const void* n) {
+      return cond(*static_cast<const V*>(o), *static_cast<const V*>(n));
+    });
+  }
+  // Changes of `value` animate with `animation` (recorded for the motion back end).
+  template <class V>
+  View animation(std::optional<Animation> animation, const V& value) const {
+    return animationErased(animation, ErasedValue::of(value));
+  }
+
+  // Accessibility.
+  View accessibilityLabel(std::string label) const;
+  View accessibilityValue(std::string value) const;
+  View accessibilityHint(std::string hint) const;
+  View accessibilityIdentifier(std::string id) const;  // also the harness's test id
+  View accessibilityAddTraits(AccessibilityTrait traits) const;
+  View accessibilityRemoveTraits(AccessibilityTrait traits) const;
+  View accessibilityHidden(bool hidden = true) const;
+  View accessibilityElement(
+      AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore) const;
+  View accessibilityRepresentation(View representation) const;
+  View accessibilityAction(std::string name, std::function<void()> action) const;
+
+ private:
+  View layoutValueErased(const void* key, std::shared_ptr<const void> value) const;
+  View idErased(std::size_t hash) const;
+  View onChangeErased(ErasedValue v, std::function<void(const void*, const void*)> f) const;
+  View taskErased(ErasedValue id, std::function<void(TaskToken)> work) const;
+  View feedbackErased(HapticFeedback f, ErasedValue trigger,
+                      std::function<bool(const void*, const void*)> c) const;
+  View animationErased(std::optional<Animation> a, ErasedValue v) const;
+
+  std::shared_ptr<const internal::ViewImpl> impl_;
+};
+
+// What a view's body may ask of the layer while it is built.
+class Context {
+ public:
+  explicit Context(internal::BuildScope& scope) : scope_(scope) {}
+  const EnvironmentValues& environment() const;
+
+  // State kept for this view's identity, made from `initial` the first time.
+  template <class T>
+  State<T> state(std::string_view name, T initial) {
+    std::shared_ptr<void>& slot = stateSlot(name, typeid(T).name());
+    if (!slot)
+      slot = std::make_shared<detail::StateBox<T>>(
+          detail::StateBox<T>{std::move(initial), invalidator()});
+    return State<T>(std::static_pointer_cast<detail::StateBox<T>>(slot));
+  }
+  // A model owned by this view's identity, made by `make` (returning a shared_ptr<T>) the
+  // first time, and observed.
+  template <class T, class Make>
+  std::shared_ptr<T> model(std::string_view name, Make make) {
+    std::shared_ptr<void>& slot = stateSlot(name, typeid(T).name());
+    if (!slot) slot = std::shared_ptr<T>(make());
+    static_assert(std::is_base_of_v<Observable, T>, "a model announces its changes");
+    auto m = std::static_pointer_cast<T>(slot);
+    observe(*m);
+    return m;
+  }
+  // Rebuild this view whenever the model announces a change.
+  void observe(Observable& model);
+  void announce(const std::string& text,
+                AnnouncementPriority priority = AnnouncementPriority::normal);
+  const MotionClock* clock() const;
+  // The feedback devices, for actions to capture (null when the host has none).
+  HapticPlayer* haptics() const;
+  SoundPlayer* sounds() const;
+
+ private:
+  std::shared_ptr<void>& stateSlot(std::string_view name, const char* type);
+  std::shared_ptr<Invalidator> invalidator() const;
+  internal::BuildScope& scope_;
+};
+
+// Primitives.
+View EmptyView();
+View Text(std::string text);
+View Symbol(std::string name);                            // a named symbol, sized by the font
+View Image(std::string name, Size naturalSize);           // a named image at its own size
+View ResizableImage(std::string name, Size naturalSize);  // stretched to its frame
+View fill(Shape shape, ShapeStyle style);
+View stroke(Shape shape, ShapeStyle style, StrokeStyle stroke = {});
+// A stroke drawn along the inside of the shape's edge, so it stays within the frame.
+View strokeBorder(Shape shape, ShapeStyle style, double lineWidth = 1);
+View Spacer(std::optional<double> minLength = std::nullopt);
+
+// Stack spacing, when absent, is the default between the kinds of views beside each other.
+struct HStackOptions {
+  VerticalAlignment alignment = VerticalAlignment::center();
+  std::optional<double> spacing{};
+};
+struct VStackOptions {
+  HorizontalAlignment alignment = HorizontalAlignment::center();
+  std::optional<double> spacing{};
+};
+View HStack(HStackOptions options, std::vector<View> children);
+View VStack(VStackOptions options, std::vector<View> children);
+inline View HStack(std::vector<View> children) { return HStack({}, std::move(children)); }
+inline View VStack(std::vector<View> children) { return VStack({}, std::move(children)); }
+View ZStack(Alignment alignment, std::vector<View> children);
+inline View ZStack(std::vector<View> children) {
+  return ZStack(Alignment::center(), std::move(children));
+}
+// Children that count as their parent's own (inside a stack, each is a stack child).
+View Group(std::vector<View> children);
+
+// One child per item, each identified by its id rather than its position, so state
+// follows an item when the list is reordered.
+View ForEachErased(std::vector<std::pair<std::size_t, View>> items);
+template <class Items, class IdOf, class Make>
+View ForEach(const Items& items, IdOf idOf, Make make) {
+  std::vector<std::pair<std::size_t, View>> out;
+  for (const auto& item : items) {
+    auto id = idOf(item);
+    out.emplace_back(std::hash<decltype(id)>{}(id), View(make(item)));
+  }
+  return ForEachErased(std::move(out));
+}
+
+// Scrolls its content along `axis`; the content is offered unlimited length that way.
+View ScrollView(View content, Axis axis = Axis::vertical);
+
+struct GeometryProxy {
+  Size size{};
+  Rect frameInRoot{};
+};
+// Takes all the space offered and builds its content knowing that size.
+View GeometryReader(std::function<View(const GeometryProxy&)> content);
+
+// Shows the first child whose ideal size fits the space offered along `axes`, or the
+// last child when none fits.
+struct FitAxes {
+  bool horizontal = true;
+  bool vertical = true;
+};
+View ViewThatFits(std::vector<View> children, FitAxes axes = {});
+
+struct GridOptions {
+  Alignment alignment = Alignment::center();
+  std::optional<double> horizontalSpacing{};
+  std::optional<double> verticalSpacing{};
+};
+// Rows of cells; a column is as wide as its widest cell, a row as tall as its tallest.
+View Grid(GridOptions options, std::vector<std::vector<View>> rows);
+
+// Controls.
+View Button(View label, std::function<void()> action);
+View Button(std::string title, std::function<void()> action);
+View Toggle(View label, Binding<bool> isOn);
+View Toggle(std::string title, Binding<bool> isOn);
+
+// Implementation of the template constructor.
+namespace internal {
+View makeCustom(std::size_t typeHash, std::function<View(Context&)> body);
+}
+
+template <class T>
+requires requires(const T& t, Context& c) {
+  { t.body(c) } -> std::convertible_to<View>;
+}
+View::View(T value)
+    : View(internal::makeCustom(typeid(T).hash_code(),
+                                [v = std::move(value)](Context& c) -> View { return v.body(c); })) {
+}
+
+}  // namespace ui

@@ -1,0 +1,151 @@
+#include "agent/ui/view_host.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "agent/ui/internal/node.hpp"
+
+namespace ui {
+
+namespace {
+constexpr int kMaxPasses = 8;
+constexpr internal::Identity kRootId = 0x726F6F74;
+}  // namespace
+
+ViewHost::ViewHost(View root, HostOptions options)
+    : rootView_(std::move(root)),
+      options_(std::move(options)),
+      invalidator_(std::make_shared<Invalidator>()) {
+  if (!options_.text) throw std::invalid_argument("a view host needs a text measurer");
+  internal::Services services{options_.text, options_.haptics, options_.sounds, options_.announcer,
+                              options_.clock};
+  graph_ = std::make_unique<internal::Graph>(services, invalidator_);
+}
+
+ViewHost::~ViewHost() {
+  root_.reset();
+  graph_.reset();
+}
+
+void ViewHost::setRoot(View root) {
+  rootView_ = std::move(root);
+  structureDirty_ = true;
+}
+void ViewHost::setSize(Size size) {
+  options_.size = size;
+  structureDirty_ = true;
+}
+void ViewHost::setEnvironment(EnvironmentValues env) {
+  options_.environment = std::move(env);
+  structureDirty_ = true;
+}
+
+bool ViewHost::needsUpdate() const { return structureDirty_ || invalidator_->dirty(); }
+
+void ViewHost::update() {
+  auto env = std::make_shared<const EnvironmentValues>(options_.environment);
+  const Size size = options_.size;
+  for (int pass = 0; pass < kMaxPasses && (pass == 0 || invalidator_->dirty()); ++pass) {
+    invalidator_->clear();
+    structureDirty_ = false;
+    graph_->beginBuild();
+    internal::BuildScope scope(*graph_, kRootId, env);
+    root_ = internal::buildChild(rootView_, scope, 0);
+    // The root is offered the whole size and centred in it. Layout comes before the
+    // end of the build: geometry readers build their content while being placed.
+    Size s = root_->measure(ProposedSize::exactly(size));
+    root_->place({(size.width - s.width) / 2, (size.height - s.height) / 2, s.width, s.height});
+    graph_->endBuild();
+  }
+  displayList_.clear();
+  DrawContext dc{displayList_, Transform{}};
+  root_->draw(dc);
+  axRoot_ = AccessibilityElement{.frame = {0, 0, size.width, size.height}, .isContainer = true};
+  AXContext ax{axRoot_.children};
+  root_->accessibility(ax);
+}
+
+std::vector<Animation> ViewHost::animations() const {
+  std::vector<Animation> out;
+  for (const auto& a : graph_->animations()) out.push_back(a.animation);
+  return out;
+}
+
+std::size_t ViewHost::liveIdentities() const { return graph_->liveIdentities(); }
+
+std::size_t ViewHost::nodeCount() const {
+  std::size_t n = 0;
+  std::vector<const Node*> stack{root_.get()};
+  while (!stack.empty()) {
+    const Node* x = stack.back();
+    stack.pop_back();
+    if (!x) continue;
+    ++n;
+    for (const auto& c : x->children()) stack.push_back(c.get());
+  }
+  return n;
+}
+
+namespace {
+const Node* firstControlWithin(const Node& n, bool (*isControl)(const Node&)) {
+  if (isControl(n)) return &n;
+  for (const auto& c : n.children())
+    if (const Node* hit = firstControlWithin(*c, isControl)) return hit;
+  return nullptr;
+}
+}  // namespace
+
+// The control a pointer on `target` reaches: the target itself or the first control
+// inside it, else the nearest control around it; none when hit testing is off on the
+// way down to it.
+Node* ViewHost::control(const Node& target, bool (*isControl)(const Node&)) const {
+  const Node* found = firstControlWithin(target, isControl);
+  for (const Node* n = &target; n && !found; n = n->parent())
+    if (isControl(*n)) found = n;
+  if (!found) return nullptr;
+  for (const Node* n = found; n; n = n->parent())
+    if (n->blocksHitTesting()) return nullptr;
+  // The tree is this host's own; queries hand out const views of it.
+  return const_cast<Node*>(found);
+}
+
+namespace {
+const Node* hitWithin(const Node& n, Point p) {
+  if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden" || !n.frame().contains(p))
+    return nullptr;
+  // Later and higher siblings paint on top, so they are asked first.
+  std::vector<const Node*> order;
+  for (const auto& c : n.children()) order.push_back(c.get());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Node* a, const Node* b) { return a->zIndex() < b->zIndex(); });
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (const Node* hit = hitWithin(**it, p)) return hit;
+  return &n;
+}
+}  // namespace
+
+const Node* ViewHost::hitTest(Point p) const { return root_ ? hitWithin(*root_, p) : nullptr; }
+
+bool ViewHost::tap(const Node& target) {
+  Node* c = control(target, [](const Node& n) { return static_cast<bool>(n.tapAction()); });
+  if (!c) return false;
+  auto action = c->tapAction();
+  c->setPressed(true);
+  c->setPressed(false);
+  action();
+  return true;
+}
+
+bool ViewHost::scroll(const Node& target, double offset) {
+  for (const Node* n = &target; n; n = n->parent())
+    if (const_cast<Node*>(n)->scrollTo(offset)) return true;
+  return false;
+}
+
+void ViewHost::setPressed(const Node& target, bool pressed) {
+  if (Node* c =
+          control(target, [](const Node& n) { return std::string_view(n.kind()) == "button"; }))
+    c->setPressed(pressed);
+}
+
+}  // namespace ui

@@ -1,0 +1,91 @@
+#pragma once
+
+// Turns a view into frames: builds it, lays it out at a size, and gives the display
+// list and the accessibility tree of the result. A window host shows these on screen;
+// the Harness reads them in tests.
+//
+//   ui::ViewHost host(MyScreen{}, {.size = {480, 640}, .text = &measurer});
+//   host.update();                       // build, lay out, draw
+//   renderer.draw(host.displayList());
+//   ...
+//   if (host.needsUpdate()) host.update();  // after state or a model changed
+//
+// A host lives on the interface thread; state changes from elsewhere must be posted there.
+
+#include <memory>
+#include <vector>
+
+#include "agent/ui/accessibility.hpp"
+#include "agent/ui/display_list.hpp"
+#include "agent/ui/recorders.hpp"
+#include "agent/ui/text_measurer.hpp"
+#include "agent/ui/view.hpp"
+
+namespace ui {
+
+class Node;
+namespace internal {
+class Graph;
+}
+
+struct HostOptions {
+  Size size{480, 640};
+  EnvironmentValues environment{};
+  const TextMeasurer* text = nullptr;  // required
+  HapticPlayer* haptics = nullptr;
+  SoundPlayer* sounds = nullptr;
+  Announcer* announcer = nullptr;
+  const MotionClock* clock = nullptr;
+};
+
+class ViewHost {
+ public:
+  ViewHost(View root, HostOptions options);
+  ~ViewHost();
+  ViewHost(const ViewHost&) = delete;
+  ViewHost& operator=(const ViewHost&) = delete;
+
+  void setRoot(View root);
+  void setSize(Size size);
+  void setEnvironment(EnvironmentValues env);
+  const EnvironmentValues& environment() const { return options_.environment; }
+  Size size() const { return options_.size; }
+
+  bool needsUpdate() const;
+  // Rebuilds while state keeps changing (callbacks may write state), at most a few
+  // passes, then lays out, draws and reads the accessibility tree.
+  void update();
+
+  const Node& root() const { return *root_; }
+  const DisplayList& displayList() const { return displayList_; }
+  const AccessibilityElement& accessibilityTree() const { return axRoot_; }
+  // Animations requested by the last update, for the motion back end.
+  std::vector<Animation> animations() const;
+  std::size_t liveIdentities() const;
+  std::size_t nodeCount() const;  // views in the last built tree, modifiers included
+
+  // Input, as the window's input back end delivers it to a view under the pointer.
+  // A tap runs the action of the control at the target (the target, the first control
+  // inside it, or the nearest around it) unless hit testing is off above that control.
+  bool tap(const Node& target);
+  // The frontmost view under a point (in the host's points), or null; views under
+  // allowsHitTesting(false) and hidden views are passed over.
+  const Node* hitTest(Point p) const;
+  void setPressed(const Node& target, bool pressed);
+  // Scrolls the scroll view around `target` to `offset` points from its start.
+  bool scroll(const Node& target, double offset);
+
+ private:
+  Node* control(const Node& target, bool (*isControl)(const Node&)) const;
+
+  View rootView_;
+  HostOptions options_;
+  std::shared_ptr<Invalidator> invalidator_;
+  std::unique_ptr<internal::Graph> graph_;
+  std::unique_ptr<Node> root_;
+  DisplayList displayList_;
+  AccessibilityElement axRoot_;
+  bool structureDirty_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,128 @@
+#include "guardian/daemon/host_manifests.hpp"
+
+#include <unistd.h>
+
+#include <utility>
+
+#include "lib/browsers/locked_browser.hpp"
+#include "lib/browsers/native_host_manifest.hpp"
+#include "platform/core/raw_values.hpp"
+#include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/folders.hpp"
+#include "platform/fs/fs_error.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
+#include "platform/log/log_argument.hpp"
+
+namespace guardian {
+namespace {
+
+using MacBrowsers::LockedBrowser;
+using platform::logPrivate;
+using platform::logPublic;
+
+constexpr std::size_t kMaxSystemManifest = 64 * 1024;
+
+bool executable(const std::filesystem::path& path) {
+  const auto status = platform::fs::statNoFollow(path);
+  return status && status->type == platform::fs::FileType::regular &&
+         ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string browserWord(LockedBrowser browser) { return std::string(platform::rawValue(browser)); }
+
+}  // namespace
+
+HostManifests::HostManifests(Dependencies dependencies,
+                             std::optional<std::filesystem::path> hostPath)
+    : deps_(std::move(dependencies)), hostPath_(std::move(hostPath)) {}
+
+// The file and every folder above it up to the system root belong to root
+// and are writable by nobody else.
+bool HostManifests::rootAlone(const std::filesystem::path& file) const {
+  const auto& root = deps_.paths.root();
+  auto at = file;
+  while (true) {
+    std::optional<platform::fs::FileStatus> status;
+    try {
+      status = platform::fs::statNoFollow(at);
+    } catch (const platform::fs::FsError&) {
+      return false;
+    }
+    if (!status || status->owner != 0 || (status->mode & 022) != 0) return false;
+    if (at == root || !at.has_relative_path() || at.parent_path() == at) return true;
+    at = at.parent_path();
+  }
+}
+
+void HostManifests::write() {
+  if (!hostPath_ || !executable(*hostPath_)) return;
+  for (const auto browser : platform::allCases<LockedBrowser>()) {
+    if (!deps_.apps.installed(MacBrowsers::bundleID(browser))) continue;
+    platform::Bytes bytes;
+    try {
+      bytes = MacBrowsers::NativeHostManifest::json(
+          browser, hostPath_->string(), MacBrowsers::MarvaneExtension::Development::excluded);
+    } catch (const std::exception&) {
+      continue;
+    }
+    for (const auto& location : MacBrowsers::NativeHostManifest::locations(browser)) {
+      const auto path = deps_.paths.resolve(location);
+      try {
+        const auto present = platform::fs::readFileIfPresent(path, {.maxSize = kMaxSystemManifest});
+        if (present == bytes && rootAlone(path)) continue;
+      } catch (const platform::fs::FsError&) {
+        // A link, a folder or an oversized file in its place: replaced below.
+      }
+      try {
+        platform::fs::createFolder(path.parent_path(), {.mode = 0755});
+        platform::fs::writeFileAtomically(path, bytes, {.mode = 0644, .owner = 0, .group = 0});
+        deps_.log.notice("manifest written for %{public}s", {logPublic(browserWord(browser))});
+      } catch (const std::exception& failure) {
+        deps_.log.error("manifest for %{public}s: %{public}s",
+                        {logPublic(browserWord(browser)), logPublic(failure.what())});
+      }
+    }
+  }
+}
+
+std::optional<bool> HostManifests::shadowed(
+    const std::optional<std::map<std::string, std::filesystem::path>>& accounts) {
+  if (!hostPath_ || !accounts) return std::nullopt;
+  for (const auto& [name, home] : *accounts) {
+    if (home.empty()) continue;
+    for (const auto browser : platform::allCases<LockedBrowser>()) {
+      const auto path = deps_.paths.resolve(
+          MacBrowsers::NativeHostManifest::userLocation(browser, home.string()));
+      bool shadows = true;
+      try {
+        const auto bytes = platform::fs::readFileIfPresent(path, {.maxSize = kMaxUserManifest});
+        if (!bytes) continue;
+        shadows = MacBrowsers::NativeHostManifest::shadows(*bytes, hostPath_->string());
+      } catch (const std::exception&) {
+        shadows = true;
+      }
+      if (shadows) {
+        deps_.log.notice("a manifest in %{private}s's home shadows Marvane's in %{public}s",
+                         {logPrivate(name), logPublic(browserWord(browser))});
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void HostManifests::remove(const platform::Logger& leaveLog) {
+  for (const auto browser : platform::allCases<LockedBrowser>()) {
+    for (const auto& location : MacBrowsers::NativeHostManifest::locations(browser)) {
+      try {
+        platform::fs::removeFile(deps_.paths.resolve(location));
+      } catch (const std::exception& failure) {
+        leaveLog.error("leave: host file for %{public}s: %{public}s",
+                       {logPublic(browserWord(browser)), logPublic(failure.what())});
+      }
+    }
+  }
+}
+
+}  // namespace guardian

@@ -1,0 +1,253 @@
+#include "guardian/daemon/guardian_check.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "guardian/daemon/tests/guardian_fixture.hpp"
+#include "lib/browsers/native_host_manifest.hpp"
+#include "lib/ipc/ipc_message.hpp"
+#include "lib/ipc/notifications.hpp"
+#include "lib/ipc/root_owned_file.hpp"
+#include "platform/fs/safe_reader.hpp"
+
+namespace guardian {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using testing::GuardianWorld;
+using ::testing::HasSubstr;
+using testing::kinds;
+using ::testing::Not;
+namespace fs = std::filesystem;
+
+std::vector<std::string> tamperLines(const std::vector<std::string>& texts) {
+  std::vector<std::string> out;
+  for (const auto& text : texts) {
+    if (text.rfind("tamper: ", 0) == 0) out.push_back(text);
+  }
+  return out;
+}
+
+const fs::path kChromeManifest =
+    "/Library/Google/Chrome/NativeMessagingHosts/in.corvella.marvane.json";
+
+// The first check on a fresh machine, then an identical one.
+TEST(GuardianCheckTest, FirstCheckKeepsEverythingAndASecondDoesNothing) {
+  GuardianWorld world;
+  world.apps.apps = {"com.google.Chrome"};
+  world.probe.readings.guestEnabled = true;
+  world.probe.readings.administrators = std::set<std::string>{"alice"};
+  MacPolicy::PolicyDocument policy;
+  policy.key.holder = MacPolicy::PolicyDocument::Key::Holder::ember;
+  world.extensionAnswers(policy);
+
+  EXPECT_EQ(world.check.run(), GuardianCheck::Outcome::done);
+
+  // Events in the rule order, each handed over.
+  EXPECT_THAT(tamperLines(world.texts()),
+              ElementsAre("tamper: admin_regained", "tamper: guest_on"));
+  ASSERT_EQ(world.reader.reports.size(), 1u);
+  EXPECT_THAT(kinds(world.reader.reports[0]), ElementsAre("admin_regained", "guest_on"));
+  EXPECT_TRUE(world.outbox.pending().empty());
+
+  // The facts of this pass.
+  const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(facts->bootSession, "boot-1");
+  EXPECT_EQ(facts->filterEnabled, true);
+  EXPECT_EQ(facts->bundleTrusted, true);
+  EXPECT_EQ(facts->everydayIsAdmin, true);
+  EXPECT_EQ(facts->nativeHostShadowed, false);
+
+  // The policy copy: root's, 0644, announced once.
+  const auto copy = MacIPC::RootOwnedFile::policy(world.paths);
+  struct stat info {};
+  ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
+  EXPECT_EQ(info.st_gid, 0u);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  EXPECT_EQ(world.policyCopy.read(), policy);
+  EXPECT_THAT(world.notifier.posted(), ElementsAre(std::string(MacIPC::PolicyCopyChange::name)));
+
+  // Chrome's manifest, pointing at the host.
+  const auto manifest = world.paths.resolve(kChromeManifest.string());
+  const auto expected = MacBrowsers::NativeHostManifest::json(
+      MacBrowsers::LockedBrowser::chrome, world.hostPath().string(),
+      MacBrowsers::MarvaneExtension::Development::excluded);
+  EXPECT_EQ(platform::fs::readFile(manifest), expected);
+  EXPECT_THAT(world.texts(), Contains("manifest written for chrome"));
+
+  // The keeping pass got the policy.
+  ASSERT_EQ(world.keptPolicies.size(), 1u);
+  EXPECT_EQ(world.keptPolicies[0], policy);
+
+  world.sink->clear();
+  EXPECT_EQ(world.check.run(), GuardianCheck::Outcome::done);
+  EXPECT_TRUE(tamperLines(world.texts()).empty());
+  EXPECT_THAT(world.texts(), Not(Contains("manifest written for chrome")));
+  EXPECT_EQ(world.notifier.posted().size(), 1u);
+  EXPECT_EQ(world.reader.reports.size(), 1u);
+}
+
+TEST(GuardianCheckTest, FilterOffIsLoggedButNotQueued) {
+  GuardianWorld world;  // the extension does not answer
+  world.check.run();
+  EXPECT_THAT(tamperLines(world.texts()), ElementsAre("tamper: filter_off"));
+  EXPECT_TRUE(world.outbox.pending().empty());
+  EXPECT_TRUE(world.notifier.posted().empty());
+}
+
+TEST(GuardianCheckTest, WithoutOwnTeamTheExtensionIsNotAskedAndTheFilterFactStaysAbsent) {
+  GuardianWorld world;
+  world.team.reset();
+  world.extensionAnswers();
+  world.check.run();
+  EXPECT_EQ(world.reader.reads, 0);
+  const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+  ASSERT_TRUE(facts);
+  EXPECT_FALSE(facts->filterEnabled);
+}
+
+TEST(GuardianCheckTest, ClockJumpOnlyBeyondTwoMinutesOfATrustedClock) {
+  struct Case {
+    bool trusted;
+    double offset;
+    std::optional<double> jump;
+  };
+  for (const auto& row : {Case{true, 120, std::nullopt}, Case{true, 120.5, 120.5},
+                          Case{true, -130, -130.0}, Case{false, 600, std::nullopt}}) {
+    GuardianWorld world;
+    world.extensionAnswers();
+    world.reader.reading->clock->trusted = row.trusted;
+    world.reader.reading->clock->wallOffset = row.offset;
+    world.check.run();
+    const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->clockJump, row.jump) << row.offset;
+  }
+}
+
+TEST(GuardianCheckTest, AChangedPolicyIsAnnouncedOnce) {
+  GuardianWorld world;
+  world.extensionAnswers();
+  world.check.run();
+  world.check.run();
+  MacPolicy::PolicyDocument changed;
+  changed.browsers.lockIn = true;
+  world.reader.reading->policy = changed;
+  world.check.run();
+  EXPECT_EQ(world.notifier.posted().size(), 2u);
+  EXPECT_EQ(world.policyCopy.read(), changed);
+}
+
+TEST(GuardianCheckTest, UntrustedBundleHandsOverItsEventsAndStops) {
+  GuardianWorld world;
+  world.extensionAnswers();
+  world.apps.apps = {"com.google.Chrome"};
+  ::chmod((world.app() / "Contents/Info.plist").c_str(), 0666);
+
+  EXPECT_EQ(world.check.run(), GuardianCheck::Outcome::untrustedBundle);
+  EXPECT_THAT(world.texts(),
+              Contains(HasSubstr("writable_by_others at Contents/Info.plist (1 paths)")));
+  EXPECT_THAT(world.texts(), Contains("tamper: bundle_untrusted"));
+  EXPECT_THAT(world.texts(), Contains(HasSubstr("refusing to run from a bundle")));
+  ASSERT_EQ(world.reader.reports.size(), 1u);
+  EXPECT_THAT(kinds(world.reader.reports[0]), ElementsAre("bundle_untrusted"));
+  // Nothing past the refusal ran: no copy, no manifest, no keeping.
+  EXPECT_FALSE(fs::exists(MacIPC::RootOwnedFile::policy(world.paths)));
+  EXPECT_FALSE(fs::exists(world.paths.resolve(kChromeManifest.string())));
+  EXPECT_TRUE(world.keptPolicies.empty());
+  const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+  ASSERT_TRUE(facts);
+  EXPECT_EQ(facts->bundleTrusted, false);
+}
+
+TEST(GuardianCheckTest, UnansweredEventsOutliveTheProcess) {
+  fs::path outboxFile;
+  {
+    GuardianWorld world;
+    world.extensionAnswers();
+    world.reader.answersReports = false;
+    world.probe.readings.guestEnabled = true;
+    world.check.run();
+    EXPECT_EQ(world.outbox.pending().size(), 1u);
+    outboxFile = world.paths.guardianFolder() / std::string(Outbox::kFileName);
+    struct stat info {};
+    ASSERT_EQ(::stat(outboxFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+    // The next start takes them again, and hands them over.
+    Outbox again(outboxFile, world.clock, world.log);
+    ASSERT_EQ(again.pending().size(), 1u);
+    EXPECT_EQ(again.pending()[0].kind, "guest_on");
+    world.reader.answersReports = true;
+    EXPECT_TRUE(again.flush(world.reader, 5));
+    Outbox third(outboxFile, world.clock, world.log);
+    EXPECT_TRUE(third.pending().empty());
+  }
+}
+
+TEST(GuardianCheckTest, ShadowingManifestsInHomes) {
+  struct Case {
+    std::string content;
+    bool link;
+    bool shadowed;
+  };
+  const std::vector<Case> rows{{"", false, false},  // no file at all
+                               {R"({"path": "/elsewhere"})", false, true},
+                               {"not json", false, true},
+                               {"", true, true}};
+  for (const auto& row : rows) {
+    GuardianWorld world;
+    const auto file = world.paths.resolve(MacBrowsers::NativeHostManifest::userLocation(
+        MacBrowsers::LockedBrowser::chrome, "/home/alice"));
+    if (row.link) {
+      fs::create_directories(file.parent_path());
+      fs::create_symlink("/etc/passwd", file);
+    } else if (!row.content.empty()) {
+      testing::writeText(file, row.content);
+    }
+    EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), row.shadowed)
+        << row.content << row.link;
+  }
+  GuardianWorld world;
+  const auto file = world.paths.resolve(MacBrowsers::NativeHostManifest::userLocation(
+      MacBrowsers::LockedBrowser::firefox, "/home/alice"));
+  testing::writeText(file, R"({"path": ")" + world.hostPath().string() + R"("})");
+  EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), false);
+}
+
+TEST(GuardianCheckTest, ManifestsAreRewrittenWhenChangedOrNotRootsAlone) {
+  GuardianWorld world;
+  world.apps.apps = {"com.brave.Browser"};
+  world.manifests.write();
+  const auto chrome = world.paths.resolve(kChromeManifest.string());
+  const auto brave = world.paths.resolve(
+      "/Library/Application Support/BraveSoftware/Brave-Browser/NativeMessagingHosts/"
+      "in.corvella.marvane.json");
+  ASSERT_TRUE(fs::exists(chrome));
+  ASSERT_TRUE(fs::exists(brave));
+  const auto bytes = platform::fs::readFile(chrome);
+
+  world.sink->clear();
+  testing::writeText(chrome, R"({"path": "/elsewhere"})");
+  ::chmod(brave.c_str(), 0666);
+  world.manifests.write();
+  EXPECT_EQ(platform::fs::readFile(chrome), bytes);
+  struct stat info {};
+  ASSERT_EQ(::stat(brave.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0644u);
+  EXPECT_EQ(world.texts().size(), 2u);
+
+  // No host executable: nothing is written.
+  world.sink->clear();
+  ::chmod(world.hostPath().c_str(), 0644);
+  fs::remove(chrome);
+  world.manifests.write();
+  EXPECT_FALSE(fs::exists(chrome));
+}
+
+}  // namespace
+}  // namespace guardian

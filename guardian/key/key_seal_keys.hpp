@@ -1,0 +1,44 @@
+#pragma once
+
+// The backend's sealing keys that the key account's password is sealed to.
+// The keys are a setting of the build, chosen together with the backend; the
+// key service gets them passed in and seals with the first.
+//
+//   auto keys = KeySealKeys::fromSetting({{"<44 base64 characters>"}});
+//   if (auto key = keys.current()) seal(..., key->x25519, key->keyID, ...);
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/bytes.hpp"
+
+namespace MacKey {
+
+class KeySealKeys {
+ public:
+  struct Key {
+    std::string keyID;
+    platform::Bytes x25519;  // the 32-byte raw public key
+
+    bool operator==(const Key&) const = default;
+  };
+
+  explicit KeySealKeys(std::vector<Key> pinned) : pinned_(std::move(pinned)) {}
+
+  // Keys from their base64 text, each named by keyID(); a text that is not
+  // 32 bytes of strict base64 is left out.
+  static KeySealKeys fromSetting(const std::vector<std::string>& base64Keys);
+
+  const std::vector<Key>& pinned() const { return pinned_; }
+  // The key to seal with; nothing when none is pinned, and sealing is off.
+  std::optional<Key> current() const;
+
+  // The first 8 bytes of the key's SHA-256, as 16 lower-case hex digits.
+  static std::string keyID(platform::ByteView publicKey);
+
+ private:
+  std::vector<Key> pinned_;
+};
+
+}  // namespace MacKey

@@ -1,0 +1,224 @@
+#include "guardian/key/key_service.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "guardian/key/tests/key_fixture.hpp"
+
+namespace MacKey {
+namespace {
+
+namespace GK = MacIPC::GuardianKey;
+using platform::Bytes;
+
+Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+std::string textOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+struct ServiceFixture : KeyFixture {
+  platform::ManualExecutor main{clock};
+  std::optional<GK::LeaveReply> leaveAnswer =
+      GK::LeaveReply{GK::LeaveReply::Outcome::left, std::nullopt, true};
+  KeyService service{*maker,
+                     directory,
+                     {queue, main},
+                     [this] { return *leaveAnswer; },
+                     platform::Logger(sink, "in.corvella.marvane.guardian", "key")};
+
+  // Sends a request through the entry point and runs the queues; the reply.
+  template <class Send>
+  std::string call(Send send) {
+    std::vector<std::string> replies;
+    send([&](Bytes reply) { replies.push_back(textOf(reply)); });
+    queue.runUntilIdle();
+    main.runUntilIdle();
+    EXPECT_EQ(replies.size(), 1u);
+    return replies.empty() ? "" : replies.front();
+  }
+
+  std::string make(std::string_view json, std::int64_t uid = 1000) {
+    return call([&](auto reply) {
+      service.makeKey(Caller{uid}, platform::crypto::SecretBytes(bytesOf(json)), reply);
+    });
+  }
+  std::string makeAlice() {
+    return make(
+        R"({"me":"alice","myPassword":"correct horse battery","device":"d","account":"a"})");
+  }
+  std::string abandon(std::string_view json) {
+    return call([&](auto reply) { service.abandonKey(bytesOf(json), reply); });
+  }
+  std::string confirm(std::string_view json) {
+    return call([&](auto reply) { service.confirmKey(bytesOf(json), reply); });
+  }
+  std::string planted(std::string_view json) {
+    return call([&](auto reply) { service.plantedAccess(bytesOf(json), reply); });
+  }
+};
+
+TEST(KeyService, ASecondMakeWithinFifteenMinutesIsBusyAndLaterReplacesTheSetup) {
+  ServiceFixture f;
+  EXPECT_NE(f.makeAlice().find("\"outcome\":\"made\""), std::string::npos);
+  const auto first = f.maker->pending()->digest;
+  f.clock.advance(900);
+  EXPECT_EQ(f.makeAlice(), R"({"outcome":"busy"})");
+  EXPECT_EQ(f.maker->pending()->digest, first);
+  f.clock.advance(1);
+  EXPECT_NE(f.makeAlice().find("\"outcome\":\"made\""), std::string::npos);
+  EXPECT_NE(f.maker->pending()->digest, first);
+  EXPECT_THAT(f.directory.calls, testing::Contains("delete marvanekey"));
+  EXPECT_NE(f.logText().find("a setup left for 15 minutes; abandoned"), std::string::npos);
+}
+
+TEST(KeyService, UndecodableOrUnsafeRequestsGetTheFixedReplies) {
+  ServiceFixture f;
+  const std::string failed = R"({"outcome":"failed","step":"request"})";
+  EXPECT_EQ(f.make("not json"), failed);
+  EXPECT_EQ(f.make(R"({"me":"alice","myPassword":"x","device":"d"})"), failed);
+  EXPECT_EQ(f.make(R"({"me":"-rf","myPassword":"x","device":"d","account":"a"})"), failed);
+  EXPECT_EQ(f.make(R"({"me":"../root","myPassword":"x","device":"d","account":"a"})"), failed);
+  EXPECT_TRUE(f.directory.calls.empty());
+  const std::string nothing = R"({"demoted":false,"step":"nothing_pending"})";
+  EXPECT_EQ(f.confirm("[]"), nothing);
+  EXPECT_EQ(f.confirm(R"({"account":"a/b","digest":"00"})"), nothing);
+  EXPECT_EQ(f.abandon("{}"), nothing);
+  EXPECT_EQ(f.planted(R"({"me":"alice"})"), R"({"found":[]})");
+  EXPECT_EQ(f.planted(R"({"me":"alice","keyAccount":".."})"), R"({"found":[]})");
+}
+
+TEST(KeyService, AbandonSaysWhenNothingWaitsAndKeepsAnotherAccountsSetup) {
+  ServiceFixture f;
+  EXPECT_EQ(f.abandon(R"({"account":"marvanekey"})"),
+            R"({"demoted":false,"step":"nothing_pending"})");
+  f.makeAlice();
+  EXPECT_EQ(f.abandon(R"({"account":"marvanekey2"})"),
+            R"({"demoted":false,"step":"nothing_pending"})");
+  EXPECT_TRUE(f.maker->pending());
+  f.clock.advance(1200);  // age is not tested by abandon
+  EXPECT_EQ(f.abandon(R"({"account":"marvanekey"})"), R"({"demoted":false})");
+  EXPECT_FALSE(f.maker->pending());
+  EXPECT_FALSE(f.directory.accounts.contains("marvanekey"));
+}
+
+TEST(KeyService, ASetupTwentyMinutesOldCanStillBeConfirmed) {
+  ServiceFixture f;
+  const auto made = MacIPC::IPCMessage::decode<GK::MakeReply>(bytesOf(f.makeAlice())).value();
+  // The expiry timer would abandon it; confirm before the queue's clock
+  // reaches it, with the wall clock far on.
+  f.clock.jumpWall(1200);
+  const auto digest = f.envelopeOf(made).digest();
+  EXPECT_EQ(f.confirm(R"({"account":"marvanekey","digest":")" + digest + "\"}"),
+            R"({"demoted":true})");
+}
+
+TEST(KeyService, PlantedAccessReportsWordsAndInertAdministratorsButNeverRoot) {
+  ServiceFixture f;
+  f.directory.add("root", {.fullName = "root", .password = "", .uid = 0, .admin = true});
+  f.directory.add(
+      "old", {.fullName = "Old", .password = "x", .uid = 1200, .admin = true, .switchedOff = true});
+  EXPECT_EQ(f.planted(R"({"me":"alice","keyAccount":"marvanekey"})"),
+            R"({"found":[],"inertAdmins":["old"]})");
+  f.directory.plantedFound = {PlantedAccess::sudoRights, PlantedAccess::keyAccountSSH};
+  EXPECT_EQ(f.planted(R"({"me":"alice","keyAccount":"marvanekey"})"),
+            R"({"found":["sudo_rights","key_account_ssh"],"inertAdmins":["old"]})");
+  EXPECT_NE(f.logText().find("admin rights another way: sudo_rights,key_account_ssh"),
+            std::string::npos);
+}
+
+TEST(KeyService, LeaveAnswersWhatTheLeaveFlowReturnsOnTheMainQueue) {
+  ServiceFixture f;
+  std::vector<std::string> replies;
+  f.service.leave([&](Bytes reply) { replies.push_back(textOf(reply)); });
+  f.queue.runUntilIdle();
+  EXPECT_TRUE(replies.empty());
+  f.main.runUntilIdle();
+  EXPECT_THAT(replies, testing::ElementsAre(R"({"outcome":"left","profileRemoved":true})"));
+}
+
+// A connection that only says who its peer is and records what was exported.
+class PeerConnection final : public platform::xpc::Connection {
+ public:
+  explicit PeerConnection(std::optional<platform::xpc::PeerIdentity> peer)
+      : peer_(std::move(peer)) {}
+  const std::string& serviceName() const override { return name_; }
+  void setExportedInterface(platform::xpc::Interface methods) override {
+    exported = std::move(methods);
+  }
+  void setInterruptionHandler(std::function<void()>) override {}
+  void setInvalidationHandler(std::function<void()>) override {}
+  void resume() override { resumed = true; }
+  void invalidate() override {}
+  void send(std::string, platform::xpc::Json, platform::xpc::ErrorHandler) override {}
+  void call(std::string, platform::xpc::Json, platform::xpc::ReplyHandler,
+            platform::xpc::ErrorHandler) override {}
+  std::optional<platform::xpc::PeerIdentity> peer() const override { return peer_; }
+
+  platform::xpc::Interface exported;
+  bool resumed = false;
+
+ private:
+  std::string name_ = "in.corvella.marvane.mac.guardian.key";
+  std::optional<platform::xpc::PeerIdentity> peer_;
+};
+
+TEST(KeyService, AdmitsOnlyTheMainApplicationOfTheTeam) {
+  ServiceFixture f;
+  const auto accept = f.service.accept("TEAM123456");
+  const auto peer = [](std::string team, std::string identifier) {
+    return platform::xpc::PeerIdentity{4242, 1000, std::move(identifier), std::move(team), "/x"};
+  };
+  for (const auto& refused : {std::optional<platform::xpc::PeerIdentity>(),
+                              std::optional(peer("OTHERTEAM1", "in.corvella.marvane.mac")),
+                              std::optional(peer("TEAM123456", "in.corvella.marvane.mac.agent"))}) {
+    auto connection = std::make_shared<PeerConnection>(refused);
+    EXPECT_FALSE(accept(connection));
+    EXPECT_TRUE(connection->exported.empty());
+    EXPECT_FALSE(connection->resumed);
+  }
+  auto app = std::make_shared<PeerConnection>(peer("TEAM123456", "in.corvella.marvane.mac"));
+  EXPECT_TRUE(accept(app));
+  EXPECT_TRUE(app->resumed);
+  EXPECT_EQ(app->exported.size(), 5u);
+}
+
+TEST(KeyService, StartsOnlyWithATeamAndTheApplicationsRequirement) {
+  ServiceFixture f;
+  int listens = 0;
+  const Listen listen = [&](std::string_view name, std::string requirement,
+                            platform::xpc::AcceptHandler) {
+    ++listens;
+    EXPECT_EQ(name, "in.corvella.marvane.mac.guardian.key");
+    EXPECT_NE(requirement.find("identifier \"in.corvella.marvane.mac\""), std::string::npos);
+    return std::shared_ptr<platform::xpc::Listener>();
+  };
+  EXPECT_FALSE(f.service.start("", listen, CoreDumps::leave));
+  EXPECT_EQ(listens, 0);
+  EXPECT_FALSE(f.service.start("TEAM123456", listen, CoreDumps::leave));  // no listener came back
+  EXPECT_EQ(listens, 1);
+}
+
+}  // namespace
+}  // namespace MacKey
+
+namespace MacKey {
+namespace {
+
+TEST(KeyService, KeepsTheProcessOutOfCoreDumps) {
+  // In a child, so the test process keeps its own settings.
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const bool kept = keepOutOfCoreDumps();
+    rlimit core{};
+    getrlimit(RLIMIT_CORE, &core);
+    _exit(kept && prctl(PR_GET_DUMPABLE) == 0 && core.rlim_cur == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+}  // namespace MacKey

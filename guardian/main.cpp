@@ -1,0 +1,312 @@
+// MarvaneGuardian: the root daemon that keeps the system whole. It checks the machine at start,
+// every minute, when the enforced policy changes and when the applications folder changes, all
+// on one main queue; it serves the administrator key service (and through it the leave flow)
+// and runs until SIGINT or SIGTERM. It ends with status 1 when it refuses to run from a bundle
+// that is not root's alone, after handing over the events it found.
+//
+//   MarvaneGuardian [--root DIR] [--log-level LEVEL] [--team-keys FILE]
+//
+// --root DIR         the system root every path is resolved under ("/" by default)
+// --log-level LEVEL  debug, info, default, error or fault (info)
+// --team-keys FILE   the pinned public keys of the teams whose code seals are believed, JSON
+//                    {"TEAM": ["<Base64 key>", ...]}; the file must belong to this program's
+//                    user and be writable by no one else. Without it no seal verifies: the
+//                    guardian then knows no team of its own, asks the extension nothing and
+//                    offers no key service.
+#include <pthread.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "guardian/daemon/app_registry.hpp"
+#include "guardian/daemon/check_loop.hpp"
+#include "guardian/daemon/guardian_check.hpp"
+#include "guardian/daemon/host_manifests.hpp"
+#include "guardian/daemon/keeper.hpp"
+#include "guardian/daemon/leaving.hpp"
+#include "guardian/daemon/lock_in_profile.hpp"
+#include "guardian/daemon/outbox.hpp"
+#include "guardian/daemon/policy_copy.hpp"
+#include "guardian/daemon/policy_reader.hpp"
+#include "guardian/daemon/system_agent_control.hpp"
+#include "guardian/daemon/system_machine_probe.hpp"
+#include "guardian/key/key_maker.hpp"
+#include "guardian/key/key_service.hpp"
+#include "guardian/key/linux_directory.hpp"
+#include "lib/ipc/bundle_trust.hpp"
+#include "lib/ipc/net_service_client.hpp"
+#include "lib/ipc/net_service_name.hpp"
+#include "lib/ipc/notifications.hpp"
+#include "lib/ipc/self_signing.hpp"
+#include "platform/clock/system_clock.hpp"
+#include "platform/codesign/code_identity_reader.hpp"
+#include "platform/codesign/own_identity.hpp"
+#include "platform/codesign/seal_peer_verifier.hpp"
+#include "platform/codesign/seal_verifier.hpp"
+#include "platform/codesign/team_keys.hpp"
+#include "platform/fs/folder_watcher.hpp"
+#include "platform/fs/folders.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
+#include "platform/log/log_argument.hpp"
+#include "platform/log/logger.hpp"
+#include "platform/log/stderr_sink.hpp"
+#include "platform/notify/folder_notifier.hpp"
+#include "platform/paths/paths.hpp"
+#include "platform/queue/serial_queue.hpp"
+#include "platform/tools/terminal_runner.hpp"
+#include "platform/tools/tool_runner.hpp"
+#include "platform/xpc/socket_transport.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::logPublic;
+
+constexpr std::string_view kProgram = "MarvaneGuardian";
+constexpr std::string_view kSubsystem = "in.corvella.marvane.guardian";
+constexpr std::string_view kAppPrefix = "in.corvella.marvane.mac";
+
+struct Options {
+  fs::path root = "/";
+  platform::LogLevel logLevel = platform::LogLevel::info;
+  platform::codesign::TeamKeys teamKeys;
+};
+
+platform::LogLevel levelOf(const std::string& text) {
+  using platform::LogLevel;
+  for (const auto level :
+       {LogLevel::debug, LogLevel::info, LogLevel::notice, LogLevel::error, LogLevel::fault}) {
+    if (text == platform::logLevelName(level)) return level;
+  }
+  throw std::invalid_argument("not a log level: " + text);
+}
+
+// The team keys decide which code is trusted, so only a file of this program's own user that
+// nobody else may write is taken.
+platform::codesign::TeamKeys teamKeysOf(const std::string& file) {
+  const auto keys = platform::json::decode<platform::codesign::TeamKeys>(platform::fs::readFile(
+      file, {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = 1024 * 1024}));
+  if (!keys) throw std::invalid_argument("not team keys: " + file);
+  return *keys;
+}
+
+Options parse(int argc, char** argv) {
+  Options options;
+  for (int at = 1; at < argc; ++at) {
+    const std::string flag = argv[at];
+    if (at + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+    const std::string value = argv[++at];
+    if (flag == "--root") {
+      options.root = fs::absolute(value);
+    } else if (flag == "--log-level") {
+      options.logLevel = levelOf(value);
+    } else if (flag == "--team-keys") {
+      options.teamKeys = teamKeysOf(value);
+    } else {
+      throw std::invalid_argument("unknown option " + flag);
+    }
+  }
+  return options;
+}
+
+std::optional<fs::path> ownExecutable() {
+  std::error_code error;
+  auto path = fs::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return path;
+}
+
+// Every part of the daemon, made in order from what it is given; the destructor ends the
+// threads in the reverse order.
+class Guardian {
+ public:
+  Guardian(const Options& options, std::shared_ptr<platform::LogSink> sink)
+      : paths_(options.root, platform::User{0, "/root"}),
+        log_(sink, std::string(kSubsystem), "check"),
+        identities_(options.teamKeys),
+        own_(identities_),
+        executable_(ownExecutable()),
+        appBundle_(executable_ ? MacIPC::BundleTrust::enclosingApp(*executable_) : std::nullopt),
+        peers_(identities_),
+        transport_(paths_.servicesFolder(), peers_),
+        client_(std::string(kAppPrefix), {transport_, timers_, [this] { return teamID(); },
+                                          [this](const MacIPC::IPCNames& names) {
+                                            const auto identity = own_.identity();
+                                            return MacIPC::NetServiceName::candidates(
+                                                names, executable_,
+                                                identity ? identity->version : std::nullopt,
+                                                MacIPC::NetServiceName::systemSources(paths_));
+                                          }}),
+        reader_(client_),
+        probe_(paths_, lockIn_),
+        apps_(paths_),
+        manifests_(
+            {paths_, apps_, log_.withCategory("manifests")},
+            executable_ ? std::optional(executable_->parent_path() / "marvane-nmh") : std::nullopt),
+        outbox_(paths_.guardianFolder() / std::string(guardian::Outbox::kFileName), clock_, log_),
+        notifier_(platform::notify::NotifyFolder::system(paths_)),
+        policyCopy_(paths_, notifier_, log_),
+        check_({paths_, probe_, manifests_, reader_, outbox_, policyCopy_,
+                [this] { return teamID(); }, log_},
+               appBundle_,
+               [this](const auto& policy, const auto& clock) { keeper_.pass(policy, clock); }),
+        leaving_({paths_, clock_, reader_, policyCopy_, lockIn_, manifests_, check_,
+                  [this] { return teamID(); }, [this] { keeper_.stop(); },
+                  log_.withCategory("leave")}),
+        directory_(tools_, terminal_, log_.withCategory("key"),
+                   MacKey::LinuxDirectorySettings{.etc = paths_.resolve("/etc")}),
+        maker_(directory_, keyQueue_, clock_, log_.withCategory("key"), MacKey::KeySealKeys({}),
+               {}),
+        keyService_(
+            maker_, directory_, {.queue = keyQueue_, .main = main_},
+            [this] { return leaving_.leave(); }, log_.withCategory("key")),
+        agents_(tools_),
+        keeper_({paths_, main_, clock_, probe_, agents_, outbox_,
+                 [keys = options.teamKeys](const fs::path& bundle, const std::string& team) {
+                   const auto check = platform::codesign::verifyBundleSeal(bundle, keys);
+                   const auto* seal = std::get_if<platform::codesign::Seal>(&check);
+                   return seal && seal->team == team &&
+                          seal->identifier == guardian::Keeper::appIdentifier;
+                 },
+                 [this] { return teamID(); }, log_.withCategory("keep")},
+                appBundle_),
+        loop_(
+            main_, [this] { return check_.run(); }, [this](int status) { refuse(status); }) {}
+
+  ~Guardian() { stop(); }
+
+  void start() {
+    try {
+      platform::fs::createFolder(paths_.guardianFolder(), {.mode = 0755, .owner = 0, .group = 0});
+    } catch (const std::exception&) {
+      // The root-owned writers make it again as they need it.
+    }
+    if (const auto team = teamID()) {
+      keyService_.start(*team, [this](std::string_view name, std::string requirement,
+                                      platform::xpc::AcceptHandler accept) {
+        return transport_.listen(name, std::move(requirement), std::move(accept));
+      });
+    }
+    const auto applications = (appBundle_ ? *appBundle_ : paths_.application()).parent_path();
+    try {
+      watcher_ = std::make_unique<platform::fs::FolderWatcher>(applications, [this](const auto&) {
+        log_.withCategory("keep").notice("/Applications changed: checking");
+        loop_.trigger();
+      });
+    } catch (const std::exception& failure) {
+      log_.withCategory("keep").error("can't watch /Applications (%{public}s)",
+                                      {logPublic(failure.what())});
+    }
+    MacIPC::PolicyChange::observe(notifier_, main_, [this] { loop_.trigger(); });
+    main_.post([this] { keeper_.start(policyCopy_.read()); });
+    loop_.start();
+  }
+
+  void stop() {
+    if (stopped_) return;
+    stopped_ = true;
+    loop_.cancel();
+    if (watcher_) watcher_->stop();
+    main_.post([this] { keeper_.stop(); });
+    transport_.stop();
+    for (auto* queue : {&main_, &keyQueue_, &timers_}) {
+      queue->stop();
+      queue->join();
+    }
+    notifier_.stop();
+  }
+
+  int status() const { return status_.load(); }
+  const platform::Logger& log() const { return log_; }
+
+ private:
+  std::optional<std::string> teamID() { return MacIPC::SelfSigning::teamID(own_); }
+
+  // The check refused the bundle: the main thread ends the process with this status.
+  void refuse(int status) {
+    status_.store(status);
+    ::kill(::getpid(), SIGTERM);
+  }
+
+  const platform::Paths paths_;
+  const platform::Logger log_;
+  platform::SystemClock clock_;
+  platform::codesign::CodeIdentityReader identities_;
+  platform::codesign::SealedOwnIdentity own_;
+  const std::optional<fs::path> executable_;
+  const std::optional<fs::path> appBundle_;
+  platform::SerialQueue main_{"in.corvella.marvane.guardian.main"};
+  platform::SerialQueue keyQueue_{"in.corvella.marvane.guardian.key"};
+  platform::SerialQueue timers_{"in.corvella.marvane.guardian.timers"};
+  platform::codesign::SealPeerVerifier peers_;
+  platform::xpc::SocketTransport transport_;
+  MacIPC::NetServiceClient client_;
+  guardian::ServicePolicyReader reader_;
+  guardian::UnreadLockInProfile lockIn_;
+  guardian::SystemMachineProbe probe_;
+  guardian::FolderAppRegistry apps_;
+  guardian::HostManifests manifests_;
+  guardian::Outbox outbox_;
+  platform::notify::FolderNotifier notifier_;
+  guardian::PolicyCopy policyCopy_;
+  guardian::GuardianCheck check_;
+  guardian::Leaving leaving_;
+  platform::tools::SpawnToolRunner tools_;
+  platform::tools::PtyTerminalRunner terminal_;
+  MacKey::LinuxDirectory directory_;
+  MacKey::KeyMaker maker_;
+  MacKey::KeyService keyService_;
+  guardian::SystemAgentControl agents_;
+  guardian::Keeper keeper_;
+  guardian::CheckLoop loop_;
+  std::unique_ptr<platform::fs::FolderWatcher> watcher_;
+  std::atomic<int> status_{0};
+  bool stopped_ = false;
+};
+
+int run(const Options& options, const sigset_t& signals) {
+  auto sink = std::make_shared<platform::StderrSink>(std::cerr, options.logLevel);
+  Guardian guardian(options, sink);
+  guardian.start();
+  int signal = 0;
+  sigwait(&signals, &signal);
+  guardian.log().notice("stopping on signal %{public}d", {logPublic(signal)});
+  guardian.stop();
+  return guardian.status();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The stop signals are taken by sigwait on the main thread only: blocked before any thread
+  // starts, so every thread inherits the mask.
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  Options options;
+  try {
+    options = parse(argc, argv);
+  } catch (const std::exception& failure) {
+    std::cerr << kProgram << ": " << failure.what() << "\n"
+              << "usage: " << kProgram << " [--root DIR] [--log-level LEVEL] [--team-keys FILE]\n";
+    return 2;
+  }
+  try {
+    return run(options, signals);
+  } catch (const std::exception& failure) {
+    std::cerr << kProgram << ": " << failure.what() << std::endl;
+    return 1;
+  }
+}

@@ -1,0 +1,119 @@
+// The guardian as a real process under a temporary root: sealed in its bundle it checks the
+// machine at once, offers the key service on a real socket and ends cleanly on SIGTERM; from a
+// bundle that others could change it stops by itself with a failure status.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "lib/health/mac_facts.hpp"
+#include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
+#include "platform/paths/paths.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace codesign = platform::codesign;
+using namespace std::chrono_literals;
+
+class GuardianProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::geteuid(), 0u) << "the guardian's files must be root's";
+    ::chmod(root.path().c_str(), 0755);
+    const platform::Paths paths(root.path());
+    bundle = paths.application();
+    codesign::testing::writeInfoPlist(bundle, "in.corvella.marvane.mac", "MarvaneGuardian", "120");
+    executable = bundle / "Contents/MacOS/MarvaneGuardian";
+    fs::create_directories(executable.parent_path());
+    fs::copy_file(MARVANE_GUARDIAN_PROGRAM, executable);
+    ::chmod(executable.c_str(), 0755);
+    codesign::testing::sealWith(bundle, key);
+    keys = root.path() / "team-keys.json";
+    platform::fs::writeFileAtomically(keys, platform::json::encode(key.pinned()));
+    facts = paths.guardianFolder() / "guardian-facts.json";
+    services = paths.servicesFolder();
+  }
+
+  void TearDown() override {
+    if (pid > 0) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  }
+
+  void start() {
+    std::vector<std::string> words{
+        executable.string(), "--root", root.path().string(), "--team-keys", keys.string(),
+        "--log-level",       "error"};
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(::posix_spawn(&pid, executable.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+  }
+
+  template <class Condition>
+  bool waitFor(Condition condition, std::chrono::seconds limit = 30s) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      if (condition()) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+
+  // The exit status once the process ended within the limit.
+  std::optional<int> exitStatus(std::chrono::seconds limit = 30s) {
+    int status = 0;
+    const bool ended = waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, limit);
+    if (!ended) return std::nullopt;
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  std::optional<MacHealth::MacFacts> readFacts() const {
+    const auto bytes = platform::fs::readFileIfPresent(facts);
+    return bytes ? MacHealth::MacFacts::decode(*bytes) : std::nullopt;
+  }
+
+  codesign::testing::TempFolder root;
+  codesign::testing::TeamKey key;
+  fs::path bundle, executable, keys, facts, services;
+  pid_t pid = -1;
+};
+
+TEST_F(GuardianProgramTest, ChecksAtStartServesTheKeyServiceAndStopsOnSigterm) {
+  start();
+  ASSERT_TRUE(waitFor([&] { return readFacts().has_value(); })) << "no facts written";
+  EXPECT_EQ(readFacts()->bundleTrusted, true);
+  EXPECT_TRUE(waitFor([&] {
+    return fs::exists(services / "in.corvella.marvane.mac.guardian.key");
+  })) << "no key service socket";
+  ::kill(pid, SIGTERM);
+  EXPECT_EQ(exitStatus(), 0);
+}
+
+TEST_F(GuardianProgramTest, RefusesABundleOthersCanChangeAndStopsWithAFailure) {
+  ::chmod((bundle / "Contents/Info.plist").c_str(), 0666);
+  start();
+  EXPECT_EQ(exitStatus(), 1);
+  const auto written = readFacts();
+  ASSERT_TRUE(written);
+  EXPECT_EQ(written->bundleTrusted, false);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+// The row rule of the browsers page: one installed browser's mark, line and
+// buttons from its facts.
+
+#include "lib/browsers/browsers_board.hpp"
+
+namespace MacBrowsers {
+
+struct BoardRowContext {
+  MacHealth::MacEdition edition = MacHealth::MacEdition::direct;
+  const LockInReadBack::Result* lockIn = nullptr;  // none while not read
+  bool needsRestart = false;                       // the browser must be reopened
+  bool privateWindowsOff = false;                  // the board's
+};
+
+BrowsersBoard::Row boardRow(LockedBrowser browser, const BrowserFacts& facts,
+                            const BoardRowContext& context, platform::Date now);
+
+}  // namespace MacBrowsers

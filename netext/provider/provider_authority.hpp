@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "netext/verdict/app_network_rules.hpp"
+#include "netext/rules/block_reason.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/rules/host_map.hpp"
+
+namespace netext {
+
+// What a provider judges one DNS query or one flow by: a copy of the enforced state, taken
+// under the owner's state lock and valid after it is released, so a change made meanwhile never
+// reaches a judgement under way.
+struct ProviderSnapshot {
+  MacFilterCore::FilterRules rules;
+  MacFilterCore::AppNetworkRules apps;
+  // Whether the content filter may read the first bytes of flows (false in safe mode).
+  bool peek = true;
+  // The policy's safe-DNS switch.
+  bool safeDNS = false;
+  // Whether an agent listens for block events. Which app asked for a blocked name matters only
+  // for telling it, so without a listener the DNS proxy does not look the asker up.
+  bool tellsBlocks = true;
+};
+
+// The operations the DNS proxy and the content filter use of the extension's single owner of
+// the enforced state. The owner implements it; the providers are built with a reference to it,
+// so tests drive them with a fake.
+class ProviderAuthority {
+ public:
+  virtual ~ProviderAuthority() = default;
+
+  // The snapshot for the present minute of the local day: the rules' and apps' minute set,
+  // resting sites and browser doors filled in, `peek` false while safe mode lasts. Takes and
+  // releases the state lock itself; never fails.
+  virtual ProviderSnapshot providerSnapshot() = 0;
+
+  // One block. Counted by reason; a block from a browser is also told to the agent, at most
+  // once a second for the same host. The caller holds no lock.
+  virtual void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
+                           std::optional<std::string> host) = 0;
+
+  // Runs `work` with the address map under the state lock: the DNS proxy teaches it, the
+  // content filter reads it. The work must be short and must not take another lock.
+  virtual void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) = 0;
+
+  // The DNS proxy started or stopped (with the system's stop reason): noted in the state and
+  // in the health ledger's dns layer.
+  virtual void dnsProxyStarted() = 0;
+  virtual void dnsProxyStopped(long reason) = 0;
+
+  // The content filter started or stopped: noted in the state, in the marker file of an
+  // unclean stop, and in the health ledger's net layer.
+  virtual void filterStarted() = 0;
+  virtual void filterStopped(long reason) = 0;
+
+  // Adds one to a named count of the block summary (for example "sharedForBlockedApp").
+  virtual void countInSummary(std::string_view name) = 0;
+};
+
+}  // namespace netext

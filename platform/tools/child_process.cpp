@@ -1,0 +1,56 @@
+#include "platform/tools/child_process.hpp"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <cerrno>
+#include <cmath>
+#include <utility>
+
+namespace platform::tools::internal {
+
+ExecWords::ExecWords(std::vector<std::string> words) : words_(std::move(words)) {
+  pointers_.reserve(words_.size() + 1);
+  for (auto& word : words_) pointers_.push_back(word.data());
+  pointers_.push_back(nullptr);
+}
+
+ExecWords argvOf(const ToolCall& call) {
+  std::vector<std::string> words;
+  words.reserve(call.arguments.size() + 1);
+  words.push_back(call.path);
+  words.insert(words.end(), call.arguments.begin(), call.arguments.end());
+  return ExecWords(std::move(words));
+}
+
+ExecWords environmentOf() { return ExecWords(toolEnvironment()); }
+
+double monotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+int millisecondsUntil(double deadline) {
+  const double left = (deadline - monotonicSeconds()) * 1000.0;
+  if (!(left > 0)) return 0;
+  if (left > 3.6e6) return 3600000;
+  return static_cast<int>(std::ceil(left));
+}
+
+int reap(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return status;
+}
+
+int killAndReap(pid_t pid) {
+  kill(-pid, SIGKILL);
+  kill(pid, SIGKILL);
+  return reap(pid);
+}
+
+}  // namespace platform::tools::internal

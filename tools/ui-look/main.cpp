@@ -1,0 +1,139 @@
+// Renders a registered sample view to a PNG, at a size, in light or dark appearance, at
+// a text size, with the real faces:
+//
+//   ui-look --view sample-card --out card.png [--size 332x400] [--appearance dark]
+//           [--text-size 1.2] [--scale 2]
+//   ui-look --list
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/backends/symbols.hpp"
+#include "agent/ui/samples/sample_card.hpp"
+#include "agent/ui/view_host.hpp"
+#include "platform/log/stderr_sink.hpp"
+
+namespace {
+
+struct Arguments {
+  std::string view;
+  std::string out;
+  std::optional<ui::Size> size;
+  ui::ColorScheme scheme = ui::ColorScheme::light;
+  double textScale = 1;
+  double scale = 2;
+  bool list = false;
+};
+
+int usage() {
+  std::cerr << "usage: ui-look --view NAME --out FILE.png [--size WxH] [--appearance light|dark]\n"
+               "               [--text-size FACTOR] [--scale PIXELS-PER-POINT]\n"
+               "       ui-look --list\n";
+  return 2;
+}
+
+std::optional<ui::Size> parseSize(const std::string& s) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  const double w = std::atof(s.substr(0, x).c_str()), h = std::atof(s.substr(x + 1).c_str());
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return std::nullopt;
+  return ui::Size{w, h};
+}
+
+std::optional<Arguments> parse(int argc, char** argv) {
+  Arguments a;
+  std::map<std::string, std::string> values;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (flag == "--list") {
+      a.list = true;
+    } else if (flag.starts_with("--") && i + 1 < argc) {
+      values[flag] = argv[++i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  a.view = values["--view"];
+  a.out = values["--out"];
+  if (values.contains("--size") && !(a.size = parseSize(values["--size"]))) return std::nullopt;
+  const std::string appearance = values.contains("--appearance") ? values["--appearance"] : "light";
+  if (appearance != "light" && appearance != "dark") return std::nullopt;
+  a.scheme = appearance == "dark" ? ui::ColorScheme::dark : ui::ColorScheme::light;
+  if (values.contains("--text-size")) a.textScale = std::atof(values["--text-size"].c_str());
+  if (values.contains("--scale")) a.scale = std::atof(values["--scale"].c_str());
+  if (a.textScale < 0.5 || a.textScale > 4 || a.scale < 0.5 || a.scale > 8) return std::nullopt;
+  if (!a.list && (a.view.empty() || a.out.empty())) return std::nullopt;
+  return a;
+}
+
+// Every symbol we draw, six to a row, each over its name.
+ui::View symbolSheet() {
+  const auto names = ui::backends::symbolNames();
+  std::vector<ui::View> rows;
+  for (std::size_t i = 0; i < names.size(); i += 6) {
+    std::vector<ui::View> row;
+    for (std::size_t j = i; j < std::min(i + 6, names.size()); ++j)
+      row.push_back(
+          ui::VStack({.spacing = 4}, {ui::Symbol(std::string(names[j])).font(ui::Font::system(28)),
+                                      ui::Text(std::string(names[j])).font(ui::Font::system(7))})
+              .frame(80.0, std::nullopt));
+    rows.push_back(ui::HStack({.spacing = 8}, std::move(row)));
+  }
+  return ui::VStack({.spacing = 14}, std::move(rows)).padding(12);
+}
+
+int run(const Arguments& a) {
+  auto samples = ui::samples::sampleViews();
+  samples.push_back({"symbols", {540, 480}, symbolSheet});
+  if (a.list) {
+    for (const auto& s : samples) std::cout << s.name << "\n";
+    return 0;
+  }
+  const ui::samples::SampleView* sample = nullptr;
+  for (const auto& s : samples)
+    if (s.name == a.view) sample = &s;
+  if (sample == nullptr) {
+    std::cerr << "ui-look: no sample view named " << a.view << " (see --list)\n";
+    return 1;
+  }
+  const ui::Size size = a.size.value_or(sample->size);
+  ui::backends::FontLibrary fonts;
+  ui::backends::PangoTextMeasurer measurer(fonts, {.textScale = a.textScale});
+  ui::EnvironmentValues env;
+  env.colorScheme = a.scheme;
+  env.displayScale = a.scale;
+  ui::ViewHost host(sample->make(), {.size = size, .environment = env, .text = &measurer});
+  host.update();
+
+  platform::Logger log(std::make_shared<platform::StderrSink>(), "ui-look", "render");
+  ui::backends::CairoRenderer renderer(fonts, log);
+  const ui::RGBA background = a.scheme == ui::ColorScheme::dark ? ui::RGBA{0.11, 0.11, 0.12, 1}
+                                                                : ui::RGBA{0.93, 0.93, 0.95, 1};
+  renderer
+      .render(host.displayList(),
+              {.size = size, .scale = a.scale, .background = background, .textScale = a.textScale})
+      .writePng(a.out);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto args = parse(argc, argv);
+  if (!args) return usage();
+  try {
+    return run(*args);
+  } catch (const std::exception& e) {
+    std::cerr << "ui-look: " << e.what() << "\n";
+    return 1;
+  }
+}
