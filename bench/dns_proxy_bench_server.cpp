@@ -444,8 +444,8 @@ int serve(const Options& options, const sigset_t& signals, Clock::time_point sta
   if (!options.upstreamPort) stub.emplace(options.stubPort, options.threads);
   const std::uint16_t upstreamPort = options.upstreamPort ? *options.upstreamPort : stub->port();
 
-  MacFilterCore::FilterRules rules(loadBundle(options.dir), true, true, false, {}, {}, false, {},
-                                   {});
+  MacFilterCore::FilterRules rules(loadBundle(options.dir),
+                                   {.adultBlockerOn = true, .safeSearchOn = true});
   rules.setMinute(600);
   BenchAuthority authority(netext::ProviderSnapshot{std::move(rules), {}, true, false});
 

@@ -56,9 +56,13 @@ struct World {
       allowed.push_back("fine" + std::to_string(i) + ".example.org");
     }
     rules = std::make_unique<FilterRules>(
-        bundle, true, true, false, sites, allowed, true,
-        std::map<std::string, std::set<int>>{{"closed.example.net", {600, 601}}},
-        std::map<std::string, int>{{"games.example.net", 30}});
+        bundle, FilterRules::UserChoices{.adultBlockerOn = true,
+                                         .safeSearchOn = true,
+                                         .tiktok = true,
+                                         .yourSites = sites,
+                                         .yourAllowed = allowed,
+                                         .siteClosedAt = {{"closed.example.net", {600, 601}}},
+                                         .limitSites = {{"games.example.net", 30}}});
   }
 };
 

@@ -140,8 +140,9 @@ struct World {
       sites.push_back("mine" + std::to_string(i) + ".example.net");
       allowed.push_back("fine" + std::to_string(i) + ".example.org");
     }
-    FilterRules rules(bench::millionHostBundle({bench::numberedKeywords(1'000), 0}), true, true,
-                      false, sites, allowed, false, {}, {});
+    FilterRules rules(
+        bench::millionHostBundle({bench::numberedKeywords(1'000), 0}),
+        {.adultBlockerOn = true, .safeSearchOn = true, .yourSites = sites, .yourAllowed = allowed});
     authority = std::make_unique<Authority>(
         netext::ProviderSnapshot{std::move(rules), appRules(), true, false});
     connections = std::make_unique<netext::OpenConnections>(*authority, family, queue, logger,

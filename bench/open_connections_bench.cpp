@@ -110,9 +110,15 @@ struct World {
       sites.push_back("mine" + std::to_string(i) + ".example.net");
       allowed.push_back("fine" + std::to_string(i) + ".example.org");
     }
-    FilterRules rules(bundle, true, true, false, sites, allowed, true,
-                      std::map<std::string, std::set<int>>{{"closed.example.net", {600, 601}}},
-                      std::map<std::string, int>{{"games.example.net", 30}});
+    FilterRules rules(
+        bundle,
+        {.adultBlockerOn = true,
+         .safeSearchOn = true,
+         .tiktok = true,
+         .yourSites = sites,
+         .yourAllowed = allowed,
+         .siteClosedAt = std::map<std::string, std::set<int>>{{"closed.example.net", {600, 601}}},
+         .limitSites = std::map<std::string, int>{{"games.example.net", 30}}});
     rules.setMinute(600);
     AppNetworkRules apps;
     apps.deniedSigningIDs = {"com.denied.app"};

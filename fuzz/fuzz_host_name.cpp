@@ -170,8 +170,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::settings::FilterSettings settings;
     settings.proxySuffixes = {".translate.example", ".cache.example"};
     return MacFilterCore::FilterRules(
-        bundle, true, false, false, {"blocked.example", "zz"}, {"fine.example"}, true,
-        {{"closed.example", {0}}}, {{"limited.example", 5}},
+        bundle,
+        {.adultBlockerOn = true,
+         .tiktok = true,
+         .yourSites = {"blocked.example", "zz"},
+         .yourAllowed = {"fine.example"},
+         .siteClosedAt = {{"closed.example", {0}}},
+         .limitSites = {{"limited.example", 5}}},
         std::make_shared<const MacFilterCore::FilterConfig>(settings));
   }();
   const auto verdict = verdicts.verdict(text);

@@ -81,21 +81,8 @@ struct Options {
 };
 
 platform::LogLevel levelOf(const std::string& text) {
-  using platform::LogLevel;
-  for (const auto level :
-       {LogLevel::debug, LogLevel::info, LogLevel::notice, LogLevel::error, LogLevel::fault}) {
-    if (text == platform::logLevelName(level)) return level;
-  }
+  if (const auto level = platform::logLevelNamed(text)) return *level;
   throw std::invalid_argument("not a log level: " + text);
-}
-
-// The team keys decide which code is trusted, so only a file of this program's own user that
-// nobody else may write is taken.
-platform::codesign::TeamKeys teamKeysOf(const std::string& file) {
-  const auto keys = platform::json::decode<platform::codesign::TeamKeys>(platform::fs::readFile(
-      file, {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = 1024 * 1024}));
-  if (!keys) throw std::invalid_argument("not team keys: " + file);
-  return *keys;
 }
 
 Options parse(int argc, char** argv) {
@@ -109,7 +96,7 @@ Options parse(int argc, char** argv) {
     } else if (flag == "--log-level") {
       options.logLevel = levelOf(value);
     } else if (flag == "--team-keys") {
-      options.teamKeys = teamKeysOf(value);
+      options.teamKeys = platform::codesign::readTeamKeysFile(value);
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }

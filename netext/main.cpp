@@ -135,25 +135,8 @@ Endpoint endpointOf(const std::string& text) {
 }
 
 platform::LogLevel levelOf(const std::string& text) {
-  using platform::LogLevel;
-  for (const auto level :
-       {LogLevel::debug, LogLevel::info, LogLevel::notice, LogLevel::error, LogLevel::fault}) {
-    if (text == platform::logLevelName(level)) return level;
-  }
-  if (text == "notice") return LogLevel::notice;
+  if (const auto level = platform::logLevelNamed(text)) return *level;
   throw std::invalid_argument("not a log level: " + text);
-}
-
-// The team keys decide which code is trusted, so only a file of this program's own user that
-// nobody else may write is taken.
-platform::codesign::TeamKeys teamKeysOf(const std::string& file) {
-  platform::fs::ReadRequirements requirements;
-  requirements.owner = ::geteuid();
-  requirements.forbiddenModeBits = 0022;
-  const auto keys = platform::json::decode<platform::codesign::TeamKeys>(
-      platform::fs::readFile(file, requirements));
-  if (!keys) throw std::invalid_argument("not team keys: " + file);
-  return *keys;
 }
 
 Options parse(int argc, char** argv) {
@@ -173,7 +156,7 @@ Options parse(int argc, char** argv) {
     } else if (flag == "--baseline") {
       options.baseline = value;
     } else if (flag == "--team-keys") {
-      options.teamKeys = teamKeysOf(value);
+      options.teamKeys = platform::codesign::readTeamKeysFile(value);
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }

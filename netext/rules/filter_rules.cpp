@@ -7,66 +7,48 @@
 
 namespace MacFilterCore {
 
-FilterRules::FilterRules(std::shared_ptr<const RuleBundle> bundle, bool adultBlockerOn,
-                         bool safeSearchOn, bool youTubeStrict,
-                         const std::vector<std::string>& yourSites,
-                         const std::vector<std::string>& yourAllowed, bool tiktok,
-                         const std::map<std::string, std::set<int>>& siteClosedAt,
-                         const std::map<std::string, int>& limitSites,
+FilterRules::FilterRules(std::shared_ptr<const RuleBundle> bundle, const UserChoices& choices,
                          std::shared_ptr<const FilterConfig> config)
     : FilterRules(Indexed{},
                   bundle ? std::make_shared<const BundleHostIndex>(std::move(bundle)) : nullptr,
-                  adultBlockerOn, safeSearchOn, youTubeStrict, yourSites, yourAllowed, tiktok,
-                  siteClosedAt, limitSites, std::move(config)) {}
+                  choices, std::move(config)) {}
 
 FilterRules FilterRules::withIndexedBundle(std::shared_ptr<const BundleHostIndex> indexedBundle,
-                                           bool adultBlockerOn, bool safeSearchOn,
-                                           bool youTubeStrict,
-                                           const std::vector<std::string>& yourSites,
-                                           const std::vector<std::string>& yourAllowed, bool tiktok,
-                                           const std::map<std::string, std::set<int>>& siteClosedAt,
-                                           const std::map<std::string, int>& limitSites,
+                                           const UserChoices& choices,
                                            std::shared_ptr<const FilterConfig> config) {
-  return FilterRules(Indexed{}, std::move(indexedBundle), adultBlockerOn, safeSearchOn,
-                     youTubeStrict, yourSites, yourAllowed, tiktok, siteClosedAt, limitSites,
-                     std::move(config));
+  return FilterRules(Indexed{}, std::move(indexedBundle), choices, std::move(config));
 }
 
 FilterRules::FilterRules(Indexed, std::shared_ptr<const BundleHostIndex> indexedBundle,
-                         bool adultBlockerOn, bool safeSearchOn, bool youTubeStrict,
-                         const std::vector<std::string>& yourSites,
-                         const std::vector<std::string>& yourAllowed, bool tiktok,
-                         const std::map<std::string, std::set<int>>& siteClosedAt,
-                         const std::map<std::string, int>& limitSites,
-                         std::shared_ptr<const FilterConfig> config)
+                         const UserChoices& user, std::shared_ptr<const FilterConfig> config)
     : bundle_(indexedBundle ? indexedBundle->shared() : nullptr),
       hostIndex_(std::move(indexedBundle)),
       config_(config ? std::move(config) : FilterConfig::defaults()) {
   auto choices = std::make_shared<Choices>();
-  choices->adultBlockerOn = adultBlockerOn;
-  choices->safeSearchOn = safeSearchOn;
-  choices->youTubeStrict = youTubeStrict;
-  choices->tiktok = tiktok;
-  for (const auto& site : yourSites) {
+  choices->adultBlockerOn = user.adultBlockerOn;
+  choices->safeSearchOn = user.safeSearchOn;
+  choices->youTubeStrict = user.youTubeStrict;
+  choices->tiktok = user.tiktok;
+  for (const auto& site : user.yourSites) {
     if (auto host = HostName::normalised(site)) choices->yourSites.insert(std::move(*host));
   }
-  for (const auto& site : yourAllowed) {
+  for (const auto& site : user.yourAllowed) {
     auto host = HostName::normalised(site);
     if (host && AllowEntry::isAcceptable(*host)) choices->yourAllowed.insert(std::move(*host));
   }
-  for (const auto& [site, minutes] : siteClosedAt) {
+  for (const auto& [site, minutes] : user.siteClosedAt) {
     const auto host = HostName::normalised(site);
     if (!host || minutes.empty()) continue;
     choices->siteClosedAt[*host].insert(minutes.begin(), minutes.end());
   }
-  for (const auto& [site, limit] : limitSites) {
+  for (const auto& [site, limit] : user.limitSites) {
     const auto host = HostName::normalised(site);
     if (!host) continue;
     const auto [at, added] = choices->limitSites.try_emplace(*host, limit);
     if (!added) at->second = std::min(at->second, limit);
   }
   for (const auto& host : choices->yourSites) choices->facts[host].blocked = true;
-  if (tiktok) {
+  if (user.tiktok) {
     for (const auto& host : config_->shortVideoHosts.tiktok) choices->facts[host].shortVideo = true;
   }
   for (const auto& host : choices->yourAllowed) choices->facts[host].allowed = true;

@@ -28,25 +28,32 @@ namespace MacFilterCore {
 // ASCII host names, so any number of threads may judge with copies of one value at once.
 class FilterRules {
  public:
+  // The user's choices from the policy in force, named at the call:
+  //
+  //   FilterRules rules(bundle, {.adultBlockerOn = true, .yourSites = {"blocked.example"}});
+  //   rules.verdict("www.blocked.example");   // blocked(yourSite)
+  struct UserChoices {
+    bool adultBlockerOn = false;
+    bool safeSearchOn = false;
+    bool youTubeStrict = false;
+    bool tiktok = false;  // the short-video service is blocked
+    std::vector<std::string> yourSites = {};
+    std::vector<std::string> yourAllowed = {};
+    std::map<std::string, std::set<int>> siteClosedAt = {};  // host: minutes of the day closed
+    std::map<std::string, int> limitSites = {};              // host: daily limit in minutes
+  };
+
   // The user's blocked and allowed sites are normalised (entries that do not normalise are
   // dropped; allowed entries must also pass AllowEntry::isAcceptable); schedule and limit keys
   // are normalised, closed minutes of one host joined and the smallest limit of one host kept.
-  FilterRules(std::shared_ptr<const RuleBundle> bundle, bool adultBlockerOn, bool safeSearchOn,
-              bool youTubeStrict, const std::vector<std::string>& yourSites,
-              const std::vector<std::string>& yourAllowed, bool tiktok,
-              const std::map<std::string, std::set<int>>& siteClosedAt,
-              const std::map<std::string, int>& limitSites,
+  FilterRules(std::shared_ptr<const RuleBundle> bundle, const UserChoices& choices,
               std::shared_ptr<const FilterConfig> config = FilterConfig::defaults());
 
   // The same, with the bundle's host sections already indexed: the owner indexes a bundle once
   // when it adopts it and builds rules from that index whenever the policy changes, instead of
   // indexing the same bundle again (about ten milliseconds per million hosts).
   static FilterRules withIndexedBundle(
-      std::shared_ptr<const BundleHostIndex> indexedBundle, bool adultBlockerOn, bool safeSearchOn,
-      bool youTubeStrict, const std::vector<std::string>& yourSites,
-      const std::vector<std::string>& yourAllowed, bool tiktok,
-      const std::map<std::string, std::set<int>>& siteClosedAt,
-      const std::map<std::string, int>& limitSites,
+      std::shared_ptr<const BundleHostIndex> indexedBundle, const UserChoices& choices,
       std::shared_ptr<const FilterConfig> config = FilterConfig::defaults());
 
   // The verdict on a host, by the user's lists first (a blocked parent domain beats an allowed
@@ -115,12 +122,8 @@ class FilterRules {
   };
 
   struct Indexed {};
-  FilterRules(Indexed, std::shared_ptr<const BundleHostIndex> indexedBundle, bool adultBlockerOn,
-              bool safeSearchOn, bool youTubeStrict, const std::vector<std::string>& yourSites,
-              const std::vector<std::string>& yourAllowed, bool tiktok,
-              const std::map<std::string, std::set<int>>& siteClosedAt,
-              const std::map<std::string, int>& limitSites,
-              std::shared_ptr<const FilterConfig> config);
+  FilterRules(Indexed, std::shared_ptr<const BundleHostIndex> indexedBundle,
+              const UserChoices& user, std::shared_ptr<const FilterConfig> config);
 
   HostVerdict verdictOnNormalised(std::string_view host) const;
   HostVerdict bundleVerdict(std::string_view host) const;

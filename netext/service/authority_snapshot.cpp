@@ -42,9 +42,14 @@ ProviderSnapshot Authority::makeSnapshot(
     if (site.kind == Kind::limit) limitSites.emplace(site.host, limitOf(site.limitMinutes));
   }
   ProviderSnapshot snapshot{MacFilterCore::FilterRules::withIndexedBundle(
-                                std::move(bundle), policy.blocker.adult, policy.blocker.safeSearch,
-                                policy.blocker.youTubeStrict, policy.lists.sites,
-                                policy.lists.allow, policy.video.tiktok, siteClosedAt, limitSites),
+                                std::move(bundle), {.adultBlockerOn = policy.blocker.adult,
+                                                    .safeSearchOn = policy.blocker.safeSearch,
+                                                    .youTubeStrict = policy.blocker.youTubeStrict,
+                                                    .tiktok = policy.video.tiktok,
+                                                    .yourSites = policy.lists.sites,
+                                                    .yourAllowed = policy.lists.allow,
+                                                    .siteClosedAt = siteClosedAt,
+                                                    .limitSites = limitSites}),
                             {},
                             peek,
                             policy.blocker.safeDNS};

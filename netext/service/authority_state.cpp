@@ -20,8 +20,7 @@ AuthorityState::AuthorityState(std::shared_ptr<const MacPolicy::ContinuousClockS
     : clock(std::move(clockSource)) {}
 
 ProviderSnapshot AuthorityState::emptySnapshot() {
-  return {MacFilterCore::FilterRules(nullptr, false, false, false, {}, {}, false, {}, {}),
-          MacFilterCore::AppNetworkRules{}, true, false};
+  return {MacFilterCore::FilterRules(nullptr, {}), MacFilterCore::AppNetworkRules{}, true, false};
 }
 
 void AuthorityState::addStanding(std::string_view reason) {

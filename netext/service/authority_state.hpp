@@ -12,14 +12,15 @@
 #include "lib/health/health_ledger.hpp"
 #include "lib/policy/continuous_clock_source.hpp"
 #include "lib/policy/policy_document.hpp"
+#include "lib/policy/ratchet.hpp"
 #include "lib/policy/spent_unlocks.hpp"
 #include "lib/policy/time_problem.hpp"
 #include "lib/policy/trusted_clock.hpp"
-#include "netext/verdict/browser_doors.hpp"
+#include "netext/provider/provider_authority.hpp"
 #include "netext/rules/host_map.hpp"
 #include "netext/rules/rule_bundle.hpp"
 #include "netext/rules/site_rests.hpp"
-#include "netext/provider/provider_authority.hpp"
+#include "netext/verdict/browser_doors.hpp"
 #include "platform/core/date.hpp"
 #include "platform/json/json.hpp"
 
@@ -29,8 +30,9 @@ namespace netext {
 // files that could not be read and found no lock copy. It stands until 72 hours of trusted time
 // have passed since `since` became trusted.
 struct LockUnknown {
-  // Seconds of trusted time after which the marker is lifted (72 hours).
-  static constexpr double lifetime = 259200;
+  // Seconds of trusted time after which the marker is lifted: the ratchet's 72 hours, the
+  // wait any loosening would have had.
+  static constexpr double lifetime = MacPolicy::Ratchet::cooldown;
 
   platform::Date since;
   bool trusted = false;

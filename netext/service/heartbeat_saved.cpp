@@ -7,6 +7,7 @@
 
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
+#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 
 namespace netext {
@@ -26,50 +27,45 @@ void wipe(platform::Bytes& bytes) noexcept {
   bytes.clear();
 }
 
+// Wipes the token of a JSON form of the state when it goes out of scope, on every path.
+struct CredentialsWipe {
+  Json& json;
+  ~CredentialsWipe() {
+    if (json.is_object() && json.contains("credentials")) MacHealth::wipeToken(json["credentials"]);
+  }
+};
+
 }  // namespace
 
 SecretBytes HeartbeatSaved::encoded() const {
   Json json = Json::object();
+  const CredentialsWipe wipeOnExit{json};
   if (credentials) json["credentials"] = platform::json::toJson(*credentials);
   platform::json::write(json, "onGuardAt", onGuardAt);
   json["queue"] = platform::json::toJson(queue);
-  std::string text;
-  try {
-    text = platform::json::dump(json);
-  } catch (...) {
-    if (json.contains("credentials")) MacHealth::wipeToken(json["credentials"]);
-    throw;
-  }
-  if (json.contains("credentials")) MacHealth::wipeToken(json["credentials"]);
+  std::string text = platform::json::dump(json);
   SecretBytes bytes(platform::toBytes(text));
   wipe(text);
   return bytes;
 }
 
+void from_json(const Json& in, HeartbeatSaved& saved) {
+  platform::json::requireObject(in, "heartbeat state");
+  saved.queue = platform::json::read<MacHealth::HeartbeatQueue>(in, "queue");
+  saved.onGuardAt = platform::json::readOptional<platform::Date>(in, "onGuardAt");
+  saved.credentials.reset();
+  if (const auto it = in.find("credentials"); it != in.end() && !it->is_null()) {
+    MacHealth::HeartbeatCredentials credentials;
+    from_json(*it, credentials);
+    saved.credentials = std::move(credentials);
+  }
+}
+
 std::optional<HeartbeatSaved> HeartbeatSaved::decode(platform::ByteView bytes) {
-  Json json;
-  try {
-    json = platform::json::parse(bytes);
-  } catch (...) {
-    return std::nullopt;
-  }
-  std::optional<HeartbeatSaved> saved;
-  try {
-    platform::json::requireObject(json, "heartbeat state");
-    HeartbeatSaved value;
-    value.queue = platform::json::read<MacHealth::HeartbeatQueue>(json, "queue");
-    value.onGuardAt = platform::json::readOptional<platform::Date>(json, "onGuardAt");
-    if (const auto it = json.find("credentials"); it != json.end() && !it->is_null()) {
-      MacHealth::HeartbeatCredentials credentials;
-      from_json(*it, credentials);
-      value.credentials = std::move(credentials);
-    }
-    saved = std::move(value);
-  } catch (...) {
-    saved.reset();
-  }
-  if (json.is_object() && json.contains("credentials")) MacHealth::wipeToken(json["credentials"]);
-  return saved;
+  auto json = platform::json::tryParse(bytes);
+  if (!json) return std::nullopt;
+  const CredentialsWipe wipeOnExit{*json};
+  return platform::json::tryDecode<HeartbeatSaved>(*json);
 }
 
 std::optional<HeartbeatSaved> HeartbeatSavedFile::load() const {
@@ -80,7 +76,8 @@ std::optional<HeartbeatSaved> HeartbeatSavedFile::load() const {
     auto saved = HeartbeatSaved::decode(*bytes);
     wipe(*bytes);
     return saved;
-  } catch (...) {
+  } catch (const platform::fs::FsError&) {
+    // Unreadable or refused (a link, another owner, too large): as absent.
     return std::nullopt;
   }
 }

@@ -31,6 +31,9 @@ struct HeartbeatSaved {
   static std::optional<HeartbeatSaved> decode(platform::ByteView bytes);
 };
 
+// Reads the state; throws platform::json::DecodeError without a "queue".
+void from_json(const platform::json::Json& in, HeartbeatSaved& saved);
+
 // The file of the saved state: "heartbeat.json" in its folder.
 class HeartbeatSavedFile {
  public:

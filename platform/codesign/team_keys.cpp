@@ -1,8 +1,12 @@
 #include "platform/codesign/team_keys.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/codesign/identifier_text.hpp"
+#include "platform/fs/safe_reader.hpp"
 
 namespace platform::codesign {
 
@@ -36,6 +40,13 @@ void from_json(const json::Json& in, TeamKeys& value) {
       keys.push_back(key);
     }
   }
+}
+
+TeamKeys readTeamKeysFile(const std::filesystem::path& file) {
+  const auto keys = json::decode<TeamKeys>(fs::readFile(
+      file, {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = 1024 * 1024}));
+  if (!keys) throw std::invalid_argument("not team keys: " + file.string());
+  return *keys;
 }
 
 }  // namespace platform::codesign

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,5 +27,10 @@ struct TeamKeys {
 
 void to_json(json::Json& out, const TeamKeys& value);
 void from_json(const json::Json& in, TeamKeys& value);
+
+// The team keys a program is given in a file. They decide which code is trusted, so only a file
+// of the program's own user that nobody else may write is taken. Throws std::invalid_argument
+// for a file that is not team keys, platform::fs::FsError for one that cannot be read so.
+TeamKeys readTeamKeysFile(const std::filesystem::path& file);
 
 }  // namespace platform::codesign

@@ -83,6 +83,16 @@ Json parse(ByteView bytes) {
   return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+std::optional<Json> tryParse(ByteView bytes) noexcept {
+  try {
+    return parse(bytes);
+  } catch (const DecodeError&) {
+    return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
 std::string dump(const Json& value) {
   try {
     return value.dump(-1, ' ', false, Json::error_handler_t::strict);

@@ -273,6 +273,27 @@ void write(Json& object, std::string_view key, const std::optional<T>& value) {
 Json parse(ByteView bytes);
 Json parse(std::string_view text);
 
+// The same as an outcome, for readers that treat undecodable input as absent:
+//
+//   const auto json = platform::json::tryParse(bytes);
+//   if (!json) return std::nullopt;
+//   return platform::json::tryDecode<Saved>(*json);
+std::optional<Json> tryParse(ByteView bytes) noexcept;
+
+// The value a JSON form reads as, or nothing where reading it fails (DecodeError).
+template <class T>
+std::optional<T> tryDecode(const Json& json) {
+  try {
+    T value{};
+    from_json(json, value);
+    return value;
+  } catch (const DecodeError&) {
+    return std::nullopt;
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+}
+
 // Compact text with sorted keys; throws EncodeError for text that is not
 // UTF-8.
 std::string dump(const Json& value);

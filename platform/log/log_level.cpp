@@ -18,4 +18,13 @@ std::string_view logLevelName(LogLevel level) {
   return "default";
 }
 
+std::optional<LogLevel> logLevelNamed(std::string_view name) {
+  for (const auto level :
+       {LogLevel::debug, LogLevel::info, LogLevel::notice, LogLevel::error, LogLevel::fault}) {
+    if (name == logLevelName(level)) return level;
+  }
+  if (name == "notice") return LogLevel::notice;
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -11,5 +12,8 @@ enum class LogLevel { debug, info, notice, error, fault };
 
 // "debug", "info", "default", "error", "fault".
 std::string_view logLevelName(LogLevel level);
+
+// The level a program's option names: one of the names above, or "notice".
+std::optional<LogLevel> logLevelNamed(std::string_view name);
 
 }  // namespace platform

@@ -43,7 +43,7 @@ std::shared_ptr<const MacFilterCore::RuleBundle> testBundle() {
 }
 
 ProviderSnapshot testSnapshot() {
-  MacFilterCore::FilterRules rules(testBundle(), true, true, false, {}, {}, false, {}, {});
+  MacFilterCore::FilterRules rules(testBundle(), {.adultBlockerOn = true, .safeSearchOn = true});
   rules.setMinute(600);
   return ProviderSnapshot{std::move(rules), {}, true, false};
 }

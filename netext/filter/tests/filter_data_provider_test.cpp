@@ -330,8 +330,9 @@ TEST_F(FilterDataProviderTest, ARegisteredFlowKeepsItsFactsForCutting) {
   EXPECT_EQ(flow->learnedName, std::nullopt);
 
   // The rules tighten: the open connections cut the flow through this provider.
-  authority.setSnapshot(snapshotOf(
-      FilterRules(w.bundle, true, true, false, {"later.example"}, {}, false, {}, {}, w.config)));
+  authority.setSnapshot(snapshotOf(FilterRules(
+      w.bundle, {.adultBlockerOn = true, .safeSearchOn = true, .yourSites = {"later.example"}},
+      w.config)));
   connections.recheck("a policy change");
   queue.runPending();
   EXPECT_EQ(source.dropped(), std::vector<FlowID>{idOf(1)});

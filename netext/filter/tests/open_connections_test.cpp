@@ -114,7 +114,10 @@ class OpenConnectionsTest : public ::testing::Test {
 
   // The adult blocker on, with "closing.example" closed by its schedule at minute 601.
   FilterRules scheduledRules(int minute) {
-    FilterRules rules(w.bundle, true, true, false, {}, {}, false, {{"closing.example", {601}}}, {},
+    FilterRules rules(w.bundle,
+                      {.adultBlockerOn = true,
+                       .safeSearchOn = true,
+                       .siteClosedAt = {{"closing.example", {601}}}},
                       w.config);
     rules.setMinute(minute);
     return rules;
@@ -241,8 +244,7 @@ TEST_F(OpenConnectionsTest, TheMinuteTickWalksTheTableOnlyWhileSchedulesHold) {
   open(1, to("closing.example", chrome));
   open(2, to("ok.example"));
   // Rules that would cut flow 1, but without any schedule the tick does not look.
-  FilterRules blocking(w.bundle, false, false, false, {"closing.example"}, {}, false, {}, {},
-                       w.config);
+  FilterRules blocking(w.bundle, {.yourSites = {"closing.example"}}, w.config);
   authority.setSnapshot(snapshot(blocking));
   queue.advance(OpenConnections::minuteSeconds);
   EXPECT_EQ(authority.snapshotsTaken(), 1);

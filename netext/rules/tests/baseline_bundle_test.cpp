@@ -36,7 +36,8 @@ TEST(BaselineBundleTest, VerifiesUnderThePinnedKey) {
 }
 
 TEST(BaselineBundleTest, JudgesHostsAsShipped) {
-  const FilterRules rules(baseline(), true, true, true, {}, {}, false, {}, {});
+  const FilterRules rules(baseline(),
+                          {.adultBlockerOn = true, .safeSearchOn = true, .youTubeStrict = true});
   const std::vector<std::pair<std::string, HostVerdict>> cases = {
       {"www.pornhub.com", HostVerdict::blocked(BlockReason::adultList)},
       {"dns.google", HostVerdict::blocked(BlockReason::encryptedDNS)},

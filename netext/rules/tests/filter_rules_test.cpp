@@ -60,8 +60,16 @@ class FilterRulesTest : public ::testing::Test {
   };
 
   FilterRules make(const Options& o) const {
-    return FilterRules(o.bundle ? bundle : nullptr, o.adult, o.safeSearch, o.strict, o.sites,
-                       o.allowed, o.tiktok, o.closed, o.limits, config);
+    return FilterRules(o.bundle ? bundle : nullptr,
+                       {.adultBlockerOn = o.adult,
+                        .safeSearchOn = o.safeSearch,
+                        .youTubeStrict = o.strict,
+                        .tiktok = o.tiktok,
+                        .yourSites = o.sites,
+                        .yourAllowed = o.allowed,
+                        .siteClosedAt = o.closed,
+                        .limitSites = o.limits},
+                       config);
   }
 
   // The user's own lists, with the adult blocker on and the test bundle in force.
@@ -259,16 +267,14 @@ TEST_F(FilterRulesTest, BlocksAnything) {
 
 TEST_F(FilterRulesTest, AnIndexedBundleServesManyRules) {
   const auto index = std::make_shared<const BundleHostIndex>(bundle);
-  const auto strict =
-      FilterRules::withIndexedBundle(index, true, true, true, {}, {}, false, {}, {}, config);
-  const auto open =
-      FilterRules::withIndexedBundle(index, false, true, false, {}, {}, false, {}, {}, config);
+  const auto strict = FilterRules::withIndexedBundle(
+      index, {.adultBlockerOn = true, .safeSearchOn = true, .youTubeStrict = true}, config);
+  const auto open = FilterRules::withIndexedBundle(index, {.safeSearchOn = true}, config);
   EXPECT_EQ(strict.bundle().get(), bundle.get());
   EXPECT_EQ(strict.verdict("a.adult.example"), blocked(Reason::adultList));
   EXPECT_EQ(open.verdict("a.adult.example"), kAllow);
   EXPECT_EQ(strict.safeSearchTarget("video.example"), "strict.video.example");
-  const auto none =
-      FilterRules::withIndexedBundle(nullptr, true, false, false, {}, {}, false, {}, {}, config);
+  const auto none = FilterRules::withIndexedBundle(nullptr, {.adultBlockerOn = true}, config);
   EXPECT_EQ(none.bundle(), nullptr);
   EXPECT_EQ(none.verdict("a.adult.example"), kAllow);
 }
@@ -288,7 +294,7 @@ TEST_F(FilterRulesTest, SnapshotsShareTheBundleAndLists) {
 }
 
 TEST_F(FilterRulesTest, DefaultSettingsAreUsedWhenNoneAreGiven) {
-  const FilterRules rules(nullptr, true, false, false, {}, {}, true, {}, {});
+  const FilterRules rules(nullptr, {.adultBlockerOn = true, .tiktok = true});
   EXPECT_EQ(rules.verdict("www.tiktok.com"), blocked(Reason::shortVideo));
 }
 

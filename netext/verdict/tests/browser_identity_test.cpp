@@ -68,7 +68,7 @@ TEST(BrowserIdentity, Lists) {
 }
 
 FilterRules rules(bool adultBlockerOn) {
-  return FilterRules(nullptr, adultBlockerOn, false, false, {}, {}, false, {}, {});
+  return FilterRules(nullptr, {.adultBlockerOn = adultBlockerOn});
 }
 
 TEST(HiddenNames, HidesItsSite) {

@@ -86,8 +86,13 @@ platform::Bytes wire(const std::string& dotted) {
 class DNSPolicyTest : public ::testing::Test {
  protected:
   FilterRules rules(bool adult = true) const {
-    FilterRules made(bundle, adult, true, false, {"blockedsearch.example", "mine-blocked.example"},
-                     {"mine.example"}, false, {{"closed.example", {600}}}, {}, config);
+    FilterRules made(bundle,
+                     {.adultBlockerOn = adult,
+                      .safeSearchOn = true,
+                      .yourSites = {"blockedsearch.example", "mine-blocked.example"},
+                      .yourAllowed = {"mine.example"},
+                      .siteClosedAt = {{"closed.example", {600}}}},
+                     config);
     made.setMinute(600);
     return made;
   }

@@ -67,7 +67,12 @@ struct FlowWorld {
     const std::vector<std::string> sites = which == Rules::nothing
                                                ? std::vector<std::string>{}
                                                : std::vector<std::string>{"mine.example"};
-    return FilterRules(bundle, adult, adult, false, sites, {"fine.example"}, false, {}, {}, config);
+    return FilterRules(bundle,
+                       {.adultBlockerOn = adult,
+                        .safeSearchOn = adult,
+                        .yourSites = sites,
+                        .yourAllowed = {"fine.example"}},
+                       config);
   }
 
   // The own programs are "in.corvella.marvane..." of team OWNTEAM; "com.denied.app" is
