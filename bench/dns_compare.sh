@@ -134,7 +134,8 @@ launch() {
         (umask 077 && echo '{"schema":"policy/v1","version":1,"blocker":{"adult":true}}' \
           >"$folder/policy.json")
         "$net" --root "$work/root" --dns-port "$p" --upstream "127.0.0.1:$stub_port" \
-          --baseline "$data/bundle.mvrb" --log-level notice >"$work/ours.out" 2>"$work/ours.err" &
+          --baseline "$data/bundle.mvrb" --log-level notice --no-filter \
+          >"$work/ours.out" 2>"$work/ours.err" &
       else
         "$server" serve "$data" --port "$p" --upstream-port "$stub_port" --system-askers \
           >"$work/ours.out" 2>"$work/ours.err" &

@@ -1,10 +1,10 @@
 // MarvaneGuardian: the root daemon that keeps the system whole. It checks the machine at start,
 // every minute, when the enforced policy changes and when the applications folder changes, all
 // on one main queue; it serves the administrator key service (and through it the leave flow)
-// and runs until SIGINT or SIGTERM. It ends with status 1 when it refuses to run from a bundle
-// that is not root's alone, after handing over the events it found.
+// and the update service, and runs until SIGINT or SIGTERM. It ends with status 1 when it refuses
+// to run from a bundle that is not root's alone, after handing over the events it found.
 //
-//   MarvaneGuardian [--root DIR] [--log-level LEVEL] [--team-keys FILE]
+//   MarvaneGuardian [--root DIR] [--log-level LEVEL] [--team-keys FILE] [--update-settings FILE]
 //
 // --root DIR         the system root every path is resolved under ("/" by default)
 // --log-level LEVEL  debug, info, default, error or fault (info)
@@ -12,15 +12,22 @@
 //                    {"TEAM": ["<Base64 key>", ...]}; the file must belong to this program's
 //                    user and be writable by no one else. Without it no seal verifies: the
 //                    guardian then knows no team of its own, asks the extension nothing and
-//                    offers no key service.
+//                    offers no key or update service.
+// --update-settings FILE  the update service's settings, JSON {"mediaHost": "...",
+//                    "notaryKeys": ["<Base64 key>", ...]}; the file must belong to this program's
+//                    user and be writable by no one else. Without notary keys no package counts
+//                    as notarized, so none is installed.
 #include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -40,6 +47,12 @@
 #include "guardian/key/key_maker.hpp"
 #include "guardian/key/key_service.hpp"
 #include "guardian/key/linux_directory.hpp"
+#include "guardian/update/package_download.hpp"
+#include "guardian/update/release_feed.hpp"
+#include "guardian/update/signed_package.hpp"
+#include "guardian/update/update_service.hpp"
+#include "guardian/update/update_settings.hpp"
+#include "guardian/update/updater.hpp"
 #include "lib/ipc/bundle_trust.hpp"
 #include "lib/ipc/net_service_client.hpp"
 #include "lib/ipc/net_service_name.hpp"
@@ -78,6 +91,8 @@ struct Options {
   fs::path root = "/";
   platform::LogLevel logLevel = platform::LogLevel::info;
   platform::codesign::TeamKeys teamKeys;
+  std::optional<fs::path> teamKeysFile;
+  MacUpdate::UpdateSettings update;
 };
 
 platform::LogLevel levelOf(const std::string& text) {
@@ -97,6 +112,9 @@ Options parse(int argc, char** argv) {
       options.logLevel = levelOf(value);
     } else if (flag == "--team-keys") {
       options.teamKeys = platform::codesign::readTeamKeysFile(value);
+      options.teamKeysFile = fs::absolute(value);
+    } else if (flag == "--update-settings") {
+      options.update = MacUpdate::readUpdateSettingsFile(value);
     } else {
       throw std::invalid_argument("unknown option " + flag);
     }
@@ -104,11 +122,33 @@ Options parse(int argc, char** argv) {
   return options;
 }
 
-std::optional<fs::path> ownExecutable() {
-  std::error_code error;
-  auto path = fs::read_symlink("/proc/self/exe", error);
-  if (error) return std::nullopt;
-  return path;
+// Waits that end early when the daemon stops (the update flow's notarization looks).
+class StopWaiter {
+ public:
+  void wait(double seconds) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopped_; });
+  }
+  void stop() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool stopped_ = false;
+};
+
+// The installer beside the daemon, told which team keys to believe; nothing without them.
+std::vector<std::string> installerCommand(const std::optional<fs::path>& executable,
+                                          const std::optional<fs::path>& teamKeysFile) {
+  if (!executable || !teamKeysFile) return {};
+  return {(executable->parent_path() / "marvane-install").string(), "--team-keys",
+          teamKeysFile->string()};
 }
 
 // Every part of the daemon, made in order from what it is given; the destructor ends the
@@ -120,7 +160,7 @@ class Guardian {
         log_(sink, std::string(kSubsystem), "check"),
         identities_(options.teamKeys),
         own_(identities_),
-        executable_(ownExecutable()),
+        executable_(platform::codesign::ownExecutablePath()),
         appBundle_(executable_ ? MacIPC::BundleTrust::enclosingApp(*executable_) : std::nullopt),
         peers_(identities_),
         transport_(paths_.servicesFolder(), peers_),
@@ -166,7 +206,30 @@ class Guardian {
                  [this] { return teamID(); }, log_.withCategory("keep")},
                 appBundle_),
         loop_(
-            main_, [this] { return check_.run(); }, [this](int status) { refuse(status); }) {}
+            main_, [this] { return check_.run(); }, [this](int status) { refuse(status); }),
+        updateSettings_(options.update),
+        packages_(MacUpdate::PackageTrust{options.teamKeys, options.update.notaryKeys}),
+        updater_(MacUpdate::UpdaterDeps{
+            .paths = paths_,
+            .settings = updateSettings_,
+            .queue = updateQueue_,
+            .work = updateWork_,
+            .clock = clock_,
+            .tools = tools_,
+            .packages = packages_,
+            .fetchRelease = [this] { return MacUpdate::fetchRelease(updateSettings_); },
+            .download =
+                [this](const auto& manifest, const fs::path& to, const auto& progress) {
+                  return MacUpdate::PackageDownload::fetch(
+                      manifest, to,
+                      {.settings = updateSettings_, .clock = clock_, .cancel = &updateStopping_},
+                      progress);
+                },
+            .wait = [this](double seconds) { updateWaits_.wait(seconds); },
+            .installerCommand = installerCommand(executable_, options.teamKeysFile),
+            .log = log_.withCategory("update"),
+        }),
+        updateService_(updater_, log_.withCategory("update")) {}
 
   ~Guardian() { stop(); }
 
@@ -176,11 +239,15 @@ class Guardian {
     } catch (const std::exception&) {
       // The root-owned writers make it again as they need it.
     }
-    if (const auto team = teamID()) {
-      keyService_.start(*team, [this](std::string_view name, std::string requirement,
-                                      platform::xpc::AcceptHandler accept) {
-        return transport_.listen(name, std::move(requirement), std::move(accept));
-      });
+    const auto team = teamID();
+    const auto listen = [this](std::string_view name, std::string requirement,
+                               platform::xpc::AcceptHandler accept) {
+      return transport_.listen(name, std::move(requirement), std::move(accept));
+    };
+    updater_.start(team, appBundle_);
+    if (team) {
+      keyService_.start(*team, listen);
+      updateService_.start(*team, listen);
     }
     const auto applications = (appBundle_ ? *appBundle_ : paths_.application()).parent_path();
     try {
@@ -203,8 +270,13 @@ class Guardian {
     loop_.cancel();
     if (watcher_) watcher_->stop();
     main_.post([this] { keeper_.stop(); });
+    updateService_.stop();
     transport_.stop();
-    for (auto* queue : {&main_, &keyQueue_, &timers_}) {
+    // A download or a wait under way ends early; the work queue goes first, since its flow
+    // still records its end on the update queue.
+    updateStopping_.store(true);
+    updateWaits_.stop();
+    for (auto* queue : {&main_, &keyQueue_, &timers_, &updateWork_, &updateQueue_}) {
       queue->stop();
       queue->join();
     }
@@ -233,6 +305,8 @@ class Guardian {
   platform::SerialQueue main_{"in.corvella.marvane.guardian.main"};
   platform::SerialQueue keyQueue_{"in.corvella.marvane.guardian.key"};
   platform::SerialQueue timers_{"in.corvella.marvane.guardian.timers"};
+  platform::SerialQueue updateQueue_{"in.corvella.marvane.guardian.update"};
+  platform::SerialQueue updateWork_{"in.corvella.marvane.guardian.update.work"};
   platform::codesign::SealPeerVerifier peers_;
   platform::xpc::SocketTransport transport_;
   MacIPC::NetServiceClient client_;
@@ -254,6 +328,12 @@ class Guardian {
   guardian::SystemAgentControl agents_;
   guardian::Keeper keeper_;
   guardian::CheckLoop loop_;
+  const MacUpdate::UpdateSettings updateSettings_;
+  std::atomic<bool> updateStopping_{false};
+  StopWaiter updateWaits_;
+  MacUpdate::SignedPackageTools packages_;
+  MacUpdate::Updater updater_;
+  MacUpdate::UpdateService updateService_;
   std::unique_ptr<platform::fs::FolderWatcher> watcher_;
   std::atomic<int> status_{0};
   bool stopped_ = false;
@@ -287,7 +367,8 @@ int main(int argc, char** argv) {
     options = parse(argc, argv);
   } catch (const std::exception& failure) {
     std::cerr << kProgram << ": " << failure.what() << "\n"
-              << "usage: " << kProgram << " [--root DIR] [--log-level LEVEL] [--team-keys FILE]\n";
+              << "usage: " << kProgram
+              << " [--root DIR] [--log-level LEVEL] [--team-keys FILE] [--update-settings FILE]\n";
     return 2;
   }
   try {

@@ -1,11 +1,12 @@
 // marvane-net: the network extension as one process. It builds the one owner of the enforced
 // state and starts its service, starts the time keeper and the heartbeat sender, then runs the
-// DNS proxy on a loopback port until SIGINT or SIGTERM, and stops everything in reverse order.
+// DNS proxy on a loopback port and, run as root, the content filter on the machine's new
+// connections, until SIGINT or SIGTERM, and stops everything in reverse order.
 // A stop by one of those signals is a clean end, which the next start does not count towards
 // the crash-loop guard; a kill or a crash is counted.
 //
 //   marvane-net [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]
-//               [--baseline FILE] [--team-keys FILE]
+//               [--baseline FILE] [--team-keys FILE] [--no-filter]
 //
 // --root DIR           the system root every path is resolved under ("/" by default)
 // --dns-port N         the DNS proxy's port on 127.0.0.1 (53; 0 picks a free one)
@@ -17,6 +18,14 @@
 //                      {"TEAM": ["<Base64 key>", ...]}; the file must belong to this program's
 //                      user and be writable by no one else. Without it no seal verifies: the
 //                      program then knows no app by its code identity and serves no one.
+// --no-filter          no content filter: no connection of the machine is judged
+//
+// The content filter judges every new outbound connection of the whole machine while it runs
+// (other programs' TCP and UDP, through a netfilter queue and rules of its own, removed at
+// stop). It needs root and a kernel with the NFQUEUE target; without them the program runs
+// without it and says so in the log. The queue lets packets pass while no filter listens, so a
+// crashed extension never cuts the machine off. The extension's own connections are told
+// apart by its effective group (see KernelQueueSettings::ownGroup), which it takes at start.
 //
 // Once the proxy listens it prints "dns proxy on 127.0.0.1:PORT" on standard output. The
 // backend being out of reach only shows in the log.
@@ -39,24 +48,29 @@
 
 #include "lib/policy/pinned_keys.hpp"
 #include "lib/policy/time_verifier.hpp"
-#include "netext/verdict/flow_verdict.hpp"
-#include "netext/rules/rule_bundle_choice.hpp"
 #include "netext/dns/dns_listener.hpp"
 #include "netext/dns/dns_proxy_provider.hpp"
 #include "netext/dns/family_lookups.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/dns/system_asker_lookup.hpp"
+#include "netext/filter/filter_data_provider.hpp"
+#include "netext/filter/filter_heartbeat.hpp"
+#include "netext/filter/nfqueue_flow_source.hpp"
 #include "netext/filter/open_connections.hpp"
+#include "netext/filter/sealed_process_reader.hpp"
+#include "netext/filter/signing_identity.hpp"
+#include "netext/rules/rule_bundle_choice.hpp"
 #include "netext/rules/shipped_rules.hpp"
 #include "netext/service/authority.hpp"
 #include "netext/service/authority_heartbeat.hpp"
 #include "netext/service/block_summary.hpp"
 #include "netext/service/enforced_files.hpp"
 #include "netext/service/heartbeat_sender.hpp"
-#include "netext/service/net_service.hpp"
 #include "netext/service/login_manager_power_notices.hpp"
+#include "netext/service/net_service.hpp"
 #include "netext/service/time_keeper.hpp"
 #include "netext/service/time_keeper_clock_set.hpp"
+#include "netext/verdict/flow_verdict.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/own_identity.hpp"
@@ -76,6 +90,7 @@
 #include "platform/plist/property_list.hpp"
 #include "platform/queue/serial_queue.hpp"
 #include "platform/settings/dns_proxy_settings.hpp"
+#include "platform/tools/tool_runner.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
 #ifndef MARVANE_BASELINE_BUNDLE
@@ -103,6 +118,7 @@ struct Options {
   platform::LogLevel logLevel = platform::LogLevel::info;
   fs::path baseline = MARVANE_BASELINE_BUNDLE;
   platform::codesign::TeamKeys teamKeys;
+  bool filter = true;
 };
 
 std::uint16_t portNumber(const std::string& text) {
@@ -143,6 +159,10 @@ Options parse(int argc, char** argv) {
   Options options;
   for (int at = 1; at < argc; ++at) {
     const std::string flag = argv[at];
+    if (flag == "--no-filter") {
+      options.filter = false;
+      continue;
+    }
     if (at + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
     const std::string value = argv[++at];
     if (flag == "--root") {
@@ -216,10 +236,9 @@ SelfFacts readSelf(platform::codesign::CodeIdentityReader& identities) {
   facts.identity = own.identity();
   if (!facts.identity) return facts;
   // The executable lies in Contents/MacOS; the information list in Contents.
-  std::error_code error;
-  const auto executable = fs::read_symlink("/proc/self/exe", error);
-  if (error) return facts;
-  const auto plist = executable.parent_path().parent_path() / "Info.plist";
+  const auto executable = platform::codesign::ownExecutablePath();
+  if (!executable) return facts;
+  const auto plist = executable->parent_path().parent_path() / "Info.plist";
   if (const auto bytes = platform::fs::readFileIfPresent(plist)) {
     if (const auto value = platform::plist::parse(*bytes)) {
       facts.serviceName = value->stringAt({"NetworkExtension", "NEMachServiceName"});
@@ -255,12 +274,40 @@ std::unique_ptr<platform::net::PathMonitor> makeMonitor(const platform::Logger& 
   }
 }
 
+// What the content filter tells the heartbeat sender of its start and stop.
+class FilterHeartbeatLink final : public netext::FilterHeartbeat {
+ public:
+  explicit FilterHeartbeatLink(netext::HeartbeatSender& sender) : sender_(sender) {}
+  void filterStarted() override { sender_.changed(); }
+  void filterStopping(long reason, std::function<void()> done) override {
+    sender_.filterStopping(reason, std::move(done));
+  }
+
+ private:
+  netext::HeartbeatSender& sender_;
+};
+
+// The content filter on the machine's connections: the provider and the kernel source that
+// feeds it, made and started together.
+struct ContentFilter {
+  netext::SealedProcessReader processes;
+  netext::SigningIdentity identities{processes};
+  platform::tools::SpawnToolRunner tools;
+  netext::NfqueueFlowSource source;
+  std::shared_ptr<netext::FilterDataProvider> provider;
+
+  ContentFilter(platform::codesign::CodeIdentityReader& codes, const platform::Clock& clock,
+                const platform::Logger& log)
+      : processes(codes), source(tools, clock, log, {}) {}
+};
+
 // Every component of the process, in the order they are made; the destructor ends them in the
 // reverse order, each stopped and its threads joined.
 class Extension {
  public:
   Extension(const Options& options, std::shared_ptr<platform::LogSink> sink)
-      : paths_(options.root),
+      : options_(options),
+        paths_(options.root),
         identities_(options.teamKeys),
         self_(readSelf(identities_)),
         subsystem_(self_.identity ? self_.identity->identifier
@@ -286,6 +333,7 @@ class Extension {
         heartbeat_(heartbeatQueue_, heartbeatHttp_, *monitor_, notifier_, authority_, *clock_,
                    authorityLog_, netext::HeartbeatSender::Settings{paths_}),
         heartbeatLink_(heartbeat_),
+        filterHeartbeat_(heartbeat_),
         timeKeeper_(
             timeQueue_, timeHttp_, *monitor_, power_, clockSet_, authority_, heartbeatLink_,
             [this](std::function<void()> done) { heartbeat_.willSleep(std::move(done)); },
@@ -312,6 +360,7 @@ class Extension {
     timeKeeper_.start();
     heartbeat_.start();
     listener_.start();
+    if (options_.filter) startFilter();
     return listener_.port();
   }
 
@@ -330,17 +379,21 @@ class Extension {
   void stopComponents() {
     if (stopped_) return;
     stopped_ = true;
+    // The filter first: its stop reaches the heartbeat sender, and its rules must go while
+    // the rest still runs.
+    if (filter_) filter_->source.stop(0);
     listener_.stop(0);
     timeKeeper_.stop();
     heartbeat_.stop();
     transport_.stop();
     // No thread is left to call back into the open connections once every queue and HTTP
     // client has ended.
-    for (auto* queue :
-         {&cutQueue_, &timeQueue_, &heartbeatQueue_, &familyQueue_, &safeQueue_, &summaryQueue_}) {
+    for (auto* queue : {&cutQueue_, &filterTimers_, &timeQueue_, &heartbeatQueue_, &familyQueue_,
+                        &safeQueue_, &summaryQueue_}) {
       queue->stop();
       queue->join();
     }
+    filter_.reset();
     for (auto* http : {&timeHttp_, &heartbeatHttp_, &familyHttp_, &safeHttp_}) http->stop();
     openLive_.store(nullptr);
     open_.reset();
@@ -377,11 +430,31 @@ class Extension {
     }
   }
 
+  // The content filter, when this process may run it; the program goes on without it when the
+  // kernel or the user cannot.
+  void startFilter() {
+    if (::geteuid() != 0) {
+      filterLog_.notice("content filter off: %{public}s", {logPublic("not run as root")});
+      return;
+    }
+    auto filter = std::make_unique<ContentFilter>(identities_, *clock_, filterLog_);
+    filter->provider = netext::FilterDataProvider::make(netext::FilterDataProvider::Dependencies{
+        authority_, family_, *open_, filter->source, filter->identities, filterHeartbeat_, *clock_,
+        filterTimers_, filterLog_, MacFilterCore::FlowVerdict::defaults()});
+    filter->source.attach(filter->provider);
+    if (const auto error = filter->source.start()) {
+      filterLog_.error("content filter off: %{public}s", {logPublic(*error)});
+      return;
+    }
+    filter_ = std::move(filter);
+  }
+
   // A name the family resolvers called adult: its open connections are cut.
   void adult(const std::string& host) {
     if (auto* open = openLive_.load()) open->familyAnswer(host);
   }
 
+  const Options options_;
   const std::shared_ptr<const platform::Clock> clock_ = std::make_shared<platform::SystemClock>();
   const platform::Paths paths_;
   platform::codesign::CodeIdentityReader identities_;
@@ -414,6 +487,9 @@ class Extension {
   platform::SerialQueue heartbeatQueue_{std::string(netext::HeartbeatSender::queueLabel)};
   netext::HeartbeatSender heartbeat_;
   netext::HeartbeatSenderLink heartbeatLink_;
+  FilterHeartbeatLink filterHeartbeat_;
+  platform::SerialQueue filterTimers_{"in.corvella.marvane.filter"};
+  std::unique_ptr<ContentFilter> filter_;
 
   // Sleep, wake and shutdown come from the login manager. A power-off it starts is the system's
   // shutdown announcement, which the heartbeat watches observe by name.
@@ -434,8 +510,15 @@ class Extension {
   bool stopped_ = false;
 };
 
-int run(const Options& options, const sigset_t& signals) {
+int run(Options options, const sigset_t& signals) {
   auto sink = std::make_shared<platform::StderrSink>(std::cerr, options.logLevel);
+  // Every socket the process opens from here on carries its own group, which the filter's
+  // rules let pass; taken before any thread starts, so every thread has it.
+  if (options.filter && ::geteuid() == 0 &&
+      ::setegid(netext::KernelQueueSettings{}.ownGroup) != 0) {
+    std::cerr << kProgram << ": content filter off: cannot take its own group\n";
+    options.filter = false;
+  }
   Extension extension(options, sink);
   const std::uint16_t port = extension.start();
   std::cout << "dns proxy on 127.0.0.1:" << port << std::endl;
@@ -467,7 +550,7 @@ int main(int argc, char** argv) {
     std::cerr << kProgram << ": " << failure.what() << "\n"
               << "usage: " << kProgram
               << " [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]"
-                 " [--baseline FILE] [--team-keys FILE]\n";
+                 " [--baseline FILE] [--team-keys FILE] [--no-filter]\n";
     return 2;
   }
   try {

@@ -15,6 +15,12 @@ packages=(
   libpam0g-dev libpam-modules libpam-runtime passwd
   libpango1.0-dev libcairo2-dev libharfbuzz-dev libfontconfig-dev
   fonts-dejavu-core fonts-noto-color-emoji woff2
+  libnetfilter-queue-dev libmnl-dev libnetfilter-conntrack-dev iptables iproute2
+  libjpeg62-turbo-dev libpng-dev libwebp-dev libgif-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+  libarchive-dev
+  libgtk-3-dev libx11-dev libxtst-dev
+  chromium xvfb xauth
 )
 
 install_missing() {

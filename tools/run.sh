@@ -12,6 +12,8 @@
 #   MARVANE_JOBS=N           parallel compile jobs (all processors by default)
 #   MARVANE_BUILD=DIR        the build folder (build/run by default)
 #   MARVANE_LOG_LEVEL=LEVEL  debug, info, default, error or fault (info)
+#   MARVANE_NO_FILTER=1      no content filter (run as root, it judges every new outbound
+#                            connection of the whole machine while it runs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -92,7 +94,7 @@ log="$root/marvane-net.log"
 : >"$log"
 coproc NET { exec "$extension/Contents/MacOS/marvane-net" --root "$root" \
   --dns-port "${MARVANE_DNS_PORT:-0}" --team-keys "$keys/team-keys.json" \
-  --log-level "${MARVANE_LOG_LEVEL:-info}" 2>>"$log"; }
+  --log-level "${MARVANE_LOG_LEVEL:-info}" ${MARVANE_NO_FILTER:+--no-filter} 2>>"$log"; }
 pid=$NET_PID
 trap 'kill -TERM "$pid" 2>/dev/null || true' INT TERM
 
@@ -113,6 +115,15 @@ The service, through a client sealed as the main application:
 TEXT
   if [[ $(id -u) -ne 0 ]]; then
     echo "(run as root to use the service: it admits only root-owned, sealed programs)"
+  elif [[ -z ${MARVANE_NO_FILTER:-} ]]; then
+    cat <<TEXT
+The content filter judges every new outbound connection of this whole machine while it runs
+(MARVANE_NO_FILTER=1 runs without it). A blocked HTTPS site is reset once curl sends its hello,
+an allowed one goes through (both need internet for the TCP handshake):
+  curl -v https://pornhub.com
+  curl -v --resolve blocked.example:443:1.1.1.1 https://blocked.example
+  curl -sI https://debian.org
+TEXT
   fi
   echo "Its log: $log   (follow it with: tail -f '$log')"
   echo "Ctrl-C stops it."

@@ -144,6 +144,9 @@ void Context::announce(const std::string& text, AnnouncementPriority priority) {
 }
 
 const MotionClock* Context::clock() const { return scope_.graph().services().clock; }
+std::shared_ptr<Transactions> Context::transactions() const {
+  return scope_.graph().transactions();
+}
 HapticPlayer* Context::haptics() const { return scope_.graph().services().haptics; }
 SoundPlayer* Context::sounds() const { return scope_.graph().services().sounds; }
 

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "agent/media/bitmap.hpp"
 #include "agent/ui/color.hpp"
 #include "agent/ui/font.hpp"
 #include "agent/ui/path.hpp"
@@ -30,12 +31,14 @@ struct Shadow {
 struct FillItem {
   Path path{};
   Paint paint{};
+  friend bool operator==(const FillItem&, const FillItem&) = default;
 };
 
 struct StrokeItem {
   Path path{};
   Paint paint{};
   StrokeStyle style{};
+  friend bool operator==(const StrokeItem&, const StrokeItem&) = default;
 };
 
 struct TextItem {
@@ -44,13 +47,20 @@ struct TextItem {
   Point origin{};  // top-left of the first line
   std::vector<TextLine> lines{};
   TextAlignment alignment = TextAlignment::leading;
-  double width = 0;  // the text's frame width, against which lines are aligned
+  double width = 0;       // the text's frame width, against which lines are aligned
+  TextStyling styling{};  // runs are on the lines
+  friend bool operator==(const TextItem&, const TextItem&) = default;
 };
 
+// A named image, or a decoded bitmap shared with the caches that hold it, stretched to
+// `rect`.
 struct ImageItem {
   std::string name{};
   Rect rect{};
   std::optional<RGBA> tint;  // template images take the foreground colour
+  MarvaneMedia::SharedBitmap bitmap{};
+  double opacity = 1;
+  friend bool operator==(const ImageItem&, const ImageItem&) = default;
 };
 
 struct SymbolItem {
@@ -58,20 +68,28 @@ struct SymbolItem {
   Rect rect{};
   Font font{};
   RGBA color{};
+  friend bool operator==(const SymbolItem&, const SymbolItem&) = default;
 };
 
 struct BeginGroup {
   double opacity = 1;
   std::optional<Path> clip;
   std::optional<Shadow> shadow;
+  friend bool operator==(const BeginGroup&, const BeginGroup&) = default;
 };
 
-struct EndGroup {};
+struct EndGroup {
+  friend bool operator==(const EndGroup&, const EndGroup&) = default;
+};
 
 struct DisplayItem {
   std::variant<FillItem, StrokeItem, TextItem, ImageItem, SymbolItem, BeginGroup, EndGroup> content;
   Transform transform;
   const Node* source = nullptr;  // the view that drew it; valid until the next frame
+  // The same drawing in the same place (whoever drew it).
+  bool drawsLike(const DisplayItem& o) const {
+    return content == o.content && transform == o.transform;
+  }
 };
 
 using DisplayList = std::vector<DisplayItem>;

@@ -23,10 +23,40 @@ RGBA foreground(const EnvironmentValues& env, const Rect& r) {
   return EnvironmentValues::primaryLabel().resolve(env.colorScheme);
 }
 
+// The styling the environment asks of a text, with the runs of its parts.
+TextStyling stylingFor(const EnvironmentValues& env, std::vector<TextRun> runs) {
+  return {.tracking = env.tracking,
+          .lineSpacing = env.lineSpacing,
+          .textCase = env.textCase,
+          .monospacedDigits = env.monospacedDigits,
+          .direction = env.layoutDirection,
+          .runs = std::move(runs)};
+}
+
+// Parts of an attributed text as runs of its plain text, colours resolved for the
+// appearance (parts that change nothing make no run).
+std::vector<TextRun> runsOf(const AttributedText& t, ColorScheme scheme) {
+  std::vector<TextRun> runs;
+  std::size_t at = 0;
+  for (const auto& p : t.parts) {
+    if ((p.attributes.font || p.attributes.color) && !p.text.empty()) {
+      std::optional<RGBA> color;
+      if (p.attributes.color) color = p.attributes.color->resolve(scheme);
+      runs.push_back({at, p.text.size(), p.attributes.font, color});
+    }
+    at += p.text.size();
+  }
+  return runs;
+}
+
 class TextNode final : public Node {
  public:
-  TextNode(internal::Identity id, EnvPtr env, std::string text, const TextMeasurer* measurer)
-      : Node(id, std::move(env)), text_(std::move(text)), measurer_(measurer) {}
+  TextNode(internal::Identity id, EnvPtr env, std::string text, std::vector<TextRun> runs,
+           const TextMeasurer* measurer)
+      : Node(id, std::move(env)),
+        text_(std::move(text)),
+        styling_(stylingFor(this->env(), std::move(runs))),
+        measurer_(measurer) {}
 
   Size sizeThatFits(ProposedSize p) override { return layoutFor(p).size; }
   void place(const Rect& f) override {
@@ -43,8 +73,10 @@ class TextNode final : public Node {
     TextAlignment a = env().multilineTextAlignment;
     if (rightToLeft() && a != TextAlignment::center)
       a = a == TextAlignment::leading ? TextAlignment::trailing : TextAlignment::leading;
-    dc.add(TextItem{env().font, foreground(env(), frame_), frame_.origin(), shown_.lines, a,
-                    frame_.width},
+    TextStyling styling = styling_;
+    styling.runs.clear();
+    dc.add(TextItem{env().resolvedFont(), foreground(env(), frame_), frame_.origin(), shown_.lines,
+                    a, frame_.width, std::move(styling)},
            this);
   }
   void accessibility(AXContext& ax) const override {
@@ -74,8 +106,9 @@ class TextNode final : public Node {
   std::size_t cached(std::optional<double> width, std::optional<int> lines) {
     for (std::size_t k = 0; k < cache_.size(); ++k)
       if (cache_[k].width == width && cache_[k].lines == lines) return k;
-    cache_.push_back(
-        {width, lines, measurer_->layout({text_, env().font, width, lines, env().truncationMode})});
+    cache_.push_back({width, lines,
+                      measurer_->layout({text_, env().resolvedFont(), width, lines,
+                                         env().truncationMode, styling_})});
     return cache_.size() - 1;
   }
   struct Cached {
@@ -85,6 +118,7 @@ class TextNode final : public Node {
   };
 
   std::string text_;
+  TextStyling styling_;
   const TextMeasurer* measurer_;
   std::vector<Cached> cache_;
   TextLayout shown_;
@@ -95,10 +129,10 @@ class SymbolNode final : public Node {
   SymbolNode(internal::Identity id, EnvPtr env, std::string name, const TextMeasurer* m)
       : Node(id, std::move(env)),
         name_(std::move(name)),
-        size_(m->symbolSize(name_, this->env().font)) {}
+        size_(m->symbolSize(name_, this->env().resolvedFont())) {}
   Size sizeThatFits(ProposedSize) override { return size_; }
   void draw(DrawContext& dc) const override {
-    dc.add(SymbolItem{name_, frame_, env().font, foreground(env(), frame_)}, this);
+    dc.add(SymbolItem{name_, frame_, env().resolvedFont(), foreground(env(), frame_)}, this);
   }
   // Symbols are decoration unless a label is given.
   void accessibility(AXContext&) const override {}
@@ -179,15 +213,20 @@ class LeafImpl final : public internal::ViewImpl {
 class MeasuredImpl final : public internal::ViewImpl {
  public:
   MeasuredImpl(std::string s, bool symbol) : s_(std::move(s)), symbol_(symbol) {}
+  explicit MeasuredImpl(AttributedText t)
+      : s_(t.plain()), attributed_(std::move(t)), symbol_(false) {}
   std::unique_ptr<Node> build(const BuildScope& sc) const override {
     const TextMeasurer* m = sc.graph().services().text;
     if (symbol_) return std::make_unique<SymbolNode>(sc.id(), sc.env(), s_, m);
-    return std::make_unique<TextNode>(sc.id(), sc.env(), s_, m);
+    std::vector<TextRun> runs;
+    if (attributed_) runs = runsOf(*attributed_, sc.env()->colorScheme);
+    return std::make_unique<TextNode>(sc.id(), sc.env(), s_, std::move(runs), m);
   }
   std::uint64_t typeTag() const override { return symbol_ ? 0x5359ULL : 0x5458ULL; }
 
  private:
   std::string s_;
+  std::optional<AttributedText> attributed_;
   bool symbol_;
 };
 
@@ -200,6 +239,7 @@ View shapeView(ShapePaint sp) {
 View::View(Color color) : View(fill(Rectangle(), color)) {}
 
 View Text(std::string text) { return View(std::make_shared<MeasuredImpl>(std::move(text), false)); }
+View Text(AttributedText text) { return View(std::make_shared<MeasuredImpl>(std::move(text))); }
 View Symbol(std::string name) {
   return View(std::make_shared<MeasuredImpl>(std::move(name), true));
 }

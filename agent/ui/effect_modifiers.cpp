@@ -87,6 +87,30 @@ class HitTestingNode final : public ModifierNode {
   const char* kind() const override { return "allowsHitTesting"; }
 };
 
+class ContentShapeNode final : public ModifierNode {
+ public:
+  ContentShapeNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, Shape shape)
+      : ModifierNode(id, std::move(env), std::move(c)), shape_(std::move(shape)) {}
+  bool hitContains(Point p) const override {
+    return frame_.contains(p) && shape_.path(frame_).contains(p);
+  }
+  const char* kind() const override { return "contentShape"; }
+
+ private:
+  Shape shape_;
+};
+
+class TransitionNode final : public ModifierNode {
+ public:
+  TransitionNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, Transition t)
+      : ModifierNode(id, std::move(env), std::move(c)), t_(t) {}
+  const Transition* transition() const override { return &t_; }
+  const char* kind() const override { return "transition"; }
+
+ private:
+  Transition t_;
+};
+
 View effect(const View& v, double opacity, std::optional<Shape> clip = std::nullopt,
             std::optional<std::pair<Color, Point>> shadow = std::nullopt, double radius = 0) {
   return wrapWith<GroupEffectNode>(v, opacity, clip, shadow, radius);
@@ -120,6 +144,21 @@ View View::multilineTextAlignment(TextAlignment a) const {
 View View::truncationMode(TruncationMode m) const {
   return transformEnvironment([m](EnvironmentValues& e) { e.truncationMode = m; });
 }
+View View::fontWeight(FontWeight w) const {
+  return transformEnvironment([w](EnvironmentValues& e) { e.fontWeight = w; });
+}
+View View::tracking(double points) const {
+  return transformEnvironment([points](EnvironmentValues& e) { e.tracking = points; });
+}
+View View::lineSpacing(double points) const {
+  return transformEnvironment([points](EnvironmentValues& e) { e.lineSpacing = points; });
+}
+View View::textCase(std::optional<TextCase> c) const {
+  return transformEnvironment([c](EnvironmentValues& e) { e.textCase = c; });
+}
+View View::monospacedDigit() const {
+  return transformEnvironment([](EnvironmentValues& e) { e.monospacedDigits = true; });
+}
 View View::disabled(bool d) const {
   // Disabling is one way: an inner disabled(false) cannot enable what an outer one disabled.
   return transformEnvironment([d](EnvironmentValues& e) { e.isEnabled = e.isEnabled && !d; });
@@ -148,7 +187,10 @@ View View::scaleEffect(double x, double y, UnitPoint anchor) const {
 View View::rotationEffect(double radians, UnitPoint anchor) const {
   return wrapWith<TransformNode>(*this, Effect::rotation, radians, 0.0, anchor);
 }
+View View::transition(Transition t) const { return wrapWith<TransitionNode>(*this, t); }
 View View::hidden() const { return wrapWith<HiddenNode>(*this); }
+View View::contentShape(Shape shape) const { return wrapWith<ContentShapeNode>(*this, shape); }
+
 View View::allowsHitTesting(bool enabled) const {
   return enabled ? *this : wrapWith<HitTestingNode>(*this);
 }

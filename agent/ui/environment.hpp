@@ -11,8 +11,6 @@
 
 namespace ui {
 
-enum class LayoutDirection { leftToRight, rightToLeft };
-
 // Values that flow down the view tree: a modifier overrides them for its subtree. The
 // framework's own are fields; a module defines more as keys:
 //
@@ -23,11 +21,17 @@ struct EnvironmentValues {
   LayoutDirection layoutDirection = LayoutDirection::leftToRight;
   bool isEnabled = true;
   Font font = Font::style(TextStyle::body);
+  std::optional<FontWeight> fontWeight;       // overrides the weight of any font set inside
   std::optional<ShapeStyle> foregroundStyle;  // absent: the primary label colour
   std::optional<Color> tint;
   std::optional<int> lineLimit;
   TextAlignment multilineTextAlignment = TextAlignment::leading;
   TruncationMode truncationMode = TruncationMode::tail;
+  double tracking = 0;     // points between characters
+  double lineSpacing = 0;  // points between lines
+  std::optional<TextCase> textCase;
+  bool monospacedDigits = false;
+  bool reduceMotion = false;  // the reader's setting: animations become fades or cuts
   double displayScale = 2;
 
   template <class Key>
@@ -39,6 +43,13 @@ struct EnvironmentValues {
   template <class Key>
   void set(typename Key::Value value) {
     custom_[keyTag<Key>()] = std::make_shared<const typename Key::Value>(std::move(value));
+  }
+
+  // The font texts and symbols are set in.
+  Font resolvedFont() const {
+    Font f = font;
+    if (fontWeight) f.weight = *fontWeight;
+    return f;
   }
 
   // The colour text and symbols take when no foreground style is set.

@@ -2,6 +2,13 @@
 
 namespace ui::internal {
 
+bool Graph::Slot::changedTo(const ErasedValue& now, ErasedValue* old) {
+  bool differs = !fresh && previous.value && !previous.equal(previous.value.get(), now.value.get());
+  if (old) *old = previous;
+  previous = now;
+  return differs;
+}
+
 Graph::~Graph() {
   for (auto& [id, slot] : slots_)
     for (auto& t : slot.tasks) t.cancel();
@@ -17,7 +24,7 @@ Graph::Slot& Graph::touch(Identity id) {
 
 void Graph::beginBuild() {
   ++generation_;
-  animations_.clear();
+  deadline_.reset();
 }
 
 void Graph::endBuild() {

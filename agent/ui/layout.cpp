@@ -148,7 +148,8 @@ View ZStack(Alignment alignment, std::vector<View> children) {
 
 // Stacks: space along the axis goes first to the children of highest layout priority;
 // within one priority the least flexible child is offered its share first, so flexible
-// children take what the rigid ones leave. Lower priorities keep their minimum.
+// children take what the rigid ones leave, and spacers take what is left after all the
+// others. Lower priorities keep their minimum.
 
 StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubviews& subs) const {
   const std::size_t n = subs.size();
@@ -174,15 +175,18 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
     struct Probe {
       std::size_t index;
       double min, flex, priority;
+      bool spacer;
     };
     std::vector<Probe> order(n);
     for (std::size_t i = 0; i < n; ++i) {
       double lo = subs[i].sizeThatFits(ProposedSize::onAxis(axis, 0.0, across)).along(axis);
       double hi = subs[i].sizeThatFits(ProposedSize::onAxis(axis, infinity, across)).along(axis);
-      order[i] = {i, lo, hi - lo, subs[i].priority()};
+      order[i] = {i, lo, hi - lo, subs[i].priority(), subs[i].isSpacer()};
     }
     std::stable_sort(order.begin(), order.end(), [](const Probe& x, const Probe& y) {
-      return x.priority != y.priority ? x.priority > y.priority : x.flex < y.flex;
+      if (x.priority != y.priority) return x.priority > y.priority;
+      if (x.spacer != y.spacer) return y.spacer;
+      return x.flex < y.flex;
     });
     double remaining = *p.along(axis) - totalGap;
     double lowerMin = 0;
@@ -191,10 +195,22 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
       std::size_t end = g;
       while (end < n && order[end].priority == order[g].priority) lowerMin -= order[end++].min;
       double groupSpace = remaining - lowerMin;
+      // Spacers come last in their group and keep only their minimum while the others
+      // are sized, so a text beside a spacer gets its ideal width when it fits.
+      double spacerMin = 0;
+      std::size_t others = 0;
+      for (std::size_t k = g; k < end; ++k) {
+        if (order[k].spacer)
+          spacerMin += order[k].min;
+        else
+          ++others;
+      }
       for (std::size_t k = g; k < end; ++k) {
         std::size_t i = order[k].index;
-        double offer = std::max(0.0, groupSpace / static_cast<double>(end - k));
-        a.proposals[i] = ProposedSize::onAxis(axis, offer, across);
+        const bool spacer = order[k].spacer;
+        double share = spacer ? groupSpace / static_cast<double>(end - k)
+                              : (groupSpace - spacerMin) / static_cast<double>(others--);
+        a.proposals[i] = ProposedSize::onAxis(axis, std::max(0.0, share), across);
         a.sizes[i] = subs[i].sizeThatFits(a.proposals[i]);
         groupSpace -= a.sizes[i].along(axis);
         remaining -= a.sizes[i].along(axis);
@@ -242,7 +258,13 @@ std::optional<double> StackLayout::explicitAlignment(const AlignmentID* g, Rect,
   const bool baseline = g == &guides::firstTextBaseline || g == &guides::lastTextBaseline;
   if (g != alignment && !baseline) return std::nullopt;
   Arrangement a = arrange(p, subs);
-  if (g == alignment) return a.line;
+  if (g == alignment) {
+    // The common line is the stack's own guide only where a child set one: otherwise
+    // the stack keeps the default, so padding around it does not move it.
+    for (std::size_t i = 0; i < subs.size(); ++i)
+      if (subs[i].dimensions(a.proposals[i]).explicitValue(g)) return a.line;
+    return std::nullopt;
+  }
   // Baselines come from the first (or last) child that has one.
   auto valueOf = [&](std::size_t i) -> std::optional<double> {
     auto v = subs[i].dimensions(a.proposals[i]).explicitValue(g);

@@ -32,16 +32,6 @@ View hooked(const View& v, const char* kind,
       });
 }
 
-// Whether `now` differs from what the slot saw last build; remembers `now` either way.
-// A slot made in this build has nothing to differ from.
-bool changed(Graph::Slot& slot, const ErasedValue& now, ErasedValue* old) {
-  bool differs = !slot.fresh && slot.previous.value &&
-                 !slot.previous.equal(slot.previous.value.get(), now.value.get());
-  if (old) *old = slot.previous;
-  slot.previous = now;
-  return differs;
-}
-
 void startTask(Graph& graph, Graph::Slot& slot, const std::function<void(TaskToken)>& work) {
   for (auto& t : slot.tasks) t.cancel();
   TaskToken token;
@@ -75,7 +65,7 @@ View View::onChangeErased(ErasedValue v, std::function<void(const void*, const v
   return hooked(*this, "onChange",
                 [v = std::move(v), f = std::move(f)](const BuildScope& s, Graph::Slot& slot) {
                   ErasedValue old;
-                  if (changed(slot, v, &old))
+                  if (slot.changedTo(v, &old))
                     s.graph().after([f, old, v] { f(old.value.get(), v.value.get()); });
                 });
 }
@@ -91,7 +81,7 @@ View View::taskErased(ErasedValue id, std::function<void(TaskToken)> work) const
       *this, "task",
       [id = std::move(id), work = std::move(work)](const BuildScope& s, Graph::Slot& slot) {
         bool fresh = slot.fresh;
-        if (changed(slot, id, nullptr) || fresh) startTask(s.graph(), slot, work);
+        if (slot.changedTo(id, nullptr) || fresh) startTask(s.graph(), slot, work);
       });
 }
 
@@ -101,7 +91,7 @@ View View::feedbackErased(HapticFeedback fb, ErasedValue trigger,
       *this, "sensoryFeedback",
       [fb, trigger = std::move(trigger), c = std::move(c)](const BuildScope& s, Graph::Slot& slot) {
         ErasedValue old;
-        if (!changed(slot, trigger, &old)) return;
+        if (!slot.changedTo(trigger, &old)) return;
         if (c && !c(old.value.get(), trigger.value.get())) return;
         if (auto* h = s.graph().services().haptics) s.graph().after([h, fb] { h->play(fb); });
       });
@@ -109,7 +99,7 @@ View View::feedbackErased(HapticFeedback fb, ErasedValue trigger,
 
 View View::animationErased(std::optional<Animation> a, ErasedValue v) const {
   return hooked(*this, "animation", [a, v = std::move(v)](const BuildScope& s, Graph::Slot& slot) {
-    if (changed(slot, v, nullptr) && a) s.graph().animations().push_back({*a, s.id()});
+    if (slot.changedTo(v, nullptr) && a) s.graph().animations().push_back({*a, s.id()});
   });
 }
 

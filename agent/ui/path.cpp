@@ -160,6 +160,22 @@ std::vector<std::vector<Point>> Path::flattened(double tol) const {
   return polys;
 }
 
+bool Path::contains(Point p) const {
+  // Every polyline counts as closed when filled; a ray to the right crosses its edges.
+  int winding = 0, crossings = 0;
+  for (const auto& poly : flattened(0.05)) {
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const Point a = poly[i], b = poly[(i + 1) % poly.size()];
+      if ((a.y <= p.y) == (b.y <= p.y)) continue;
+      const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+      if (x <= p.x) continue;
+      ++crossings;
+      winding += b.y > a.y ? 1 : -1;
+    }
+  }
+  return evenOdd ? crossings % 2 == 1 : winding != 0;
+}
+
 Path Path::trimmed(double from, double to) const {
   from = std::clamp(from, 0.0, 1.0);
   to = std::clamp(to, 0.0, 1.0);

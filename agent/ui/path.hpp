@@ -42,6 +42,8 @@ class Path {
   Path transformed(const Transform& t) const;
   // The path as polylines, curves split into segments no further than `tolerance` off.
   std::vector<std::vector<Point>> flattened(double tolerance = 0.1) const;
+  // Whether `p` is inside the filled path, by its fill rule.
+  bool contains(Point p) const;
   // The part of the path between fractions `from` and `to` of its length, as lines.
   Path trimmed(double from, double to) const;
   friend bool operator==(const Path&, const Path&) = default;

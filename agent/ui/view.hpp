@@ -44,12 +44,24 @@ namespace ui {
 
 class View;
 class Context;
+class Transactions;
 namespace internal {
 class ViewImpl;
 class BuildScope;
 }  // namespace internal
 
-// How a value animates when it changes: a timing curve or a spring.
+enum class Edge : unsigned { top = 1, leading = 2, bottom = 4, trailing = 8 };
+struct Edges {
+  unsigned bits = 15;
+  static Edges all() { return {15}; }
+  static Edges horizontal() { return {2 | 8}; }
+  static Edges vertical() { return {1 | 4}; }
+  static Edges only(Edge e) { return {static_cast<unsigned>(e)}; }
+};
+
+// How a value animates when it changes: a timing curve over a duration, or a spring
+// by its response (the period of its swing, seconds) and damping fraction (1 stops
+// without overshoot), after a delay. motion.hpp samples them.
 struct Animation {
   enum class Curve { linear, easeIn, easeOut, easeInOut, spring };
   Curve curve = Curve::easeInOut;
@@ -57,13 +69,41 @@ struct Animation {
   double response = 0.5;   // springs
   double dampingFraction = 0.825;
   double blendDuration = 0;
+  double delay = 0;
   friend bool operator==(const Animation&, const Animation&) = default;
   static Animation easeOut(double d) { return {Curve::easeOut, d}; }
   static Animation easeIn(double d) { return {Curve::easeIn, d}; }
+  static Animation easeInOut(double d) { return {Curve::easeInOut, d}; }
   static Animation linear(double d) { return {Curve::linear, d}; }
   static Animation spring(double response, double damping, double blend = 0) {
     return {Curve::spring, 0, response, damping, blend};
   }
+  Animation delayed(double seconds) const {
+    Animation a = *this;
+    a.delay += seconds;
+    return a;
+  }
+};
+
+// How views come and go when an animated change inserts or removes them: faded,
+// scaled from a point, moved in from an edge, or shifted.
+struct Transition {
+  enum class Kind { identity, opacity, scale, move, offset };
+  Kind kind = Kind::opacity;
+  double scale = 0;  // scale: the size it grows from, as a fraction
+  UnitPoint anchor = UnitPoint::center();
+  Edge edge = Edge::bottom;  // move
+  double dx = 0, dy = 0;     // offset
+  friend bool operator==(const Transition&, const Transition&) = default;
+  static Transition identity() { return {Kind::identity}; }
+  static Transition opacity() { return {Kind::opacity}; }
+  static Transition scaled(double from = 0, UnitPoint anchor = UnitPoint::center()) {
+    return {Kind::scale, from, anchor};
+  }
+  static Transition offset(double x, double y) {
+    return {Kind::offset, 0, UnitPoint::center(), Edge::bottom, x, y};
+  }
+  static Transition move(Edge edge) { return {Kind::move, 0, UnitPoint::center(), edge}; }
 };
 
 // Handed to a task: tells it when its view has gone (or its id changed).
@@ -98,13 +138,34 @@ struct FlexFrame {
   Alignment alignment = Alignment::center();
 };
 
-enum class Edge : unsigned { top = 1, leading = 2, bottom = 4, trailing = 8 };
-struct Edges {
-  unsigned bits = 15;
-  static Edges all() { return {15}; }
-  static Edges horizontal() { return {2 | 8}; }
-  static Edges vertical() { return {1 | 4}; }
-  static Edges only(Edge e) { return {static_cast<unsigned>(e)}; }
+// Input that views ask for (input.hpp routes it).
+enum class PointerButton { primary, secondary };
+struct KeyPress {
+  std::string key;  // "a", "Return", "Escape", "Tab", "ArrowLeft"…
+  bool shift = false;
+  bool command = false;  // the platform's command key (Ctrl on this desktop)
+  bool option = false;   // Alt
+  friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+struct DragValue {
+  Point startLocation;
+  Point location;
+  Point translation;
+};
+struct DragGesture {
+  double minimumDistance = 10;
+  std::function<void(const DragValue&)> onChanged;
+  std::function<void(const DragValue&)> onEnded;
+};
+struct LongPressGesture {
+  double minimumDuration = 0.5;
+  double maximumDistance = 10;
+  std::function<void()> perform;
+};
+struct MenuItem {
+  std::string title;
+  std::function<void()> action;
+  bool destructive = false;
 };
 
 struct ButtonConfiguration {
@@ -159,6 +220,12 @@ class View {
   View lineLimit(std::optional<int> lines) const;
   View multilineTextAlignment(TextAlignment a) const;
   View truncationMode(TruncationMode m) const;
+  View fontWeight(FontWeight weight) const;  // also for fonts set inside
+  View bold() const { return fontWeight(FontWeight::bold); }
+  View tracking(double points) const;
+  View lineSpacing(double points) const;
+  View textCase(std::optional<TextCase> textCase) const;
+  View monospacedDigit() const;
   View opacity(double value) const;
   View clipShape(Shape shape) const;
   View clipped() const;
@@ -168,6 +235,26 @@ class View {
   View hidden() const;  // keeps its space, draws nothing, hidden from assistive technologies
   View disabled(bool disabled = true) const;
   View allowsHitTesting(bool enabled) const;
+  // Pointers hit this view inside `shape` (in its frame) rather than anywhere in its frame.
+  View contentShape(Shape shape) const;
+  // How this view enters and leaves when an animated change inserts or removes it.
+  View transition(Transition t) const;
+
+  // Input (input.hpp).
+  View onHover(std::function<void(bool)> f) const;
+  View onTapGesture(std::function<void()> f) const;
+  View gesture(DragGesture drag) const;
+  View onLongPressGesture(LongPressGesture press) const;
+  View focusable(bool focusable = true) const;
+  // Keys reaching this view while it or a view inside it has focus; returns whether it
+  // handled the key.
+  View onKeyPress(std::function<bool(const KeyPress&)> f) const;
+  // A key that presses this control wherever focus is.
+  View keyboardShortcut(KeyPress shortcut) const;
+  View help(std::string tooltip) const;
+  View contextMenu(std::vector<MenuItem> items) const;
+  // Shows `content` beside this view while isPresented holds; the window host draws it.
+  View popover(Binding<bool> isPresented, View content) const;
   View buttonStyle(ButtonStyle style) const;
   View toggleStyle(ToggleStyle style) const;
 
@@ -278,6 +365,8 @@ class Context {
   void announce(const std::string& text,
                 AnnouncementPriority priority = AnnouncementPriority::normal);
   const MotionClock* clock() const;
+  // The host's transactions, for actions that animate their changes.
+  std::shared_ptr<Transactions> transactions() const;
   // The feedback devices, for actions to capture (null when the host has none).
   HapticPlayer* haptics() const;
   SoundPlayer* sounds() const;
@@ -288,9 +377,34 @@ class Context {
   internal::BuildScope& scope_;
 };
 
+// A text whose parts differ in font or colour:
+//
+//   ui::Text(ui::AttributedText()
+//                .append("3 ", {.font = ui::Font::custom("Nunito-Black", 20)})
+//                .append("days clean", {.color = ui::Color::hex(0x7DB82F)}))
+//
+// Parts without a font or colour take the view's own.
+struct TextAttributes {
+  std::optional<Font> font{};
+  std::optional<Color> color{};
+};
+struct AttributedText {
+  struct Part {
+    std::string text;
+    TextAttributes attributes;
+  };
+  std::vector<Part> parts;
+  AttributedText& append(std::string text, TextAttributes attributes = {}) {
+    parts.push_back({std::move(text), std::move(attributes)});
+    return *this;
+  }
+  std::string plain() const;
+};
+
 // Primitives.
 View EmptyView();
 View Text(std::string text);
+View Text(AttributedText text);
 View Symbol(std::string name);                            // a named symbol, sized by the font
 View Image(std::string name, Size naturalSize);           // a named image at its own size
 View ResizableImage(std::string name, Size naturalSize);  // stretched to its frame

@@ -40,11 +40,24 @@ void ViewHost::setEnvironment(EnvironmentValues env) {
   structureDirty_ = true;
 }
 
-bool ViewHost::needsUpdate() const { return structureDirty_ || invalidator_->dirty(); }
+bool ViewHost::needsUpdate() const {
+  if (structureDirty_ || invalidator_->dirty()) return true;
+  const auto due = graph_->deadline();
+  return due && options_.clock && options_.clock->now() >= *due;
+}
+
+std::optional<double> ViewHost::nextUpdateTime() const { return graph_->deadline(); }
+
+void ViewHost::withAnimation(std::optional<Animation> animation,
+                             const std::function<void()>& body) {
+  graph_->transactions()->withAnimation(animation, body);
+}
 
 void ViewHost::update() {
   auto env = std::make_shared<const EnvironmentValues>(options_.environment);
   const Size size = options_.size;
+  const std::optional<Transaction> transaction = graph_->transactions()->take();
+  graph_->clearAnimations();
   for (int pass = 0; pass < kMaxPasses && (pass == 0 || invalidator_->dirty()); ++pass) {
     invalidator_->clear();
     structureDirty_ = false;
@@ -60,6 +73,10 @@ void ViewHost::update() {
   displayList_.clear();
   DrawContext dc{displayList_, Transform{}};
   root_->draw(dc);
+  animator_.commit(displayList_, {.records = &graph_->animations(),
+                                  .transaction = transaction,
+                                  .now = options_.clock ? options_.clock->now() : 0,
+                                  .reduceMotion = options_.environment.reduceMotion});
   axRoot_ = AccessibilityElement{.frame = {0, 0, size.width, size.height}, .isContainer = true};
   AXContext ax{axRoot_.children};
   root_->accessibility(ax);
@@ -111,7 +128,7 @@ Node* ViewHost::control(const Node& target, bool (*isControl)(const Node&)) cons
 
 namespace {
 const Node* hitWithin(const Node& n, Point p) {
-  if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden" || !n.frame().contains(p))
+  if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden" || !n.hitContains(p))
     return nullptr;
   // Later and higher siblings paint on top, so they are asked first.
   std::vector<const Node*> order;
@@ -134,6 +151,20 @@ bool ViewHost::tap(const Node& target) {
   c->setPressed(false);
   action();
   return true;
+}
+
+std::vector<Presentation> ViewHost::presentations() const {
+  std::vector<Presentation> out;
+  std::vector<const Node*> stack{root_.get()};
+  while (!stack.empty()) {
+    const Node* n = stack.back();
+    stack.pop_back();
+    if (!n) continue;
+    if (auto p = n->presentation()) out.push_back(std::move(*p));
+    for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+      stack.push_back(it->get());
+  }
+  return out;
 }
 
 bool ViewHost::scroll(const Node& target, double offset) {

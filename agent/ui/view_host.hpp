@@ -12,11 +12,15 @@
 //
 // A host lives on the interface thread; state changes from elsewhere must be posted there.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "agent/ui/accessibility.hpp"
+#include "agent/ui/animator.hpp"
 #include "agent/ui/display_list.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/text_measurer.hpp"
 #include "agent/ui/view.hpp"
@@ -61,6 +65,15 @@ class ViewHost {
   const AccessibilityElement& accessibilityTree() const { return axRoot_; }
   // Animations requested by the last update, for the motion back end.
   std::vector<Animation> animations() const;
+  // Runs `body` (which changes state) so that the next update animates its changes.
+  void withAnimation(std::optional<Animation> animation, const std::function<void()>& body);
+  // What to show at `now` on the motion clock: the last update's display list, with the
+  // drawings that are still animating part of the way there.
+  DisplayList presentedList(double now) const { return animator_.frame(now); }
+  bool isAnimating(double now) const { return animator_.isAnimating(now); }
+  // When views asked to be built again (timelines, keyframes), if they did; needsUpdate
+  // turns true once the clock passes it.
+  std::optional<double> nextUpdateTime() const;
   std::size_t liveIdentities() const;
   std::size_t nodeCount() const;  // views in the last built tree, modifiers included
 
@@ -72,6 +85,8 @@ class ViewHost {
   // allowsHitTesting(false) and hidden views are passed over.
   const Node* hitTest(Point p) const;
   void setPressed(const Node& target, bool pressed);
+  // Popovers the views present now, for the window host to show.
+  std::vector<Presentation> presentations() const;
   // Scrolls the scroll view around `target` to `offset` points from its start.
   bool scroll(const Node& target, double offset);
 
@@ -84,6 +99,7 @@ class ViewHost {
   std::unique_ptr<internal::Graph> graph_;
   std::unique_ptr<Node> root_;
   DisplayList displayList_;
+  Animator animator_;
   AccessibilityElement axRoot_;
   bool structureDirty_ = true;
 };

@@ -103,6 +103,9 @@ TEST_F(GuardianProgramTest, ChecksAtStartServesTheKeyServiceAndStopsOnSigterm) {
   EXPECT_TRUE(waitFor([&] {
     return fs::exists(services / "in.corvella.marvane.mac.guardian.key");
   })) << "no key service socket";
+  EXPECT_TRUE(waitFor([&] {
+    return fs::exists(services / "in.corvella.marvane.mac.guardian.update");
+  })) << "no update service socket";
   ::kill(pid, SIGTERM);
   EXPECT_EQ(exitStatus(), 0);
 }

@@ -257,6 +257,9 @@ class Program {
                                      "--dns-port", "0",
                                      "--upstream", "127.0.0.1:" + std::to_string(upstreamPort),
                                      "--log-level", "debug"};
+    // The content filter would judge the whole machine's connections, and these tests run the
+    // program outside any network namespace of their own: it stays off.
+    args.push_back("--no-filter");
     args.insert(args.end(), launch.arguments.begin(), launch.arguments.end());
     return args;
   }

@@ -8,13 +8,19 @@
 
 namespace platform::codesign {
 
+std::optional<std::filesystem::path> ownExecutablePath() {
+  std::error_code error;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return std::nullopt;
+  return path;
+}
+
 std::optional<CodeIdentity> SealedOwnIdentity::identity() {
   const fs::OwnedFd executable(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
   if (!executable.valid()) return std::nullopt;
-  std::error_code error;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::nullopt;
-  auto check = reader_.identify(executable.get(), path);
+  const auto path = ownExecutablePath();
+  if (!path) return std::nullopt;
+  auto check = reader_.identify(executable.get(), *path);
   if (auto* identity = std::get_if<CodeIdentity>(&check)) return std::move(*identity);
   return std::nullopt;
 }

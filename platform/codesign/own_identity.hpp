@@ -1,11 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 
 #include "platform/codesign/code_identity.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 
 namespace platform::codesign {
+
+// Where the running program's executable lies (/proc/self/exe resolved); nothing when the
+// kernel cannot say.
+std::optional<std::filesystem::path> ownExecutablePath();
 
 // The running program's own code identity, looked up anew at each call.
 class OwnIdentity {

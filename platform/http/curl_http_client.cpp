@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/http/internal/curl_codes.hpp"
 #include "platform/http/url_policy.hpp"
 
 namespace platform::http {
@@ -51,39 +52,10 @@ Error error(ErrorKind kind, std::string message, std::optional<int> status = std
   return Error{kind, std::move(message), status};
 }
 
-std::string lowercased(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                           text.back() == '\n')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
 std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
-  const std::size_t length = size * count;
-  const std::string_view line = trimmed(std::string_view(data, length));
-  // Each response (an interim 1xx, or one before a redirect) starts with its status line.
-  if (line.starts_with("HTTP/")) {
-    transfer.headers.clear();
-    return length;
-  }
-  const auto colon = line.find(':');
-  if (colon == std::string_view::npos || colon == 0) return length;
-  const std::string name = lowercased(trimmed(line.substr(0, colon)));
-  const std::string_view value = trimmed(line.substr(colon + 1));
-  auto [it, inserted] = transfer.headers.try_emplace(name, value);
-  if (!inserted) it->second.append(", ").append(value);
-  return length;
+  internal::readHeaderLine(transfer.headers, std::string_view(data, size * count));
+  return size * count;
 }
 
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -178,36 +150,6 @@ CURL* newEasy(Transfer& transfer, const CurlHttpClientOptions& options) {
   return easy;
 }
 
-ErrorKind kindOf(CURLcode code) {
-  switch (code) {
-    case CURLE_OPERATION_TIMEDOUT:
-      return ErrorKind::timedOut;
-    case CURLE_URL_MALFORMAT:
-      return ErrorKind::invalidUrl;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return ErrorKind::insecureScheme;
-    case CURLE_FILESIZE_EXCEEDED:
-      return ErrorKind::tooLarge;
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-    case CURLE_SSL_CRL_BADFILE:
-    case CURLE_USE_SSL_FAILED:
-      return ErrorKind::tls;
-    default:
-      return ErrorKind::network;
-  }
-}
-
-bool isRedirect(long status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 // What a finished exchange gives: the result, or none when a redirect was set up instead.
 std::optional<Result> finish(Transfer& transfer, CURLcode code,
                              const CurlHttpClientOptions& options) {
@@ -217,7 +159,7 @@ std::optional<Result> finish(Transfer& transfer, CURLcode code,
       status > 0 ? std::optional<int>(static_cast<int>(status)) : std::nullopt;
   if (code != CURLE_OK) {
     if (transfer.tooLarge) return error(ErrorKind::tooLarge, "response body too large", seen);
-    const ErrorKind kind = kindOf(code);
+    const ErrorKind kind = internal::errorKindOf(code);
     const std::string text =
         transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(code);
     return error(kind, text, kind == ErrorKind::tooLarge ? seen : std::nullopt);
@@ -225,7 +167,7 @@ std::optional<Result> finish(Transfer& transfer, CURLcode code,
 
   char* location = nullptr;
   curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &location);
-  if (!isRedirect(status) || location == nullptr) {
+  if (!internal::isRedirect(status) || location == nullptr) {
     char* effective = nullptr;
     curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effective);
     return Response{static_cast<int>(status), std::move(transfer.headers), std::move(transfer.body),

@@ -6,6 +6,7 @@
 //   ui-look --list
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -93,7 +94,9 @@ ui::View symbolSheet() {
 
 int run(const Arguments& a) {
   auto samples = ui::samples::sampleViews();
-  samples.push_back({"symbols", {540, 480}, symbolSheet});
+  // Rows of about 54 points each, and the padding.
+  const double rows = std::ceil(static_cast<double>(ui::backends::symbolNames().size()) / 6);
+  samples.push_back({"symbols", {540, 24 + rows * 68}, symbolSheet});
   if (a.list) {
     for (const auto& s : samples) std::cout << s.name << "\n";
     return 0;

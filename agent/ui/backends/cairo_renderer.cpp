@@ -4,10 +4,12 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
 
 namespace ui::backends {
@@ -145,12 +147,113 @@ cairo_surface_t* blurredAlpha(cairo_surface_t* source, double radiusPixels) {
       out[y * outStride + x] = static_cast<unsigned char>(
           std::clamp(std::lround(plane[static_cast<std::size_t>(y * w + x)]), 0L, 255L));
   cairo_surface_mark_dirty(mask);
-  double sx = 1, sy = 1;
+  double sx = 1, sy = 1, ox = 0, oy = 0;
   cairo_surface_get_device_scale(source, &sx, &sy);
   cairo_surface_set_device_scale(mask, sx, sy);
+  cairo_surface_get_device_offset(source, &ox, &oy);
+  cairo_surface_set_device_offset(mask, ox, oy);
   return mask;
 }
 
+// The rectangle around `r` once mapped by `t`.
+Rect mappedBounds(const Transform& t, const Rect& r) {
+  const Point c[] = {t.apply({r.x, r.y}), t.apply({r.maxX(), r.y}), t.apply({r.x, r.maxY()}),
+                     t.apply({r.maxX(), r.maxY()})};
+  double x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
+  for (const Point& p : c) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool intersects(const Rect& a, const Rect& b) {
+  return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
+// Where an item may put ink, in points, generously: text and symbols reach past their
+// boxes by their glyphs' overhangs.
+Rect inkBounds(const DisplayItem& item) {
+  return std::visit(
+      [&](const auto& c) -> Rect {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, FillItem>) {
+          return mappedBounds(item.transform, c.path.bounds().insetBy(-1, -1));
+        } else if constexpr (std::is_same_v<T, StrokeItem>) {
+          const double w = c.style.lineWidth * std::max(1.0, c.style.miterLimit / 2) + 1;
+          return mappedBounds(item.transform, c.path.bounds().insetBy(-w, -w));
+        } else if constexpr (std::is_same_v<T, TextItem>) {
+          double width = c.width, height = 0;
+          for (const auto& line : c.lines) {
+            width = std::max(width, line.width);
+            height = std::max(height, line.baseline);
+          }
+          const double m = 2 * c.font.size + std::abs(c.styling.tracking) * 4;
+          return mappedBounds(item.transform, {c.origin.x - m, c.origin.y - m, width + 2 * m,
+                                               height + 2 * m + c.styling.lineSpacing});
+        } else if constexpr (std::is_same_v<T, SymbolItem>) {
+          const double m = std::max(c.rect.width, c.rect.height) / 2 + 1;
+          return mappedBounds(item.transform, c.rect.insetBy(-m, -m));
+        } else if constexpr (std::is_same_v<T, ImageItem>) {
+          return mappedBounds(item.transform, c.rect.insetBy(-1, -1));
+        } else {
+          return Rect{};
+        }
+      },
+      item.content);
+}
+
+// For each group that opens in `list`, the part of the canvas (pixels) its layer needs:
+// what its items draw, widened by the shadows inside it, which spread past their ink.
+std::vector<std::array<int, 4>> groupExtents(const DisplayList& list, double scale, int width,
+                                             int height) {
+  std::vector<std::array<int, 4>> out(list.size(), {0, 0, width, height});
+  struct Open {
+    std::size_t at;
+    std::optional<Rect> ink;
+    double spread = 0;
+  };
+  std::vector<Open> open;
+  auto close = [&](const Open& o) {
+    if (!o.ink) {
+      out[o.at] = {0, 0, 1, 1};
+      return;
+    }
+    const Rect r = o.ink->insetBy(-o.spread - 2, -o.spread - 2);
+    const int x0 = std::clamp(static_cast<int>(std::floor(r.x * scale)), 0, width - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(r.y * scale)), 0, height - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(r.maxX() * scale)), x0 + 1, width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(r.maxY() * scale)), y0 + 1, height);
+    out[o.at] = {x0, y0, x1 - x0, y1 - y0};
+  };
+  auto widen = [&](const Rect& r, double spread) {
+    for (Open& o : open) {
+      o.ink = o.ink ? o.ink->unionWith(r) : r;
+      o.spread = std::max(o.spread, spread);
+    }
+  };
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (const auto* g = std::get_if<BeginGroup>(&list[i].content)) {
+      double spread = 0;
+      if (g->shadow)
+        spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
+      for (Open& o : open) o.spread = std::max(o.spread, spread);
+      open.push_back({i, std::nullopt, spread});
+    } else if (std::holds_alternative<EndGroup>(list[i].content)) {
+      if (open.empty()) continue;
+      const Open done = open.back();
+      open.pop_back();
+      close(done);
+      if (done.ink) widen(done.ink->insetBy(-done.spread, -done.spread), 0);
+    } else if (!open.empty()) {
+      widen(inkBounds(list[i]), 0);
+    }
+  }
+  for (const Open& o : open) close(o);
+  return out;
+}
 }  // namespace
 
 // A stack of surfaces: the image at the bottom, one more per open group.
@@ -160,16 +263,22 @@ struct CairoRenderer::Canvas {
     cairo_t* cr;
     BeginGroup group;
     Transform transform;
+    std::array<int, 4> extent;  // canvas pixels
   };
   std::vector<Layer> layers;
   int pixelWidth = 0, pixelHeight = 0;
   double scale = 1;
   double textScale = 1;
+  std::vector<std::array<int, 4>> extents;  // of the groups, by their place in the list
+  std::size_t current = 0;                  // the place of the item being drawn
 
-  void push(BeginGroup group, Transform transform) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
+  // A layer covering `extent` (x, y, width, height in canvas pixels), drawn in the
+  // canvas's coordinates: only the part a group draws on is allocated and composited.
+  void push(BeginGroup group, Transform transform, std::array<int, 4> extent) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent[2], extent[3]);
     cairo_surface_set_device_scale(s, scale, scale);
-    layers.push_back({s, cairo_create(s), std::move(group), transform});
+    cairo_surface_set_device_offset(s, -extent[0], -extent[1]);
+    layers.push_back({s, cairo_create(s), std::move(group), transform, extent});
   }
   cairo_t* cr() const { return layers.back().cr; }
 
@@ -188,6 +297,14 @@ struct CairoRenderer::Canvas {
     cairo_t* below = cr();
     cairo_save(below);
     cairo_identity_matrix(below);
+    // Only the layer's part of the canvas (and its shadow's) changes; keeping Cairo to it
+    // spares compositing the whole canvas once per group.
+    const auto& e = top.extent;
+    const double dx = top.group.shadow ? std::abs(top.group.shadow->x) : 0;
+    const double dy = top.group.shadow ? std::abs(top.group.shadow->y) : 0;
+    cairo_rectangle(below, e[0] / scale - dx, e[1] / scale - dy, e[2] / scale + 2 * dx,
+                    e[3] / scale + 2 * dy);
+    cairo_clip(below);
     const double opacity = std::clamp(top.group.opacity, 0.0, 1.0);
     if (const auto& sh = top.group.shadow; sh && sh->color.alpha > 0) {
       cairo_surface_t* mask = blurredAlpha(top.surface, sh->radius * scale);
@@ -245,14 +362,24 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
   canvas.pixelHeight =
       std::max(1, static_cast<int>(std::ceil(options.size.height * options.scale)));
-  canvas.push({}, {});
+  canvas.push({}, {}, {0, 0, canvas.pixelWidth, canvas.pixelHeight});
   if (cairo_surface_status(canvas.layers[0].surface) != CAIRO_STATUS_SUCCESS)
     throw RenderError(RenderError::Kind::surface, "no image surface of that size");
   if (options.background) {
     setRGBA(canvas.cr(), *options.background);
     cairo_paint(canvas.cr());
   }
-  for (const auto& item : list) draw(canvas, item);
+  canvas.extents = groupExtents(list, canvas.scale, canvas.pixelWidth, canvas.pixelHeight);
+  // Items wholly off the canvas (rows scrolled away) are not drawn: their ink bounds are
+  // generous, so nothing that could show is lost.
+  const Rect visible{0, 0, options.size.width, options.size.height};
+  for (canvas.current = 0; canvas.current < list.size(); ++canvas.current) {
+    const DisplayItem& item = list[canvas.current];
+    const bool structural = std::holds_alternative<BeginGroup>(item.content) ||
+                            std::holds_alternative<EndGroup>(item.content);
+    if (!structural && !intersects(inkBounds(item), visible)) continue;
+    draw(canvas, item);
+  }
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
   cairo_destroy(canvas.layers[0].cr);
@@ -283,7 +410,7 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
         } else if constexpr (std::is_same_v<T, ImageItem>) {
           drawImage(canvas, content, t);
         } else if constexpr (std::is_same_v<T, BeginGroup>) {
-          canvas.push(content, t);
+          canvas.push(content, t, canvas.extents[canvas.current]);
         } else if (canvas.layers.size() > 1) {  // EndGroup; a stray one closes nothing
           canvas.pop();
         }
@@ -295,12 +422,20 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
                              double textScale) {
   cairo_t* cr = canvas.cr();
   setTransform(cr, t);
+  pango_context_set_base_dir(context_, text.styling.direction == LayoutDirection::rightToLeft
+                                           ? PANGO_DIRECTION_RTL
+                                           : PANGO_DIRECTION_LTR);
   pango_cairo_update_context(cr, context_);
   auto description = fonts_.describe(text.font, textScale);
   setRGBA(cr, text.color);
   for (const auto& line : text.lines) {
     PangoLayout* layout = pango_layout_new(context_);
     pango_layout_set_font_description(layout, description.get());
+    pango_layout_set_auto_dir(layout, FALSE);
+    PangoAttrList* attrs =
+        attributesFor({context_, fonts_, text.font, text.styling, line.runs, textScale, line.text});
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
     pango_layout_set_text(layout, line.text.c_str(), static_cast<int>(line.text.size()));
     double x = text.origin.x;
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
@@ -327,6 +462,11 @@ void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const T
                              .concatenating(Transform::translation(r.x + (r.width - side) / 2,
                                                                    r.y + (r.height - side) / 2));
   cairo_save(cr);
+  // The group a symbol erases in is as large as the clip: keep it to the symbol.
+  const Rect box = mappedBounds(t, r.insetBy(-side / 2 - 1, -side / 2 - 1));
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+  cairo_clip(cr);
   cairo_push_group(cr);
   setTransform(cr, unit.concatenating(t));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -38,6 +38,8 @@ class RenderedImage {
   RGBA pixel(int x, int y) const;
   // Writes the image as PNG; throws RenderError.
   void writePng(const std::string& path) const;
+  // The pixels as a Cairo image surface, owned by this image (to paint onto a window).
+  cairo_surface_t* surface() const { return surface_; }
 
  private:
   cairo_surface_t* surface_;

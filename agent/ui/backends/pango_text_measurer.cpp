@@ -3,9 +3,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agent/ui/backends/face_name.hpp"
@@ -24,22 +26,54 @@ using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
 double points(int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; }
 
+// The text as shown in its case, with its runs moved to match: casing may change a
+// character's length ("ß" becomes "SS"), so each stretch between run edges is cased alone.
+std::pair<std::string, std::vector<TextRun>> cased(const std::string& text,
+                                                   const TextStyling& styling) {
+  if (!styling.textCase) return {text, styling.runs};
+  std::vector<std::size_t> edges{0, text.size()};
+  for (const auto& r : styling.runs) {
+    edges.push_back(std::min(r.start, text.size()));
+    edges.push_back(std::min(r.start + r.length, text.size()));
+  }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  std::string out;
+  std::vector<std::size_t> moved;  // where each edge lands in `out`
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    moved.push_back(out.size());
+    if (i + 1 == edges.size()) break;
+    const std::string_view piece(text.data() + edges[i], edges[i + 1] - edges[i]);
+    out += *styling.textCase == TextCase::uppercase ? platform::text::uppercased(piece)
+                                                    : platform::text::lowercased(piece);
+  }
+  auto at = [&](std::size_t byte) {
+    return moved[static_cast<std::size_t>(
+        std::lower_bound(edges.begin(), edges.end(), std::min(byte, text.size())) - edges.begin())];
+  };
+  std::vector<TextRun> runs;
+  for (auto r : styling.runs) {
+    const std::size_t from = at(r.start), to = at(r.start + r.length);
+    r.start = from;
+    r.length = to - from;
+    if (r.length > 0) runs.push_back(std::move(r));
+  }
+  return {std::move(out), std::move(runs)};
+}
+
 // A layout of `text` in one font and styling, without width or line limits.
 LayoutPtr makeLayout(PangoContext* context, const FontLibrary& fonts, const Font& font,
-                     const TextStyling& styling, const std::string& text) {
+                     const TextStyling& styling, const std::vector<TextRun>& runs, double textScale,
+                     const std::string& text) {
   LayoutPtr layout(pango_layout_new(context));
-  auto description = fonts.describe(font, styling.textScale);
+  auto description = fonts.describe(font, textScale);
   pango_layout_set_font_description(layout.get(), description.get());
   pango_layout_set_auto_dir(layout.get(), FALSE);
   pango_layout_set_spacing(layout.get(),
                            static_cast<int>(std::lround(styling.lineSpacing * PANGO_SCALE)));
-  if (styling.tracking != 0) {
-    PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(static_cast<int>(
-                                      std::lround(styling.tracking * PANGO_SCALE))));
-    pango_layout_set_attributes(layout.get(), attrs);
-    pango_attr_list_unref(attrs);
-  }
+  PangoAttrList* attrs = attributesFor({context, fonts, font, styling, runs, textScale, text});
+  pango_layout_set_attributes(layout.get(), attrs);
+  pango_attr_list_unref(attrs);
   pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
   return layout;
 }
@@ -50,11 +84,14 @@ double widthOf(PangoLayout* layout) {
   return points(logical.width);
 }
 
-void trimSpaces(std::string& s) {
+// Drops the spaces a line ends in and the newlines it starts with; returns how many
+// bytes went from the front.
+std::size_t trimSpaces(std::string& s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\n')) s.pop_back();
   std::size_t lead = 0;
   while (lead < s.size() && s[lead] == '\n') ++lead;
   s.erase(0, lead);
+  return lead;
 }
 
 // Byte offsets where the text may be cut without splitting a character cluster.
@@ -75,31 +112,38 @@ struct Measure {
   const FontLibrary& fonts;
   const Font& font;
   const TextStyling& styling;
-  double width(const std::string& s) const {
-    return widthOf(makeLayout(context, fonts, font, styling, s).get());
+  double textScale;
+  LayoutPtr layout(const std::string& s, const std::vector<TextRun>& runs) const {
+    return makeLayout(context, fonts, font, styling, runs, textScale, s);
   }
+  double width(const TextLine& line) const { return widthOf(layout(line.text, line.runs).get()); }
 };
 
 // The longest cut of `rest` (kept from its head, tail or both ends) that fits `room`
 // with the ellipsis; found by halving, since width grows with what is kept.
-std::string ellipsized(const Measure& m, const std::string& rest, double room,
-                       TruncationMode mode) {
-  auto layout = makeLayout(m.context, m.fonts, m.font, m.styling, rest);
+TextLine ellipsized(const Measure& m, const std::string& rest, const std::vector<TextRun>& runs,
+                    double room, TruncationMode mode) {
+  auto layout = m.layout(rest, runs);
   const std::vector<std::size_t> cuts = cutPoints(layout.get(), rest);
   auto shown = [&](std::size_t keep) {
     const std::size_t n = cuts.size() - 1;  // clusters in `rest`
-    std::string head, tail;
+    std::size_t headEnd = 0, tailStart = rest.size();
     if (mode == TruncationMode::tail) {
-      head = rest.substr(0, cuts[keep]);
+      headEnd = cuts[keep];
     } else if (mode == TruncationMode::head) {
-      tail = rest.substr(cuts[n - keep]);
+      tailStart = cuts[n - keep];
     } else {
-      head = rest.substr(0, cuts[(keep + 1) / 2]);
-      tail = rest.substr(cuts[n - keep / 2]);
+      headEnd = cuts[(keep + 1) / 2];
+      tailStart = cuts[n - keep / 2];
     }
-    while (!head.empty() && head.back() == ' ') head.pop_back();
-    while (!tail.empty() && tail.front() == ' ') tail.erase(0, 1);
-    return head + kEllipsis + tail;
+    while (headEnd > 0 && rest[headEnd - 1] == ' ') --headEnd;
+    while (tailStart < rest.size() && rest[tailStart] == ' ') ++tailStart;
+    TextLine line;
+    line.text = rest.substr(0, headEnd) + kEllipsis + rest.substr(tailStart);
+    line.runs = slicedRuns(runs, 0, headEnd);
+    auto tail = slicedRuns(runs, tailStart, rest.size(), headEnd + kEllipsis.size());
+    line.runs.insert(line.runs.end(), tail.begin(), tail.end());
+    return line;
   };
   std::size_t lo = 0, hi = cuts.size() - 1;
   while (lo < hi) {
@@ -114,23 +158,92 @@ std::string ellipsized(const Measure& m, const std::string& rest, double room,
 
 }  // namespace
 
-PangoTextMeasurer::PangoTextMeasurer(const FontLibrary& fonts, TextStyling styling)
-    : fonts_(fonts), styling_(styling), context_(fonts.newContext()) {}
+namespace {
+
+// Widths of the ten digits in a font, in Pango units.
+std::array<int, 10> digitWidths(PangoContext* context, const PangoFontDescription* font) {
+  std::array<int, 10> widths{};
+  PangoLayout* layout = pango_layout_new(context);
+  pango_layout_set_font_description(layout, font);
+  for (int d = 0; d < 10; ++d) {
+    const char digit = static_cast<char>('0' + d);
+    pango_layout_set_text(layout, &digit, 1);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    widths[static_cast<std::size_t>(d)] = logical.width;
+  }
+  g_object_unref(layout);
+  return widths;
+}
+
+// Digits of one width: the face's tabular figures where it has them, and for faces
+// without (the fetched subsets carry none) each digit padded to the widest one.
+void monospaceDigits(PangoAttrList* attrs, PangoContext* context, const PangoFontDescription* font,
+                     int tracking, std::string_view text) {
+  pango_attr_list_insert(attrs, pango_attr_font_features_new("tnum 1"));
+  const auto widths = digitWidths(context, font);
+  const int widest = *std::max_element(widths.begin(), widths.end());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') continue;
+    int pad = widest - widths[static_cast<std::size_t>(text[i] - '0')];
+    if (pad == 0) continue;
+    // Letter spacing falls half on each side of a character, and Pango drops the outer
+    // half at a line's ends; a digit there takes twice the pad on its inner side.
+    if (i == 0 || i + 1 == text.size()) pad *= 2;
+    PangoAttribute* a = pango_attr_letter_spacing_new(tracking + pad);
+    a->start_index = static_cast<guint>(i);
+    a->end_index = static_cast<guint>(i + 1);
+    pango_attr_list_insert(attrs, a);
+  }
+}
+
+}  // namespace
+
+PangoAttrList* attributesFor(const StyledText& t) {
+  PangoAttrList* attrs = pango_attr_list_new();
+  const int tracking = static_cast<int>(std::lround(t.styling.tracking * PANGO_SCALE));
+  if (tracking != 0) pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(tracking));
+  if (t.styling.monospacedDigits) {
+    auto font = t.fonts.describe(t.font, t.textScale);
+    monospaceDigits(attrs, t.context, font.get(), tracking, t.text);
+  }
+  auto span = [](PangoAttribute* a, const TextRun& r) {
+    a->start_index = static_cast<guint>(r.start);
+    a->end_index = static_cast<guint>(r.start + r.length);
+    return a;
+  };
+  auto channel = [](double v) {
+    return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
+  };
+  for (const auto& r : t.runs) {
+    if (r.font)
+      pango_attr_list_insert(
+          attrs, span(pango_attr_font_desc_new(t.fonts.describe(*r.font, t.textScale).get()), r));
+    if (r.color) {
+      pango_attr_list_insert(
+          attrs, span(pango_attr_foreground_new(channel(r.color->red), channel(r.color->green),
+                                                channel(r.color->blue)),
+                      r));
+      pango_attr_list_insert(attrs,
+                             span(pango_attr_foreground_alpha_new(channel(r.color->alpha)), r));
+    }
+  }
+  return attrs;
+}
+
+PangoTextMeasurer::PangoTextMeasurer(const FontLibrary& fonts, MeasurerOptions options)
+    : fonts_(fonts), options_(options), context_(fonts.newContext()) {}
 
 PangoTextMeasurer::~PangoTextMeasurer() { g_object_unref(context_); }
 
-TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& request) const {
-  return layout(request, styling_);
-}
-
-TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq,
-                                     const TextStyling& styling) const {
+TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
+  const TextStyling& styling = rq.styling;
   pango_context_set_base_dir(context_, styling.direction == LayoutDirection::rightToLeft
                                            ? PANGO_DIRECTION_RTL
                                            : PANGO_DIRECTION_LTR);
-  const std::string text =
-      styling.uppercase ? platform::text::uppercased(rq.text) : std::string(rq.text);
-  auto full = makeLayout(context_, fonts_, rq.font, styling, text);
+  const auto [text, runs] = cased(std::string(rq.text), styling);
+  const Measure measure{context_, fonts_, rq.font, styling, options_.textScale};
+  auto full = measure.layout(text, runs);
   const bool hasWidth = rq.maxWidth && std::isfinite(*rq.maxWidth);
   if (hasWidth) {
     pango_layout_set_width(full.get(),
@@ -145,7 +258,6 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq,
     keep = std::max(1, *rq.maxLines);
     out.truncated = true;
   }
-  const Measure measure{context_, fonts_, rq.font, styling};
   PangoLayoutIter* iter = pango_layout_get_iter(full.get());
   double bottom = 0;
   for (int i = 0; i < keep; ++i) {
@@ -155,17 +267,25 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq,
     const double baseline = points(pango_layout_iter_get_baseline(iter));
     bottom = points(logical.y + logical.height);
     const auto from = static_cast<std::size_t>(line->start_index);
-    std::string shown;
+    TextLine shown;
     if (out.truncated && i + 1 == keep) {
       std::string rest = text.substr(from);
       std::replace(rest.begin(), rest.end(), '\n', ' ');
       trimSpaces(rest);
-      shown = hasWidth ? ellipsized(measure, rest, *rq.maxWidth, rq.truncation) : rest + kEllipsis;
+      auto restRuns = slicedRuns(runs, from, text.size());
+      if (hasWidth) {
+        shown = ellipsized(measure, rest, restRuns, *rq.maxWidth, rq.truncation);
+      } else {
+        shown = {rest + kEllipsis, 0, 0, slicedRuns(restRuns, 0, rest.size())};
+      }
     } else {
-      shown = text.substr(from, static_cast<std::size_t>(line->length));
-      trimSpaces(shown);
+      shown.text = text.substr(from, static_cast<std::size_t>(line->length));
+      const std::size_t lead = trimSpaces(shown.text);
+      shown.runs = slicedRuns(runs, from + lead, from + lead + shown.text.size());
     }
-    out.lines.push_back({shown, measure.width(shown), baseline});
+    shown.width = measure.width(shown);
+    shown.baseline = baseline;
+    out.lines.push_back(std::move(shown));
     out.size.width = std::max(out.size.width, out.lines.back().width);
     if (i == 0) out.lineHeight = points(logical.height) + styling.lineSpacing;
     pango_layout_iter_next_line(iter);
@@ -177,7 +297,7 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq,
 
 Size PangoTextMeasurer::symbolSize(std::string_view, const Font& font) const {
   // Symbols are drawn in an em square that scales with the text beside them.
-  const double side = scaledSize(font, styling_.textScale);
+  const double side = scaledSize(font, options_.textScale);
   return {side, side};
 }
 

@@ -1,40 +1,53 @@
 #pragma once
 
+#include <vector>
+
 #include "agent/ui/backends/font_library.hpp"
 #include "agent/ui/environment.hpp"
 #include "agent/ui/text_measurer.hpp"
 
+typedef struct _PangoAttrList PangoAttrList;
+
 namespace ui::backends {
 
-// How text is set beyond its font: extra space between characters and between lines
-// (points), capitals, the paragraph direction and the reader's text size.
-struct TextStyling {
-  double tracking = 0;
-  double lineSpacing = 0;
-  bool uppercase = false;
-  LayoutDirection direction = LayoutDirection::leftToRight;
+struct MeasurerOptions {
   double textScale = 1;  // the reader's text size; see scaledSize
 };
+
+// A text to be set, with what its attributes depend on.
+struct StyledText {
+  PangoContext* context;
+  const FontLibrary& fonts;
+  const Font& font;
+  const TextStyling& styling;
+  const std::vector<TextRun>& runs;
+  double textScale;
+  std::string_view text;
+};
+
+// The Pango attributes of a text's styling: tracking, digits of one width, and the
+// fonts and colours of its runs. The caller unrefs the list.
+PangoAttrList* attributesFor(const StyledText& text);
 
 // Shapes with HarfBuzz through Pango on the fonts of a FontLibrary. Lines break at word
 // boundaries, inside a word only when it alone is too wide. When lines are cut, the
 // last line shown carries the rest of the text cut behind an ellipsis ("…") at its
 // head, middle or tail. Line texts are as shown: upper-cased when styled so, without
-// the spaces a line ends in. Baselines are measured from the top of the text.
+// the spaces a line ends in, with their runs. Baselines are measured from the top of the
+// text.
 class PangoTextMeasurer final : public TextMeasurer {
  public:
-  explicit PangoTextMeasurer(const FontLibrary& fonts, TextStyling styling = {});
+  explicit PangoTextMeasurer(const FontLibrary& fonts, MeasurerOptions options = {});
   ~PangoTextMeasurer() override;
   PangoTextMeasurer(const PangoTextMeasurer&) = delete;
   PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
 
   TextLayout layout(const TextLayoutRequest& request) const override;
-  TextLayout layout(const TextLayoutRequest& request, const TextStyling& styling) const;
   Size symbolSize(std::string_view name, const Font& font) const override;
 
  private:
   const FontLibrary& fonts_;
-  TextStyling styling_;
+  MeasurerOptions options_;
   PangoContext* context_;
 };
 

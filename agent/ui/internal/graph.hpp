@@ -14,6 +14,7 @@
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/state.hpp"
 #include "agent/ui/text_measurer.hpp"
+#include "agent/ui/transaction.hpp"
 #include "agent/ui/view.hpp"
 
 namespace ui::internal {
@@ -52,6 +53,9 @@ class Graph {
     ErasedValue previous;  // what onChange-like modifiers compare against
     std::uint64_t generation = 0;
     bool fresh = true;  // made in the current build
+    // Whether `now` differs from what this slot saw last build; remembers `now` either
+    // way. A slot made in this build has nothing to differ from.
+    bool changedTo(const ErasedValue& now, ErasedValue* old = nullptr);
   };
 
   Graph(Services services, std::shared_ptr<Invalidator> invalidator)
@@ -62,7 +66,10 @@ class Graph {
 
   // The slot of a live identity for this build.
   Slot& touch(Identity id);
+  // Starts a build pass; the animations asked for are kept across the passes of one
+  // update until clearAnimations.
   void beginBuild();
+  void clearAnimations() { animations_.clear(); }
   // Drops identities not seen in this build (their disappear callbacks run, their tasks
   // are cancelled, their state is forgotten) and runs the queued callbacks.
   void endBuild();
@@ -72,6 +79,14 @@ class Graph {
   const Services& services() const { return services_; }
   const std::shared_ptr<Invalidator>& invalidator() const { return invalidator_; }
   std::vector<AnimationRecord>& animations() { return animations_; }
+  const std::vector<AnimationRecord>& animations() const { return animations_; }
+  const std::shared_ptr<Transactions>& transactions() const { return transactions_; }
+  // Asks for a rebuild at `time` on the motion clock (timelines, keyframes); the
+  // earliest asked since the last build wins.
+  void requestUpdate(double time) {
+    if (!deadline_ || time < *deadline_) deadline_ = time;
+  }
+  std::optional<double> deadline() const { return deadline_; }
   std::size_t liveIdentities() const { return slots_.size(); }
 
  private:
@@ -81,6 +96,8 @@ class Graph {
   std::uint64_t generation_ = 0;
   std::vector<std::function<void()>> pending_;
   std::vector<AnimationRecord> animations_;
+  std::shared_ptr<Transactions> transactions_ = std::make_shared<Transactions>();
+  std::optional<double> deadline_;
 };
 
 }  // namespace ui::internal

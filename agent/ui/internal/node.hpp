@@ -14,6 +14,7 @@
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/environment.hpp"
 #include "agent/ui/internal/graph.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
 
 namespace ui {
@@ -26,6 +27,20 @@ struct DrawContext {
   void add(decltype(DisplayItem::content) content, const Node* source) const {
     out.push_back({std::move(content), transform, source});
   }
+};
+
+// What a view does with input, as its modifiers set it; a view's router reads the nearest
+// of each kind around the view under the pointer.
+struct InputHandlers {
+  std::function<void(bool)> hover{};
+  std::function<void()> tap{};
+  std::optional<DragGesture> drag{};
+  std::optional<LongPressGesture> longPress{};
+  bool focusable = false;
+  std::function<bool(const KeyPress&)> keyPress{};
+  std::optional<KeyPress> shortcut{};
+  std::string help{};
+  std::vector<MenuItem> menu{};
 };
 
 struct AXContext {
@@ -65,6 +80,12 @@ class Node {
   virtual std::string_view text() const { return {}; }
   virtual std::string_view testId() const { return {}; }
   virtual bool blocksHitTesting() const { return false; }
+  // Whether a pointer at `p` (host points) is on this view.
+  virtual bool hitContains(Point p) const { return frame().contains(p); }
+  // How this view comes and goes, when it says (a transition modifier does).
+  virtual const Transition* transition() const { return nullptr; }
+  virtual const InputHandlers* input() const { return nullptr; }
+  virtual std::optional<Presentation> presentation() const { return std::nullopt; }
   // The action a tap on this view runs, when it is a control that is enabled.
   virtual std::function<void()> tapAction() const { return {}; }
   virtual void setPressed(bool) {}

@@ -81,6 +81,35 @@ View SampleCard::body(Context& ctx) const {
       .background(fill(RoundedRectangle(20), kSurface));
 }
 
+// The text styling the kit uses, one line each.
+View textStyles() {
+  AttributedText streak;
+  streak.append("12", {.font = Font::custom("Nunito-Black", 22), .color = kLeaf})
+      .append(" days without a slip", {.color = kTextDisabled});
+  const Font body = Font::custom("DMSans-Regular", 15);
+  return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 10},
+                {
+                    Text("Nunito Black").font(Font::custom("Nunito-Black", 20)),
+                    Text("Fredoka SemiBold").font(Font::custom("Fredoka-SemiBold", 20)),
+                    Text("System regular, then bold").font(Font::system(15)),
+                    Text("System bold").font(Font::system(15)).bold(),
+                    Text("tracked capitals").font(body).tracking(2).textCase(TextCase::uppercase),
+                    Text("1111 / 8888").font(body).monospacedDigit(),
+                    Text(streak).font(body),
+                    Text("Two lines with extra space between them, wrapping in the card")
+                        .font(body)
+                        .lineSpacing(6),
+                    Text("\u05e9\u05dc\u05d5\u05dd world")
+                        .font(body)
+                        .frame({.maxWidth = infinity, .alignment = Alignment::leading()})
+                        .environment(&EnvironmentValues::layoutDirection,
+                                     LayoutDirection::rightToLeft),
+                })
+      .padding(16)
+      .frame({.maxWidth = infinity, .alignment = Alignment::leading()})
+      .background(fill(RoundedRectangle(20), kSurface));
+}
+
 std::vector<SampleView> sampleViews() {
   return {
       {"sample-card",
@@ -93,6 +122,7 @@ std::vector<SampleView> sampleViews() {
        [] {
          return View(SampleCard{[] {}, true});
        }},
+      {"text-styles", {332, 420}, textStyles},
   };
 }
 

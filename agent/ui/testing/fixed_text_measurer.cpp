@@ -1,6 +1,7 @@
 #include "agent/ui/testing/fixed_text_measurer.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -81,11 +82,33 @@ std::string slice(std::string_view text, const std::vector<Char>& cs, std::size_
   return s;
 }
 
+// The runs of characters [from, to), counted from `at` bytes into a line.
+std::vector<TextRun> runsOf(const TextStyling& st, const std::vector<Char>& cs, std::size_t from,
+                            std::size_t to, std::size_t at) {
+  if (from >= to) return {};
+  return slicedRuns(st.runs, cs[from].at, cs[to - 1].at + cs[to - 1].len, at);
+}
+
+// Cases ASCII letters only: fixed metrics need no more.
+std::string cased(std::string_view text, std::optional<TextCase> c) {
+  std::string s(text);
+  if (!c) return s;
+  for (char& ch : s)
+    ch =
+        static_cast<char>(*c == TextCase::uppercase ? std::toupper(static_cast<unsigned char>(ch))
+                                                    : std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+
 }  // namespace
 
-TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& rq) const {
-  const double adv = m_.advance * rq.font.size;
-  const double lh = m_.lineHeight * rq.font.size;
+TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& request) const {
+  const std::string casedText = cased(request.text, request.styling.textCase);
+  TextLayoutRequest rq = request;
+  rq.text = casedText;
+  const TextStyling& st = rq.styling;
+  const double adv = m_.advance * rq.font.size + st.tracking;
+  const double lh = m_.lineHeight * rq.font.size + st.lineSpacing;
   std::optional<std::size_t> fit;
   if (rq.maxWidth && std::isfinite(*rq.maxWidth))
     fit = static_cast<std::size_t>(std::floor(std::max(0.0, *rq.maxWidth) / adv + 1e-9));
@@ -104,6 +127,7 @@ TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& rq) const {
   for (std::size_t i = 0; i < keep; ++i) {
     Range r = lines[i];
     std::string text;
+    std::vector<TextRun> runs;
     std::size_t count = r.to - r.from;
     if (out.truncated && i + 1 == keep) {
       // The last line shown carries on with the rest of the text, cut behind an ellipsis.
@@ -112,19 +136,25 @@ TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& rq) const {
       std::size_t room = std::min(all, fit ? (*fit > 0 ? *fit - 1 : 0) : all);
       if (rq.truncation == TruncationMode::head) {
         text = kEllipsis + slice(rq.text, cs, last - room, last);
+        runs = runsOf(st, cs, last - room, last, kEllipsis.size());
       } else if (rq.truncation == TruncationMode::middle) {
-        text = slice(rq.text, cs, r.from, r.from + (room + 1) / 2) + kEllipsis +
-               slice(rq.text, cs, last - room / 2, last);
+        std::string head = slice(rq.text, cs, r.from, r.from + (room + 1) / 2);
+        runs = runsOf(st, cs, r.from, r.from + (room + 1) / 2, 0);
+        auto tail = runsOf(st, cs, last - room / 2, last, head.size() + kEllipsis.size());
+        runs.insert(runs.end(), tail.begin(), tail.end());
+        text = head + kEllipsis + slice(rq.text, cs, last - room / 2, last);
       } else {
         while (room > 0 && rq.text[cs[r.from + room - 1].at] == ' ') --room;
         text = slice(rq.text, cs, r.from, r.from + room) + kEllipsis;
+        runs = runsOf(st, cs, r.from, r.from + room, 0);
       }
       count = room + 1;
     } else {
       text = slice(rq.text, cs, r.from, r.to);
+      runs = runsOf(st, cs, r.from, r.to, 0);
     }
     out.lines.push_back({std::move(text), static_cast<double>(count) * adv,
-                         static_cast<double>(i) * lh + m_.ascent * rq.font.size});
+                         static_cast<double>(i) * lh + m_.ascent * rq.font.size, std::move(runs)});
     out.size.width = std::max(out.size.width, out.lines.back().width);
   }
   out.size.height = static_cast<double>(keep) * lh;

@@ -6,7 +6,8 @@ namespace ui::testkit {
 
 // Text metrics that are the same on every machine: every character (code point) is
 // `advance` ems wide, lines are `lineHeight` ems apart with the baseline `ascent` ems
-// below a line's top. Lines break at spaces, and inside a word only when the word alone
+// below a line's top; tracking and line spacing add their points, and the case of ASCII
+// letters follows the styling. Lines break at spaces, and inside a word only when the word alone
 // is too wide. Symbols are one em square.
 class FixedTextMeasurer final : public TextMeasurer {
  public:

@@ -53,6 +53,26 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {100, 100},
             {{"aaaa bbbb", {0, 30, 32, 40}}, {"fill", {32, 0, 68, 100}}}},
+        Row{"a text beside a spacer takes its ideal width when it fits",
+            [] {
+              return HStack({.spacing = 0}, {T("aaaa bbbb"), Spacer(12), Box("fixed").frame(10, 10)});
+            },
+            {100, 40},
+            {{"aaaa bbbb", {0, 0, 72, 20}}, {"fixed", {90, 5, 10, 10}}}},
+        Row{"a text beside a spacer wraps only when the spacer is at its minimum",
+            [] {
+              return HStack({.spacing = 0}, {T("aaaa bbbb"), Spacer(12), Box("fixed").frame(10, 10)});
+            },
+            {80, 40},
+            {{"aaaa bbbb", {0, 0, 32, 40}}, {"fixed", {70, 15, 10, 10}}}},
+        Row{"a leading stack keeps its padding inside a leading frame",
+            [] {
+              return VStack({.alignment = HorizontalAlignment::leading()}, {T("ab"), T("abcd")})
+                  .padding(16)
+                  .frame({.maxWidth = infinity, .alignment = Alignment::leading()});
+            },
+            {200, 80},
+            {{"ab", {16, 16, 16, 20}}, {"abcd", {16, 44, 32, 20}}}},
         Row{"a higher priority takes all but the others' minimum",
             [] {
               return HStack({.spacing = 0}, {T("aaaa bbbb").layoutPriority(1), Box("fill")});

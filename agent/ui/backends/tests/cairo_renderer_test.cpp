@@ -205,3 +205,71 @@ INSTANTIATE_TEST_SUITE_P(Appearances, SampleCardLookTest,
 
 }  // namespace
 }  // namespace ui::backends
+
+namespace ui::backends {
+namespace {
+
+// Renders a view laid out by the real measurer, on white.
+RenderedImage renderView(const FontLibrary& fonts, CairoRenderer& renderer, View v, Size size,
+                         EnvironmentValues env = {}) {
+  PangoTextMeasurer measurer(fonts);
+  ViewHost host(std::move(v), {.size = size, .environment = env, .text = &measurer});
+  host.update();
+  return renderer.render(host.displayList(), {.size = size, .scale = 1, .background = kWhite});
+}
+
+// The leftmost and rightmost columns holding a pixel close to `colour`.
+std::pair<int, int> columnsOf(const RenderedImage& image, RGBA colour) {
+  int lo = image.width(), hi = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const RGBA p = image.pixel(x, y);
+      if (std::abs(p.red - colour.red) + std::abs(p.green - colour.green) +
+              std::abs(p.blue - colour.blue) <
+          0.25) {
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+      }
+    }
+  return {lo, hi};
+}
+
+TEST_F(CairoRendererTest, AttributedRunsDrawInTheirOwnColourWhereTheyAre) {
+  AttributedText text;
+  text.append("Blocked ", {.color = Color::rgb(1, 0, 0)})
+      .append("today", {.color = Color::rgb(0, 0, 1)});
+  const auto image = renderView(
+      *fonts_, renderer_,
+      Text(text).font(Font::custom("Nunito-Black", 24)).frame(300, 40, Alignment::leading()),
+      {300, 40});
+  const auto [redFrom, redTo] = columnsOf(image, kRed);
+  const auto [blueFrom, blueTo] = columnsOf(image, kBlue);
+  ASSERT_GE(redTo, 0);
+  ASSERT_GE(blueTo, 0);
+  EXPECT_LT(redTo, blueFrom);  // red first, then blue
+  EXPECT_GT(blueTo - blueFrom, 40);
+}
+
+TEST_F(CairoRendererTest, TrackingAndCaseWidenTheInkAndRightToLeftMovesIt) {
+  const auto ink = [&](View v, EnvironmentValues env = {}) {
+    return columnsOf(renderView(*fonts_, renderer_,
+                                v.font(Font::custom("DMSans-Regular", 18))
+                                    .foregroundStyle(Color::rgb(1, 0, 0))
+                                    .frame(300, 30, Alignment::leading()),
+                                {300, 30}, env),
+                     kRed);
+  };
+  const auto plain = ink(Text("blocked"));
+  const auto tracked = ink(Text("blocked").tracking(4));
+  const auto upper = ink(Text("blocked").textCase(TextCase::uppercase));
+  EXPECT_NEAR((tracked.second - tracked.first) - (plain.second - plain.first), 6 * 4, 5);
+  EXPECT_GT(upper.second - upper.first, plain.second - plain.first);
+  EnvironmentValues rtl;
+  rtl.layoutDirection = LayoutDirection::rightToLeft;
+  const auto turned = ink(Text("blocked"), rtl);
+  EXPECT_GT(turned.first, 150);  // leading is on the right
+  EXPECT_GE(turned.second, 290);
+}
+
+}  // namespace
+}  // namespace ui::backends

@@ -15,7 +15,8 @@ class PangoTextMeasurerTest : public ::testing::Test {
   static void TearDownTestSuite() { fonts_.reset(); }
 
   TextLayout measure(TextLayoutRequest rq, TextStyling styling = {}) const {
-    return PangoTextMeasurer(*fonts_, styling).layout(rq);
+    rq.styling = std::move(styling);
+    return PangoTextMeasurer(*fonts_).layout(rq);
   }
 
   static std::unique_ptr<FontLibrary> fonts_;
@@ -123,7 +124,7 @@ TEST_F(PangoTextMeasurerTest, StylingSpacesCapitalisesAndTurns) {
   const auto tracked = measure(rq, {.tracking = 2});
   EXPECT_NEAR(tracked.size.width - plain.size.width, 2.0 * 12, 2.5);
 
-  const auto upper = measure(rq, {.uppercase = true});
+  const auto upper = measure(rq, {.textCase = TextCase::uppercase});
   EXPECT_EQ(upper.lines[0].text, "STRASSE AHEAD");
 
   const TextLayoutRequest two = request("a\nb", Font::system(13));
@@ -133,6 +134,28 @@ TEST_F(PangoTextMeasurerTest, StylingSpacesCapitalisesAndTurns) {
                            {.direction = LayoutDirection::rightToLeft});
   ASSERT_EQ(rtl.lines.size(), 1u);
   EXPECT_GT(rtl.size.width, 0);
+}
+
+TEST_F(PangoTextMeasurerTest, MonospacedDigitsTakeOneWidthInEveryFace) {
+  for (const char* face : {"DMSans-Regular", "Nunito-Black", "Fredoka-SemiBold"}) {
+    const Font font = Font::custom(face, 17);
+    const auto ones = measure(request("1111", font), {.monospacedDigits = true});
+    const auto eights = measure(request("8888", font), {.monospacedDigits = true});
+    EXPECT_NEAR(ones.size.width, eights.size.width, 0.01) << face;
+    const auto tracked = measure(request("1111", font), {.tracking = 1, .monospacedDigits = true});
+    EXPECT_NEAR(tracked.size.width - ones.size.width, 3, 0.5) << face;  // between digits
+  }
+}
+
+TEST_F(PangoTextMeasurerTest, CasingKeepsRunsOnTheirCharacters) {
+  TextLayoutRequest rq = request("\ufb01ne ahead", Font::custom("DMSans-Regular", 14));
+  const TextRun green{6, 5, std::nullopt, RGBA{0, 1, 0, 1}};  // "ahead"
+  const auto upper = measure(rq, {.textCase = TextCase::uppercase, .runs = {green}});
+  ASSERT_EQ(upper.lines.size(), 1u);
+  EXPECT_EQ(upper.lines[0].text, "FINE AHEAD");
+  ASSERT_EQ(upper.lines[0].runs.size(), 1u);
+  EXPECT_EQ(upper.lines[0].runs[0].start, 5u);  // the three-byte ligature became two letters
+  EXPECT_EQ(upper.lines[0].runs[0].length, 5u);
 }
 
 TEST_F(PangoTextMeasurerTest, EmojiFallBackToTheColourFace) {

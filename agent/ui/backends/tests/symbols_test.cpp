@@ -28,7 +28,20 @@ TEST(SymbolsTest, TheNamesViewsUseHaveDrawings) {
                            "checkmark.circle.fill",
                            "exclamationmark.triangle",
                            "sun.max.fill",
-                           "crown.fill"})
+                           "crown.fill",
+                           "lock.open",
+                           "wifi.slash",
+                           "network.slash",
+                           "eye.slash.fill",
+                           "person.badge.plus",
+                           "square.and.arrow.up",
+                           "questionmark.circle",
+                           "info.circle",
+                           "hand.raised",
+                           "heart.fill",
+                           "moon.stars.fill",
+                           "arrow.uturn.backward",
+                           "puzzlepiece.extension.fill"})
     EXPECT_NE(findSymbol(name), nullptr) << name;
   EXPECT_EQ(findSymbol("no.such.symbol"), nullptr);
   EXPECT_EQ(findSymbol("checkmark."), nullptr);

@@ -1,0 +1,23 @@
+#include "agent/kit/design/bottom_sheet.hpp"
+
+#include "agent/kit/design/color_tokens.hpp"
+
+namespace MarvaneDesign {
+
+ui::View MVBottomSheetPanel::body(ui::Context&) const {
+  const ui::Shape shape = ui::UnevenRoundedRectangle({.topLeading = 32, .topTrailing = 32});
+  ui::View grabber = ui::fill(ui::Capsule(), MVColor::line)
+                         .frame(40, 4)
+                         .accessibilityIdentifier("grabber")
+                         .padding(ui::Edges::vertical(), 12)
+                         .accessibilityHidden();
+  // The content alone when it fits the height offered, else scrolling under the grabber.
+  ui::View fitted = ui::ViewThatFits({content, ui::ScrollView(content)}, {.horizontal = false});
+  return ui::VStack({.spacing = 0}, {grabber, fitted})
+      .padding(ui::Edges::only(ui::Edge::bottom), bottom)
+      .frame({.maxWidth = ui::infinity})
+      .background(ui::fill(shape, background).accessibilityIdentifier("sheet"))
+      .contentShape(shape);
+}
+
+}  // namespace MarvaneDesign

@@ -1,0 +1,23 @@
+#include "agent/kit/design/platform_shims.hpp"
+
+#include "agent/kit/design/platform_pages.hpp"
+
+namespace MarvaneDesign {
+
+ui::View mvKeyboard(ui::View view, MVKeyboard) { return view; }
+ui::View mvCapitalization(ui::View view, MVCapitalization) { return view; }
+ui::View mvNavigationBarScheme(ui::View view, std::optional<ui::ColorScheme>) { return view; }
+ui::View mvNavigationBarBackground(ui::View view, MVVisibility) { return view; }
+ui::View mvMagicTap(ui::View view, std::function<void()>) { return view; }
+ui::View mvHidesTabBar(ui::View view) { return view; }
+
+void MVAnnounce::pageChanged(ui::Announcer& announcer, const std::string& text) {
+  static_assert(pageChangedPriority == 90, "the desktop's high priority");
+  announcer.announce(text, ui::AnnouncementPriority::high);
+}
+
+ui::View mvSoftTopEdge(ui::View view) { return view; }
+
+ui::View mvDrawOnTransition(ui::View view) { return view.transition(ui::Transition::opacity()); }
+
+}  // namespace MarvaneDesign

@@ -1,0 +1,54 @@
+// The bottom-sheet panel with content that fits and content that does not.
+
+#include "agent/kit/design/bottom_sheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include "agent/kit/design/color_tokens.hpp"
+#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/recorders.hpp"
+
+namespace MarvaneDesign {
+namespace {
+
+ui::View panel(double contentHeight) {
+  return ui::View(MVBottomSheetPanel{.background = MVColor::surface,
+                                     .bottom = 10,
+                                     .content = ui::View(ui::Color::hex(0x00FF00))
+                                                    .frame(std::nullopt, contentHeight)
+                                                    .accessibilityIdentifier("content")})
+      .accessibilityIdentifier("panel");
+}
+
+ui::View atTop(ui::View v) {
+  return ui::VStack({v}).frame(
+      {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()});
+}
+
+// Grabber 4 + 12 + 12, content, bottom 10.
+TEST(BottomSheetPanel, ShortContentNeedsNoScrolling) {
+  ui::testkit::Fixture f;
+  ui::Harness h(atTop(panel(100)), f.options({320, 400}));
+  EXPECT_EQ(h.get(ui::Query::testId("panel")).frame(), ui::Rect(0, 0, 320, 28 + 100 + 10));
+  EXPECT_EQ(h.get(ui::Query::testId("grabber")).frame(), ui::Rect(140, 12, 40, 4));
+  EXPECT_EQ(h.get(ui::Query::testId("content")).frame(), ui::Rect(0, 28, 320, 100));
+  EXPECT_EQ(h.get(ui::Query::testId("grabber")).fillColor()->hex(), "#DBD8E6");
+  EXPECT_EQ(h.get(ui::Query::testId("sheet")).fillColor()->hex(), "#FCFCFE");
+  EXPECT_EQ(h.accessibilityTree().children.size(), 0u);  // the grabber is silent
+}
+
+TEST(BottomSheetPanel, TallContentScrollsUnderTheGrabber) {
+  ui::testkit::Fixture f;
+  ui::Harness h(atTop(panel(900)), f.options({320, 400}));
+  EXPECT_EQ(h.get(ui::Query::testId("grabber")).frame().y, 12);
+  // 900 points of content in a panel no taller than the page: the content scrolls.
+  bool shownWhole = false;
+  for (std::size_t i = 0; i < h.count(ui::Query::testId("content")); ++i)
+    shownWhole |= h.get(ui::Query::testId("content", i)).frame().height == 900;
+  EXPECT_TRUE(shownWhole);
+  EXPECT_LE(h.get(ui::Query::testId("panel")).frame().height, 400);
+}
+
+}  // namespace
+}  // namespace MarvaneDesign

@@ -1,0 +1,311 @@
+#include "agent/ui/animator.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "agent/ui/internal/node.hpp"
+#include "agent/ui/motion.hpp"
+
+namespace ui {
+
+namespace {
+
+double mix(double a, double b, double p) { return a + (b - a) * p; }
+
+RGBA mix(const RGBA& a, const RGBA& b, double p) {
+  return {mix(a.red, b.red, p), mix(a.green, b.green, p), mix(a.blue, b.blue, p),
+          mix(a.alpha, b.alpha, p)};
+}
+
+Rect mix(const Rect& a, const Rect& b, double p) {
+  return {mix(a.x, b.x, p), mix(a.y, b.y, p), mix(a.width, b.width, p), mix(a.height, b.height, p)};
+}
+
+Transform mix(const Transform& a, const Transform& b, double p) {
+  return {mix(a.a, b.a, p), mix(a.b, b.b, p),   mix(a.c, b.c, p),
+          mix(a.d, b.d, p), mix(a.tx, b.tx, p), mix(a.ty, b.ty, p)};
+}
+
+Paint mix(const Paint& a, const Paint& b, double p) {
+  const auto* ca = std::get_if<RGBA>(&a);
+  const auto* cb = std::get_if<RGBA>(&b);
+  if (ca && cb) return mix(*ca, *cb, p);
+  return b;  // gradients change at once
+}
+
+// The rectangle around `r` once mapped.
+Rect mapped(const Transform& t, const Rect& r) {
+  const Point corners[] = {t.apply({r.x, r.y}), t.apply({r.maxX(), r.y}), t.apply({r.x, r.maxY()}),
+                           t.apply({r.maxX(), r.maxY()})};
+  double x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+  for (const Point& c : corners) {
+    x0 = std::min(x0, c.x);
+    y0 = std::min(y0, c.y);
+    x1 = std::max(x1, c.x);
+    y1 = std::max(y1, c.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The map that takes `shown` to the rectangle `p` of the way from `from` to `to`.
+Transform reshaping(const Rect& shown, const Rect& from, const Rect& to, double p) {
+  const Rect at = mix(from, to, p);
+  const double sx = shown.width > 0 ? at.width / shown.width : 1;
+  const double sy = shown.height > 0 ? at.height / shown.height : 1;
+  return Transform::translation(-shown.x, -shown.y)
+      .concatenating(Transform::scale(sx, sy))
+      .concatenating(Transform::translation(at.x, at.y));
+}
+
+// `to` as it is `p` of the way from `from`; geometry stays put under reduce motion.
+DisplayItem between(const DisplayItem& from, const DisplayItem& to, double p, bool moves) {
+  if (from.content.index() != to.content.index()) return to;
+  DisplayItem out = to;
+  const double g = moves ? p : 1;
+  out.transform = mix(from.transform, to.transform, g);  // shapes set their own below
+  std::visit(
+      [&](auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        const auto& f = std::get<T>(from.content);
+        if constexpr (std::is_same_v<T, FillItem> || std::is_same_v<T, StrokeItem>) {
+          // Shapes move as the rectangles they are shown in, so that a change caught
+          // half way turns from where it is shown.
+          c.paint = mix(f.paint, c.paint, p);
+          const Rect shownFrom = mapped(from.transform, f.path.bounds());
+          const Rect shownTo = mapped(to.transform, c.path.bounds());
+          out.transform = to.transform.concatenating(reshaping(shownTo, shownFrom, shownTo, g));
+        } else if constexpr (std::is_same_v<T, TextItem>) {
+          c.color = mix(f.color, c.color, p);
+          c.origin = {mix(f.origin.x, c.origin.x, g), mix(f.origin.y, c.origin.y, g)};
+        } else if constexpr (std::is_same_v<T, SymbolItem>) {
+          c.color = mix(f.color, c.color, p);
+          c.rect = mix(f.rect, c.rect, g);
+        } else if constexpr (std::is_same_v<T, ImageItem>) {
+          c.rect = mix(f.rect, c.rect, g);
+          c.opacity = mix(f.opacity, c.opacity, p);
+        } else if constexpr (std::is_same_v<T, BeginGroup>) {
+          c.opacity = mix(f.opacity, c.opacity, p);
+        }
+      },
+      out.content);
+  return out;
+}
+
+void fade(Paint& paint, double v) {
+  std::visit(
+      [v](auto& p) {
+        using T = std::decay_t<decltype(p)>;
+        if constexpr (std::is_same_v<T, RGBA>) {
+          p.alpha *= v;
+        } else {
+          for (auto& s : p.stops) s.color.alpha *= v;
+        }
+      },
+      paint);
+}
+
+// An item `v` of the way in (1: fully there) by a transition around `frame`.
+DisplayItem entering(DisplayItem item, const Transition& t, const Rect& frame, double v,
+                     bool reduceMotion) {
+  Transition::Kind kind = t.kind;
+  if (reduceMotion && kind != Transition::Kind::identity) kind = Transition::Kind::opacity;
+  Transform local;
+  switch (kind) {
+    case Transition::Kind::identity:
+      return item;
+    case Transition::Kind::opacity:
+      std::visit(
+          [v](auto& c) {
+            using T = std::decay_t<decltype(c)>;
+            if constexpr (std::is_same_v<T, FillItem> || std::is_same_v<T, StrokeItem>) {
+              fade(c.paint, v);
+            } else if constexpr (std::is_same_v<T, TextItem>) {
+              c.color.alpha *= v;
+              for (auto& line : c.lines)
+                for (auto& r : line.runs)
+                  if (r.color) r.color->alpha *= v;
+            } else if constexpr (std::is_same_v<T, SymbolItem>) {
+              c.color.alpha *= v;
+            } else if constexpr (std::is_same_v<T, ImageItem> || std::is_same_v<T, BeginGroup>) {
+              c.opacity *= v;
+            }
+          },
+          item.content);
+      return item;
+    case Transition::Kind::scale: {
+      const Point a = t.anchor.in(frame);
+      const double s = mix(t.scale, 1, v);
+      local = Transform::translation(-a.x, -a.y)
+                  .concatenating(Transform::scale(s, s))
+                  .concatenating(Transform::translation(a.x, a.y));
+      break;
+    }
+    case Transition::Kind::move: {
+      const double w = frame.width, h = frame.height, u = 1 - v;
+      const double dx = t.edge == Edge::leading ? -w : t.edge == Edge::trailing ? w : 0;
+      const double dy = t.edge == Edge::top ? -h : t.edge == Edge::bottom ? h : 0;
+      local = Transform::translation(dx * u, dy * u);
+      break;
+    }
+    case Transition::Kind::offset:
+      local = Transform::translation(t.dx * (1 - v), t.dy * (1 - v));
+      break;
+  }
+  item.transform = item.transform.concatenating(local);
+  return item;
+}
+
+}  // namespace
+
+std::optional<Animation> Animator::animationFor(const Entry& e, const Commit& c) const {
+  if (c.transaction && c.transaction->disablesAnimations) return std::nullopt;
+  // The innermost animation modifier around the view wins over the transaction.
+  if (c.records)
+    for (internal::Identity id : e.ancestry)
+      for (const auto& r : *c.records)
+        if (r.id == id) return r.animation;
+  if (c.transaction) return c.transaction->animation;
+  return std::nullopt;
+}
+
+DisplayItem Animator::shown(const Entry& e, double now) const {
+  auto it = tracks_.find(e.key);
+  if (it == tracks_.end()) return e.item;
+  const Track& t = it->second;
+  const double elapsed = now - t.start;
+  if (elapsed >= animationDuration(t.animation)) return t.phase == Phase::remove ? t.from : e.item;
+  const double p = animationProgress(t.animation, elapsed);
+  switch (t.phase) {
+    case Phase::change:
+      return between(t.from, e.item, p, !t.reduceMotion);
+    case Phase::insert:
+      return entering(e.item, e.transition, e.transitionFrame, std::clamp(p, 0.0, 1.0),
+                      t.reduceMotion);
+    case Phase::remove:
+      return entering(t.from, e.transition, e.transitionFrame, std::clamp(1 - p, 0.0, 1.0),
+                      t.reduceMotion);
+  }
+  return e.item;
+}
+
+void Animator::commit(const DisplayList& list, const Commit& c) {
+  // Where everything is shown now, before the new frame replaces it.
+  std::map<Key, DisplayItem> before;
+  std::map<Key, const Entry*> old;
+  for (const auto& e : entries_) {
+    before.emplace(e.key, shown(e, c.now));
+    old.emplace(e.key, &e);
+  }
+  for (const auto& [at, e] : removed_) before.emplace(e.key, shown(e, c.now));
+
+  std::vector<Entry> next;
+  next.reserve(list.size());
+  std::map<internal::Identity, std::size_t> counts;
+  std::set<Key> present;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const DisplayItem& item = list[i];
+    Entry e;
+    e.item = item;
+    e.item.source = nullptr;
+    const internal::Identity id = item.source ? item.source->id() : 0;
+    e.key = {id, item.source ? counts[id]++ : i};
+    for (const Node* n = item.source; n; n = n->parent()) {
+      e.ancestry.push_back(n->id());
+      if (const Transition* t = n->transition(); t && e.transitionFrame == Rect{}) {
+        e.transition = *t;
+        e.transitionFrame = n->frame();
+      }
+    }
+    if (e.transitionFrame == Rect{} && item.source) e.transitionFrame = item.source->frame();
+    present.insert(e.key);
+    next.push_back(std::move(e));
+  }
+
+  std::map<Key, Track> tracks;
+  for (const Entry& e : next) {
+    if (!e.key.first) continue;
+    auto was = old.find(e.key);
+    auto track = tracks_.find(e.key);
+    const std::optional<Animation> animation = first_ ? std::nullopt : animationFor(e, c);
+    if (was != old.end() && was->second->item.drawsLike(e.item)) {
+      // Unchanged: an animation under way carries on.
+      if (track != tracks_.end() && track->second.phase != Phase::remove)
+        tracks.emplace(e.key, track->second);
+      continue;
+    }
+    if (!animation) continue;
+    auto shownBefore = before.find(e.key);
+    if (shownBefore != before.end()) {
+      tracks.emplace(e.key,
+                     Track{Phase::change, shownBefore->second, *animation, c.now, c.reduceMotion});
+    } else {
+      tracks.emplace(e.key, Track{Phase::insert, e.item, *animation, c.now, c.reduceMotion});
+    }
+  }
+
+  // Drawings gone from the frame leave by their transition when an animation covers them;
+  // the ones already leaving carry on.
+  std::vector<std::pair<std::size_t, Entry>> removed;
+  auto keepRemoved = [&](std::size_t at, const Entry& e, std::optional<Track> t) {
+    if (!t) return;
+    tracks.emplace(e.key, *t);
+    removed.emplace_back(at, e);
+  };
+  std::size_t anchor = 0;
+  std::map<Key, std::size_t> position;
+  for (std::size_t i = 0; i < next.size(); ++i) position.emplace(next[i].key, i + 1);
+  for (const auto& e : entries_) {
+    if (auto p = position.find(e.key); p != position.end()) {
+      anchor = p->second;
+      continue;
+    }
+    if (!e.key.first || present.count(e.key)) continue;
+    std::optional<Animation> animation = animationFor(e, c);
+    if (!animation) continue;
+    keepRemoved(anchor, e,
+                Track{Phase::remove, before.at(e.key), *animation, c.now, c.reduceMotion});
+  }
+  for (const auto& [at, e] : removed_) {
+    auto t = tracks_.find(e.key);
+    if (present.count(e.key) || t == tracks_.end() ||
+        c.now - t->second.start >= animationDuration(t->second.animation))
+      continue;
+    keepRemoved(std::min(at, next.size()), e, t->second);
+  }
+  std::stable_sort(removed.begin(), removed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+
+  entries_ = std::move(next);
+  removed_ = std::move(removed);
+  tracks_ = std::move(tracks);
+  first_ = false;
+}
+
+DisplayList Animator::frame(double now) const {
+  DisplayList out;
+  out.reserve(entries_.size() + removed_.size());
+  auto r = removed_.begin();
+  auto flushRemoved = [&](std::size_t upTo) {
+    for (; r != removed_.end() && r->first <= upTo; ++r) {
+      auto t = tracks_.find(r->second.key);
+      if (t == tracks_.end() || now - t->second.start >= animationDuration(t->second.animation))
+        continue;
+      out.push_back(shown(r->second, now));
+    }
+  };
+  flushRemoved(0);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    out.push_back(shown(entries_[i], now));
+    flushRemoved(i + 1);
+  }
+  flushRemoved(entries_.size() + removed_.size());
+  return out;
+}
+
+bool Animator::isAnimating(double now) const {
+  for (const auto& [key, t] : tracks_)
+    if (now - t.start < animationDuration(t.animation)) return true;
+  return false;
+}
+
+}  // namespace ui

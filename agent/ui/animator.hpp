@@ -1,0 +1,68 @@
+#pragma once
+
+// Animates between the frames a view host builds. Each drawing is known by the view
+// that drew it (its identity) and its place among that view's drawings; when a build
+// changes a drawing under an animation (a transaction's, or an animation modifier's
+// whose value changed around it), the drawing moves from where it was shown to where
+// it now goes: frames and transforms, colours and opacity. Drawings that appear or
+// disappear under an animation come and go by their transitions; removed ones are kept
+// on screen until they have gone. With reduce motion, nothing moves or scales: changes
+// and transitions become cross-fades.
+//
+//   animator.commit(host.displayList(), {.records = ..., .transaction = ..., .now = t});
+//   renderer.draw(animator.frame(t));   // each frame until !animator.isAnimating(t)
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "agent/ui/display_list.hpp"
+#include "agent/ui/internal/graph.hpp"
+#include "agent/ui/transaction.hpp"
+
+namespace ui {
+
+struct Commit {
+  const std::vector<internal::AnimationRecord>* records = nullptr;  // by subtree
+  std::optional<Transaction> transaction{};
+  double now = 0;
+  bool reduceMotion = false;
+};
+
+class Animator {
+ public:
+  // Takes a newly built frame. Its items' sources must be alive for this call.
+  void commit(const DisplayList& list, const Commit& commit);
+  // What to show at `now`.
+  DisplayList frame(double now) const;
+  bool isAnimating(double now) const;
+
+ private:
+  using Key = std::pair<internal::Identity, std::size_t>;  // view, its n-th drawing
+  struct Entry {
+    Key key;
+    DisplayItem item;                          // source cleared: entries outlive their nodes
+    std::vector<internal::Identity> ancestry;  // the view and the views around it
+    Transition transition;
+    Rect transitionFrame;
+  };
+  enum class Phase { change, insert, remove };
+  struct Track {
+    Phase phase;
+    DisplayItem from;
+    Animation animation;
+    double start;
+    bool reduceMotion;
+  };
+
+  std::optional<Animation> animationFor(const Entry& e, const Commit& c) const;
+  DisplayItem shown(const Entry& e, double now) const;
+
+  std::vector<Entry> entries_;
+  std::vector<std::pair<std::size_t, Entry>> removed_;  // drawn after entries_[first - 1]
+  std::map<Key, Track> tracks_;
+  bool first_ = true;
+};
+
+}  // namespace ui

@@ -1,0 +1,441 @@
+#include "agent/ui/backends/gtk_window_host.hpp"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace ui::backends {
+
+namespace {
+
+// The motion clock when the caller gives none: seconds since the host began.
+class SteadyClock final : public MotionClock {
+ public:
+  double now() const override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+RGBA windowBackground(ColorScheme scheme) {
+  return scheme == ColorScheme::dark ? RGBA{0.11, 0.11, 0.12, 1} : RGBA{1, 1, 1, 1};
+}
+
+// The name views know a key by ("a", "Return", "ArrowLeft"…), from its unshifted value.
+std::string keyName(guint keyval) {
+  switch (keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+      return "Return";
+    case GDK_KEY_Escape:
+      return "Escape";
+    case GDK_KEY_Tab:
+    case GDK_KEY_ISO_Left_Tab:
+      return "Tab";
+    case GDK_KEY_Left:
+      return "ArrowLeft";
+    case GDK_KEY_Right:
+      return "ArrowRight";
+    case GDK_KEY_Up:
+      return "ArrowUp";
+    case GDK_KEY_Down:
+      return "ArrowDown";
+    case GDK_KEY_BackSpace:
+      return "Backspace";
+    case GDK_KEY_Delete:
+      return "Delete";
+    case GDK_KEY_space:
+      return " ";
+    default:
+      break;
+  }
+  if (keyval > 0x20 && keyval < 0x7F) return std::string(1, static_cast<char>(keyval));
+  const char* name = gdk_keyval_name(keyval);
+  return name ? name : "";
+}
+
+// The key as pressed without shift: shortcuts name "1", not "exclam".
+guint unshifted(GdkEventKey* e) {
+  guint keyval = e->keyval;
+  GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_window_get_display(e->window));
+  gdk_keymap_translate_keyboard_state(keymap, e->hardware_keycode, GdkModifierType(0), e->group,
+                                      &keyval, nullptr, nullptr, nullptr);
+  return keyval;
+}
+
+// GTK is set up once per process, on X11 only and without opening a display: each host
+// opens its own.
+void startGtk() {
+  static const bool started = [] {
+    gdk_set_allowed_backends("x11");
+    return gtk_parse_args(nullptr, nullptr) != FALSE;
+  }();
+  if (!started) throw WindowHostError(WindowHostError::Kind::display, "GTK cannot start");
+}
+
+// GTK 3 keeps a display for the life of the process (closing one leaves its settings
+// behind), so hosts on the same display share it.
+GdkDisplay* openDisplay(const std::string& name) {
+  GSList* open = gdk_display_manager_list_displays(gdk_display_manager_get());
+  GdkDisplay* found = nullptr;
+  for (GSList* d = open; d != nullptr && found == nullptr; d = d->next)
+    if (name == gdk_display_get_name(static_cast<GdkDisplay*>(d->data)))
+      found = static_cast<GdkDisplay*>(d->data);
+  g_slist_free(open);
+  return found != nullptr ? found : gdk_display_open(name.c_str());
+}
+
+GdkMonitor* monitorAt(GdkDisplay* display, int index) {
+  // Screen 0 is the primary monitor; the others follow in the display's order.
+  std::vector<GdkMonitor*> ordered;
+  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+  if (primary != nullptr) ordered.push_back(primary);
+  for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+    GdkMonitor* m = gdk_display_get_monitor(display, i);
+    if (m != primary) ordered.push_back(m);
+  }
+  if (index < 0 || index >= static_cast<int>(ordered.size()))
+    return ordered.empty() ? nullptr : ordered.front();
+  return ordered[static_cast<std::size_t>(index)];
+}
+
+Rect rectOf(const GdkRectangle& r) {
+  return {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+          static_cast<double>(r.height)};
+}
+
+int pixels(double points) { return std::max(1, static_cast<int>(std::lround(points))); }
+
+}  // namespace
+
+struct GtkWindowHost::Window {
+  GtkWindowHost* host = nullptr;
+  WindowId id = 0;
+  WindowSpec spec;
+  Rect frame;  // desktop points
+  std::unique_ptr<WindowContent> content;
+  GtkWidget* window = nullptr;
+  GtkWidget* area = nullptr;
+  bool mapped = false;
+};
+
+// GTK's signal handlers, one per event the host takes; `data` is the Window.
+struct WindowEvents {
+  static GtkWindowHost::Window& of(gpointer data) {
+    return *static_cast<GtkWindowHost::Window*>(data);
+  }
+  static double now(GtkWindowHost::Window& w) { return w.host->options_.clock->now(); }
+
+  static gboolean draw(GtkWidget*, cairo_t* cr, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.host->draw(w, cr);
+    return TRUE;
+  }
+  static gboolean tick(GtkWidget* area, GdkFrameClock*, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    if (w.content->needsFrame(now(w))) gtk_widget_queue_draw(area);
+    return G_SOURCE_CONTINUE;
+  }
+  static void sizeAllocate(GtkWidget*, GdkRectangle* allocation, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    const Size size{static_cast<double>(allocation->width),
+                    static_cast<double>(allocation->height)};
+    if (size == w.frame.size()) return;
+    w.frame.width = size.width;
+    w.frame.height = size.height;
+    w.content->host().setSize(size);
+  }
+  static gboolean configure(GtkWidget*, GdkEventConfigure* e, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.frame.x = e->x;
+    w.frame.y = e->y;
+    return FALSE;
+  }
+  static gboolean map(GtkWidget* window, GdkEvent*, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.mapped = true;
+    // Without a window manager nobody else gives the key window the keyboard.
+    if (w.host->key_ == w.id) gdk_window_focus(gtk_widget_get_window(window), GDK_CURRENT_TIME);
+    return FALSE;
+  }
+  static gboolean focusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.host->key_ = w.id;
+    return FALSE;
+  }
+  static gboolean deleted(GtkWidget*, GdkEvent*, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.host->close(w.id);
+    return TRUE;  // closed by the host, not by GTK
+  }
+  static gboolean buttonPress(GtkWidget*, GdkEventButton* e, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    if (e->type != GDK_BUTTON_PRESS || (e->button != 1 && e->button != 3)) return FALSE;
+    if (!w.spec.fullScreenCover) w.host->makeKey(w.id);
+    w.content->input().pointerDown(
+        {e->x, e->y}, now(w), e->button == 1 ? PointerButton::primary : PointerButton::secondary);
+    return TRUE;
+  }
+  static gboolean buttonRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    if (e->button != 1) return FALSE;
+    w.content->input().pointerUp({e->x, e->y}, now(w));
+    return TRUE;
+  }
+  static gboolean motion(GtkWidget*, GdkEventMotion* e, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.content->input().pointerMove({e->x, e->y}, now(w));
+    return TRUE;
+  }
+  static gboolean leave(GtkWidget*, GdkEventCrossing*, gpointer data) {
+    of(data).content->input().pointerExit();
+    return FALSE;
+  }
+  static gboolean keyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    const auto state = e->state;
+    return w.content->key({.key = keyName(unshifted(e)),
+                           .shift = (state & GDK_SHIFT_MASK) != 0,
+                           .command = (state & GDK_CONTROL_MASK) != 0,
+                           .option = (state & GDK_MOD1_MASK) != 0},
+                          w.host->shortcuts_)
+               ? TRUE
+               : FALSE;
+  }
+};
+
+GtkWindowHost::GtkWindowHost(const std::string& display, HostOptions options,
+                             CairoRenderer& renderer)
+    : display_(nullptr), options_(std::move(options)), renderer_(renderer) {
+  startGtk();
+  const char* env = std::getenv("DISPLAY");
+  const std::string name = display.empty() ? (env ? env : "") : display;
+  if (!name.empty()) display_ = openDisplay(name);
+  if (display_ == nullptr)
+    throw WindowHostError(WindowHostError::Kind::display,
+                          "cannot open the X display " + (name.empty() ? "$DISPLAY" : name));
+  // GTK's widgets find their settings through the default display.
+  GdkDisplayManager* manager = gdk_display_manager_get();
+  if (gdk_display_manager_get_default_display(manager) == nullptr)
+    gdk_display_manager_set_default_display(manager, display_);
+  if (options_.clock == nullptr) {
+    ownClock_ = std::make_unique<SteadyClock>();
+    options_.clock = ownClock_.get();
+  }
+}
+
+GtkWindowHost::~GtkWindowHost() {
+  while (!windows_.empty()) close(windows_.begin()->first);
+  if (dropSource_ != 0) g_source_remove(dropSource_);
+  closed_.clear();
+}
+
+std::vector<Screen> GtkWindowHost::screens() const {
+  std::vector<Screen> out;
+  const int count = gdk_display_get_n_monitors(display_);
+  for (int i = 0; i < count; ++i) {
+    GdkMonitor* m = monitorAt(display_, i);
+    GdkRectangle geometry, workarea;
+    gdk_monitor_get_geometry(m, &geometry);
+    gdk_monitor_get_workarea(m, &workarea);
+    out.push_back({i, rectOf(geometry), rectOf(workarea)});
+  }
+  return out;
+}
+
+WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
+  const auto all = screens();
+  const Screen& screen = screenFor(all, spec.screen);
+  const Rect frame = placeWindow(spec, screen);
+  auto owned = std::make_unique<Window>();
+  Window& w = *owned;
+  w.host = this;
+  w.id = next_++;
+  w.spec = spec;
+  w.frame = frame;
+  HostOptions o = options_;
+  o.size = frame.size();
+  w.content = std::make_unique<WindowContent>(std::move(root), o);
+
+  w.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* window = GTK_WINDOW(w.window);
+  gtk_window_set_screen(window, gdk_display_get_default_screen(display_));
+  gtk_window_set_title(window, spec.title.c_str());
+  gtk_window_set_default_size(window, pixels(frame.width), pixels(frame.height));
+  gtk_window_move(window, static_cast<int>(std::lround(frame.x)),
+                  static_cast<int>(std::lround(frame.y)));
+  if (spec.level != WindowLevel::normal || spec.kind == WindowKind::panel)
+    gtk_window_set_keep_above(window, TRUE);
+  if (spec.kind == WindowKind::panel) {
+    gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
+    gtk_window_set_skip_taskbar_hint(window, TRUE);
+  }
+  if (spec.fullScreenCover) {
+    gtk_window_set_decorated(window, FALSE);
+    GdkMonitor* monitor = monitorAt(display_, screen.index);
+    for (int i = 0; i < gdk_display_get_n_monitors(display_); ++i)
+      if (gdk_display_get_monitor(display_, i) == monitor)
+        gtk_window_fullscreen_on_monitor(window, gdk_display_get_default_screen(display_), i);
+  }
+  gtk_window_set_focus_on_map(window, spec.becomesKey ? TRUE : FALSE);
+
+  w.area = gtk_drawing_area_new();
+  gtk_widget_set_can_focus(w.area, TRUE);
+  gtk_widget_add_events(w.area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                    GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
+  gtk_container_add(GTK_CONTAINER(w.window), w.area);
+
+  gpointer data = &w;
+  g_signal_connect(w.area, "draw", G_CALLBACK(WindowEvents::draw), data);
+  g_signal_connect(w.area, "size-allocate", G_CALLBACK(WindowEvents::sizeAllocate), data);
+  g_signal_connect(w.area, "button-press-event", G_CALLBACK(WindowEvents::buttonPress), data);
+  g_signal_connect(w.area, "button-release-event", G_CALLBACK(WindowEvents::buttonRelease), data);
+  g_signal_connect(w.area, "motion-notify-event", G_CALLBACK(WindowEvents::motion), data);
+  g_signal_connect(w.area, "leave-notify-event", G_CALLBACK(WindowEvents::leave), data);
+  g_signal_connect(w.window, "configure-event", G_CALLBACK(WindowEvents::configure), data);
+  g_signal_connect(w.window, "map-event", G_CALLBACK(WindowEvents::map), data);
+  g_signal_connect(w.window, "focus-in-event", G_CALLBACK(WindowEvents::focusIn), data);
+  g_signal_connect(w.window, "delete-event", G_CALLBACK(WindowEvents::deleted), data);
+  g_signal_connect(w.window, "key-press-event", G_CALLBACK(WindowEvents::keyPress), data);
+  gtk_widget_add_tick_callback(w.area, WindowEvents::tick, data, nullptr);
+
+  const WindowId id = w.id;
+  windows_.emplace(id, std::move(owned));
+  if (spec.becomesKey) key_ = id;
+  gtk_widget_show_all(w.window);
+  return id;
+}
+
+void GtkWindowHost::close(WindowId id) {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return;
+  Window& w = *it->second;
+  g_signal_handlers_disconnect_by_data(w.area, &w);
+  g_signal_handlers_disconnect_by_data(w.window, &w);
+  gtk_widget_destroy(w.window);
+  w.window = w.area = nullptr;
+  closed_.push_back(std::move(it->second));
+  windows_.erase(it);
+  if (key_ == id) key_.reset();
+  dropClosedLater();
+}
+
+void GtkWindowHost::dropClosedLater() {
+  if (dropSource_ != 0) return;
+  dropSource_ = g_idle_add(
+      [](gpointer data) -> gboolean {
+        auto* host = static_cast<GtkWindowHost*>(data);
+        host->dropSource_ = 0;
+        host->closed_.clear();
+        return G_SOURCE_REMOVE;
+      },
+      this);
+}
+
+Rect GtkWindowHost::frame(WindowId id) const {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? Rect{} : it->second->frame;
+}
+
+void GtkWindowHost::setFrame(WindowId id, Rect frame) {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return;
+  Window& w = *it->second;
+  gtk_window_move(GTK_WINDOW(w.window), static_cast<int>(std::lround(frame.x)),
+                  static_cast<int>(std::lround(frame.y)));
+  gtk_window_resize(GTK_WINDOW(w.window), pixels(frame.width), pixels(frame.height));
+  w.frame = frame;
+  w.content->host().setSize(frame.size());
+  gtk_widget_queue_draw(w.area);
+}
+
+void GtkWindowHost::makeKey(WindowId id) {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return;
+  key_ = id;
+  gtk_window_present(GTK_WINDOW(it->second->window));
+}
+
+ViewHost* GtkWindowHost::views(WindowId id) {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second->content->host();
+}
+
+void GtkWindowHost::addShortcut(KeyPress keys, std::function<void()> action) {
+  shortcuts_.add(std::move(keys), std::move(action));
+}
+
+void GtkWindowHost::draw(Window& w, void* cairo) {
+  auto* cr = static_cast<cairo_t*>(cairo);
+  const int scale = gtk_widget_get_scale_factor(w.area);
+  const DisplayList list = w.content->frame(options_.clock->now());
+  const RenderedImage image = renderer_.render(
+      list, {.size = w.frame.size(),
+             .scale = static_cast<double>(scale),
+             .background = windowBackground(w.content->host().environment().colorScheme)});
+  cairo_save(cr);
+  cairo_scale(cr, 1.0 / scale, 1.0 / scale);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, image.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  ++framesDrawn_;
+}
+
+void GtkWindowHost::pump(double wait) {
+  // State changed from outside the views' own events shows on the next frame.
+  const double now = options_.clock->now();
+  for (auto& [id, w] : windows_)
+    if (w->content->needsFrame(now)) gtk_widget_queue_draw(w->area);
+  const std::uint64_t before = framesDrawn_;
+  // Up to one frame: when frames take longer than the clock's interval the next one is
+  // always due, and the caller's loop must still get its turn.
+  const auto drain = [&] {
+    while (framesDrawn_ == before && g_main_context_iteration(nullptr, FALSE)) {
+    }
+  };
+  drain();
+  if (framesDrawn_ == before && wait > 0) {
+    bool woke = false;
+    const guint timer = g_timeout_add(
+        static_cast<guint>(std::ceil(wait * 1000)),
+        [](gpointer data) -> gboolean {
+          *static_cast<bool*>(data) = true;
+          return G_SOURCE_REMOVE;
+        },
+        &woke);
+    g_main_context_iteration(nullptr, TRUE);
+    if (!woke) g_source_remove(timer);
+    drain();
+  }
+}
+
+void GtkWindowHost::runFor(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  constexpr double kFrame = 1.0 / 60;
+  while (std::chrono::steady_clock::now() < end) pump(kFrame);
+}
+
+RenderedImage GtkWindowHost::capture(WindowId id) {
+  Window& w = *windows_.at(id);
+  gdk_display_sync(display_);
+  const int width = pixels(w.frame.width), height = pixels(w.frame.height);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  GdkWindow* window = gtk_widget_get_window(w.area);
+  GdkPixbuf* shown = window ? gdk_pixbuf_get_from_window(window, 0, 0, width, height) : nullptr;
+  if (shown != nullptr) {
+    cairo_t* cr = cairo_create(out);
+    gdk_cairo_set_source_pixbuf(cr, shown, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    g_object_unref(shown);
+  }
+  return RenderedImage(out);
+}
+
+}  // namespace ui::backends

@@ -1,0 +1,90 @@
+#pragma once
+
+// Windows on the desktop through GTK 3 on X11, drawn with Cairo. Each monitor of the
+// display is a screen (the primary one first); a window is a GtkWindow whose drawing
+// area shows the display list of its views, redrawn on the window's frame clock when its
+// views change or animate. The host runs on the interface thread, the one GTK runs on:
+// call pump() from its loop (or runFor in tools and tests), or run GTK's main loop.
+//
+//   ui::backends::GtkWindowHost windows(":0", options, renderer);
+//   auto id = windows.open(Card{}, {.title = "Marvane", .size = {480, 640}});
+//   while (windows.isOpen(id)) windows.pump(1.0 / 60);
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/window_host.hpp"
+
+typedef struct _GdkDisplay GdkDisplay;
+
+namespace ui::backends {
+
+// A window host that cannot reach its display.
+class WindowHostError : public std::runtime_error {
+ public:
+  enum class Kind { display };
+  WindowHostError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+class GtkWindowHost final : public WindowHost {
+ public:
+  // Connects to the X display `display` (empty: $DISPLAY); throws WindowHostError when it
+  // cannot. `options` is the template every window's views get; without a clock the host
+  // uses its own steady one for motion.
+  GtkWindowHost(const std::string& display, HostOptions options, CairoRenderer& renderer);
+  ~GtkWindowHost() override;
+  GtkWindowHost(const GtkWindowHost&) = delete;
+  GtkWindowHost& operator=(const GtkWindowHost&) = delete;
+
+  std::vector<Screen> screens() const override;
+  WindowId open(View root, const WindowSpec& spec) override;
+  void close(WindowId id) override;
+  bool isOpen(WindowId id) const override { return windows_.count(id) > 0; }
+  Rect frame(WindowId id) const override;
+  void setFrame(WindowId id, Rect frame) override;
+  void makeKey(WindowId id) override;
+  std::optional<WindowId> keyWindow() const override { return key_; }
+  ViewHost* views(WindowId id) override;
+  void addShortcut(KeyPress keys, std::function<void()> action) override;
+
+  // Handles what GTK has waiting (events, frames); waits up to `wait` seconds for
+  // something first when nothing was drawn.
+  void pump(double wait = 0);
+  // Pumps for `seconds` (tests, tools).
+  void runFor(double seconds);
+  // What a window shows on the display now, read back from the server.
+  RenderedImage capture(WindowId id);
+  // Frames drawn so far, for benchmarks.
+  std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+ private:
+  struct Window;
+  friend struct WindowEvents;  // GTK's handlers, which reach the host through a Window
+  void draw(Window& w, void* cairo);
+  void dropClosedLater();
+
+  GdkDisplay* display_;
+  std::unique_ptr<MotionClock> ownClock_;
+  HostOptions options_;
+  CairoRenderer& renderer_;
+  std::map<WindowId, std::unique_ptr<Window>> windows_;
+  // Windows closed by their own views (a shortcut, a button) live until the event that
+  // closed them is done with them: they are dropped when GTK is next idle.
+  std::vector<std::unique_ptr<Window>> closed_;
+  unsigned dropSource_ = 0;
+  std::optional<WindowId> key_;
+  ShortcutTable shortcuts_;
+  WindowId next_ = 1;
+  std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace ui::backends

@@ -1,0 +1,221 @@
+#include "agent/ui/input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "agent/ui/internal/node.hpp"
+#include "agent/ui/view_host.hpp"
+
+namespace ui {
+
+namespace {
+
+using internal::Identity;
+
+// The nearest handler of one kind around `n` (the view itself first).
+template <class Has>
+const Node* nearest(const Node* n, Has has) {
+  for (; n; n = n->parent())
+    if (const InputHandlers* h = n->input(); h && has(*h)) return n;
+  return nullptr;
+}
+
+const Node* findId(const Node& n, Identity id) {
+  if (n.id() == id) return &n;
+  for (const auto& c : n.children())
+    if (const Node* hit = findId(*c, id)) return hit;
+  return nullptr;
+}
+
+void inTreeOrder(const Node& n, const std::function<void(const Node&)>& f) {
+  f(n);
+  for (const auto& c : n.children()) inTreeOrder(*c, f);
+}
+
+double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool isControl(const Node& n) { return static_cast<bool>(n.tapAction()); }
+
+}  // namespace
+
+const Node* InputRouter::node(Identity id) const { return findId(host_.root(), id); }
+
+// The control a press on `hit` works: the nearest around it that has an action.
+const Node* InputRouter::controlAt(const Node& hit) const {
+  for (const Node* n = &hit; n; n = n->parent())
+    if (isControl(*n)) return n;
+  return nullptr;
+}
+
+void InputRouter::refresh() {
+  if (host_.needsUpdate()) host_.update();
+}
+
+void InputRouter::pointerDown(Point p, double time, PointerButton button) {
+  refresh();
+  const Node* hit = host_.hitTest(p);
+  if (!hit) return;
+  if (button == PointerButton::secondary) {
+    if (const Node* m = nearest(hit, [](const InputHandlers& h) { return !h.menu.empty(); }))
+      menus_.push_back({m->input()->menu, p});
+    return;
+  }
+  if (const Node* f = nearest(hit, [](const InputHandlers& h) { return h.focusable; }))
+    focus_ = f->id();
+  Press press{hit->id(), std::nullopt, p, time};
+  if (const Node* c = controlAt(*hit)) {
+    press.control = c->id();
+    host_.setPressed(*c, true);
+  }
+  press_ = press;
+  tooltip_.reset();
+  refresh();
+}
+
+void InputRouter::pointerMove(Point p, double time) {
+  refresh();
+  if (!press_) {
+    hover(p, time);
+    return;
+  }
+  const Node* target = node(press_->target);
+  const Node* d =
+      target ? nearest(target, [](const InputHandlers& h) { return h.drag.has_value(); }) : nullptr;
+  if (d && !press_->longPressed) {
+    const DragGesture& g = *d->input()->drag;
+    if (!press_->dragging && distance(p, press_->start) >= g.minimumDistance) {
+      press_->dragging = true;
+      if (press_->control)
+        if (const Node* c = node(*press_->control)) host_.setPressed(*c, false);
+    }
+    if (press_->dragging && g.onChanged)
+      g.onChanged({press_->start, p, {p.x - press_->start.x, p.y - press_->start.y}});
+  }
+  // A pressed control shows itself pressed only while the pointer is on it.
+  if (press_->control && !press_->dragging)
+    if (const Node* c = node(*press_->control)) host_.setPressed(*c, c->frame().contains(p));
+  refresh();
+}
+
+void InputRouter::pointerUp(Point p, double time) {
+  refresh();
+  pointerMove(p, time);
+  if (!press_) return;
+  const Press press = *press_;
+  press_.reset();
+  const Node* target = node(press.target);
+  if (press.dragging) {
+    if (const Node* d =
+            target ? nearest(target, [](const InputHandlers& h) { return h.drag.has_value(); })
+                   : nullptr;
+        d && d->input()->drag->onEnded)
+      d->input()->drag->onEnded({press.start, p, {p.x - press.start.x, p.y - press.start.y}});
+  } else if (press.control && !press.longPressed) {
+    if (const Node* c = node(*press.control)) {
+      host_.setPressed(*c, false);
+      if (c->frame().contains(p)) host_.tap(*c);
+    }
+  }
+  if (press.control)
+    if (const Node* c = node(*press.control)) host_.setPressed(*c, false);
+  refresh();
+}
+
+void InputRouter::pointerExit() {
+  for (Identity id : hovered_)
+    if (const Node* n = node(id)) n->input()->hover(false);
+  hovered_.clear();
+  hoverSince_.reset();
+  tooltip_.reset();
+  refresh();
+}
+
+void InputRouter::hover(Point p, double time) {
+  const Node* hit = host_.hitTest(p);
+  std::vector<const Node*> now;
+  for (const Node* n = hit; n; n = n->parent())
+    if (const InputHandlers* h = n->input(); h && h->hover) now.push_back(n);
+  std::vector<Identity> ids;
+  for (const Node* n : now) ids.push_back(n->id());
+  for (Identity id : hovered_)
+    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+      if (const Node* n = node(id); n && n->input()) n->input()->hover(false);
+  for (const Node* n : now)
+    if (std::find(hovered_.begin(), hovered_.end(), n->id()) == hovered_.end())
+      n->input()->hover(true);
+  hovered_ = std::move(ids);
+  // A tooltip waits for the pointer to rest on one view.
+  const Node* tip =
+      hit ? nearest(hit, [](const InputHandlers& h) { return !h.help.empty(); }) : nullptr;
+  if (!tip) {
+    hoverSince_.reset();
+    tooltip_.reset();
+  } else if (!hoverSince_ || hoverSince_->first != tip->id()) {
+    hoverSince_ = {tip->id(), time};
+    tooltip_.reset();
+  }
+  refresh();
+}
+
+void InputRouter::tick(double time) {
+  refresh();
+  if (press_ && !press_->dragging && !press_->longPressed)
+    if (const Node* target = node(press_->target))
+      if (const Node* l =
+              nearest(target, [](const InputHandlers& h) { return h.longPress.has_value(); })) {
+        const LongPressGesture& g = *l->input()->longPress;
+        if (time - press_->time >= g.minimumDuration) {
+          press_->longPressed = true;
+          if (press_->control)
+            if (const Node* c = node(*press_->control)) host_.setPressed(*c, false);
+          if (g.perform) g.perform();
+        }
+      }
+  if (hoverSince_ && !tooltip_ && time - hoverSince_->second >= kTooltipDelay)
+    if (const Node* n = node(hoverSince_->first)) tooltip_ = Tooltip{n->input()->help, n->frame()};
+  refresh();
+}
+
+bool InputRouter::key(const KeyPress& press) {
+  refresh();
+  if (press.key == "Tab") {
+    std::vector<Identity> order;
+    inTreeOrder(host_.root(), [&](const Node& n) {
+      if (const InputHandlers* h = n.input(); h && h->focusable) order.push_back(n.id());
+    });
+    if (order.empty()) return false;
+    auto at = focus_ ? std::find(order.begin(), order.end(), *focus_) : order.end();
+    std::size_t i = 0;
+    if (at != order.end()) {
+      const auto k = static_cast<std::size_t>(at - order.begin());
+      i = press.shift ? (k + order.size() - 1) % order.size() : (k + 1) % order.size();
+    } else if (press.shift) {
+      i = order.size() - 1;
+    }
+    focus_ = order[i];
+    return true;
+  }
+  const Node* f = focus_ ? node(*focus_) : nullptr;
+  for (const Node* n = f; n; n = n->parent())
+    if (const InputHandlers* h = n->input(); h && h->keyPress && h->keyPress(press)) {
+      refresh();
+      return true;
+    }
+  if (f && (press.key == "Return" || press.key == " ") && controlAt(*f)) {
+    host_.tap(*controlAt(*f));
+    refresh();
+    return true;
+  }
+  const Node* shortcut = nullptr;
+  inTreeOrder(host_.root(), [&](const Node& n) {
+    if (const InputHandlers* h = n.input(); !shortcut && h && h->shortcut && *h->shortcut == press)
+      shortcut = &n;
+  });
+  if (shortcut && host_.tap(*shortcut)) {
+    refresh();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace ui

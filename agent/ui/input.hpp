@@ -1,0 +1,92 @@
+#pragma once
+
+// Input from a window, routed to the views under the pointer and to the focused view.
+// The window host turns its events into these calls, in the host's points, with times
+// on the motion clock; tests call them directly.
+//
+//   ui::InputRouter input(host);
+//   input.pointerDown({40, 120}, t);     // presses the button there (its style sees it)
+//   input.pointerUp({40, 120}, t + 0.1);  // runs it, if the pointer is still on it
+//   input.key({.key = "Tab"});           // focus moves to the next focusable view
+//
+// Views take part through modifiers: onHover, onTapGesture, gesture(DragGesture{...}),
+// onLongPressGesture, focusable, onKeyPress, keyboardShortcut, help (a tooltip) and
+// contextMenu. Menus, tooltips and popovers are recorded for the window host to show.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/ui/geometry.hpp"
+#include "agent/ui/internal/graph.hpp"
+#include "agent/ui/view.hpp"
+
+namespace ui {
+
+class ViewHost;
+class Node;
+
+struct Tooltip {
+  std::string text;
+  Rect frame;
+};
+
+struct OpenMenu {
+  std::vector<MenuItem> items;
+  Point at;
+};
+
+class InputRouter {
+ public:
+  // Hover must rest this long before a tooltip shows.
+  static constexpr double kTooltipDelay = 1.0;
+
+  explicit InputRouter(ViewHost& host) : host_(host) {}
+
+  void pointerDown(Point p, double time, PointerButton button = PointerButton::primary);
+  void pointerMove(Point p, double time);
+  void pointerUp(Point p, double time);
+  void pointerExit();
+  // Fires long presses and shows tooltips whose time has come.
+  void tick(double time);
+  // Tab and shift-Tab move focus; other keys go to the focused view and the views around
+  // it, then to keyboard shortcuts; Return and space press a focused control. Returns
+  // whether a view took the key.
+  bool key(const KeyPress& press);
+
+  std::optional<internal::Identity> focused() const { return focus_; }
+  const std::optional<Tooltip>& tooltip() const { return tooltip_; }
+  // Context menus opened by a secondary click, oldest first; the host takes them.
+  std::vector<OpenMenu> takeMenus() { return std::exchange(menus_, {}); }
+  // Chooses an item of an open menu.
+  static void choose(const MenuItem& item) {
+    if (item.action) item.action();
+  }
+
+ private:
+  struct Press {
+    internal::Identity target;  // the view under the pointer
+    std::optional<internal::Identity> control;
+    Point start;
+    double time;
+    bool dragging = false;
+    bool longPressed = false;
+  };
+  const Node* node(internal::Identity id) const;
+  const Node* controlAt(const Node& hit) const;
+  void refresh();
+  void hover(Point p, double time);
+  void cancelPress();
+
+  ViewHost& host_;
+  std::optional<Press> press_;
+  std::vector<internal::Identity> hovered_;
+  std::optional<std::pair<internal::Identity, double>> hoverSince_;
+  std::optional<internal::Identity> focus_;
+  std::optional<Tooltip> tooltip_;
+  std::vector<OpenMenu> menus_;
+};
+
+}  // namespace ui

@@ -1,0 +1,130 @@
+#include "agent/ui/motion.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ui {
+
+double bezierTiming(double x1, double y1, double x2, double y2, double x) {
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  auto coord = [](double a, double b, double t) {
+    const double u = 1 - t;
+    return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
+  };
+  // The curve's x grows with t, so halving finds the t of x.
+  double lo = 0, hi = 1;
+  for (int i = 0; i < 50; ++i) {
+    const double mid = (lo + hi) / 2;
+    (coord(x1, x2, mid) < x ? lo : hi) = mid;
+  }
+  return coord(y1, y2, (lo + hi) / 2);
+}
+
+double springValue(double response, double damping, double t) {
+  if (t <= 0) return 0;
+  const double omega = 2 * std::numbers::pi / std::max(response, 1e-3);
+  const double zeta = std::max(damping, 0.0);
+  if (zeta < 1) {
+    const double wd = omega * std::sqrt(1 - zeta * zeta);
+    return 1 -
+           std::exp(-zeta * omega * t) * (std::cos(wd * t) + zeta * omega / wd * std::sin(wd * t));
+  }
+  if (zeta == 1) return 1 - std::exp(-omega * t) * (1 + omega * t);
+  const double root = omega * std::sqrt(zeta * zeta - 1);
+  const double r1 = -zeta * omega + root, r2 = -zeta * omega - root;
+  // x(0) = 0 and x'(0) = 0 fix the two exponentials' weights.
+  return 1 - (r2 * std::exp(r1 * t) - r1 * std::exp(r2 * t)) / (r2 - r1);
+}
+
+namespace {
+
+double curveValue(Animation::Curve curve, double x) {
+  switch (curve) {
+    case Animation::Curve::linear:
+      return std::clamp(x, 0.0, 1.0);
+    case Animation::Curve::easeIn:
+      return bezierTiming(0.42, 0, 1, 1, x);
+    case Animation::Curve::easeOut:
+      return bezierTiming(0, 0, 0.58, 1, x);
+    case Animation::Curve::easeInOut:
+    case Animation::Curve::spring:
+      return bezierTiming(0.42, 0, 0.58, 1, x);
+  }
+  return x;
+}
+
+// When a spring stays within a thousandth of rest: the bound of its swing has shrunk
+// that far (underdamped), or its monotone approach has come that close (otherwise).
+double springSettle(double response, double damping) {
+  const double omega = 2 * std::numbers::pi / std::max(response, 1e-3);
+  const double zeta = std::max(damping, 1e-3);
+  if (zeta < 1) {
+    const double amplitude = 1 / std::sqrt(1 - zeta * zeta);
+    return std::log(amplitude / 1e-3) / (zeta * omega);
+  }
+  double hi = response;
+  while (1 - springValue(response, zeta, hi) > 1e-3) hi *= 2;
+  double lo = 0;
+  for (int i = 0; i < 50; ++i) {
+    const double mid = (lo + hi) / 2;
+    (1 - springValue(response, zeta, mid) > 1e-3 ? lo : hi) = mid;
+  }
+  return hi;
+}
+
+}  // namespace
+
+double animationProgress(const Animation& a, double elapsed) {
+  const double t = elapsed - a.delay;
+  if (t <= 0) return 0;
+  if (a.curve == Animation::Curve::spring) {
+    if (t >= animationDuration(a) - a.delay) return 1;
+    return springValue(a.response, a.dampingFraction, t);
+  }
+  if (a.duration <= 0) return 1;
+  return curveValue(a.curve, t / a.duration);
+}
+
+double animationDuration(const Animation& a) {
+  if (a.curve == Animation::Curve::spring)
+    return a.delay + springSettle(a.response, a.dampingFraction);
+  return a.delay + std::max(0.0, a.duration);
+}
+
+double KeyframeTrack::duration() const {
+  double total = 0;
+  for (const auto& k : keyframes) total += std::max(0.0, k.duration);
+  return total;
+}
+
+double KeyframeTrack::valueAt(double t) const {
+  double from = initial, start = 0;
+  for (const auto& k : keyframes) {
+    const double d = std::max(0.0, k.duration);
+    if (t < start + d) {
+      const double x = (t - start) / d;
+      double p = x;
+      switch (k.kind) {
+        case Keyframe::Kind::linear:
+          break;
+        case Keyframe::Kind::cubic:
+          p = bezierTiming(0.42, 0, 0.58, 1, x);
+          break;
+        case Keyframe::Kind::spring:
+          p = springValue(d, k.dampingFraction, t - start);
+          break;
+        case Keyframe::Kind::move:
+          p = 0;
+          break;
+      }
+      return from + (k.value - from) * p;
+    }
+    from = k.value;
+    start += d;
+  }
+  return from;
+}
+
+}  // namespace ui

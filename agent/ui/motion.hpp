@@ -1,0 +1,51 @@
+#pragma once
+
+// Sampling animations and keyframes at a time. Pure functions of the elapsed seconds:
+// the frame clock that drives them belongs to the host.
+//
+//   double p = ui::animationProgress(ui::Animation::spring(0.5, 0.6), 0.12);  // may pass 1
+//   ui::KeyframeTrack bounce{0, {{.value = -12, .duration = 0.15, .kind =
+//   ui::Keyframe::Kind::cubic},
+//                                {.value = 0, .duration = 0.4, .kind =
+//                                ui::Keyframe::Kind::spring}}};
+//   double y = bounce.valueAt(0.2);
+
+#include <optional>
+#include <vector>
+
+#include "agent/ui/view.hpp"
+
+namespace ui {
+
+// How far an animation has gone `elapsed` seconds after it began: 0 until its delay has
+// passed, then along its curve to 1. Springs overshoot 1 and settle on it.
+double animationProgress(const Animation& animation, double elapsed);
+
+// The seconds after which the animation stays at 1 (for springs, within a thousandth),
+// delay included.
+double animationDuration(const Animation& animation);
+
+// A spring's displacement towards 1 from rest at 0, in closed form.
+double springValue(double response, double dampingFraction, double t);
+
+// The cubic Bézier timing curve through (0,0), (x1,y1), (x2,y2), (1,1), at time x.
+double bezierTiming(double x1, double y1, double x2, double y2, double x);
+
+struct Keyframe {
+  enum class Kind { linear, cubic, spring, move };
+  double value = 0;
+  double duration = 0;  // from the keyframe before it
+  Kind kind = Kind::linear;
+  double dampingFraction = 0.7;  // springs; their response is the duration
+};
+
+// A value through a list of keyframes from `initial`: each keyframe reaches its value
+// after its duration, by a straight line, an eased curve, a spring or a jump at its end.
+struct KeyframeTrack {
+  double initial = 0;
+  std::vector<Keyframe> keyframes;
+  double valueAt(double t) const;
+  double duration() const;
+};
+
+}  // namespace ui

@@ -1,0 +1,85 @@
+#include "agent/ui/testing/fake_window_host.hpp"
+
+#include <algorithm>
+
+namespace ui::testkit {
+
+FakeWindowHost::FakeWindowHost(HostOptions options, std::vector<Screen> screens)
+    : options_(std::move(options)), screens_(std::move(screens)) {}
+
+WindowId FakeWindowHost::open(View root, const WindowSpec& spec) {
+  const WindowId id = next_++;
+  const Rect frame = placeWindow(spec, screenFor(screens_, spec.screen));
+  HostOptions o = options_;
+  o.size = frame.size();
+  windows_.emplace(id, Window{spec, frame, std::make_unique<WindowContent>(std::move(root), o)});
+  raised_.push_back(id);
+  if (spec.becomesKey) key_ = id;
+  return id;
+}
+
+void FakeWindowHost::close(WindowId id) {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return;
+  closed_.push_back(std::move(it->second.content));
+  windows_.erase(it);
+  std::erase(raised_, id);
+  if (key_ == id) key_.reset();
+}
+
+Rect FakeWindowHost::frame(WindowId id) const {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? Rect{} : it->second.frame;
+}
+
+void FakeWindowHost::setFrame(WindowId id, Rect frame) {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return;
+  it->second.frame = frame;
+  it->second.content->host().setSize(frame.size());
+}
+
+void FakeWindowHost::makeKey(WindowId id) {
+  if (!isOpen(id)) return;
+  key_ = id;
+  std::erase(raised_, id);
+  raised_.push_back(id);
+}
+
+ViewHost* FakeWindowHost::views(WindowId id) {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : &it->second.content->host();
+}
+
+void FakeWindowHost::addShortcut(KeyPress keys, std::function<void()> action) {
+  shortcuts_.add(std::move(keys), std::move(action));
+}
+
+std::vector<WindowId> FakeWindowHost::stackingOrder() const {
+  std::vector<WindowId> order(raised_.rbegin(), raised_.rend());
+  std::stable_sort(order.begin(), order.end(), [&](WindowId a, WindowId b) {
+    return windows_.at(a).spec.level > windows_.at(b).spec.level;
+  });
+  return order;
+}
+
+DisplayList FakeWindowHost::frameOf(WindowId id, double now) {
+  closed_.clear();
+  return windows_.at(id).content->frame(now);
+}
+
+void FakeWindowHost::click(WindowId id, Point p, double now) {
+  closed_.clear();
+  makeKey(id);
+  auto& input = windows_.at(id).content->input();
+  input.pointerDown(p, now);
+  input.pointerUp(p, now);
+}
+
+bool FakeWindowHost::key(const KeyPress& press) {
+  closed_.clear();
+  if (!key_) return shortcuts_.run(press);
+  return windows_.at(*key_).content->key(press, shortcuts_);
+}
+
+}  // namespace ui::testkit

@@ -1,0 +1,236 @@
+// Input through hit testing: presses and releases on buttons, their pressed look and
+// haptics, content shapes, disabled views and hit testing off, drags, long presses,
+// hover and tooltips, focus and keys, context menus and popovers.
+
+#include "agent/ui/input.hpp"
+
+#include <gtest/gtest.h>
+
+#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/recorders.hpp"
+
+namespace {
+
+using namespace ui;
+
+const Color kIdle = Color::hex(0x3366FF);
+const Color kPressed = Color::hex(0x112266);
+
+// A 100x40 button at the top left that counts its taps and plays a light impact on each.
+struct TapCounter {
+  View body(Context& ctx) const {
+    auto count = ctx.state<int>("count", 0);
+    return VStack({Button(Text("Go"), [count] { count.set(count.get() + 1); })
+                       .buttonStyle([](const ButtonConfiguration& c) {
+                         return c.label.frame(100, 40).background(c.isPressed ? kPressed : kIdle);
+                       })
+                       .sensoryFeedback(HapticFeedback::impactLight, count.get()),
+                   Text("count " + std::to_string(count.get())), Spacer()})
+        .frame(300, 300, Alignment::topLeading());
+  }
+};
+
+std::optional<RGBA> firstFill(const DisplayList& list) {
+  for (const auto& i : list)
+    if (auto* f = std::get_if<FillItem>(&i.content))
+      if (auto* c = std::get_if<RGBA>(&f->paint)) return *c;
+  return std::nullopt;
+}
+
+TEST(Input, PressAndReleaseOnAButtonRunItOnceWithItsHaptic) {
+  testkit::Fixture f;
+  Harness h(TapCounter{}, f.options({300, 300}));
+  h.update();
+  InputRouter input(h.host());
+  const Rect go = h.get(Query::text("Go")).frame();
+  const Point on{go.midX(), go.midY()};
+
+  input.pointerDown(on, 0);
+  EXPECT_EQ(firstFill(h.displayList()), kPressed.resolve(ColorScheme::light));  // style sees it
+  EXPECT_TRUE(f.haptics.played.empty());
+  input.pointerUp(on, 0.1);
+  EXPECT_EQ(firstFill(h.displayList()), kIdle.resolve(ColorScheme::light));
+  EXPECT_TRUE(h.find(Query::text("count 1")));
+  EXPECT_EQ(f.haptics.played, std::vector<HapticFeedback>{HapticFeedback::impactLight});
+
+  // Dragged off before release: the button lets go without running.
+  input.pointerDown(on, 1);
+  input.pointerMove({250, 250}, 1.1);
+  EXPECT_EQ(firstFill(h.displayList()), kIdle.resolve(ColorScheme::light));
+  input.pointerUp({250, 250}, 1.2);
+  EXPECT_TRUE(h.find(Query::text("count 1")));
+  EXPECT_EQ(f.haptics.played.size(), 1u);
+}
+
+TEST(Input, HitTestingPassesOverDisabledViewsOffViewsAndOutsideContentShapes) {
+  struct Case {
+    const char* name;
+    std::function<View(View)> wrap;
+    Point at;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"plain", [](View v) { return v; }, {5, 5}, true},
+      {"disabled", [](View v) { return v.disabled(); }, {50, 50}, false},
+      {"hit testing off", [](View v) { return v.allowsHitTesting(false); }, {50, 50}, false},
+      {"circle, centre", [](View v) { return v.contentShape(Circle()); }, {50, 50}, true},
+      {"circle, corner", [](View v) { return v.contentShape(Circle()); }, {4, 4}, false},
+  };
+  for (const auto& c : cases) {
+    testkit::Fixture f;
+    int runs = 0;
+    View button = Button(Text("x").frame(100, 100), [&] { ++runs; });
+    Harness h(VStack({c.wrap(button), Spacer()}).frame(200, 200, Alignment::topLeading()),
+              f.options({200, 200}));
+    h.update();
+    InputRouter input(h.host());
+    input.pointerDown(c.at, 0);
+    input.pointerUp(c.at, 0);
+    EXPECT_EQ(runs, c.runs ? 1 : 0) << c.name;
+  }
+}
+
+TEST(Input, AnOverlayWithoutHitTestingLetsPressesThrough) {
+  testkit::Fixture f;
+  int runs = 0;
+  Harness h(ZStack({Button(Text("under").frame(100, 100), [&] { ++runs; }),
+                    View(Color::hex(0, 0.2)).frame(100, 100).allowsHitTesting(false)}),
+            f.options({100, 100}));
+  h.update();
+  InputRouter input(h.host());
+  input.pointerDown({50, 50}, 0);
+  input.pointerUp({50, 50}, 0);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(Input, DragsStartPastTheirMinimumDistanceAndCancelTheTap) {
+  testkit::Fixture f;
+  std::vector<Point> changed;
+  std::optional<DragValue> ended;
+  int taps = 0;
+  Harness h(
+      Button(Text("drag me").frame(200, 200), [&] { ++taps; })
+          .gesture({.minimumDistance = 10,
+                    .onChanged = [&](const DragValue& v) { changed.push_back(v.translation); },
+                    .onEnded = [&](const DragValue& v) { ended = v; }}),
+      f.options({200, 200}));
+  h.update();
+  InputRouter input(h.host());
+  input.pointerDown({50, 50}, 0);
+  input.pointerMove({55, 52}, 0.05);  // under ten points: still a press
+  EXPECT_TRUE(changed.empty());
+  input.pointerMove({70, 50}, 0.1);
+  input.pointerUp({90, 60}, 0.2);
+  ASSERT_EQ(changed.size(), 2u);
+  EXPECT_EQ(changed[0], (Point{20, 0}));
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->translation, (Point{40, 10}));
+  EXPECT_EQ(taps, 0);
+}
+
+TEST(Input, LongPressesFireOnTimeAndSwallowTheTap) {
+  testkit::Fixture f;
+  int longPresses = 0, taps = 0;
+  Harness h(Button(Text("hold").frame(100, 100), [&] { ++taps; })
+                .onLongPressGesture({.minimumDuration = 0.5, .perform = [&] { ++longPresses; }}),
+            f.options({100, 100}));
+  h.update();
+  InputRouter input(h.host());
+  input.pointerDown({50, 50}, 0);
+  input.tick(0.4);
+  EXPECT_EQ(longPresses, 0);
+  input.tick(0.5);
+  EXPECT_EQ(longPresses, 1);
+  input.pointerUp({50, 50}, 0.7);
+  EXPECT_EQ(taps, 0);
+
+  // A short press is a tap.
+  input.pointerDown({50, 50}, 1);
+  input.tick(1.2);
+  input.pointerUp({50, 50}, 1.3);
+  EXPECT_EQ(longPresses, 1);
+  EXPECT_EQ(taps, 1);
+}
+
+TEST(Input, HoverReportsEnterAndExitAndTooltipsWaitForRest) {
+  testkit::Fixture f;
+  std::vector<bool> hovers;
+  Harness h(VStack({Text("tip").frame(100, 50).help("More about it").onHover([&](bool in) {
+                      hovers.push_back(in);
+                    }),
+                    Spacer()})
+                .frame(100, 200, Alignment::top()),
+            f.options({100, 200}));
+  h.update();
+  InputRouter input(h.host());
+  input.pointerMove({50, 20}, 0);
+  input.tick(0.5);
+  EXPECT_FALSE(input.tooltip());
+  input.tick(1.0);
+  ASSERT_TRUE(input.tooltip());
+  EXPECT_EQ(input.tooltip()->text, "More about it");
+  input.pointerMove({50, 150}, 1.5);
+  EXPECT_FALSE(input.tooltip());
+  EXPECT_EQ(hovers, (std::vector<bool>{true, false}));
+}
+
+TEST(Input, TabMovesFocusAndKeysReachTheFocusedViewThenShortcuts) {
+  testkit::Fixture f;
+  std::vector<std::string> seen;
+  int saves = 0;
+  auto field = [&](std::string name) {
+    return Text(name).frame(100, 30).focusable().onKeyPress([&seen, name](const KeyPress& k) {
+      if (k.key == "Escape" || k.command) return false;
+      seen.push_back(name + ":" + k.key);
+      return true;
+    });
+  };
+  Harness h(
+      VStack({field("a"), field("b"),
+              Button("Save", [&] { ++saves; }).keyboardShortcut({.key = "s", .command = true})}),
+      f.options({200, 200}));
+  h.update();
+  InputRouter input(h.host());
+  EXPECT_TRUE(input.key({.key = "Tab"}));
+  EXPECT_TRUE(input.key({.key = "x"}));
+  EXPECT_TRUE(input.key({.key = "Tab"}));
+  EXPECT_TRUE(input.key({.key = "y"}));
+  EXPECT_TRUE(input.key({.key = "Tab", .shift = true}));
+  EXPECT_TRUE(input.key({.key = "z"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"a:x", "b:y", "a:z"}));
+  EXPECT_FALSE(input.key({.key = "Escape"}));  // nobody takes it
+  EXPECT_TRUE(input.key({.key = "s", .command = true}));
+  EXPECT_EQ(saves, 1);
+}
+
+TEST(Input, SecondaryClicksOpenContextMenusAndPopoversAreListed) {
+  testkit::Fixture f;
+  int deleted = 0;
+  bool shown = true;
+  Harness h(
+      Text("row")
+          .frame(100, 40)
+          .contextMenu({{.title = "Delete", .action = [&] { ++deleted; }, .destructive = true}})
+          .popover(Binding<bool>([&] { return shown; }, [&](bool v) { shown = v; }),
+                   Text("details")),
+      f.options({100, 40}));
+  h.update();
+  InputRouter input(h.host());
+  input.pointerDown({50, 20}, 0, PointerButton::secondary);
+  auto menus = input.takeMenus();
+  ASSERT_EQ(menus.size(), 1u);
+  ASSERT_EQ(menus[0].items.size(), 1u);
+  EXPECT_EQ(menus[0].items[0].title, "Delete");
+  InputRouter::choose(menus[0].items[0]);
+  EXPECT_EQ(deleted, 1);
+  EXPECT_TRUE(input.takeMenus().empty());
+
+  auto popovers = h.host().presentations();
+  ASSERT_EQ(popovers.size(), 1u);
+  EXPECT_EQ(popovers[0].anchor, (Rect{0, 0, 100, 40}));
+  shown = false;
+  EXPECT_TRUE(h.host().presentations().empty());
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// Motion: timing curves and springs sampled at given milliseconds, keyframes, the
+// animator between frames (changes, insertions, removals, reduce motion), timelines.
+
+#include "agent/ui/motion.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/timeline.hpp"
+#include "agent/ui/transaction.hpp"
+
+namespace {
+
+using namespace ui;
+
+TEST(Motion, CurvesSampledAtMilliseconds) {
+  struct Case {
+    Animation animation;
+    double ms;
+    double expected;
+  };
+  const Case cases[] = {
+      {Animation::linear(0.2), 50, 0.25},
+      {Animation::linear(0.2), 250, 1},
+      {Animation::easeInOut(0.4), 200, 0.5},
+      {Animation::easeIn(1), 500, 0.3153},
+      {Animation::easeOut(1), 500, 0.6847},
+      {Animation::easeInOut(1), 250, 0.1291},
+      {Animation::linear(0.2).delayed(0.1), 50, 0},
+      {Animation::linear(0.2).delayed(0.1), 200, 0.5},
+      // Critically damped: 1 - e^(-2π)(1 + 2π) one response in.
+      {Animation::spring(0.5, 1), 500, 1 - std::exp(-2 * M_PI) * (1 + 2 * M_PI)},
+      // Loose enough to overshoot by a third half a swing in.
+      {Animation::spring(0.4, 0.3), 200, 1.3677},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(animationProgress(c.animation, c.ms / 1000), c.expected, 2e-3)
+        << static_cast<int>(c.animation.curve) << " at " << c.ms << " ms";
+}
+
+TEST(Motion, SpringsSettleAndAreDoneWhenTheySay) {
+  for (double damping : {0.3, 0.825, 1.0, 1.6}) {
+    const Animation a = Animation::spring(0.5, damping);
+    const double done = animationDuration(a);
+    EXPECT_GT(done, 0.2) << damping;
+    EXPECT_LT(done, 5) << damping;
+    for (double t = done; t < done + 1; t += 0.01)
+      EXPECT_NEAR(springValue(0.5, damping, t), 1, 1.5e-3) << damping << " at " << t;
+    EXPECT_EQ(animationProgress(a, done), 1);
+  }
+  EXPECT_GT(springValue(0.5, 0.3, 0.25), 1.3);  // a loose spring overshoots
+  EXPECT_LE(springValue(0.5, 1.6, 0.25), 1);    // an overdamped one never does
+}
+
+TEST(Motion, KeyframesPassThroughTheirValues) {
+  const KeyframeTrack track{0,
+                            {{.value = 10, .duration = 1, .kind = Keyframe::Kind::linear},
+                             {.value = 20, .duration = 1, .kind = Keyframe::Kind::cubic},
+                             {.value = 5, .duration = 1, .kind = Keyframe::Kind::move}}};
+  EXPECT_DOUBLE_EQ(track.duration(), 3);
+  EXPECT_DOUBLE_EQ(track.valueAt(0.5), 5);
+  EXPECT_DOUBLE_EQ(track.valueAt(1), 10);
+  EXPECT_NEAR(track.valueAt(1.5), 15, 1e-9);  // eased, half way
+  EXPECT_LT(track.valueAt(1.25), 12.5);       // slow out of the first
+  EXPECT_DOUBLE_EQ(track.valueAt(2.9), 20);   // a move jumps at its end
+  EXPECT_DOUBLE_EQ(track.valueAt(7), 5);
+}
+
+// The first fill of the presented frame, with its transform applied to its bounds.
+struct Shown {
+  Rect bounds;
+  double alpha = 0;
+};
+std::optional<Shown> shownFill(const DisplayList& list) {
+  for (const auto& i : list)
+    if (auto* f = std::get_if<FillItem>(&i.content)) {
+      const Rect b = f->path.bounds();
+      const Point o = i.transform.apply({b.x, b.y});
+      const Point e = i.transform.apply({b.maxX(), b.maxY()});
+      return Shown{{o.x, o.y, e.x - o.x, e.y - o.y}, solidColor(f->paint)->alpha};
+    }
+  return std::nullopt;
+}
+
+struct Slider {
+  State<bool>* out;
+  std::optional<Animation> animation;
+  View body(Context& ctx) const {
+    auto right = ctx.state<bool>("right", false);
+    *out = right;
+    return View(Color::black())
+        .frame(right.get() ? 40 : 20, 20)
+        .offset(right.get() ? 100 : 0, 0)
+        .animation(animation, right.get())
+        .frame({.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
+  }
+};
+
+TEST(Motion, AnimationModifierMovesAndReshapesFromWhereItWas) {
+  testkit::Fixture f;
+  State<bool> holder(std::make_shared<detail::StateBox<bool>>());
+  Harness h(Slider{&holder, Animation::linear(1)}, f.options({200, 40}));
+  h.update();
+  holder.set(true);
+  h.update();
+  EXPECT_TRUE(h.host().isAnimating(0));
+  f.clock.advance(0.5);
+  auto mid = shownFill(h.host().presentedList(f.clock.now()));
+  ASSERT_TRUE(mid);
+  EXPECT_EQ(mid->bounds, Rect(50, 0, 30, 20));
+  // Sent back mid-way: it turns from where it is shown, not from where it was going.
+  holder.set(false);
+  h.update();
+  f.clock.advance(0.5);
+  auto back = shownFill(h.host().presentedList(f.clock.now()));
+  EXPECT_EQ(back->bounds, Rect(25, 0, 25, 20));
+  f.clock.advance(0.6);
+  EXPECT_FALSE(h.host().isAnimating(f.clock.now()));
+  EXPECT_EQ(shownFill(h.host().presentedList(f.clock.now()))->bounds, Rect(0, 0, 20, 20));
+}
+
+TEST(Motion, WithoutAnAnimationChangesJump) {
+  testkit::Fixture f;
+  State<bool> holder(std::make_shared<detail::StateBox<bool>>());
+  Harness h(Slider{&holder, std::nullopt}, f.options({200, 40}));
+  h.update();
+  holder.set(true);
+  h.update();
+  EXPECT_FALSE(h.host().isAnimating(0));
+  EXPECT_EQ(shownFill(h.host().presentedList(0))->bounds, Rect(100, 0, 40, 20));
+}
+
+struct Reveal {
+  State<bool>* out;
+  View body(Context& ctx) const {
+    auto shown = ctx.state<bool>("shown", false);
+    *out = shown;
+    return ZStack({shown.get()
+                       ? View(Color::black()).frame(20, 20).transition(Transition::opacity())
+                       : EmptyView()})
+        .frame(100, 100);
+  }
+};
+
+TEST(Motion, TransactionsFadeInsertedViewsInAndRemovedOnesOut) {
+  testkit::Fixture f;
+  State<bool> shown(std::make_shared<detail::StateBox<bool>>());
+  Harness h(Reveal{&shown}, f.options({100, 100}));
+  h.update();
+  h.host().withAnimation(Animation::linear(1), [&] { shown.set(true); });
+  h.update();
+  f.clock.advance(0.25);
+  EXPECT_NEAR(shownFill(h.host().presentedList(f.clock.now()))->alpha, 0.25, 1e-9);
+  f.clock.advance(1);
+  EXPECT_NEAR(shownFill(h.host().presentedList(f.clock.now()))->alpha, 1, 1e-9);
+
+  h.host().withAnimation(Animation::linear(1), [&] { shown.set(false); });
+  h.update();
+  EXPECT_FALSE(shownFill(h.displayList()));  // gone from the frame built
+  f.clock.advance(0.75);
+  auto leaving = shownFill(h.host().presentedList(f.clock.now()));
+  ASSERT_TRUE(leaving);  // but still shown, fading
+  EXPECT_NEAR(leaving->alpha, 0.25, 1e-9);
+  f.clock.advance(0.5);
+  EXPECT_FALSE(shownFill(h.host().presentedList(f.clock.now())));
+}
+
+TEST(Motion, TransitionsMoveAndScaleButReduceMotionOnlyFades) {
+  struct Case {
+    Transition transition;
+    bool reduceMotion;
+    Rect bounds;  // half way in; the reader places it at its top left
+    double alpha;
+  };
+  const Case cases[] = {
+      {Transition::move(Edge::leading), false, {-10, 0, 20, 20}, 1},
+      {Transition::scaled(0), false, {5, 5, 10, 10}, 1},
+      {Transition::offset(0, 10), false, {0, 5, 20, 20}, 1},
+      {Transition::move(Edge::leading), true, {0, 0, 20, 20}, 0.5},
+  };
+  for (const auto& c : cases) {
+    testkit::Fixture f;
+    EnvironmentValues env;
+    env.reduceMotion = c.reduceMotion;
+    auto show = std::make_shared<bool>(false);
+    Transition t = c.transition;
+    Harness h(GeometryReader([show, t](const GeometryProxy&) {
+                return *show ? View(Color::black()).frame(20, 20).transition(t) : EmptyView();
+              }),
+              f.options({100, 100}, env));
+    h.update();
+    h.host().withAnimation(Animation::linear(1), [&] { *show = true; });
+    h.host().setSize({100, 100});
+    h.update();
+    f.clock.advance(0.5);
+    auto mid = shownFill(h.host().presentedList(f.clock.now()));
+    ASSERT_TRUE(mid);
+    EXPECT_EQ(mid->bounds, c.bounds) << static_cast<int>(c.transition.kind) << c.reduceMotion;
+    EXPECT_NEAR(mid->alpha, c.alpha, 1e-9);
+  }
+}
+
+TEST(Motion, ReduceMotionCrossFadesColoursButDoesNotMove) {
+  testkit::Fixture f;
+  EnvironmentValues env;
+  env.reduceMotion = true;
+  State<bool> holder(std::make_shared<detail::StateBox<bool>>());
+  Harness h(Slider{&holder, Animation::linear(1)}, f.options({200, 40}, env));
+  h.update();
+  holder.set(true);
+  h.update();
+  f.clock.advance(0.5);
+  EXPECT_EQ(shownFill(h.host().presentedList(f.clock.now()))->bounds, Rect(100, 0, 40, 20));
+}
+
+TEST(Motion, PeriodicTimelinesTickAndPausedOnesHold) {
+  testkit::Fixture f;
+  f.clock.advance(10.2);
+  std::vector<double> dates;
+  auto paused = std::make_shared<bool>(false);
+  Harness h(GeometryReader([&dates, paused](const GeometryProxy&) {
+              TimelineSchedule s = TimelineSchedule::periodic(10, 0.5);
+              s.paused = *paused;
+              return TimelineView(s, [&dates](const TimelineContext& t) {
+                dates.push_back(t.date);
+                return Text(std::to_string(t.date));
+              });
+            }),
+            f.options({100, 100}));
+  h.update();
+  EXPECT_DOUBLE_EQ(dates.back(), 10);
+  EXPECT_DOUBLE_EQ(*h.host().nextUpdateTime(), 10.5);
+  EXPECT_FALSE(h.host().needsUpdate());
+  f.clock.advance(0.35);
+  EXPECT_TRUE(h.host().needsUpdate());
+  h.update();
+  EXPECT_DOUBLE_EQ(dates.back(), 10.5);
+  *paused = true;
+  f.clock.advance(2);
+  h.host().setSize({100, 100});
+  h.update();
+  EXPECT_DOUBLE_EQ(dates.back(), 10.5);
+  EXPECT_FALSE(h.host().nextUpdateTime());
+}
+
+TEST(Motion, KeyframeAnimatorsPlayWhenTheirTriggerChanges) {
+  testkit::Fixture f;
+  auto taps = std::make_shared<int>(0);
+  std::vector<double> values;
+  const KeyframeTrack track{0, {{.value = -10, .duration = 0.2}, {.value = 0, .duration = 0.2}}};
+  Harness h(GeometryReader([&, taps](const GeometryProxy&) {
+              return KeyframeAnimator(*taps, track, [&](double y) {
+                values.push_back(y);
+                return EmptyView();
+              });
+            }),
+            f.options({100, 100}));
+  h.update();
+  EXPECT_EQ(values.back(), 0);
+  EXPECT_FALSE(h.host().nextUpdateTime());
+  *taps = 1;
+  h.host().setSize({100, 100});
+  h.update();
+  f.clock.advance(0.1);
+  ASSERT_TRUE(h.host().needsUpdate());
+  h.update();
+  EXPECT_NEAR(values.back(), -5, 1e-9);
+  f.clock.advance(0.5);
+  h.update();
+  EXPECT_EQ(values.back(), 0);
+  EXPECT_FALSE(h.host().nextUpdateTime());
+}
+
+}  // namespace

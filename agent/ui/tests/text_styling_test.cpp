@@ -1,0 +1,108 @@
+// Text styling carried from modifiers to what a frame draws: weight, tracking, line
+// spacing, case, digits of one width, attributed runs and the paragraph direction.
+
+#include <gtest/gtest.h>
+
+#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/recorders.hpp"
+
+namespace {
+
+using namespace ui;
+
+const TextItem& firstText(Harness& h) {
+  for (const auto& i : h.displayList())
+    if (auto* t = std::get_if<TextItem>(&i.content)) return *t;
+  throw std::runtime_error("no text drawn");
+}
+
+TEST(TextStyling, ModifiersReachTheMeasurerAndTheDrawing) {
+  testkit::Fixture f;  // 16-point text: 8 points a character, 20 a line
+  View v =
+      Text("ab cd")
+          .font(Font::system(16))
+          .fontWeight(FontWeight::semibold)
+          .tracking(2)
+          .lineSpacing(4)
+          .textCase(TextCase::uppercase)
+          .monospacedDigit()
+          .frame(
+              {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
+  Harness h(v, f.options({200, 100}));
+  const TextItem& t = firstText(h);
+  EXPECT_EQ(t.font.weight, FontWeight::semibold);
+  EXPECT_EQ(t.styling.tracking, 2);
+  EXPECT_EQ(t.styling.lineSpacing, 4);
+  EXPECT_EQ(t.styling.textCase, TextCase::uppercase);
+  EXPECT_TRUE(t.styling.monospacedDigits);
+  ASSERT_EQ(t.lines.size(), 1u);
+  EXPECT_EQ(t.lines[0].text, "AB CD");
+  EXPECT_EQ(h.get(Query::text("ab cd")).frame(), Rect(0, 0, 50, 24));  // 5 × (8 + 2)
+}
+
+TEST(TextStyling, LineSpacingSeparatesWrappedLines) {
+  testkit::Fixture f;
+  View v = Text("aaaa bbbb").font(Font::system(16)).lineSpacing(6).frame(40, 100);
+  Harness h(v, f.options({40, 100}));
+  const TextItem& t = firstText(h);
+  ASSERT_EQ(t.lines.size(), 2u);
+  EXPECT_EQ(t.lines[1].baseline - t.lines[0].baseline, 26);
+}
+
+TEST(TextStyling, AttributedRunsFollowTheirLinesAndTheAppearance) {
+  const Color green = Color::dynamic(Color::hex(0x7DB82F), Color::hex(0x98D14A));
+  const Font black = Font::custom("Nunito-Black", 16);
+  AttributedText text;
+  text.append("aaaa ").append("bb", {.font = black}).append("bb cc", {.color = green});
+  struct Case {
+    ColorScheme scheme;
+    const char* hex;
+  };
+  for (const Case c : {Case{ColorScheme::light, "#7DB82F"}, Case{ColorScheme::dark, "#98D14A"}}) {
+    testkit::Fixture f;
+    EnvironmentValues env;
+    env.colorScheme = c.scheme;
+    Harness h(Text(text).font(Font::system(16)).frame(72, 100), f.options({72, 100}, env));
+    const TextItem& t = firstText(h);
+    ASSERT_EQ(t.lines.size(), 2u);
+    EXPECT_EQ(t.lines[0].text, "aaaa bbbb");
+    EXPECT_EQ(t.lines[1].text, "cc");
+    // Line one: "bb" in the black face at 5, then "bb" in green at 7.
+    ASSERT_EQ(t.lines[0].runs.size(), 2u);
+    EXPECT_EQ(t.lines[0].runs[0], (TextRun{5, 2, black, std::nullopt}));
+    EXPECT_EQ(t.lines[0].runs[1].start, 7u);
+    EXPECT_EQ(t.lines[0].runs[1].length, 2u);
+    EXPECT_EQ(t.lines[0].runs[1].color->hex(), c.hex);
+    // Line two starts inside the green part.
+    ASSERT_EQ(t.lines[1].runs.size(), 1u);
+    EXPECT_EQ(t.lines[1].runs[0].start, 0u);
+    EXPECT_EQ(t.lines[1].runs[0].length, 2u);
+    EXPECT_TRUE(h.find(Query::text("aaaa bbbb cc")));
+  }
+}
+
+TEST(TextStyling, TruncatedLinesKeepTheRunsTheyShow) {
+  testkit::Fixture f;
+  AttributedText text;
+  text.append("aaaa ").append("bbbb", {.color = Color::hex(0xFF0000)});
+  Harness h(Text(text).font(Font::system(16)).lineLimit(1).frame(64, 20), f.options({64, 20}));
+  const TextItem& t = firstText(h);
+  ASSERT_EQ(t.lines.size(), 1u);
+  EXPECT_EQ(t.lines[0].text, "aaaa bb\u2026");
+  ASSERT_EQ(t.lines[0].runs.size(), 1u);
+  EXPECT_EQ(t.lines[0].runs[0].start, 5u);
+  EXPECT_EQ(t.lines[0].runs[0].length, 2u);
+}
+
+TEST(TextStyling, RightToLeftTurnsAlignmentAndDirection) {
+  testkit::Fixture f;
+  EnvironmentValues env;
+  env.layoutDirection = LayoutDirection::rightToLeft;
+  Harness h(Text("ab").font(Font::system(16)).frame(100, 20), f.options({100, 20}, env));
+  const TextItem& t = firstText(h);
+  EXPECT_EQ(t.styling.direction, LayoutDirection::rightToLeft);
+  EXPECT_EQ(t.alignment, TextAlignment::trailing);
+}
+
+}  // namespace

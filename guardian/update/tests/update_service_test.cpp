@@ -1,0 +1,119 @@
+#include "guardian/update/update_service.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "guardian/update/tests/update_test_support.hpp"
+#include "lib/ipc/ipc_message.hpp"
+#include "platform/clock/manual_clock.hpp"
+#include "platform/log/memory_sink.hpp"
+#include "platform/queue/manual_executor.hpp"
+#include "platform/xpc/data.hpp"
+#include "platform/xpc/testing/fake_services.hpp"
+
+namespace MacUpdate {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::xpc::PeerIdentity;
+constexpr std::string_view kTeam = "R5KX8WQ3TE";
+
+PeerIdentity peer(std::string team, std::string identifier) {
+  return {4242, 501, std::move(identifier), std::move(team), "/Applications/Marvane.app"};
+}
+
+class UpdateServiceTest : public ::testing::Test {
+ protected:
+  UpdateServiceTest()
+      : root_(fs::temp_directory_path() / ("marvane-update-service-" + std::to_string(::getpid()))),
+        paths_((fs::remove_all(root_), fs::create_directories(root_), root_),
+               platform::User{0, "/root"}),
+        queue_(clock_),
+        updater_(UpdaterDeps{.paths = paths_,
+                             .settings = {},
+                             .queue = queue_,
+                             .work = queue_,
+                             .clock = clock_,
+                             .tools = tools_,
+                             .packages = packages_,
+                             .fetchRelease = [] { return std::optional<ReleaseManifest>(); },
+                             .download = {},
+                             .wait = {},
+                             .installerCommand = {},
+                             .log = platform::Logger(std::make_shared<platform::MemorySink>(),
+                                                     "in.corvella.marvane.guardian", "update")}),
+        service_(updater_, platform::Logger(std::make_shared<platform::MemorySink>(), "s", "c")) {
+    updater_.start(std::string(kTeam), std::nullopt);
+    queue_.runUntilIdle();
+  }
+  ~UpdateServiceTest() override { fs::remove_all(root_); }
+
+  // Calls a method as the given client; the reply's bytes, or nothing when none came.
+  std::optional<platform::Bytes> call(const PeerIdentity& client, std::string_view method,
+                                      platform::Bytes request) {
+    platform::xpc::FakeServices services(queue_, client);
+    services.serve(std::string(GuardianUpdate::machService), service_.accept(std::string(kTeam)));
+    const auto connection = services.connect(GuardianUpdate::machService, "");
+    connection->resume();
+    std::optional<platform::Bytes> reply;
+    connection->call(
+        std::string(method), platform::xpc::dataValue(request),
+        [&](std::optional<platform::xpc::Json> value) {
+          if (value) reply = platform::xpc::dataFrom(*value);
+        },
+        [](platform::xpc::ConnectionError) {});
+    queue_.runUntilIdle();
+    connection->invalidate();
+    queue_.runUntilIdle();
+    return reply;
+  }
+
+  fs::path root_;
+  platform::Paths paths_;
+  platform::ManualClock clock_;
+  platform::ManualExecutor queue_;
+  testing::ScriptedTools tools_;
+  NoPackageTools packages_;
+  Updater updater_;
+  UpdateService service_;
+};
+
+TEST_F(UpdateServiceTest, AnswersOnlyTheMainApplicationOfTheTeam) {
+  const auto app = peer(std::string(kTeam), "in.corvella.marvane.mac");
+  const auto status = call(app, UpdateServiceMethod::status, {});
+  ASSERT_TRUE(status);
+  EXPECT_EQ(UpdateStatus::read(*status), UpdateStatus::idle());
+  for (const auto& other : {peer("OTHERTEAM1", "in.corvella.marvane.mac"),
+                            peer(std::string(kTeam), "in.corvella.marvane.mac.agent")}) {
+    EXPECT_FALSE(call(other, UpdateServiceMethod::status, {})) << other.identifier;
+    EXPECT_FALSE(call(other, UpdateServiceMethod::install, {})) << other.identifier;
+  }
+}
+
+TEST_F(UpdateServiceTest, AnInstallRequestIsAnsweredOnce) {
+  const auto reply =
+      call(peer(std::string(kTeam), "in.corvella.marvane.mac"), UpdateServiceMethod::install, {});
+  ASSERT_TRUE(reply);
+  const auto decoded = MacIPC::IPCMessage::decode<GuardianUpdate::InstallReply>(*reply);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->outcome, GuardianUpdate::InstallReply::Outcome::noRelease);
+}
+
+TEST_F(UpdateServiceTest, ListensOnlyWithATeamForTheMainApplication) {
+  std::vector<std::string> requirements;
+  const Listen listen = [&](std::string_view name, std::string requirement,
+                            platform::xpc::AcceptHandler) {
+    EXPECT_EQ(name, GuardianUpdate::machService);
+    requirements.push_back(std::move(requirement));
+    return std::shared_ptr<platform::xpc::Listener>();
+  };
+  EXPECT_FALSE(service_.start("", listen));
+  EXPECT_TRUE(requirements.empty());
+  service_.start(std::string(kTeam), listen);
+  ASSERT_EQ(requirements.size(), 1u);
+  EXPECT_NE(requirements[0].find("identifier \"in.corvella.marvane.mac\""), std::string::npos);
+  EXPECT_NE(requirements[0].find(kTeam), std::string::npos);
+}
+
+}  // namespace
+}  // namespace MacUpdate

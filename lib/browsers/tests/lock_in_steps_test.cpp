@@ -1,0 +1,125 @@
+#include "lib/browsers/lock_in_steps.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "lib/browsers/lock_in_restart.hpp"
+
+namespace MacBrowsers {
+namespace {
+
+using LockInReadBack::Result;
+using LockInReadBack::State;
+using Kind = State::Kind;
+using Step = LockInSteps::Step;
+
+constexpr auto chrome = LockedBrowser::chrome;
+constexpr auto edge = LockedBrowser::edge;
+constexpr auto brave = LockedBrowser::brave;
+constexpr auto firefox = LockedBrowser::firefox;
+
+Result result(State state) { return Result{std::move(state), {}, 3}; }
+
+TEST(LockInSteps, FromTheReadBackAndTheBrowsersToReopen) {
+  struct Case {
+    const char* name;
+    std::optional<Result> lockIn;
+    std::vector<LockedBrowser> needsRestart;
+    LockInSteps steps;
+    std::optional<Step> current;
+  };
+  const std::vector<Case> cases{
+      {"not read", std::nullopt, {}, {false, {}}, Step::install},
+      {"installed, reopen in the board's order once each",
+       result(State{Kind::installed}),
+       {edge, chrome, edge},
+       {true, {chrome, edge}},
+       Step::reopen},
+      {"installed, nothing to reopen",
+       result(State{Kind::installed}),
+       {},
+       {true, {}},
+       std::nullopt},
+      {"outdated is not installed",
+       result(State{.kind = Kind::outdated, .installed = 2}),
+       {},
+       {false, {}},
+       Step::install},
+      {"the other choice is not installed",
+       result(State{.kind = Kind::otherChoice, .privateWindowsOff = false}),
+       {firefox, brave},
+       {false, {brave, firefox}},
+       Step::install},
+      {"partial",
+       result(State{.kind = Kind::partial, .missing = {edge}}),
+       {},
+       {false, {}},
+       Step::install},
+  };
+  for (const auto& c : cases) {
+    const auto steps = LockInSteps::make(c.lockIn, c.needsRestart);
+    EXPECT_EQ(steps, c.steps) << c.name;
+    EXPECT_EQ(steps.current(), c.current) << c.name;
+    EXPECT_EQ(steps.allDone(), !c.current) << c.name;
+    EXPECT_EQ(steps.isDone(Step::install), c.steps.installed) << c.name;
+    EXPECT_EQ(steps.isDone(Step::reopen), c.steps.installed && c.steps.toReopen.empty()) << c.name;
+  }
+}
+
+TEST(LockInSteps, ReopeningIsNeverDoneBeforeTheInstall) {
+  const LockInSteps steps{false, {}};
+  EXPECT_FALSE(steps.isDone(Step::reopen));
+  EXPECT_FALSE(steps.allDone());
+}
+
+TEST(LockInSteps, ReadyToExpectLooksAtPresenceNotAtInstalled) {
+  const auto outdated = result(State{.kind = Kind::outdated, .installed = 2});
+  const auto steps = LockInSteps::make(outdated, {});
+  EXPECT_FALSE(steps.installed);
+  EXPECT_TRUE(LockInSteps::readyToExpect(outdated, steps, false));
+  EXPECT_FALSE(LockInSteps::readyToExpect(outdated, steps, true));
+  EXPECT_FALSE(LockInSteps::readyToExpect(outdated, LockInSteps{false, {chrome}}, false));
+  EXPECT_FALSE(LockInSteps::readyToExpect(std::nullopt, LockInSteps{}, false));
+  EXPECT_FALSE(LockInSteps::readyToExpect(result(State{.kind = Kind::partial, .missing = {edge}}),
+                                          LockInSteps{}, false));
+  const auto installed = result(State{Kind::installed});
+  EXPECT_FALSE(LockInSteps::readyToExpect(installed, LockInSteps::make(installed, {}), true));
+}
+
+TEST(LockInSteps, RawValues) {
+  EXPECT_EQ(LockInSteps::step(0), Step::install);
+  EXPECT_EQ(LockInSteps::step(1), Step::reopen);
+  EXPECT_EQ(LockInSteps::step(2), std::nullopt);
+  EXPECT_EQ(LockInSteps::step(-1), std::nullopt);
+  EXPECT_EQ(LockInSteps::allSteps, (std::array<Step, 2>{Step::install, Step::reopen}));
+}
+
+TEST(LockInRestart, BrowsersStartedBeforeTheirPoliciesCameIntoForce) {
+  const platform::Date tenOClock(36'000);
+  const platform::Date applied = tenOClock.adding(300);
+  const std::map<LockedBrowser, platform::Date> appliedAt{{chrome, applied}, {firefox, applied}};
+  struct Case {
+    const char* name;
+    std::vector<LockInRestart::Running> running;
+    std::vector<LockedBrowser> expected;
+  };
+  const std::vector<Case> cases{
+      {"launched before", {{chrome, tenOClock}}, {chrome}},
+      {"launched at the applied time", {{chrome, applied}}, {}},
+      {"launched after", {{chrome, applied.adding(1)}}, {}},
+      {"launch time unknown", {{chrome, std::nullopt}}, {chrome}},
+      {"no applied time for the browser", {{edge, tenOClock}}, {}},
+      {"each qualifying instance, in order",
+       {{firefox, tenOClock}, {chrome, std::nullopt}, {firefox, std::nullopt}, {chrome, applied}},
+       {firefox, chrome, firefox}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LockInRestart::needed(c.running, appliedAt), c.expected) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace MacBrowsers

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <span>
+
+#include "netext/filter/flow_source.hpp"
+#include "netext/filter/packet_view.hpp"
+#include "platform/net/socket_owner.hpp"
+
+namespace netext {
+
+// The process behind an outbound connection of this machine, as the DNS proxy finds its
+// askers: the kernel's socket diagnostics give the socket with the connection's local and
+// remote ends and its owner, /proc a process holding it (those in `first` looked at first),
+// and the token pins that process by its start time, read while it still holds the socket,
+// so a pid reused later is never taken for it. None when no process can be told.
+std::optional<ProcessToken> flowOwner(platform::net::SocketDiagnostics& diagnostics,
+                                      const FlowKey& key, std::span<const pid_t> first = {});
+
+}  // namespace netext

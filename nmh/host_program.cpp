@@ -1,0 +1,97 @@
+#include "nmh/host_program.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+
+#include "lib/browsers/native_framing.hpp"
+#include "lib/ipc/notifications.hpp"
+#include "lib/ipc/shared_folder.hpp"
+#include "nmh/frame_output.hpp"
+#include "nmh/host.hpp"
+#include "nmh/host_files.hpp"
+#include "nmh/main_loop.hpp"
+#include "nmh/parent_app.hpp"
+#include "platform/clock/system_clock.hpp"
+#include "platform/fs/folders.hpp"
+#include "platform/fs/fs_error.hpp"
+#include "platform/notify/folder_notifier.hpp"
+
+namespace nmh {
+
+namespace {
+
+using MacIPC::BrowserNudge;
+
+// One read takes at most one whole message.
+constexpr std::size_t kReadSize = MacBrowsers::NativeFraming::maxMessage;
+
+void makeFolder(const std::filesystem::path& folder) {
+  try {
+    platform::fs::createFolder(folder);
+  } catch (const platform::fs::FsError&) {
+    // Each write into it then fails on its own and is skipped.
+  }
+}
+
+// The input handler: one read, and what it says.
+void readInput(int input, Host& host) {
+  static_assert(kReadSize > 0);
+  std::array<std::uint8_t, kReadSize> chunk{};
+  const ssize_t count = ::read(input, chunk.data(), chunk.size());
+  if (count > 0) {
+    host.received(platform::ByteView(chunk.data(), static_cast<std::size_t>(count)));
+  } else if (count < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) {
+    return;
+  } else {
+    host.inputEnded();
+  }
+}
+
+}  // namespace
+
+int runHost(const HostSetup& setup) {
+  // A browser that goes away closes the pipe: a write must then fail with EPIPE, so that the host
+  // ends as at the end of its input and leaves its closing beat, rather than die of the signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  const MacIPC::SharedFolder shared(setup.paths, setup.teamID);
+  const HostFiles files = HostFiles::at(setup.paths, shared);
+  makeFolder(files.beats);
+
+  const auto caller =
+      MacBrowsers::HostCaller::identify(setup.arguments, ParentApp::bundleID(::getppid()));
+  const platform::SystemClock clock;
+  FdOutput output(setup.output);
+  MainLoop loop;
+  platform::notify::FolderNotifier notifier(platform::notify::NotifyFolder::system(setup.paths));
+  Host host(caller, setup.extension,
+            {.files = files,
+             .output = output,
+             .notifier = notifier,
+             .clock = clock,
+             .calendar = platform::Calendar::current()});
+
+  const auto pushing = [&](void (Host::*push)()) {
+    return [&host, &loop, push] {
+      (host.*push)();
+      if (host.ended()) loop.stop();
+    };
+  };
+  MacIPC::PolicyCopyChange::observe(notifier, loop, pushing(&Host::pushPolicy));
+  MacIPC::observe(notifier, BrowserNudge::doors, loop, pushing(&Host::pushDoors));
+  MacIPC::observe(notifier, BrowserNudge::sitesToday, loop, pushing(&Host::pushToday));
+
+  loop.run(setup.input, [&] {
+    readInput(setup.input, host);
+    if (host.ended()) loop.stop();
+  });
+  // A read source that went away without a word is the end of input.
+  host.inputEnded();
+  notifier.stop();
+  return 0;
+}
+
+}  // namespace nmh

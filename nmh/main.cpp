@@ -1,0 +1,28 @@
+// marvane-nmh: the native-messaging host that Chrome, Edge, Brave and Firefox start for the
+// browser extension, one process per connection. It serves that connection over standard input
+// and output until the input ends, and always exits with status 0.
+//
+//   marvane-nmh chrome-extension://<id>/                  (Chromium browsers)
+//   marvane-nmh <manifest path> <add-on id>               (Firefox)
+//
+// Its places are fixed: the system root "/", the user who runs it, and no environment variable
+// is read. It has no pinned team keys to verify a seal of its own with, so it knows no signing
+// team and keeps the user's own shared folder ("Library/Application Support/Marvane").
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "nmh/host_program.hpp"
+#include "platform/paths/paths.hpp"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  try {
+    return nmh::runHost({.paths = platform::Paths("/"), .arguments = std::move(arguments)});
+  } catch (const std::exception&) {
+    // A host that cannot even start (no event descriptor, no boot id) still ends as the browser
+    // expects of it, with status 0; the extension sees the connection close.
+    return 0;
+  }
+}
