@@ -38,10 +38,10 @@
 #include "guardian/daemon/host_manifests.hpp"
 #include "guardian/daemon/keeper.hpp"
 #include "guardian/daemon/leaving.hpp"
-#include "guardian/daemon/lock_in_profile.hpp"
 #include "guardian/daemon/outbox.hpp"
 #include "guardian/daemon/policy_copy.hpp"
 #include "guardian/daemon/policy_reader.hpp"
+#include "guardian/daemon/read_back_lock_in_profile.hpp"
 #include "guardian/daemon/system_agent_control.hpp"
 #include "guardian/daemon/system_machine_probe.hpp"
 #include "guardian/key/key_maker.hpp"
@@ -173,6 +173,7 @@ class Guardian {
                                                 MacIPC::NetServiceName::systemSources(paths_));
                                           }}),
         reader_(client_),
+        lockIn_(paths_),
         probe_(paths_, lockIn_),
         apps_(paths_),
         manifests_(
@@ -311,7 +312,7 @@ class Guardian {
   platform::xpc::SocketTransport transport_;
   MacIPC::NetServiceClient client_;
   guardian::ServicePolicyReader reader_;
-  guardian::UnreadLockInProfile lockIn_;
+  guardian::ReadBackLockInProfile lockIn_;
   guardian::SystemMachineProbe probe_;
   guardian::FolderAppRegistry apps_;
   guardian::HostManifests manifests_;
