@@ -37,6 +37,7 @@
 #include "platform/paths/paths.hpp"
 #include "platform/plist/property_list.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/tools/spawned_program.hpp"
 
 extern char** environ;
 
@@ -137,97 +138,11 @@ struct Launch {
 
 // A program run as a child process: its standard output read line by line as it comes, its
 // standard error appended to a file when one is given, killed when still running at the end.
-class Child {
+class Child : public platform::tools::SpawnedProgram {
  public:
   Child(const fs::path& executable, const std::vector<std::string>& arguments,
-        const std::optional<fs::path>& errors = std::nullopt) {
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (errors) {
-      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors->c_str(),
-                                       O_WRONLY | O_CREAT | O_APPEND, 0600);
-    }
-    std::vector<std::string> args{executable.string()};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int failed =
-        ::posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    out_ = out[0];
-    if (failed != 0) {
-      ::close(out_);
-      throw std::runtime_error("cannot start " + executable.string());
-    }
-  }
-  ~Child() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    ::close(out_);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  // The next whole line; none at the end of the output or after the patience.
-  std::optional<std::string> line() {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (true) {
-      if (const auto end = buffer_.find('\n'); end != std::string::npos) {
-        std::string text = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return text;
-      }
-      if (ended_ || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-      pollfd ready{out_, POLLIN, 0};
-      if (::poll(&ready, 1, 100) <= 0) continue;
-      char chunk[4096];
-      const auto got = ::read(out_, chunk, sizeof chunk);
-      if (got <= 0) {
-        ended_ = true;
-        continue;
-      }
-      buffer_.append(chunk, static_cast<std::size_t>(got));
-    }
-  }
-
-  // Every line to the end of the output.
-  std::vector<std::string> rest() {
-    std::vector<std::string> lines;
-    while (auto text = line()) lines.push_back(std::move(*text));
-    return lines;
-  }
-
-  // Sends the signal (none: waits only) and waits for the end within the patience; the exit
-  // status, or none when it ended otherwise or not in time.
-  std::optional<int> stop(std::optional<int> signal = std::nullopt) {
-    if (signal) ::kill(pid_, *signal);
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-      const pid_t done = ::waitpid(pid_, &status, WNOHANG);
-      if (done == pid_) {
-        pid_ = -1;
-        if (WIFEXITED(status)) return WEXITSTATUS(status);
-        return std::nullopt;
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    return std::nullopt;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string buffer_;
-  bool ended_ = false;
+        const std::optional<fs::path>& errors = std::nullopt)
+      : SpawnedProgram(executable, arguments, {.errors = errors, .patience = kPatience}) {}
 };
 
 // One run of the extension's program: its port line read from its output, its log kept in a

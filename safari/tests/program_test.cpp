@@ -32,6 +32,7 @@
 #include "platform/paths/paths.hpp"
 #include "platform/plist/property_list.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/tools/spawned_program.hpp"
 #include "safari/tests/handler_fixture.hpp"
 
 extern char** environ;
@@ -49,127 +50,28 @@ constexpr auto kPatience = 30s;
 constexpr const char* kHandlerID = "in.corvella.marvane.mac.safari";
 
 // A program run as a child process with both standard streams piped to the test.
-class Child {
+class Child : public platform::tools::SpawnedProgram {
  public:
   Child(const fs::path& executable, const std::vector<std::string>& arguments,
-        const std::optional<fs::path>& errors = std::nullopt) {
-    int in[2];
-    int out[2];
-    if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) {
-      throw std::runtime_error("pipe");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    if (errors) {
-      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors->c_str(),
-                                       O_WRONLY | O_CREAT | O_APPEND, 0600);
-    }
-    std::vector<std::string> args{executable.string()};
-    args.insert(args.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const int failed =
-        ::posix_spawn(&pid_, executable.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    in_ = in[1];
-    out_ = out[0];
-    if (failed != 0) {
-      pid_ = -1;
-      throw std::runtime_error("cannot start " + executable.string());
-    }
-  }
-  ~Child() {
-    closeInput();
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    ::close(out_);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
+        const std::optional<fs::path>& errors = std::nullopt)
+      : SpawnedProgram(executable, arguments,
+                       {.pipeInput = true, .errors = errors, .patience = kPatience}) {}
 
-  pid_t pid() const { return pid_; }
-
-  void write(const std::string& text) {
-    const auto bytes = platform::toBytes(text);
-    if (::write(in_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-      throw std::runtime_error("short write");
-    }
-  }
-  void closeInput() {
-    if (in_ >= 0) ::close(in_);
-    in_ = -1;
-  }
-
-  // The next whole line of output; none at its end or after the patience.
-  std::optional<std::string> line() {
-    while (true) {
-      if (const auto end = buffer_.find('\n'); end != std::string::npos) {
-        std::string text = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
-        return text;
-      }
-      if (!more()) return std::nullopt;
-    }
-  }
+  // Waits for the end within the patience; the exit status.
+  std::optional<int> wait() { return stop(); }
 
   // The next framed message of output; none at its end or after the patience.
   std::optional<json::Json> frame() {
     while (true) {
-      platform::Bytes bytes(buffer_.begin(), buffer_.end());
+      platform::Bytes bytes(pending().begin(), pending().end());
       const auto messages = MacBrowsers::NativeFraming::unframe(bytes);
       if (!messages.empty()) {
-        const auto header = 4 + messages[0].size();
-        buffer_.erase(0, header);
+        pending().erase(0, 4 + messages[0].size());
         return json::parse(messages[0]);
       }
-      if (!more()) return std::nullopt;
+      if (!readMore()) return std::nullopt;
     }
   }
-
-  // Waits for the end within the patience; the exit status.
-  std::optional<int> wait() {
-    const auto deadline = Clock::now() + kPatience;
-    int status = 0;
-    while (Clock::now() < deadline) {
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return std::nullopt;
-  }
-
- private:
-  bool more() {
-    const auto deadline = Clock::now() + kPatience;
-    while (!ended_ && Clock::now() < deadline) {
-      pollfd ready{out_, POLLIN, 0};
-      if (::poll(&ready, 1, 100) <= 0) continue;
-      char chunk[4096];
-      const auto got = ::read(out_, chunk, sizeof chunk);
-      if (got <= 0) {
-        ended_ = true;
-        break;
-      }
-      buffer_.append(chunk, static_cast<std::size_t>(got));
-      return true;
-    }
-    return false;
-  }
-
-  pid_t pid_ = -1;
-  int in_ = -1;
-  int out_ = -1;
-  std::string buffer_;
-  bool ended_ = false;
 };
 
 std::string request(const std::string& message, const std::optional<std::string>& profile = {}) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "agent/kit/design/motion.hpp"
+#include "agent/kit/design/tests/on_page.hpp"
 #include "agent/ui/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -25,11 +26,7 @@ std::string strokeHex(const ui::Found& found) {
 }
 
 // The button at the top-left of a 300 × 400 page.
-ui::View onPage(ui::View button) {
-  return ui::VStack({button}).frame({.maxWidth = ui::infinity,
-                                     .maxHeight = ui::infinity,
-                                     .alignment = ui::Alignment::topLeading()});
-}
+using MarvaneDesign::testing::onPage;
 
 class ButtonStyleTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "agent/kit/design/pill.hpp"
 #include "agent/kit/design/progress_bar.hpp"
 #include "agent/kit/design/switch.hpp"
+#include "agent/kit/design/tests/on_page.hpp"
 #include "agent/ui/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -24,11 +25,7 @@ namespace {
 using ui::Query;
 using ui::Rect;
 
-ui::View onPage(ui::View v) {
-  return ui::VStack({v}).frame({.maxWidth = ui::infinity,
-                                .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading()});
-}
+using MarvaneDesign::testing::onPage;
 
 std::string fillHex(const ui::Found& found) { return found.fillColor()->hex(); }
 std::string strokeHex(const ui::Found& found) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "agent/kit/design/environment_values.hpp"
+#include "agent/kit/design/tests/on_page.hpp"
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -23,11 +24,7 @@ using Mode = MVMainSwitch::Mode;
 using ui::Query;
 using ui::Rect;
 
-ui::View onPage(ui::View v) {
-  return ui::VStack({v}).frame({.maxWidth = ui::infinity,
-                                .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading()});
-}
+using MarvaneDesign::testing::onPage;
 
 // Where a view is drawn: its frame moved by its offsets.
 Rect placed(const ui::Found& found) {

@@ -11,6 +11,7 @@
 #include "agent/kit/design/offline_banner.hpp"
 #include "agent/kit/design/page_bar.hpp"
 #include "agent/kit/design/row.hpp"
+#include "agent/kit/design/tests/on_page.hpp"
 #include "agent/ui/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -21,11 +22,7 @@ namespace {
 using ui::Query;
 using ui::Rect;
 
-ui::View onPage(ui::View v) {
-  return ui::VStack({v}).frame({.maxWidth = ui::infinity,
-                                .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading()});
-}
+using MarvaneDesign::testing::onPage;
 
 class RowsAndBarsTest : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "agent/kit/design/motion.hpp"
+#include "agent/kit/design/tests/on_page.hpp"
 #include "agent/ui/harness.hpp"
 #include "agent/ui/input.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -20,11 +21,7 @@ namespace {
 using ui::Query;
 using ui::Rect;
 
-ui::View onPage(ui::View v) {
-  return ui::VStack({v}).frame({.maxWidth = ui::infinity,
-                                .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading()});
-}
+using MarvaneDesign::testing::onPage;
 
 class SOSChipTest : public ::testing::Test {
  protected:

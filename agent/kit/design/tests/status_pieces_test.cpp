@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/design/tests/on_page.hpp"
 #include "agent/ui/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -16,11 +17,7 @@ namespace {
 
 using ui::Query;
 
-ui::View onPage(ui::View v) {
-  return ui::VStack({v}).frame({.maxWidth = ui::infinity,
-                                .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading()});
-}
+using MarvaneDesign::testing::onPage;
 
 class StatusPiecesTest : public ::testing::Test {
  protected:
