@@ -244,9 +244,10 @@ class SealedSafariProgramTest : public SafariProgramTest {
   std::unique_ptr<Child> startNet() {
     auto child = std::make_unique<Child>(
         net,
+        // Without the content filter: run as root on the host it would judge the whole machine.
         std::vector<std::string>{"--root", root.path().string(), "--dns-port", "0", "--upstream",
                                  "127.0.0.1:9", "--log-level", "debug", "--team-keys",
-                                 keys.string()},
+                                 keys.string(), "--no-filter"},
         root.path() / "marvane-net.log");
     const auto line = child->line();
     EXPECT_TRUE(line && line->starts_with("dns proxy on"))
