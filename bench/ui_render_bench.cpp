@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
@@ -54,7 +55,7 @@ struct Drawing {
       fonts, platform::Logger(std::make_shared<platform::MemorySink>(), "bench", "render")};
 };
 
-void BM_RenderScreenAt2x(benchmark::State& state) {
+void renderScreen(benchmark::State& state, std::optional<RGBA> background) {
   Drawing d;
   testkit::Fixture f;
   HostOptions options = f.options({480, 800});
@@ -62,14 +63,23 @@ void BM_RenderScreenAt2x(benchmark::State& state) {
   ViewHost host(RowsScreen{static_cast<int>(state.range(0)), std::make_shared<double>(0)}, options);
   host.update();
   for (auto _ : state) {
-    auto image = d.renderer.render(host.displayList(), {.size = {480, 800}, .scale = 2});
+    auto image = d.renderer.render(host.displayList(),
+                                   {.size = {480, 800}, .scale = 2, .background = background});
     benchmark::DoNotOptimize(image.width());
   }
   state.counters["nodes"] = static_cast<double>(host.nodeCount());
   state.counters["items"] = static_cast<double>(host.displayList().size());
 }
+
+void BM_RenderScreenAt2x(benchmark::State& state) { renderScreen(state, std::nullopt); }
 // 83 rows make about a thousand views; a window's worth of them is on screen.
 BENCHMARK(BM_RenderScreenAt2x)->Arg(83)->Unit(benchmark::kMillisecond);
+
+// The same on an opaque background, as a window draws it.
+void BM_RenderScreenOnBackgroundAt2x(benchmark::State& state) {
+  renderScreen(state, RGBA{0.95, 0.95, 0.97, 1});
+}
+BENCHMARK(BM_RenderScreenOnBackgroundAt2x)->Arg(83)->Unit(benchmark::kMillisecond);
 
 // One frame of a window whose screen is sliding: events, rebuild where needed, the
 // animator's frame, the render and the copy to the window. The window's frame clock paces

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,59 +104,155 @@ void setStroke(cairo_t* cr, const StrokeStyle& s) {
   cairo_set_dash(cr, s.dash.data(), static_cast<int>(s.dash.size()), s.dashPhase);
 }
 
-// One box blur pass along rows (or columns) of an 8-bit alpha plane.
-void boxBlur(std::vector<double>& plane, int w, int h, int radius, bool rows) {
-  const int outer = rows ? h : w, inner = rows ? w : h;
-  std::vector<double> line(static_cast<std::size_t>(inner));
-  for (int o = 0; o < outer; ++o) {
-    auto at = [&](int i) -> double& {
-      return plane[static_cast<std::size_t>(rows ? o * w + i : i * w + o)];
-    };
-    double sum = 0;
-    for (int i = -radius; i <= radius; ++i) sum += (i >= 0 && i < inner) ? at(i) : 0;
-    for (int i = 0; i < inner; ++i) {
-      line[static_cast<std::size_t>(i)] = sum / (2 * radius + 1);
-      const int out = i - radius, in = i + radius + 1;
-      if (out >= 0) sum -= at(out);
-      if (in < inner) sum += at(in);
+// The byte of an ARGB32 pixel (a native 32-bit word) that holds its alpha.
+constexpr int kAlphaByte = std::endian::native == std::endian::little ? 3 : 0;
+
+// A shadow's blur is three box passes along rows and three along columns, which come close
+// to a Gaussian whose deviation is half the radius. The sums stay whole numbers: each pass
+// adds up 2r+1 neighbours without dividing, and one rounding division at the end gives the
+// average, so the passes are integer additions (wrapping is harmless: every true sum fits).
+template <class Sum>
+struct BlurPlanes {
+  std::vector<Sum> a, b, sums;
+};
+
+// One box pass down the columns of a plane of `h` rows of `w`: a running sum per column,
+// moved down a row at a time, so that whole rows are added and taken away at once.
+template <class Sum>
+void boxColumns(const Sum* in, Sum* out, int w, int h, int r, std::vector<Sum>& sums) {
+  const auto width = static_cast<std::size_t>(w);
+  const auto row = [&](const Sum* p, int y) { return p + static_cast<std::size_t>(y) * width; };
+  sums.assign(width, 0);
+  Sum* sum = sums.data();
+  for (int y = 0; y <= std::min(r, h - 1); ++y) {
+    const Sum* add = row(in, y);
+    for (std::size_t x = 0; x < width; ++x) sum[x] += add[x];
+  }
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(sum, width, out + static_cast<std::size_t>(y) * width);
+    if (y - r >= 0) {
+      const Sum* drop = row(in, y - r);
+      for (std::size_t x = 0; x < width; ++x) sum[x] -= drop[x];
     }
-    for (int i = 0; i < inner; ++i) at(i) = line[static_cast<std::size_t>(i)];
+    if (y + r + 1 < h) {
+      const Sum* add = row(in, y + r + 1);
+      for (std::size_t x = 0; x < width; ++x) sum[x] += add[x];
+    }
   }
 }
 
-// The alpha of an ARGB surface, blurred, as an A8 surface of the same size and scale.
-cairo_surface_t* blurredAlpha(cairo_surface_t* source, double radiusPixels) {
-  cairo_surface_flush(source);
-  const int w = cairo_image_surface_get_width(source), h = cairo_image_surface_get_height(source);
-  const int stride = cairo_image_surface_get_stride(source);
-  const unsigned char* data = cairo_image_surface_get_data(source);
-  std::vector<double> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      std::uint32_t px;
-      std::copy_n(data + y * stride + x * 4, 4, reinterpret_cast<unsigned char*>(&px));
-      plane[static_cast<std::size_t>(y * w + x)] = static_cast<double>(px >> 24);
-    }
-  // Three box passes come close to a Gaussian whose deviation is half the radius.
-  const int box = std::max(0, static_cast<int>(std::lround(radiusPixels / 2)));
-  for (int pass = 0; pass < 3 && box > 0; ++pass) {
-    boxBlur(plane, w, h, box, true);
-    boxBlur(plane, w, h, box, false);
+// `in` (h rows of w) turned into `out` (w rows of h), a tile at a time.
+template <class Sum>
+void transpose(const Sum* in, Sum* out, int w, int h) {
+  constexpr int kTile = 32;
+  const auto at = [](int row, int column, int width) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(column);
+  };
+  for (int y0 = 0; y0 < h; y0 += kTile)
+    for (int x0 = 0; x0 < w; x0 += kTile)
+      for (int y = y0; y < std::min(h, y0 + kTile); ++y)
+        for (int x = x0; x < std::min(w, x0 + kTile); ++x) out[at(x, y, h)] = in[at(y, x, w)];
+}
+
+// Pixel rectangles: x, y, width, height.
+using Box = std::array<int, 4>;
+
+Box intersection(const Box& a, const Box& b) {
+  const int x0 = std::max(a[0], b[0]), y0 = std::max(a[1], b[1]);
+  const int x1 = std::min(a[0] + a[2], b[0] + b[2]), y1 = std::min(a[1] + a[3], b[1] + b[3]);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool isEmpty(const Box& b) { return b[2] <= 0 || b[3] <= 0; }
+
+// Where an ARGB image surface has pixels that are not clear, in its own pixels.
+Box inkedBox(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const auto pixel = [](const unsigned char* row, int x) {
+    std::uint32_t px;
+    std::memcpy(&px, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+    return px;
+  };
+  int x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    std::uint32_t any = 0;
+    for (int x = 0; x < w; ++x) any |= pixel(row, x);
+    if (any == 0) continue;
+    int first = 0, last = w - 1;
+    while (pixel(row, first) == 0) ++first;
+    while (pixel(row, last) == 0) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last + 1);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
   }
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-  unsigned char* out = cairo_image_surface_get_data(mask);
-  const int outStride = cairo_image_surface_get_stride(mask);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      out[y * outStride + x] = static_cast<unsigned char>(
-          std::clamp(std::lround(plane[static_cast<std::size_t>(y * w + x)]), 0L, 255L));
-  cairo_surface_mark_dirty(mask);
-  double sx = 1, sy = 1, ox = 0, oy = 0;
-  cairo_surface_get_device_scale(source, &sx, &sy);
-  cairo_surface_set_device_scale(mask, sx, sy);
-  cairo_surface_get_device_offset(source, &ox, &oy);
-  cairo_surface_set_device_offset(mask, ox, oy);
-  return mask;
+  if (x1 <= x0) return {0, 0, 0, 0};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The blurred alpha of `layer` (whose pixels cover `area` of the canvas) over `out`, a part
+// of the canvas, into an A8 plane of out's size. Pixels outside `area` count as clear.
+template <class Sum>
+void blurAlpha(cairo_surface_t* layer, const Box& area, const Box& out, int box,
+               unsigned char* mask, int maskStride, BlurPlanes<Sum>& planes) {
+  const int w = out[2], h = out[3];
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  planes.a.assign(n, 0);
+  planes.b.resize(n);
+  const int stride = cairo_image_surface_get_stride(layer);
+  const unsigned char* data = cairo_image_surface_get_data(layer);
+  const Box from = intersection(area, out);
+  for (int y = from[1]; y < from[1] + from[3]; ++y) {
+    const unsigned char* row =
+        data + static_cast<std::ptrdiff_t>(y - area[1]) * stride + kAlphaByte;
+    Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
+    for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * 4];
+  }
+  if (box == 0) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        mask[static_cast<std::ptrdiff_t>(y) * maskStride + x] =
+            static_cast<unsigned char>(planes.a[static_cast<std::size_t>(y * w + x)]);
+    return;
+  }
+  // Down the columns; then, turned, down what were the rows.
+  for (int pass = 0; pass < 3; ++pass) {
+    boxColumns(planes.a.data(), planes.b.data(), w, h, box, planes.sums);
+    planes.a.swap(planes.b);
+  }
+  transpose(planes.a.data(), planes.b.data(), w, h);
+  planes.a.swap(planes.b);
+  for (int pass = 0; pass < 3; ++pass) {
+    boxColumns(planes.a.data(), planes.b.data(), h, w, box, planes.sums);
+    planes.a.swap(planes.b);
+  }
+  // Divided by (2r+1)^6 and rounded to the nearest: the divisor is odd, so there are no
+  // ties, and for 32-bit sums a product by the inverse is never off by a half.
+  std::uint64_t divisor = 1;
+  for (int i = 0; i < 6; ++i) divisor *= static_cast<std::uint64_t>(2 * box + 1);
+  const double inverse = 1.0 / static_cast<double>(divisor);
+  for (int x = 0; x < w; ++x) {
+    const Sum* column = planes.a.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(h);
+    for (int y = 0; y < h; ++y) {
+      const Sum t = column[y];
+      auto q = static_cast<std::uint64_t>(static_cast<double>(t) * inverse + 0.5);
+      if constexpr (sizeof(Sum) > 4) {
+        // Sums this large can come within a rounding error of a half: settle it exactly.
+        const std::uint64_t twice = 2 * static_cast<std::uint64_t>(t);
+        if (q > 0 && twice < (2 * q - 1) * divisor)
+          --q;
+        else if (twice >= (2 * q + 1) * divisor)
+          ++q;
+      }
+      mask[static_cast<std::ptrdiff_t>(y) * maskStride + x] =
+          static_cast<unsigned char>(std::min<std::uint64_t>(q, 255));
+    }
+  }
 }
 
 // The rectangle around `r` once mapped by `t`.
@@ -205,20 +305,74 @@ Rect inkBounds(const DisplayItem& item) {
       item.content);
 }
 
-// For each group that opens in `list`, the part of the canvas (pixels) its layer needs:
-// what its items draw, widened by the shadows inside it, which spread past their ink.
-std::vector<std::array<int, 4>> groupExtents(const DisplayList& list, double scale, int width,
-                                             int height) {
-  std::vector<std::array<int, 4>> out(list.size(), {0, 0, width, height});
+bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+// The pixels `path` covers under `t` when it is a rectangle whose edges fall on pixel
+// boundaries: such a clip covers each pixel wholly or not at all.
+std::optional<Box> pixelRect(const Path& path, const Transform& t, double scale) {
+  const auto& elements = path.elements();
+  std::size_t n = elements.size();
+  if (n > 0 && elements[n - 1].op == Path::Op::close) --n;
+  if ((n != 4 && n != 5) || elements[0].op != Path::Op::move) return std::nullopt;
+  std::array<Point, 5> p;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && elements[i].op != Path::Op::line) return std::nullopt;
+    const Point q = t.apply(elements[i].p[0]);
+    p[i] = {q.x * scale, q.y * scale};
+    const auto fits = [](double v) { return std::abs(v) < 1e8 && whole(v); };
+    if (!fits(p[i].x) || !fits(p[i].y)) return std::nullopt;
+  }
+  const auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+  if (n == 5 && !(same(p[4].x, p[0].x) && same(p[4].y, p[0].y))) return std::nullopt;
+  // Edges alternately level and upright, none of them empty.
+  bool level = false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Point a = p[i], b = p[(i + 1) % 4];
+    const bool flat = same(a.y, b.y), upright = same(a.x, b.x);
+    if (flat == upright || (i > 0 && flat == level)) return std::nullopt;
+    level = flat;
+  }
+  const int x0 = static_cast<int>(std::lround(std::min({p[0].x, p[1].x, p[2].x})));
+  const int y0 = static_cast<int>(std::lround(std::min({p[0].y, p[1].y, p[2].y})));
+  const int x1 = static_cast<int>(std::lround(std::max({p[0].x, p[1].x, p[2].x})));
+  const int y1 = static_cast<int>(std::lround(std::max({p[0].y, p[1].y, p[2].y})));
+  return Box{x0, y0, x1 - x0, y1 - y0};
+}
+
+// How the renderer treats one group of a list.
+struct GroupPlan {
+  // The canvas pixels the group may change (its shadow's offset aside): what its items
+  // draw, widened by the shadows inside it, which spread past their ink.
+  Box extent{};
+  Box area{};           // what of `extent` its layer needs: where its items draw, inside its clip
+  bool shown = true;    // false: nothing it draws reaches the canvas
+  bool direct = false;  // opaque, unshadowed and cut by a pixel rectangle at most: no layer
+  bool wholeClip = false;  // the clip is a pixel rectangle, already `area`'s edge
+  std::size_t end = 0;     // the place of its EndGroup; the list's size when it is left open
+};
+
+// The plan of each group that opens in `list`, by its place in the list.
+std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int width, int height) {
+  std::vector<GroupPlan> out(list.size());
   struct Open {
     std::size_t at;
     std::optional<Rect> ink;
     double spread = 0;
+    double nested = 0;  // the widest spread of the shadows inside it
   };
   std::vector<Open> open;
-  auto close = [&](const Open& o) {
+  // The pixels a rectangle of points touches, kept to a range that fits the arithmetic.
+  const auto pixels = [&](const Rect& r) {
+    const auto at = [](double px) { return static_cast<int>(std::clamp(px, -1e8, 1e8)); };
+    const int x0 = at(std::floor(r.x * scale)), y0 = at(std::floor(r.y * scale));
+    return Box{x0, y0, at(std::ceil(r.maxX() * scale)) - x0, at(std::ceil(r.maxY() * scale)) - y0};
+  };
+  auto close = [&](const Open& o, std::size_t end) {
+    GroupPlan& plan = out[o.at];
+    plan.end = end;
     if (!o.ink) {
-      out[o.at] = {0, 0, 1, 1};
+      plan.extent = plan.area = {0, 0, 1, 1};
+      plan.shown = false;
       return;
     }
     const Rect r = o.ink->insetBy(-o.spread - 2, -o.spread - 2);
@@ -226,7 +380,12 @@ std::vector<std::array<int, 4>> groupExtents(const DisplayList& list, double sca
     const int y0 = std::clamp(static_cast<int>(std::floor(r.y * scale)), 0, height - 1);
     const int x1 = std::clamp(static_cast<int>(std::ceil(r.maxX() * scale)), x0 + 1, width);
     const int y1 = std::clamp(static_cast<int>(std::ceil(r.maxY() * scale)), y0 + 1, height);
-    out[o.at] = {x0, y0, x1 - x0, y1 - y0};
+    plan.extent = {x0, y0, x1 - x0, y1 - y0};
+    // The layer holds what the items draw; the group's own shadow falls beside it.
+    plan.area = intersection(plan.extent, pixels(o.ink->insetBy(-o.nested - 2, -o.nested - 2)));
+    // Wholly off the canvas (rows scrolled away): every item in it would be skipped.
+    plan.shown =
+        r.maxX() * scale > 0 && r.x * scale < width && r.maxY() * scale > 0 && r.y * scale < height;
   };
   auto widen = [&](const Rect& r, double spread) {
     for (Open& o : open) {
@@ -239,56 +398,122 @@ std::vector<std::array<int, 4>> groupExtents(const DisplayList& list, double sca
       double spread = 0;
       if (g->shadow)
         spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
-      for (Open& o : open) o.spread = std::max(o.spread, spread);
+      for (Open& o : open) {
+        o.spread = std::max(o.spread, spread);
+        o.nested = std::max(o.nested, spread);
+      }
       open.push_back({i, std::nullopt, spread});
     } else if (std::holds_alternative<EndGroup>(list[i].content)) {
       if (open.empty()) continue;
       const Open done = open.back();
       open.pop_back();
-      close(done);
+      close(done, i);
       if (done.ink) widen(done.ink->insetBy(-done.spread, -done.spread), 0);
     } else if (!open.empty()) {
       widen(inkBounds(list[i]), 0);
     }
   }
-  for (const Open& o : open) close(o);
+  for (const Open& o : open) close(o, list.size());
+
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto* g = std::get_if<BeginGroup>(&list[i].content);
+    if (g == nullptr) continue;
+    GroupPlan& plan = out[i];
+    if (g->clip) {
+      // Nothing outside the clip's box survives it, so the layer need not hold it.
+      if (const auto rect = pixelRect(*g->clip, list[i].transform, scale)) {
+        plan.area = intersection(plan.area, *rect);
+        plan.wholeClip = true;
+      } else {
+        const Box b = pixels(mappedBounds(list[i].transform, g->clip->bounds()));
+        plan.area = intersection(plan.area, {b[0] - 1, b[1] - 1, b[2] + 2, b[3] + 2});
+      }
+    }
+    // Nothing it draws lands on the canvas (what would be its shadow included: a shadow
+    // is cast by what is drawn).
+    if (isEmpty(plan.area)) plan.shown = false;
+    const bool shadowed = g->shadow && g->shadow->color.alpha > 0;
+    plan.direct = !shadowed && g->opacity >= 1 && (!g->clip || plan.wholeClip);
+  }
   return out;
 }
 }  // namespace
 
-// A stack of surfaces: the image at the bottom, one more per open group.
+struct CairoRenderer::Scratch {
+  std::vector<std::vector<unsigned char>> layers;  // by depth
+  std::vector<unsigned char> mask;
+  BlurPlanes<std::uint32_t> narrow;
+  BlurPlanes<std::uint64_t> wide;
+};
+
+// A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
+// its own. A group that needs none draws on the layer below, clipped to what its layer
+// would have held.
 struct CairoRenderer::Canvas {
   struct Layer {
-    cairo_surface_t* surface;
-    cairo_t* cr;
-    BeginGroup group;
+    cairo_surface_t* surface = nullptr;  // none: the group draws on the layer below
+    cairo_t* cr = nullptr;
+    const BeginGroup* group = nullptr;
     Transform transform;
-    std::array<int, 4> extent;  // canvas pixels
+    const GroupPlan* plan = nullptr;
   };
   std::vector<Layer> layers;
+  Scratch* scratch = nullptr;
+  int depth = 0;  // layers with a surface of their own, the image aside
   int pixelWidth = 0, pixelHeight = 0;
   double scale = 1;
   double textScale = 1;
-  std::vector<std::array<int, 4>> extents;  // of the groups, by their place in the list
-  std::size_t current = 0;                  // the place of the item being drawn
+  std::vector<GroupPlan> plans;  // of the groups, by their place in the list
+  std::size_t current = 0;       // the place of the item being drawn
 
-  // A layer covering `extent` (x, y, width, height in canvas pixels), drawn in the
-  // canvas's coordinates: only the part a group draws on is allocated and composited.
-  void push(BeginGroup group, Transform transform, std::array<int, 4> extent) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, extent[2], extent[3]);
-    cairo_surface_set_device_scale(s, scale, scale);
-    cairo_surface_set_device_offset(s, -extent[0], -extent[1]);
-    layers.push_back({s, cairo_create(s), std::move(group), transform, extent});
-  }
   cairo_t* cr() const { return layers.back().cr; }
 
-  // Composites the top group onto the one below: clipped, shadowed, faded.
+  // Keeps drawing on `cr` inside a rectangle of canvas pixels.
+  void clipTo(cairo_t* target, const Box& box) const {
+    cairo_identity_matrix(target);
+    cairo_rectangle(target, box[0] / scale, box[1] / scale, box[2] / scale, box[3] / scale);
+    cairo_clip(target);
+  }
+
+  void push(const BeginGroup& group, const Transform& transform, const GroupPlan& plan) {
+    if (plan.direct) {
+      cairo_t* target = cr();
+      cairo_save(target);
+      clipTo(target, plan.area);
+      layers.push_back({nullptr, target, &group, transform, &plan});
+      return;
+    }
+    // A layer covering only the part of the canvas the group draws on, in the canvas's
+    // coordinates, on memory kept from earlier layers at this depth.
+    const Box& area = plan.area;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, area[2]);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(area[3]);
+    if (scratch->layers.size() <= static_cast<std::size_t>(depth)) scratch->layers.emplace_back();
+    auto& memory = scratch->layers[static_cast<std::size_t>(depth)];
+    if (memory.size() < bytes) memory.resize(bytes);
+    std::fill_n(memory.data(), bytes, 0);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32,
+                                                             area[2], area[3], stride);
+    cairo_surface_set_device_scale(s, scale, scale);
+    cairo_surface_set_device_offset(s, -area[0], -area[1]);
+    ++depth;
+    layers.push_back({s, cairo_create(s), &group, transform, &plan});
+  }
+
+  // Closes the top group: a layer is composited onto the one below, clipped, shadowed and
+  // faded; a group without one lifts its clip.
   void pop() {
-    Layer top = std::move(layers.back());
+    const Layer top = layers.back();
     layers.pop_back();
-    if (top.group.clip) {
+    if (top.surface == nullptr) {
+      cairo_restore(top.cr);
+      return;
+    }
+    const BeginGroup& group = *top.group;
+    const GroupPlan& plan = *top.plan;
+    if (group.clip && !plan.wholeClip) {
       setTransform(top.cr, top.transform);
-      tracePath(top.cr, *top.group.clip);
+      tracePath(top.cr, *group.clip);
       cairo_set_operator(top.cr, CAIRO_OPERATOR_DEST_IN);
       cairo_set_source_rgba(top.cr, 0, 0, 0, 1);
       cairo_fill(top.cr);
@@ -296,28 +521,69 @@ struct CairoRenderer::Canvas {
     cairo_destroy(top.cr);
     cairo_t* below = cr();
     cairo_save(below);
-    cairo_identity_matrix(below);
     // Only the layer's part of the canvas (and its shadow's) changes; keeping Cairo to it
     // spares compositing the whole canvas once per group.
-    const auto& e = top.extent;
-    const double dx = top.group.shadow ? std::abs(top.group.shadow->x) : 0;
-    const double dy = top.group.shadow ? std::abs(top.group.shadow->y) : 0;
+    const Box& e = plan.extent;
+    const double dx = group.shadow ? std::abs(group.shadow->x) : 0;
+    const double dy = group.shadow ? std::abs(group.shadow->y) : 0;
+    cairo_identity_matrix(below);
     cairo_rectangle(below, e[0] / scale - dx, e[1] / scale - dy, e[2] / scale + 2 * dx,
                     e[3] / scale + 2 * dy);
     cairo_clip(below);
-    const double opacity = std::clamp(top.group.opacity, 0.0, 1.0);
-    if (const auto& sh = top.group.shadow; sh && sh->color.alpha > 0) {
-      cairo_surface_t* mask = blurredAlpha(top.surface, sh->radius * scale);
-      cairo_set_source_rgba(below, sh->color.red, sh->color.green, sh->color.blue,
-                            sh->color.alpha * opacity);
-      cairo_mask_surface(below, mask, sh->x, sh->y);
-      cairo_surface_destroy(mask);
+    const double opacity = std::clamp(group.opacity, 0.0, 1.0);
+    if (const auto& sh = group.shadow; sh && sh->color.alpha > 0) {
+      Box ink = inkedBox(top.surface);
+      if (!isEmpty(ink)) {
+        ink[0] += plan.area[0];
+        ink[1] += plan.area[1];
+        shadow(below, top.surface, plan, ink, *sh, opacity);
+        // Clear pixels of the layer change nothing below.
+        clipTo(below, ink);
+        cairo_set_source_surface(below, top.surface, 0, 0);
+        cairo_paint_with_alpha(below, opacity);
+      }
+    } else {
+      cairo_set_source_surface(below, top.surface, 0, 0);
+      cairo_paint_with_alpha(below, opacity);
     }
-    cairo_set_source_surface(below, top.surface, 0, 0);
-    cairo_paint_with_alpha(below, opacity);
     cairo_restore(below);
     cairo_surface_destroy(top.surface);
+    --depth;
   }
+
+  // Paints the shadow of a layer whose ink covers `ink` (canvas pixels) onto `below`: its
+  // alpha blurred within the group's extent, in the shadow's colour, at its offset.
+  void shadow(cairo_t* below, cairo_surface_t* layer, const GroupPlan& plan, const Box& ink,
+              const Shadow& sh, double opacity) const {
+    // Box passes of this size come close to a Gaussian whose deviation is half the radius;
+    // past a few hundred pixels the blur is capped.
+    const int box =
+        std::clamp(static_cast<int>(std::lround(sh.radius * scale / 2)), 0, kLargestBox);
+    const int reach = 3 * box;
+    const Box out = intersection(
+        {ink[0] - reach, ink[1] - reach, ink[2] + 2 * reach, ink[3] + 2 * reach}, plan.extent);
+    if (isEmpty(out)) return;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, out[2]);
+    auto& memory = scratch->mask;
+    memory.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(out[3]));
+    cairo_surface_flush(layer);
+    // The sums of a blur reach 255 * (2 * box + 1)^6: 32 bits hold them up to a box of 7.
+    if (box <= 7)
+      blurAlpha(layer, plan.area, out, box, memory.data(), stride, scratch->narrow);
+    else
+      blurAlpha(layer, plan.area, out, box, memory.data(), stride, scratch->wide);
+    cairo_surface_t* mask =
+        cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_A8, out[2], out[3], stride);
+    cairo_surface_set_device_scale(mask, scale, scale);
+    cairo_surface_set_device_offset(mask, -out[0], -out[1]);
+    cairo_set_source_rgba(below, sh.color.red, sh.color.green, sh.color.blue,
+                          sh.color.alpha * opacity);
+    cairo_mask_surface(below, mask, sh.x, sh.y);
+    cairo_surface_destroy(mask);
+  }
+
+  // 64-bit sums hold 255 * (2 * box + 1)^6 with room for rounding up to a box of 283.
+  static constexpr int kLargestBox = 250;
 };
 
 RenderedImage::RenderedImage(cairo_surface_t* surface) : surface_(surface) {}
@@ -351,39 +617,56 @@ void RenderedImage::writePng(const std::string& path) const {
 }
 
 CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
-    : fonts_(fonts), log_(std::move(log)), context_(fonts.newContext()) {}
+    : fonts_(fonts),
+      log_(std::move(log)),
+      context_(fonts.newContext()),
+      scratch_(std::make_unique<Scratch>()) {}
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
 RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& options) {
   Canvas canvas;
+  canvas.scratch = scratch_.get();
   canvas.scale = options.scale;
   canvas.textScale = options.textScale;
   canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
   canvas.pixelHeight =
       std::max(1, static_cast<int>(std::ceil(options.size.height * options.scale)));
-  canvas.push({}, {}, {0, 0, canvas.pixelWidth, canvas.pixelHeight});
-  if (cairo_surface_status(canvas.layers[0].surface) != CAIRO_STATUS_SUCCESS)
+  cairo_surface_t* image =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.pixelWidth, canvas.pixelHeight);
+  cairo_surface_set_device_scale(image, canvas.scale, canvas.scale);
+  canvas.layers.push_back({image, cairo_create(image), nullptr, {}, nullptr});
+  if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+    cairo_destroy(canvas.layers[0].cr);
+    cairo_surface_destroy(image);
     throw RenderError(RenderError::Kind::surface, "no image surface of that size");
+  }
   if (options.background) {
     setRGBA(canvas.cr(), *options.background);
     cairo_paint(canvas.cr());
   }
-  canvas.extents = groupExtents(list, canvas.scale, canvas.pixelWidth, canvas.pixelHeight);
-  // Items wholly off the canvas (rows scrolled away) are not drawn: their ink bounds are
-  // generous, so nothing that could show is lost.
+  canvas.plans = planGroups(list, canvas.scale, canvas.pixelWidth, canvas.pixelHeight);
+  // Items wholly off the canvas (rows scrolled away) are not drawn, nor groups all of whose
+  // items are: their ink bounds are generous, so nothing that could show is lost.
   const Rect visible{0, 0, options.size.width, options.size.height};
   for (canvas.current = 0; canvas.current < list.size(); ++canvas.current) {
     const DisplayItem& item = list[canvas.current];
-    const bool structural = std::holds_alternative<BeginGroup>(item.content) ||
-                            std::holds_alternative<EndGroup>(item.content);
-    if (!structural && !intersects(inkBounds(item), visible)) continue;
+    if (std::holds_alternative<BeginGroup>(item.content)) {
+      const GroupPlan& plan = canvas.plans[canvas.current];
+      if (!plan.shown) {
+        canvas.current = plan.end;  // its EndGroup, or past the end
+        continue;
+      }
+    } else if (!std::holds_alternative<EndGroup>(item.content) &&
+               !intersects(inkBounds(item), visible)) {
+      continue;
+    }
     draw(canvas, item);
   }
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
   cairo_destroy(canvas.layers[0].cr);
-  return RenderedImage(canvas.layers[0].surface);
+  return RenderedImage(image);
 }
 
 void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
@@ -410,7 +693,7 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
         } else if constexpr (std::is_same_v<T, ImageItem>) {
           drawImage(canvas, content, t);
         } else if constexpr (std::is_same_v<T, BeginGroup>) {
-          canvas.push(content, t, canvas.extents[canvas.current]);
+          canvas.push(content, t, canvas.plans[canvas.current]);
         } else if (canvas.layers.size() > 1) {  // EndGroup; a stray one closes nothing
           canvas.pop();
         }

@@ -55,6 +55,7 @@ struct RenderOptions {
 // Replays a display list with Cairo. Text lines are drawn with the faces of a
 // FontLibrary where the measurer put their baselines; symbols are our own drawings,
 // and a symbol without one draws a placeholder and is logged once per renderer.
+// A renderer keeps scratch memory between frames: use one per thread.
 class CairoRenderer {
  public:
   CairoRenderer(const FontLibrary& fonts, platform::Logger log);
@@ -66,6 +67,7 @@ class CairoRenderer {
 
  private:
   struct Canvas;
+  struct Scratch;
   void draw(Canvas& canvas, const DisplayItem& item);
   void drawText(Canvas& canvas, const TextItem& text, const Transform& t, double textScale);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
@@ -76,6 +78,7 @@ class CairoRenderer {
   platform::Logger log_;
   PangoContext* context_;
   std::set<std::string> reported_;
+  std::unique_ptr<Scratch> scratch_;  // layer, mask and blur memory reused from frame to frame
 };
 
 }  // namespace ui::backends

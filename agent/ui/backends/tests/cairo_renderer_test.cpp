@@ -109,6 +109,37 @@ TEST_F(CairoRendererTest, ClipsCutTheGroupToTheirPath) {
   EXPECT_EQ(hexAt(image, 50, 50), "#FF0000");
 }
 
+TEST_F(CairoRendererTest, RectangleClipsCutOnAndBetweenPixelEdgesAndEndWithTheirGroup) {
+  // A clip on pixel edges, one between them, and one that turns with its group.
+  struct Case {
+    Rect clip;
+    Transform transform;
+    int insideX, outsideX, edgeX;  // pixels at y = 30, the image at 2x
+    double edgeAlpha;
+  };
+  for (const Case& c :
+       {Case{{10, 10, 30, 20}, {}, 40, 18, 20, 1}, Case{{10.25, 10, 30, 20}, {}, 40, 19, 20, 0.5},
+        Case{{10, 10, 30, 20}, Transform::translation(0.25, 0), 40, 19, 20, 0.5}}) {
+    SCOPED_TRACE(testing::Message() << "clip x " << c.clip.x << ", moved " << c.transform.tx);
+    const auto image = render(
+        {
+            item(FillItem{rect(0, 0, 100, 100), kBlue}),
+            item(BeginGroup{.opacity = 1,
+                            .clip = rect(c.clip.x, c.clip.y, c.clip.width, c.clip.height),
+                            .shadow = std::nullopt},
+                 c.transform),
+            item(FillItem{rect(0, 0, 100, 100), kRed}), item(EndGroup{}),
+            item(FillItem{rect(60, 0, 40, 100), kWhite}),  // after the group: not clipped
+        },
+        {100, 100}, 2);
+    EXPECT_EQ(hexAt(image, c.insideX, 30), "#FF0000");
+    EXPECT_EQ(hexAt(image, c.outsideX, 30), "#0000FF");
+    EXPECT_NEAR(image.pixel(c.edgeX, 30).red, c.edgeAlpha, 0.02);
+    EXPECT_EQ(hexAt(image, 40, 70), "#0000FF");   // below the clip
+    EXPECT_EQ(hexAt(image, 150, 30), "#FFFFFF");  // the later fill
+  }
+}
+
 TEST_F(CairoRendererTest, ShadowsFallOutsideAtTheirOffset) {
   const Shadow shadow{.color = {0, 0, 0, 0.8}, .radius = 4, .x = 0, .y = 10};
   const auto image = render({

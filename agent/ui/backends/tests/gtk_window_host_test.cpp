@@ -178,10 +178,15 @@ class GtkWindowHostTest : public ::testing::Test {
     renderer_.reset();
     measurer_.reset();
   }
-  // Pumps until `done` or two seconds have gone.
+  // Pumps until `done` or ten seconds have gone (a loaded machine can be slow to map a window).
   template <class Done>
   void pumpUntil(Done done) {
-    for (int i = 0; i < 40 && !done(); ++i) windows_->pump(0.05);
+    for (int i = 0; i < 200 && !done(); ++i) windows_->pump(0.05);
+  }
+  // Input sent before the window is on the screen would be lost: waits for its first frame.
+  void waitUntilShown() {
+    pumpUntil([&] { return windows_->framesDrawn() > 0; });
+    windows_->runFor(0.1);
   }
 
   static std::unique_ptr<PrivateXServer> server_;
@@ -297,7 +302,7 @@ TEST_F(GtkWindowHostTest, ClicksReachButtonsAndKeysReachShortcuts) {
     closed = true;
     windows_->close(id);
   });
-  windows_->runFor(0.3);
+  waitUntilShown();
 
   const Rect at = windows_->frame(id);
   person.click({at.x + 100, at.y + 100});
@@ -323,7 +328,7 @@ TEST_F(GtkWindowHostTest, AWindowClosedByItsOwnButtonOutlivesTheClick) {
                                windows_->close(id);
                              }),
                       {.title = "closing", .size = {200, 200}});
-  windows_->runFor(0.3);
+  waitUntilShown();
   const Rect at = windows_->frame(id);
   person.click({at.x + 100, at.y + 100});
   pumpUntil([&] { return !windows_->isOpen(id); });
