@@ -50,7 +50,7 @@ struct MVTextStyleSpec {
   double lineSpacing() const;
 };
 
-// The specification of a style for the interface language `languageTag`, made anew on
+// The face, size and spacing of a style for the interface language `languageTag`, made anew on
 // every call so that a change of language shows at the next build.
 MVTextStyleSpec textStyleSpec(MVTextStyle style, std::string_view languageTag);
 
