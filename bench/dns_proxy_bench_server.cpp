@@ -66,6 +66,7 @@
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/dns/system_asker_lookup.hpp"
 #include "netext/provider/provider_authority.hpp"
+#include "platform/core/stop_signals.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/sealer.hpp"
@@ -426,20 +427,15 @@ struct Options {
   int timeoutSeconds = 120;
 };
 
-int waitForStopSignal(const sigset_t& signals) {
-  int signal = 0;
-  sigwait(&signals, &signal);
-  return signal;
-}
 
-int runStub(const Options& options, const sigset_t& signals) {
+int runStub(const Options& options, const platform::StopSignals& signals) {
   UpstreamStub stub(options.stubPort != 0 ? options.stubPort : options.port, options.threads);
   std::cout << "stub " << stub.port() << std::endl;
-  waitForStopSignal(signals);
+  signals.wait();
   return 0;
 }
 
-int serve(const Options& options, const sigset_t& signals, Clock::time_point started) {
+int serve(const Options& options, const platform::StopSignals& signals, Clock::time_point started) {
   std::optional<UpstreamStub> stub;
   if (!options.upstreamPort) stub.emplace(options.stubPort, options.threads);
   const std::uint16_t upstreamPort = options.upstreamPort ? *options.upstreamPort : stub->port();
@@ -481,7 +477,7 @@ int serve(const Options& options, const sigset_t& signals, Clock::time_point sta
             << "peak-rss-kib " << statusKiB("VmHWM") << "\n"
             << "ready " << listener.port() << std::endl;
 
-  const int signal = waitForStopSignal(signals);
+  const int signal = signals.wait();
   listener.stop(0);
   std::cout << "stopped by signal " << signal << "\n"
             << "blocks " << authority.blocks() << "\n"
@@ -657,13 +653,7 @@ void usage() {
 
 int main(int argc, char** argv) {
   const auto started = Clock::now();
-  // The stop signals are taken by sigwait on the main thread only: blocked before any thread
-  // starts, so every thread inherits the mask.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  const auto signals = platform::StopSignals::block();
 
   Options options;
   try {

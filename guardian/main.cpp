@@ -58,6 +58,7 @@
 #include "lib/ipc/net_service_name.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/ipc/self_signing.hpp"
+#include "platform/core/stop_signals.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/own_identity.hpp"
@@ -340,12 +341,11 @@ class Guardian {
   bool stopped_ = false;
 };
 
-int run(const Options& options, const sigset_t& signals) {
+int run(const Options& options, const platform::StopSignals& signals) {
   auto sink = std::make_shared<platform::StderrSink>(std::cerr, options.logLevel);
   Guardian guardian(options, sink);
   guardian.start();
-  int signal = 0;
-  sigwait(&signals, &signal);
+  const int signal = signals.wait();
   guardian.log().notice("stopping on signal %{public}d", {logPublic(signal)});
   guardian.stop();
   return guardian.status();
@@ -354,14 +354,7 @@ int run(const Options& options, const sigset_t& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The stop signals are taken by sigwait on the main thread only: blocked before any thread
-  // starts, so every thread inherits the mask.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::signal(SIGPIPE, SIG_IGN);
+  const auto signals = platform::StopSignals::block();
 
   Options options;
   try {

@@ -71,6 +71,7 @@
 #include "netext/service/time_keeper.hpp"
 #include "netext/service/time_keeper_clock_set.hpp"
 #include "netext/verdict/flow_verdict.hpp"
+#include "platform/core/stop_signals.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/own_identity.hpp"
@@ -510,7 +511,7 @@ class Extension {
   bool stopped_ = false;
 };
 
-int run(Options options, const sigset_t& signals) {
+int run(Options options, const platform::StopSignals& signals) {
   auto sink = std::make_shared<platform::StderrSink>(std::cerr, options.logLevel);
   // Every socket the process opens from here on carries its own group, which the filter's
   // rules let pass; taken before any thread starts, so every thread has it.
@@ -523,8 +524,7 @@ int run(Options options, const sigset_t& signals) {
   const std::uint16_t port = extension.start();
   std::cout << "dns proxy on 127.0.0.1:" << port << std::endl;
 
-  int signal = 0;
-  sigwait(&signals, &signal);
+  const int signal = signals.wait();
   extension.log().notice("stopping on signal %{public}d", {logPublic(signal)});
   extension.stop();
   return 0;
@@ -533,15 +533,7 @@ int run(Options options, const sigset_t& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The stop signals are taken by sigwait on the main thread only: blocked before any thread
-  // starts, so every thread inherits the mask.
-  sigset_t signals;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  // A peer that goes away mid-write must not end the process.
-  std::signal(SIGPIPE, SIG_IGN);
+  const auto signals = platform::StopSignals::block();
 
   Options options;
   try {

@@ -6,19 +6,16 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/clock/boot_clock.hpp"
+
 namespace ui::backends {
 
 namespace {
 
-// The motion clock when the caller gives none: seconds since the host began.
-class SteadyClock final : public MotionClock {
+// The motion clock when the caller gives none: the continuous clock's seconds.
+class ContinuousClock final : public MotionClock {
  public:
-  double now() const override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-  }
-
- private:
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  double now() const override { return platform::BootClock::seconds(platform::BootClock::now()); }
 };
 
 RGBA windowBackground(ColorScheme scheme) {
@@ -223,7 +220,7 @@ GtkWindowHost::GtkWindowHost(const std::string& display, HostOptions options,
   if (gdk_display_manager_get_default_display(manager) == nullptr)
     gdk_display_manager_set_default_display(manager, display_);
   if (options_.clock == nullptr) {
-    ownClock_ = std::make_unique<SteadyClock>();
+    ownClock_ = std::make_unique<ContinuousClock>();
     options_.clock = ownClock_.get();
   }
 }
@@ -415,9 +412,9 @@ void GtkWindowHost::pump(double wait) {
 }
 
 void GtkWindowHost::runFor(double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const double end = platform::BootClock::seconds(platform::BootClock::now()) + seconds;
   constexpr double kFrame = 1.0 / 60;
-  while (std::chrono::steady_clock::now() < end) pump(kFrame);
+  while (platform::BootClock::seconds(platform::BootClock::now()) < end) pump(kFrame);
 }
 
 RenderedImage GtkWindowHost::capture(WindowId id) {
