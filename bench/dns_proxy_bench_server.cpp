@@ -359,7 +359,7 @@ class BenchAuthority final : public netext::ProviderAuthority {
     std::lock_guard guard(lock_);
     return snapshot_;
   }
-  void recordBlock(MacFilterCore::BlockReason, bool, std::optional<std::string>) override {
+  void recordBlock(MacFilterCore::BlockReason, bool, std::optional<std::string_view>) override {
     blocks_.fetch_add(1, std::memory_order_relaxed);
   }
   void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) override {

@@ -66,7 +66,7 @@ class Authority final : public netext::ProviderAuthority {
     const std::lock_guard guard(mutex_);
     return snapshot_;
   }
-  void recordBlock(BlockReason reason, bool, std::optional<std::string>) override {
+  void recordBlock(BlockReason reason, bool, std::optional<std::string_view>) override {
     const std::lock_guard guard(mutex_);
     ++blocks_[static_cast<std::size_t>(reason)];
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ enum class AccessibilityTrait : std::uint32_t {
   updatesFrequently = 1u << 8,
   isModal = 1u << 9,
   adjustable = 1u << 10,
+  textField = 1u << 11,  // takes typed text: its value is the text
 };
 inline AccessibilityTrait operator|(AccessibilityTrait a, AccessibilityTrait b) {
   return static_cast<AccessibilityTrait>(static_cast<std::uint32_t>(a) |
@@ -32,6 +34,9 @@ inline AccessibilityTrait operator|(AccessibilityTrait a, AccessibilityTrait b) 
 inline bool has(AccessibilityTrait set, AccessibilityTrait t) {
   return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(t)) != 0;
 }
+
+// What a text field holds, for the desktop's autofill (a code it received).
+enum class TextContentType { oneTimeCode };
 
 // How an element treats the elements inside it.
 enum class AccessibilityChildBehavior { ignore, combine, contain };
@@ -54,7 +59,8 @@ struct AccessibilityElement {
   std::function<void()> activate{};            // the default action (press, flip), if any
   std::vector<AccessibilityAction> actions{};  // named actions beyond the default one
   std::vector<AccessibilityElement> children{};
-  const Node* source = nullptr;  // valid until the next frame
+  const Node* source = nullptr;                  // valid until the next frame
+  std::optional<TextContentType> contentType{};  // text fields that say what they hold
 
   bool hasTrait(AccessibilityTrait t) const { return has(traits, t); }
 };

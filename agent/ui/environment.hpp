@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "agent/ui/color.hpp"
 #include "agent/ui/font.hpp"
@@ -10,6 +12,23 @@
 #include "agent/ui/text_measurer.hpp"
 
 namespace ui {
+
+// Where the window's scene stands: in front and taking input, shown but not in front, or
+// out of sight. The window host sets it; views read it.
+enum class ScenePhase { active, inactive, background };
+
+struct OpenURLOptions {
+  bool prefersInApp = false;  // the address should open inside the application where it can
+};
+// Opens an address and says whether it was opened. Views call the environment's:
+//   ctx.environment().openURL("https://example.com");
+// The view host backs it with its workspace (workspace.hpp); without one nothing opens.
+struct OpenURLAction {
+  std::function<bool(const std::string&, OpenURLOptions)> handler{};
+  bool operator()(const std::string& url, OpenURLOptions options = {}) const {
+    return handler ? handler(url, options) : false;
+  }
+};
 
 // Values that flow down the view tree: a modifier overrides them for its subtree. The
 // framework's own are fields; a module defines more as keys:
@@ -33,6 +52,8 @@ struct EnvironmentValues {
   bool monospacedDigits = false;
   bool reduceMotion = false;  // the reader's setting: animations become fades or cuts
   double displayScale = 2;
+  ScenePhase scenePhase = ScenePhase::active;
+  OpenURLAction openURL{};
 
   template <class Key>
   typename Key::Value get() const {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "agent/ui/internal/node.hpp"
+#include "platform/text/unicode.hpp"
 
 namespace ui {
 
@@ -39,12 +40,57 @@ std::string Query::describe() const {
   return std::string(names[static_cast<int>(by)]) + " \"" + value + "\" #" + std::to_string(index);
 }
 
-Harness::Harness(View root, HostOptions options) : host_(std::move(root), std::move(options)) {
+Harness::Harness(View root, HostOptions options)
+    : host_(std::move(root), withPasteboard(options)), sheets_(options) {
   update();
 }
 
+// The views first; then the sheets they present, which may change the views' state.
 void Harness::update() {
-  if (host_.needsUpdate()) host_.update();
+  for (int round = 0; round < 8; ++round) {
+    bool changed = false;
+    if (host_.needsUpdate()) {
+      host_.update();
+      changed = true;
+    }
+    input_.sync();
+    sheets_.sync(host_);
+    if (sheets_.update()) changed = true;
+    if (!changed) break;
+  }
+}
+
+bool Harness::needsUpdate() const { return host_.needsUpdate() || sheets_.needsUpdate(); }
+
+void Harness::setScenePhase(ScenePhase phase) {
+  EnvironmentValues env = host_.environment();
+  env.scenePhase = phase;
+  host_.setEnvironment(std::move(env));
+  update();
+}
+
+HostOptions& Harness::withPasteboard(HostOptions& options) {
+  if (!options.environment.get<PasteboardKey>())
+    options.environment.set<PasteboardKey>(&pasteboard_);
+  return options;
+}
+
+void Harness::click(const Query& q) {
+  const Rect r = get(q).frame();
+  const Point at{r.midX(), r.midY()};
+  input_.pointerDown(at, 0);
+  input_.pointerUp(at, 0);
+  update();
+}
+
+bool Harness::key(const KeyPress& press) {
+  const bool taken = input_.key(press);
+  update();
+  return taken;
+}
+
+void Harness::type(std::string_view text) {
+  for (const auto& c : platform::text::characters(text)) key({.key = c, .text = c});
 }
 
 const Node* Harness::resolve(const Query& q) {

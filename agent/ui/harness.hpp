@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "agent/ui/input.hpp"
+#include "agent/ui/pasteboard.hpp"
+#include "agent/ui/sheet.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace ui {
@@ -72,6 +75,15 @@ class Harness {
   ViewHost& host() { return host_; }
   // Brings the output up to date after state changes; queries call it themselves.
   void update();
+  bool needsUpdate() const;
+
+  // The sheets the views present now, each with views of its own (sheet.hpp).
+  PresentedSheets& sheets() {
+    update();
+    return sheets_;
+  }
+  // Where the window's scene stands, as a window host would set it.
+  void setScenePhase(ScenePhase phase);
 
   std::optional<Found> find(const Query& q);
   // Like find, but throws std::runtime_error naming the query when nothing matches.
@@ -88,11 +100,26 @@ class Harness {
   void scroll(const Query& q, double offset);
   // Runs the accessibility element's default action, or the named one.
   void activate(const Query& q, const std::string& action = {});
+  // A primary click at the middle of the view a query finds, through the input router,
+  // so that focus moves as a person's click moves it.
+  void click(const Query& q);
+  // Keys to the focused view (then shortcuts); whether a view took the key.
+  bool key(const KeyPress& press);
+  // Types `text` into the focused view, a key per character.
+  void type(std::string_view text);
+  InputRouter& input() { return input_; }
+  // The pasteboard the views see unless the options gave them one.
+  InMemoryPasteboard& pasteboard() { return pasteboard_; }
 
   const Node* resolve(const Query& q);
 
  private:
+  HostOptions& withPasteboard(HostOptions& options);
+
+  InMemoryPasteboard pasteboard_;
   ViewHost host_;
+  PresentedSheets sheets_;
+  InputRouter input_{host_};
 };
 
 }  // namespace ui

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "agent/ui/internal/node.hpp"
+#include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/sheet.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace ui {
@@ -49,6 +50,77 @@ const Node* InputRouter::controlAt(const Node& hit) const {
 
 void InputRouter::refresh() {
   if (host_.needsUpdate()) host_.update();
+  // Moving focus writes bindings, which may build views that move it again; a few rounds
+  // settle any tree that does not fight itself.
+  for (int round = 0; round < 4 && followBindings(); ++round)
+    if (host_.needsUpdate()) host_.update();
+}
+
+namespace {
+
+bool inside(const Node* n, const Node& around) {
+  for (; n; n = n->parent())
+    if (n == &around) return true;
+  return false;
+}
+
+const Node* firstFocusable(const Node& n) {
+  if (const InputHandlers* h = n.input(); h && h->focusable) return &n;
+  for (const auto& c : n.children())
+    if (const Node* f = firstFocusable(*c)) return f;
+  return nullptr;
+}
+
+std::vector<const Node*> focusBound(const Node& root) {
+  std::vector<const Node*> out;
+  inTreeOrder(root, [&](const Node& n) {
+    if (const InputHandlers* h = n.input(); h && h->focusBinding) out.push_back(&n);
+  });
+  return out;
+}
+
+}  // namespace
+
+// Moves focus where a binding the views changed says: one set to true takes focus to its
+// view, one set to false inside which focus is ends it. Returns whether focus moved.
+bool InputRouter::followBindings() {
+  const Node* f = focus_ ? node(*focus_) : nullptr;
+  if (focus_ && !f) focus_.reset();  // the focused view has gone
+  std::optional<Identity> claim;
+  bool release = false;
+  for (const Node* n : focusBound(host_.root())) {
+    const bool says = n->input()->focusBinding->get(), holds = inside(f, *n);
+    if (says && !holds && !claim)
+      if (const Node* target = firstFocusable(*n)) claim = target->id();
+    if (!says && holds) release = true;
+  }
+  if (!claim && !release) return false;
+  moveFocus(claim);
+  return true;
+}
+
+// Tells the views focus leaves and reaches, then writes every focus binding to match.
+void InputRouter::moveFocus(std::optional<Identity> to) {
+  const Node* before = focus_ ? node(*focus_) : nullptr;
+  const Node* after = to ? node(*to) : nullptr;
+  focus_ = after ? to : std::nullopt;
+  if (before != after) {
+    if (const InputHandlers* h = before ? before->input() : nullptr; h && h->focusChange)
+      h->focusChange(false);
+    if (const InputHandlers* h = after ? after->input() : nullptr; h && h->focusChange)
+      h->focusChange(true);
+  }
+  for (const Node* n : focusBound(host_.root())) {
+    const Binding<bool>& b = *n->input()->focusBinding;
+    if (const bool holds = inside(after, *n); b.get() != holds) b.set(holds);
+  }
+}
+
+void InputRouter::endEditing() {
+  refresh();
+  if (!focus_) return;
+  moveFocus(std::nullopt);
+  refresh();
 }
 
 void InputRouter::pointerDown(Point p, double time, PointerButton button) {
@@ -61,7 +133,7 @@ void InputRouter::pointerDown(Point p, double time, PointerButton button) {
     return;
   }
   if (const Node* f = nearest(hit, [](const InputHandlers& h) { return h.focusable; }))
-    focus_ = f->id();
+    moveFocus(f->id());
   Press press{hit->id(), std::nullopt, p, time};
   if (const Node* c = controlAt(*hit)) {
     press.control = c->id();
@@ -192,7 +264,8 @@ bool InputRouter::key(const KeyPress& press) {
     } else if (press.shift) {
       i = order.size() - 1;
     }
-    focus_ = order[i];
+    moveFocus(order[i]);
+    refresh();
     return true;
   }
   const Node* f = focus_ ? node(*focus_) : nullptr;
@@ -201,6 +274,17 @@ bool InputRouter::key(const KeyPress& press) {
       refresh();
       return true;
     }
+  // The exit command no focused view took goes to the first exit-command handler.
+  if (isExitCommand(press)) {
+    const Node* exit = nullptr;
+    inTreeOrder(host_.root(), [&](const Node& n) {
+      if (!exit && std::string_view(n.kind()) == "exitCommand" && n.input()) exit = &n;
+    });
+    if (exit && exit->input()->keyPress(press)) {
+      refresh();
+      return true;
+    }
+  }
   if (f && (press.key == "Return" || press.key == " ") && controlAt(*f)) {
     host_.tap(*controlAt(*f));
     refresh();
@@ -216,6 +300,26 @@ bool InputRouter::key(const KeyPress& press) {
     return true;
   }
   return false;
+}
+
+namespace {
+
+// Carries a focus binding for the router to keep in step with its focus.
+class FocusBindingNode final : public ModifierNode {
+ public:
+  FocusBindingNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, Binding<bool> b)
+      : ModifierNode(id, std::move(env), std::move(c)), h_{.focusBinding = std::move(b)} {}
+  const InputHandlers* input() const override { return &h_; }
+  const char* kind() const override { return "focused"; }
+
+ private:
+  InputHandlers h_;
+};
+
+}  // namespace
+
+View View::focused(Binding<bool> isFocused) const {
+  return internal::wrapWith<FocusBindingNode>(*this, isFocused);
 }
 
 }  // namespace ui

@@ -10,8 +10,13 @@
 //   input.key({.key = "Tab"});           // focus moves to the next focusable view
 //
 // Views take part through modifiers: onHover, onTapGesture, gesture(DragGesture{...}),
-// onLongPressGesture, focusable, onKeyPress, keyboardShortcut, help (a tooltip) and
-// contextMenu. Menus, tooltips and popovers are recorded for the window host to show.
+// onLongPressGesture, focusable, focused, onKeyPress, keyboardShortcut, help (a tooltip)
+// and contextMenu. Menus, tooltips and popovers are recorded for the window host to show.
+//
+// Focus is the router's, and views' focus bindings follow it both ways: a click or Tab
+// that moves focus writes them, and a binding set to true (false) by the views moves
+// focus to the first focusable view inside its view (ends it) when the router next looks,
+// which it does after each event and each frame (sync).
 
 #include <functional>
 #include <optional>
@@ -55,6 +60,11 @@ class InputRouter {
   // it, then to keyboard shortcuts; Return and space press a focused control. Returns
   // whether a view took the key.
   bool key(const KeyPress& press);
+  // Ends text editing: no view keeps the focus (nothing happens when none has it).
+  void endEditing();
+  // Brings the views up to date and focus in line with their focus bindings, after state
+  // changed outside the router's events.
+  void sync() { refresh(); }
 
   std::optional<internal::Identity> focused() const { return focus_; }
   const std::optional<Tooltip>& tooltip() const { return tooltip_; }
@@ -77,6 +87,8 @@ class InputRouter {
   const Node* node(internal::Identity id) const;
   const Node* controlAt(const Node& hit) const;
   void refresh();
+  bool followBindings();
+  void moveFocus(std::optional<internal::Identity> to);
   void hover(Point p, double time);
   void cancelPress();
 

@@ -9,17 +9,28 @@ namespace ui {
 double bezierTiming(double x1, double y1, double x2, double y2, double x) {
   if (x <= 0) return 0;
   if (x >= 1) return 1;
-  auto coord = [](double a, double b, double t) {
-    const double u = 1 - t;
-    return 3 * u * u * t * a + 3 * u * t * t * b + t * t * t;
+  // One coordinate of the curve at parameter u, and its slope, for control values a, b.
+  auto coord = [](double a, double b, double u) {
+    return ((1 + 3 * a - 3 * b) * u + (3 * b - 6 * a)) * u * u + 3 * a * u;
   };
-  // The curve's x grows with t, so halving finds the t of x.
-  double lo = 0, hi = 1;
-  for (int i = 0; i < 50; ++i) {
-    const double mid = (lo + hi) / 2;
-    (coord(x1, x2, mid) < x ? lo : hi) = mid;
+  auto slope = [](double a, double b, double u) {
+    return 3 * (1 + 3 * a - 3 * b) * u * u + 2 * (3 * b - 6 * a) * u + 3 * a;
+  };
+  // With both control x values in [0, 1] the curve's x grows with u, so the u of x is
+  // the one root in [0, 1]: Newton's steps from x itself, kept inside a shrinking
+  // bracket, fall back to halving where the slope is flat.
+  const double a = std::clamp(x1, 0.0, 1.0), b = std::clamp(x2, 0.0, 1.0);
+  double lo = 0, hi = 1, u = x;
+  for (int i = 0; i < 64; ++i) {
+    const double error = coord(a, b, u) - x;
+    if (std::abs(error) < 1e-14) break;
+    (error < 0 ? lo : hi) = u;
+    const double d = slope(a, b, u);
+    double next = d > 1e-12 ? u - error / d : (lo + hi) / 2;
+    if (next <= lo || next >= hi) next = (lo + hi) / 2;
+    u = next;
   }
-  return coord(y1, y2, (lo + hi) / 2);
+  return coord(y1, y2, u);
 }
 
 double springValue(double response, double damping, double t) {
@@ -40,8 +51,8 @@ double springValue(double response, double damping, double t) {
 
 namespace {
 
-double curveValue(Animation::Curve curve, double x) {
-  switch (curve) {
+double curveValue(const Animation& a, double x) {
+  switch (a.curve) {
     case Animation::Curve::linear:
       return std::clamp(x, 0.0, 1.0);
     case Animation::Curve::easeIn:
@@ -51,6 +62,8 @@ double curveValue(Animation::Curve curve, double x) {
     case Animation::Curve::easeInOut:
     case Animation::Curve::spring:
       return bezierTiming(0.42, 0, 0.58, 1, x);
+    case Animation::Curve::timingCurve:
+      return bezierTiming(a.control1.x, a.control1.y, a.control2.x, a.control2.y, x);
   }
   return x;
 }
@@ -84,7 +97,7 @@ double animationProgress(const Animation& a, double elapsed) {
     return springValue(a.response, a.dampingFraction, t);
   }
   if (a.duration <= 0) return 1;
-  return curveValue(a.curve, t / a.duration);
+  return curveValue(a, t / a.duration);
 }
 
 double animationDuration(const Animation& a) {

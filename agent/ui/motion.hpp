@@ -28,7 +28,9 @@ double animationDuration(const Animation& animation);
 // A spring's displacement towards 1 from rest at 0, in closed form.
 double springValue(double response, double dampingFraction, double t);
 
-// The cubic Bézier timing curve through (0,0), (x1,y1), (x2,y2), (1,1), at time x.
+// The cubic Bézier timing curve from (0,0) to (1,1) with control points (x1,y1) and
+// (x2,y2), at time x: the curve's parameter for x, then its y there. Control x values
+// are kept within [0, 1], so that each time has one value.
 double bezierTiming(double x1, double y1, double x2, double y2, double x);
 
 struct Keyframe {

@@ -61,20 +61,28 @@ struct Edges {
 
 // How a value animates when it changes: a timing curve over a duration, or a spring
 // by its response (the period of its swing, seconds) and damping fraction (1 stops
-// without overshoot), after a delay. motion.hpp samples them.
+// without overshoot), after a delay. motion.hpp samples them. A custom timing curve is
+// the cubic Bézier from (0, 0) to (1, 1) through its two control points.
 struct Animation {
-  enum class Curve { linear, easeIn, easeOut, easeInOut, spring };
+  enum class Curve { linear, easeIn, easeOut, easeInOut, spring, timingCurve };
   Curve curve = Curve::easeInOut;
   double duration = 0.35;  // curves
   double response = 0.5;   // springs
   double dampingFraction = 0.825;
   double blendDuration = 0;
   double delay = 0;
+  Point control1{0, 0}, control2{1, 1};  // timingCurve
   friend bool operator==(const Animation&, const Animation&) = default;
   static Animation easeOut(double d) { return {Curve::easeOut, d}; }
   static Animation easeIn(double d) { return {Curve::easeIn, d}; }
   static Animation easeInOut(double d) { return {Curve::easeInOut, d}; }
   static Animation linear(double d) { return {Curve::linear, d}; }
+  static Animation timingCurve(double x1, double y1, double x2, double y2, double d) {
+    Animation a{Curve::timingCurve, d};
+    a.control1 = {x1, y1};
+    a.control2 = {x2, y2};
+    return a;
+  }
   static Animation spring(double response, double damping, double blend = 0) {
     return {Curve::spring, 0, response, damping, blend};
   }
@@ -145,7 +153,11 @@ struct KeyPress {
   bool shift = false;
   bool command = false;  // the platform's command key (Ctrl on this desktop)
   bool option = false;   // Alt
-  friend bool operator==(const KeyPress&, const KeyPress&) = default;
+  std::string text{};    // what the key types ("A" with shift), empty when it types nothing
+  // The same keys, whatever they type: shortcuts name keys, not text.
+  friend bool operator==(const KeyPress& a, const KeyPress& b) {
+    return a.key == b.key && a.shift == b.shift && a.command == b.command && a.option == b.option;
+  }
 };
 struct DragValue {
   Point startLocation;
@@ -162,6 +174,10 @@ struct LongPressGesture {
   double maximumDistance = 10;
   std::function<void()> perform;
 };
+// How a sheet sizes itself: the platform's default, or to its content's ideal size.
+enum class PresentationSizing { automatic, fitted };
+struct ToolbarItem;  // toolbar.hpp
+
 struct MenuItem {
   std::string title;
   std::function<void()> action;
@@ -246,6 +262,9 @@ class View {
   View gesture(DragGesture drag) const;
   View onLongPressGesture(LongPressGesture press) const;
   View focusable(bool focusable = true) const;
+  // Two-way: true while focus is on this view or inside it; setting it true moves focus
+  // to the first focusable view inside (the stand-in for a focus state), false ends it.
+  View focused(Binding<bool> isFocused) const;
   // Keys reaching this view while it or a view inside it has focus; returns whether it
   // handled the key.
   View onKeyPress(std::function<bool(const KeyPress&)> f) const;
@@ -255,6 +274,22 @@ class View {
   View contextMenu(std::vector<MenuItem> items) const;
   // Shows `content` beside this view while isPresented holds; the window host draws it.
   View popover(Binding<bool> isPresented, View content) const;
+  // Presents `content` modally in a sheet of its own while isPresented holds (sheet.hpp).
+  // However it closes (the flag, the exit command, the host), onDismiss runs once after.
+  View sheet(Binding<bool> isPresented, std::function<void()> onDismiss, View content) const;
+  // A sheet for an item (a value with an `id`), shown while the item is there and made
+  // from it; another id dismisses the sheet and presents a new one.
+  template <class Item>
+  View sheet(Binding<std::optional<Item>> item, std::function<void()> onDismiss,
+             std::function<View(const Item&)> content) const;
+  // Runs `action` on the exit command (the Escape key) reaching this view.
+  View onExitCommand(std::function<void()> action) const;
+  // Hints for the sheet that shows this view (its content's outermost modifiers).
+  View presentationSizing(PresentationSizing sizing) const;
+  View presentationBackground(Color color) const;
+  // Items for the toolbar row at the top of this view (toolbar.hpp).
+  View toolbar(std::vector<ToolbarItem> items) const;
+  View navigationSubtitle(std::string subtitle) const;
   View buttonStyle(ButtonStyle style) const;
   View toggleStyle(ToggleStyle style) const;
 
@@ -330,6 +365,8 @@ class View {
   View feedbackErased(HapticFeedback f, ErasedValue trigger,
                       std::function<bool(const void*, const void*)> c) const;
   View animationErased(std::optional<Animation> a, ErasedValue v) const;
+  View sheetErased(std::function<std::optional<std::size_t>()> key, std::function<void()> close,
+                   std::function<void()> onDismiss, std::function<View()> content) const;
 
   std::shared_ptr<const internal::ViewImpl> impl_;
 };
@@ -478,6 +515,27 @@ View Button(View label, std::function<void()> action);
 View Button(std::string title, std::function<void()> action);
 View Toggle(View label, Binding<bool> isOn);
 View Toggle(std::string title, Binding<bool> isOn);
+
+// g++ 12 loses track of the engaged flag when an empty optional is moved through the
+// binding and warns of the item's fields; nothing reads them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <class Item>
+View View::sheet(Binding<std::optional<Item>> item, std::function<void()> onDismiss,
+                 std::function<View(const Item&)> content) const {
+  return sheetErased(
+      [item]() -> std::optional<std::size_t> {
+        const std::optional<Item> now = item.get();
+        if (!now) return std::nullopt;
+        return std::hash<std::decay_t<decltype(now->id)>>{}(now->id);
+      },
+      [item] { item.set(std::nullopt); }, std::move(onDismiss),
+      [item, content] {
+        const std::optional<Item> now = item.get();
+        return now ? content(*now) : View();
+      });
+}
+#pragma GCC diagnostic pop
 
 // Implementation of the template constructor.
 namespace internal {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "agent/ui/internal/node.hpp"
+#include "agent/ui/workspace.hpp"
 
 namespace ui {
 
@@ -54,7 +55,11 @@ void ViewHost::withAnimation(std::optional<Animation> animation,
 }
 
 void ViewHost::update() {
-  auto env = std::make_shared<const EnvironmentValues>(options_.environment);
+  auto env = std::make_shared<EnvironmentValues>(options_.environment);
+  if (!env->openURL.handler && options_.workspace)
+    env->openURL.handler = [w = options_.workspace](const std::string& url, OpenURLOptions o) {
+      return w->open(url, o);
+    };
   const Size size = options_.size;
   const std::optional<Transaction> transaction = graph_->transactions()->take();
   graph_->clearAnimations();
@@ -80,6 +85,7 @@ void ViewHost::update() {
   axRoot_ = AccessibilityElement{.frame = {0, 0, size.width, size.height}, .isContainer = true};
   AXContext ax{axRoot_.children};
   root_->accessibility(ax);
+  ++updates_;
 }
 
 std::vector<Animation> ViewHost::animations() const {
@@ -165,6 +171,21 @@ std::vector<Presentation> ViewHost::presentations() const {
       stack.push_back(it->get());
   }
   return out;
+}
+
+Size ViewHost::fittedSize() {
+  if (needsUpdate()) update();
+  const Size ideal = root_->measure(ProposedSize::unspecified());
+  const Size at = root_->measure({ideal.width, std::nullopt});
+  return {ideal.width, at.height};
+}
+
+std::vector<ToolbarItem> ViewHost::toolbarItems() const {
+  return root_ ? internal::toolbarItemsIn(*root_) : std::vector<ToolbarItem>{};
+}
+
+std::optional<std::string> ViewHost::navigationSubtitle() const {
+  return root_ ? internal::navigationSubtitleIn(*root_) : std::nullopt;
 }
 
 bool ViewHost::scroll(const Node& target, double offset) {

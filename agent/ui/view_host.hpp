@@ -12,6 +12,7 @@
 //
 // A host lives on the interface thread; state changes from elsewhere must be posted there.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,11 +24,13 @@
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/text_measurer.hpp"
+#include "agent/ui/toolbar.hpp"
 #include "agent/ui/view.hpp"
 
 namespace ui {
 
 class Node;
+class Workspace;
 namespace internal {
 class Graph;
 }
@@ -40,6 +43,8 @@ struct HostOptions {
   SoundPlayer* sounds = nullptr;
   Announcer* announcer = nullptr;
   const MotionClock* clock = nullptr;
+  // Backs the environment's openURL action when the environment gives none.
+  Workspace* workspace = nullptr;
 };
 
 class ViewHost {
@@ -76,6 +81,8 @@ class ViewHost {
   std::optional<double> nextUpdateTime() const;
   std::size_t liveIdentities() const;
   std::size_t nodeCount() const;  // views in the last built tree, modifiers included
+  // How many updates have run: a reader of the output can tell whether it changed.
+  std::uint64_t updates() const { return updates_; }
 
   // Input, as the window's input back end delivers it to a view under the pointer.
   // A tap runs the action of the control at the target (the target, the first control
@@ -85,8 +92,13 @@ class ViewHost {
   // allowsHitTesting(false) and hidden views are passed over.
   const Node* hitTest(Point p) const;
   void setPressed(const Node& target, bool pressed);
-  // Popovers the views present now, for the window host to show.
+  // Popovers and sheets the views present now, in tree order, for the window host to show.
   std::vector<Presentation> presentations() const;
+  // The views' ideal size: ideal width, and the height at that width.
+  Size fittedSize();
+  // What the views put in the window's toolbar, and the subtitle under its title.
+  std::vector<ToolbarItem> toolbarItems() const;
+  std::optional<std::string> navigationSubtitle() const;
   // Scrolls the scroll view around `target` to `offset` points from its start.
   bool scroll(const Node& target, double offset);
 
@@ -102,6 +114,7 @@ class ViewHost {
   Animator animator_;
   AccessibilityElement axRoot_;
   bool structureDirty_ = true;
+  std::uint64_t updates_ = 0;
 };
 
 }  // namespace ui

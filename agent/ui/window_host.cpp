@@ -38,22 +38,34 @@ bool ShortcutTable::run(const KeyPress& press) const {
 }
 
 WindowContent::WindowContent(View root, HostOptions options)
-    : host_(std::move(root), std::move(options)), input_(host_) {}
+    : host_(std::move(root), options), input_(host_), sheets_(options) {}
+
+void WindowContent::refresh() {
+  for (int round = 0; round < 8; ++round) {
+    if (host_.needsUpdate()) host_.update();
+    sheets_.sync(host_);
+    if (!sheets_.update() && !host_.needsUpdate()) break;
+  }
+}
 
 DisplayList WindowContent::frame(double now) {
   input_.tick(now);
-  if (host_.needsUpdate()) host_.update();
+  refresh();
   return host_.presentedList(now);
 }
 
 bool WindowContent::needsFrame(double now) const {
-  return host_.needsUpdate() || host_.isAnimating(now);
+  return host_.needsUpdate() || host_.isAnimating(now) || sheets_.needsUpdate();
 }
 
 bool WindowContent::key(const KeyPress& press, const ShortcutTable& shortcuts) {
-  if (input_.key(press)) return true;
+  refresh();
+  PresentedSheets::Sheet* sheet = sheets_.top();
+  const bool taken = sheet ? sheet->key(press) : input_.key(press);
+  refresh();
+  if (taken) return true;
   const bool ran = shortcuts.run(press);
-  if (ran && host_.needsUpdate()) host_.update();
+  if (ran) refresh();
   return ran;
 }
 

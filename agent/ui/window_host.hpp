@@ -18,6 +18,7 @@
 
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/input.hpp"
+#include "agent/ui/sheet.hpp"
 #include "agent/ui/view.hpp"
 #include "agent/ui/view_host.hpp"
 
@@ -73,17 +74,23 @@ class WindowContent {
   WindowContent(View root, HostOptions options);
   ViewHost& host() { return host_; }
   InputRouter& input() { return input_; }
+  // The sheets the views present, each shown over the window with views of its own.
+  PresentedSheets& sheets() { return sheets_; }
   // Brings the views up to date and returns what to show at `now` on the motion clock.
   DisplayList frame(double now);
   // Whether the next frame differs from the last: state changed, a view asked for time
   // or something is still animating.
   bool needsFrame(double now) const;
-  // A key for this window: its views first, then the host's shortcuts.
+  // A key for this window: its views first (the sheet on top when one is shown, as it
+  // is modal), then the host's shortcuts.
   bool key(const KeyPress& press, const ShortcutTable& shortcuts);
+  // Brings the views and their sheets up to date.
+  void refresh();
 
  private:
   ViewHost host_;
   InputRouter input_;
+  PresentedSheets sheets_;
 };
 
 class WindowHost {
@@ -102,6 +109,9 @@ class WindowHost {
   virtual ViewHost* views(WindowId id) = 0;
   // Keys no view of the key window takes run these.
   virtual void addShortcut(KeyPress keys, std::function<void()> action) = 0;
+  // Ends text editing in the key window: no view there keeps the focus. Nothing happens
+  // without a key window.
+  virtual void endEditing() = 0;
 };
 
 // Opens one full-screen cover per screen, at `level`, with the views `content` makes

@@ -1,12 +1,16 @@
 #include "netext/dns/dns_listener.hpp"
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
 #include <asio/executor_work_guard.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -21,6 +25,14 @@ using asio::ip::tcp;
 using asio::ip::udp;
 
 constexpr std::size_t kMaxDatagram = 65536;
+// Datagrams taken from the kernel, and answers given back, in one call each.
+constexpr std::size_t kBatch = 32;
+// Room for a refusal answered in place: it is never longer than its query, and queries of the
+// common shape are far shorter.
+constexpr std::size_t kAnswerRoom = 512;
+// Batches read in one turn of the loop before the loop's other work (answers from upstream,
+// TCP) gets its turn.
+constexpr int kBatchesPerTurn = 8;
 // More listener threads than this only cost memory: the loopback traffic is the bound long before.
 constexpr std::size_t kMaxThreads = 64;
 // Tries at finding one free port for both UDP and TCP when any port will do.
@@ -154,9 +166,16 @@ struct DNSListener::Worker {
   udp::endpoint local;
   tcp::acceptor acceptor{io};
   asio::steady_timer acceptRetry{io};
-  std::unique_ptr<std::array<std::uint8_t, kMaxDatagram>> datagram =
-      std::make_unique_for_overwrite<std::array<std::uint8_t, kMaxDatagram>>();
-  udp::endpoint sender;
+  // One batch of datagrams in, and the answers given in place out. The datagrams' room is
+  // reserved, not touched: only the pages datagrams land on become resident.
+  std::unique_ptr<std::uint8_t[]> datagrams =
+      std::make_unique_for_overwrite<std::uint8_t[]>(kBatch * kMaxDatagram);
+  std::array<mmsghdr, kBatch> in{};
+  std::array<iovec, kBatch> inVectors{};
+  std::array<sockaddr_storage, kBatch> senders{};
+  std::array<std::array<std::uint8_t, kAnswerRoom>, kBatch> answers{};
+  std::array<mmsghdr, kBatch> out{};
+  std::array<iovec, kBatch> outVectors{};
   // The TCP clients of the first: their cap (made at start) and its bound over all clients, the
   // connections refused since the cap was last logged, and whether accepting fails (out of
   // descriptors) since it was logged.
@@ -321,20 +340,101 @@ void DNSListener::stop(long reason) {
   loop_.reset();
 }
 
+// Waits until datagrams are there, then serves them.
 void DNSListener::receive(Worker& worker) {
-  worker.udpSocket->async_receive_from(
-      asio::buffer(*worker.datagram), worker.sender,
-      [this, &worker](std::error_code error, std::size_t length) {
-        if (error == asio::error::operation_aborted) return;
-        if (!error && isLoopback(worker.sender.address())) {
-          const auto* bytes = worker.datagram->data();
-          auto flow = std::make_shared<ListenerDatagramFlow>(
-              worker.udpSocket, worker.local, worker.sender, platform::Bytes(bytes, bytes + length),
-              worker.environment, askers_);
-          provider_.handleNewFlow(std::static_pointer_cast<DNSDatagramFlow>(flow));
-        }
-        receive(worker);
-      });
+  worker.udpSocket->async_wait(udp::socket::wait_read, [this, &worker](std::error_code error) {
+    if (error == asio::error::operation_aborted || !worker.udpSocket->is_open()) return;
+    serve(worker);
+  });
+}
+
+// Reads batches until the socket is empty, or for a turn and then again after the loop's other
+// work. The socket is watched edge-triggered: waiting again is right only once it is empty.
+void DNSListener::serve(Worker& worker) {
+  for (int turn = 0; turn < kBatchesPerTurn; ++turn) {
+    if (readBatch(worker) < kBatch) return receive(worker);
+  }
+  asio::post(worker.io, [this, &worker] {
+    if (worker.udpSocket->is_open()) serve(worker);
+  });
+}
+
+// Gives the answers of a batch back in as few calls as the kernel takes. An answer the kernel
+// refuses is dropped, as a failed write always is; those it cannot take at once (a full send
+// buffer) go out on the loop, each from a copy.
+void DNSListener::sendAnswers(Worker& worker, std::size_t count) {
+  const int socket = worker.udpSocket->native_handle();
+  std::size_t sent = 0;
+  while (sent < count) {
+    const int taken = ::sendmmsg(socket, worker.out.data() + sent,
+                                 static_cast<unsigned>(count - sent), MSG_DONTWAIT);
+    if (taken > 0) {
+      sent += static_cast<std::size_t>(taken);
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      break;
+    } else if (errno != EINTR) {
+      ++sent;
+    }
+  }
+  for (; sent < count; ++sent) {
+    const auto& header = worker.out[sent].msg_hdr;
+    const auto* bytes = static_cast<const std::uint8_t*>(header.msg_iov->iov_base);
+    auto copy = std::make_shared<platform::Bytes>(bytes, bytes + header.msg_iov->iov_len);
+    udp::endpoint to;
+    std::memcpy(to.data(), header.msg_name, header.msg_namelen);
+    to.resize(header.msg_namelen);
+    worker.udpSocket->async_send_to(
+        asio::buffer(*copy), to,
+        [copy, socket = worker.udpSocket](std::error_code, std::size_t) {});
+  }
+}
+
+// Takes up to one batch of datagrams without waiting; answers the refused names in place and
+// hands every other query to the provider as a flow of its own. Returns how many were taken.
+std::size_t DNSListener::readBatch(Worker& worker) {
+  const int socket = worker.udpSocket->native_handle();
+  for (std::size_t i = 0; i < kBatch; ++i) {
+    worker.inVectors[i] = {worker.datagrams.get() + i * kMaxDatagram, kMaxDatagram};
+    worker.in[i].msg_hdr = msghdr{};
+    worker.in[i].msg_hdr.msg_name = &worker.senders[i];
+    worker.in[i].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
+    worker.in[i].msg_hdr.msg_iov = &worker.inVectors[i];
+    worker.in[i].msg_hdr.msg_iovlen = 1;
+  }
+  const int received = ::recvmmsg(socket, worker.in.data(), kBatch, MSG_DONTWAIT, nullptr);
+  if (received <= 0) return 0;
+  const auto listener = socketAddress(worker.local.address(), worker.local.port());
+  std::size_t answered = 0;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(received); ++i) {
+    udp::endpoint sender;
+    const auto nameLength = worker.in[i].msg_hdr.msg_namelen;
+    if (nameLength > sender.capacity()) continue;
+    std::memcpy(sender.data(), &worker.senders[i], nameLength);
+    sender.resize(nameLength);
+    if (!isLoopback(sender.address())) continue;
+    const platform::ByteView datagram(worker.datagrams.get() + i * kMaxDatagram,
+                                      worker.in[i].msg_len);
+    const std::size_t length = provider_.answerRefused(datagram, worker.answers[answered], [&] {
+      return askers_.signingIdentifier(platform::net::SocketProtocol::udp,
+                                       socketAddress(sender.address(), sender.port()), listener);
+    });
+    if (length == 0) {
+      auto flow = std::make_shared<ListenerDatagramFlow>(
+          worker.udpSocket, worker.local, sender, platform::Bytes(datagram.begin(), datagram.end()),
+          worker.environment, askers_);
+      provider_.handleNewFlow(std::static_pointer_cast<DNSDatagramFlow>(flow));
+      continue;
+    }
+    worker.outVectors[answered] = {worker.answers[answered].data(), length};
+    worker.out[answered].msg_hdr = msghdr{};
+    worker.out[answered].msg_hdr.msg_name = &worker.senders[i];
+    worker.out[answered].msg_hdr.msg_namelen = nameLength;
+    worker.out[answered].msg_hdr.msg_iov = &worker.outVectors[answered];
+    worker.out[answered].msg_hdr.msg_iovlen = 1;
+    ++answered;
+  }
+  sendAnswers(worker, answered);
+  return static_cast<std::size_t>(received);
 }
 
 // The cap on TCP clients for a start: the setting's, lowered to keep the descriptor reserve

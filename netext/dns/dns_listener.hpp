@@ -22,6 +22,10 @@ namespace netext {
 // every accepted connection as a stream flow. The resolver the apps asked is the configured
 // upstream resolver; the asking app is found by the asker lookup.
 //
+// Datagrams are taken in batches; a query of the common shape whose name is refused is answered
+// at once from the batch (DNSProxyProvider::answerRefused), the answers of a batch given back in
+// one call, so the blocked path makes no flow and allocates nothing.
+//
 // Queries from anything but a loopback address are dropped. Everything runs on threads of the
 // listener's own, each with its own loop and UDP socket on the listen port (the kernel spreads
 // the senders over them, each sender staying with one) and its own standing UDP sockets to the
@@ -78,6 +82,9 @@ class DNSListener {
   struct Loop;
   void bind(Loop& loop);
   void receive(Worker& worker);
+  void serve(Worker& worker);
+  std::size_t readBatch(Worker& worker);
+  static void sendAnswers(Worker& worker, std::size_t count);
   void accept(Worker& worker);
   std::size_t tcpCapTotal() const;
   std::string tcpClient(const asio::ip::tcp::endpoint& peer, const asio::ip::tcp::endpoint& local);

@@ -1,8 +1,11 @@
 #include "netext/dns/dns_proxy_provider.hpp"
 
-#include "netext/verdict/dns_policy.hpp"
 #include "netext/dns/dns_relay.hpp"
 #include "netext/dns/dns_stream_relay.hpp"
+#include "netext/verdict/browser_identity.hpp"
+#include "netext/verdict/dns_policy.hpp"
+#include "netext/wire/dns_query_view.hpp"
+#include "netext/wire/host_name.hpp"
 
 namespace netext {
 namespace {
@@ -88,6 +91,30 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
   forward(*query, decision, bytes, snapshot, std::move(route), environment);
 }
 
+std::size_t DNSProxyProvider::answerRefused(
+    platform::ByteView bytes, std::span<std::uint8_t> out,
+    const std::function<std::optional<std::string>()>& app) {
+  MacFilterCore::DNSQueryView::NameText text;
+  const auto query = MacFilterCore::DNSQueryView::read(bytes, text);
+  if (!query) return 0;
+  MacFilterCore::HostName::Buffer buffer;
+  const auto name = MacFilterCore::HostName::normalised(query->name, buffer);
+  if (!name) return 0;
+  const ProviderSnapshot snapshot = authority_.providerSnapshot();
+  const auto verdict = snapshot.rules.verdict(*name);
+  if (!DNSPolicy::refuses(*name, verdict, snapshot.rules)) return 0;
+  const std::size_t length = query->writeNXDOMAIN(out);
+  if (length == 0) return 0;
+  // The block as runQuery reports it: the name as asked, for address questions only.
+  if (const auto reason = DNSPolicy::refusalReason(verdict)) {
+    const bool address = query->type == DNSPolicy::typeA || query->type == DNSPolicy::typeAAAA;
+    const auto asker = snapshot.tellsBlocks && address ? app() : std::nullopt;
+    authority_.recordBlock(*reason, address && MacFilterCore::BrowserIdentity::isBrowser(asker),
+                           address ? std::optional<std::string_view>(query->name) : std::nullopt);
+  }
+  return length;
+}
+
 void DNSProxyProvider::forward(const DNSMessage& query, const DNSDecision& decision,
                                const platform::Bytes& bytes, const ProviderSnapshot& snapshot,
                                DNSQueryRoute route, const DNSFlowEnvironment& environment) {
@@ -95,9 +122,7 @@ void DNSProxyProvider::forward(const DNSMessage& query, const DNSDecision& decis
   if (!ticket) return route.reply(refused(query).encoded());
 
   const DNSAction::Forward& forwarded = *decision.action.as<DNSAction::Forward>();
-  if (const auto name = DNSPolicy::familyQuestion(query, decision, snapshot.rules)) {
-    if (!family_.knownAnswer(*name)) family_.check(*name, [](auto) {});
-  }
+  const auto warmed = DNSPolicy::familyQuestion(query, decision, snapshot.rules);
   platform::Bytes sent = forwarded.safeSearchFrom ? forwarded.message.encoded() : bytes;
   // The place in the query bound is held until the answer has been handled.
   ExchangeDone handler = [this, ticket, query, from = forwarded.safeSearchFrom,
@@ -106,22 +131,25 @@ void DNSProxyProvider::forward(const DNSMessage& query, const DNSDecision& decis
   };
 
   if (DNSPolicy::upstream(decision, snapshot.rules, snapshot.safeDNS) == DNSUpstream::asked) {
-    return route.askResolver(std::move(sent), std::move(handler));
+    route.askResolver(std::move(sent), std::move(handler));
+  } else {
+    // The safe upstream answers on its own thread: the handler waits on the loop, and only its
+    // number crosses over.
+    const auto& gate = environment.gate;
+    const auto parked =
+        gate->park(std::move(handler), [askResolver = std::move(route.askResolver)](
+                                           platform::Bytes query, LoopGate::Answer answer) {
+          askResolver(std::move(query), std::move(answer));
+        });
+    safeUpstream_.ask(
+        std::move(sent),
+        [gate, parked](platform::Bytes answer) { gate->deliver(parked, std::move(answer)); },
+        [gate, parked](platform::Bytes query, const SafeDNSUpstream::AnswerHandler&) {
+          gate->giveBack(parked, std::move(query));
+        });
   }
-  // The safe upstream answers on its own thread: the handler waits on the loop, and only its
-  // number crosses over.
-  const auto& gate = environment.gate;
-  const auto parked = gate->park(
-      std::move(handler),
-      [askResolver = std::move(route.askResolver)](platform::Bytes query, LoopGate::Answer answer) {
-        askResolver(std::move(query), std::move(answer));
-      });
-  safeUpstream_.ask(
-      std::move(sent),
-      [gate, parked](platform::Bytes answer) { gate->deliver(parked, std::move(answer)); },
-      [gate, parked](platform::Bytes query, const SafeDNSUpstream::AnswerHandler&) {
-        gate->giveBack(parked, std::move(query));
-      });
+  // The family check is warmed once the query is on its way: never on the answer's path.
+  if (warmed) family_.warm(*warmed);
 }
 
 void DNSProxyProvider::answer(const DNSMessage& query,
@@ -131,12 +159,18 @@ void DNSProxyProvider::answer(const DNSMessage& query,
   if (upstream.empty()) return reply({});
   const auto parsed = DNSMessage::parse(upstream);
   if (!parsed) return reply(std::move(upstream));
+  const auto now = clock_.now();
+  if (!DNSPolicy::needsRewrite(*parsed, safeSearchFrom, query.id)) {
+    // Passed on byte for byte: only the map is taught, no reply is built.
+    authority_.withHostMap(
+        [&](MacFilterCore::HostMap& map) { DNSPolicy::learn(query, *parsed, map, now); });
+    return reply(std::move(upstream));
+  }
   DNSMessage result;
   authority_.withHostMap([&](MacFilterCore::HostMap& map) {
-    result = DNSPolicy::respond(query, *parsed, safeSearchFrom, map, clock_.now());
+    result = DNSPolicy::respond(query, *parsed, safeSearchFrom, map, now);
   });
-  if (DNSPolicy::needsRewrite(*parsed, safeSearchFrom, query.id)) return reply(result.encoded());
-  reply(std::move(upstream));
+  reply(result.encoded());
 }
 
 }  // namespace netext

@@ -3,15 +3,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
-#include "netext/wire/dns_message.hpp"
-#include "netext/verdict/dns_policy.hpp"
 #include "netext/dns/dns_flow.hpp"
-#include "netext/provider/family_service.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/dns/upstream_exchange.hpp"
+#include "netext/provider/family_service.hpp"
 #include "netext/provider/provider_authority.hpp"
+#include "netext/verdict/dns_policy.hpp"
+#include "netext/wire/dns_message.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/logger.hpp"
 
@@ -53,6 +54,15 @@ class DNSProxyProvider {
 
   // The query pipeline, on the loop of the flow whose environment is given.
   void runQuery(platform::Bytes bytes, DNSQueryRoute route, const DNSFlowEnvironment& environment);
+
+  // The quick way for a refused name, taken by the listener before it makes a flow: a query of
+  // the common shape (DNSQueryView) whose name the rules refuse gets its NXDOMAIN answer written
+  // into `answer`, and its block reported, exactly as runQuery would, without allocating (the
+  // asking app, asked of `app` only while an agent listens for blocks, may). Returns the
+  // answer's length; 0 when the query must take the general way (runQuery), which then judges
+  // it from the start.
+  std::size_t answerRefused(platform::ByteView query, std::span<std::uint8_t> answer,
+                            const std::function<std::optional<std::string>()>& app);
 
   // The refusal given instead of forwarding when too many queries are in flight: the query's id
   // and questions, RCODE 5.

@@ -1,14 +1,22 @@
 #include "netext/dns/dns_stream_relay.hpp"
 
+#include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/post.hpp>
+#include <cstdint>
+#include <span>
 
-#include "netext/wire/dns_framing.hpp"
 #include "netext/dns/dns_proxy_provider.hpp"
 #include "netext/dns/upstream_exchange.hpp"
+#include "netext/wire/dns_framing.hpp"
 
 namespace netext {
 
 using MacFilterCore::DNSFraming;
+
+namespace {
+// Room for an answer given at once: never longer than its query, and common queries are short.
+constexpr std::size_t kQuickAnswerRoom = 512;
+}  // namespace
 
 void DNSStreamRelay::start() { read(); }
 
@@ -26,7 +34,19 @@ void DNSStreamRelay::took(platform::Bytes data) {
   buffer_.insert(buffer_.end(), data.begin(), data.end());
   const auto& environment = flow_->environment();
   const long before = asking_;
+  // Refused names are answered from the frames at once, all of this read's answers in one write.
+  platform::Bytes answered;
   while (auto frame = DNSFraming::take(buffer_)) {
+    std::array<std::uint8_t, 2 + kQuickAnswerRoom> answer;
+    const std::size_t length = provider_.answerRefused(*frame, std::span(answer).subspan(2),
+                                                       [flow = flow_] { return flow->app(); });
+    if (length > 0) {
+      answer[0] = static_cast<std::uint8_t>(length >> 8);
+      answer[1] = static_cast<std::uint8_t>(length);
+      answered.insert(answered.end(), answer.begin(),
+                      answer.begin() + static_cast<std::ptrdiff_t>(2 + length));
+      continue;
+    }
     ++asking_;
     DNSQueryRoute route;
     route.askResolver = [flow = flow_](platform::Bytes query, ExchangeDone done) {
@@ -42,6 +62,7 @@ void DNSStreamRelay::took(platform::Bytes data) {
     route.client = flow_->client();
     provider_.runQuery(std::move(*frame), std::move(route), environment);
   }
+  if (!answered.empty()) flow_->write(std::move(answered));
   if (asking_ != before) flow_->awaiting(asking_);
   read();
 }

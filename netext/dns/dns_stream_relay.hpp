@@ -13,7 +13,9 @@ class DNSProxyProvider;
 // connection of its own, and each reply goes back framed. When the app stops sending, the
 // stream is closed for writing as soon as no reply is outstanding. The flow is told how many
 // replies are outstanding, for its idle time-out. All of its state is touched
-// on the loop only, and every reply is queued onto it rather than written in place.
+// on the loop only, and every reply of the pipeline is queued onto it rather than written in
+// place; refused names (DNSProxyProvider::answerRefused) are answered straight from the frames
+// read, in one write per read.
 class DNSStreamRelay : public std::enable_shared_from_this<DNSStreamRelay> {
  public:
   DNSStreamRelay(DNSProxyProvider& provider, std::shared_ptr<DNSStreamFlow> flow)

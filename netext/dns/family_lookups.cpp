@@ -3,11 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
+#include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/family/family_check.hpp"
 #include "netext/family/family_server_id.hpp"
-#include "netext/dns/safe_dns_upstream.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
@@ -163,7 +164,8 @@ void FamilyLookups::schedule(double delaySeconds, std::function<void()> work) {
 
 void FamilyLookups::answerWaiters(std::vector<Completion> waiters,
                                   std::optional<FamilyAnswer> answer) {
-  if (waiters.empty()) return;
+  // Checks that only warm the cache have nobody to tell.
+  if (std::none_of(waiters.begin(), waiters.end(), [](const auto& w) { return bool(w); })) return;
   // The waiters never touch the service's own state, so they run even after it is gone.
   queue_.post([waiters = std::move(waiters), answer] {
     for (const auto& waiter : waiters) {
@@ -178,6 +180,29 @@ std::optional<FamilyAnswer> FamilyLookups::knownAnswer(std::string_view host) {
   if (const auto cached = state_.cache.answer(host, now)) return cached;
   if (state_.memory.isAdult(host, now)) return FamilyAnswer::adult;
   return std::nullopt;
+}
+
+void FamilyLookups::warm(std::string_view host) {
+  // Offline a check answers nothing and asks nobody.
+  if (offline_.load(std::memory_order_relaxed)) return;
+  {
+    std::lock_guard lock(warmingMutex_);
+    if (warming_.size() >= maxWarming) return;
+    warming_.emplace_back(host);
+    if (warming_.size() > 1) return;  // the batch is already posted
+  }
+  post([this] { warmGathered(); });
+}
+
+void FamilyLookups::warmGathered() {
+  std::vector<std::string> hosts;
+  {
+    std::lock_guard lock(warmingMutex_);
+    hosts.swap(warming_);
+  }
+  for (auto& host : hosts) {
+    if (!knownAnswer(host)) check(std::move(host), nullptr);
+  }
 }
 
 bool FamilyLookups::isUnavailable() {
@@ -228,6 +253,7 @@ void FamilyLookups::pathChanged(const platform::net::NetworkPath& path) {
   if (state_.network && *state_.network != signature) state_.chain.networkChanged();
   state_.network = std::move(signature);
   state_.offline = offline;
+  offline_.store(offline, std::memory_order_relaxed);
   if (offline) state_.health.offline();
 }
 

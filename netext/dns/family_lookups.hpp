@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +22,8 @@
 #include "netext/family/family_resolver.hpp"
 #include "netext/family/family_resolver_chain.hpp"
 #include "netext/family/family_waiters.hpp"
-#include "netext/rules/host_set.hpp"
 #include "netext/provider/family_service.hpp"
+#include "netext/rules/host_set.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/core/date.hpp"
 #include "platform/http/curl_http_client.hpp"
@@ -83,7 +84,12 @@ class FamilyLookups final : public FamilyService {
 
   std::optional<MacFilterCore::FamilyAnswer> knownAnswer(std::string_view host) override;
   void check(std::string host, Completion done) override;
+  // Gathers the names and checks them in batches on the queue: one post per batch, not one per
+  // name, whatever the number of threads warming. At most `maxWarming` names wait at once.
+  void warm(std::string_view host) override;
   bool isUnavailable() override;
+
+  static constexpr std::size_t maxWarming = 4096;
 
   // One name's open check, numbered so that the timers of an earlier check of the same name
   // leave it alone.
@@ -130,6 +136,9 @@ class FamilyLookups final : public FamilyService {
   void save();
   std::string familyID();
 
+  // Checks the names gathered by warm() since the last batch.
+  void warmGathered();
+
   // Posts or schedules work that runs only while the service lives.
   void post(std::function<void()> work);
   void schedule(double delaySeconds, std::function<void()> work);
@@ -158,6 +167,11 @@ class FamilyLookups final : public FamilyService {
   // called, or a file is read or written.
   mutable std::mutex stateMutex_;
   State state_;
+  // The names warm() gathered for the next batch; a batch is posted when the first arrives.
+  std::mutex warmingMutex_;
+  std::vector<std::string> warming_;
+  // The state's offline flag, readable without its lock: offline, warming has nothing to do.
+  std::atomic<bool> offline_{false};
 
   // True while a save is scheduled and has not started. Never taken with the state lock.
   std::mutex savingMutex_;

@@ -1,21 +1,39 @@
 #include "netext/dns/query_limit.hpp"
 
+#include <functional>
+
 namespace netext {
 
 std::shared_ptr<QueryLimit> QueryLimit::make(std::size_t total, std::size_t perClient) {
   return std::shared_ptr<QueryLimit>(new QueryLimit(total, perClient));
 }
 
+QueryLimit::Stripe& QueryLimit::stripeOf(std::string_view client) const {
+  return stripes_[std::hash<std::string_view>{}(client) % kStripes];
+}
+
 QueryLimit::Ticket QueryLimit::admit(const std::string& client) {
+  // A place over all first; given back when the client has none left.
+  std::size_t taken = inFlight_.load(std::memory_order_relaxed);
+  do {
+    if (taken >= total_) return nullptr;
+  } while (!inFlight_.compare_exchange_weak(taken, taken + 1, std::memory_order_relaxed));
   {
-    std::lock_guard lock(mutex_);
-    auto& count = perClientInFlight_[client];
-    if (inFlight_ >= total_ || count >= perClient_) {
-      if (count == 0) perClientInFlight_.erase(client);
+    auto& stripe = stripeOf(client);
+    std::lock_guard lock(stripe.mutex);
+    auto found = stripe.inFlight.find(client);
+    if (found == stripe.inFlight.end()) {
+      if (perClient_ == 0) {
+        inFlight_.fetch_sub(1, std::memory_order_relaxed);
+        return nullptr;
+      }
+      stripe.inFlight.emplace(client, 1);
+    } else if (found->second >= perClient_) {
+      inFlight_.fetch_sub(1, std::memory_order_relaxed);
       return nullptr;
+    } else {
+      ++found->second;
     }
-    ++count;
-    ++inFlight_;
   }
   // The ticket keeps the limit alive, so it may be let go after its owner has gone.
   auto self = shared_from_this();
@@ -24,21 +42,22 @@ QueryLimit::Ticket QueryLimit::admit(const std::string& client) {
 }
 
 void QueryLimit::release(const std::string& client) {
-  std::lock_guard lock(mutex_);
-  --inFlight_;
-  const auto found = perClientInFlight_.find(client);
-  if (found != perClientInFlight_.end() && --found->second == 0) perClientInFlight_.erase(found);
+  {
+    auto& stripe = stripeOf(client);
+    std::lock_guard lock(stripe.mutex);
+    const auto found = stripe.inFlight.find(client);
+    if (found != stripe.inFlight.end() && --found->second == 0) stripe.inFlight.erase(found);
+  }
+  inFlight_.fetch_sub(1, std::memory_order_relaxed);
 }
 
-std::size_t QueryLimit::inFlight() const {
-  std::lock_guard lock(mutex_);
-  return inFlight_;
-}
+std::size_t QueryLimit::inFlight() const { return inFlight_.load(std::memory_order_relaxed); }
 
 std::size_t QueryLimit::inFlight(const std::string& client) const {
-  std::lock_guard lock(mutex_);
-  const auto found = perClientInFlight_.find(client);
-  return found == perClientInFlight_.end() ? 0 : found->second;
+  auto& stripe = stripeOf(client);
+  std::lock_guard lock(stripe.mutex);
+  const auto found = stripe.inFlight.find(client);
+  return found == stripe.inFlight.end() ? 0 : found->second;
 }
 
 }  // namespace netext

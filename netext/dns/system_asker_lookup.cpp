@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <set>
 #include <string>
@@ -55,6 +56,8 @@ struct SystemAskerLookup::Entry {
   FileFingerprint executable;
   std::optional<std::string> identifier;
   double expires = 0;
+  // When it was last found to hold.
+  mutable std::atomic<double> checkedAt{0};
 };
 
 SystemAskerLookup::SystemAskerLookup(platform::codesign::CodeIdentityReader& identities)
@@ -90,22 +93,28 @@ std::optional<uid_t> SystemAskerLookup::socketUser(platform::net::SocketProtocol
 std::optional<SystemAskerLookup::Asker> SystemAskerLookup::asker(
     platform::net::SocketProtocol protocol, const platform::net::SocketAddress& peer,
     const platform::net::SocketAddress& listener) {
-  const auto owner = diagnostics_.find(protocol, peer, listener);
-  if (!owner) return std::nullopt;
   const Key key{protocol, peer, listener};
   const double now = seconds();
-  if (const auto entry = kept(key); entry && stillHolds(*entry, owner->inode, now)) {
+  const auto entry = kept(key);
+  if (entry && now < entry->expires &&
+      now < entry->checkedAt.load(std::memory_order_relaxed) + kRecheckAfterSeconds) {
     return Asker{entry->pid, entry->identifier, true};
   }
-  auto entry = lookUp(owner->inode, owner->uid, now);
-  if (!entry) return std::nullopt;
-  Asker found{entry->pid, entry->identifier, false};
-  keep(key, std::move(entry), now);
+  const auto owner = diagnostics_.find(protocol, peer, listener);
+  if (!owner) return std::nullopt;
+  if (entry && stillHolds(*entry, owner->inode, now)) {
+    entry->checkedAt.store(now, std::memory_order_relaxed);
+    return Asker{entry->pid, entry->identifier, true};
+  }
+  auto fresh = lookUp(owner->inode, owner->uid, now);
+  if (!fresh) return std::nullopt;
+  Asker found{fresh->pid, fresh->identifier, false};
+  keep(key, std::move(fresh), now);
   return found;
 }
 
 std::shared_ptr<const SystemAskerLookup::Entry> SystemAskerLookup::kept(const Key& key) {
-  std::lock_guard lock(mutex_);
+  std::shared_lock lock(mutex_);
   const auto found = entries_.find(key);
   return found == entries_.end() ? nullptr : found->second;
 }
@@ -140,6 +149,7 @@ std::shared_ptr<const SystemAskerLookup::Entry> SystemAskerLookup::lookUp(std::u
   entry->fd = holder->fd;
   entry->executable = fingerprintOf(status);
   entry->expires = now + kEntryLifeSeconds;
+  entry->checkedAt.store(now, std::memory_order_relaxed);
   const auto check = identities_.identify(process->executable.get(), process->executablePath);
   if (const auto* identity = std::get_if<platform::codesign::CodeIdentity>(&check)) {
     entry->identifier = identity->identifier;
@@ -166,7 +176,7 @@ void SystemAskerLookup::keep(const Key& key, std::shared_ptr<const Entry> entry,
 }
 
 std::vector<pid_t> SystemAskerLookup::recentProcesses() {
-  std::lock_guard lock(mutex_);
+  std::shared_lock lock(mutex_);
   std::set<pid_t> pids;
   for (const auto& [key, entry] : entries_) {
     if (pids.size() >= kRecentProcesses) break;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 #include <tuple>
 #include <vector>
 
@@ -23,14 +24,20 @@ namespace netext {
 // (another user's process seen without root, an unsealed executable) leaves the app unknown.
 //
 // An app asks many times from the same socket, so what was found is kept per sending address for
-// a short while and used again only after checking, at every question, that it still holds: the
-// socket at that address is the same one (its inode), the process found holding it (pinned by a
-// pidfd, so a reused pid is never it) still holds it under the same descriptor, and it still runs
-// the same executable file. A process is therefore never credited with another's socket.
+// a short while and used again only after checking that it still holds: the socket at that
+// address is the same one (its inode), the process found holding it (pinned by a pidfd, so a
+// reused pid is never it) still holds it under the same descriptor, and it still runs the same
+// executable file. A check holds for kRecheckAfterSeconds: an app sending a burst of queries
+// (a browser loading a page) is checked once per burst, not once per query, which keeps the
+// blocked path as quick with an agent listening as without. Only within that time of a check
+// could a process be credited with a socket that another one has since taken over at the same
+// address.
 class SystemAskerLookup final : public AskerLookup {
  public:
   // How long a checked answer is used again at most, and how many are kept.
   static constexpr double kEntryLifeSeconds = 2;
+  // How long a check of a kept answer holds before the next question checks again.
+  static constexpr double kRecheckAfterSeconds = 0.01;
   static constexpr std::size_t kMaxEntries = 512;
 
   // Reads the machine's continuous clock for the entries' life.
@@ -72,7 +79,7 @@ class SystemAskerLookup final : public AskerLookup {
   platform::codesign::CodeIdentityReader& identities_;
   const platform::Clock* const clock_;
   platform::net::SocketDiagnostics diagnostics_;
-  std::mutex mutex_;
+  std::shared_mutex mutex_;
   std::map<Key, std::shared_ptr<const Entry>> entries_;
 };
 

@@ -505,8 +505,7 @@ void FilterDataProvider::warmUp(std::string_view name, const FilterRules& rules)
     return;
   }
   if (rules.verdict(name) != HostVerdict::allow()) return;
-  if (parts_.family.knownAnswer(name)) return;
-  parts_.family.check(std::string(name), [](std::optional<FamilyAnswer>) {});
+  parts_.family.warm(name);
 }
 
 void FilterDataProvider::warmUpQuestion(const DNSMessage& message) {

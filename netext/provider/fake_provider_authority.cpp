@@ -17,9 +17,9 @@ ProviderSnapshot FakeProviderAuthority::providerSnapshot() {
 }
 
 void FakeProviderAuthority::recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
-                                        std::optional<std::string> host) {
+                                        std::optional<std::string_view> host) {
   std::lock_guard guard(lock_);
-  blocks_.push_back({reason, fromBrowser, std::move(host)});
+  blocks_.push_back({reason, fromBrowser, host ? std::optional<std::string>(*host) : std::nullopt});
 }
 
 void FakeProviderAuthority::withHostMap(

@@ -25,7 +25,7 @@ class FakeProviderAuthority final : public ProviderAuthority {
 
   ProviderSnapshot providerSnapshot() override;
   void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
-                   std::optional<std::string> host) override;
+                   std::optional<std::string_view> host) override;
   void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) override;
   void dnsProxyStarted() override;
   void dnsProxyStopped(long reason) override;

@@ -27,6 +27,14 @@ class FamilyService {
   // seconds after the check started. Callers that only warm the cache pass a no-op.
   virtual void check(std::string host, Completion done) = 0;
 
+  // Warms the cache for the name: a check when nothing is known of it yet, whose answer nobody
+  // waits for. Cheap for the caller: the service may take the name to its own queue first, so a
+  // DNS answer or a flow verdict never waits on the check's work; under a flood a name may be
+  // left out, and is warmed when it is asked again.
+  virtual void warm(std::string_view host) {
+    if (!knownAnswer(host)) check(std::string(host), [](auto) {});
+  }
+
   // True when family checks have failed for the whole grace period while the network was up.
   virtual bool isUnavailable() = 0;
 };

@@ -40,12 +40,14 @@ class ProviderAuthority {
   virtual ProviderSnapshot providerSnapshot() = 0;
 
   // One block. Counted by reason; a block from a browser is also told to the agent, at most
-  // once a second for the same host. The caller holds no lock.
+  // once a second for the same host. The caller holds no lock. The host is copied only when
+  // the block is told.
   virtual void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
-                           std::optional<std::string> host) = 0;
+                           std::optional<std::string_view> host) = 0;
 
-  // Runs `work` with the address map under the state lock: the DNS proxy teaches it, the
-  // content filter reads it. The work must be short and must not take another lock.
+  // Runs `work` with the address map under the map's own lock (not the state lock, so teaching
+  // it never waits on a snapshot): the DNS proxy teaches it, the content filter reads it. The
+  // work must be short and must not take another lock.
   virtual void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) = 0;
 
   // The DNS proxy started or stopped (with the system's stop reason): noted in the state and

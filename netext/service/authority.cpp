@@ -146,7 +146,7 @@ std::string Authority::applicationIdentifier() const {
 // The providers.
 
 void Authority::withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) {
-  std::lock_guard guard(stateLock_);
+  std::lock_guard guard(hostMapLock_);
   work(state_.hostMap);
 }
 
@@ -181,9 +181,9 @@ void Authority::endedCleanly() {
 void Authority::countInSummary(std::string_view name) { summary_.add(name); }
 
 void Authority::recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
-                            std::optional<std::string> host) {
+                            std::optional<std::string_view> host) {
   const auto word = platform::rawValue(reason);
-  summary_.add(word);
+  summary_.add(reason);
   // A browser running without the extension behind a shut door is not news to the agent.
   if (reason == MacFilterCore::BlockReason::needsMarvane || !fromBrowser) return;
   const auto now = clock_->now();
@@ -191,8 +191,8 @@ void Authority::recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
     std::lock_guard guard(stateLock_);
     if (!BlockEvents::shouldTell(state_, now, host)) return;
   }
-  const auto event = MacIPC::IPCMessage::encode(
-      MacIPC::IPCMessage::BlockEvent{std::string(word), true, now, std::move(host)});
+  const auto event = MacIPC::IPCMessage::encode(MacIPC::IPCMessage::BlockEvent{
+      std::string(word), true, now, host ? std::optional<std::string>(*host) : std::nullopt});
   subscribers_.tell(event);
 }
 

@@ -101,7 +101,7 @@ class Authority final : public ProviderAuthority,
   // safe mode filled in.
   ProviderSnapshot providerSnapshot() override;
   void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
-                   std::optional<std::string> host) override;
+                   std::optional<std::string_view> host) override;
   void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) override;
   void dnsProxyStarted() override;
   void dnsProxyStopped(long reason) override;
@@ -189,6 +189,8 @@ class Authority final : public ProviderAuthority,
   const Settings settings_;
 
   mutable std::mutex stateLock_;
+  // Guards state_.hostMap alone: the map is touched only through withHostMap.
+  std::mutex hostMapLock_;
   AuthorityState state_;
   // The bundle in force, indexed once per bundle; under the state lock.
   std::shared_ptr<const MacFilterCore::BundleHostIndex> index_;

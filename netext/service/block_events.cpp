@@ -7,13 +7,13 @@
 namespace netext {
 
 bool BlockEvents::shouldTell(AuthorityState& state, platform::Date now,
-                             const std::optional<std::string>& host) {
+                             std::optional<std::string_view> host) {
   const bool tell = !state.lastToldAt ||
                     now.secondsSince1970() - state.lastToldAt->secondsSince1970() >= quietSeconds ||
                     (host && (!state.lastToldHost || *state.lastToldHost != *host));
   if (!tell) return false;
   state.lastToldAt = now;
-  state.lastToldHost = host;
+  state.lastToldHost = host ? std::optional<std::string>(*host) : std::nullopt;
   return true;
 }
 

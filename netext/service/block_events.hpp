@@ -26,7 +26,7 @@ inline constexpr double quietSeconds = 1;
 // Under the state lock, for a block from a browser: whether to tell it. It is told when none
 // was told yet, when the last told one is a second or more back, or when it names a host other
 // than the last told one. When told, the time and host are noted as the last told.
-bool shouldTell(AuthorityState& state, platform::Date now, const std::optional<std::string>& host);
+bool shouldTell(AuthorityState& state, platform::Date now, std::optional<std::string_view> host);
 
 }  // namespace BlockEvents
 

@@ -31,11 +31,25 @@ std::string BlockSummary::text(const std::map<std::string, long, std::less<>>& c
   return out;
 }
 
+void BlockSummary::add(MacFilterCore::BlockReason reason) {
+  const auto index = static_cast<std::size_t>(reason);
+  if (index < counts_->reasons.size()) {
+    counts_->reasons[index].fetch_add(1, std::memory_order_relaxed);
+  } else {
+    add(platform::rawValue(reason));
+  }
+}
+
 void BlockSummary::flush(Counts& counts, const platform::Logger& log) {
   std::map<std::string, long, std::less<>> taken;
   {
     std::lock_guard guard(counts.lock);
     taken.swap(counts.words);
+  }
+  for (std::size_t i = 0; i < counts.reasons.size(); ++i) {
+    const long count = counts.reasons[i].exchange(0, std::memory_order_relaxed);
+    if (count == 0) continue;
+    taken[std::string(platform::rawValue(static_cast<MacFilterCore::BlockReason>(i)))] += count;
   }
   if (taken.empty()) return;
   log.notice("last minute: %{public}s", {platform::logPublic(text(taken))});

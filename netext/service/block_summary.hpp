@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 
+#include "netext/rules/block_reason.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/queue/executor.hpp"
 
@@ -28,6 +31,9 @@ class BlockSummary {
 
   // One more block of the word. Any thread; the lock is held for the increment only.
   void add(std::string_view word);
+  // One more block of the reason (counted under its word). Any thread, without a lock: the
+  // DNS proxy counts every refused query here.
+  void add(MacFilterCore::BlockReason reason);
 
   // The text of one minute's counts: "word=count" joined by single spaces, words ascending.
   static std::string text(const std::map<std::string, long, std::less<>>& counts);
@@ -36,6 +42,7 @@ class BlockSummary {
   struct Counts {
     std::mutex lock;
     std::map<std::string, long, std::less<>> words;
+    std::array<std::atomic<long>, MacFilterCore::blockReasonWords.size()> reasons{};
   };
   static void flush(Counts& counts, const platform::Logger& log);
 

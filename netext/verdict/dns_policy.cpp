@@ -155,8 +155,7 @@ DNSDecision DNSPolicy::decideWithVerdict(const DNSMessage& query, const FilterRu
   if (!name) return DNSDecision{DNSAction::forward(query), std::nullopt, std::nullopt};
   // Judged even for a name that is always refused: its block is still reported by its reason.
   const HostVerdict verdict = rules.verdict(*name);
-  const bool refused = rules.adultBlockerOn() && alwaysRefused(rules.config()).contains(*name);
-  if (refused || isBlocking(verdict)) {
+  if (refuses(*name, verdict, rules)) {
     return DNSDecision{DNSAction::answer(query.nxdomain()), std::move(name), verdict};
   }
   if (auto target = rules.safeSearchTarget(*name)) {
@@ -165,6 +164,16 @@ DNSDecision DNSPolicy::decideWithVerdict(const DNSMessage& query, const FilterRu
     return DNSDecision{DNSAction::forward(std::move(rewritten), *name), std::move(name), verdict};
   }
   return DNSDecision{DNSAction::forward(query), std::move(name), verdict};
+}
+
+bool DNSPolicy::refuses(std::string_view name, const HostVerdict& verdict,
+                        const FilterRules& rules) {
+  const bool refused = rules.adultBlockerOn() && alwaysRefused(rules.config()).contains(name);
+  return refused || isBlocking(verdict);
+}
+
+std::optional<BlockReason> DNSPolicy::refusalReason(const HostVerdict& verdict) {
+  return blockingReason(verdict);
 }
 
 std::optional<BlockReason> DNSPolicy::blockReason(const DNSMessage& query,
@@ -236,11 +245,16 @@ DNSMessage DNSPolicy::respond(const DNSMessage& query, const DNSMessage& upstrea
   return reply;
 }
 
+void DNSPolicy::learn(const DNSMessage& query, const DNSMessage& upstream, HostMap& map,
+                      platform::Date now) {
+  if (const auto host = nameOf(query)) learnAddresses(upstream, *host, map, now);
+}
+
 bool DNSPolicy::needsRewrite(const DNSMessage& upstream,
                              const std::optional<std::string>& safeSearchFrom,
                              std::optional<std::uint16_t> queryID) {
   if (safeSearchFrom) return true;
-  if (upstream.withoutECH() != upstream) return true;
+  if (upstream.holdsECH()) return true;
   return queryID && *queryID != upstream.id;
 }
 

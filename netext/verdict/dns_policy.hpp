@@ -105,6 +105,10 @@ struct DNSPolicy {
   // decide, with the name and verdict it was made on. The overloads below that take a decision
   // expect one made by this function on the same query and rules.
   static DNSDecision decideWithVerdict(const DNSMessage& query, const FilterRules& rules);
+  // The rule decide answers NXDOMAIN by, for a normalised name and the rules' verdict on it.
+  static bool refuses(std::string_view name, const HostVerdict& verdict, const FilterRules& rules);
+  // Why a name with this verdict is refused; none when it is not, or only as always refused.
+  static std::optional<BlockReason> refusalReason(const HostVerdict& verdict);
 
   // Why a query that decide answered was blocked; none for a name refused only because it is
   // always refused, for a passing name and for a query without a name.
@@ -139,6 +143,10 @@ struct DNSPolicy {
   static DNSMessage respond(const DNSMessage& query, const DNSMessage& upstream,
                             const std::optional<std::string>& safeSearchFrom, HostMap& map,
                             platform::Date now);
+  // What respond teaches the map, for an answer that needs no rewrite (needsRewrite false): the
+  // same addresses, learned without building the reply.
+  static void learn(const DNSMessage& query, const DNSMessage& upstream, HostMap& map,
+                    platform::Date now);
 
   // Whether the upstream's bytes must be replaced by the encoded result of respond: after a
   // safe-search rewrite, when keys were stripped, or when the answer's id is not the query's.

@@ -400,6 +400,16 @@ DNSMessage DNSMessage::nxdomain() const {
   return answer;
 }
 
+bool DNSMessage::holdsECH() const {
+  const auto holds = [](const std::vector<Record>& records) {
+    return std::any_of(records.begin(), records.end(), [](const Record& record) {
+      return (record.type == kTypeSVCB || record.type == kTypeHTTPS) &&
+             withoutECHParameter(record.data).has_value();
+    });
+  };
+  return holds(answers) || holds(additional);
+}
+
 DNSMessage DNSMessage::withoutECH() const {
   DNSMessage stripped = *this;
   stripECH(stripped.answers);

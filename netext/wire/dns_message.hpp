@@ -94,6 +94,8 @@ struct DNSMessage {
   // The same message with the ech parameter (key 5) removed from the SVCB and HTTPS records of
   // its answer and additional sections. A record it cannot read stays as it was.
   DNSMessage withoutECH() const;
+  // Whether withoutECH() would change anything, found without making the copy.
+  bool holdsECH() const;
 
   friend bool operator==(const DNSMessage&, const DNSMessage&) = default;
 };

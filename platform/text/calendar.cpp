@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <utility>
@@ -241,6 +242,9 @@ struct Calendar::Impl {
 
   std::string id;
   std::mutex mutex;
+  // The last minute of the day answered, with the UTC minute it was answered for
+  // (minutes since 1970 times kMinuteKeyScale plus the minute of the day); -1 for none.
+  std::atomic<std::int64_t> lastMinute{-1};
   std::unique_ptr<icu::Calendar> zoned;
   // A calendar without offset changes, for turning day numbers into dates
   // and for month lengths.
@@ -292,10 +296,26 @@ std::optional<Calendar::Day> Calendar::day(Date date) const {
 }
 
 std::optional<int> Calendar::minuteOfDay(Date date) const {
+  // Asked for every DNS query and flow: one answer serves a whole UTC minute. In a zone whose
+  // offset is whole minutes (every zone's, today) the wall minute changes only where a UTC
+  // minute does, so the answer kept for the same UTC minute is the answer.
+  constexpr std::int64_t kMinuteKeyScale = 2048;  // above the 1440 minutes of a day
+  const double seconds = date.secondsSince1970();
+  const double utcMinute = std::floor(seconds / 60);
+  const bool keepable = utcMinute >= 0 && utcMinute < 1e12;
+  const auto key = keepable ? static_cast<std::int64_t>(utcMinute) : -1;
+  if (keepable) {
+    const std::int64_t kept = impl_->lastMinute.load(std::memory_order_relaxed);
+    if (kept >= 0 && kept / kMinuteKeyScale == key) return static_cast<int>(kept % kMinuteKeyScale);
+  }
   std::lock_guard lock(impl_->mutex);
-  const auto f = impl_->fieldsAt(date.secondsSince1970());
+  const auto f = impl_->fieldsAt(seconds);
   if (!f) return std::nullopt;
-  return f->hour * 60 + f->minute;
+  const int minute = f->hour * 60 + f->minute;
+  if (keepable && f->offsetMillis % 60000 == 0) {
+    impl_->lastMinute.store(key * kMinuteKeyScale + minute, std::memory_order_relaxed);
+  }
+  return minute;
 }
 
 std::optional<int> Calendar::weekday(Date date) const {

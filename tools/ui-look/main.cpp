@@ -20,8 +20,10 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
 #include "agent/ui/samples/sample_card.hpp"
+#include "agent/ui/sheet.hpp"
 #include "agent/ui/view_host.hpp"
 #include "platform/log/stderr_sink.hpp"
+#include "tools/ui-look/kit_samples.hpp"
 
 namespace {
 
@@ -94,6 +96,7 @@ ui::View symbolSheet() {
 
 int run(const Arguments& a) {
   auto samples = ui::samples::sampleViews();
+  for (auto& s : ui_look::kitSamples()) samples.push_back(std::move(s));
   // Rows of about 54 points each, and the padding.
   const double rows = std::ceil(static_cast<double>(ui::backends::symbolNames().size()) / 6);
   samples.push_back({"symbols", {540, 24 + rows * 68}, symbolSheet});
@@ -114,15 +117,20 @@ int run(const Arguments& a) {
   ui::EnvironmentValues env;
   env.colorScheme = a.scheme;
   env.displayScale = a.scale;
-  ui::ViewHost host(sample->make(), {.size = size, .environment = env, .text = &measurer});
+  const ui::HostOptions options{.size = size, .environment = env, .text = &measurer};
+  ui::ViewHost host(sample->make(), options);
   host.update();
+  // Sheets the view presents are drawn over it, as a window shows them.
+  ui::PresentedSheets sheets(options);
+  sheets.sync(host);
+  sheets.update();
 
   platform::Logger log(std::make_shared<platform::StderrSink>(), "ui-look", "render");
   ui::backends::CairoRenderer renderer(fonts, log);
   const ui::RGBA background = a.scheme == ui::ColorScheme::dark ? ui::RGBA{0.11, 0.11, 0.12, 1}
                                                                 : ui::RGBA{0.93, 0.93, 0.95, 1};
   renderer
-      .render(host.displayList(),
+      .render(ui::composeSheets(host.displayList(), size, sheets, a.scheme, 0),
               {.size = size, .scale = a.scale, .background = background, .textScale = a.textScale})
       .writePng(a.out);
   return 0;

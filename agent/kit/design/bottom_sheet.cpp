@@ -1,6 +1,7 @@
 #include "agent/kit/design/bottom_sheet.hpp"
 
 #include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/wide/wide_sheet.hpp"
 
 namespace MarvaneDesign {
 
@@ -18,6 +19,15 @@ ui::View MVBottomSheetPanel::body(ui::Context&) const {
       .frame({.maxWidth = ui::infinity})
       .background(ui::fill(shape, background).accessibilityIdentifier("sheet"))
       .contentShape(shape);
+}
+
+ui::View mvBottomSheet(ui::View view, ui::Binding<bool> isPresented,
+                       std::function<void()> onDismiss, ui::Color background, ui::View content) {
+  ui::View sheet =
+      mvWideSheet(content.padding(ui::Edges::vertical(), 16).background(ui::View(background)),
+                  kBottomSheetWidth, 0, true)
+          .onExitCommand([isPresented] { isPresented.set(false); });
+  return view.sheet(isPresented, std::move(onDismiss), sheet);
 }
 
 }  // namespace MarvaneDesign

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/design/environment_values.hpp"
+#include "agent/kit/design/platform_shims.hpp"
+#include "agent/ui/text_field.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MarvaneDesign {
@@ -76,6 +79,50 @@ ui::View MVCodeField::boxes(std::string_view code, int length, BoxState state) {
       .allowsHitTesting(false)
       .accessibilityHidden()
       .frame(std::nullopt, 56);
+}
+
+namespace {
+
+// The unseen field that takes the keys and pastes: its text and caret are clear and the
+// whole field nearly transparent, yet it keeps focus and assistive technologies find it.
+ui::View hiddenInput(const ui::Binding<std::string>& code, const ui::Binding<bool>& focused,
+                     const std::string& label) {
+  ui::View field = ui::textFieldStyle(ui::TextField("", code), ui::TextFieldStyle::plain);
+  return mvTextContent(field, MVTextContent::oneTimeCode)
+      .focused(focused)
+      .foregroundStyle(ui::Color::clear())
+      .tint(ui::Color::clear())
+      .opacity(0.02)
+      .accessibilityLabel(label)
+      .accessibilityIdentifier("code-input");
+}
+
+}  // namespace
+
+// Every change of the code, whoever made it: a clean code that is full completes; one
+// that is not clean is written back clean, which is a change of its own that completes
+// when full.
+ui::View MVCodeField::body(ui::Context& ctx) const {
+  auto focused = ctx.state<bool>("focused", false);
+  const std::string text = code.get();
+  const std::string label = kitWord(ctx.environment().get<mvWords>(), "Code");
+  return ui::ZStack({hiddenInput(code, focused.binding(), label),
+                     boxes(text, length, {.focused = focused.get(), .failed = failed})})
+      .frame(std::nullopt, 56)
+      .contentShape(ui::Rectangle())
+      .onTapGesture([focused] { focused.set(true); })
+      .onAppear([focused, takes = takesFocus] {
+        if (takes) focused.set(true);
+      })
+      .onChange(text, [code = code, length = length, characters = characters, done = onComplete](
+                          const std::string&, const std::string& now) {
+        const std::string c = clean(now, length, characters);
+        if (c != now) {
+          code.set(c);
+        } else if (static_cast<int>(platform::text::characterCount(c)) == length && done) {
+          done(c);
+        }
+      });
 }
 
 }  // namespace MarvaneDesign

@@ -1,15 +1,20 @@
 #pragma once
 
-// The kit's entry for a short code: a row of equal boxes, one per character. The rules
-// that keep a code clean (only the characters a code may hold, never more than its
-// length, letters upper-cased, a code pulled out of pasted text) and the row of boxes:
+// The kit's entry for a short code such as a one-time code: a row of equal boxes, one
+// per character, over a text field that is there but unseen. The user types or pastes
+// anywhere on the row; the field keeps only the characters a code may hold, never more
+// than its length, upper-cases letters, pulls a code out of pasted text, and reports the
+// code once it is complete. The caller owns the code and may change it at any time (the
+// field cleans and completes on every change, whoever made it); `failed` only draws.
+//
+//   auto code = ctx.state<std::string>("code", "");
+//   MVCodeField{.code = code.binding(), .length = 6,
+//               .characters = MVCodeField::Characters::digits, .failed = false,
+//               .takesFocus = true, .onComplete = [](const std::string& c) { verify(c); }}
 //
 //   MVCodeField::clean("Your code is 123-456.", 6, MVCodeField::Characters::digits)  // "123456"
-//   MVCodeField::boxes("12", 6, {.focused = true})      // the third box has the ink border
-//
-// The invisible text field the boxes stand over waits for a text input of the interface
-// layer.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +25,15 @@ namespace MarvaneDesign {
 
 struct MVCodeField {
   enum class Characters { digits, lettersAndDigits };
+
+  ui::Binding<std::string> code;
+  int length = 6;  // characters and boxes; 0 draws none
+  Characters characters = Characters::digits;
+  bool failed = false;  // every box with the error border
+  bool takesFocus = false;
+  std::function<void(const std::string&)> onComplete{};
+
+  ui::View body(ui::Context& ctx) const;
 
   // `text` with only the characters a code of `length` may hold: for letters and digits
   // the last run of exactly `length` allowed characters when there is one.

@@ -70,9 +70,8 @@ ui::View plainButton(const ui::ButtonConfiguration& c) { return c.label; }
 }  // namespace
 
 ui::Animation MVMainSwitch::glide() {
-  // The curve rises like a quick ease-out after a soft start; the interface layer's
-  // nearest named curve is ease-in-out over the same time.
-  return ui::Animation::easeInOut(0.26);
+  // A soft start, then a quick rise that settles gently.
+  return ui::Animation::timingCurve(0.4, 0, 0.2, 1, 0.26);
 }
 
 ui::View MVMainSwitch::body(ui::Context& ctx) const {

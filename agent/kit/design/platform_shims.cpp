@@ -1,8 +1,17 @@
 #include "agent/kit/design/platform_shims.hpp"
 
 #include "agent/kit/design/platform_pages.hpp"
+#include "agent/ui/text_field.hpp"
 
 namespace MarvaneDesign {
+
+ui::View mvTextContent(ui::View view, MVTextContent content) {
+  if (content == MVTextContent::oneTimeCode)
+    return ui::textContentType(std::move(view), ui::TextContentType::oneTimeCode);
+  return view;
+}
+
+void mvEndEditing(ui::WindowHost& windows) { windows.endEditing(); }
 
 ui::View mvKeyboard(ui::View view, MVKeyboard) { return view; }
 ui::View mvCapitalization(ui::View view, MVCapitalization) { return view; }
@@ -15,9 +24,5 @@ void MVAnnounce::pageChanged(ui::Announcer& announcer, const std::string& text) 
   static_assert(pageChangedPriority == 90, "the desktop's high priority");
   announcer.announce(text, ui::AnnouncementPriority::high);
 }
-
-ui::View mvSoftTopEdge(ui::View view) { return view; }
-
-ui::View mvDrawOnTransition(ui::View view) { return view.transition(ui::Transition::opacity()); }
 
 }  // namespace MarvaneDesign

@@ -2,8 +2,9 @@
 
 // Requests the kit's screens may make of a view that this desktop answers with its
 // nearest equivalent or not at all: on-screen keyboard kinds, automatic capitalisation,
-// navigation-bar looks, a magic-tap action, hiding a tab bar; spoken page changes; and
-// the wrappers that would take newer looks of the system where it has them.
+// navigation-bar looks, a magic-tap action, hiding a tab bar; spoken page changes. The
+// wrappers that take newer looks of the system where it has them are in
+// older_systems.hpp.
 //
 //   mvKeyboard(field, MVKeyboard::email)              // the view as it is
 //   MVAnnounce::pageChanged(announcer, "Step 2 of 4")  // spoken at high priority
@@ -17,8 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "agent/kit/design/older_systems.hpp"
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/view.hpp"
+#include "agent/ui/window_host.hpp"
 
 namespace MarvaneDesign {
 
@@ -29,6 +32,14 @@ enum class MVTextContent { emailAddress, oneTimeCode };
 
 // Whether a bar is shown.
 enum class MVVisibility { automatic, visible, hidden };
+
+// A one-time code gives the text fields inside `view` the one-time-code content type, so
+// the desktop may offer a code it received; an email address leaves the view as it is.
+ui::View mvTextContent(ui::View view, MVTextContent content);
+
+// Ends text editing in the key window of `windows`: no view there keeps the focus.
+// Nothing happens without a key window.
+void mvEndEditing(ui::WindowHost& windows);
 
 // None of these change the view on this desktop: it has no on-screen keyboard, no
 // automatic capitalisation, no navigation or tab bars and no magic tap.
@@ -49,12 +60,5 @@ namespace MVTimeChange {
 // The name under which the desktop reports that the calendar day changed.
 inline constexpr std::string_view notification = "NSCalendarDayChangedNotification";
 }  // namespace MVTimeChange
-
-// The newer looks of the system (glass, soft scroll edges, symbols that draw
-// themselves on) are not on this desktop, so the wrappers give the older forms.
-// A scrolling view, unchanged.
-ui::View mvSoftTopEdge(ui::View view);
-// A view that comes and goes with a fade.
-ui::View mvDrawOnTransition(ui::View view);
 
 }  // namespace MarvaneDesign

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "agent/ui/backends/gtk_pasteboard.hpp"
 #include "platform/clock/boot_clock.hpp"
 
 namespace ui::backends {
@@ -64,6 +65,17 @@ guint unshifted(GdkEventKey* e) {
   return keyval;
 }
 
+// What a key types: its character in the keyboard's state (shift and the layout
+// applied); nothing with Ctrl or Alt held, nor for keys whose character is not printable
+// (Return, Tab, Backspace, Delete, the arrows).
+std::string typedText(GdkEventKey* e) {
+  if ((e->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0) return {};
+  const gunichar c = gdk_keyval_to_unicode(e->keyval);
+  if (c == 0 || g_unichar_iscntrl(c) || !g_unichar_isprint(c)) return {};
+  char utf8[8];
+  return std::string(utf8, static_cast<std::size_t>(g_unichar_to_utf8(c, utf8)));
+}
+
 // GTK is set up once per process, on X11 only and without opening a display: each host
 // opens its own.
 void startGtk() {
@@ -107,7 +119,30 @@ Rect rectOf(const GdkRectangle& r) {
 
 int pixels(double points) { return std::max(1, static_cast<int>(std::lround(points))); }
 
+// The drawing area that fills `window`, taking the keyboard, clicks and pointer moves, and
+// the events of `more`.
+GtkWidget* addCanvas(GtkWidget* window, int more) {
+  GtkWidget* area = gtk_drawing_area_new();
+  gtk_widget_set_can_focus(area, TRUE);
+  gtk_widget_add_events(
+      area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK | more);
+  gtk_container_add(GTK_CONTAINER(window), area);
+  return area;
+}
+
 }  // namespace
+
+// The window of a sheet. Its views live in the parent's content (PresentedSheets), found
+// by id: a sheet the views no longer present is gone from there before its window closes.
+struct GtkWindowHost::Sheet {
+  GtkWindowHost* host = nullptr;
+  Window* parent = nullptr;
+  std::uint64_t id = 0;
+  Size size;
+  GtkWidget* window = nullptr;
+  GtkWidget* area = nullptr;
+  PresentedSheets::Sheet* views() const;
+};
 
 struct GtkWindowHost::Window {
   GtkWindowHost* host = nullptr;
@@ -118,7 +153,12 @@ struct GtkWindowHost::Window {
   GtkWidget* window = nullptr;
   GtkWidget* area = nullptr;
   bool mapped = false;
+  std::map<std::uint64_t, std::unique_ptr<Sheet>> sheets;
 };
+
+PresentedSheets::Sheet* GtkWindowHost::Sheet::views() const {
+  return parent->content->sheets().find(id);
+}
 
 // GTK's signal handlers, one per event the host takes; `data` is the Window.
 struct WindowEvents {
@@ -162,6 +202,25 @@ struct WindowEvents {
   static gboolean focusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     w.host->key_ = w.id;
+    w.host->setScenePhase(w, ScenePhase::active);
+    return FALSE;
+  }
+  static gboolean focusOut(GtkWidget*, GdkEventFocus*, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.host->setScenePhase(w, ScenePhase::inactive);
+    return FALSE;
+  }
+  static gboolean unmapped(GtkWidget*, GdkEvent*, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    w.host->setScenePhase(w, ScenePhase::background);
+    return FALSE;
+  }
+  static gboolean stateChanged(GtkWidget*, GdkEventWindowState* e, gpointer data) {
+    GtkWindowHost::Window& w = of(data);
+    if ((e->changed_mask & GDK_WINDOW_STATE_ICONIFIED) != 0)
+      w.host->setScenePhase(w, (e->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0
+                                   ? ScenePhase::background
+                                   : ScenePhase::inactive);
     return FALSE;
   }
   static gboolean deleted(GtkWidget*, GdkEvent*, gpointer data) {
@@ -198,7 +257,8 @@ struct WindowEvents {
     return w.content->key({.key = keyName(unshifted(e)),
                            .shift = (state & GDK_SHIFT_MASK) != 0,
                            .command = (state & GDK_CONTROL_MASK) != 0,
-                           .option = (state & GDK_MOD1_MASK) != 0},
+                           .option = (state & GDK_MOD1_MASK) != 0,
+                           .text = typedText(e)},
                           w.host->shortcuts_)
                ? TRUE
                : FALSE;
@@ -222,6 +282,10 @@ GtkWindowHost::GtkWindowHost(const std::string& display, HostOptions options,
   if (options_.clock == nullptr) {
     ownClock_ = std::make_unique<ContinuousClock>();
     options_.clock = ownClock_.get();
+  }
+  if (options_.environment.get<PasteboardKey>() == nullptr) {
+    ownPasteboard_ = std::make_unique<GtkPasteboard>(display_);
+    options_.environment.set<PasteboardKey>(ownPasteboard_.get());
   }
 }
 
@@ -280,11 +344,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   }
   gtk_window_set_focus_on_map(window, spec.becomesKey ? TRUE : FALSE);
 
-  w.area = gtk_drawing_area_new();
-  gtk_widget_set_can_focus(w.area, TRUE);
-  gtk_widget_add_events(w.area, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                    GDK_POINTER_MOTION_MASK | GDK_LEAVE_NOTIFY_MASK);
-  gtk_container_add(GTK_CONTAINER(w.window), w.area);
+  w.area = addCanvas(w.window, GDK_LEAVE_NOTIFY_MASK);
 
   gpointer data = &w;
   g_signal_connect(w.area, "draw", G_CALLBACK(WindowEvents::draw), data);
@@ -299,6 +359,16 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   g_signal_connect(w.window, "delete-event", G_CALLBACK(WindowEvents::deleted), data);
   g_signal_connect(w.window, "key-press-event", G_CALLBACK(WindowEvents::keyPress), data);
   gtk_widget_add_tick_callback(w.area, WindowEvents::tick, data, nullptr);
+  g_signal_connect(w.window, "focus-out-event", G_CALLBACK(WindowEvents::focusOut), data);
+  g_signal_connect(w.window, "unmap-event", G_CALLBACK(WindowEvents::unmapped), data);
+  g_signal_connect(w.window, "window-state-event", G_CALLBACK(WindowEvents::stateChanged), data);
+  w.content->sheets().onResize([&w](std::uint64_t sheet, Size size) {
+    auto it = w.sheets.find(sheet);
+    if (it == w.sheets.end() || it->second->size == size) return;
+    it->second->size = size;
+    gtk_window_resize(GTK_WINDOW(it->second->window), pixels(size.width), pixels(size.height));
+    gtk_widget_queue_draw(it->second->area);
+  });
 
   const WindowId id = w.id;
   windows_.emplace(id, std::move(owned));
@@ -311,6 +381,8 @@ void GtkWindowHost::close(WindowId id) {
   auto it = windows_.find(id);
   if (it == windows_.end()) return;
   Window& w = *it->second;
+  while (!w.sheets.empty()) closeSheet(*w.sheets.begin()->second);
+  w.content->sheets().onResize({});
   g_signal_handlers_disconnect_by_data(w.area, &w);
   g_signal_handlers_disconnect_by_data(w.window, &w);
   gtk_widget_destroy(w.window);
@@ -366,6 +438,13 @@ void GtkWindowHost::addShortcut(KeyPress keys, std::function<void()> action) {
   shortcuts_.add(std::move(keys), std::move(action));
 }
 
+void GtkWindowHost::endEditing() {
+  auto it = key_ ? windows_.find(*key_) : windows_.end();
+  if (it == windows_.end()) return;
+  it->second->content->input().endEditing();
+  gtk_widget_queue_draw(it->second->area);
+}
+
 void GtkWindowHost::draw(Window& w, void* cairo) {
   auto* cr = static_cast<cairo_t*>(cairo);
   const int scale = gtk_widget_get_scale_factor(w.area);
@@ -383,11 +462,181 @@ void GtkWindowHost::draw(Window& w, void* cairo) {
   ++framesDrawn_;
 }
 
+// GTK's signal handlers of a sheet's window; `data` is the Sheet. A sheet whose views are
+// gone takes no more input: its window closes on the next pump.
+struct SheetEvents {
+  using Sheet = GtkWindowHost::Sheet;
+  static Sheet& of(gpointer data) { return *static_cast<Sheet*>(data); }
+  static double now(Sheet& s) { return s.host->options_.clock->now(); }
+
+  static gboolean draw(GtkWidget*, cairo_t* cr, gpointer data) {
+    Sheet& s = of(data);
+    s.host->drawSheet(s, cr);
+    return TRUE;
+  }
+  static gboolean tick(GtkWidget* area, GdkFrameClock*, gpointer data) {
+    Sheet& s = of(data);
+    if (PresentedSheets::Sheet* v = s.views(); v && v->needsFrame(now(s)))
+      gtk_widget_queue_draw(area);
+    return G_SOURCE_CONTINUE;
+  }
+  static gboolean map(GtkWidget* window, GdkEvent*, gpointer) {
+    // Without a window manager nobody else gives a modal sheet the keyboard.
+    gdk_window_focus(gtk_widget_get_window(window), GDK_CURRENT_TIME);
+    return FALSE;
+  }
+  static gboolean deleted(GtkWidget*, GdkEvent*, gpointer data) {
+    if (PresentedSheets::Sheet* v = of(data).views()) v->dismiss();
+    return TRUE;  // the window closes once the views stop presenting the sheet
+  }
+  static gboolean buttonPress(GtkWidget*, GdkEventButton* e, gpointer data) {
+    Sheet& s = of(data);
+    PresentedSheets::Sheet* v = s.views();
+    if (v == nullptr || e->type != GDK_BUTTON_PRESS || (e->button != 1 && e->button != 3))
+      return FALSE;
+    v->input().pointerDown({e->x, e->y}, now(s),
+                           e->button == 1 ? PointerButton::primary : PointerButton::secondary);
+    gtk_widget_queue_draw(s.area);
+    return TRUE;
+  }
+  static gboolean buttonRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
+    Sheet& s = of(data);
+    PresentedSheets::Sheet* v = s.views();
+    if (v == nullptr || e->button != 1) return FALSE;
+    v->input().pointerUp({e->x, e->y}, now(s));
+    gtk_widget_queue_draw(s.area);
+    return TRUE;
+  }
+  static gboolean motion(GtkWidget*, GdkEventMotion* e, gpointer data) {
+    Sheet& s = of(data);
+    if (PresentedSheets::Sheet* v = s.views()) v->input().pointerMove({e->x, e->y}, now(s));
+    return TRUE;
+  }
+  static gboolean keyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
+    Sheet& s = of(data);
+    PresentedSheets::Sheet* v = s.views();
+    if (v == nullptr) return FALSE;
+    const auto state = e->state;
+    const KeyPress press{.key = keyName(unshifted(e)),
+                         .shift = (state & GDK_SHIFT_MASK) != 0,
+                         .command = (state & GDK_CONTROL_MASK) != 0,
+                         .option = (state & GDK_MOD1_MASK) != 0,
+                         .text = typedText(e)};
+    const bool taken = v->key(press) || s.host->shortcuts_.run(press);
+    gtk_widget_queue_draw(s.area);
+    return taken ? TRUE : FALSE;
+  }
+};
+
+void GtkWindowHost::syncSheets(Window& w) {
+  PresentedSheets& presented = w.content->sheets();
+  for (auto it = w.sheets.begin(); it != w.sheets.end();) {
+    Sheet& s = *it->second;
+    ++it;
+    if (presented.find(s.id) == nullptr) closeSheet(s);
+  }
+  for (std::size_t i = 0; i < presented.count(); ++i) {
+    PresentedSheets::Sheet& views = presented.at(i);
+    if (w.sheets.count(views.id()) > 0) continue;
+    auto owned = std::make_unique<Sheet>();
+    Sheet& s = *owned;
+    s.host = this;
+    s.parent = &w;
+    s.id = views.id();
+    s.size = views.size();
+    s.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* window = GTK_WINDOW(s.window);
+    // Over the sheet below it, or over the window itself.
+    GtkWidget* over = w.sheets.empty() ? w.window : w.sheets.rbegin()->second->window;
+    gtk_window_set_transient_for(window, GTK_WINDOW(over));
+    gtk_window_set_modal(window, TRUE);
+    gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_DIALOG);
+    gtk_window_set_skip_taskbar_hint(window, TRUE);
+    gtk_window_set_decorated(window, FALSE);
+    gtk_window_set_default_size(window, pixels(s.size.width), pixels(s.size.height));
+    // Centred across the top of the parent, as sheets come down from a window's title.
+    gtk_window_move(window,
+                    static_cast<int>(std::lround(w.frame.x + (w.frame.width - s.size.width) / 2)),
+                    static_cast<int>(std::lround(w.frame.y)));
+    s.area = addCanvas(s.window, 0);
+    gpointer data = &s;
+    g_signal_connect(s.area, "draw", G_CALLBACK(SheetEvents::draw), data);
+    g_signal_connect(s.area, "button-press-event", G_CALLBACK(SheetEvents::buttonPress), data);
+    g_signal_connect(s.area, "button-release-event", G_CALLBACK(SheetEvents::buttonRelease), data);
+    g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(SheetEvents::motion), data);
+    g_signal_connect(s.window, "map-event", G_CALLBACK(SheetEvents::map), data);
+    g_signal_connect(s.window, "delete-event", G_CALLBACK(SheetEvents::deleted), data);
+    g_signal_connect(s.window, "key-press-event", G_CALLBACK(SheetEvents::keyPress), data);
+    gtk_widget_add_tick_callback(s.area, SheetEvents::tick, data, nullptr);
+    w.sheets.emplace(s.id, std::move(owned));
+    gtk_widget_show_all(s.window);
+  }
+}
+
+void GtkWindowHost::closeSheet(Sheet& s) {
+  g_signal_handlers_disconnect_by_data(s.area, &s);
+  g_signal_handlers_disconnect_by_data(s.window, &s);
+  gtk_widget_destroy(s.window);
+  // The parent takes the keyboard back, as no window manager may give it.
+  if (s.parent->window != nullptr && gtk_widget_get_window(s.parent->window) != nullptr)
+    gdk_window_focus(gtk_widget_get_window(s.parent->window), GDK_CURRENT_TIME);
+  s.parent->sheets.erase(s.id);
+}
+
+void GtkWindowHost::drawSheet(Sheet& s, void* cairo) {
+  PresentedSheets::Sheet* views = s.views();
+  if (views == nullptr) return;
+  auto* cr = static_cast<cairo_t*>(cairo);
+  const int scale = gtk_widget_get_scale_factor(s.area);
+  const DisplayList list = views->frame(options_.clock->now());
+  const ColorScheme scheme = views->host().environment().colorScheme;
+  const auto background = views->background();
+  const RenderedImage image = renderer_.render(
+      list, {.size = views->size(),
+             .scale = static_cast<double>(scale),
+             .background = background ? background->resolve(scheme) : windowBackground(scheme)});
+  cairo_save(cr);
+  cairo_scale(cr, 1.0 / scale, 1.0 / scale);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, image.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  ++framesDrawn_;
+}
+
+void GtkWindowHost::setScenePhase(Window& w, ScenePhase phase) {
+  ViewHost& views = w.content->host();
+  if (views.environment().scenePhase == phase) return;
+  EnvironmentValues env = views.environment();
+  env.scenePhase = phase;
+  views.setEnvironment(std::move(env));
+  if (w.area != nullptr) gtk_widget_queue_draw(w.area);
+}
+
+std::vector<Rect> GtkWindowHost::sheetFrames(WindowId id) const {
+  std::vector<Rect> out;
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return out;
+  for (const auto& [sheetId, s] : it->second->sheets) {
+    int x = 0, y = 0, width = 0, height = 0;
+    gtk_window_get_position(GTK_WINDOW(s->window), &x, &y);
+    gtk_window_get_size(GTK_WINDOW(s->window), &width, &height);
+    out.push_back({static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
+                   static_cast<double>(height)});
+  }
+  return out;
+}
+
 void GtkWindowHost::pump(double wait) {
   // State changed from outside the views' own events shows on the next frame.
   const double now = options_.clock->now();
-  for (auto& [id, w] : windows_)
-    if (w->content->needsFrame(now)) gtk_widget_queue_draw(w->area);
+  for (auto& [id, w] : windows_) {
+    const std::uint64_t before = w->content->host().updates();
+    const bool due = w->content->needsFrame(now);
+    w->content->refresh();
+    if (due || w->content->host().updates() != before) gtk_widget_queue_draw(w->area);
+    syncSheets(*w);
+  }
   const std::uint64_t before = framesDrawn_;
   // Up to one frame: when frames take longer than the clock's interval the next one is
   // always due, and the caller's loop must still get its turn.

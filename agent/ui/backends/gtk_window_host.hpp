@@ -9,6 +9,10 @@
 //   ui::backends::GtkWindowHost windows(":0", options, renderer);
 //   auto id = windows.open(Card{}, {.title = "Marvane", .size = {480, 640}});
 //   while (windows.isOpen(id)) windows.pump(1.0 / 60);
+//
+// A sheet a window's views present is a modal window of its own, kept above its parent
+// and sized to the sheet's content; closing it goes through the presenter's binding. A
+// window's scene phase follows its focus and whether it is on screen.
 
 #include <cstdint>
 #include <map>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/pasteboard.hpp"
 #include "agent/ui/window_host.hpp"
 
 typedef struct _GdkDisplay GdkDisplay;
@@ -55,6 +60,7 @@ class GtkWindowHost final : public WindowHost {
   std::optional<WindowId> keyWindow() const override { return key_; }
   ViewHost* views(WindowId id) override;
   void addShortcut(KeyPress keys, std::function<void()> action) override;
+  void endEditing() override;
 
   // Handles what GTK has waiting (events, frames); waits up to `wait` seconds for
   // something first when nothing was drawn.
@@ -65,15 +71,25 @@ class GtkWindowHost final : public WindowHost {
   RenderedImage capture(WindowId id);
   // Frames drawn so far, for benchmarks.
   std::uint64_t framesDrawn() const { return framesDrawn_; }
+  // The sheets a window shows now, oldest first, and where each is on the desktop.
+  std::vector<Rect> sheetFrames(WindowId id) const;
 
  private:
   struct Window;
+  struct Sheet;
   friend struct WindowEvents;  // GTK's handlers, which reach the host through a Window
+  friend struct SheetEvents;   // and a sheet's, through its Sheet
   void draw(Window& w, void* cairo);
+  // Opens, resizes and closes the windows of `w`'s sheets to match what its views present.
+  void syncSheets(Window& w);
+  void closeSheet(Sheet& s);
+  void drawSheet(Sheet& s, void* cairo);
+  void setScenePhase(Window& w, ScenePhase phase);
   void dropClosedLater();
 
   GdkDisplay* display_;
   std::unique_ptr<MotionClock> ownClock_;
+  std::unique_ptr<Pasteboard> ownPasteboard_;  // the display's, unless the options give one
   HostOptions options_;
   CairoRenderer& renderer_;
   std::map<WindowId, std::unique_ptr<Window>> windows_;

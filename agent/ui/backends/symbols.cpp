@@ -149,6 +149,40 @@ Path cloudPath() {
   return p;
 }
 
+// A bigger cloud than the one behind the sun: three bumps over a flat base.
+Path fullCloudPath() {
+  Path p = circlePath(0.22, 0.6, 0.18);
+  p.addPath(circlePath(0.46, 0.45, 0.25));
+  p.addPath(circlePath(0.73, 0.58, 0.2));
+  p.addRect({0.22, 0.5, 0.51, 0.28});
+  return p;
+}
+
+// A bell's body: a dome flaring to a wide lip.
+Path bellPath() {
+  Path p;
+  p.moveTo({0.5, 0.12});
+  p.cubicTo({0.68, 0.12}, {0.77, 0.26}, {0.77, 0.44});
+  p.lineTo({0.77, 0.6});
+  p.cubicTo({0.77, 0.67}, {0.84, 0.71}, {0.88, 0.76});
+  p.lineTo({0.12, 0.76});
+  p.cubicTo({0.16, 0.71}, {0.23, 0.67}, {0.23, 0.6});
+  p.lineTo({0.23, 0.44});
+  p.cubicTo({0.23, 0.26}, {0.32, 0.12}, {0.5, 0.12});
+  p.close();
+  return p;
+}
+
+// A leaf pointing up and to the right from its stalk at the bottom left.
+Path leafPath() {
+  Path p;
+  p.moveTo({0.16, 0.84});
+  p.cubicTo({0.08, 0.42}, {0.38, 0.12}, {0.9, 0.1});
+  p.cubicTo({0.92, 0.58}, {0.6, 0.9}, {0.16, 0.84});
+  p.close();
+  return p;
+}
+
 Path heartPath() {
   Path p;
   p.moveTo({0.5, 0.88});
@@ -198,7 +232,13 @@ void addMoreSymbols(std::map<std::string, SymbolDrawing, std::less<>>& s) {
   s["checkmark.circle"] = {{stroke(circlePath(0.5, 0.5, 0.42), w), stroke(checkPath(), w)}};
   s["chevron.up.chevron.down"] = {{stroke(lines({{0.3, 0.38}, {0.5, 0.18}, {0.7, 0.38}}), w),
                                    stroke(lines({{0.3, 0.62}, {0.5, 0.82}, {0.7, 0.62}}), w)}};
-  s["cloud.fill"] = {{fill(cloudPath())}};
+  s["cloud.fill"] = {{fill(fullCloudPath())}};
+  s["bell"] = {{stroke(bellPath(), w), stroke(lines({{0.5, 0.05}, {0.5, 0.12}}), w),
+                stroke(arc({0.5, 0.8}, 0.09, 0, kPi, true), w)}};
+  s["bell.fill"] = {{fill(bellPath()), stroke(lines({{0.5, 0.05}, {0.5, 0.12}}), w),
+                     fill(arc({0.5, 0.8}, 0.1, 0, kPi, true))}};
+  s["leaf.fill"] = {{fill(leafPath()), eraseStroke(lines({{0.22, 0.78}, {0.7, 0.3}}), 0.05),
+                     stroke(lines({{0.06, 0.94}, {0.22, 0.78}}), w)}};
   s["cloud.sun"] = {{fill(circlePath(0.68, 0.3, 0.16)),
                      erase(cloudPath().transformed(Transform::translation(-0.04, 0.02))),
                      fill(cloudPath().transformed(Transform::translation(-0.04, 0.02)))}};

@@ -37,6 +37,8 @@ struct InputHandlers {
   std::optional<DragGesture> drag{};
   std::optional<LongPressGesture> longPress{};
   bool focusable = false;
+  std::function<void(bool)> focusChange{};      // told as focus comes to the view and goes
+  std::optional<Binding<bool>> focusBinding{};  // focused(_:): focus on or inside the view
   std::function<bool(const KeyPress&)> keyPress{};
   std::optional<KeyPress> shortcut{};
   std::string help{};

@@ -55,6 +55,10 @@ void FakeWindowHost::addShortcut(KeyPress keys, std::function<void()> action) {
   shortcuts_.add(std::move(keys), std::move(action));
 }
 
+void FakeWindowHost::endEditing() {
+  if (key_) windows_.at(*key_).content->input().endEditing();
+}
+
 std::vector<WindowId> FakeWindowHost::stackingOrder() const {
   std::vector<WindowId> order(raised_.rbegin(), raised_.rend());
   std::stable_sort(order.begin(), order.end(), [&](WindowId a, WindowId b) {

@@ -35,6 +35,7 @@ class FakeWindowHost final : public WindowHost {
   std::optional<WindowId> keyWindow() const override { return key_; }
   ViewHost* views(WindowId id) override;
   void addShortcut(KeyPress keys, std::function<void()> action) override;
+  void endEditing() override;
 
   const Window& window(WindowId id) const { return windows_.at(id); }
   // Open windows front to back: higher levels first, then the most recently raised.

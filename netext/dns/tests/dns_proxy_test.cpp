@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -8,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "netext/verdict/dns_policy.hpp"
-#include "netext/rules/rule_bundle_writer.hpp"
 #include "netext/dns/dns_listener.hpp"
 #include "netext/dns/tests/dns_test_support.hpp"
 #include "netext/provider/fake_provider_authority.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
+#include "netext/verdict/dns_policy.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/crypto/ed25519.hpp"
 #include "platform/http/fake_http_client.hpp"
@@ -538,6 +539,83 @@ TEST(DNSListenerSettingsTest, RefusesAddressesThatAreNotAllowed) {
     }
   }
   EXPECT_EQ(authority.dnsProxyRunning(), std::nullopt);
+}
+
+// The listener's quick way for refused names against the general pipeline, query by query:
+// where the quick way answers, its answer and its report are the pipeline's; where it declines,
+// the pipeline forwards the query or answers it some other way.
+TEST(DNSProxyQuickRefusalTest, AnswersAndReportsExactlyAsThePipelineDoes) {
+  const auto withOPT = [](DNSMessage query) {
+    query.additional.push_back({"", 41, 1232, 0, {0, 10, 0, 8, 1, 2, 3, 4, 5, 6, 7, 8}});
+    return query;
+  };
+  const struct {
+    const char* label;
+    Bytes query;
+    bool tellsBlocks;
+    bool quick;  // answered by the quick way
+  } cases[] = {
+      {"blocked, mixed case", makeQuery("WWW.Adult.Example", 1).encoded(), true, true},
+      {"blocked AAAA with an OPT", withOPT(makeQuery("adult.example", 2, 28)).encoded(), true,
+       true},
+      {"blocked, no agent listening", makeQuery("x.adult.example", 3).encoded(), false, true},
+      {"blocked TXT (no address question)", makeQuery("adult.example", 4, 16).encoded(), true,
+       true},
+      {"always refused, no block reason", makeQuery("use-application-dns.net", 5).encoded(), true,
+       true},
+      {"allowed", makeQuery("fine.example", 6).encoded(), true, false},
+      {"safe search", makeQuery("search.example", 7).encoded(), true, false},
+      {"not DNS", Bytes{1, 2, 3}, true, false},
+  };
+  for (const auto& c : cases) {
+    auto snapshot = testSnapshot();
+    snapshot.tellsBlocks = c.tellsBlocks;
+    platform::ManualClock clock;
+    auto sink = std::make_shared<platform::MemorySink>();
+    platform::Logger logger{sink, "in.corvella.marvane.mac.net", "dns"};
+    platform::http::FakeHttpClient http;
+    platform::net::FakePathMonitor monitor;
+    platform::SerialQueue queue{"in.corvella.marvane.safedns"};
+    SafeDNSUpstream safeUpstream{http, monitor, queue, clock, logger};
+    NotingFamily family;
+    FakeProviderAuthority quickAuthority{snapshot};
+    FakeProviderAuthority pipelineAuthority{snapshot};
+    DNSProxyProvider quick(quickAuthority, family, safeUpstream, clock, logger);
+    DNSProxyProvider pipeline(pipelineAuthority, family, safeUpstream, clock, logger);
+
+    int quickAsks = 0;
+    std::array<std::uint8_t, 512> out{};
+    const std::size_t length = quick.answerRefused(c.query, out, [&] {
+      ++quickAsks;
+      return std::optional<std::string>(kSafari);
+    });
+    EXPECT_EQ(length > 0, c.quick) << c.label;
+
+    asio::io_context io;
+    DNSFlowEnvironment environment{io, {}, {}, 5, QueryLimit::make(10, 10), LoopGate::make(io)};
+    std::optional<Bytes> reply;
+    bool forwarded = false;
+    int pipelineAsks = 0;
+    DNSQueryRoute route;
+    route.askResolver = [&](Bytes, ExchangeDone) { forwarded = true; };
+    route.reply = [&](Bytes bytes) { reply = std::move(bytes); };
+    route.app = [&] {
+      ++pipelineAsks;
+      return std::optional<std::string>(kSafari);
+    };
+    route.client = "udp 127.0.0.1 5353";
+    pipeline.runQuery(c.query, std::move(route), environment);
+    if (!c.quick) {
+      EXPECT_TRUE(forwarded || reply) << c.label;
+      EXPECT_TRUE(quickAuthority.blocks().empty()) << c.label;
+      continue;
+    }
+    ASSERT_TRUE(reply.has_value()) << c.label;
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length)), *reply)
+        << c.label;
+    EXPECT_EQ(quickAuthority.blocks(), pipelineAuthority.blocks()) << c.label;
+    EXPECT_EQ(quickAsks, pipelineAsks) << c.label;
+  }
 }
 
 }  // namespace

@@ -289,6 +289,46 @@ TEST_F(FamilyLookupsTest, AnEarlierChecksTimeOutLeavesALaterCheckOfTheSameNameAl
 
 // Network and health.
 
+// Warming, as the DNS proxy does for every forwarded name.
+
+TEST_F(FamilyLookupsTest, WarmedNamesAreCheckedInOneBatchOnTheQueueAndAKnownNameIsLeftAlone) {
+  start();
+  for (const auto* name : {"warm0.example", "warm1.example", "warm2.example", "warm0.example"}) {
+    lookups_->warm(name);
+  }
+  EXPECT_TRUE(http_.sent().empty()) << "nothing is sent on the warming thread";
+  queue_.runPending();
+  ASSERT_EQ(http_.sent().size(), 3u) << "a name warmed twice is checked once";
+
+  respond("warm1.example", FamilyResolver::cloudflareByName, ok(cleanBody("warm1.example")));
+  queue_.runUntilIdle();
+  ASSERT_EQ(lookups_->knownAnswer("warm1.example"), kClean);
+  lookups_->warm("warm1.example");
+  queue_.runUntilIdle();
+  EXPECT_EQ(http_.sent().size(), 3u) << "an answered name is not asked again";
+}
+
+TEST_F(FamilyLookupsTest, WarmingBeyondTheBoundLeavesNamesOutUntilTheBatchHasRun) {
+  start();
+  for (std::size_t i = 0; i < FamilyLookups::maxWarming + 5; ++i) {
+    lookups_->warm("name" + std::to_string(i) + ".example");
+  }
+  queue_.runPending();
+  EXPECT_EQ(http_.sent().size(), FamilyLookups::maxWarming);
+  lookups_->warm("later.example");
+  queue_.runPending();
+  EXPECT_EQ(http_.sent().size(), FamilyLookups::maxWarming + 1) << "a new batch once one ran";
+}
+
+TEST_F(FamilyLookupsTest, OfflineWarmingPostsNothing) {
+  start();
+  monitor_.report({{"en0"}, NetworkPath::Status::unsatisfied});
+  queue_.runUntilIdle();
+  lookups_->warm("offline.example");
+  EXPECT_EQ(queue_.pendingTasks(), 0u);
+  EXPECT_TRUE(http_.sent().empty());
+}
+
 TEST_F(FamilyLookupsTest, OfflineChecksAnswerNothingWithoutARequestAndNeverCountAsUnavailable) {
   start();
   monitor_.report({{"en0"}, NetworkPath::Status::unsatisfied});

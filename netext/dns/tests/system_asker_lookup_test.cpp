@@ -105,6 +105,7 @@ TEST_F(SystemAskerLookupTest, ANewSocketAtTheSameAddressIsLookedUpAfresh) {
   own.reset();
   const OwnSocket successor(port);
   ASSERT_TRUE(successor.bound());
+  clock_.advance(SystemAskerLookup::kRecheckAfterSeconds);  // the last check no longer holds
   const auto found = ask(successor);
   ASSERT_TRUE(found);
   EXPECT_FALSE(found->reused);
@@ -132,6 +133,13 @@ TEST_F(SystemAskerLookupTest, ASocketHandedToAnotherProcessIsCreditedToThatProce
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
   own.close();
 
+  // Within the time a check holds, the kept answer stands without a look at the system.
+  const auto kept = ask(own);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->pid, ::getpid());
+  EXPECT_TRUE(kept->reused);
+
+  clock_.advance(SystemAskerLookup::kRecheckAfterSeconds);
   const auto found = ask(own);
   ASSERT_TRUE(found);
   EXPECT_EQ(found->pid, child);
@@ -142,6 +150,7 @@ TEST_F(SystemAskerLookupTest, ASocketHandedToAnotherProcessIsCreditedToThatProce
   ::waitpid(child, &status, 0);
   for (const int fd : {ready[0], ready[1], end[0], end[1]}) ::close(fd);
   // With its last holder gone the socket is gone too.
+  clock_.advance(SystemAskerLookup::kRecheckAfterSeconds);
   EXPECT_FALSE(ask(own));
 }
 

@@ -26,10 +26,12 @@ class BlockSummaryTest : public ::testing::Test {
 
 TEST_F(BlockSummaryTest, WritesOneLineAMinuteWithWordsInOrder) {
   BlockSummary summary(queue, log);
-  for (const char* word :
-       {"quic", "sharedForBlockedApp", "adultList", "needsMarvane", "adultList", "adultList"}) {
+  for (const char* word : {"quic", "sharedForBlockedApp", "adultList", "needsMarvane"}) {
     summary.add(word);
   }
+  // Counted by reason (as the DNS proxy counts), under the same word.
+  summary.add(MacFilterCore::BlockReason::adultList);
+  summary.add(MacFilterCore::BlockReason::adultList);
   queue.advance(59);
   EXPECT_TRUE(lines().empty()) << "no line before a whole minute";
   queue.advance(1);
@@ -50,8 +52,14 @@ TEST_F(BlockSummaryTest, CountsFromManyThreads) {
   BlockSummary summary(queue, log);
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
-    threads.emplace_back([&] {
-      for (int i = 0; i < 250; ++i) summary.add("adultList");
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 250; ++i) {
+        if (t % 2 == 0) {
+          summary.add("adultList");
+        } else {
+          summary.add(MacFilterCore::BlockReason::adultList);
+        }
+      }
     });
   }
   for (auto& thread : threads) thread.join();

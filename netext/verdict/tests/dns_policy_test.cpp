@@ -417,6 +417,11 @@ TEST_F(DNSPolicyRespondTest, OnlyAddressesOnTheAliasChainFromTheNameAskedForAreL
               c.learned ? std::optional<std::string>("www.example.com") : std::nullopt)
         << c.label;
     EXPECT_EQ(fresh.size(), c.learned ? 1u : 0u) << c.label;
+    // Learning alone, for an answer passed on unchanged, teaches the same.
+    HostMap learned{100};
+    DNSPolicy::learn(query("www.example.com"), upstream, learned, kNow);
+    EXPECT_EQ(learned.host("198.51.100.7", kNow), fresh.host("198.51.100.7", kNow)) << c.label;
+    EXPECT_EQ(learned.size(), fresh.size()) << c.label;
   }
 }
 

@@ -445,6 +445,8 @@ TEST(DNSMessageECH, StripsTheEchParameterOnly) {
   EXPECT_EQ(stripped.answers.at(0).ttl, 60u);
   EXPECT_NE(stripped, message);
   EXPECT_EQ(stripped.withoutECH(), stripped);
+  EXPECT_TRUE(message.holdsECH());
+  EXPECT_FALSE(stripped.holdsECH());
 }
 
 TEST(DNSMessageECH, RecordsLeftUnchanged) {
@@ -464,6 +466,7 @@ TEST(DNSMessageECH, RecordsLeftUnchanged) {
     DNSMessage message;
     message.answers = {{"example.com", c.type, 1, 60, c.data}};
     EXPECT_EQ(message.withoutECH(), message) << c.what;
+    EXPECT_FALSE(message.holdsECH()) << c.what;
   }
 }
 

@@ -92,6 +92,24 @@ TEST(platform_text_calendar, MinuteOfDayNearMidnight) {
   EXPECT_EQ(berlin.minuteOfDay(utc(2026, 7, 10, 22)), 0);
 }
 
+// One calendar keeps the last minute it answered: asked again and again, in and out of order,
+// across a daylight-saving change and in zones whose offset is not whole minutes (Amsterdam's
+// old +00:19:32), it must answer as a fresh calendar does.
+TEST(platform_text_calendar, MinuteOfDayAskedOverAndOverAnswersAsAFreshCalendar) {
+  for (const char* zone : {"Europe/Berlin", "Asia/Kolkata", "Europe/Amsterdam", "UTC"}) {
+    const Calendar kept(zone);
+    const Date starts[] = {utc(2026, 3, 29, 0, 58), utc(2026, 10, 25, 0, 58),
+                           utc(1930, 6, 1, 11, 59), utc(2026, 1, 1, 18, 28)};
+    for (const Date start : starts) {
+      for (int step : {0, 7, 59, 60, 61, 119, 3599, 3600, 3601, 13, -1, 60, 59, -61, 7200}) {
+        const Date date(start.secondsSince1970() + step * 1.0 + 0.25);
+        SCOPED_TRACE(std::string(zone) + " +" + std::to_string(step));
+        EXPECT_EQ(kept.minuteOfDay(date), Calendar(zone).minuteOfDay(date));
+      }
+    }
+  }
+}
+
 TEST(platform_text_calendar, StartOfDayAndNextDayAcrossDaylightSavingChanges) {
   const struct {
     const char* zone;

@@ -1,10 +1,12 @@
-// The bottom-sheet panel with content that fits and content that does not.
+// The bottom-sheet panel with content that fits and content that does not; the bottom
+// sheet presented over a page, closed by the Escape key.
 
 #include "agent/kit/design/bottom_sheet.hpp"
 
 #include <gtest/gtest.h>
 
 #include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/wide/wide_sheet.hpp"
 #include "agent/ui/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -48,6 +50,47 @@ TEST(BottomSheetPanel, TallContentScrollsUnderTheGrabber) {
     shownWhole |= h.get(ui::Query::testId("content", i)).frame().height == 900;
   EXPECT_TRUE(shownWhole);
   EXPECT_LE(h.get(ui::Query::testId("panel")).frame().height, 400);
+}
+
+struct SortPage {
+  std::shared_ptr<std::optional<ui::State<bool>>> flag;
+  std::shared_ptr<int> dismissed;
+  ui::View body(ui::Context& ctx) const {
+    auto shown = ctx.state<bool>("sort", false);
+    *flag = shown;
+    ui::View choices = ui::View(ui::Color::hex(0x00FF00))
+                           .frame(std::nullopt, 120)
+                           .accessibilityIdentifier("choices");
+    return mvBottomSheet(
+        ui::Button("Sort", [shown] { shown.set(true); }), shown.binding(),
+        [d = dismissed] { ++*d; }, MVColor::surface, choices);
+  }
+};
+
+TEST(BottomSheet, APresentedSheetClosesOnEscapeOnce) {
+  ui::testkit::Fixture f;
+  auto flag = std::make_shared<std::optional<ui::State<bool>>>();
+  auto dismissed = std::make_shared<int>(0);
+  ui::Harness h(SortPage{flag, dismissed}, f.options({1000, 800}));
+  h.tap(ui::Query::label("Sort"));
+  ASSERT_EQ(h.sheets().count(), 1u);
+  auto& sheet = h.sheets().at(0);
+  // 420 wide; the content padded 16 above and below on the background.
+  EXPECT_EQ(sheet.size(), (ui::Size{kBottomSheetWidth, 16 + 120 + 16}));
+  EXPECT_EQ(sheet.views().get(ui::Query::testId("choices")).frame(),
+            (ui::Rect{0, 16, kBottomSheetWidth, 120}));
+  EXPECT_EQ(sheet.background()->resolve(ui::ColorScheme::light).hex(), "#FCFCFE");
+
+  EXPECT_TRUE(sheet.key({.key = "Escape"}));
+  EXPECT_EQ(h.sheets().count(), 0u);
+  EXPECT_FALSE((*flag)->get());
+  EXPECT_EQ(*dismissed, 1);
+  h.update();
+  EXPECT_EQ(*dismissed, 1);
+  // Escape with a modifier is not the exit command.
+  h.tap(ui::Query::label("Sort"));
+  EXPECT_FALSE(h.sheets().at(0).key({.key = "Escape", .shift = true}));
+  EXPECT_EQ(h.sheets().count(), 1u);
 }
 
 }  // namespace

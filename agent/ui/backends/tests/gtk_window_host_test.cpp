@@ -20,8 +20,11 @@
 #include <string>
 
 #include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/backends/tests/private_x_server.hpp"
 #include "agent/ui/samples/sample_card.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/text_field.hpp"
 #include "platform/log/memory_sink.hpp"
 
 // Xlib last: its macros (None, Bool, KeyPress) would clash with the names above.
@@ -34,87 +37,8 @@
 namespace ui::backends {
 namespace {
 
-// An X server of our own for the test suite, gone when the suite ends.
-class PrivateXServer {
- public:
-  PrivateXServer() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args{"Xvfb", "-displayfd", fd,          "-screen",
-                                  "0",    "640x480x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    // Forked rather than spawned so that the server dies with the test, even when a
-    // failed check aborts it.
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      close(fds[0]);
-      const int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) dup2(null, 2);
-      execvp("Xvfb", argv.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    // The server writes its display number once it takes connections.
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (pid_ > 0 && std::chrono::steady_clock::now() < end &&
-           number.find('\n') == std::string::npos) {
-      if (poll(&p, 1, 200) <= 0) continue;
-      char buf[16];
-      const ssize_t n = read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      number.append(buf, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    if (number.find('\n') != std::string::npos)
-      display_ = ":" + number.substr(0, number.find('\n'));
-  }
-  ~PrivateXServer() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-  }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
-// Input as a person makes it: the server's test extension moves the pointer, presses
-// buttons and keys, and the server delivers them to the window under the pointer or with
-// the keyboard.
-class Person {
- public:
-  explicit Person(const std::string& display) : d_(XOpenDisplay(display.c_str())) {}
-  ~Person() {
-    if (d_) XCloseDisplay(d_);
-  }
-  bool ready() const { return d_ != nullptr; }
-  void click(Point at) {
-    XTestFakeMotionEvent(d_, 0, static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    XTestFakeButtonEvent(d_, 1, True, 0);
-    XTestFakeButtonEvent(d_, 1, False, 0);
-    XFlush(d_);
-  }
-  void chord(KeySym modifier, KeySym key) {
-    const unsigned m = XKeysymToKeycode(d_, modifier), k = XKeysymToKeycode(d_, key);
-    XTestFakeKeyEvent(d_, m, True, 0);
-    XTestFakeKeyEvent(d_, k, True, 0);
-    XTestFakeKeyEvent(d_, k, False, 0);
-    XTestFakeKeyEvent(d_, m, False, 0);
-    XFlush(d_);
-  }
-
- private:
-  Display* d_;
-};
+using xtest::Person;
+using xtest::PrivateXServer;
 
 // The atoms a window manager reads in `property` of the top window titled `title`.
 std::set<std::string> windowAtoms(const std::string& display, const std::string& title,
@@ -152,52 +76,7 @@ std::set<std::string> windowAtoms(const std::string& display, const std::string&
   return names;
 }
 
-class GtkWindowHostTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    // No accessibility bus here; GTK's bridge to it would keep its names until exit and
-    // the leak checker would count them.
-    setenv("NO_AT_BRIDGE", "1", 1);
-    server_ = std::make_unique<PrivateXServer>();
-    fonts_ = std::make_unique<FontLibrary>();
-  }
-  static void TearDownTestSuite() {
-    fonts_.reset();
-    server_.reset();
-  }
-  void SetUp() override {
-    if (server_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
-    measurer_ = std::make_unique<PangoTextMeasurer>(*fonts_);
-    renderer_ = std::make_unique<CairoRenderer>(
-        *fonts_, platform::Logger(std::make_shared<platform::MemorySink>(), "test", "render"));
-    windows_ = std::make_unique<GtkWindowHost>(
-        server_->display(), HostOptions{.text = measurer_.get(), .haptics = &haptics_}, *renderer_);
-  }
-  void TearDown() override {
-    windows_.reset();
-    renderer_.reset();
-    measurer_.reset();
-  }
-  // Pumps until `done` or ten seconds have gone (a loaded machine can be slow to map a window).
-  template <class Done>
-  void pumpUntil(Done done) {
-    for (int i = 0; i < 200 && !done(); ++i) windows_->pump(0.05);
-  }
-  // Input sent before the window is on the screen would be lost: waits for its first frame.
-  void waitUntilShown() {
-    pumpUntil([&] { return windows_->framesDrawn() > 0; });
-    windows_->runFor(0.1);
-  }
-
-  static std::unique_ptr<PrivateXServer> server_;
-  static std::unique_ptr<FontLibrary> fonts_;
-  testkit::RecordingHaptics haptics_;
-  std::unique_ptr<PangoTextMeasurer> measurer_;
-  std::unique_ptr<CairoRenderer> renderer_;
-  std::unique_ptr<GtkWindowHost> windows_;
-};
-std::unique_ptr<PrivateXServer> GtkWindowHostTest::server_;
-std::unique_ptr<FontLibrary> GtkWindowHostTest::fonts_;
+class GtkWindowHostTest : public xtest::GtkHostTest {};
 
 TEST_F(GtkWindowHostTest, ASampleScreenIsDrawnInAWindowAsTheRendererDrawsIt) {
   const auto screens = windows_->screens();
@@ -335,6 +214,44 @@ TEST_F(GtkWindowHostTest, AWindowClosedByItsOwnButtonOutlivesTheClick) {
   EXPECT_EQ(taps, 1);
   EXPECT_FALSE(windows_->isOpen(id));
   windows_->runFor(0.1);  // the closed window is dropped once GTK is idle
+}
+
+// Typed characters reach a focused text field with their shift applied; the host's
+// pasteboard is the display's clipboard, and Ctrl+V pastes from it.
+TEST_F(GtkWindowHostTest, TypedTextAndPastesReachAFocusedTextField) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::string text;
+  const Binding<std::string> bound([&] { return text; }, [&](std::string t) { text = t; });
+  const WindowId id = windows_->open(VStack({TextField("Name", bound), Spacer()}).padding(10),
+                                     {.title = "typing", .size = {200, 100}});
+  waitUntilShown();
+  const Rect at = windows_->frame(id);
+  person.click({at.x + 100, at.y + 20});
+  windows_->runFor(0.1);
+  person.key(XK_a);
+  person.chord(XK_Shift_L, XK_b);
+  person.key(XK_1);
+  person.key(XK_Return);  // types nothing
+  person.key(XK_c);
+  person.key(XK_BackSpace);
+  pumpUntil([&] { return text == "aB1"; });
+  EXPECT_EQ(text, "aB1");
+
+  Pasteboard* board = windows_->views(id)->environment().get<PasteboardKey>();
+  ASSERT_NE(board, nullptr);
+  board->writeString("42 \u00e9");
+  EXPECT_EQ(board->readString(), "42 \u00e9");
+  person.chord(XK_Control_L, XK_v);
+  pumpUntil([&] { return text == "aB142 \u00e9"; });
+  EXPECT_EQ(text, "aB142 \u00e9");
+
+  board->clear();
+  EXPECT_EQ(board->readString(), std::nullopt);
+  board->writeString("");
+  EXPECT_EQ(board->readString(), "");
+  windows_->close(id);
+  windows_->runFor(0.1);
 }
 
 TEST(GtkWindowHost, AMissingDisplayIsAClearError) {

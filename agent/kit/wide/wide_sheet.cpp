@@ -1,0 +1,59 @@
+#include "agent/kit/wide/wide_sheet.hpp"
+
+#include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/wide/wide_sheet_fit.hpp"
+#include "agent/kit/wide/wide_sheet_scroll.hpp"
+
+namespace MarvaneDesign {
+
+namespace {
+
+struct WideSheetBody {
+  MVWideSheet sheet;
+  ui::View content;
+
+  ui::View body(ui::Context& ctx) const {
+    ui::View inset = content.padding(sheet.padding);
+    if (ctx.environment().get<MVInWideSheetKey>()) return inset;
+    auto fitter = ctx.model<MVWideSheetFitter>(
+        "fitter", [] { return std::make_shared<MVWideSheetFitter>(); });
+    ui::View v = sheet.scrolls ? ui::View(MVWideSheetScroll{inset}) : inset;
+    v = v.frame({.minHeight = sheet.minHeight});
+    v = ui::LayoutView(MVWideSheetIdeal{fitter, sheet.height}, {v});
+    v = v.frame({.minWidth = sheet.minWidth, .idealWidth = sheet.width, .maxWidth = sheet.width});
+    v = v.background(ui::View(sheet.background));
+    v = v.background(
+        ui::View(MVWideSheetWindow{fitter, sheet.width, sheet.minHeight, sheet.minWidth}),
+        ui::Alignment::topLeading());
+    return v.presentationSizing(ui::PresentationSizing::fitted)
+        .presentationBackground(sheet.background)
+        .environment<MVInWideSheetKey>(true);
+  }
+};
+
+}  // namespace
+
+ui::View MVWideSheet::apply(ui::View content) const {
+  return ui::View(WideSheetBody{*this, std::move(content)});
+}
+
+ui::View mvWideSheet(ui::View content, double width, double padding, bool scrolls) {
+  return MVWideSheet{.width = width,
+                     .minWidth = width,
+                     .padding = padding,
+                     .scrolls = scrolls,
+                     .background = MVColor::surface}
+      .apply(std::move(content));
+}
+
+ui::View mvWideSheet(ui::View content, double width, std::optional<double> minWidth, double height,
+                     double minHeight, ui::Color background) {
+  return MVWideSheet{.width = width,
+                     .minWidth = minWidth.value_or(width),
+                     .height = height,
+                     .minHeight = minHeight,
+                     .background = background}
+      .apply(std::move(content));
+}
+
+}  // namespace MarvaneDesign

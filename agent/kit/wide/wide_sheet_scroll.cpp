@@ -1,0 +1,64 @@
+#include "agent/kit/wide/wide_sheet_scroll.hpp"
+
+#include <memory>
+
+#include "agent/kit/design/color_tokens.hpp"
+
+namespace MarvaneDesign {
+
+namespace {
+
+constexpr double kTolerance = 0.5;
+
+ui::View edgeLine() {
+  return ui::fill(ui::Rectangle(), MVColor::fill)
+      .frame({.maxWidth = ui::infinity, .minHeight = 1, .maxHeight = 1})
+      .allowsHitTesting(false)
+      .accessibilityHidden()
+      .accessibilityIdentifier("edgeLine");
+}
+
+// The frames the two readers saw in this layout pass, in root coordinates.
+struct Seen {
+  ui::Rect container;
+  ui::Rect content;
+};
+
+}  // namespace
+
+MVWideSheetScroll::Edges MVWideSheetScroll::measure(const Geometry& g) {
+  Edges e;
+  e.overflow = g.contentHeight > g.containerHeight + kTolerance;
+  if (e.overflow) {
+    e.above = g.visibleMinY > kTolerance;
+    e.below = g.visibleMaxY < g.contentHeight - kTolerance;
+  }
+  return e;
+}
+
+ui::View MVWideSheetScroll::body(ui::Context& ctx) const {
+  auto edges = ctx.state<Edges>("edges", {});
+  auto seen = ctx.state<std::shared_ptr<Seen>>("seen", std::make_shared<Seen>()).get();
+  // Scroll geometry is read from where the content and the scroll view land.
+  const auto remeasure = [edges, seen] {
+    const Edges now = measure({.contentHeight = seen->content.height,
+                               .containerHeight = seen->container.height,
+                               .visibleMinY = seen->container.y - seen->content.y,
+                               .visibleMaxY = seen->container.maxY() - seen->content.y});
+    edges.set(now);
+  };
+  const auto reader = [remeasure, seen](bool container) {
+    return ui::GeometryReader([=](const ui::GeometryProxy& p) {
+      (container ? seen->container : seen->content) = p.frameInRoot;
+      remeasure();
+      return ui::EmptyView();
+    });
+  };
+  const Edges e = edges.get();
+  return ui::ScrollView(content.frame({.maxWidth = ui::infinity}).background(reader(false)))
+      .background(reader(true))
+      .overlay(e.above ? edgeLine() : ui::EmptyView(), ui::Alignment::top())
+      .overlay(e.below ? edgeLine() : ui::EmptyView(), ui::Alignment::bottom());
+}
+
+}  // namespace MarvaneDesign

@@ -1,0 +1,95 @@
+// The agent as a real process: it starts only with the kit's bundle beside it or in its
+// application's resources, and otherwise refuses with the bundle's name on standard error.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/tools/spawned_program.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::tools::SpawnedProgram;
+
+class AgentProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("agent-program-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  // A copy of the program at `folder`, so that it looks for its bundle there.
+  fs::path placeProgram(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path program = folder / "marvane-agent";
+    fs::copy_file(MARVANE_AGENT_PROGRAM, program);
+    return program;
+  }
+  struct Run {
+    std::optional<int> status;
+    std::string output;
+    std::string errors;
+  };
+  Run run(const fs::path& program, std::vector<std::string> arguments = {}) {
+    const fs::path errors = root_ / "stderr";
+    fs::remove(errors);
+    SpawnedProgram p(program, arguments, {.errors = errors});
+    Run r;
+    for (const auto& line : p.rest()) r.output += line + "\n";
+    r.status = p.stop();
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    r.errors = text.str();
+    return r;
+  }
+
+  fs::path root_;
+};
+
+constexpr const char* kMissing = "unable to find bundle named MarvaneKit_MarvaneDesign";
+
+TEST_F(AgentProgramTest, WithoutTheKitBundleItRefusesToStart) {
+  const Run r = run(placeProgram(root_ / "bin"));
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.errors.find(kMissing), std::string::npos) << r.errors;
+  // A file of the bundle's name is no bundle.
+  std::ofstream(root_ / "bin" / "MarvaneKit_MarvaneDesign.bundle") << "not a folder";
+  EXPECT_EQ(run(root_ / "bin" / "marvane-agent").status, 1);
+}
+
+TEST_F(AgentProgramTest, WithTheBundleInItsApplicationItStartsAndRegistersTheFonts) {
+  const fs::path app = root_ / "Marvane Agent.app" / "Contents";
+  const fs::path program = placeProgram(app / "MacOS");
+  fs::create_directories(app / "Resources");
+  fs::copy(MARVANE_KIT_BUNDLE, app / "Resources" / "MarvaneKit_MarvaneDesign.bundle",
+           fs::copy_options::recursive);
+  const Run r = run(program);
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_EQ(r.errors.find(kMissing), std::string::npos);
+}
+
+TEST_F(AgentProgramTest, ABundleWithoutFontsStillStarts) {
+  const fs::path program = placeProgram(root_ / "bin");
+  fs::create_directories(root_ / "bin" / "MarvaneKit_MarvaneDesign.bundle" / "Fonts");
+  EXPECT_EQ(run(program).status, 0);
+}
+
+TEST_F(AgentProgramTest, HelpAndUnknownArguments) {
+  const Run help = run(MARVANE_AGENT_PROGRAM, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--window"), std::string::npos);
+  EXPECT_NE(help.output.find("exits with status 0"), std::string::npos);
+  EXPECT_EQ(run(MARVANE_AGENT_PROGRAM, {"--frobnicate"}).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// What every test of the GTK window host stands on: the process's private X server, the
+// fetched fonts, and a window host drawing with the real text stack and renderer, made
+// afresh for each test.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/font_library.hpp"
+#include "agent/ui/backends/gtk_window_host.hpp"
+#include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/backends/tests/private_x_server.hpp"
+#include "agent/ui/testing/recorders.hpp"
+#include "platform/log/memory_sink.hpp"
+
+namespace ui::backends::xtest {
+
+class GtkHostTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // No accessibility bus here; GTK's bridge to it would keep its names until exit and
+    // the leak checker would count them.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    server_ = &sharedXServer();
+    fonts_ = std::make_unique<FontLibrary>();
+  }
+  static void TearDownTestSuite() {
+    fonts_.reset();
+    server_ = nullptr;
+  }
+  void SetUp() override {
+    if (server_->display().empty()) GTEST_SKIP() << "Xvfb did not start";
+    measurer_ = std::make_unique<PangoTextMeasurer>(*fonts_);
+    renderer_ = std::make_unique<CairoRenderer>(
+        *fonts_, platform::Logger(std::make_shared<platform::MemorySink>(), "test", "render"));
+    windows_ = std::make_unique<GtkWindowHost>(
+        server_->display(), HostOptions{.text = measurer_.get(), .haptics = &haptics_}, *renderer_);
+  }
+  void TearDown() override {
+    windows_.reset();
+    renderer_.reset();
+    measurer_.reset();
+  }
+  // Pumps until `done` or ten seconds have gone (a loaded machine can be slow to map a window).
+  template <class Done>
+  void pumpUntil(Done done) {
+    for (int i = 0; i < 200 && !done(); ++i) windows_->pump(0.05);
+  }
+  // Input sent before the window is on the screen would be lost: waits for its first frame.
+  void waitUntilShown() {
+    pumpUntil([&] { return windows_->framesDrawn() > 0; });
+    windows_->runFor(0.1);
+  }
+
+  static inline PrivateXServer* server_ = nullptr;
+  static inline std::unique_ptr<FontLibrary> fonts_;
+  testkit::RecordingHaptics haptics_;
+  std::unique_ptr<PangoTextMeasurer> measurer_;
+  std::unique_ptr<CairoRenderer> renderer_;
+  std::unique_ptr<GtkWindowHost> windows_;
+};
+
+}  // namespace ui::backends::xtest

@@ -1,0 +1,244 @@
+// Text fields: focus by click, by binding and its end; typing, deleting and moving the
+// caret a character at a time; pasting; what assistive technologies read; the caret's
+// colour and place; and the two styles.
+
+#include "agent/ui/text_field.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/fake_window_host.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/recorders.hpp"
+
+namespace {
+
+using namespace ui;
+
+const Color kInk = Color::hex(0x112233);
+const Color kTint = Color::hex(0xFF0000);
+
+struct Seen {
+  std::vector<std::string> edits;  // each text onChange saw
+  int submits = 0;
+};
+
+// A field in a 20-point font (10 points a character with the fixed metrics) at the top
+// left, a label saying whether it is focused, and buttons that move focus by binding and
+// replace the text.
+struct Form {
+  std::shared_ptr<Seen> seen;
+  TextFieldStyle style = TextFieldStyle::plain;
+  std::optional<TextContentType> content{};
+  View body(Context& ctx) const {
+    auto text = ctx.state<std::string>("text", "");
+    auto editing = ctx.state<bool>("editing", false);
+    auto s = seen;
+    View field = textContentType(
+        textFieldStyle(onSubmit(TextField("Name", text.binding()), [s] { ++s->submits; }), style),
+        content);
+    return VStack(
+               {.alignment = HorizontalAlignment::leading(), .spacing = 0},
+               {field.font(Font::system(20))
+                    .foregroundStyle(kInk)
+                    .tint(kTint)
+                    .focused(editing.binding())
+                    .frame(200, std::nullopt)
+                    .onChange(text.get(), [s](const std::string&,
+                                              const std::string& now) { s->edits.push_back(now); }),
+                Text(editing.get() ? "editing" : "idle"),
+                Button("Edit", [editing] { editing.set(true); }),
+                Button("Stop", [editing] { editing.set(false); }),
+                Button("Replace", [text] { text.set("replaced"); }), Spacer()})
+        .frame(300, 300, Alignment::topLeading());
+  }
+};
+
+struct FormTest : ::testing::Test {
+  testkit::Fixture f;
+  std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+  Harness h{Form{seen}, f.options({300, 300})};
+
+  std::string text() { return h.get(Query::kind("textField")).element().value; }
+  // Where the caret is drawn.
+  std::optional<Rect> caret() {
+    auto c = h.find(Query::testId("caret"));
+    if (!c) return std::nullopt;
+    Rect r = c->frame();
+    r.x += c->drawTransform().tx;
+    return r;
+  }
+  double fieldX() { return h.get(Query::kind("textField")).frame().x; }
+};
+
+TEST_F(FormTest, AClickFocusesTheFieldAndEachTypedCharacterIsAnEdit) {
+  h.type("ab");  // no focus yet: nothing takes the keys
+  EXPECT_EQ(text(), "");
+  EXPECT_FALSE(h.key({.key = "a", .text = "a"}));
+  EXPECT_FALSE(caret());
+
+  h.click(Query::kind("textField"));
+  EXPECT_TRUE(h.find(Query::text("editing")));  // the focus binding follows the click
+  ASSERT_TRUE(caret());
+  EXPECT_EQ(caret()->x, fieldX());
+
+  h.type("h\u00e9llo");
+  EXPECT_EQ(text(), "h\u00e9llo");
+  EXPECT_EQ(seen->edits,
+            (std::vector<std::string>{"h", "h\u00e9", "h\u00e9l", "h\u00e9ll", "h\u00e9llo"}));
+  EXPECT_EQ(caret()->x, fieldX() + 50);
+  EXPECT_EQ(h.get(Query::kind("textField")).textColor(), kInk.resolve(ColorScheme::light));
+  EXPECT_EQ(h.get(Query::testId("caret")).fillColor(), kTint.resolve(ColorScheme::light));
+}
+
+TEST_F(FormTest, KeysMoveTheCaretAndDeleteACharacterAtATime) {
+  h.click(Query::kind("textField"));
+  h.type("e\u0301tre");  // an e with a combining accent is one character
+  struct Step {
+    KeyPress key;
+    const char* text;
+    double caretChars;  // code points before the caret, as the fixed metrics measure
+  };
+  const Step steps[] = {
+      {{.key = "ArrowLeft"}, "e\u0301tre", 4},
+      {{.key = "ArrowLeft"}, "e\u0301tre", 3},
+      {{.key = "X", .text = "X"}, "e\u0301tXre", 4},
+      {{.key = "Backspace"}, "e\u0301tre", 3},
+      {{.key = "Home"}, "e\u0301tre", 0},
+      {{.key = "Backspace"}, "e\u0301tre", 0},  // nothing before the caret
+      {{.key = "Delete"}, "tre", 0},            // the accented e goes whole
+      {{.key = "ArrowRight"}, "tre", 1},
+      {{.key = "End"}, "tre", 3},
+      {{.key = "Delete"}, "tre", 3},
+      {{.key = "ArrowLeft", .shift = true}, "tre", 2},
+      {{.key = "ArrowUp"}, "tre", 0},
+      {{.key = "ArrowDown"}, "tre", 3},
+  };
+  for (const auto& s : steps) {
+    EXPECT_TRUE(h.key(s.key)) << s.key.key;
+    EXPECT_EQ(text(), s.text) << s.key.key;
+    ASSERT_TRUE(caret());
+    EXPECT_EQ(caret()->x, fieldX() + 10 * s.caretChars) << s.key.key << " to " << s.text;
+  }
+  // Only real edits reached onChange.
+  EXPECT_EQ(seen->edits.size(), 4u + 3u);
+  // Keys with Ctrl or Alt type nothing and pass on.
+  EXPECT_FALSE(h.key({.key = "b", .command = true}));
+  EXPECT_FALSE(h.key({.key = "b", .option = true, .text = "b"}));
+  EXPECT_EQ(text(), "tre");
+}
+
+TEST_F(FormTest, ReturnSubmitsAndTextChangedElsewhereMovesTheCaretToItsEnd) {
+  h.click(Query::kind("textField"));
+  h.type("abc");
+  h.key({.key = "Home"});
+  EXPECT_TRUE(h.key({.key = "Return"}));
+  EXPECT_EQ(seen->submits, 1);
+  EXPECT_EQ(text(), "abc");
+
+  h.tap(Query::label("Replace"));
+  EXPECT_EQ(text(), "replaced");
+  EXPECT_EQ(caret()->x, fieldX() + 80);
+  h.type("!");
+  EXPECT_EQ(text(), "replaced!");
+}
+
+TEST_F(FormTest, PastingInsertsThePasteboardsTextAsOneLineInOneEdit) {
+  h.click(Query::kind("textField"));
+  h.type("<>");
+  h.key({.key = "ArrowLeft"});
+  h.pasteboard().writeString("one\r\ntwo\tthree\x07");
+  seen->edits.clear();
+  EXPECT_TRUE(h.key({.key = "v", .command = true}));
+  EXPECT_EQ(text(), "<one two three>");
+  EXPECT_EQ(seen->edits, std::vector<std::string>{"<one two three>"});
+  EXPECT_EQ(caret()->x, fieldX() + 140);
+
+  h.pasteboard().clear();
+  EXPECT_TRUE(h.key({.key = "v", .command = true}));  // nothing to paste
+  h.pasteboard().writeString("");
+  EXPECT_TRUE(h.key({.key = "v", .command = true}));
+  EXPECT_EQ(seen->edits.size(), 1u);
+}
+
+TEST_F(FormTest, TheFocusBindingMovesFocusBothWaysAndEndingEditingDropsIt) {
+  h.input().endEditing();  // nothing focused: nothing changes
+  EXPECT_TRUE(h.find(Query::text("idle")));
+
+  h.tap(Query::label("Edit"));
+  EXPECT_TRUE(caret());
+  EXPECT_TRUE(h.input().focused());
+  h.type("x");
+  EXPECT_EQ(text(), "x");
+
+  h.tap(Query::label("Stop"));
+  EXPECT_FALSE(caret());
+  EXPECT_FALSE(h.input().focused());
+  EXPECT_FALSE(h.key({.key = "y", .text = "y"}));
+
+  h.click(Query::kind("textField"));
+  EXPECT_TRUE(caret());
+  h.input().endEditing();
+  EXPECT_FALSE(caret());
+  EXPECT_TRUE(h.find(Query::text("idle")));  // the binding was told
+}
+
+TEST(TextField, AssistiveTechnologiesReadANamedFieldWithItsTextAndContentType) {
+  testkit::Fixture f;
+  auto seen = std::make_shared<Seen>();
+  Harness plain(Form{seen}, f.options({300, 300}));
+  const AccessibilityElement& e = plain.get(Query::label("Name")).element();
+  EXPECT_TRUE(e.hasTrait(AccessibilityTrait::textField));
+  EXPECT_EQ(e.value, "");
+  EXPECT_EQ(e.contentType, std::nullopt);
+
+  Harness code(Form{seen, TextFieldStyle::plain, TextContentType::oneTimeCode},
+               f.options({300, 300}));
+  EXPECT_EQ(code.get(Query::label("Name")).element().contentType, TextContentType::oneTimeCode);
+  code.click(Query::kind("textField"));
+  code.type("42");
+  EXPECT_EQ(code.get(Query::label("Name")).element().value, "42");
+}
+
+TEST(TextField, ThePlainStyleDrawsNoBorderNorRing) {
+  testkit::Fixture f;
+  auto seen = std::make_shared<Seen>();
+  auto strokes = [](Harness& h) {
+    std::size_t n = 0;
+    for (const auto* i : h.get(Query::kind("textField")).drawn())
+      if (std::holds_alternative<StrokeItem>(i->content)) ++n;
+    return n;
+  };
+  Harness plain(Form{seen}, f.options({300, 300}));
+  plain.click(Query::kind("textField"));
+  EXPECT_EQ(strokes(plain), 0u);
+
+  Harness bordered(Form{seen, TextFieldStyle::automatic}, f.options({300, 300}));
+  EXPECT_EQ(strokes(bordered), 1u);
+  EXPECT_FALSE(bordered.find(Query::testId("focus-ring")));
+  bordered.click(Query::kind("textField"));
+  EXPECT_EQ(strokes(bordered), 2u);
+  EXPECT_TRUE(bordered.find(Query::testId("focus-ring")));
+  // The placeholder shows while the field is empty.
+  EXPECT_EQ(bordered.get(Query::kind("textField")).linesShown(), std::vector<std::string>{"Name"});
+}
+
+TEST(TextField, EndingEditingInAWindowHostClearsTheKeyWindowsFocus) {
+  testkit::Fixture f;
+  auto seen = std::make_shared<Seen>();
+  testkit::FakeWindowHost windows(f.options({0, 0}), {{0, {0, 0, 800, 600}, {0, 0, 800, 600}}});
+  windows.endEditing();  // no window: nothing happens
+  const WindowId id = windows.open(Form{seen}, {.size = {300, 300}});
+  windows.frameOf(id, 0);
+  windows.click(id, {100, 12}, 0);
+  windows.frameOf(id, 0);
+  EXPECT_TRUE(windows.key({.key = "q", .text = "q"}));
+  windows.endEditing();
+  windows.frameOf(id, 0);
+  EXPECT_FALSE(windows.key({.key = "r", .text = "r"}));
+  EXPECT_EQ(seen->edits, std::vector<std::string>{"q"});
+}
+
+}  // namespace

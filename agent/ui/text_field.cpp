@@ -1,0 +1,274 @@
+// Text fields: a line of text with a caret, edited by the keys the router sends while
+// the field has focus.
+
+#include "agent/ui/text_field.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/pasteboard.hpp"
+#include "platform/text/unicode.hpp"
+
+namespace ui {
+
+namespace {
+
+struct TextFieldStyleKey {
+  using Value = TextFieldStyle;
+  static Value defaultValue() { return TextFieldStyle::automatic; }
+};
+struct TextContentTypeKey {
+  using Value = std::optional<TextContentType>;
+  static Value defaultValue() { return std::nullopt; }
+};
+struct SubmitKey {
+  using Value = std::shared_ptr<const std::function<void()>>;
+  static Value defaultValue() { return nullptr; }
+};
+
+// The desktop's accent, which carets take when no tint is set.
+const Color kAccent = Color::dynamic(Color::hex(0x007AFF), Color::hex(0x0A84FF));
+const Color kPlaceholder = Color::dynamic(Color::hex(0x000000, 0.25), Color::hex(0xFFFFFF, 0.25));
+const Color kBorder = Color::dynamic(Color::hex(0x000000, 0.2), Color::hex(0xFFFFFF, 0.2));
+constexpr double kCaretWidth = 1.5;
+
+// What a field keeps across builds.
+struct Editing {
+  std::size_t caret = 0;  // a byte offset at a character boundary
+  std::string seen{};     // the text as the field last saw or wrote it
+  bool focused = false;
+  std::shared_ptr<Invalidator> invalidator{};
+
+  // Text changed by someone else puts the caret at its end.
+  void follow(const std::string& text) {
+    if (text == seen) return;
+    seen = text;
+    caret = text.size();
+  }
+};
+
+// Byte offsets where characters begin, the text's end included. Ill-formed text is
+// stepped through byte by byte.
+std::vector<std::size_t> boundaries(const std::string& text) {
+  std::vector<std::size_t> out{0};
+  if (!platform::text::isValidUtf8(text)) {
+    for (std::size_t i = 1; i <= text.size(); ++i) out.push_back(i);
+    return out;
+  }
+  std::size_t at = 0;
+  for (const auto& c : platform::text::characters(text)) out.push_back(at += c.size());
+  return out;
+}
+
+std::size_t before(const std::vector<std::size_t>& bounds, std::size_t caret) {
+  auto it = std::lower_bound(bounds.begin(), bounds.end(), caret);
+  return it == bounds.begin() ? 0 : *(it - 1);
+}
+std::size_t after(const std::vector<std::size_t>& bounds, std::size_t caret) {
+  auto it = std::upper_bound(bounds.begin(), bounds.end(), caret);
+  return it == bounds.end() ? bounds.back() : *it;
+}
+// The caret on a boundary: inside a character it moves to the character's end.
+std::size_t snapped(const std::vector<std::size_t>& bounds, std::size_t caret) {
+  auto it = std::lower_bound(bounds.begin(), bounds.end(), caret);
+  return it == bounds.end() ? bounds.back() : *it;
+}
+
+// Text as a line takes it: line breaks become spaces, other control characters go.
+std::string asLine(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (c == '\n' || c == '\r' || c == '\t')
+      out += ' ';
+    else if (c >= 0x20 && c != 0x7F)
+      out += static_cast<char>(c);
+  }
+  return out;
+}
+
+struct KeyContext {
+  Binding<std::string> text;
+  std::shared_ptr<Editing> editing;
+  Pasteboard* pasteboard;
+  std::shared_ptr<const std::function<void()>> submit;
+};
+
+// `k` is a copy: reading the desktop's pasteboard may run its event loop, which may
+// rebuild the views and drop the node holding the original.
+bool edit(KeyContext k, const KeyPress& press) {
+  Editing& e = *k.editing;
+  std::string t = k.text.get();
+  e.follow(t);
+  const auto bounds = boundaries(t);
+  e.caret = snapped(bounds, e.caret);
+  const auto write = [&](std::string now, std::size_t caret) {
+    e.caret = caret;
+    e.seen = now;
+    e.invalidator->invalidate();
+    k.text.set(std::move(now));
+  };
+  const auto insert = [&](const std::string& typed) {
+    const std::string line = asLine(typed);
+    if (line.empty()) return;
+    write(t.substr(0, e.caret) + line + t.substr(e.caret), e.caret + line.size());
+  };
+  const auto moveTo = [&](std::size_t caret) {
+    if (caret == e.caret) return;
+    e.caret = caret;
+    e.invalidator->invalidate();
+  };
+
+  if (press.command && !press.option && press.key == "v") {
+    if (!k.pasteboard) return false;
+    if (auto pasted = k.pasteboard->readString()) insert(*pasted);
+    return true;
+  }
+  if (press.command || press.option) return false;
+  const std::string& key = press.key;
+  if (key == "Backspace") {
+    const std::size_t from = before(bounds, e.caret);
+    if (from < e.caret) write(t.substr(0, from) + t.substr(e.caret), from);
+  } else if (key == "Delete") {
+    const std::size_t to = after(bounds, e.caret);
+    if (to > e.caret) write(t.substr(0, e.caret) + t.substr(to), e.caret);
+  } else if (key == "ArrowLeft") {
+    moveTo(before(bounds, e.caret));
+  } else if (key == "ArrowRight") {
+    moveTo(after(bounds, e.caret));
+  } else if (key == "Home" || key == "ArrowUp") {
+    moveTo(0);
+  } else if (key == "End" || key == "ArrowDown") {
+    moveTo(t.size());
+  } else if (key == "Return") {
+    if (!k.submit) return false;
+    (*k.submit)();
+  } else if (!press.text.empty()) {
+    insert(press.text);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+class TextFieldNode final : public ModifierNode {
+ public:
+  TextFieldNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> body, InputHandlers h,
+                std::string placeholder, std::string text)
+      : ModifierNode(id, std::move(env), std::move(body)),
+        h_(std::move(h)),
+        placeholder_(std::move(placeholder)),
+        text_(std::move(text)) {}
+  const InputHandlers* input() const override { return env().isEnabled ? &h_ : nullptr; }
+  void accessibility(AXContext& ax) const override {
+    AccessibilityElement el{.label = placeholder_,
+                            .value = text_,
+                            .traits = AccessibilityTrait::textField,
+                            .frame = frame_,
+                            .source = this,
+                            .contentType = env().get<TextContentTypeKey>()};
+    if (!env().isEnabled) el.traits = el.traits | AccessibilityTrait::notEnabled;
+    ax.out.push_back(std::move(el));
+  }
+  const char* kind() const override { return "textField"; }
+
+ private:
+  InputHandlers h_;
+  std::string placeholder_;
+  std::string text_;
+};
+
+class TextFieldImpl final : public internal::ViewImpl {
+ public:
+  TextFieldImpl(std::string placeholder, Binding<std::string> text)
+      : placeholder_(std::move(placeholder)), text_(std::move(text)) {}
+
+  std::unique_ptr<Node> build(const internal::BuildScope& s) const override {
+    auto& box = s.graph().touch(s.id()).values["editing"];
+    if (!box) box = std::make_shared<Editing>(Editing{.invalidator = s.graph().invalidator()});
+    auto editing = std::static_pointer_cast<Editing>(box);
+    const std::string text = text_.get();
+    editing->follow(text);
+    editing->caret = snapped(boundaries(text), editing->caret);
+
+    InputHandlers h{.focusable = true,
+                    .focusChange =
+                        [editing](bool focused) {
+                          if (editing->focused == focused) return;
+                          editing->focused = focused;
+                          editing->invalidator->invalidate();
+                        },
+                    .keyPress = [k = KeyContext{text_, editing, s.env()->get<PasteboardKey>(),
+                                                s.env()->get<SubmitKey>()}](
+                                    const KeyPress& p) { return edit(k, p); }};
+    return std::make_unique<TextFieldNode>(
+        s.id(), s.env(), internal::buildChild(look(s, text, *editing), s.inStack(std::nullopt), 0),
+        std::move(h), placeholder_, text);
+  }
+
+ private:
+  // The text (or the placeholder) on one line, and the caret over it while focused.
+  View look(const internal::BuildScope& s, const std::string& text, const Editing& e) const {
+    const EnvironmentValues& env = *s.env();
+    const TextMeasurer& measurer = *s.graph().services().text;
+    const TextStyling styling{.tracking = env.tracking, .monospacedDigits = env.monospacedDigits};
+    const auto measure = [&](std::string_view t) {
+      return measurer.layout({.text = t,
+                              .font = env.resolvedFont(),
+                              .maxWidth = std::nullopt,
+                              .maxLines = 1,
+                              .styling = styling});
+    };
+    const double lineHeight = measure(" ").size.height;
+    View shown = text.empty() ? Text(placeholder_).foregroundStyle(kPlaceholder) : Text(text);
+    shown = shown.lineLimit(1).textCase(std::nullopt).fixedSize();
+    std::vector<View> layers{shown};
+    if (e.focused) {
+      const double x = measure(std::string_view(text).substr(0, e.caret)).size.width;
+      layers.push_back(fill(Rectangle(), env.tint.value_or(kAccent))
+                           .frame(kCaretWidth, lineHeight)
+                           .offset(x, 0)
+                           .accessibilityIdentifier("caret"));
+    }
+    View field =
+        ZStack(Alignment::topLeading(), std::move(layers))
+            .frame(
+                {.maxWidth = infinity, .minHeight = lineHeight, .alignment = Alignment::leading()})
+            .clipped();
+    if (env.get<TextFieldStyleKey>() == TextFieldStyle::plain) return field;
+    const Shape shape = RoundedRectangle(6);
+    View framed = field.padding(EdgeInsets{3, 6, 3, 6}).background(strokeBorder(shape, kBorder, 1));
+    if (e.focused)
+      framed = framed.overlay(strokeBorder(shape, env.tint.value_or(kAccent).opacity(0.5), 3)
+                                  .padding(-3)
+                                  .accessibilityIdentifier("focus-ring"));
+    return framed;
+  }
+
+  std::string placeholder_;
+  Binding<std::string> text_;
+};
+
+}  // namespace
+
+View TextField(std::string placeholder, Binding<std::string> text) {
+  return View(std::make_shared<TextFieldImpl>(std::move(placeholder), std::move(text)));
+}
+
+View textFieldStyle(View view, TextFieldStyle style) {
+  return view.environment<TextFieldStyleKey>(style);
+}
+
+View textContentType(View view, std::optional<TextContentType> type) {
+  return view.environment<TextContentTypeKey>(type);
+}
+
+View onSubmit(View view, std::function<void()> action) {
+  return view.environment<SubmitKey>(
+      action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr);
+}
+
+}  // namespace ui

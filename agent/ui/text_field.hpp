@@ -1,0 +1,43 @@
+#pragma once
+
+// A field of one line of typed text, bound to a string its caller owns:
+//
+//   auto name = ctx.state<std::string>("name", "");
+//   auto editing = ctx.state<bool>("editing", false);
+//   ui::View field = ui::onSubmit(ui::textFieldStyle(ui::TextField("Name", name.binding()),
+//                                                    ui::TextFieldStyle::plain),
+//                                 [] { save(); })
+//                        .focused(editing.binding());
+//
+// While it has focus it takes the keys that type text at its caret; Backspace and
+// Delete remove the character before and after it; the left and right arrows move it by
+// a character, Home and the up arrow to the start, End and the down arrow to the end;
+// Return runs the submit action; Ctrl+V pastes the plain text of the environment's
+// pasteboard (pasteboard.hpp), line breaks as spaces. Every edit writes the binding, so
+// an onChange on the text sees each one; when the caller changes the text, the caret goes
+// to its end. The text takes the foreground style and font, the caret the tint, and the
+// caret shows only while the field has focus. Assistive technologies read a text field
+// named by its placeholder (or its accessibility label) with the text as its value.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "agent/ui/view.hpp"
+
+namespace ui {
+
+// automatic: the desktop's bordered field with a focus ring; plain: the text alone, no
+// border and no ring.
+enum class TextFieldStyle { automatic, plain };
+
+View TextField(std::string placeholder, Binding<std::string> text);
+
+// Modifiers for the text fields inside `view`.
+View textFieldStyle(View view, TextFieldStyle style);
+// What the fields hold, for the desktop's autofill; none says nothing.
+View textContentType(View view, std::optional<TextContentType> type);
+// Runs `action` when Return is pressed in a field.
+View onSubmit(View view, std::function<void()> action);
+
+}  // namespace ui

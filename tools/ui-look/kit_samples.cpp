@@ -1,0 +1,60 @@
+#include "tools/ui-look/kit_samples.hpp"
+
+#include <string>
+
+#include "agent/kit/design/code_field.hpp"
+#include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/design/tools/control_sheet.hpp"
+#include "agent/kit/design/tools/sheet_samples.hpp"
+#include "agent/ui/text_field.hpp"
+
+namespace ui_look {
+
+namespace {
+
+using MarvaneDesign::MVCodeField;
+
+// A code field showing `code` on the kit's page colour; focused ones take focus as they
+// appear, so their active box shows.
+ui::View codeField(std::string code, bool focused, bool failed) {
+  return ui::View(MVCodeField{.code = ui::Binding<std::string>::constant(std::move(code)),
+                              .length = 6,
+                              .characters = MVCodeField::Characters::digits,
+                              .failed = failed,
+                              .takesFocus = focused})
+      .padding(20)
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+      .background(MarvaneDesign::MVColor::page);
+}
+
+// The layer's text fields as the kit's forms hold them: bordered with a placeholder,
+// bordered with text, and plain.
+ui::View textFields() {
+  auto field = [](std::string text, ui::TextFieldStyle style) {
+    return ui::textFieldStyle(
+        ui::TextField("Email address", ui::Binding<std::string>::constant(std::move(text))), style);
+  };
+  return ui::VStack({.spacing = 12}, {field("", ui::TextFieldStyle::automatic),
+                                      field("someone@example.com", ui::TextFieldStyle::automatic),
+                                      field("plain text, no border", ui::TextFieldStyle::plain)})
+      .foregroundStyle(MarvaneDesign::MVColor::text)
+      .padding(20)
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+      .background(MarvaneDesign::MVColor::page);
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> kitSamples() {
+  return {
+      {"code-field", {380, 96}, [] { return codeField("", false, false); }},
+      {"code-field-typing", {380, 96}, [] { return codeField("123", true, false); }},
+      {"code-field-failed", {380, 96}, [] { return codeField("12345", true, true); }},
+      {"text-fields", {320, 150}, textFields},
+      {"kit-controls", {640, 1060}, MarvaneDesign::look::controlSheet},
+      {"kit-bottom-sheet", {640, 480}, MarvaneDesign::look::bottomSheetPage},
+      {"kit-toolbar", {560, 240}, MarvaneDesign::look::toolbarPage},
+  };
+}
+
+}  // namespace ui_look
