@@ -36,7 +36,9 @@ void DNSStreamRelay::took(platform::Bytes data) {
   const long before = asking_;
   // Refused names are answered from the frames at once, all of this read's answers in one write.
   platform::Bytes answered;
+  bool took = false;
   while (auto frame = DNSFraming::take(buffer_)) {
+    took = true;
     std::array<std::uint8_t, 2 + kQuickAnswerRoom> answer;
     const std::size_t length = provider_.answerRefused(*frame, std::span(answer).subspan(2),
                                                        [flow = flow_] { return flow->app(); });
@@ -63,7 +65,9 @@ void DNSStreamRelay::took(platform::Bytes data) {
     provider_.runQuery(std::move(*frame), std::move(route), environment);
   }
   if (!answered.empty()) flow_->write(std::move(answered));
-  if (asking_ != before) flow_->awaiting(asking_);
+  // Told whenever whole queries came, answered at once or not: a client asking keeps its
+  // connection from counting as idle.
+  if (took || asking_ != before) flow_->awaiting(asking_);
   read();
 }
 

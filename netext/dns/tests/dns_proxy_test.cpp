@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "netext/dns/dns_listener.hpp"
@@ -438,6 +439,23 @@ TEST_F(DNSTcpClientsTest, IdleAndHalfSentClientsAreClosedAfterTheIdleTime) {
   EXPECT_TRUE(answered.ends());
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250));
   EXPECT_FALSE(waiting.ends(1000));
+}
+
+TEST_F(DNSTcpClientsTest, AClientAskingOnlyForRefusedNamesIsNeverIdle) {
+  DNSConnectionSettings connections;
+  connections.tcpIdleTimeoutSeconds = 0.3;
+  const auto listener = started(connections);
+  TcpClient asking(listener->port());
+  // Refused names are answered at once, so no reply is ever outstanding; the queries coming in
+  // are what keeps the connection open past the idle time.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
+  std::uint16_t id = 0;
+  while (std::chrono::steady_clock::now() < until) {
+    asking.send(framed("adult.example", ++id));
+    ASSERT_EQ(parsed(asking.readFrame()).rcode(), kRcodeNXDomain) << "query " << id;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(asking.ends(1000)) << "and idle once it stops asking";
 }
 
 TEST_F(DNSTcpClientsTest, BeyondTheCapNewClientsAreRefusedWhileUDPIsServed) {

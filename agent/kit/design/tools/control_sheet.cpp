@@ -112,7 +112,7 @@ ui::View cards() {
                   {MVIconTile{"flame.fill", MVIconTile::Hue::leaf},
                    MVIconTile{"sun.max.fill", MVIconTile::Hue::sun, MVIconTile::Look::solid},
                    MVIconTile{"heart.fill", MVIconTile::Hue::coral, MVIconTile::Look::badge},
-                   MVIconTile{"cloud", MVIconTile::Hue::sky},
+                   MVIconTile{"cloud.fill", MVIconTile::Hue::sky},
                    MVIconTile{"star.fill", MVIconTile::Hue::brand, MVIconTile::Look::badge}})});
 }
 
