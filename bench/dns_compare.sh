@@ -105,19 +105,23 @@ allowed_probe=$(awk 'NR == 1 { print $1 }' "$data/queries-allowed.txt")
 
 work=$(mktemp -d)
 pids=()
+# reap PID: waits for the process to end after its TERM; one that does not end within 5 s is
+# killed.
+reap() {
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
   local pid
   for pid in "${pids[@]}"; do
     kill -TERM "$pid" 2>/dev/null || true
   done
   for pid in "${pids[@]}"; do
-    # A server that does not end within 5 s is killed.
-    for _ in $(seq 50); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    reap "$pid"
   done
   rm -rf "$work"
 }
@@ -226,14 +230,8 @@ CONF
 
 # halt NAME: ends the server (TERM, then KILL after 5 s).
 halt() {
-  local p=${pid[$1]}
-  kill -TERM "$p" 2>/dev/null || true
-  for _ in $(seq 50); do
-    kill -0 "$p" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$p" 2>/dev/null || true
-  wait "$p" 2>/dev/null || true
+  kill -TERM "${pid[$1]}" 2>/dev/null || true
+  reap "${pid[$1]}"
 }
 
 # rcode NAME PORT QUERY [+tcp]: the answer's status word, as dig prints it.

@@ -157,7 +157,15 @@ class ListenerDatagramFlow final : public DNSDatagramFlow {
 struct DNSListener::Worker {
   Worker(const platform::settings::DNSProxySettings& settings, std::shared_ptr<QueryLimit> limit)
       : environment{
-            io, {}, {}, settings.upstreamTimeoutSeconds, std::move(limit), LoopGate::make(io)} {}
+            io, {}, {}, settings.upstreamTimeoutSeconds, std::move(limit), LoopGate::make(io)} {
+    // Each slot of a batch reads into its own part of the room, its sender into its own address.
+    for (std::size_t i = 0; i < kBatch; ++i) {
+      inVectors[i] = {datagrams.get() + i * kMaxDatagram, kMaxDatagram};
+      in[i].msg_hdr.msg_name = &senders[i];
+      in[i].msg_hdr.msg_iov = &inVectors[i];
+      in[i].msg_hdr.msg_iovlen = 1;
+    }
+  }
 
   asio::io_context io;
   asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
@@ -393,14 +401,8 @@ void DNSListener::sendAnswers(Worker& worker, std::size_t count) {
 // hands every other query to the provider as a flow of its own. Returns how many were taken.
 std::size_t DNSListener::readBatch(Worker& worker) {
   const int socket = worker.udpSocket->native_handle();
-  for (std::size_t i = 0; i < kBatch; ++i) {
-    worker.inVectors[i] = {worker.datagrams.get() + i * kMaxDatagram, kMaxDatagram};
-    worker.in[i].msg_hdr = msghdr{};
-    worker.in[i].msg_hdr.msg_name = &worker.senders[i];
-    worker.in[i].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
-    worker.in[i].msg_hdr.msg_iov = &worker.inVectors[i];
-    worker.in[i].msg_hdr.msg_iovlen = 1;
-  }
+  // The kernel shortens each address length to the sender's; the rest of the headers stand.
+  for (auto& header : worker.in) header.msg_hdr.msg_namelen = sizeof(sockaddr_storage);
   const int received = ::recvmmsg(socket, worker.in.data(), kBatch, MSG_DONTWAIT, nullptr);
   if (received <= 0) return 0;
   const auto listener = socketAddress(worker.local.address(), worker.local.port());

@@ -562,7 +562,7 @@ TEST(DNSListenerSettingsTest, RefusesAddressesThatAreNotAllowed) {
 // The listener's quick way for refused names against the general pipeline, query by query:
 // where the quick way answers, its answer and its report are the pipeline's; where it declines,
 // the pipeline forwards the query or answers it some other way.
-TEST(DNSProxyQuickRefusalTest, AnswersAndReportsExactlyAsThePipelineDoes) {
+TEST_F(DNSProxyTest, TheQuickWayForRefusedNamesAnswersAndReportsExactlyAsThePipelineDoes) {
   const auto withOPT = [](DNSMessage query) {
     query.additional.push_back({"", 41, 1232, 0, {0, 10, 0, 8, 1, 2, 3, 4, 5, 6, 7, 8}});
     return query;
@@ -588,18 +588,10 @@ TEST(DNSProxyQuickRefusalTest, AnswersAndReportsExactlyAsThePipelineDoes) {
   for (const auto& c : cases) {
     auto snapshot = testSnapshot();
     snapshot.tellsBlocks = c.tellsBlocks;
-    platform::ManualClock clock;
-    auto sink = std::make_shared<platform::MemorySink>();
-    platform::Logger logger{sink, "in.corvella.marvane.mac.net", "dns"};
-    platform::http::FakeHttpClient http;
-    platform::net::FakePathMonitor monitor;
-    platform::SerialQueue queue{"in.corvella.marvane.safedns"};
-    SafeDNSUpstream safeUpstream{http, monitor, queue, clock, logger};
-    NotingFamily family;
     FakeProviderAuthority quickAuthority{snapshot};
     FakeProviderAuthority pipelineAuthority{snapshot};
-    DNSProxyProvider quick(quickAuthority, family, safeUpstream, clock, logger);
-    DNSProxyProvider pipeline(pipelineAuthority, family, safeUpstream, clock, logger);
+    DNSProxyProvider quick(quickAuthority, family_, safeUpstream_, clock_, logger_);
+    DNSProxyProvider pipeline(pipelineAuthority, family_, safeUpstream_, clock_, logger_);
 
     int quickAsks = 0;
     std::array<std::uint8_t, 512> out{};
