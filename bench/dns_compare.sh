@@ -138,7 +138,9 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # ---- the servers --------------------------------------------------------------------------------
 free_port() { "$server" free-port; }
 
-"$server" stub >"$work/stub.out" 2>"$work/stub.err" &
+# The stub serves with as many threads as the servers listen with: over TCP ours opens a
+# connection to it per query, which a stub of fewer threads would hold back before ours.
+"$server" stub --threads "$listeners" >"$work/stub.out" 2>"$work/stub.err" &
 pids+=($!)
 for _ in $(seq 100); do
   grep -q '^stub ' "$work/stub.out" && break

@@ -37,8 +37,8 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -56,20 +56,21 @@
 #include <vector>
 
 #include "bench/bench_bundle.hpp"
-#include "netext/wire/dns_framing.hpp"
-#include "netext/rules/host_map.hpp"
-#include "netext/rules/rule_bundle_writer.hpp"
 #include "netext/dns/asker_lookup.hpp"
 #include "netext/dns/dns_listener.hpp"
 #include "netext/dns/dns_proxy_provider.hpp"
-#include "netext/provider/family_service.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/dns/system_asker_lookup.hpp"
+#include "netext/provider/family_service.hpp"
 #include "netext/provider/provider_authority.hpp"
-#include "platform/core/stop_signals.hpp"
+#include "netext/rules/host_map.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
+#include "netext/service/host_map_parts.hpp"
+#include "netext/wire/dns_framing.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/sealer.hpp"
+#include "platform/core/stop_signals.hpp"
 #include "platform/crypto/ed25519.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -211,7 +212,7 @@ std::size_t stubAnswer(const std::uint8_t* query, std::size_t length, std::uint8
 
 // A resolver on 127.0.0.1: over UDP, a few threads each with a socket of its own on the same
 // port (the kernel spreads datagrams between them) and fixed buffers, so a query costs two
-// system calls and no allocation; over TCP, one Asio thread.
+// system calls and no allocation; over TCP, as many Asio threads on one loop.
 class UpstreamStub {
  public:
   UpstreamStub(std::uint16_t port, int threads) {
@@ -220,8 +221,10 @@ class UpstreamStub {
     }
     if (port_ == 0) throw std::runtime_error("the stub found no free port");
     for (const int fd : udp_) workers_.emplace_back([this, fd] { serveUDP(fd); });
-    accept();
-    workers_.emplace_back([this] { io_.run(); });
+    // As many threads take the TCP connections, each with an accept of its own waiting, so a
+    // server opening one per query (as ours does) is not held to one thread here.
+    for (int i = 0; i < threads; ++i) accept();
+    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { io_.run(); });
   }
 
   ~UpstreamStub() {
@@ -304,12 +307,15 @@ class UpstreamStub {
     }
   }
 
+  // A connection's state. A server that opens a connection per query makes one of these per
+  // query, so the buffers are small and not zeroed: the stub's answers are short, and only the
+  // bytes a read wrote are read.
   struct Session {
     explicit Session(asio::ip::tcp::socket socket) : socket(std::move(socket)) {}
     asio::ip::tcp::socket socket;
-    std::array<std::uint8_t, 4096> buffer{};
+    std::array<std::uint8_t, 4096> buffer;
     platform::Bytes data;
-    std::array<std::uint8_t, 65536> answer{};
+    std::array<std::uint8_t, 4096> answer;
   };
 
   void accept() {
@@ -350,7 +356,7 @@ class UpstreamStub {
 // ---- the proxy's surroundings -----------------------------------------------------------------
 
 // The owner of the enforced state, reduced to what the DNS proxy asks of it: one fixed snapshot
-// of the rules, the address map under the one state lock, and blocks counted.
+// of the rules, the address map in parts as the program keeps it, and blocks counted.
 class BenchAuthority final : public netext::ProviderAuthority {
  public:
   explicit BenchAuthority(netext::ProviderSnapshot snapshot) : snapshot_(std::move(snapshot)) {}
@@ -362,9 +368,9 @@ class BenchAuthority final : public netext::ProviderAuthority {
   void recordBlock(MacFilterCore::BlockReason, bool, std::optional<std::string_view>) override {
     blocks_.fetch_add(1, std::memory_order_relaxed);
   }
-  void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) override {
-    std::lock_guard guard(lock_);
-    work(hostMap_);
+  void withHostMap(std::string_view address,
+                   const std::function<void(MacFilterCore::HostMap&)>& work) override {
+    hostMap_.with(address, work);
   }
   void dnsProxyStarted() override {}
   void dnsProxyStopped(long) override {}
@@ -377,7 +383,7 @@ class BenchAuthority final : public netext::ProviderAuthority {
  private:
   std::mutex lock_;
   const netext::ProviderSnapshot snapshot_;
-  MacFilterCore::HostMap hostMap_{kHostMapCapacity};
+  netext::HostMapParts hostMap_{kHostMapCapacity};
   std::atomic<std::uint64_t> blocks_{0};
 };
 

@@ -70,7 +70,7 @@ class Authority final : public netext::ProviderAuthority {
     const std::lock_guard guard(mutex_);
     ++blocks_[static_cast<std::size_t>(reason)];
   }
-  void withHostMap(const std::function<void(HostMap&)>& work) override {
+  void withHostMap(std::string_view, const std::function<void(HostMap&)>& work) override {
     const std::lock_guard guard(mutex_);
     work(hostMap_);
   }
@@ -161,11 +161,11 @@ struct World {
       source.open(namedFlow(1'000'000 + i, host, 443));
     }
     // Addresses the DNS proxy has named.
-    authority->withHostMap([&](HostMap& map) {
-      for (std::size_t i = 0; i < kProbes; ++i) {
+    for (std::size_t i = 0; i < kProbes; ++i) {
+      authority->withHostMap(address(i), [&](HostMap& map) {
         map.learn(address(i), listedHost(i * 241), 600, clock.now());
-      }
-    });
+      });
+    }
   }
 
   static std::string address(std::size_t i) {

@@ -9,6 +9,7 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -30,6 +31,9 @@ constexpr std::size_t kBatch = 32;
 // Room for a refusal answered in place: it is never longer than its query, and queries of the
 // common shape are far shorter.
 constexpr std::size_t kAnswerRoom = 512;
+// Room for a reply from upstream queued for the end of the loop's turn: the usual DNS reply
+// size limit (EDNS), which covers nearly all of them; a longer one is sent at once.
+constexpr std::size_t kReplyRoom = 1232;
 // Batches read in one turn of the loop before the loop's other work (answers from upstream,
 // TCP) gets its turn.
 constexpr int kBatchesPerTurn = 8;
@@ -64,9 +68,32 @@ platform::net::SocketAddress socketAddress(const asio::ip::address& address, std
   return out;
 }
 
+void appendNumber(std::string& text, unsigned number) {
+  std::array<char, 8> digits;
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  text.append(digits.data(), end);
+}
+
+// "udp 127.0.0.1 53124": what the query bound counts a sender's queries under. Made for every
+// forwarded datagram, so an IPv4 address is written here rather than through inet_ntop.
 std::string clientName(std::string_view protocol, const asio::ip::address& address,
                        std::uint16_t port) {
-  return std::string(protocol) + " " + address.to_string() + " " + std::to_string(port);
+  std::string name;
+  name.reserve(protocol.size() + 24);
+  name.append(protocol);
+  name.push_back(' ');
+  if (address.is_v4()) {
+    const auto bytes = address.to_v4().to_bytes();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (i > 0) name.push_back('.');
+      appendNumber(name, bytes[i]);
+    }
+  } else {
+    name += address.to_string();
+  }
+  name.push_back(' ');
+  appendNumber(name, port);
+  return name;
 }
 
 asio::ip::address addressSetting(const std::string& text, std::string_view what) {
@@ -86,68 +113,6 @@ bool pointsAtListener(const asio::ip::address& upstream, std::uint16_t upstreamP
   const auto plain = unmapped(upstream);
   return plain == unmapped(listen) || plain.is_unspecified();
 }
-
-// The asking app of a flow, looked up through the sending socket the first time it is wanted and
-// kept for the flow's other queries.
-template <class Endpoint>
-std::optional<std::string> askingApp(std::optional<std::optional<std::string>>& kept,
-                                     AskerLookup& askers, platform::net::SocketProtocol protocol,
-                                     const Endpoint& peer, const Endpoint& listener) {
-  if (!kept) {
-    kept = askers.signingIdentifier(protocol, socketAddress(peer.address(), peer.port()),
-                                    socketAddress(listener.address(), listener.port()));
-  }
-  return *kept;
-}
-
-// One datagram the listener received, as a flow of its own. Its reply goes out through the
-// listener's socket, which stays open for every other flow when this one closes.
-class ListenerDatagramFlow final : public DNSDatagramFlow {
- public:
-  ListenerDatagramFlow(std::shared_ptr<udp::socket> socket, const udp::endpoint& listener,
-                       udp::endpoint peer, platform::Bytes datagram,
-                       const DNSFlowEnvironment& environment, AskerLookup& askers)
-      : socket_(std::move(socket)),
-        listener_(listener),
-        peer_(std::move(peer)),
-        datagram_(std::move(datagram)),
-        environment_(environment),
-        askers_(askers),
-        client_(clientName("udp", peer_.address(), peer_.port())) {}
-
-  void readDatagrams(std::function<void(std::vector<platform::Bytes>)> done) override {
-    std::vector<platform::Bytes> datagrams;
-    if (!delivered_) datagrams.push_back(std::move(datagram_));
-    delivered_ = true;
-    done(std::move(datagrams));
-  }
-
-  void writeDatagram(platform::Bytes datagram) override {
-    auto bytes = std::make_shared<platform::Bytes>(std::move(datagram));
-    socket_->async_send_to(asio::buffer(*bytes), peer_,
-                           [bytes, socket = socket_](std::error_code, std::size_t) {});
-  }
-
-  void close() override {}
-
-  std::optional<std::string> app() override {
-    return askingApp(app_, askers_, platform::net::SocketProtocol::udp, peer_, listener_);
-  }
-
-  const std::string& client() const override { return client_; }
-  const DNSFlowEnvironment& environment() const override { return environment_; }
-
- private:
-  const std::shared_ptr<udp::socket> socket_;
-  const udp::endpoint& listener_;
-  const udp::endpoint peer_;
-  platform::Bytes datagram_;
-  bool delivered_ = false;
-  const DNSFlowEnvironment& environment_;
-  AskerLookup& askers_;
-  const std::string client_;
-  std::optional<std::optional<std::string>> app_;
-};
 
 }  // namespace
 
@@ -184,6 +149,13 @@ struct DNSListener::Worker {
   std::array<std::array<std::uint8_t, kAnswerRoom>, kBatch> answers{};
   std::array<mmsghdr, kBatch> out{};
   std::array<iovec, kBatch> outVectors{};
+  // Replies from upstream queued in one turn of the loop, sent together at its end.
+  std::array<std::array<std::uint8_t, kReplyRoom>, kBatch> replies;
+  std::array<sockaddr_storage, kBatch> replyTo;
+  std::array<mmsghdr, kBatch> replyOut{};
+  std::array<iovec, kBatch> replyVectors{};
+  std::size_t repliesQueued = 0;
+  bool flushQueued = false;
   // The TCP clients of the first: their cap (made at start) and its bound over all clients, the
   // connections refused since the cap was last logged, and whether accepting fails (out of
   // descriptors) since it was logged.
@@ -328,12 +300,13 @@ void DNSListener::start() {
   first.tcpCapTotal = tcpCapTotal();
   first.tcpCap = QueryLimit::make(
       first.tcpCapTotal, std::min(first.tcpCapTotal, connections_.maxTCPConnectionsPerClient));
+  loop_ = std::move(loop);
+  nextTCPWorker_ = 0;
   accept(first);
   provider_.startProxy();
-  for (auto& worker : loop->workers) {
+  for (auto& worker : loop_->workers) {
     worker->thread = std::thread([io = &worker->io] { io->run(); });
   }
-  loop_ = std::move(loop);
 }
 
 void DNSListener::stop(long reason) {
@@ -367,15 +340,15 @@ void DNSListener::serve(Worker& worker) {
   });
 }
 
-// Gives the answers of a batch back in as few calls as the kernel takes. An answer the kernel
+// Gives a batch of answers back in as few calls as the kernel takes. An answer the kernel
 // refuses is dropped, as a failed write always is; those it cannot take at once (a full send
 // buffer) go out on the loop, each from a copy.
-void DNSListener::sendAnswers(Worker& worker, std::size_t count) {
+void DNSListener::sendBatch(Worker& worker, mmsghdr* out, std::size_t count) {
   const int socket = worker.udpSocket->native_handle();
   std::size_t sent = 0;
   while (sent < count) {
-    const int taken = ::sendmmsg(socket, worker.out.data() + sent,
-                                 static_cast<unsigned>(count - sent), MSG_DONTWAIT);
+    const int taken =
+        ::sendmmsg(socket, out + sent, static_cast<unsigned>(count - sent), MSG_DONTWAIT);
     if (taken > 0) {
       sent += static_cast<std::size_t>(taken);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
@@ -385,7 +358,7 @@ void DNSListener::sendAnswers(Worker& worker, std::size_t count) {
     }
   }
   for (; sent < count; ++sent) {
-    const auto& header = worker.out[sent].msg_hdr;
+    const auto& header = out[sent].msg_hdr;
     const auto* bytes = static_cast<const std::uint8_t*>(header.msg_iov->iov_base);
     auto copy = std::make_shared<platform::Bytes>(bytes, bytes + header.msg_iov->iov_len);
     udp::endpoint to;
@@ -416,15 +389,17 @@ std::size_t DNSListener::readBatch(Worker& worker) {
     if (!isLoopback(sender.address())) continue;
     const platform::ByteView datagram(worker.datagrams.get() + i * kMaxDatagram,
                                       worker.in[i].msg_len);
-    const std::size_t length = provider_.answerRefused(datagram, worker.answers[answered], [&] {
-      return askers_.signingIdentifier(platform::net::SocketProtocol::udp,
-                                       socketAddress(sender.address(), sender.port()), listener);
-    });
+    std::optional<DNSProxyProvider::Judged> judged;
+    const std::size_t length = provider_.answerRefused(
+        datagram, worker.answers[answered],
+        [&] {
+          return askers_.signingIdentifier(platform::net::SocketProtocol::udp,
+                                           socketAddress(sender.address(), sender.port()),
+                                           listener);
+        },
+        &judged);
     if (length == 0) {
-      auto flow = std::make_shared<ListenerDatagramFlow>(
-          worker.udpSocket, worker.local, sender, platform::Bytes(datagram.begin(), datagram.end()),
-          worker.environment, askers_);
-      provider_.handleNewFlow(std::static_pointer_cast<DNSDatagramFlow>(flow));
+      runDatagram(worker, sender, datagram, std::move(judged));
       continue;
     }
     worker.outVectors[answered] = {worker.answers[answered].data(), length};
@@ -435,8 +410,73 @@ std::size_t DNSListener::readBatch(Worker& worker) {
     worker.out[answered].msg_hdr.msg_iovlen = 1;
     ++answered;
   }
-  sendAnswers(worker, answered);
+  sendBatch(worker, worker.out.data(), answered);
   return static_cast<std::size_t>(received);
+}
+
+// Hands a datagram the quick way did not answer to the provider's pipeline, with its way back
+// to the sender through the listener's socket. Each datagram is a query of its own: the asking
+// app is looked up only when a block is to be told, and the reply is given to the kernel at once.
+void DNSListener::runDatagram(Worker& worker, const udp::endpoint& sender,
+                              platform::ByteView datagram,
+                              std::optional<DNSProxyProvider::Judged> judged) {
+  DNSQueryRoute route;
+  route.askResolver = [environment = &worker.environment](platform::Bytes query,
+                                                          ExchangeDone done) {
+    environment->upstreamUDP->exchange(std::move(query), std::move(done));
+  };
+  route.reply = [this, worker = &worker, sender](platform::Bytes reply) {
+    if (!reply.empty()) queueReply(*worker, sender, reply);
+  };
+  route.app = [this, local = worker.local, sender] {
+    return askers_.signingIdentifier(platform::net::SocketProtocol::udp,
+                                     socketAddress(sender.address(), sender.port()),
+                                     socketAddress(local.address(), local.port()));
+  };
+  route.client = clientName("udp", sender.address(), sender.port());
+  provider_.runQuery(platform::Bytes(datagram.begin(), datagram.end()), std::move(route),
+                     worker.environment, std::move(judged));
+}
+
+// A reply from upstream, kept with the others that come in the same turn of the loop and given
+// to the kernel with them in one call once the turn's work is done (upstream answers come in
+// batches too). A reply too long for the batch's room goes at once.
+void DNSListener::queueReply(Worker& worker, const udp::endpoint& to, platform::ByteView reply) {
+  if (reply.size() > kReplyRoom || to.size() > sizeof(sockaddr_storage)) {
+    return sendReply(worker, to, reply);
+  }
+  if (worker.repliesQueued == kBatch) flushReplies(worker);
+  const std::size_t slot = worker.repliesQueued++;
+  std::memcpy(worker.replies[slot].data(), reply.data(), reply.size());
+  std::memcpy(&worker.replyTo[slot], to.data(), to.size());
+  worker.replyVectors[slot] = {worker.replies[slot].data(), reply.size()};
+  auto& header = worker.replyOut[slot].msg_hdr;
+  header = msghdr{};
+  header.msg_name = &worker.replyTo[slot];
+  header.msg_namelen = static_cast<socklen_t>(to.size());
+  header.msg_iov = &worker.replyVectors[slot];
+  header.msg_iovlen = 1;
+  if (!std::exchange(worker.flushQueued, true)) {
+    asio::post(worker.io, [&worker] {
+      worker.flushQueued = false;
+      flushReplies(worker);
+    });
+  }
+}
+
+void DNSListener::flushReplies(Worker& worker) {
+  sendBatch(worker, worker.replyOut.data(), std::exchange(worker.repliesQueued, 0));
+}
+
+// One reply, given to the kernel at once; when it cannot take it now (a full send buffer) it
+// goes out on the loop from a copy. Errors are ignored, as for every reply.
+void DNSListener::sendReply(Worker& worker, const udp::endpoint& to, platform::ByteView reply) {
+  const auto sent = ::sendto(worker.udpSocket->native_handle(), reply.data(), reply.size(),
+                             MSG_DONTWAIT, to.data(), static_cast<socklen_t>(to.size()));
+  if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return;
+  auto copy = std::make_shared<platform::Bytes>(reply.begin(), reply.end());
+  worker.udpSocket->async_send_to(
+      asio::buffer(*copy), to, [copy, socket = worker.udpSocket](std::error_code, std::size_t) {});
 }
 
 // The cap on TCP clients for a start: the setting's, lowered to keep the descriptor reserve
@@ -468,8 +508,10 @@ std::string DNSListener::tcpClient(const tcp::endpoint& peer, const tcp::endpoin
   return "address " + unmapped(peer.address()).to_string();
 }
 
-void DNSListener::admit(Worker& worker, tcp::socket socket, const tcp::endpoint& peer,
-                        const tcp::endpoint& local) {
+// Counts the connection under the TCP cap on the accepting thread (which alone logs refusals),
+// then starts its flow on the loop of the thread it was accepted onto.
+void DNSListener::admit(Worker& worker, Worker& target, tcp::socket socket,
+                        const tcp::endpoint& peer, const tcp::endpoint& local) {
   auto& cap = *worker.tcpCap;
   const std::string owner = tcpClient(peer, local);
   auto place = cap.admit(owner);
@@ -490,23 +532,32 @@ void DNSListener::admit(Worker& worker, tcp::socket socket, const tcp::endpoint&
     logger_.notice("DNS over TCP takes new clients again, %{public}zu refused meanwhile",
                    {platform::logPublic(std::exchange(worker.tcpRefused, 0))});
   }
-  const std::string client = clientName("tcp", peer.address(), peer.port());
-  auto flow = ListenerStreamFlow::make(std::move(socket), worker.environment,
-                                       {.client = client,
-                                        .lookUpApp =
-                                            [this, peer, local] {
-                                              return askers_.signingIdentifier(
-                                                  platform::net::SocketProtocol::tcp,
-                                                  socketAddress(peer.address(), peer.port()),
-                                                  socketAddress(local.address(), local.port()));
-                                            },
-                                        .place = std::move(place),
-                                        .settings = connections_});
-  provider_.handleNewFlow(std::static_pointer_cast<DNSStreamFlow>(flow));
+  asio::post(target.io, [this, &target, socket = std::move(socket), peer, local,
+                         place = std::move(place)]() mutable {
+    const std::string client = clientName("tcp", peer.address(), peer.port());
+    auto flow = ListenerStreamFlow::make(std::move(socket), target.environment,
+                                         {.client = client,
+                                          .lookUpApp =
+                                              [this, peer, local] {
+                                                return askers_.signingIdentifier(
+                                                    platform::net::SocketProtocol::tcp,
+                                                    socketAddress(peer.address(), peer.port()),
+                                                    socketAddress(local.address(), local.port()));
+                                              },
+                                          .place = std::move(place),
+                                          .settings = connections_});
+    provider_.handleNewFlow(std::static_pointer_cast<DNSStreamFlow>(flow));
+  });
 }
 
+// Accepts on the first thread, each connection onto the next thread's loop in turn: the
+// connections' queries (and the upstream connection each opens) are spread over every thread.
 void DNSListener::accept(Worker& worker) {
-  worker.acceptor.async_accept([this, &worker](std::error_code error, tcp::socket socket) {
+  const auto& workers = loop_->workers;
+  Worker& target = *workers[nextTCPWorker_];
+  nextTCPWorker_ = (nextTCPWorker_ + 1) % workers.size();
+  worker.acceptor.async_accept(target.io, [this, &worker, &target](std::error_code error,
+                                                                   tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {
       if (!std::exchange(worker.acceptFailing, true)) {
@@ -523,7 +574,9 @@ void DNSListener::accept(Worker& worker) {
     std::error_code peerError;
     const auto peer = socket.remote_endpoint(peerError);
     const auto local = socket.local_endpoint(peerError);
-    if (!peerError && isLoopback(peer.address())) admit(worker, std::move(socket), peer, local);
+    if (!peerError && isLoopback(peer.address())) {
+      admit(worker, target, std::move(socket), peer, local);
+    }
     accept(worker);
   });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/ip/tcp.hpp>
+#include <asio/ip/udp.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,18 +21,20 @@
 namespace netext {
 
 // The DNS proxy on this machine: a DNS listener on a loopback address, over UDP and TCP on the
-// same port, that hands every datagram it receives to the provider as a flow of its own and
-// every accepted connection as a stream flow. The resolver the apps asked is the configured
-// upstream resolver; the asking app is found by the asker lookup.
+// same port, that hands every datagram it receives to the provider's query pipeline as a query
+// of its own (DNSProxyProvider::runQuery, its reply sent back to the datagram's sender) and every
+// accepted connection as a stream flow. The resolver the apps asked is the configured upstream
+// resolver; the asking app is found by the asker lookup.
 //
 // Datagrams are taken in batches; a query of the common shape whose name is refused is answered
 // at once from the batch (DNSProxyProvider::answerRefused), the answers of a batch given back in
-// one call, so the blocked path makes no flow and allocates nothing.
+// one call, so the blocked path allocates nothing.
 //
 // Queries from anything but a loopback address are dropped. Everything runs on threads of the
 // listener's own, each with its own loop and UDP socket on the listen port (the kernel spreads
 // the senders over them, each sender staying with one) and its own standing UDP sockets to the
-// upstream; the first also takes the TCP connections. stop() ends and joins them.
+// upstream; the first also accepts the TCP connections, handing them to every thread in turn.
+// stop() ends and joins them.
 //
 // TCP clients are bounded by the connection settings: at most so many open at once, in all and
 // per client, below the descriptor limit less a reserve (so the UDP side's upstream sockets
@@ -84,12 +89,18 @@ class DNSListener {
   void receive(Worker& worker);
   void serve(Worker& worker);
   std::size_t readBatch(Worker& worker);
-  static void sendAnswers(Worker& worker, std::size_t count);
+  static void sendBatch(Worker& worker, mmsghdr* out, std::size_t count);
+  void queueReply(Worker& worker, const asio::ip::udp::endpoint& to, platform::ByteView reply);
+  static void flushReplies(Worker& worker);
+  void runDatagram(Worker& worker, const asio::ip::udp::endpoint& sender,
+                   platform::ByteView datagram, std::optional<DNSProxyProvider::Judged> judged);
+  static void sendReply(Worker& worker, const asio::ip::udp::endpoint& to,
+                        platform::ByteView reply);
   void accept(Worker& worker);
   std::size_t tcpCapTotal() const;
   std::string tcpClient(const asio::ip::tcp::endpoint& peer, const asio::ip::tcp::endpoint& local);
-  void admit(Worker& worker, asio::ip::tcp::socket socket, const asio::ip::tcp::endpoint& peer,
-             const asio::ip::tcp::endpoint& local);
+  void admit(Worker& worker, Worker& target, asio::ip::tcp::socket socket,
+             const asio::ip::tcp::endpoint& peer, const asio::ip::tcp::endpoint& local);
 
   DNSProxyProvider& provider_;
   AskerLookup& askers_;
@@ -98,6 +109,8 @@ class DNSListener {
   const platform::Logger logger_;
   std::unique_ptr<Loop> loop_;
   std::uint16_t port_ = 0;
+  // The thread the next accepted TCP connection is served on (touched by the first thread only).
+  std::size_t nextTCPWorker_ = 0;
 };
 
 }  // namespace netext

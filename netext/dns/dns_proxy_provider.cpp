@@ -63,8 +63,9 @@ DNSMessage DNSProxyProvider::refused(const DNSMessage& query) {
 }
 
 void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
-                                const DNSFlowEnvironment& environment) {
-  const auto query = DNSMessage::parse(bytes);
+                                const DNSFlowEnvironment& environment,
+                                std::optional<Judged> judged) {
+  auto query = DNSMessage::parse(bytes);
   if (!query) {
     // Not DNS as far as can be read: relayed as it came, without judgement, but still counted,
     // as it opens an upstream connection all the same.
@@ -74,9 +75,13 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
                                             platform::Bytes answer) { reply(std::move(answer)); });
     return;
   }
-  const ProviderSnapshot snapshot = authority_.providerSnapshot();
+  const ProviderSnapshot snapshot =
+      judged ? std::move(judged->snapshot) : authority_.providerSnapshot();
   // The name is judged once; the steps below reuse the verdict.
-  const DNSDecision decision = DNSPolicy::decideWithVerdict(*query, snapshot.rules);
+  const DNSDecision decision =
+      judged ? DNSPolicy::decideOnVerdict(*query, snapshot.rules, std::move(judged->name),
+                                          judged->verdict)
+             : DNSPolicy::decideWithVerdict(*query, snapshot.rules);
   if (const auto* answered = decision.action.as<DNSAction::Answer>()) {
     if (DNSPolicy::blockReason(decision)) {
       // Looked up before the answer leaves, while the asking socket surely still exists.
@@ -88,23 +93,27 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
     }
     return route.reply(answered->message.encoded());
   }
-  forward(*query, decision, bytes, snapshot, std::move(route), environment);
+  forward(std::move(*query), decision, std::move(bytes), snapshot, std::move(route), environment);
 }
 
-std::size_t DNSProxyProvider::answerRefused(
-    platform::ByteView bytes, std::span<std::uint8_t> out,
-    const std::function<std::optional<std::string>()>& app) {
+std::size_t DNSProxyProvider::answerRefused(platform::ByteView bytes, std::span<std::uint8_t> out,
+                                            const std::function<std::optional<std::string>()>& app,
+                                            std::optional<Judged>* judged) {
   MacFilterCore::DNSQueryView::NameText text;
   const auto query = MacFilterCore::DNSQueryView::read(bytes, text);
   if (!query) return 0;
   MacFilterCore::HostName::Buffer buffer;
   const auto name = MacFilterCore::HostName::normalised(query->name, buffer);
   if (!name) return 0;
-  const ProviderSnapshot snapshot = authority_.providerSnapshot();
+  ProviderSnapshot snapshot = authority_.providerSnapshot();
   const auto verdict = snapshot.rules.verdict(*name);
-  if (!DNSPolicy::refuses(*name, verdict, snapshot.rules)) return 0;
+  const auto handOn = [&] {
+    if (judged) *judged = Judged{std::move(snapshot), std::string(*name), verdict};
+    return 0;
+  };
+  if (!DNSPolicy::refuses(*name, verdict, snapshot.rules)) return handOn();
   const std::size_t length = query->writeNXDOMAIN(out);
-  if (length == 0) return 0;
+  if (length == 0) return handOn();
   // The block as runQuery reports it: the name as asked, for address questions only.
   if (const auto reason = DNSPolicy::refusalReason(verdict)) {
     const bool address = query->type == DNSPolicy::typeA || query->type == DNSPolicy::typeAAAA;
@@ -115,17 +124,17 @@ std::size_t DNSProxyProvider::answerRefused(
   return length;
 }
 
-void DNSProxyProvider::forward(const DNSMessage& query, const DNSDecision& decision,
-                               const platform::Bytes& bytes, const ProviderSnapshot& snapshot,
-                               DNSQueryRoute route, const DNSFlowEnvironment& environment) {
+void DNSProxyProvider::forward(DNSMessage query, const DNSDecision& decision, platform::Bytes bytes,
+                               const ProviderSnapshot& snapshot, DNSQueryRoute route,
+                               const DNSFlowEnvironment& environment) {
   auto ticket = environment.limit->admit(route.client);
   if (!ticket) return route.reply(refused(query).encoded());
 
   const DNSAction::Forward& forwarded = *decision.action.as<DNSAction::Forward>();
   const auto warmed = DNSPolicy::familyQuestion(query, decision, snapshot.rules);
-  platform::Bytes sent = forwarded.safeSearchFrom ? forwarded.message.encoded() : bytes;
+  platform::Bytes sent = forwarded.safeSearchFrom ? forwarded.message.encoded() : std::move(bytes);
   // The place in the query bound is held until the answer has been handled.
-  ExchangeDone handler = [this, ticket, query, from = forwarded.safeSearchFrom,
+  ExchangeDone handler = [this, ticket, query = std::move(query), from = forwarded.safeSearchFrom,
                           reply = std::move(route.reply)](platform::Bytes upstream) {
     answer(query, from, std::move(upstream), reply);
   };
@@ -162,15 +171,22 @@ void DNSProxyProvider::answer(const DNSMessage& query,
   const auto now = clock_.now();
   if (!DNSPolicy::needsRewrite(*parsed, safeSearchFrom, query.id)) {
     // Passed on byte for byte: only the map is taught, no reply is built.
-    authority_.withHostMap(
-        [&](MacFilterCore::HostMap& map) { DNSPolicy::learn(query, *parsed, map, now); });
+    teach(DNSPolicy::lesson(query, *parsed), now);
     return reply(std::move(upstream));
   }
-  DNSMessage result;
-  authority_.withHostMap([&](MacFilterCore::HostMap& map) {
-    result = DNSPolicy::respond(query, *parsed, safeSearchFrom, map, now);
-  });
+  const DNSMessage result = DNSPolicy::reply(query, *parsed, safeSearchFrom);
+  teach(DNSPolicy::lesson(query, result), now);
   reply(result.encoded());
+}
+
+// The lesson is worked out before any lock is taken, and each address is learned under the lock
+// of its own part of the map only, which every listener thread takes for every answer.
+void DNSProxyProvider::teach(const MacFilterCore::DNSAddressLesson& lesson, platform::Date now) {
+  for (const auto& address : lesson.addresses) {
+    authority_.withHostMap(address.key, [&](MacFilterCore::HostMap& map) {
+      map.learn(address.key, lesson.host, address.ttl, now);
+    });
+  }
 }
 
 }  // namespace netext

@@ -52,17 +52,29 @@ class DNSProxyProvider {
   bool handleNewFlow(const std::shared_ptr<DNSDatagramFlow>& flow);
   bool handleNewFlow(const std::shared_ptr<DNSStreamFlow>& flow);
 
-  // The query pipeline, on the loop of the flow whose environment is given.
-  void runQuery(platform::Bytes bytes, DNSQueryRoute route, const DNSFlowEnvironment& environment);
+  // What the quick way found on a query it read but did not answer: the snapshot it judged by,
+  // the question's normalised name and the rules' verdict on it. Handed to runQuery with the
+  // same query, so that it is not judged twice.
+  struct Judged {
+    ProviderSnapshot snapshot;
+    std::string name;
+    MacFilterCore::HostVerdict verdict;
+  };
 
-  // The quick way for a refused name, taken by the listener before it makes a flow: a query of
-  // the common shape (DNSQueryView) whose name the rules refuse gets its NXDOMAIN answer written
+  // The query pipeline, on the loop of the flow whose environment is given. `judged`, when
+  // given, is what answerRefused found on these very bytes.
+  void runQuery(platform::Bytes bytes, DNSQueryRoute route, const DNSFlowEnvironment& environment,
+                std::optional<Judged> judged = std::nullopt);
+
+  // The quick way for a refused name, taken by the listener before the pipeline: a query of the
+  // common shape (DNSQueryView) whose name the rules refuse gets its NXDOMAIN answer written
   // into `answer`, and its block reported, exactly as runQuery would, without allocating (the
   // asking app, asked of `app` only while an agent listens for blocks, may). Returns the
-  // answer's length; 0 when the query must take the general way (runQuery), which then judges
-  // it from the start.
+  // answer's length; 0 when the query must take the general way (runQuery), with `judged` set
+  // to what was found when the query could be read and judged.
   std::size_t answerRefused(platform::ByteView query, std::span<std::uint8_t> answer,
-                            const std::function<std::optional<std::string>()>& app);
+                            const std::function<std::optional<std::string>()>& app,
+                            std::optional<Judged>* judged = nullptr);
 
   // The refusal given instead of forwarding when too many queries are in flight: the query's id
   // and questions, RCODE 5.
@@ -73,9 +85,10 @@ class DNSProxyProvider {
 
  private:
   // `decision` is decide's forward of the query, with the verdict it was made on.
-  void forward(const MacFilterCore::DNSMessage& query, const MacFilterCore::DNSDecision& decision,
-               const platform::Bytes& bytes, const ProviderSnapshot& snapshot, DNSQueryRoute route,
+  void forward(MacFilterCore::DNSMessage query, const MacFilterCore::DNSDecision& decision,
+               platform::Bytes bytes, const ProviderSnapshot& snapshot, DNSQueryRoute route,
                const DNSFlowEnvironment& environment);
+  void teach(const MacFilterCore::DNSAddressLesson& lesson, platform::Date now);
   void answer(const MacFilterCore::DNSMessage& query,
               const std::optional<std::string>& safeSearchFrom, platform::Bytes upstream,
               const std::function<void(platform::Bytes)>& reply);

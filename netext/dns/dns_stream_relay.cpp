@@ -40,8 +40,9 @@ void DNSStreamRelay::took(platform::Bytes data) {
   while (auto frame = DNSFraming::take(buffer_)) {
     took = true;
     std::array<std::uint8_t, 2 + kQuickAnswerRoom> answer;
-    const std::size_t length = provider_.answerRefused(*frame, std::span(answer).subspan(2),
-                                                       [flow = flow_] { return flow->app(); });
+    std::optional<DNSProxyProvider::Judged> judged;
+    const std::size_t length = provider_.answerRefused(
+        *frame, std::span(answer).subspan(2), [flow = flow_] { return flow->app(); }, &judged);
     if (length > 0) {
       answer[0] = static_cast<std::uint8_t>(length >> 8);
       answer[1] = static_cast<std::uint8_t>(length);
@@ -62,7 +63,7 @@ void DNSStreamRelay::took(platform::Bytes data) {
     };
     route.app = [flow = flow_] { return flow->app(); };
     route.client = flow_->client();
-    provider_.runQuery(std::move(*frame), std::move(route), environment);
+    provider_.runQuery(std::move(*frame), std::move(route), environment, std::move(judged));
   }
   if (!answered.empty()) flow_->write(std::move(answered));
   // Told whenever whole queries came, answered at once or not: a client asking keeps its

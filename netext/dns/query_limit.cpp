@@ -18,8 +18,9 @@ QueryLimit::Ticket QueryLimit::admit(const std::string& client) {
   do {
     if (taken >= total_) return nullptr;
   } while (!inFlight_.compare_exchange_weak(taken, taken + 1, std::memory_order_relaxed));
+  auto& stripe = stripeOf(client);
+  const std::string* key = nullptr;
   {
-    auto& stripe = stripeOf(client);
     std::lock_guard lock(stripe.mutex);
     auto found = stripe.inFlight.find(client);
     if (found == stripe.inFlight.end()) {
@@ -27,25 +28,26 @@ QueryLimit::Ticket QueryLimit::admit(const std::string& client) {
         inFlight_.fetch_sub(1, std::memory_order_relaxed);
         return nullptr;
       }
-      stripe.inFlight.emplace(client, 1);
+      found = stripe.inFlight.emplace(client, 1).first;
     } else if (found->second >= perClient_) {
       inFlight_.fetch_sub(1, std::memory_order_relaxed);
       return nullptr;
     } else {
       ++found->second;
     }
+    // The client's entry stays (and its key where it is) while any of its tickets is held, so
+    // the ticket finds it again through its key rather than a copy of the name.
+    key = &found->first;
   }
   // The ticket keeps the limit alive, so it may be let go after its owner has gone.
-  auto self = shared_from_this();
-  return Ticket(static_cast<const void*>(this),
-                [self, client](const void*) { self->release(client); });
+  return Ticket(static_cast<const void*>(this), [self = shared_from_this(), &stripe, key](
+                                                    const void*) { self->release(stripe, *key); });
 }
 
-void QueryLimit::release(const std::string& client) {
+void QueryLimit::release(Stripe& stripe, const std::string& key) {
   {
-    auto& stripe = stripeOf(client);
     std::lock_guard lock(stripe.mutex);
-    const auto found = stripe.inFlight.find(client);
+    const auto found = stripe.inFlight.find(key);
     if (found != stripe.inFlight.end() && --found->second == 0) stripe.inFlight.erase(found);
   }
   inFlight_.fetch_sub(1, std::memory_order_relaxed);

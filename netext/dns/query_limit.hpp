@@ -41,7 +41,8 @@ class QueryLimit : public std::enable_shared_from_this<QueryLimit> {
 
   QueryLimit(std::size_t total, std::size_t perClient) : total_(total), perClient_(perClient) {}
   Stripe& stripeOf(std::string_view client) const;
-  void release(const std::string& client);
+  // Gives back a place of the client whose entry in `stripe` has this key (the entry's own).
+  void release(Stripe& stripe, const std::string& key);
 
   const std::size_t total_;
   const std::size_t perClient_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <asio/buffer.hpp>
+#include <cerrno>
 #include <span>
 
 #include "platform/crypto/crypto_error.hpp"
@@ -12,8 +13,8 @@ namespace {
 
 // Waiting queries are looked over this many times in one time-out.
 constexpr int kSweepsPerTimeout = 16;
-// Answers read from one socket per wake-up before the loop's other work gets its turn.
-constexpr int kReadsPerWake = 64;
+// Batches of answers read from one socket per wake-up before the loop's other work gets its turn.
+constexpr int kBatchesPerWake = 4;
 
 std::chrono::steady_clock::duration toDuration(double seconds) {
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -46,7 +47,13 @@ UDPUpstreamPool::UDPUpstreamPool(asio::io_context& io, asio::ip::udp::endpoint r
                                                            std::chrono::milliseconds(1))),
       sockets_(sockets),
       timer_(io),
-      buffer_(std::make_unique_for_overwrite<std::array<std::uint8_t, 65536>>()) {}
+      room_(std::make_unique_for_overwrite<std::uint8_t[]>(kBatch * kMaxDatagram)) {
+  for (std::size_t i = 0; i < kBatch; ++i) {
+    vectors_[i] = {room_.get() + i * kMaxDatagram, kMaxDatagram};
+    batch_[i].msg_hdr.msg_iov = &vectors_[i];
+    batch_[i].msg_hdr.msg_iovlen = 1;
+  }
+}
 
 std::size_t UDPUpstreamPool::waiting() const {
   std::size_t count = 0;
@@ -157,14 +164,23 @@ void UDPUpstreamPool::awaitAnswers(const std::shared_ptr<Socket>& socket) {
                             });
 }
 
+// Takes the answers waiting on the socket a batch at a time, until fewer than a batch came (the
+// socket is then empty, or what came meanwhile wakes it again) or a wake's share is read.
 void UDPUpstreamPool::readAnswers(const std::shared_ptr<Socket>& socket) {
-  for (int read = 0; read < kReadsPerWake && socket->socket.is_open(); ++read) {
-    std::error_code error;
-    const auto length = socket->socket.receive(asio::buffer(*buffer_), 0, error);
-    if (error == asio::error::would_block) return;
-    // Other errors (the resolver's port unreachable, say) leave the queries to their time-out.
-    if (error) continue;
-    answered(socket, platform::ByteView(buffer_->data(), length));
+  for (int batch = 0; batch < kBatchesPerWake && socket->socket.is_open(); ++batch) {
+    const int received =
+        ::recvmmsg(socket->socket.native_handle(), batch_.data(), kBatch, MSG_DONTWAIT, nullptr);
+    if (received < 0) {
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+      // Other errors (the resolver's port unreachable, say) leave the queries to their
+      // time-out; the error is cleared by being reported.
+      continue;
+    }
+    for (int i = 0; i < received; ++i) {
+      answered(socket, platform::ByteView(room_.get() + static_cast<std::size_t>(i) * kMaxDatagram,
+                                          batch_[static_cast<std::size_t>(i)].msg_len));
+    }
+    if (static_cast<std::size_t>(received) < kBatch) return;
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
@@ -100,7 +102,13 @@ class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
   std::size_t opened_ = 0;
   asio::steady_timer timer_;
   bool timerArmed_ = false;
-  std::unique_ptr<std::array<std::uint8_t, 65536>> buffer_;
+  // Answers are taken from the kernel a batch at a time, each slot into its own part of the
+  // room. The room is reserved, not touched: only the pages answers land on become resident.
+  static constexpr std::size_t kBatch = 32;
+  static constexpr std::size_t kMaxDatagram = 65536;
+  std::unique_ptr<std::uint8_t[]> room_;
+  std::array<mmsghdr, kBatch> batch_{};
+  std::array<iovec, kBatch> vectors_{};
   // Random ids drawn ahead, a batch at a time; the next one to use.
   std::array<std::uint16_t, 256> ids_{};
   std::size_t nextId_ = 256;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "netext/wire/dns_framing.hpp"
 
@@ -58,6 +59,13 @@ struct Exchange {
     finished = true;
     timer.cancel();
     std::error_code ignored;
+    if constexpr (std::is_same_v<Socket, asio::ip::tcp::socket>) {
+      // A connection carries one query and nothing more is sent on it, so it is reset rather
+      // than shut down: a graceful close would leave its local port waiting out TIME_WAIT, and
+      // at a few hundred TCP queries a second (a connection each) the ephemeral ports would
+      // soon all be waiting, every new connection searching through them or finding none.
+      if (socket.is_open()) socket.set_option(asio::socket_base::linger(true, 0), ignored);
+    }
     socket.close(ignored);
     ExchangeDone call = std::move(done);
     call(std::move(answer));
@@ -113,18 +121,82 @@ void receiveStream(const std::shared_ptr<TCPExchange>& self) {
 
 }  // namespace
 
-AnswerMatch::AnswerMatch(platform::ByteView sent) : sent_(DNSMessage::parse(sent)) {}
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A message's id, question count and first question read in place: the name's labels joined by
+// "." in lower case into `text`, as the full reader gives them (but lowered). None when the
+// header or that question cannot be read this way (a compressed name included, which the full
+// reader then judges).
+struct FirstQuestion {
+  std::uint16_t id = 0;
+  std::uint16_t questions = 0;
+  std::string_view name;
+  std::uint16_t type = 0;
+  std::uint16_t qclass = 0;
+};
+
+std::optional<FirstQuestion> readFirstQuestion(platform::ByteView message,
+                                               std::array<char, 256>& text) {
+  constexpr std::size_t kHeader = 12;
+  if (message.size() < kHeader) return std::nullopt;
+  FirstQuestion read;
+  read.id = static_cast<std::uint16_t>((message[0] << 8) | message[1]);
+  read.questions = static_cast<std::uint16_t>((message[4] << 8) | message[5]);
+  if (read.questions == 0) return read;
+  std::size_t at = kHeader;
+  std::size_t length = 0;
+  for (;;) {
+    if (at >= message.size()) return std::nullopt;
+    const std::size_t label = message[at++];
+    if (label == 0) break;
+    if (label > 63 || at + label > message.size()) return std::nullopt;
+    if (length + (length > 0 ? 1 : 0) + label > text.size()) return std::nullopt;
+    if (length > 0) text[length++] = '.';
+    for (std::size_t i = 0; i < label; ++i) {
+      text[length++] = lower(static_cast<char>(message[at + i]));
+    }
+    at += label;
+  }
+  if (at + 4 > message.size()) return std::nullopt;
+  read.name = std::string_view(text.data(), length);
+  read.type = static_cast<std::uint16_t>((message[at] << 8) | message[at + 1]);
+  read.qclass = static_cast<std::uint16_t>((message[at + 2] << 8) | message[at + 3]);
+  return read;
+}
+
+}  // namespace
+
+AnswerMatch::AnswerMatch(platform::ByteView sent) {
+  const auto parsed = DNSMessage::parse(sent);
+  if (!parsed) return;
+  readable_ = true;
+  id_ = parsed->id;
+  if (parsed->questions.empty()) return;
+  const auto& asked = parsed->questions.front();
+  std::string name(withoutRootDot(asked.name));
+  for (char& c : name) c = lower(c);
+  question_ = Question{std::move(name), asked.type, asked.qclass};
+}
 
 bool AnswerMatch::operator()(platform::ByteView answer) const {
-  if (!sent_) return true;
+  if (!readable_) return true;
+  std::array<char, 256> text;
+  if (const auto got = readFirstQuestion(answer, text)) {
+    if (got->id != id_) return false;
+    if (!question_) return got->questions == 0;
+    return got->questions > 0 && got->type == question_->type && got->qclass == question_->qclass &&
+           got->name == question_->name;
+  }
+  // Not of the plain shape: the full reader decides.
   const auto got = DNSMessage::parse(answer);
-  if (!got || got->id != sent_->id) return false;
-  if (sent_->questions.empty()) return got->questions.empty();
+  if (!got || got->id != id_) return false;
+  if (!question_) return got->questions.empty();
   if (got->questions.empty()) return false;
-  const auto& asked = sent_->questions.front();
   const auto& answered = got->questions.front();
-  return answered.type == asked.type && answered.qclass == asked.qclass &&
-         sameName(answered.name, asked.name);
+  return answered.type == question_->type && answered.qclass == question_->qclass &&
+         sameName(answered.name, question_->name);
 }
 
 void exchangeOverUDP(asio::io_context& io, const asio::ip::udp::endpoint& resolver,

@@ -6,6 +6,7 @@
 #include <asio/ip/udp.hpp>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "netext/wire/dns_message.hpp"
 #include "platform/core/bytes.hpp"
@@ -15,16 +16,27 @@ namespace netext {
 // Tells an upstream's answer to the query that was sent from any other message arriving on the
 // same connection: the answer must have the query's id and its first question (name in any
 // letter case, type, class). A query that cannot be read was relayed as it came and takes the
-// first message that arrives; an answer that cannot be read answers nothing.
+// first message that arrives; an answer whose header and first question cannot be read answers
+// nothing. Only those of the answer are read, in place (every answer comes here, and most are
+// the one awaited); the rest of it is read by whoever takes it.
 class AnswerMatch {
  public:
   explicit AnswerMatch(platform::ByteView sent);
   bool operator()(platform::ByteView answer) const;
   // Whether the query could be read, so that only its answers match.
-  bool readable() const { return sent_.has_value(); }
+  bool readable() const { return readable_; }
 
  private:
-  std::optional<MacFilterCore::DNSMessage> sent_;
+  bool readable_ = false;
+  std::uint16_t id_ = 0;
+  // The first question, with its name in lower case without the root's dot; none when the
+  // query has no question.
+  struct Question {
+    std::string name;
+    std::uint16_t type = 0;
+    std::uint16_t qclass = 0;
+  };
+  std::optional<Question> question_;
 };
 
 // Called exactly once, on the loop, with the resolver's answer, or with empty bytes when the

@@ -175,8 +175,9 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
   FlowFacts facts = flowFacts(flow);
   if (!facts.host && facts.address) {
     const platform::Date now = parts_.clock.now();
-    parts_.authority.withHostMap(
-        [&](MacFilterCore::HostMap& map) { facts.mappedHost = map.host(*facts.address, now); });
+    parts_.authority.withHostMap(*facts.address, [&](MacFilterCore::HostMap& map) {
+      facts.mappedHost = map.host(*facts.address, now);
+    });
   }
   const ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
   const FlowVerdict::Judged judged =

@@ -22,8 +22,9 @@ void FakeProviderAuthority::recordBlock(MacFilterCore::BlockReason reason, bool 
   blocks_.push_back({reason, fromBrowser, host ? std::optional<std::string>(*host) : std::nullopt});
 }
 
-void FakeProviderAuthority::withHostMap(
-    const std::function<void(MacFilterCore::HostMap&)>& work) {
+// One map for every address.
+void FakeProviderAuthority::withHostMap(std::string_view,
+                                        const std::function<void(MacFilterCore::HostMap&)>& work) {
   std::lock_guard guard(lock_);
   work(hostMap_);
 }

@@ -26,7 +26,8 @@ class FakeProviderAuthority final : public ProviderAuthority {
   ProviderSnapshot providerSnapshot() override;
   void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
                    std::optional<std::string_view> host) override;
-  void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) override;
+  void withHostMap(std::string_view address,
+                   const std::function<void(MacFilterCore::HostMap&)>& work) override;
   void dnsProxyStarted() override;
   void dnsProxyStopped(long reason) override;
   void filterStarted() override;

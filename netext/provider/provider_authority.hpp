@@ -45,10 +45,13 @@ class ProviderAuthority {
   virtual void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
                            std::optional<std::string_view> host) = 0;
 
-  // Runs `work` with the address map under the map's own lock (not the state lock, so teaching
-  // it never waits on a snapshot): the DNS proxy teaches it, the content filter reads it. The
-  // work must be short and must not take another lock.
-  virtual void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) = 0;
+  // Runs `work` with the part of the address map that holds `address` (a HostMap::key), under
+  // that part's own lock (not the state lock, so teaching it never waits on a snapshot): the DNS
+  // proxy teaches it, the content filter reads it. The owner may keep the map in parts by
+  // address, so that threads teaching different addresses seldom wait on one another; the work
+  // is to touch that address only. It must be short and must not take another lock.
+  virtual void withHostMap(std::string_view address,
+                           const std::function<void(MacFilterCore::HostMap&)>& work) = 0;
 
   // The DNS proxy started or stopped (with the system's stop reason): noted in the state and
   // in the health ledger's dns layer.

@@ -13,14 +13,13 @@ HostMap::HostMap(std::size_t capacity) : capacity_(std::max<std::size_t>(capacit
 void HostMap::learn(std::string_view address, std::string_view host, std::uint32_t ttl,
                     platform::Date now) {
   const double lifetime = std::clamp(static_cast<double>(ttl), minTTL, maxTTL);
-  const Entry entry{std::string(host), now.adding(lifetime)};
-  if (const auto found = entries_.find(address); found != entries_.end()) {
-    found->second = entry;
-    return;  // a refresh keeps its place in line; nothing was added, nothing to compact
-  }
+  // One walk of the table finds the address or puts it in; a new one then takes its place in
+  // line, and the oldest goes when the map has grown past its capacity.
+  const auto [at, added] = entries_.try_emplace(std::string(address));
+  at->second = Entry{std::string(host), now.adding(lifetime)};
+  if (!added) return;  // a refresh keeps its place in line; nothing was added, nothing to compact
   order_.emplace_back(address);
-  if (entries_.size() >= capacity_) evictOne();
-  entries_.emplace(std::string(address), entry);
+  if (entries_.size() > capacity_) evictOne();
   if (head_ > compactionThreshold && order_.size() < 2 * head_) {
     order_.erase(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(head_));
     head_ = 0;
@@ -29,11 +28,7 @@ void HostMap::learn(std::string_view address, std::string_view host, std::uint32
 
 void HostMap::evictOne() {
   while (head_ < order_.size()) {
-    const auto found = entries_.find(order_[head_++]);
-    if (found != entries_.end()) {
-      entries_.erase(found);
-      return;
-    }
+    if (entries_.erase(order_[head_++]) > 0) return;
   }
 }
 

@@ -145,9 +145,9 @@ std::string Authority::applicationIdentifier() const {
 
 // The providers.
 
-void Authority::withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) {
-  std::lock_guard guard(hostMapLock_);
-  work(state_.hostMap);
+void Authority::withHostMap(std::string_view address,
+                            const std::function<void(MacFilterCore::HostMap&)>& work) {
+  hostMap_.with(address, work);
 }
 
 void Authority::dnsProxyStarted() {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "lib/health/heartbeat.hpp"
+#include "netext/provider/provider_authority.hpp"
 #include "netext/rules/host_hashes.hpp"
 #include "netext/service/authority_heartbeat.hpp"
 #include "netext/service/authority_state.hpp"
@@ -34,8 +35,8 @@
 #include "netext/service/block_summary.hpp"
 #include "netext/service/enforced_files.hpp"
 #include "netext/service/heartbeat_facts.hpp"
+#include "netext/service/host_map_parts.hpp"
 #include "netext/service/layer_health.hpp"
-#include "netext/provider/provider_authority.hpp"
 #include "netext/service/rule_adoption.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/core/bytes.hpp"
@@ -102,7 +103,8 @@ class Authority final : public ProviderAuthority,
   ProviderSnapshot providerSnapshot() override;
   void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
                    std::optional<std::string_view> host) override;
-  void withHostMap(const std::function<void(MacFilterCore::HostMap&)>& work) override;
+  void withHostMap(std::string_view address,
+                   const std::function<void(MacFilterCore::HostMap&)>& work) override;
   void dnsProxyStarted() override;
   void dnsProxyStopped(long reason) override;
   void filterStarted() override;
@@ -189,9 +191,10 @@ class Authority final : public ProviderAuthority,
   const Settings settings_;
 
   mutable std::mutex stateLock_;
-  // Guards state_.hostMap alone: the map is touched only through withHostMap.
-  std::mutex hostMapLock_;
   AuthorityState state_;
+  // The address map, apart from the state and in parts of their own locks: touched only through
+  // withHostMap.
+  HostMapParts hostMap_{AuthorityState::hostMapCapacity};
   // The bundle in force, indexed once per bundle; under the state lock.
   std::shared_ptr<const MacFilterCore::BundleHostIndex> index_;
 

@@ -58,7 +58,7 @@ using SnapshotMaker = std::function<ProviderSnapshot(const MacPolicy::PolicyDocu
 // Everything the network extension enforces and knows, as one value. Its owner keeps it behind
 // one lock; every rule that reads or changes it runs with that lock held.
 struct AuthorityState {
-  // Addresses the DNS proxy remembers for the content filter.
+  // Addresses the DNS proxy remembers for the content filter (its owner keeps that map apart).
   static constexpr std::size_t hostMapCapacity = 50000;
 
   explicit AuthorityState(std::shared_ptr<const MacPolicy::ContinuousClockSource> clockSource);
@@ -72,7 +72,6 @@ struct AuthorityState {
   MacPolicy::TrustedClock clock;
   MacHealth::HealthLedger ledger;
   MacHealth::CrashLoopGuard crashLoop;
-  MacFilterCore::HostMap hostMap{hostMapCapacity};
   // Reasons in order of appearance; each at most once.
   std::vector<std::string> standing;
   bool filterRunning = false;

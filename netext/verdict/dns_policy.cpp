@@ -93,18 +93,26 @@ HostSet aliasChain(const DNSMessage& reply, const std::string& start) {
   return reached;
 }
 
-// Learns, under the name asked for, the addresses of the records owned by a name on the alias
-// chain from it. Any other address in the answer is not taught: an upstream could otherwise
-// make the map name an address after a host it was never asked about.
-void learnAddresses(const DNSMessage& reply, const std::string& host, HostMap& map,
-                    platform::Date now) {
-  const HostSet chain = aliasChain(reply, host);
+// What to learn under the name asked for: the addresses of the records owned by a name on the
+// alias chain from it. Any other address in the answer is not taught: an upstream could
+// otherwise make the map name an address after a host it was never asked about.
+DNSAddressLesson addressLesson(const DNSMessage& reply, std::string host) {
+  DNSAddressLesson lesson;
+  // Without aliases (the common answer) the chain is the host alone: no set is built.
+  const bool aliased = std::any_of(reply.answers.begin(), reply.answers.end(),
+                                   [](const auto& r) { return r.type == DNSPolicy::typeCNAME; });
+  const HostSet chain = aliased ? aliasChain(reply, host) : HostSet{};
+  HostName::Buffer buffer;
   for (const auto& record : reply.answers) {
     if (record.type != DNSPolicy::typeA && record.type != DNSPolicy::typeAAAA) continue;
-    const auto owner = HostName::normalised(record.name);
-    if (!owner || !chain.contains(*owner)) continue;
-    if (const auto key = HostMap::key(record.data)) map.learn(*key, host, record.ttl, now);
+    const auto owner = HostName::normalised(record.name, buffer);
+    if (!owner || (aliased ? !chain.contains(*owner) : *owner != host)) continue;
+    if (auto key = HostMap::key(record.data)) {
+      lesson.addresses.push_back({std::move(*key), record.ttl});
+    }
   }
+  lesson.host = std::move(host);
+  return lesson;
 }
 
 // The reason of a verdict that refuses the name in DNS.
@@ -155,13 +163,18 @@ DNSDecision DNSPolicy::decideWithVerdict(const DNSMessage& query, const FilterRu
   if (!name) return DNSDecision{DNSAction::forward(query), std::nullopt, std::nullopt};
   // Judged even for a name that is always refused: its block is still reported by its reason.
   const HostVerdict verdict = rules.verdict(*name);
-  if (refuses(*name, verdict, rules)) {
+  return decideOnVerdict(query, rules, std::move(*name), verdict);
+}
+
+DNSDecision DNSPolicy::decideOnVerdict(const DNSMessage& query, const FilterRules& rules,
+                                       std::string name, const HostVerdict& verdict) {
+  if (refuses(name, verdict, rules)) {
     return DNSDecision{DNSAction::answer(query.nxdomain()), std::move(name), verdict};
   }
-  if (auto target = rules.safeSearchTarget(*name)) {
+  if (auto target = rules.safeSearchTarget(name)) {
     DNSMessage rewritten = query;
     rewritten.questions.front().name = std::move(*target);
-    return DNSDecision{DNSAction::forward(std::move(rewritten), *name), std::move(name), verdict};
+    return DNSDecision{DNSAction::forward(std::move(rewritten), name), std::move(name), verdict};
   }
   return DNSDecision{DNSAction::forward(query), std::move(name), verdict};
 }
@@ -235,19 +248,35 @@ DNSUpstream DNSPolicy::upstream(const DNSDecision& decision, const FilterRules& 
 DNSMessage DNSPolicy::respond(const DNSMessage& query, const DNSMessage& upstream,
                               const std::optional<std::string>& safeSearchFrom, HostMap& map,
                               platform::Date now) {
+  DNSMessage built = reply(query, upstream, safeSearchFrom);
+  lesson(query, built).teach(map, now);
+  return built;
+}
+
+DNSMessage DNSPolicy::reply(const DNSMessage& query, const DNSMessage& upstream,
+                            const std::optional<std::string>& safeSearchFrom) {
   DNSMessage reply = upstream.withoutECH();
   reply.id = query.id;
   if (safeSearchFrom && !upstream.questions.empty() && !query.questions.empty()) {
     reply.questions = {query.questions.front()};
     reply.answers.insert(reply.answers.begin(), safeSearchAlias(*safeSearchFrom, upstream));
   }
-  if (const auto host = nameOf(query)) learnAddresses(reply, *host, map, now);
   return reply;
 }
 
 void DNSPolicy::learn(const DNSMessage& query, const DNSMessage& upstream, HostMap& map,
                       platform::Date now) {
-  if (const auto host = nameOf(query)) learnAddresses(upstream, *host, map, now);
+  lesson(query, upstream).teach(map, now);
+}
+
+DNSAddressLesson DNSPolicy::lesson(const DNSMessage& query, const DNSMessage& upstream) {
+  auto host = nameOf(query);
+  if (!host) return {};
+  return addressLesson(upstream, std::move(*host));
+}
+
+void DNSAddressLesson::teach(HostMap& map, platform::Date now) const {
+  for (const auto& address : addresses) map.learn(address.key, host, address.ttl, now);
 }
 
 bool DNSPolicy::needsRewrite(const DNSMessage& upstream,

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "netext/rules/block_reason.hpp"
-#include "netext/wire/dns_message.hpp"
 #include "netext/rules/filter_rules.hpp"
 #include "netext/rules/host_map.hpp"
 #include "netext/rules/host_set.hpp"
 #include "netext/rules/host_verdict.hpp"
+#include "netext/wire/dns_message.hpp"
 #include "platform/core/date.hpp"
 
 namespace MacFilterCore {
@@ -86,6 +87,24 @@ struct DNSDecision {
   friend bool operator==(const DNSDecision&, const DNSDecision&) = default;
 };
 
+// What an answer teaches the address map, worked out with no lock held so that the map's lock
+// is held only for the learning itself: the host asked for and, for each address record owned
+// by a name on its alias chain, the address's key (HostMap::key) and time to live.
+struct DNSAddressLesson {
+  struct Address {
+    std::string key;
+    std::uint32_t ttl = 0;
+    friend bool operator==(const Address&, const Address&) = default;
+  };
+  std::string host;
+  std::vector<Address> addresses;
+
+  bool empty() const { return addresses.empty(); }
+  // Learns every address under the host, in the answer's order.
+  void teach(HostMap& map, platform::Date now) const;
+  friend bool operator==(const DNSAddressLesson&, const DNSAddressLesson&) = default;
+};
+
 // The decisions of the DNS proxy, as pure functions of the parsed messages, the rules snapshot
 // and the time. Every decision looks at the first question only. Only respond changes
 // anything: the address map it is handed, which its caller guards.
@@ -105,6 +124,10 @@ struct DNSPolicy {
   // decide, with the name and verdict it was made on. The overloads below that take a decision
   // expect one made by this function on the same query and rules.
   static DNSDecision decideWithVerdict(const DNSMessage& query, const FilterRules& rules);
+  // decideWithVerdict for a query whose first question's normalised name and the rules' verdict
+  // on it were found already (by a reader of the same query): the same decision, not judged again.
+  static DNSDecision decideOnVerdict(const DNSMessage& query, const FilterRules& rules,
+                                     std::string name, const HostVerdict& verdict);
   // The rule decide answers NXDOMAIN by, for a normalised name and the rules' verdict on it.
   static bool refuses(std::string_view name, const HostVerdict& verdict, const FilterRules& rules);
   // Why a name with this verdict is refused; none when it is not, or only as always refused.
@@ -143,10 +166,15 @@ struct DNSPolicy {
   static DNSMessage respond(const DNSMessage& query, const DNSMessage& upstream,
                             const std::optional<std::string>& safeSearchFrom, HostMap& map,
                             platform::Date now);
+  // respond's reply alone; what it teaches the map is lesson(query, reply).
+  static DNSMessage reply(const DNSMessage& query, const DNSMessage& upstream,
+                          const std::optional<std::string>& safeSearchFrom);
   // What respond teaches the map, for an answer that needs no rewrite (needsRewrite false): the
   // same addresses, learned without building the reply.
   static void learn(const DNSMessage& query, const DNSMessage& upstream, HostMap& map,
                     platform::Date now);
+  // What learn teaches, for its caller to teach under the map's lock.
+  static DNSAddressLesson lesson(const DNSMessage& query, const DNSMessage& upstream);
 
   // Whether the upstream's bytes must be replaced by the encoded result of respond: after a
   // safe-search rewrite, when keys were stripped, or when the answer's id is not the query's.

@@ -37,7 +37,8 @@ struct DNSProxySettings {
 
   // Threads taking UDP queries, each with a socket of its own on the listen port (the kernel
   // spreads the senders over them) and its own connections to the upstream resolver. TCP
-  // queries are taken by the first. 0 counts as 1, and more than 64 as 64.
+  // connections are accepted by the first and served by each in turn. 0 counts as 1, and more
+  // than 64 as 64.
   std::size_t listenerThreads = defaultDNSListenerThreads();
 };
 

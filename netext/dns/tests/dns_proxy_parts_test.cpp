@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "netext/dns/query_limit.hpp"
@@ -20,6 +26,14 @@ TEST(AnswerMatchTest, TakesOnlyTheAnswerWithTheQuerysIdAndQuestion) {
   otherClass.questions[0].qclass = 3;
   DNSMessage noQuestion = query;
   noQuestion.questions.clear();
+  // Only the header and the first question are read: a broken record after them is the taker's
+  // to judge, while a question name that points into itself cannot be read at all.
+  Bytes brokenTail = answerTo(query);
+  brokenTail[7] = 1;  // one answer record, of which only two bytes follow
+  brokenTail.insert(brokenTail.end(), {0xC0, 0x0C});
+  Bytes loopingName = answerTo(query);
+  loopingName.resize(12);
+  loopingName.insert(loopingName.end(), {0xC0, 0x0C, 0, 1, 0, 1});
   struct Case {
     std::string label;
     Bytes answer;
@@ -34,12 +48,43 @@ TEST(AnswerMatchTest, TakesOnlyTheAnswerWithTheQuerysIdAndQuestion) {
       {"another class", answerTo(otherClass), false},
       {"no question", noQuestion.encoded(), false},
       {"not DNS", Bytes{0x12, 0x34, 0x81}, false},
+      {"broken after the question", brokenTail, true},
+      {"question name pointing into itself", loopingName, false},
   };
   const AnswerMatch match(query.encoded());
   for (const auto& c : cases) EXPECT_EQ(match(c.answer), c.taken) << c.label;
 
   // A query that cannot be read has nothing to match: the first answer is taken.
   EXPECT_TRUE(AnswerMatch(Bytes{1, 2, 3})(Bytes{9}));
+}
+
+// A connection carries one query, so once its answer is in it is reset, not shut down: the
+// resolver sees the reset, and no local port is left waiting out TIME_WAIT.
+TEST(ExchangeOverTCPTest, TheConnectionIsResetOnceTheAnswerIsIn) {
+  asio::io_context io;
+  asio::ip::tcp::acceptor resolver(io, {asio::ip::make_address("127.0.0.1"), 0});
+  const auto query = makeQuery("www.example.com", 0x4242);
+  std::optional<Bytes> answer;
+  exchangeOverTCP(io, resolver.local_endpoint(), query.encoded(), 5,
+                  [&](Bytes got) { answer = std::move(got); });
+  std::thread loop([&io] { io.run(); });
+
+  asio::ip::tcp::socket peer(io);
+  resolver.accept(peer);
+  std::array<std::uint8_t, 512> buffer{};
+  Bytes received;
+  while (!MacFilterCore::DNSFraming::take(received)) {
+    const auto length = peer.read_some(asio::buffer(buffer));
+    received.insert(received.end(), buffer.begin(), buffer.begin() + length);
+  }
+  asio::write(peer,
+              asio::buffer(*MacFilterCore::DNSFraming::frame(makeAnswer(query, {}).encoded())));
+  std::error_code error;
+  while (!error) peer.read_some(asio::buffer(buffer), error);
+  EXPECT_EQ(error, asio::error::connection_reset);
+  loop.join();
+  ASSERT_TRUE(answer && DNSMessage::parse(*answer));
+  EXPECT_EQ(DNSMessage::parse(*answer)->id, 0x4242);
 }
 
 TEST(QueryLimitTest, BoundsQueriesPerClientAndOverAllAndGivesPlacesBack) {

@@ -139,7 +139,7 @@ class DNSProxyTest : public ::testing::TestWithParam<Transport> {
   std::optional<std::string> learned(const std::string& address) {
     std::optional<std::string> host;
     authority_.withHostMap(
-        [&](MacFilterCore::HostMap& map) { host = map.host(address, clock_.now()); });
+        address, [&](MacFilterCore::HostMap& map) { host = map.host(address, clock_.now()); });
     return host;
   }
 
@@ -380,6 +380,30 @@ TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves)
   }
   EXPECT_EQ(blocked, 24u);
   EXPECT_EQ(authority_.blocks().size(), 24u);
+
+  // TCP connections are handed to the threads in turn: every one of several connections open at
+  // once is served, forwarded and refused names alike.
+  std::vector<std::unique_ptr<TcpClient>> streams;
+  for (std::uint16_t i = 0; i < 6; ++i) {
+    streams.push_back(std::make_unique<TcpClient>(listener.port()));
+    Bytes both = *MacFilterCore::DNSFraming::frame(
+        makeQuery("www.example.com", static_cast<std::uint16_t>(300 + i)).encoded());
+    const auto refused = *MacFilterCore::DNSFraming::frame(
+        makeQuery("adult.example", static_cast<std::uint16_t>(400 + i)).encoded());
+    both.insert(both.end(), refused.begin(), refused.end());
+    streams.back()->send(both);
+  }
+  for (std::uint16_t i = 0; i < 6; ++i) {
+    std::vector<std::uint16_t> ids;
+    for (int reply = 0; reply < 2; ++reply) {
+      const auto frame = streams[i]->readFrame();
+      ASSERT_TRUE(frame) << "connection " << i;
+      ids.push_back(parsed(frame).id);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::uint16_t>{static_cast<std::uint16_t>(300 + i),
+                                               static_cast<std::uint16_t>(400 + i)}));
+  }
 
   // The threads share the port among themselves only: another listener may not join them.
   auto same = made;

@@ -244,7 +244,7 @@ TEST_F(FilterDataProviderTest, StopCompletesOnceWhicheverComesFirst) {
 // New flows.
 
 TEST_F(FilterDataProviderTest, NewFlowVerdictsByDecision) {
-  authority.withHostMap([&](MacFilterCore::HostMap& map) {
+  authority.withHostMap("93.184.216.40", [&](MacFilterCore::HostMap& map) {
     map.learn("93.184.216.40", "adult.example", 300, clock.now());
   });
   struct Case {

@@ -139,7 +139,15 @@ TEST_F(DNSPolicyTest, DecideRefusesBlockedAndRefusedNamesAndForwardsTheRest) {
     } else {
       EXPECT_EQ(action, DNSAction::forward(c.query)) << label;
     }
-    EXPECT_EQ(DNSPolicy::decideWithVerdict(c.query, rules(c.adult)).action, action) << label;
+    const auto decision = DNSPolicy::decideWithVerdict(c.query, rules(c.adult));
+    EXPECT_EQ(decision.action, action) << label;
+    // Handed the name and verdict a reader of the same query found, the same decision.
+    if (decision.name && decision.verdict) {
+      EXPECT_EQ(
+          DNSPolicy::decideOnVerdict(c.query, rules(c.adult), *decision.name, *decision.verdict),
+          decision)
+          << label;
+    }
   }
 }
 
@@ -422,6 +430,12 @@ TEST_F(DNSPolicyRespondTest, OnlyAddressesOnTheAliasChainFromTheNameAskedForAreL
     DNSPolicy::learn(query("www.example.com"), upstream, learned, kNow);
     EXPECT_EQ(learned.host("198.51.100.7", kNow), fresh.host("198.51.100.7", kNow)) << c.label;
     EXPECT_EQ(learned.size(), fresh.size()) << c.label;
+    // The lesson, worked out before the map is touched, holds exactly that.
+    const auto lesson = DNSPolicy::lesson(query("www.example.com"), upstream);
+    EXPECT_EQ(lesson.host, "www.example.com") << c.label;
+    using Addresses = std::vector<DNSAddressLesson::Address>;
+    const Addresses expected = c.learned ? Addresses{{"198.51.100.7", 300}} : Addresses{};
+    EXPECT_EQ(lesson.addresses, expected) << c.label;
   }
 }
 
