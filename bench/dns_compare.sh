@@ -320,6 +320,13 @@ measure() {
   # The allowed names straight to the stub: what dnsperf and the stub cost without any server.
   bench_full_pass "$run-stub-alone" "$stub_port" "$data/queries-allowed.txt"
   fig[$run.stub.qps]=$m_qps
+  # One query at a time over a TCP connection of its own, reset once answered, as ours asks the
+  # resolver for every forwarded TCP query (the others keep one connection, or ask over UDP):
+  # what that way costs by itself.
+  local probe
+  probe=$("$server" tcp-probe "$stub_port" --queries 2000 2>/dev/null || true)
+  fig[$run.tcpprobe.tcp.p50]=$(awk '$1 == "tcp-probe" { print $2 }' <<<"$probe")
+  fig[$run.tcpprobe.tcp.p99]=$(awk '$1 == "tcp-probe" { print $3 }' <<<"$probe")
 }
 
 for ((run = 1; run <= runs; run++)); do
@@ -428,7 +435,9 @@ table=$(
     "load average $load_before before, $load_after after; $namespace"
   echo "list: $hosts names, each blocked with its subdomains (NXDOMAIN); allowed names forwarded" \
     "to one local stub (TTL 300), which alone answers $(median qps stub | sed 's/^-$/?/') qps" \
-    "(median; dnsperf against the stub alone)"
+    "(median; dnsperf against the stub alone); a query over a TCP connection of its own to the" \
+    "stub, one at a time, takes p50 $(median tcp.p50 tcpprobe) ms and p99 $(median tcp.p99 tcpprobe) ms" \
+    "from connecting to the answer (what ours pays upstream for each forwarded TCP query)"
   echo "ours: $ours_title; no cache"
   echo "dnsmasq $(dnsmasq --version | awk 'NR == 1 { print $3 }'): address=/name/ per name," \
     "--cache-size=0, --dns-forward-max=1024, one thread"

@@ -1,5 +1,5 @@
 // The DNS proxy under load: the program that bench/dns_proxy_bench.sh and bench/dns_compare.sh
-// drive with dnsperf. Five commands:
+// drive with dnsperf. Six commands:
 //
 //   names DIR [--hosts N] [--queries N] [--key PRIVATE]
 //       Writes the test data to DIR: a signed rule bundle listing N hosts "blocked-<i>.example"
@@ -20,6 +20,11 @@
 //       Asks 127.0.0.1:PORT for NAME's A record over UDP every few milliseconds until an answer
 //       comes, then prints "answer RCODE MS" (the answer's code and the milliseconds waited) and
 //       ends with 0. Ends with 1 when S seconds (120) pass, or when process PID ends first.
+//   tcp-probe PORT [--queries N]
+//       Asks 127.0.0.1:PORT N times (1,000) one after another over TCP, each query over a new
+//       connection reset once answered (as the DNS proxy asks a resolver over TCP), and prints
+//       "tcp-probe P50 P99" (milliseconds from connecting to the answer): what that way of asking
+//       costs by itself.
 //   free-port
 //       Prints a port of 127.0.0.1 that is free for both UDP and TCP, for a resolver that must be
 //       given its port.
@@ -561,6 +566,60 @@ int probe(const Options& options, Clock::time_point started) {
   return 1;
 }
 
+// One query over a new TCP connection, reset once the answer is in; the milliseconds it took
+// from connecting, or none when it failed.
+std::optional<double> tcpExchange(std::uint16_t port, const platform::Bytes& query) {
+  const auto started = Clock::now();
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return std::nullopt;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  platform::Bytes frame{static_cast<std::uint8_t>(query.size() >> 8),
+                        static_cast<std::uint8_t>(query.size())};
+  frame.insert(frame.end(), query.begin(), query.end());
+  bool answered = false;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      ::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size())) {
+    platform::Bytes got;
+    std::array<std::uint8_t, 4096> buffer;
+    for (;;) {
+      const auto length = ::recv(fd, buffer.data(), buffer.size(), 0);
+      if (length <= 0) break;
+      got.insert(got.end(), buffer.begin(), buffer.begin() + length);
+      if (got.size() >= 2 && got.size() >= 2 + (std::size_t{got[0]} << 8 | got[1])) {
+        answered = true;
+        break;
+      }
+    }
+  }
+  const linger reset{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+  ::close(fd);
+  if (!answered) return std::nullopt;
+  return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+}
+
+int tcpProbe(const Options& options) {
+  std::vector<double> took;
+  for (std::size_t i = 0; i < options.queries; ++i) {
+    const auto query = probeQuery(allowedQuery(i), static_cast<std::uint16_t>(i % 0xFFFF + 1));
+    if (const auto ms = tcpExchange(options.port, query)) took.push_back(*ms);
+  }
+  if (took.empty()) {
+    std::cerr << "tcp-probe: no answer from port " << options.port << "\n";
+    return 1;
+  }
+  std::sort(took.begin(), took.end());
+  const auto at = [&](double share) {
+    return took[std::min(took.size() - 1, static_cast<std::size_t>(share * took.size()))];
+  };
+  std::cout << std::fixed << std::setprecision(3) << "tcp-probe " << at(0.5) << " " << at(0.99)
+            << std::endl;
+  return 0;
+}
+
 // A port the kernel picks for UDP that TCP can bind too; both sockets are closed again, so
 // another program may take it in between, which its start then reports.
 int printFreePort() {
@@ -601,11 +660,16 @@ Options parse(int argc, char** argv) {
   options.command = argv[1];
   int at = 2;
   if (options.command == "free-port") return options;
+  if (options.command == "tcp-probe") {
+    if (argc < 3) throw std::invalid_argument("tcp-probe needs a port");
+    options.port = portArgument(argv[at++]);
+    options.queries = 1000;
+  }
   if (options.command == "probe") {
     if (argc < 4) throw std::invalid_argument("probe needs a port and a name");
     options.port = portArgument(argv[at++]);
     options.probeName = argv[at++];
-  } else if (options.command != "stub") {
+  } else if (options.command != "stub" && options.command != "tcp-probe") {
     if (argc < 3) throw std::invalid_argument("no data folder");
     options.dir = argv[at++];
   }
@@ -652,6 +716,7 @@ void usage() {
                "--upstream-port P]\n"
                "                              [--threads N] [--system-askers]\n"
                "       dns_proxy_bench_server probe PORT NAME [--pid PID] [--timeout S]\n"
+               "       dns_proxy_bench_server tcp-probe PORT [--queries N]\n"
                "       dns_proxy_bench_server free-port\n";
 }
 
@@ -681,6 +746,7 @@ int main(int argc, char** argv) {
     if (options.command == "serve") return serve(options, signals, started);
     if (options.command == "probe") return probe(options, started);
     if (options.command == "free-port") return printFreePort();
+    if (options.command == "tcp-probe") return tcpProbe(options);
     usage();
     return 2;
   } catch (const std::exception& error) {

@@ -156,6 +156,7 @@ struct DNSListener::Worker {
   std::array<iovec, kBatch> replyVectors{};
   std::size_t repliesQueued = 0;
   bool flushQueued = false;
+  bool answering = false;  // the upstream pool is handing out answers
   // The TCP clients of the first: their cap (made at start) and its bound over all clients, the
   // connections refused since the cap was last logged, and whether accepting fails (out of
   // descriptors) since it was logged.
@@ -293,6 +294,12 @@ void DNSListener::start() {
     environment.resolverTCP = tcp::endpoint(upstream, settings_.upstreamPort);
     environment.upstreamUDP = UDPUpstreamPool::make(worker->io, environment.resolverUDP,
                                                     settings_.upstreamTimeoutSeconds);
+    // The replies a wake's answers made leave together, before the loop waits again.
+    environment.upstreamUDP->watchAnswers([worker = worker.get()] { worker->answering = true; },
+                                          [worker = worker.get()] {
+                                            worker->answering = false;
+                                            flushReplies(*worker);
+                                          });
     worker->local = udp::endpoint(listen, port_);
     receive(*worker);
   }
@@ -439,8 +446,9 @@ void DNSListener::runDatagram(Worker& worker, const udp::endpoint& sender,
 }
 
 // A reply from upstream, kept with the others that come in the same turn of the loop and given
-// to the kernel with them in one call once the turn's work is done (upstream answers come in
-// batches too). A reply too long for the batch's room goes at once.
+// to the kernel with them in one call: when the upstream pool has handed out the answers that
+// woke it (they come in batches), or else once the turn's other work is done. A reply too long
+// for the batch's room goes at once.
 void DNSListener::queueReply(Worker& worker, const udp::endpoint& to, platform::ByteView reply) {
   if (reply.size() > kReplyRoom || to.size() > sizeof(sockaddr_storage)) {
     return sendReply(worker, to, reply);
@@ -456,7 +464,9 @@ void DNSListener::queueReply(Worker& worker, const udp::endpoint& to, platform::
   header.msg_namelen = static_cast<socklen_t>(to.size());
   header.msg_iov = &worker.replyVectors[slot];
   header.msg_iovlen = 1;
-  if (!std::exchange(worker.flushQueued, true)) {
+  // Queued while the pool hands out answers, the reply leaves when it has done so; otherwise
+  // once the loop's present work is done.
+  if (!worker.answering && !std::exchange(worker.flushQueued, true)) {
     asio::post(worker.io, [&worker] {
       worker.flushQueued = false;
       flushReplies(worker);

@@ -159,7 +159,9 @@ void UDPUpstreamPool::awaitAnswers(const std::shared_ptr<Socket>& socket) {
   socket->socket.async_wait(asio::ip::udp::socket::wait_read,
                             [self = shared_from_this(), socket](std::error_code error) {
                               if (error || !socket->socket.is_open()) return;
+                              if (self->beforeAnswers_) self->beforeAnswers_();
                               self->readAnswers(socket);
+                              if (self->afterAnswers_) self->afterAnswers_();
                               if (socket->socket.is_open()) self->awaitAnswers(socket);
                             });
 }

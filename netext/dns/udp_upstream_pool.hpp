@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -52,6 +53,14 @@ class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
   // The same promise as exchangeOverUDP: `done` is called exactly once, on the loop, with the
   // answer or with empty bytes when the exchange failed or timed out.
   void exchange(platform::Bytes query, ExchangeDone done);
+
+  // Called on the loop around each handing out of the answers that woke it: `before` first, and
+  // `after` once they have all been handed out, before the loop waits again, so that what they
+  // made (replies to apps, say) can leave together, and at once.
+  void watchAnswers(std::function<void()> before, std::function<void()> after) {
+    beforeAnswers_ = std::move(before);
+    afterAnswers_ = std::move(after);
+  }
 
   // Queries waiting for an answer, and sockets opened so far (replacements included).
   std::size_t waiting() const;
@@ -102,6 +111,8 @@ class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
   std::size_t opened_ = 0;
   asio::steady_timer timer_;
   bool timerArmed_ = false;
+  std::function<void()> beforeAnswers_;
+  std::function<void()> afterAnswers_;
   // Answers are taken from the kernel a batch at a time, each slot into its own part of the
   // room. The room is reserved, not touched: only the pages answers land on become resident.
   static constexpr std::size_t kBatch = 32;

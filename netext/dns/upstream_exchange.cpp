@@ -169,6 +169,16 @@ std::optional<FirstQuestion> readFirstQuestion(platform::ByteView message,
 }  // namespace
 
 AnswerMatch::AnswerMatch(platform::ByteView sent) {
+  // A query whose header and first question read in place is matched by them; only another
+  // shape of query takes the full reader, which tells whether it can be matched at all.
+  std::array<char, 256> text;
+  if (const auto read = readFirstQuestion(sent, text)) {
+    readable_ = true;
+    id_ = read->id;
+    if (read->questions > 0)
+      question_ = Question{std::string(read->name), read->type, read->qclass};
+    return;
+  }
   const auto parsed = DNSMessage::parse(sent);
   if (!parsed) return;
   readable_ = true;

@@ -17,8 +17,8 @@ namespace netext {
 // same connection: the answer must have the query's id and its first question (name in any
 // letter case, type, class). A query that cannot be read was relayed as it came and takes the
 // first message that arrives; an answer whose header and first question cannot be read answers
-// nothing. Only those of the answer are read, in place (every answer comes here, and most are
-// the one awaited); the rest of it is read by whoever takes it.
+// nothing. Only the header and first question of either are read, in place (every query and
+// every answer comes here); the rest of an answer is read by whoever takes it.
 class AnswerMatch {
  public:
   explicit AnswerMatch(platform::ByteView sent);

@@ -56,6 +56,13 @@ TEST(AnswerMatchTest, TakesOnlyTheAnswerWithTheQuerysIdAndQuestion) {
 
   // A query that cannot be read has nothing to match: the first answer is taken.
   EXPECT_TRUE(AnswerMatch(Bytes{1, 2, 3})(Bytes{9}));
+  // One whose header and question read is matched by them, whatever follows.
+  Bytes brokenQuery = query.encoded();
+  brokenQuery[11] = 1;  // one additional record, of which nothing follows
+  const AnswerMatch byQuestion(brokenQuery);
+  EXPECT_TRUE(byQuestion.readable());
+  EXPECT_TRUE(byQuestion(answerTo(query)));
+  EXPECT_FALSE(byQuestion(answerTo(makeQuery("www.example.org", 0x1234))));
 }
 
 // A connection carries one query, so once its answer is in it is reset, not shut down: the
