@@ -370,6 +370,14 @@ class BenchAuthority final : public netext::ProviderAuthority {
     std::lock_guard guard(lock_);
     return snapshot_;
   }
+  // The snapshot never changes: each thread keeps its first one, as the program's threads keep
+  // theirs while the state stands.
+  std::shared_ptr<const netext::ProviderSnapshot> keptSnapshot(
+      netext::SnapshotKeep& keep) override {
+    if (!keep.snapshot)
+      keep.snapshot = std::make_shared<const netext::ProviderSnapshot>(providerSnapshot());
+    return keep.snapshot;
+  }
   void recordBlock(MacFilterCore::BlockReason, bool, std::optional<std::string_view>) override {
     blocks_.fetch_add(1, std::memory_order_relaxed);
   }

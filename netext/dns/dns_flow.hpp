@@ -12,11 +12,30 @@
 
 #include "netext/dns/loop_gate.hpp"
 #include "netext/dns/query_limit.hpp"
+#include "netext/provider/provider_authority.hpp"
 #include "platform/core/bytes.hpp"
 
 namespace netext {
 
 class UDPUpstreamPool;
+
+// The loops a loop's upstream TCP exchanges are made on, each in turn. Touched on the owning loop
+// only.
+class ExchangeLoops {
+ public:
+  explicit ExchangeLoops(std::vector<asio::io_context*> loops) : loops_(std::move(loops)) {}
+  // The next loop in turn; none when there are none.
+  asio::io_context* next() {
+    if (loops_.empty()) return nullptr;
+    auto* loop = loops_[next_];
+    next_ = (next_ + 1) % loops_.size();
+    return loop;
+  }
+
+ private:
+  std::vector<asio::io_context*> loops_;
+  std::size_t next_ = 0;
+};
 
 // What every flow of one listener's loop shares: its loop, the resolver its apps' queries go to,
 // the time an exchange with it may take, the bound on queries in flight (over all the listener's
@@ -30,6 +49,12 @@ struct DNSFlowEnvironment {
   std::shared_ptr<LoopGate> gate;
   // The loop's standing UDP sockets to the resolver; without it each UDP query opens its own.
   std::shared_ptr<UDPUpstreamPool> upstreamUDP = nullptr;
+  // The snapshot the loop's queries are judged by, kept while it holds (ProviderAuthority::
+  // keptSnapshot); touched on the loop only.
+  std::shared_ptr<SnapshotKeep> snapshots = std::make_shared<SnapshotKeep>();
+  // Where the upstream TCP exchanges of the loop's stream flows are made; without it, on the loop
+  // itself. An exchange made on another loop completes there.
+  std::shared_ptr<ExchangeLoops> tcpExchangeLoops = nullptr;
 };
 
 // The part every flow has: the asking app and the client it is counted as.

@@ -307,8 +307,14 @@ void DNSListener::start() {
   first.tcpCapTotal = tcpCapTotal();
   first.tcpCap = QueryLimit::make(
       first.tcpCapTotal, std::min(first.tcpCapTotal, connections_.maxTCPConnectionsPerClient));
+  // The first thread serves the TCP clients; the upstream connections their queries open (the
+  // costly part: a handshake and a reset each) are made on the other threads in turn.
+  std::vector<asio::io_context*> exchangeLoops;
+  for (auto& worker : loop->workers) {
+    if (worker.get() != &first || loop->workers.size() == 1) exchangeLoops.push_back(&worker->io);
+  }
+  first.environment.tcpExchangeLoops = std::make_shared<ExchangeLoops>(std::move(exchangeLoops));
   loop_ = std::move(loop);
-  nextTCPWorker_ = 0;
   accept(first);
   provider_.startProxy();
   for (auto& worker : loop_->workers) {
@@ -325,6 +331,11 @@ void DNSListener::stop(long reason) {
   // arriving later find the gates closed.
   for (auto& worker : loop_->workers) worker->environment.gate->close();
   closeAll(loop_->workers);
+  // The other threads' loops may hold work of the first's TCP clients (an upstream exchange's
+  // way back to its connection), so they go before the first's loop, whose sockets that work
+  // still owns.
+  auto& workers = loop_->workers;
+  while (!workers.empty()) workers.pop_back();
   loop_.reset();
 }
 
@@ -398,7 +409,7 @@ std::size_t DNSListener::readBatch(Worker& worker) {
                                       worker.in[i].msg_len);
     std::optional<DNSProxyProvider::Judged> judged;
     const std::size_t length = provider_.answerRefused(
-        datagram, worker.answers[answered],
+        datagram, worker.answers[answered], *worker.environment.snapshots,
         [&] {
           return askers_.signingIdentifier(platform::net::SocketProtocol::udp,
                                            socketAddress(sender.address(), sender.port()),
@@ -518,10 +529,10 @@ std::string DNSListener::tcpClient(const tcp::endpoint& peer, const tcp::endpoin
   return "address " + unmapped(peer.address()).to_string();
 }
 
-// Counts the connection under the TCP cap on the accepting thread (which alone logs refusals),
-// then starts its flow on the loop of the thread it was accepted onto.
-void DNSListener::admit(Worker& worker, Worker& target, tcp::socket socket,
-                        const tcp::endpoint& peer, const tcp::endpoint& local) {
+// Counts the connection under the TCP cap (the accepting thread alone logs refusals), then starts
+// its flow on the accepting thread's loop.
+void DNSListener::admit(Worker& worker, tcp::socket socket, const tcp::endpoint& peer,
+                        const tcp::endpoint& local) {
   auto& cap = *worker.tcpCap;
   const std::string owner = tcpClient(peer, local);
   auto place = cap.admit(owner);
@@ -542,32 +553,28 @@ void DNSListener::admit(Worker& worker, Worker& target, tcp::socket socket,
     logger_.notice("DNS over TCP takes new clients again, %{public}zu refused meanwhile",
                    {platform::logPublic(std::exchange(worker.tcpRefused, 0))});
   }
-  asio::post(target.io, [this, &target, socket = std::move(socket), peer, local,
-                         place = std::move(place)]() mutable {
-    const std::string client = clientName("tcp", peer.address(), peer.port());
-    auto flow = ListenerStreamFlow::make(std::move(socket), target.environment,
-                                         {.client = client,
-                                          .lookUpApp =
-                                              [this, peer, local] {
-                                                return askers_.signingIdentifier(
-                                                    platform::net::SocketProtocol::tcp,
-                                                    socketAddress(peer.address(), peer.port()),
-                                                    socketAddress(local.address(), local.port()));
-                                              },
-                                          .place = std::move(place),
-                                          .settings = connections_});
-    provider_.handleNewFlow(std::static_pointer_cast<DNSStreamFlow>(flow));
-  });
+  const std::string client = clientName("tcp", peer.address(), peer.port());
+  auto flow = ListenerStreamFlow::make(std::move(socket), worker.environment,
+                                       {.client = client,
+                                        .lookUpApp =
+                                            [this, peer, local] {
+                                              return askers_.signingIdentifier(
+                                                  platform::net::SocketProtocol::tcp,
+                                                  socketAddress(peer.address(), peer.port()),
+                                                  socketAddress(local.address(), local.port()));
+                                            },
+                                        .place = std::move(place),
+                                        .settings = connections_});
+  provider_.handleNewFlow(std::static_pointer_cast<DNSStreamFlow>(flow));
 }
 
-// Accepts on the first thread, each connection onto the next thread's loop in turn: the
-// connections' queries (and the upstream connection each opens) are spread over every thread.
+// Accepts on the first thread, which serves the connections itself: under load one loop takes
+// several of a connection's queries in a read and writes their replies together, where loops of
+// their own would each wake for every query. The upstream connections their forwarded queries
+// open are made on the other threads (the stream flow's environment's exchange loops).
 void DNSListener::accept(Worker& worker) {
-  const auto& workers = loop_->workers;
-  Worker& target = *workers[nextTCPWorker_];
-  nextTCPWorker_ = (nextTCPWorker_ + 1) % workers.size();
-  worker.acceptor.async_accept(target.io, [this, &worker, &target](std::error_code error,
-                                                                   tcp::socket socket) {
+  worker.acceptor.async_accept(worker.io, [this, &worker](std::error_code error,
+                                                          tcp::socket socket) {
     if (error == asio::error::operation_aborted) return;
     if (error) {
       if (!std::exchange(worker.acceptFailing, true)) {
@@ -581,11 +588,15 @@ void DNSListener::accept(Worker& worker) {
       return;
     }
     worker.acceptFailing = false;
+    // Replies go out as soon as they are written: each is a whole message its client waits for,
+    // and holding a small one back until the previous one is acknowledged only adds latency.
+    std::error_code delayError;
+    socket.set_option(tcp::no_delay(true), delayError);
     std::error_code peerError;
     const auto peer = socket.remote_endpoint(peerError);
     const auto local = socket.local_endpoint(peerError);
     if (!peerError && isLoopback(peer.address())) {
-      admit(worker, target, std::move(socket), peer, local);
+      admit(worker, std::move(socket), peer, local);
     }
     accept(worker);
   });

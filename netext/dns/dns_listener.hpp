@@ -33,8 +33,9 @@ namespace netext {
 // Queries from anything but a loopback address are dropped. Everything runs on threads of the
 // listener's own, each with its own loop and UDP socket on the listen port (the kernel spreads
 // the senders over them, each sender staying with one) and its own standing UDP sockets to the
-// upstream; the first also accepts the TCP connections, handing them to every thread in turn.
-// stop() ends and joins them.
+// upstream; the first also accepts the TCP connections and serves them, the upstream TCP
+// connection each of their forwarded queries opens being made on the other threads in turn (its
+// answer brought back to the first). stop() ends and joins them.
 //
 // TCP clients are bounded by the connection settings: at most so many open at once, in all and
 // per client, below the descriptor limit less a reserve (so the UDP side's upstream sockets
@@ -99,8 +100,8 @@ class DNSListener {
   void accept(Worker& worker);
   std::size_t tcpCapTotal() const;
   std::string tcpClient(const asio::ip::tcp::endpoint& peer, const asio::ip::tcp::endpoint& local);
-  void admit(Worker& worker, Worker& target, asio::ip::tcp::socket socket,
-             const asio::ip::tcp::endpoint& peer, const asio::ip::tcp::endpoint& local);
+  void admit(Worker& worker, asio::ip::tcp::socket socket, const asio::ip::tcp::endpoint& peer,
+             const asio::ip::tcp::endpoint& local);
 
   DNSProxyProvider& provider_;
   AskerLookup& askers_;
@@ -109,8 +110,6 @@ class DNSListener {
   const platform::Logger logger_;
   std::unique_ptr<Loop> loop_;
   std::uint16_t port_ = 0;
-  // The thread the next accepted TCP connection is served on (touched by the first thread only).
-  std::size_t nextTCPWorker_ = 0;
 };
 
 }  // namespace netext

@@ -75,8 +75,9 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
                                             platform::Bytes answer) { reply(std::move(answer)); });
     return;
   }
-  const ProviderSnapshot snapshot =
-      judged ? std::move(judged->snapshot) : authority_.providerSnapshot();
+  const auto held =
+      judged ? std::move(judged->snapshot) : authority_.keptSnapshot(*environment.snapshots);
+  const ProviderSnapshot& snapshot = *held;
   // The name is judged once; the steps below reuse the verdict.
   const DNSDecision decision =
       judged ? DNSPolicy::decideOnVerdict(*query, snapshot.rules, std::move(judged->name),
@@ -97,6 +98,7 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
 }
 
 std::size_t DNSProxyProvider::answerRefused(platform::ByteView bytes, std::span<std::uint8_t> out,
+                                            SnapshotKeep& snapshots,
                                             const std::function<std::optional<std::string>()>& app,
                                             std::optional<Judged>* judged) {
   MacFilterCore::DNSQueryView::NameText text;
@@ -105,10 +107,11 @@ std::size_t DNSProxyProvider::answerRefused(platform::ByteView bytes, std::span<
   MacFilterCore::HostName::Buffer buffer;
   const auto name = MacFilterCore::HostName::normalised(query->name, buffer);
   if (!name) return 0;
-  ProviderSnapshot snapshot = authority_.providerSnapshot();
+  auto held = authority_.keptSnapshot(snapshots);
+  const ProviderSnapshot& snapshot = *held;
   const auto verdict = snapshot.rules.verdict(*name);
   const auto handOn = [&] {
-    if (judged) *judged = Judged{std::move(snapshot), std::string(*name), verdict};
+    if (judged) *judged = Judged{std::move(held), std::string(*name), verdict};
     return 0;
   };
   if (!DNSPolicy::refuses(*name, verdict, snapshot.rules)) return handOn();

@@ -56,7 +56,7 @@ class DNSProxyProvider {
   // the question's normalised name and the rules' verdict on it. Handed to runQuery with the
   // same query, so that it is not judged twice.
   struct Judged {
-    ProviderSnapshot snapshot;
+    std::shared_ptr<const ProviderSnapshot> snapshot;
     std::string name;
     MacFilterCore::HostVerdict verdict;
   };
@@ -71,8 +71,10 @@ class DNSProxyProvider {
   // into `answer`, and its block reported, exactly as runQuery would, without allocating (the
   // asking app, asked of `app` only while an agent listens for blocks, may). Returns the
   // answer's length; 0 when the query must take the general way (runQuery), with `judged` set
-  // to what was found when the query could be read and judged.
+  // to what was found when the query could be read and judged. Judged by the snapshot kept in
+  // `snapshots` (the calling loop's own).
   std::size_t answerRefused(platform::ByteView query, std::span<std::uint8_t> answer,
+                            SnapshotKeep& snapshots,
                             const std::function<std::optional<std::string>()>& app,
                             std::optional<Judged>* judged = nullptr);
 

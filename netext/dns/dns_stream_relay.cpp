@@ -42,7 +42,8 @@ void DNSStreamRelay::took(platform::Bytes data) {
     std::array<std::uint8_t, 2 + kQuickAnswerRoom> answer;
     std::optional<DNSProxyProvider::Judged> judged;
     const std::size_t length = provider_.answerRefused(
-        *frame, std::span(answer).subspan(2), [flow = flow_] { return flow->app(); }, &judged);
+        *frame, std::span(answer).subspan(2), *environment.snapshots,
+        [flow = flow_] { return flow->app(); }, &judged);
     if (length > 0) {
       answer[0] = static_cast<std::uint8_t>(length >> 8);
       answer[1] = static_cast<std::uint8_t>(length);
@@ -54,8 +55,16 @@ void DNSStreamRelay::took(platform::Bytes data) {
     DNSQueryRoute route;
     route.askResolver = [flow = flow_](platform::Bytes query, ExchangeDone done) {
       const auto& environment = flow->environment();
-      exchangeOverTCP(environment.io, environment.resolverTCP, std::move(query),
-                      environment.timeoutSeconds, std::move(done));
+      auto* loop = environment.tcpExchangeLoops ? environment.tcpExchangeLoops->next() : nullptr;
+      if (loop == nullptr || loop == &environment.io) {
+        return exchangeOverTCP(environment.io, environment.resolverTCP, std::move(query),
+                               environment.timeoutSeconds, std::move(done));
+      }
+      asio::post(*loop,
+                 [loop, resolver = environment.resolverTCP, timeout = environment.timeoutSeconds,
+                  query = std::move(query), done = std::move(done)]() mutable {
+                   exchangeOverTCP(*loop, resolver, std::move(query), timeout, std::move(done));
+                 });
     };
     route.reply = [self = shared_from_this()](platform::Bytes reply) {
       asio::post(self->flow_->environment().io,

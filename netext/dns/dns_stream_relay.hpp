@@ -10,7 +10,8 @@ class DNSProxyProvider;
 
 // Relays the DNS stream of one app over TCP: the bytes read are cut into frames, each frame's
 // query goes through the provider's pipeline with the asked resolver reached over a TCP
-// connection of its own, and each reply goes back framed. When the app stops sending, the
+// connection of its own (made on the next of the environment's exchange loops, or on the flow's
+// own loop without them), and each reply goes back framed. When the app stops sending, the
 // stream is closed for writing as soon as no reply is outstanding. The flow is told how many
 // replies are outstanding, for its idle time-out. All of its state is touched
 // on the loop only, and every reply of the pipeline is queued onto it rather than written in

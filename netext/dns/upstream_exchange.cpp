@@ -1,10 +1,13 @@
 #include "netext/dns/upstream_exchange.hpp"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <array>
 #include <asio/buffer.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <string_view>
@@ -230,15 +233,34 @@ void exchangeOverTCP(asio::io_context& io, const asio::ip::tcp::endpoint& resolv
   auto self = std::make_shared<TCPExchange>(io, std::move(query), std::move(done));
   self->frame = std::move(*framed);
   self->startTimer(timeoutSeconds, self);
-  self->socket.async_connect(resolver, [self](std::error_code error) {
-    if (self->finished) return;
-    if (error) return self->finish({});
-    asio::async_write(self->socket, asio::buffer(self->frame),
-                      [self](std::error_code error, std::size_t) {
-                        if (error) self->finish({});
-                      });
-    receiveStream(self);
-  });
+  std::error_code error;
+  self->socket.open(resolver.protocol(), error);
+  if (!error) self->socket.non_blocking(true, error);
+  if (error) return self->finish({});
+  // A resolver on this machine has taken the connection by the time connect returns, and the
+  // frame goes at once; only a connection still being made is waited on.
+  const int socket = self->socket.native_handle();
+  if (::connect(socket, resolver.data(), static_cast<socklen_t>(resolver.size())) != 0 &&
+      errno != EINPROGRESS) {
+    return self->finish({});
+  }
+  const auto sent = ::send(socket, self->frame.data(), self->frame.size(), MSG_NOSIGNAL);
+  if (sent == static_cast<ssize_t>(self->frame.size())) return receiveStream(self);
+  if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != ENOTCONN) {
+    return self->finish({});
+  }
+  const std::size_t written = sent > 0 ? static_cast<std::size_t>(sent) : 0;
+  self->socket.async_wait(
+      asio::ip::tcp::socket::wait_write, [self, written](std::error_code error) {
+        if (self->finished) return;
+        if (error) return self->finish({});
+        asio::async_write(self->socket,
+                          asio::buffer(self->frame.data() + written, self->frame.size() - written),
+                          [self](std::error_code error, std::size_t) {
+                            if (error) self->finish({});
+                          });
+        receiveStream(self);
+      });
 }
 
 }  // namespace netext

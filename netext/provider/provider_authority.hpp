@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "netext/verdict/app_network_rules.hpp"
 #include "netext/rules/block_reason.hpp"
 #include "netext/rules/filter_rules.hpp"
 #include "netext/rules/host_map.hpp"
+#include "netext/verdict/app_network_rules.hpp"
+#include "platform/core/date.hpp"
 
 namespace netext {
 
@@ -27,6 +30,22 @@ struct ProviderSnapshot {
   bool tellsBlocks = true;
 };
 
+// A snapshot one thread keeps for the queries it judges, so that it does not take the owner's
+// state lock for every query, with what tells whether it still holds: it was taken at the
+// owner's present count of changes, in the present minute of the local day, and the time lies in
+// [from, until). Touched by its own thread only; filled by ProviderAuthority::keptSnapshot.
+struct SnapshotKeep {
+  std::shared_ptr<const ProviderSnapshot> snapshot;
+  std::uint64_t generation = 0;
+  int minute = -1;
+  platform::Date from;
+  platform::Date until;
+
+  bool holds(std::uint64_t changes, int atMinute, platform::Date now) const noexcept {
+    return snapshot && generation == changes && minute == atMinute && from <= now && now < until;
+  }
+};
+
 // The operations the DNS proxy and the content filter use of the extension's single owner of
 // the enforced state. The owner implements it; the providers are built with a reference to it,
 // so tests drive them with a fake.
@@ -38,6 +57,16 @@ class ProviderAuthority {
   // resting sites and browser doors filled in, `peek` false while safe mode lasts. Takes and
   // releases the state lock itself; never fails.
   virtual ProviderSnapshot providerSnapshot() = 0;
+
+  // The same snapshot, kept in `keep` by the calling thread and taken again only when it no
+  // longer holds: the owner's state changed, the minute turned, a rest or safe mode ended, or at
+  // most a second passed (after which a block listener that went away is no longer counted). The
+  // shared snapshot is the calling thread's own, so passing it on costs no shared count. This
+  // default takes a fresh snapshot every time.
+  virtual std::shared_ptr<const ProviderSnapshot> keptSnapshot(SnapshotKeep& keep) {
+    keep.snapshot = std::make_shared<const ProviderSnapshot>(providerSnapshot());
+    return keep.snapshot;
+  }
 
   // One block. Counted by reason; a block from a browser is also told to the agent, at most
   // once a second for the same host. The caller holds no lock. The host is copied only when

@@ -120,6 +120,8 @@ void Authority::recheck(const std::string& after) {
 
 void Authority::withState(const std::function<void(AuthorityState&)>& work) {
   std::lock_guard guard(stateLock_);
+  // Any work may change what a snapshot holds: every kept snapshot is taken again.
+  changes_.fetch_add(1, std::memory_order_release);
   work(state_);
 }
 

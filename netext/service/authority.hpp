@@ -16,6 +16,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,9 @@ class Authority final : public ProviderAuthority,
   // What a provider judges by: the stored snapshot with this minute, resting sites, doors and
   // safe mode filled in.
   ProviderSnapshot providerSnapshot() override;
+  // Kept for at most keptSeconds, and less when safe mode or a rest ends sooner.
+  std::shared_ptr<const ProviderSnapshot> keptSnapshot(SnapshotKeep& keep) override;
+  static constexpr double keptSeconds = 1.0;
   void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
                    std::optional<std::string_view> host) override;
   void withHostMap(std::string_view address,
@@ -175,6 +179,10 @@ class Authority final : public ProviderAuthority,
   ProviderSnapshot buildSnapshot(const MacPolicy::PolicyDocument& policy,
                                  const MacFilterCore::RuleBundle* bundle, bool peek);
   SnapshotMaker snapshotMaker();
+  // The snapshot at `now` and `minute`; with `keep`, also the count of changes it was taken at
+  // and the time until which it holds.
+  ProviderSnapshot takeSnapshot(platform::Date now, int minute, SnapshotKeep* keep);
+  static platform::Date keptUntil(const AuthorityState& state, platform::Date now);
   std::function<platform::Date()> wallClock() const;
   void recheck(const std::string& after);
   AuthorityHeartbeat* heartbeatLink() const;
@@ -192,6 +200,9 @@ class Authority final : public ProviderAuthority,
 
   mutable std::mutex stateLock_;
   AuthorityState state_;
+  // How many times the state was handed out for change (withState) or a block listener came:
+  // counted under the state lock before the change, read without it by keptSnapshot.
+  std::atomic<std::uint64_t> changes_{0};
   // The address map, apart from the state and in parts of their own locks: touched only through
   // withHostMap.
   HostMapParts hostMap_{AuthorityState::hostMapCapacity};

@@ -113,6 +113,8 @@ std::int64_t Authority::adoptRules(Bytes bundle) {
 bool Authority::subscribe(const std::shared_ptr<platform::xpc::Connection>& connection) {
   if (!connection) return false;
   subscribers_.subscribe(connection);
+  // Kept snapshots are taken again, so the listener hears of the very next block.
+  changes_.fetch_add(1, std::memory_order_release);
   return true;
 }
 

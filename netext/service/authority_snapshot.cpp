@@ -95,7 +95,22 @@ SnapshotMaker Authority::snapshotMaker() {
 
 ProviderSnapshot Authority::providerSnapshot() {
   const auto now = clock_->now();
+  return takeSnapshot(now, settings_.calendar.minuteOfDay(now).value_or(0), nullptr);
+}
+
+std::shared_ptr<const ProviderSnapshot> Authority::keptSnapshot(SnapshotKeep& keep) {
+  const auto now = clock_->now();
   const int minute = settings_.calendar.minuteOfDay(now).value_or(0);
+  // A change is counted under the state lock before it is made, so a count seen here that
+  // equals the kept one means no change began since the kept snapshot was copied.
+  if (keep.holds(changes_.load(std::memory_order_acquire), minute, now)) return keep.snapshot;
+  keep.snapshot = std::make_shared<const ProviderSnapshot>(takeSnapshot(now, minute, &keep));
+  keep.minute = minute;
+  keep.from = now;
+  return keep.snapshot;
+}
+
+ProviderSnapshot Authority::takeSnapshot(platform::Date now, int minute, SnapshotKeep* keep) {
   std::optional<ProviderSnapshot> copy;
   bool safeMode = false;
   {
@@ -107,6 +122,10 @@ ProviderSnapshot Authority::providerSnapshot() {
     if (!state_.rests.isEmpty()) {
       snapshot.rules.setResting(state_.rests.resting(now, snapshot.rules.limitSites()));
     }
+    if (keep != nullptr) {
+      keep->generation = changes_.load(std::memory_order_relaxed);
+      keep->until = keptUntil(state_, now);
+    }
   }
   auto& snapshot = *copy;
   snapshot.rules.setMinute(minute);
@@ -114,6 +133,18 @@ ProviderSnapshot Authority::providerSnapshot() {
   snapshot.peek = !safeMode;
   snapshot.tellsBlocks = subscribers_.anyLive();
   return std::move(snapshot);
+}
+
+platform::Date Authority::keptUntil(const AuthorityState& state, platform::Date now) {
+  // What changes with time alone: safe mode ends, rests end; and a block listener whose
+  // connection went away is noticed only when the snapshot is taken again.
+  auto until = now.adding(keptSeconds);
+  const auto before = [&](platform::Date end) {
+    if (now < end && end < until) until = end;
+  };
+  if (const auto safeUntil = state.crashLoop.safeUntil()) before(*safeUntil);
+  for (const auto& [host, rest] : state.rests.hosts()) before(rest.until);
+  return until;
 }
 
 }  // namespace netext

@@ -65,6 +65,18 @@ TEST(AnswerMatchTest, TakesOnlyTheAnswerWithTheQuerysIdAndQuestion) {
   EXPECT_FALSE(byQuestion(answerTo(makeQuery("www.example.org", 0x1234))));
 }
 
+// Reads one whole frame from the resolver's side of a connection and answers `query` on it.
+void answerOneFrame(asio::ip::tcp::socket& peer, const DNSMessage& query) {
+  std::array<std::uint8_t, 512> buffer{};
+  Bytes received;
+  while (!MacFilterCore::DNSFraming::take(received)) {
+    const auto length = peer.read_some(asio::buffer(buffer));
+    received.insert(received.end(), buffer.begin(), buffer.begin() + length);
+  }
+  asio::write(peer,
+              asio::buffer(*MacFilterCore::DNSFraming::frame(makeAnswer(query, {}).encoded())));
+}
+
 // A connection carries one query, so once its answer is in it is reset, not shut down: the
 // resolver sees the reset, and no local port is left waiting out TIME_WAIT.
 TEST(ExchangeOverTCPTest, TheConnectionIsResetOnceTheAnswerIsIn) {
@@ -78,20 +90,54 @@ TEST(ExchangeOverTCPTest, TheConnectionIsResetOnceTheAnswerIsIn) {
 
   asio::ip::tcp::socket peer(io);
   resolver.accept(peer);
+  answerOneFrame(peer, query);
   std::array<std::uint8_t, 512> buffer{};
-  Bytes received;
-  while (!MacFilterCore::DNSFraming::take(received)) {
-    const auto length = peer.read_some(asio::buffer(buffer));
-    received.insert(received.end(), buffer.begin(), buffer.begin() + length);
-  }
-  asio::write(peer,
-              asio::buffer(*MacFilterCore::DNSFraming::frame(makeAnswer(query, {}).encoded())));
   std::error_code error;
   while (!error) peer.read_some(asio::buffer(buffer), error);
   EXPECT_EQ(error, asio::error::connection_reset);
   loop.join();
   ASSERT_TRUE(answer && DNSMessage::parse(*answer));
   EXPECT_EQ(DNSMessage::parse(*answer)->id, 0x4242);
+}
+
+// The frame goes at once when the connection is made by the time connect returns; otherwise
+// once it is made. A resolver that refuses the connection gives no answer.
+TEST(ExchangeOverTCPTest, TheQueryWaitsForAConnectionStillBeingMade) {
+  asio::io_context io;
+  const auto loopback = asio::ip::make_address("127.0.0.1");
+  asio::ip::tcp::acceptor resolver(io);
+  resolver.open(asio::ip::tcp::v4());
+  resolver.bind({loopback, 0});
+  // With a backlog of none, one connection waiting to be accepted fills it: the exchange's
+  // first handshake is dropped and made again a second later, after the test has taken the one
+  // waiting.
+  resolver.listen(0);
+  asio::ip::tcp::socket filler(io);
+  filler.connect(resolver.local_endpoint());
+
+  const auto query = makeQuery("www.example.com", 0x5151);
+  std::optional<Bytes> answer;
+  exchangeOverTCP(io, resolver.local_endpoint(), query.encoded(), 5,
+                  [&](Bytes got) { answer = std::move(got); });
+  std::thread loop([&io] { io.run(); });
+  asio::ip::tcp::socket waiting(io);
+  resolver.accept(waiting);
+  asio::ip::tcp::socket peer(io);
+  resolver.accept(peer);
+  answerOneFrame(peer, query);
+  loop.join();
+  ASSERT_TRUE(answer && DNSMessage::parse(*answer));
+  EXPECT_EQ(DNSMessage::parse(*answer)->id, 0x5151);
+
+  // A port nobody listens on: the exchange ends at once without an answer.
+  const auto closed = resolver.local_endpoint();
+  resolver.close();
+  std::optional<Bytes> refused;
+  io.restart();
+  exchangeOverTCP(io, closed, query.encoded(), 5, [&](Bytes got) { refused = std::move(got); });
+  io.run();
+  ASSERT_TRUE(refused);
+  EXPECT_TRUE(refused->empty());
 }
 
 TEST(QueryLimitTest, BoundsQueriesPerClientAndOverAllAndGivesPlacesBack) {

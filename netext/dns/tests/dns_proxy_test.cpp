@@ -381,8 +381,8 @@ TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves)
   EXPECT_EQ(blocked, 24u);
   EXPECT_EQ(authority_.blocks().size(), 24u);
 
-  // TCP connections are handed to the threads in turn: every one of several connections open at
-  // once is served, forwarded and refused names alike.
+  // TCP connections, served by the first thread with their upstream exchanges made on the others:
+  // every one of several connections open at once is served, forwarded and refused names alike.
   std::vector<std::unique_ptr<TcpClient>> streams;
   for (std::uint16_t i = 0; i < 6; ++i) {
     streams.push_back(std::make_unique<TcpClient>(listener.port()));
@@ -404,6 +404,22 @@ TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves)
     EXPECT_EQ(ids, (std::vector<std::uint16_t>{static_cast<std::uint16_t>(300 + i),
                                                static_cast<std::uint16_t>(400 + i)}));
   }
+
+  // Stopping while upstream exchanges of the first thread's TCP clients wait on the other threads:
+  // everything they hold of the clients' connections goes cleanly.
+  const auto before = stub_.received().size();
+  for (std::uint16_t i = 0; i < 6; ++i) {
+    streams[i]->send(*MacFilterCore::DNSFraming::frame(
+        makeQuery("slow.example", static_cast<std::uint16_t>(500 + i)).encoded()));
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (stub_.received().size() < before + 6 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(stub_.received().size(), before + 6);
+  listener.stop(0);
+  for (const auto& stream : streams) EXPECT_TRUE(stream->ends());
+  listener.start();
 
   // The threads share the port among themselves only: another listener may not join them.
   auto same = made;
@@ -619,7 +635,8 @@ TEST_F(DNSProxyTest, TheQuickWayForRefusedNamesAnswersAndReportsExactlyAsThePipe
 
     int quickAsks = 0;
     std::array<std::uint8_t, 512> out{};
-    const std::size_t length = quick.answerRefused(c.query, out, [&] {
+    SnapshotKeep keep;
+    const std::size_t length = quick.answerRefused(c.query, out, keep, [&] {
       ++quickAsks;
       return std::optional<std::string>(kSafari);
     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
@@ -186,6 +187,92 @@ TEST_F(SnapshotTest, SitesRestUntilMidnightOnlyWithADailyLimit) {
   clock->advance(12 * 3600 + 1);  // past midnight
   EXPECT_TRUE(owner.providerSnapshot().rules.resting().empty());
   EXPECT_EQ(owner.setResting(platform::toBytes("[]")), platform::toBytes(R"({"taken":0})"));
+}
+
+// Snapshots kept by the providers' threads.
+
+class KeptSnapshotTest : public AuthorityStartTest {
+ protected:
+  // Takes the kept snapshot, checks it against a fresh one and tells whether it was taken again.
+  bool retaken(SnapshotKeep& keep, const char* step) {
+    const auto* before = keep.snapshot.get();
+    const auto kept = authority().keptSnapshot(keep);
+    const auto fresh = authority().providerSnapshot();
+    EXPECT_EQ(kept->rules.minute(), fresh.rules.minute()) << step;
+    EXPECT_EQ(kept->apps.minute, fresh.apps.minute) << step;
+    EXPECT_EQ(kept->rules.resting(), fresh.rules.resting()) << step;
+    EXPECT_EQ(kept->apps.doors, fresh.apps.doors) << step;
+    EXPECT_EQ(kept->peek, fresh.peek) << step;
+    EXPECT_EQ(kept->tellsBlocks, fresh.tellsBlocks) << step;
+    EXPECT_EQ(kept->safeDNS, fresh.safeDNS) << step;
+    return kept.get() != before;
+  }
+};
+
+TEST_F(KeptSnapshotTest, TakenAgainOnlyWhenTheStateTheMinuteOrASecondHasPassed) {
+  PolicyDocument document;
+  document.sites = {PolicyDocument::SiteRule("limited.example", Kind::limit, 30)};
+  layPolicy(document);
+  clock->setNow(platform::Date(1'700'006'339.0));  // 23:58:59 UTC
+  auto& owner = authority();
+  SnapshotKeep keep;
+  testing::Client agent(queue, owner, testing::peer("in.corvella.marvane.mac.agent"));
+  auto sink = std::make_shared<testing::EventsSink>();
+
+  const struct {
+    const char* step;
+    std::function<void()> happen;
+    bool retaken;
+  } steps[] = {
+      {"the first", [] {}, true},
+      {"half a second later", [&] { clock->advance(0.5); }, false},
+      {"a rest taken",
+       [&] { owner.setResting(encode(MacIPC::IPCMessage::SiteRest{{"limited.example"}})); }, true},
+      {"0.4 s later", [&] { clock->advance(0.4); }, false},
+      {"the minute turns 0.6 s after", [&] { clock->advance(0.2); }, true},
+      {"doors set", [&] { owner.setDoors(501, encode(MacIPC::IPCMessage::Doors{{"chrome"}})); },
+       true},
+      {"a policy change by the state's owner",
+       [&] {
+         owner.withState(
+             [](AuthorityState& state) { state.policy.browsers.requireMarvane = true; });
+       },
+       true},
+      {"an agent listens",
+       [&] {
+         agent.connect(sink);
+         agent.proxy->subscribeToBlocksWithReply([](bool) {});
+         queue.runUntilIdle();
+       },
+       true},
+      {"0.9 s later", [&] { clock->advance(0.9); }, false},
+      {"1.1 s after it was taken", [&] { clock->advance(0.2); }, true},
+      {"the clock set back", [&] { clock->setNow(clock->now().adding(-10)); }, true},
+      {"past midnight, the rest over", [&] { clock->advance(70); }, true},
+  };
+  for (const auto& step : steps) {
+    step.happen();
+    EXPECT_EQ(retaken(keep, step.step), step.retaken) << step.step;
+  }
+  EXPECT_TRUE(keep.snapshot->tellsBlocks);
+  EXPECT_FALSE(keep.snapshot->apps.doors.isEmpty());
+  EXPECT_TRUE(keep.snapshot->rules.resting().empty());
+}
+
+TEST_F(KeptSnapshotTest, KeptNoLongerThanSafeModeLasts) {
+  clock->setNow(platform::Date(1'700'000'030.0));  // safe mode will end in the middle of a minute
+  const auto now = clock->now();
+  layStarts(MacHealth::CrashLoopGuard(
+      {now.adding(-400), now.adding(-300), now.adding(-200), now.adding(-100)}, std::nullopt));
+  layRunning();
+  authority();
+  clock->advance(MacHealth::CrashLoopGuard::quiet - 0.3);
+  SnapshotKeep keep;
+  EXPECT_TRUE(retaken(keep, "in safe mode"));
+  EXPECT_FALSE(keep.snapshot->peek);
+  clock->advance(0.4);
+  EXPECT_TRUE(retaken(keep, "safe mode over"));
+  EXPECT_TRUE(keep.snapshot->peek);
 }
 
 // Blocks.
