@@ -1,5 +1,6 @@
 #include "netext/dns/dns_listener.hpp"
 
+#include <linux/filter.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "netext/dns/listener_spread.hpp"
 #include "netext/dns/listener_stream_flow.hpp"
 #include "netext/dns/tcp_client_rules.hpp"
 #include "netext/dns/udp_upstream_pool.hpp"
@@ -43,6 +45,8 @@ constexpr std::size_t kMaxThreads = 64;
 constexpr int kPortTries = 16;
 // A failed accept (out of descriptors, say) is tried again after this pause, not at once.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(50);
+// How often the rate of UDP queries is taken, to spread the senders over the threads it needs.
+constexpr auto kSpreadSample = std::chrono::milliseconds(100);
 
 asio::ip::address unmapped(const asio::ip::address& address) {
   if (address.is_v6() && address.to_v6().is_v4_mapped()) {
@@ -164,6 +168,15 @@ struct DNSListener::Worker {
   std::size_t tcpCapTotal = 0;
   std::size_t tcpRefused = 0;
   bool acceptFailing = false;
+  // Datagrams read on this thread; summed by the first for the rate.
+  std::atomic<std::uint64_t> datagramsRead{0};
+  // The first's: when it takes the rate next, and what it took last.
+  asio::steady_timer spreadTimer{io};
+  ListenerSpread spread;
+  std::uint64_t sampledCount = 0;
+  std::chrono::steady_clock::time_point sampledAt{};
+  bool spreads = false;   // this thread takes the rate (the first, when senders are steered)
+  bool sampling = false;  // a sample is due
   std::thread thread;
 };
 
@@ -216,6 +229,27 @@ void closeAll(std::vector<std::unique_ptr<DNSListener::Worker>>& workers) {
     worker->udpSocket->close(ignored);
     worker->acceptor.close(ignored);
   }
+}
+
+// Steers the senders to the first `threads` UDP sockets of the port's group (the group's program,
+// set through any one of its sockets): by the sender's port, so that each sender stays with one
+// thread. The program reads the port from the datagram's UDP header, which follows an IPv4
+// header of 20 bytes (loopback datagrams carry no options) or an IPv6 header of 40.
+std::error_code steer(udp::socket& socket, std::size_t threads) {
+  std::error_code unread;
+  const bool v6 = socket.local_endpoint(unread).protocol() == udp::v6();
+  std::array<sock_filter, 3> code{{
+      {BPF_LD | BPF_H | BPF_ABS, 0, 0, static_cast<std::uint32_t>(SKF_NET_OFF + (v6 ? 40 : 20))},
+      {BPF_ALU | BPF_MOD | BPF_K, 0, 0,
+       static_cast<std::uint32_t>(std::max<std::size_t>(threads, 1))},
+      {BPF_RET | BPF_A, 0, 0, 0},
+  }};
+  sock_fprog program{static_cast<unsigned short>(code.size()), code.data()};
+  if (::setsockopt(socket.native_handle(), SOL_SOCKET, SO_ATTACH_REUSEPORT_CBPF, &program,
+                   sizeof(program)) != 0) {
+    return {errno, std::generic_category()};
+  }
+  return {};
 }
 
 // Binds the UDP sockets and the acceptor on one port. With several threads, the UDP sockets share
@@ -304,6 +338,22 @@ void DNSListener::start() {
     receive(*worker);
   }
   auto& first = *loop->workers.front();
+  taking_.store(loop->workers.size(), std::memory_order_relaxed);
+  if (loop->workers.size() > 1 && settings_.queriesPerThread > 0) {
+    // Senders start on the first thread alone; the rate decides when others take a share.
+    if (const auto error = steer(*first.udpSocket, 1)) {
+      logger_.notice("DNS listener spreads its senders over every thread: %{public}s",
+                     {platform::logPublic(error.message())});
+    } else {
+      first.spread = ListenerSpread{};
+      first.sampledCount = 0;
+      first.sampledAt = std::chrono::steady_clock::now();
+      taking_.store(1, std::memory_order_relaxed);
+      first.spreads = true;
+      first.sampling = true;
+      sampleSpread(first);
+    }
+  }
   first.tcpCapTotal = tcpCapTotal();
   first.tcpCap = QueryLimit::make(
       first.tcpCapTotal, std::min(first.tcpCapTotal, connections_.maxTCPConnectionsPerClient));
@@ -396,6 +446,15 @@ std::size_t DNSListener::readBatch(Worker& worker) {
   for (auto& header : worker.in) header.msg_hdr.msg_namelen = sizeof(sockaddr_storage);
   const int received = ::recvmmsg(socket, worker.in.data(), kBatch, MSG_DONTWAIT, nullptr);
   if (received <= 0) return 0;
+  worker.datagramsRead.fetch_add(static_cast<std::uint64_t>(received), std::memory_order_relaxed);
+  // Queries after a quiet spell: the rate is taken again (only the first thread, which takes every
+  // sender while one does, stops taking it).
+  if (worker.spreads && !worker.sampling) {
+    worker.sampling = true;
+    worker.sampledCount = totalRead();
+    worker.sampledAt = std::chrono::steady_clock::now();
+    sampleSpread(worker);
+  }
   const auto listener = socketAddress(worker.local.address(), worker.local.port());
   std::size_t answered = 0;
   for (std::size_t i = 0; i < static_cast<std::size_t>(received); ++i) {
@@ -527,6 +586,56 @@ std::string DNSListener::tcpClient(const tcp::endpoint& peer, const tcp::endpoin
                                        socketAddress(local.address(), local.port()));
   if (user) return "user " + std::to_string(*user);
   return "address " + unmapped(peer.address()).to_string();
+}
+
+// Takes the rate of UDP queries over all threads every sample and, when it asks for another
+// number of threads, steers the senders to that many. Datagrams already waiting at a socket no
+// longer steered to are still read by its thread.
+void DNSListener::sampleSpread(Worker& first) {
+  first.spreadTimer.expires_after(kSpreadSample);
+  first.spreadTimer.async_wait([this, &first](std::error_code error) {
+    if (error) return;
+    const std::uint64_t count = totalRead();
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - first.sampledAt).count();
+    const double rate = seconds > 0 ? static_cast<double>(count - first.sampledCount) / seconds : 0;
+    first.sampledCount = count;
+    first.sampledAt = now;
+    const auto next = first.spread.next(rate, settings_.queriesPerThread, loop_->workers.size());
+    if (next.threads != first.spread.threads && steer(*first.udpSocket, next.threads)) {
+      // The program in force stands; the next sample tries again.
+      first.spread.lowSamples = next.lowSamples;
+    } else {
+      first.spread = next;
+      taking_.store(next.threads, std::memory_order_relaxed);
+    }
+    // Nothing asked and one thread taking all: no more samples until a query comes (readBatch),
+    // so that a quiet listener does not wake.
+    if (rate == 0 && first.spread.threads == 1) {
+      first.sampling = false;
+      return;
+    }
+    sampleSpread(first);
+  });
+}
+
+std::uint64_t DNSListener::totalRead() const {
+  std::uint64_t count = 0;
+  for (const auto& worker : loop_->workers) {
+    count += worker->datagramsRead.load(std::memory_order_relaxed);
+  }
+  return count;
+}
+
+std::size_t DNSListener::takingThreads() const { return taking_.load(std::memory_order_relaxed); }
+
+std::vector<std::uint64_t> DNSListener::datagramsPerThread() const {
+  std::vector<std::uint64_t> out;
+  if (!loop_) return out;
+  for (const auto& worker : loop_->workers) {
+    out.push_back(worker->datagramsRead.load(std::memory_order_relaxed));
+  }
+  return out;
 }
 
 // Counts the connection under the TCP cap (the accepting thread alone logs refusals), then starts

@@ -5,11 +5,13 @@
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/ip/tcp.hpp>
 #include <asio/ip/udp.hpp>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "netext/dns/asker_lookup.hpp"
 #include "netext/dns/dns_connection_settings.hpp"
@@ -31,11 +33,13 @@ namespace netext {
 // one call, so the blocked path allocates nothing.
 //
 // Queries from anything but a loopback address are dropped. Everything runs on threads of the
-// listener's own, each with its own loop and UDP socket on the listen port (the kernel spreads
-// the senders over them, each sender staying with one) and its own standing UDP sockets to the
-// upstream; the first also accepts the TCP connections and serves them, the upstream TCP
-// connection each of their forwarded queries opens being made on the other threads in turn (its
-// answer brought back to the first). stop() ends and joins them.
+// listener's own, each with its own loop and UDP socket on the listen port and its own standing
+// UDP sockets to the upstream. The senders are steered over as many of the threads as the rate
+// of queries needs (each sender staying with one): one while it is low, so that a quiet machine
+// keeps one thread warm rather than waking any of several for each query, all under load; the first
+// also accepts the TCP connections and serves them, the upstream TCP connection each of their
+// forwarded queries opens being made on the other threads in turn (its answer brought back to the
+// first). stop() ends and joins them.
 //
 // TCP clients are bounded by the connection settings: at most so many open at once, in all and
 // per client, below the descriptor limit less a reserve (so the UDP side's upstream sockets
@@ -81,6 +85,12 @@ class DNSListener {
   std::uint16_t port() const;
   // The threads a start runs (the setting, at least 1 and at most 64).
   std::size_t threads() const;
+  // How many of them take UDP senders now: one at a low rate, more as it grows (the setting
+  // queriesPerThread), all of them when the kernel cannot be told to steer senders. Any thread.
+  std::size_t takingThreads() const;
+  // Datagrams each thread has read since the start, first thread first; none while stopped. For
+  // the loop's threads only while they run, else any.
+  std::vector<std::uint64_t> datagramsPerThread() const;
 
   struct Worker;
 
@@ -88,6 +98,8 @@ class DNSListener {
   struct Loop;
   void bind(Loop& loop);
   void receive(Worker& worker);
+  void sampleSpread(Worker& first);
+  std::uint64_t totalRead() const;
   void serve(Worker& worker);
   std::size_t readBatch(Worker& worker);
   static void sendBatch(Worker& worker, mmsghdr* out, std::size_t count);
@@ -110,6 +122,7 @@ class DNSListener {
   const platform::Logger logger_;
   std::unique_ptr<Loop> loop_;
   std::uint16_t port_ = 0;
+  std::atomic<std::size_t> taking_{1};
 };
 
 }  // namespace netext

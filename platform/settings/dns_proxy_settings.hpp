@@ -35,11 +35,16 @@ struct DNSProxySettings {
   // How long an upstream exchange may take, from the start of its connection.
   double upstreamTimeoutSeconds = 5;
 
-  // Threads taking UDP queries, each with a socket of its own on the listen port (the kernel
-  // spreads the senders over them) and its own connections to the upstream resolver. TCP
-  // connections are accepted by the first and served by each in turn. 0 counts as 1, and more
-  // than 64 as 64.
+  // Threads taking UDP queries, each with a socket of its own on the listen port and its own
+  // connections to the upstream resolver. TCP connections are accepted and served by the first,
+  // their upstream connections made on the others. 0 counts as 1, and more than 64 as 64.
   std::size_t listenerThreads = defaultDNSListenerThreads();
+
+  // The rate of UDP queries (a second) one listener thread takes before the next one is given
+  // senders too: at a low rate one thread takes them all, and a quiet machine wakes one CPU for
+  // a query rather than any of several; as the rate grows, more threads take a share, up to all
+  // of them. 0 or less: every thread takes a share at any rate.
+  double queriesPerThread = 20000;
 };
 
 }  // namespace platform::settings

@@ -4,11 +4,13 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "netext/dns/listener_spread.hpp"
 #include "netext/dns/query_limit.hpp"
 #include "netext/dns/tests/dns_test_support.hpp"
 #include "netext/dns/upstream_exchange.hpp"
@@ -138,6 +140,35 @@ TEST(ExchangeOverTCPTest, TheQueryWaitsForAConnectionStillBeingMade) {
   io.run();
   ASSERT_TRUE(refused);
   EXPECT_TRUE(refused->empty());
+}
+
+TEST(ListenerSpreadTest, ThreadsFollowTheRateGrowingAtOnceAndShrinkingSlowly) {
+  constexpr double kPerThread = 20000;
+  const struct {
+    const char* label;
+    ListenerSpread from;
+    double rate;
+    double perThread;
+    ListenerSpread to;
+  } cases[] = {
+      {"quiet", {1, 0}, 0, kPerThread, {1, 0}},
+      {"below one thread's share", {1, 0}, 19999, kPerThread, {1, 0}},
+      {"just above it", {1, 0}, 20001, kPerThread, {2, 0}},
+      {"at once to all", {1, 0}, 250000, kPerThread, {4, 0}},
+      {"never beyond all", {4, 0}, 1e12, kPerThread, {4, 0}},
+      {"not a number asks for all", {1, 0}, std::nan(""), kPerThread, {4, 0}},
+      {"a low sample is counted", {4, 0}, 100, kPerThread, {4, 1}},
+      {"the tenth low sample shrinks",
+       {4, ListenerSpread::shrinkAfter - 1},
+       100,
+       kPerThread,
+       {1, 0}},
+      {"to what the rate needs", {4, ListenerSpread::shrinkAfter - 1}, 30000, kPerThread, {2, 0}},
+      {"a high sample forgets the low ones", {4, 5}, 90000, kPerThread, {4, 0}},
+      {"spreading turned off", {1, 0}, 0, 0, {4, 0}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.from.next(c.rate, c.perThread, 4), c.to) << c.label;
+  EXPECT_EQ(ListenerSpread{}.next(1e9, kPerThread, 1), (ListenerSpread{1, 0})) << "one thread";
 }
 
 TEST(QueryLimitTest, BoundsQueriesPerClientAndOverAllAndGivesPlacesBack) {

@@ -437,6 +437,65 @@ TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves)
   EXPECT_EQ(DNSListener(provider_, askers_, made).threads(), 1u);
 }
 
+// Senders are steered to the first thread while the rate is low, and over every thread once it
+// asks for them: each sender's queries are read by the thread its port steers it to.
+TEST_F(DNSProxyTest, TheRateDecidesHowManyThreadsTakeSenders) {
+  const auto sendersReadBy = [](DNSListener& listener, std::uint16_t firstID) {
+    std::vector<std::unique_ptr<UdpClient>> clients;
+    for (std::uint16_t i = 0; i < 48; ++i) {
+      clients.push_back(std::make_unique<UdpClient>(listener.port()));
+      clients.back()->send(
+          makeQuery("adult.example", static_cast<std::uint16_t>(firstID + i)).encoded());
+    }
+    for (std::uint16_t i = 0; i < 48; ++i) {
+      EXPECT_EQ(parsed(clients[i]->receive()).id, firstID + i);
+    }
+    return listener.datagramsPerThread();
+  };
+  auto made = settings();
+  made.listenerThreads = 3;
+
+  // At the shipped share of a thread, a few queries are all the first thread's.
+  {
+    DNSListener listener(provider_, askers_, made);
+    listener.start();
+    EXPECT_EQ(listener.takingThreads(), 1u);
+    EXPECT_EQ(sendersReadBy(listener, 100), (std::vector<std::uint64_t>{48, 0, 0}));
+  }
+
+  // A share so small that any rate asks for every thread: once the rate is taken, the senders'
+  // ports spread them over all three.
+  made.queriesPerThread = 0.001;
+  {
+    DNSListener listener(provider_, askers_, made);
+    listener.start();
+    // Past the first sample, which finds nothing asked and stops sampling until a query comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(listener.takingThreads(), 1u);
+    UdpClient first(listener.port());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (listener.takingThreads() < 3 && std::chrono::steady_clock::now() < deadline) {
+      first.send(makeQuery("adult.example", 1).encoded());
+      first.receive();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(listener.takingThreads(), 3u);
+    const auto before = listener.datagramsPerThread();
+    const auto after = sendersReadBy(listener, 200);
+    for (std::size_t thread = 0; thread < 3; ++thread) {
+      EXPECT_GT(after[thread], before[thread]) << "thread " << thread;
+    }
+  }
+
+  // Spreading turned off: the kernel spreads the senders from the start.
+  made.queriesPerThread = 0;
+  DNSListener listener(provider_, askers_, made);
+  listener.start();
+  EXPECT_EQ(listener.takingThreads(), 3u);
+  const auto read = sendersReadBy(listener, 300);
+  EXPECT_GT(std::count_if(read.begin(), read.end(), [](auto n) { return n > 0; }), 1);
+}
+
 // A listener of the test's own with the given bounds on TCP clients.
 class DNSTcpClientsTest : public DNSProxyTest {
  protected:
