@@ -88,8 +88,8 @@ class DNSListener {
   // How many of them take UDP senders now: one at a low rate, more as it grows (the setting
   // queriesPerThread), all of them when the kernel cannot be told to steer senders. Any thread.
   std::size_t takingThreads() const;
-  // Datagrams each thread has read since the start, first thread first; none while stopped. For
-  // the loop's threads only while they run, else any.
+  // Datagrams each thread has read since the start, first thread first; none while stopped.
+  // Called on the thread that starts and stops the listener.
   std::vector<std::uint64_t> datagramsPerThread() const;
 
   struct Worker;
