@@ -345,8 +345,6 @@ void DNSListener::start() {
       logger_.notice("DNS listener spreads its senders over every thread: %{public}s",
                      {platform::logPublic(error.message())});
     } else {
-      first.spread = ListenerSpread{};
-      first.sampledCount = 0;
       first.sampledAt = std::chrono::steady_clock::now();
       taking_.store(1, std::memory_order_relaxed);
       first.spreads = true;
