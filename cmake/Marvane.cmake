@@ -6,6 +6,10 @@ set(MARVANE_ROOT "${CMAKE_CURRENT_SOURCE_DIR}")
 add_library(marvane_options INTERFACE)
 target_include_directories(marvane_options INTERFACE "${MARVANE_ROOT}")
 target_compile_options(marvane_options INTERFACE -Wall -Wextra -Wpedantic)
+# No silent conversions from a JSON value to a C++ type: every read goes through the strict
+# readers. Set for every unit, so that the test programs' precompiled header (which holds the JSON
+# library) is read under the same definition everywhere.
+target_compile_definitions(marvane_options INTERFACE JSON_USE_IMPLICIT_CONVERSIONS=0)
 if(MARVANE_WERROR)
   target_compile_options(marvane_options INTERFACE -Werror)
 endif()
@@ -13,6 +17,21 @@ if(MARVANE_SANITIZE)
   target_compile_options(marvane_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(marvane_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Unity builds: each target compiles its sources in batches, so the headers a batch shares (the
+# standard library, JSON, Asio, GoogleTest) are read and their templates instantiated once per
+# batch instead of once per file. A file's private names therefore live in a namespace named after
+# the file, or are unique within the module. MARVANE_UNITY=OFF compiles file by file.
+option(MARVANE_UNITY "Compile each target in batches of sources" ON)
+if(MARVANE_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # In a batch every source is an included file, so GCC would warn of each class in a .cpp that
+  # holds a value of a type private to that file, which is sound in a .cpp of its own.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(marvane_options INTERFACE -Wno-subobject-linkage)
+  endif()
 endif()
 
 if(MARVANE_FUZZ)
@@ -33,6 +52,24 @@ function(marvane_module name)
   endif()
 endfunction()
 
+# The test programs' own code is compiled without optimisation (the product libraries they test
+# keep the build's level): test bodies are mostly assertion macros, and optimising them costs
+# more time than they ever run. Every test unit is compiled with -pthread (which defines
+# _REENTRANT), as some libraries' flags ask, so that all of them can read one precompiled header.
+set(MARVANE_TEST_OPTIONS -O0 -pthread)
+
+# One precompiled header for every test program: GoogleTest, GoogleMock, the JSON library and the
+# standard headers most tests use. It is built once, by this small library, and reused by every
+# test program (they share its compile options, which a precompiled header requires).
+if(MARVANE_TESTS)
+  add_library(marvane_test_pch STATIC "${MARVANE_ROOT}/cmake/test_pch.cpp")
+  target_link_libraries(marvane_test_pch PUBLIC marvane_options GTest::gmock GTest::gtest
+    nlohmann_json::nlohmann_json)
+  target_compile_options(marvane_test_pch PRIVATE ${MARVANE_TEST_OPTIONS})
+  target_precompile_headers(marvane_test_pch PRIVATE "${MARVANE_ROOT}/cmake/test_pch.hpp")
+  set_target_properties(marvane_test_pch PROPERTIES UNITY_BUILD OFF)
+endif()
+
 # marvane_tests(NAME SOURCES ... DEPS ...): one GoogleTest executable under CTest.
 function(marvane_tests name)
   if(NOT MARVANE_TESTS)
@@ -42,7 +79,9 @@ function(marvane_tests name)
   add_executable(${name} ${ARG_SOURCES})
   # Tests may use every fake of the platform layers; programs never link them.
   target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} platform_testing GTest::gmock
-    GTest::gtest_main)
+    GTest::gtest_main nlohmann_json::nlohmann_json)
+  target_compile_options(${name} PRIVATE ${MARVANE_TEST_OPTIONS})
+  target_precompile_headers(${name} REUSE_FROM marvane_test_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "MARVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
 endfunction()

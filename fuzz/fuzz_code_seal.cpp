@@ -11,6 +11,7 @@
 #include "platform/codesign/seal_verifier.hpp"
 #include "platform/codesign/team_keys.hpp"
 #include "platform/crypto/ed25519.hpp"
+#include "platform/json/json.hpp"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <future>
 
+#include "platform/json/json.hpp"
+
 namespace safari::RequestStream {
 
 namespace json = platform::json;

@@ -13,7 +13,7 @@
 
 #include "lib/browsers/native_framing.hpp"
 #include "platform/core/bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "safari/web_extension_handler.hpp"
 
 namespace safari::RequestStream {

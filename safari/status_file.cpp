@@ -3,6 +3,7 @@
 #include "lib/browsers/safari_bridge.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 #include "safari/file_lock.hpp"
 
 namespace safari {

@@ -22,7 +22,7 @@
 #include "lib/browsers/safari_status.hpp"
 #include "lib/ipc/shared_folder.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace safari {
 

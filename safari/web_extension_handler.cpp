@@ -3,6 +3,7 @@
 #include "lib/browsers/record_files.hpp"
 #include "lib/browsers/sites_today.hpp"
 #include "lib/ipc/notifications.hpp"
+#include "platform/json/json.hpp"
 
 namespace safari {
 

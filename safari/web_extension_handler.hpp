@@ -22,7 +22,7 @@
 #include "lib/ipc/shared_folder.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/core/bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/notify/notifier.hpp"
 #include "platform/queue/executor.hpp"
 #include "platform/text/calendar.hpp"

@@ -7,7 +7,7 @@
 #                                  includes platform and the lib modules at or below it
 #   netext, guardian, nmh, safari  each includes platform, lib and its own rooms; programs never
 #                                  include each other
-#   agent/core < media < ui < kit < services < screens
+#   agent/core < media < ui < kit < screens < services
 #                                  includes platform, lib and the agent modules at or below it
 #   bench, fuzz, tools             may include anything
 #
@@ -30,7 +30,7 @@ awk '
 BEGIN {
   split("policy ipc health browsers", libs, " ")
   for (i in libs) LIB_RANK[libs[i]] = i
-  split("core media ui kit services screens", agent, " ")
+  split("core media ui kit screens services", agent, " ")
   for (i in agent) AGENT_RANK[agent[i]] = i
   # Rooms of the network extension, lowest first. Rooms not listed rank with the program entry.
   split("wire rules family verdict provider dns filter service", net, " ")

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs, configures, builds and runs every test with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Warnings are errors.
+# At its end it prints the wall time of the build and of the tests, and which tests skipped
+# (a test skips when the machine lacks what it needs: root, Chromium, a display, a netfilter queue).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,17 +11,41 @@ tools/install-deps.sh
 tools/check-layers.sh
 
 build=${MARVANE_BUILD_DIR:-build/test}
-# Let ccache share results between checkouts in different folders.
+# Let ccache share results between checkouts in different folders; the test programs' precompiled
+# header is only cached with these allowances.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 jobs=$(nproc)
 
+# Line tables are all the sanitizers' reports need; full debug information doubles the cost of
+# every unit.
+build_start=$SECONDS
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="-O1" \
+  -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DMARVANE_SANITIZE=ON \
   -DMARVANE_WERROR=ON
 cmake --build "$build" --parallel "$jobs"
+build_seconds=$((SECONDS - build_start))
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@"
+test_start=$SECONDS
+status=0
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@" | tee "$build/ctest.log" ||
+  status=$?
+test_seconds=$((SECONDS - test_start))
+
+# CTest lists skipped tests under "The following tests did not run"; say how many and which, so
+# that a machine without root, Chromium or a display cannot pass without it showing.
+skipped=$(grep -E '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$build/ctest.log" || true)
+echo
+if [[ -n $skipped ]]; then
+  echo "skipped: $(printf '%s\n' "$skipped" | wc -l) tests"
+  printf '%s\n' "$skipped" | sed -E 's/^[[:space:]]+[0-9]+ - /  /; s/ \(Skipped\)$//'
+else
+  echo "skipped: none"
+fi
+printf 'time: build %dm%02ds, tests %dm%02ds (%d jobs)\n' $((build_seconds / 60)) \
+  $((build_seconds % 60)) $((test_seconds / 60)) $((test_seconds % 60)) "$jobs"
+exit "$status"

@@ -1,6 +1,7 @@
 #include "agent/core/app_group.hpp"
 
 #include "platform/fs/folders.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 namespace {

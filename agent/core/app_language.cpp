@@ -1,5 +1,6 @@
 #include "agent/core/app_language.hpp"
 
+#include "platform/json/json.hpp"
 #include "platform/text/locale.hpp"
 
 namespace MarvaneCore {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/json/json.hpp"
 #include "platform/text/characters.hpp"
 #include "platform/text/unicode.hpp"
 

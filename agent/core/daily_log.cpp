@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "agent/core/json_words.hpp"
+#include "platform/json/json.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MarvaneCore {

@@ -21,7 +21,7 @@
 
 #include "platform/core/date.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/text/calendar.hpp"
 
 namespace MarvaneCore {

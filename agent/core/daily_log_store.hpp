@@ -19,6 +19,7 @@
 #include <string>
 
 #include "agent/core/daily_log.hpp"
+#include "platform/core/bytes.hpp"
 #include "platform/paths/paths.hpp"
 
 namespace MarvaneCore {

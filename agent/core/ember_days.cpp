@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "agent/core/json_words.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 

@@ -20,7 +20,7 @@
 #include "agent/core/ember_stage.hpp"
 #include "platform/core/date.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/text/calendar.hpp"
 
 namespace MarvaneCore {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "agent/core/ember_days.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MarvaneCore {
 

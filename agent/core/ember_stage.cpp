@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "agent/core/app_language.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 namespace {

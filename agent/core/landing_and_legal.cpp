@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "agent/core/app_language.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 namespace {

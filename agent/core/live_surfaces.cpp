@@ -2,6 +2,7 @@
 
 #include "agent/core/json_words.hpp"
 #include "agent/core/streak_math.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 

@@ -13,7 +13,7 @@
 #include "agent/core/widget_facts.hpp"
 #include "platform/core/date.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/text/calendar.hpp"
 
 namespace MarvaneCore {

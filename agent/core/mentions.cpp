@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/json/json.hpp"
 #include "platform/text/characters.hpp"
 #include "platform/text/unicode.hpp"
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MarvaneCore {
 

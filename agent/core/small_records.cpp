@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/json/json.hpp"
 #include "platform/text/characters.hpp"
 #include "platform/text/unicode.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MarvaneCore {
 

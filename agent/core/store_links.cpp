@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/json/json.hpp"
 #include "platform/text/characters.hpp"
 #include "platform/text/unicode.hpp"
 

@@ -22,7 +22,7 @@
 #include "agent/core/store_links_settings.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MarvaneCore {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MarvaneCore {
 

@@ -1,6 +1,7 @@
 #include "agent/core/widget_facts.hpp"
 
 #include "agent/core/streak_math.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 

@@ -26,7 +26,7 @@ using platform::logPublic;
 
 namespace {
 
-constexpr std::size_t kMaxInfoPlist = 1024 * 1024;
+constexpr std::size_t kMaxBundleInfoPlist = 1024 * 1024;
 constexpr std::string_view kBundleName = "Marvane.app";
 
 const char* word(bool value) { return value ? "true" : "false"; }
@@ -64,8 +64,8 @@ fs::path Keeper::agentExecutable() const {
 
 std::optional<std::int64_t> Keeper::bundleBuild(const fs::path& bundle) {
   try {
-    const auto bytes =
-        platform::fs::readFileIfPresent(bundle / "Contents/Info.plist", {.maxSize = kMaxInfoPlist});
+    const auto bytes = platform::fs::readFileIfPresent(bundle / "Contents/Info.plist",
+                                                       {.maxSize = kMaxBundleInfoPlist});
     if (!bytes) return std::nullopt;
     const auto plist = platform::plist::parse(*bytes);
     if (!plist) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/sha256.hpp"
 #include "platform/json/base64.hpp"
+#include "platform/json/json.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacKey {

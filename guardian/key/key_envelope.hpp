@@ -14,7 +14,7 @@
 
 #include "platform/core/bytes.hpp"
 #include "platform/crypto/secret_bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacKey {
 

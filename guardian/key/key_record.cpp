@@ -1,5 +1,7 @@
 #include "guardian/key/key_record.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacKey {
 namespace {
 

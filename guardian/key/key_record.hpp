@@ -15,7 +15,7 @@
 #include "guardian/key/planted_access.hpp"
 #include "platform/core/date.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacKey {
 

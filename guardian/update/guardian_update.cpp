@@ -1,5 +1,7 @@
 #include "guardian/update/guardian_update.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacUpdate::GuardianUpdate {
 
 namespace json = platform::json;

@@ -12,7 +12,7 @@
 
 #include "guardian/update/update_status.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacUpdate::GuardianUpdate {
 

@@ -1,5 +1,7 @@
 #include "guardian/update/install_record.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacUpdate {
 
 namespace json = platform::json;

@@ -16,6 +16,7 @@
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/sha256.hpp"
 #include "platform/fs/owned_fd.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacUpdate {
 namespace {

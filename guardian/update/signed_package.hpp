@@ -25,7 +25,7 @@
 #include "platform/codesign/team_keys.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/crypto/secret_bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacUpdate {
 

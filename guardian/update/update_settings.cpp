@@ -7,6 +7,7 @@
 
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/base64.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacUpdate {
 

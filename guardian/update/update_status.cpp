@@ -1,6 +1,7 @@
 #include "guardian/update/update_status.hpp"
 
 #include "guardian/update/internet_date.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacUpdate {
 namespace {

@@ -1,5 +1,7 @@
 #include "lib/browsers/browser_asks.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacBrowsers {
 
 namespace {

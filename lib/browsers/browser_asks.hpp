@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "lib/browsers/browsers_board.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers {
 

@@ -2,6 +2,7 @@
 
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 

@@ -19,7 +19,7 @@
 
 #include "lib/browsers/locked_browser.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers {
 

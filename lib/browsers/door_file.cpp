@@ -1,5 +1,7 @@
 #include "lib/browsers/door_file.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacBrowsers {
 
 namespace json = platform::json;

@@ -15,7 +15,7 @@
 #include "lib/browsers/browser_door.hpp"
 #include "lib/browsers/locked_browser.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers {
 

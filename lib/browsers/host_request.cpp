@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/browsers/whole_milliseconds.hpp"
+#include "platform/json/json.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacBrowsers {

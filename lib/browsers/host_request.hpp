@@ -18,7 +18,7 @@
 #include "lib/browsers/incoming_message.hpp"
 #include "platform/core/date.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers {
 

@@ -1,6 +1,7 @@
 #include "lib/browsers/incoming_message.hpp"
 
 #include "lib/browsers/lenient_json.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers::NativeMessage {
 

@@ -16,7 +16,7 @@
 
 #include "platform/core/bytes.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers::NativeMessage {
 

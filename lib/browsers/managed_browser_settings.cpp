@@ -6,6 +6,7 @@
 #include "lib/browsers/managed_forced_preferences.hpp"
 #include "lib/browsers/managed_preferences.hpp"
 #include "lib/ipc/root_owned_file.hpp"
+#include "platform/json/json.hpp"
 #include "platform/paths/paths.hpp"
 
 namespace MacBrowsers::ManagedBrowserSettings {

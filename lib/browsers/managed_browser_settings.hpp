@@ -26,7 +26,7 @@
 
 #include "lib/browsers/locked_browser.hpp"
 #include "lib/browsers/marvane_extension.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/plist/property_list.hpp"
 
 namespace MacBrowsers::ManagedBrowserSettings {

@@ -6,6 +6,7 @@
 #include "lib/ipc/root_owned_file.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "platform/core/bytes.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers::NativeMessage {
 

@@ -4,6 +4,7 @@
 
 #include "lib/browsers/lenient_json.hpp"
 #include "lib/browsers/native_message.hpp"
+#include "platform/json/json.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacBrowsers::SafariBridge {

@@ -26,7 +26,7 @@
 #include "lib/browsers/sites_today.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/text/calendar.hpp"
 
 namespace MacBrowsers {

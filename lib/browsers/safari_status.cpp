@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/json/json.hpp"
+
 namespace MacBrowsers {
 
 namespace json = platform::json;

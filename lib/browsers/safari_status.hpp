@@ -23,7 +23,7 @@
 
 #include "lib/health/layer_state.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers {
 

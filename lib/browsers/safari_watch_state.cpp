@@ -1,6 +1,7 @@
 #include "lib/browsers/safari_watch_state.hpp"
 
 #include "lib/browsers/safari_watchdog.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 

@@ -2,6 +2,7 @@
 
 #include "lib/browsers/local_day.hpp"
 #include "lib/browsers/whole_milliseconds.hpp"
+#include "platform/json/json.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacBrowsers {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers {
 

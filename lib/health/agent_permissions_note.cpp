@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/json/json.hpp"
+
 namespace MacHealth {
 
 using platform::Date;

@@ -15,7 +15,7 @@
 #include "lib/health/mac_permission.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

@@ -1,5 +1,7 @@
 #include "lib/health/clock_reading.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacHealth {
 
 using platform::json::Json;

@@ -20,7 +20,7 @@
 #include "lib/health/layer_state.hpp"
 #include "lib/health/protection_layer.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

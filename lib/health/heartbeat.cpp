@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/json/json.hpp"
+
 namespace MacHealth {
 
 using platform::Date;

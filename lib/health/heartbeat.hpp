@@ -20,7 +20,7 @@
 #include "lib/health/mac_edition.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include "platform/crypto/constant_time.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacHealth {
 

@@ -14,7 +14,7 @@
 
 #include "lib/health/raw_words.hpp"
 #include "platform/crypto/secret_bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "lib/health/tamper_event.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacHealth {
 

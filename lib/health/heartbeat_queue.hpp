@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lib/health/heartbeat.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

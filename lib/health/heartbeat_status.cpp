@@ -1,5 +1,7 @@
 #include "lib/health/heartbeat_status.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacHealth {
 
 using platform::json::Json;

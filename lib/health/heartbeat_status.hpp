@@ -13,7 +13,7 @@
 
 #include "lib/health/raw_words.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/json/json.hpp"
+
 namespace MacHealth {
 namespace {
 

@@ -14,7 +14,7 @@
 #include <variant>
 
 #include "lib/health/protection_layer.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

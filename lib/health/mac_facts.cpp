@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/json/json.hpp"
+
 namespace MacHealth {
 
 using platform::json::Json;

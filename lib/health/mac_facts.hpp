@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/core/bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

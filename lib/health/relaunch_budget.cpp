@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/json/json.hpp"
+
 namespace MacHealth {
 
 using platform::Date;

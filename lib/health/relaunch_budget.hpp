@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacHealth {
 

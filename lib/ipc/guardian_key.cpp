@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/raw_values.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacIPC::GuardianKey {
 namespace {

@@ -1,6 +1,7 @@
 #include "lib/ipc/ipc_names.hpp"
 
 #include "platform/core/raw_values.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacIPC {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacIPC {
 

@@ -4,6 +4,7 @@
 #include "lib/policy/policy_document.hpp"
 #include "lib/policy/rule_kind.hpp"
 #include "lib/policy/text_equality.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacPolicy {
 

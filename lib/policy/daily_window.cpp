@@ -1,6 +1,7 @@
 #include "lib/policy/daily_window.hpp"
 
 #include "lib/policy/text_equality.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacPolicy {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacPolicy {
 

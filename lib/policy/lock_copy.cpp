@@ -1,5 +1,7 @@
 #include "lib/policy/lock_copy.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacPolicy {
 
 namespace json = platform::json;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "lib/policy/policy_document.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacPolicy {
 

@@ -2,6 +2,7 @@
 
 #include "lib/policy/text_equality.hpp"
 #include "platform/json/base64.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacPolicy {
 

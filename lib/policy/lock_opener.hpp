@@ -14,7 +14,7 @@
 
 #include "platform/core/date.hpp"
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacPolicy {
 

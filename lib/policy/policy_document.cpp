@@ -3,6 +3,7 @@
 #include "lib/policy/policy_document.hpp"
 
 #include "lib/policy/text_equality.hpp"
+#include "platform/json/json.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacPolicy {

@@ -2,6 +2,7 @@
 // administrator key section.
 #include "lib/policy/policy_document.hpp"
 #include "lib/policy/text_equality.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacPolicy {
 

@@ -1,6 +1,7 @@
 #include "lib/policy/signed_envelope.hpp"
 
 #include "platform/json/base64.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacPolicy {
 

@@ -6,7 +6,7 @@
 
 #include "lib/policy/pinned_keys.hpp"
 #include "platform/core/bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacPolicy {
 

@@ -1,6 +1,7 @@
 // Sleep mode: whether its lock holds, coding and equality.
 #include "lib/policy/policy_document.hpp"
 #include "lib/policy/text_equality.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacPolicy {
 

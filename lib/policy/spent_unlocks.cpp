@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json/json.hpp"
+
 namespace MacPolicy {
 
 namespace json = platform::json;

@@ -8,7 +8,7 @@
 #include "lib/policy/trusted_now.hpp"
 #include "lib/policy/unlock_token.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacPolicy {
 

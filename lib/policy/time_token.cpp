@@ -1,5 +1,7 @@
 #include "lib/policy/time_token.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacPolicy {
 
 namespace json = platform::json;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/json/json.hpp"
+
 namespace MacPolicy {
 
 namespace json = platform::json;

@@ -7,7 +7,7 @@
 #include "lib/policy/continuous_clock_source.hpp"
 #include "lib/policy/trusted_now.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacPolicy {
 

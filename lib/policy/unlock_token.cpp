@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/json/json.hpp"
+
 namespace MacPolicy {
 
 namespace json = platform::json;

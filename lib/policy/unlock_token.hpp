@@ -6,7 +6,7 @@
 
 #include "lib/policy/unlock_scopes.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacPolicy {
 

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/clock/seconds.hpp"
+
 namespace netext {
-namespace {
-
-std::chrono::steady_clock::duration toDuration(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(std::max(seconds, 0.0)));
-}
-
-}  // namespace
-
 std::size_t tcpConnectionCap(const DNSConnectionSettings& settings,
                              std::optional<std::size_t> descriptorLimit) {
   if (!descriptorLimit) return settings.maxTCPConnections;
@@ -24,10 +17,10 @@ std::size_t tcpConnectionCap(const DNSConnectionSettings& settings,
 std::optional<StreamActivity::TimePoint> closingTime(const StreamActivity& activity,
                                                      const DNSConnectionSettings& settings) {
   if (activity.pendingOutput > 0) {
-    return activity.lastWriteProgress + toDuration(settings.tcpWriteTimeoutSeconds);
+    return activity.lastWriteProgress + platform::steadyDuration(settings.tcpWriteTimeoutSeconds);
   }
   if (activity.awaiting > 0) return std::nullopt;
-  return activity.lastActivity + toDuration(settings.tcpIdleTimeoutSeconds);
+  return activity.lastActivity + platform::steadyDuration(settings.tcpIdleTimeoutSeconds);
 }
 
 }  // namespace netext

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <span>
 
+#include "platform/clock/seconds.hpp"
 #include "platform/crypto/crypto_error.hpp"
 #include "platform/crypto/random.hpp"
 
@@ -15,11 +16,6 @@ namespace {
 constexpr int kSweepsPerTimeout = 16;
 // Batches of answers read from one socket per wake-up before the loop's other work gets its turn.
 constexpr int kBatchesPerWake = 4;
-
-std::chrono::steady_clock::duration toDuration(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(std::max(seconds, 0.0)));
-}
 
 std::uint16_t idOf(platform::ByteView message) {
   return static_cast<std::uint16_t>((message[0] << 8) | message[1]);
@@ -41,7 +37,7 @@ UDPUpstreamPool::UDPUpstreamPool(asio::io_context& io, asio::ip::udp::endpoint r
                                  std::size_t queriesPerSocket)
     : io_(io),
       resolver_(std::move(resolver)),
-      timeout_(toDuration(timeoutSeconds)),
+      timeout_(platform::steadyDuration(timeoutSeconds)),
       queriesPerSocket_(queriesPerSocket),
       sweep_(std::max<std::chrono::steady_clock::duration>(timeout_ / kSweepsPerTimeout,
                                                            std::chrono::milliseconds(1))),

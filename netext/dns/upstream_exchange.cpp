@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "netext/wire/dns_framing.hpp"
+#include "platform/clock/seconds.hpp"
 
 namespace netext {
 namespace {
@@ -39,11 +40,6 @@ bool sameName(std::string_view a, std::string_view b) {
   });
 }
 
-std::chrono::steady_clock::duration toDuration(double seconds) {
-  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(std::max(seconds, 0.0)));
-}
-
 // What both kinds of exchange share: the answer test, the time-out and the one call of done.
 template <class Socket>
 struct Exchange {
@@ -51,7 +47,7 @@ struct Exchange {
       : socket(io), timer(io), match(query), query(std::move(query)), done(std::move(done)) {}
 
   void startTimer(double seconds, const std::shared_ptr<Exchange>& self) {
-    timer.expires_after(toDuration(seconds));
+    timer.expires_after(platform::steadyDuration(seconds));
     timer.async_wait([self](std::error_code error) {
       if (!error) self->finish({});
     });

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/json/json.hpp"
+
 namespace MacFilterCore {
 
 using platform::json::Json;

@@ -10,7 +10,7 @@
 #include "netext/rules/host_set.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacFilterCore {
 

@@ -12,7 +12,7 @@
 namespace netext {
 namespace {
 
-constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
+constexpr int kEventBufferBytes = 4 * 1024 * 1024;
 
 int onEvent(nf_conntrack_msg_type, nf_conntrack* ct, void* data) {
   FlowKey key;
@@ -42,7 +42,7 @@ ConntrackEvents::ConntrackEvents() {
   }
   const int descriptor = fd();
   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) | O_NONBLOCK);
-  int size = kReceiveBufferBytes;
+  int size = kEventBufferBytes;
   ::setsockopt(descriptor, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
 }
 

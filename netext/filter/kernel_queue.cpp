@@ -19,7 +19,7 @@ constexpr std::uint32_t kCopyBytes = 0xFFFF;
 constexpr std::size_t kBufferBytes = 0xFFFF + 4096;
 // Room for one configuration or verdict message.
 constexpr std::size_t kMessageBytes = 8192;
-constexpr int kReceiveBufferBytes = 8 * 1024 * 1024;
+constexpr int kQueueBufferBytes = 8 * 1024 * 1024;
 
 [[noreturn]] void fail(const char* what) {
   throw std::system_error(errno, std::generic_category(), what);
@@ -61,7 +61,7 @@ KernelQueue::KernelQueue(std::uint16_t queue, std::uint32_t maxLength)
   }
   portId_ = mnl_socket_get_portid(socket_);
   const int fd = mnl_socket_get_fd(socket_);
-  int size = kReceiveBufferBytes;
+  int size = kQueueBufferBytes;
   ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
   // A full receive buffer loses packets to the overflow rule, not the socket to an error.
   int on = 1;

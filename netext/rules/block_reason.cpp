@@ -1,8 +1,12 @@
 #include "netext/rules/block_reason.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace MacFilterCore {
 
-void to_json(platform::json::Json& out, BlockReason reason) { out = std::string(platform::rawValue(reason)); }
+void to_json(platform::json::Json& out, BlockReason reason) {
+  out = std::string(platform::rawValue(reason));
+}
 
 void from_json(const platform::json::Json& in, BlockReason& reason) {
   const auto text = platform::json::get<std::string>(in);

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/core/raw_values.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace MacFilterCore {
 

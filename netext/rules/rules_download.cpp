@@ -11,6 +11,7 @@
 #include "netext/rules/rule_bundle.hpp"
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/sha256.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacFilterCore {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/core/date.hpp"
 #include "platform/http/http_request.hpp"
 #include "platform/http/http_result.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/settings/rules_settings.hpp"
 
 namespace MacFilterCore {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/json/json.hpp"
+
 namespace netext {
 
 void to_json(platform::json::Json& out, const LockUnknown& marker) {

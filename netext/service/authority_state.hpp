@@ -22,7 +22,7 @@
 #include "netext/rules/site_rests.hpp"
 #include "netext/verdict/browser_doors.hpp"
 #include "platform/core/date.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace netext {
 

@@ -9,6 +9,7 @@
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 
 namespace netext {
 

@@ -14,7 +14,7 @@
 #include "lib/health/heartbeat_queue.hpp"
 #include "platform/core/date.hpp"
 #include "platform/crypto/secret_bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace netext {
 

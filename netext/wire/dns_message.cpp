@@ -4,20 +4,22 @@
 #include <string_view>
 
 #include "netext/wire/byte_cursor.hpp"
+#include "netext/wire/internal/dns_constants.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacFilterCore {
 namespace {
 
+using dns_wire::kHeaderSize;
+using dns_wire::kMaxNameLength;
+using dns_wire::kTypeOPT;
+
 using platform::Bytes;
 using platform::ByteView;
 
-constexpr std::size_t kHeaderSize = 12;
 constexpr std::size_t kMaxPointers = 32;
-constexpr std::size_t kMaxNameLength = 255;
 constexpr std::size_t kMaxLabelLength = 63;
 constexpr std::size_t kMaxCount = 65535;
-constexpr std::uint16_t kTypeOPT = 41;
 constexpr std::uint16_t kTypeSVCB = 64;
 constexpr std::uint16_t kTypeHTTPS = 65;
 constexpr std::uint16_t kSvcParamECH = 5;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "netext/wire/internal/dns_constants.hpp"
+
 namespace MacFilterCore {
 namespace {
 
-constexpr std::size_t kHeaderSize = 12;
-constexpr std::uint16_t kTypeOPT = 41;
-constexpr std::size_t kMaxNameLength = 255;
+using dns_wire::kHeaderSize;
+using dns_wire::kMaxNameLength;
+using dns_wire::kTypeOPT;
 
 std::uint16_t readUInt16(platform::ByteView bytes, std::size_t at) noexcept {
   return static_cast<std::uint16_t>((bytes[at] << 8) | bytes[at + 1]);

@@ -8,8 +8,8 @@
 namespace MacFilterCore {
 namespace {
 
-using Issue = HTTPRequestHost::Issue;
-using Outcome = std::variant<std::optional<std::string>, Issue>;
+using HostIssue = HTTPRequestHost::Issue;
+using HostOutcome = std::variant<std::optional<std::string>, HostIssue>;
 
 constexpr std::size_t kMaxMethodLength = 8;
 constexpr std::string_view kLineEnd = "\r\n";
@@ -78,8 +78,8 @@ bool startsWithIgnoringASCIICase(std::string_view text, std::string_view lower) 
 }
 
 // The missing line end ends the wait only once the head has reached its limit.
-Outcome missingLineEnd(std::string_view head) {
-  return head.size() >= HTTPRequestHost::maxHead ? Issue::notHTTP : Issue::needsMore;
+HostOutcome missingLineEnd(std::string_view head) {
+  return head.size() >= HTTPRequestHost::maxHead ? HostIssue::notHTTP : HostIssue::needsMore;
 }
 
 // The request line's three pieces, split at every single space; none unless there are exactly
@@ -159,17 +159,17 @@ std::variant<std::optional<std::string>, HTTPRequestHost::Issue> HTTPRequestHost
     const bool couldBe = std::any_of(methods.begin(), methods.end(), [&](std::string_view method) {
       return method.substr(0, token.size()) == token;
     });
-    return couldBe ? Issue::needsMore : Issue::notHTTP;
+    return couldBe ? HostIssue::needsMore : HostIssue::notHTTP;
   }
   if (head[tokenLength] != ' ' || std::none_of(methods.begin(), methods.end(), isMethod)) {
-    return Issue::notHTTP;
+    return HostIssue::notHTTP;
   }
 
   const std::size_t lineEnd = head.find(kLineEnd);
   if (lineEnd == std::string_view::npos) return missingLineEnd(head);
   std::string_view method;
   std::string_view target;
-  if (!splitRequestLine(head.substr(0, lineEnd), method, target)) return Issue::notHTTP;
+  if (!splitRequestLine(head.substr(0, lineEnd), method, target)) return HostIssue::notHTTP;
   const std::size_t headEnd = head.find(kHeadEnd);
   if (headEnd == std::string_view::npos) return missingLineEnd(head);
 

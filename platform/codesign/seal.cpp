@@ -1,6 +1,7 @@
 #include "platform/codesign/seal.hpp"
 
 #include "platform/codesign/identifier_text.hpp"
+#include "platform/json/json.hpp"
 
 namespace platform::codesign {
 namespace {

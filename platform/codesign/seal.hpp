@@ -33,7 +33,7 @@
 #include <string_view>
 
 #include "platform/core/bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace platform::codesign {
 

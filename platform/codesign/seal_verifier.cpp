@@ -7,6 +7,7 @@
 #include "platform/crypto/ed25519.hpp"
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 
 namespace platform::codesign {
 namespace {

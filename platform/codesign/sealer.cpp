@@ -16,6 +16,7 @@
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/base64.hpp"
+#include "platform/json/json.hpp"
 #include "platform/plist/property_list.hpp"
 
 namespace platform::codesign {

@@ -7,6 +7,7 @@
 
 #include "platform/codesign/identifier_text.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 
 namespace platform::codesign {
 

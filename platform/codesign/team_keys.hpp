@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/crypto/ed25519.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace platform::codesign {
 

@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/paths/paths.hpp"
 
 namespace platform {

@@ -29,7 +29,7 @@ struct Hop {
   bool refusedByHook = false;
 };
 
-std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+std::size_t onDownloadHeader(char* data, std::size_t size, std::size_t count, void* user) {
   auto& hop = *static_cast<Hop*>(user);
   internal::readHeaderLine(hop.headers, std::string_view(data, size * count));
   return size * count;
@@ -58,7 +58,7 @@ bool startBody(Hop& hop) {
   return true;
 }
 
-std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+std::size_t onDownloadBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto& hop = *static_cast<Hop*>(user);
   const std::size_t length = size * count;
   if (!hop.statusKnown && !startBody(hop)) return 0;
@@ -103,9 +103,9 @@ void configure(CURL* easy, const DownloadOptions& options, curl_slist* headers,
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "Marvane");
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onDownloadHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &hop);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onDownloadBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &hop);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);

@@ -37,43 +37,9 @@
 #include "platform/core/bytes.hpp"
 #include "platform/core/date.hpp"
 #include "platform/json/base64.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace platform::json {
-
-// nlohmann's default object type is std::map, so keys come out sorted.
-using Json = nlohmann::json;
-
-// Thrown while reading when a value has the wrong form; carries a short path
-// to what failed ("policy.blocker.adult: expected a boolean").
-class DecodeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Thrown while writing when a value has no JSON form (a date or number that is
-// not finite, text that is not UTF-8).
-class EncodeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Deepest nesting a parsed text may have; deeper input is refused before the
-// recursive parser sees it.
-inline constexpr std::size_t kMaxDepth = 256;
-
-// A date in the older file form: seconds since 2001-01-01T00:00:00Z in a JSON
-// number, whole values written as integers. Reading takes any number as
-// seconds since 2001.
-struct Since2001 {
-  Date date;
-  bool operator==(const Since2001&) const = default;
-};
-
-// How dump writes text.
-struct TextOptions {
-  // Writes every "/" as "\/", as some stored files have it. Readers take both.
-  bool escapeSlashes = false;
-};
 
 template <class T>
 struct IsOptional : std::false_type {};

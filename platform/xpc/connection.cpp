@@ -3,6 +3,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/json/json.hpp"
+
 namespace platform::xpc {
 
 std::string_view connectionErrorName(ConnectionError error) {

@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 #include "platform/xpc/peer_verifier.hpp"
 
 namespace platform::xpc {

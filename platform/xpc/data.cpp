@@ -1,5 +1,7 @@
 #include "platform/xpc/data.hpp"
 
+#include "platform/json/json.hpp"
+
 namespace platform::xpc {
 
 json::Json dataValue(ByteView bytes) { return json::Json(json::base64Encode(bytes)); }

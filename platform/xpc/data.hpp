@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/core/bytes.hpp"
-#include "platform/json/json.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace platform::xpc {
 

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "agent/core/tests/core_fixture.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/json/json.hpp"
+
 namespace MarvaneCore {
 namespace {
 

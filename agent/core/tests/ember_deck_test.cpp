@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/json/json.hpp"
+
 namespace MarvaneCore {
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "agent/core/app_language.hpp"
 #include "agent/core/tests/core_fixture.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 namespace {

@@ -5,6 +5,7 @@
 #include "agent/core/app_group.hpp"
 #include "agent/core/surface_link.hpp"
 #include "agent/core/tests/core_fixture.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneCore {
 namespace {

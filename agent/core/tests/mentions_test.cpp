@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/json/json.hpp"
+
 namespace MarvaneCore {
 namespace {
 
 using Mentions::Range;
-using Mentions::Span;
+using MentionSpan = Mentions::Span;
 
 const MentionRef kBlue{"b1", "Blue"};
 const MentionRef kBlueFox{"b2", "Blue Fox"};
@@ -15,7 +17,7 @@ TEST(MentionSpans, LongerNamesWinAndBoundariesAreNameCharacters) {
   struct Case {
     const char* text;
     std::vector<MentionRef> refs;
-    std::vector<Span> spans;
+    std::vector<MentionSpan> spans;
   };
   const Case cases[] = {
       {"hi @Blue Fox and @Blue", {kBlue, kBlueFox}, {{{3, 12}, 1}, {{17, 22}, 0}}},

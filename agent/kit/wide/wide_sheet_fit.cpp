@@ -6,11 +6,11 @@
 namespace MarvaneDesign {
 
 namespace {
-constexpr double kTolerance = 0.5;
+constexpr double kFitTolerance = 0.5;
 }
 
 void MVWideSheetFitter::update(double height) {
-  if (std::abs(height - wanted_) <= kTolerance) return;
+  if (std::abs(height - wanted_) <= kFitTolerance) return;
   wanted_ = height;
   auto v = view.lock();
   auto window = v ? v->window() : nullptr;
@@ -46,8 +46,8 @@ void MVWideSheetFitView::fit() {
     const double floorH = std::min(wanted, minHeight);
     const ui::Size target{std::max(capW, floorW), std::max(capH, floorH)};
     const ui::Size now = window->contentSize();
-    if (std::abs(now.width - target.width) > kTolerance ||
-        std::abs(now.height - target.height) > kTolerance)
+    if (std::abs(now.width - target.width) > kFitTolerance ||
+        std::abs(now.height - target.height) > kFitTolerance)
       window->setContentSize(target);
     return;
   }

@@ -8,7 +8,7 @@ namespace MarvaneDesign {
 
 namespace {
 
-constexpr double kTolerance = 0.5;
+constexpr double kEdgeTolerance = 0.5;
 
 ui::View edgeLine() {
   return ui::fill(ui::Rectangle(), MVColor::fill)
@@ -28,10 +28,10 @@ struct Seen {
 
 MVWideSheetScroll::Edges MVWideSheetScroll::measure(const Geometry& g) {
   Edges e;
-  e.overflow = g.contentHeight > g.containerHeight + kTolerance;
+  e.overflow = g.contentHeight > g.containerHeight + kEdgeTolerance;
   if (e.overflow) {
-    e.above = g.visibleMinY > kTolerance;
-    e.below = g.visibleMaxY < g.contentHeight - kTolerance;
+    e.above = g.visibleMinY > kEdgeTolerance;
+    e.below = g.visibleMaxY < g.contentHeight - kEdgeTolerance;
   }
   return e;
 }

@@ -9,7 +9,7 @@ namespace MacUpdate {
 namespace {
 
 namespace fs = std::filesystem;
-constexpr std::string_view kTeam = "R5KX8WQ3TE";
+constexpr std::string_view kPackageCheckTeam = "R5KX8WQ3TE";
 
 // The package tool's report of a good package, with the chain's lines numbered as given.
 std::string pkgutil(const std::string& leaf = "Developer ID Installer: Corvella Labs (R5KX8WQ3TE)",
@@ -31,11 +31,12 @@ std::string pkgutil(const std::string& leaf = "Developer ID Installer: Corvella 
 }
 
 TEST(PackageSignatureParse, AGoodPackage) {
-  EXPECT_EQ(PackageSignature::parse(pkgutil()), (PackageSignature{.signedForDistribution = true,
-                                                                  .notarized = true,
-                                                                  .developerIDInstaller = true,
-                                                                  .teamID = std::string(kTeam),
-                                                                  .appleChain = true}));
+  EXPECT_EQ(PackageSignature::parse(pkgutil()),
+            (PackageSignature{.signedForDistribution = true,
+                              .notarized = true,
+                              .developerIDInstaller = true,
+                              .teamID = std::string(kPackageCheckTeam),
+                              .appleChain = true}));
   EXPECT_EQ(PackageSignature::parse(""), PackageSignature{});
 }
 
@@ -100,13 +101,15 @@ std::string infoPlist(const std::string& build) {
          build + "</dict></plist>";
 }
 
-platform::Bytes bytes(const std::string& text) { return platform::Bytes(text.begin(), text.end()); }
+platform::Bytes packageBytes(const std::string& text) {
+  return platform::Bytes(text.begin(), text.end());
+}
 
 TEST(PackagedAppRead, BuildMustBeAnIntegerText) {
-  EXPECT_EQ(PackagedApp::read(bytes(infoPlist("<string>12</string>"))),
+  EXPECT_EQ(PackagedApp::read(packageBytes(infoPlist("<string>12</string>"))),
             (PackagedApp{"in.corvella.marvane.mac", "1.5", 12}));
-  EXPECT_FALSE(PackagedApp::read(bytes(infoPlist("<integer>12</integer>"))));
-  EXPECT_FALSE(PackagedApp::read(bytes(infoPlist("<string>12a</string>"))));
+  EXPECT_FALSE(PackagedApp::read(packageBytes(infoPlist("<integer>12</integer>"))));
+  EXPECT_FALSE(PackagedApp::read(packageBytes(infoPlist("<string>12a</string>"))));
 }
 
 TEST(PackagedAppRead, ExactlyOneApplicationInTheExpansion) {
@@ -142,7 +145,7 @@ class PackageJudgement : public ::testing::Test {
             .signature = PackageSignature::parse(pkgutil()),
             .gatekeeper = true,
             .app = PackagedApp{"in.corvella.marvane.mac", "1.5", 12},
-            .teamID = std::string(kTeam),
+            .teamID = std::string(kPackageCheckTeam),
             .installedBuild = 11};
   }
 
@@ -196,13 +199,13 @@ TEST_F(PackageJudgement, ToolsThatCouldNotStartMeanUnsigned) {
 
 TEST(PackageCheckLookAgain, OnlyOurOwnSignedPackageWaitingForNotarization) {
   const auto signature = PackageSignature::parse(pkgutil());
-  EXPECT_FALSE(PackageCheck::worthAnotherLook(signature, true, kTeam));
-  EXPECT_TRUE(PackageCheck::worthAnotherLook(signature, false, kTeam));
+  EXPECT_FALSE(PackageCheck::worthAnotherLook(signature, true, kPackageCheckTeam));
+  EXPECT_TRUE(PackageCheck::worthAnotherLook(signature, false, kPackageCheckTeam));
   auto pending = signature;
   pending.notarized = false;
-  EXPECT_TRUE(PackageCheck::worthAnotherLook(pending, true, kTeam));
+  EXPECT_TRUE(PackageCheck::worthAnotherLook(pending, true, kPackageCheckTeam));
   EXPECT_FALSE(PackageCheck::worthAnotherLook(pending, false, "OTHERTEAM1"));
-  EXPECT_FALSE(PackageCheck::worthAnotherLook(PackageSignature{}, false, kTeam));
+  EXPECT_FALSE(PackageCheck::worthAnotherLook(PackageSignature{}, false, kPackageCheckTeam));
 }
 
 TEST(PackageRefusalWords, InOrder) {

@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kHost = "media.example.test";
 const std::string kDigest(64, 'a');
 
-platform::Bytes bytes(std::string_view text) { return platform::Bytes(text.begin(), text.end()); }
+platform::Bytes manifestBytes(std::string_view text) {
+  return platform::Bytes(text.begin(), text.end());
+}
 
 // A feed document with one field replaced by raw JSON text (or left out when empty).
 std::string feed(const std::string& key = "", const std::string& value = "") {
@@ -39,11 +41,11 @@ std::string feed(const std::string& key = "", const std::string& value = "") {
 }
 
 bool reads(const std::string& text) {
-  return ReleaseManifest::read(bytes(text), kHost).has_value();
+  return ReleaseManifest::read(manifestBytes(text), kHost).has_value();
 }
 
 TEST(ReleaseManifestRead, AWholeDocument) {
-  const auto manifest = ReleaseManifest::read(bytes(feed()), kHost);
+  const auto manifest = ReleaseManifest::read(manifestBytes(feed()), kHost);
   ASSERT_TRUE(manifest);
   EXPECT_EQ(manifest->version, "1.4.2");
   EXPECT_EQ(manifest->build, 412);

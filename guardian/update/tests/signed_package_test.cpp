@@ -21,9 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace ed25519 = platform::crypto::ed25519;
-constexpr std::string_view kTeam = "R5KX8WQ3TE";
+constexpr std::string_view kSignedPackageTeam = "R5KX8WQ3TE";
 
-std::string readText(const fs::path& path) {
+std::string signedPackageReadText(const fs::path& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -37,7 +37,7 @@ class SignedPackageTest : public ::testing::Test {
         notary_(ed25519::generateKeyPair()) {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
-    trust_.teamKeys.keys[std::string(kTeam)] = {team_.publicKey};
+    trust_.teamKeys.keys[std::string(kSignedPackageTeam)] = {team_.publicKey};
     trust_.teamKeys.keys["OTHERTEAM1"] = {other_.publicKey};
     trust_.notaryKeys = {notary_.publicKey};
   }
@@ -59,13 +59,13 @@ class SignedPackageTest : public ::testing::Test {
     fs::permissions(app / "Contents/MacOS/Marvane", fs::perms(0755));
     fs::create_symlink("MacOS/Marvane", app / "Contents/Current");
     platform::codesign::sealBundle(
-        app, platform::codesign::sealRequestFromInfoPlist(app, std::string(kTeam)),
+        app, platform::codesign::sealRequestFromInfoPlist(app, std::string(kSignedPackageTeam)),
         key ? *key : team_.privateKey);
     return app;
   }
 
   fs::path makePackage(const fs::path& app, bool notarized = true,
-                       const std::string& team = std::string(kTeam),
+                       const std::string& team = std::string(kSignedPackageTeam),
                        const platform::crypto::SecretBytes* key = nullptr) {
     const auto package = folder_ / "Marvane-12.pkg";
     writeSignedPackage(package, app,
@@ -78,7 +78,7 @@ class SignedPackageTest : public ::testing::Test {
   Installation installation(const fs::path& package, const fs::path& target) const {
     return {.package = package,
             .target = target,
-            .team = std::string(kTeam),
+            .team = std::string(kSignedPackageTeam),
             .teamKeys = trust_.teamKeys};
   }
 
@@ -96,7 +96,7 @@ TEST_F(SignedPackageTest, AGoodPackageGivesEveryFactAndItsApplication) {
   EXPECT_EQ(look.signature, (PackageSignature{.signedForDistribution = true,
                                               .notarized = true,
                                               .developerIDInstaller = true,
-                                              .teamID = std::string(kTeam),
+                                              .teamID = std::string(kSignedPackageTeam),
                                               .appleChain = true}));
   EXPECT_TRUE(look.gatekeeper);
   EXPECT_EQ(tools.app(package), (PackagedApp{"in.corvella.marvane.mac", "1.5", 12}));
@@ -118,7 +118,8 @@ TEST_F(SignedPackageTest, SignaturesThatDoNotHold) {
   }
   {
     // Naming our team with another team's key.
-    const auto look = tools.look(makePackage(app, true, std::string(kTeam), &other_.privateKey));
+    const auto look =
+        tools.look(makePackage(app, true, std::string(kSignedPackageTeam), &other_.privateKey));
     EXPECT_EQ(look.signature, PackageSignature{});
   }
   {
@@ -138,7 +139,7 @@ TEST_F(SignedPackageTest, InstallerSwapsTheApplicationWhole) {
   const auto installed = makeApp("installed", "10");
   const auto package = makePackage(makeApp("new", "12"));
   EXPECT_EQ(installPackage(installation(package, installed)), std::nullopt);
-  EXPECT_EQ(readText(installed / "Contents/MacOS/Marvane"), "build 12");
+  EXPECT_EQ(signedPackageReadText(installed / "Contents/MacOS/Marvane"), "build 12");
   EXPECT_EQ(fs::read_symlink(installed / "Contents/Current"), "MacOS/Marvane");
   EXPECT_EQ(fs::status(installed / "Contents/MacOS/Marvane").permissions() & fs::perms::all,
             fs::perms(0755));
@@ -157,7 +158,7 @@ TEST_F(SignedPackageTest, InstallerRefusesAnApplicationWhoseSealDoesNotHold) {
   const auto problem = installPackage(installation(makePackage(app), installed));
   ASSERT_TRUE(problem);
   EXPECT_NE(problem->find("seal refused: file_modified"), std::string::npos) << *problem;
-  EXPECT_EQ(readText(installed / "Contents/MacOS/Marvane"), "build 10");
+  EXPECT_EQ(signedPackageReadText(installed / "Contents/MacOS/Marvane"), "build 10");
   EXPECT_EQ(std::distance(fs::directory_iterator(installed.parent_path()), {}), 1);
 }
 
@@ -165,7 +166,7 @@ TEST_F(SignedPackageTest, InstallerRefusesAPackageOfAnotherTeam) {
   const auto installed = makeApp("installed", "10");
   const auto package = makePackage(makeApp("new", "12"), true, "OTHERTEAM1", &other_.privateKey);
   EXPECT_TRUE(installPackage(installation(package, installed)));
-  EXPECT_EQ(readText(installed / "Contents/MacOS/Marvane"), "build 10");
+  EXPECT_EQ(signedPackageReadText(installed / "Contents/MacOS/Marvane"), "build 10");
 }
 
 // A payload archive written entry by entry, for the unpacker's refusals.
@@ -229,7 +230,7 @@ TEST_F(PayloadUnpacking, APlainApplicationUnpacks) {
   EXPECT_EQ(fs::status(bundle_ / "Contents/MacOS/Marvane").permissions() & fs::perms::all,
             fs::perms(0755));
   EXPECT_EQ(fs::status(bundle_).permissions() & fs::perms::all, fs::perms(0755));
-  EXPECT_EQ(readText(bundle_ / "Contents/Link/Marvane"), "bin");
+  EXPECT_EQ(signedPackageReadText(bundle_ / "Contents/Link/Marvane"), "bin");
 }
 
 TEST_F(PayloadUnpacking, RefusesEverythingThatCouldLeaveOrHarm) {

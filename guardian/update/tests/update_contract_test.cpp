@@ -14,8 +14,12 @@ namespace {
 using Phase = UpdateStatus::Phase;
 using platform::Date;
 
-std::string text(const platform::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
-platform::Bytes bytes(std::string_view text) { return platform::Bytes(text.begin(), text.end()); }
+std::string text(const platform::Bytes& updateContractBytes) {
+  return std::string(updateContractBytes.begin(), updateContractBytes.end());
+}
+platform::Bytes updateContractBytes(std::string_view text) {
+  return platform::Bytes(text.begin(), text.end());
+}
 
 const Date kNow(1'750'000'000);
 
@@ -72,7 +76,7 @@ TEST(UpdateStatusFile, RefusesOtherForms) {
            "",
            "[]",
        }) {
-    EXPECT_FALSE(UpdateStatus::read(bytes(refused))) << refused;
+    EXPECT_FALSE(UpdateStatus::read(updateContractBytes(refused))) << refused;
   }
 }
 
@@ -92,10 +96,12 @@ TEST(InstallReplyCoding, SortedKeysAndMillisecondsWhereTheFileHasText) {
 }
 
 TEST(InstallRequestCoding, BuildIsRequired) {
-  EXPECT_EQ(MacIPC::IPCMessage::decode<GuardianUpdate::InstallRequest>(bytes(R"({"build":7})")),
+  EXPECT_EQ(MacIPC::IPCMessage::decode<GuardianUpdate::InstallRequest>(
+                updateContractBytes(R"({"build":7})")),
             GuardianUpdate::InstallRequest{7});
-  EXPECT_FALSE(MacIPC::IPCMessage::decode<GuardianUpdate::InstallRequest>(bytes("{}")));
-  EXPECT_FALSE(MacIPC::IPCMessage::decode<GuardianUpdate::InstallRequest>(bytes("")));
+  EXPECT_FALSE(
+      MacIPC::IPCMessage::decode<GuardianUpdate::InstallRequest>(updateContractBytes("{}")));
+  EXPECT_FALSE(MacIPC::IPCMessage::decode<GuardianUpdate::InstallRequest>(updateContractBytes("")));
 }
 
 TEST(InstallRecordOutcome, FollowsBuildJobAndClock) {

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::xpc::PeerIdentity;
-constexpr std::string_view kTeam = "R5KX8WQ3TE";
+constexpr std::string_view kUpdateServiceTeam = "R5KX8WQ3TE";
 
 PeerIdentity peer(std::string team, std::string identifier) {
   return {4242, 501, std::move(identifier), std::move(team), "/Applications/Marvane.app"};
@@ -43,7 +43,7 @@ class UpdateServiceTest : public ::testing::Test {
                              .log = platform::Logger(std::make_shared<platform::MemorySink>(),
                                                      "in.corvella.marvane.guardian", "update")}),
         service_(updater_, platform::Logger(std::make_shared<platform::MemorySink>(), "s", "c")) {
-    updater_.start(std::string(kTeam), std::nullopt);
+    updater_.start(std::string(kUpdateServiceTeam), std::nullopt);
     queue_.runUntilIdle();
   }
   ~UpdateServiceTest() override { fs::remove_all(root_); }
@@ -52,7 +52,8 @@ class UpdateServiceTest : public ::testing::Test {
   std::optional<platform::Bytes> call(const PeerIdentity& client, std::string_view method,
                                       platform::Bytes request) {
     platform::xpc::FakeServices services(queue_, client);
-    services.serve(std::string(GuardianUpdate::machService), service_.accept(std::string(kTeam)));
+    services.serve(std::string(GuardianUpdate::machService),
+                   service_.accept(std::string(kUpdateServiceTeam)));
     const auto connection = services.connect(GuardianUpdate::machService, "");
     connection->resume();
     std::optional<platform::Bytes> reply;
@@ -79,20 +80,21 @@ class UpdateServiceTest : public ::testing::Test {
 };
 
 TEST_F(UpdateServiceTest, AnswersOnlyTheMainApplicationOfTheTeam) {
-  const auto app = peer(std::string(kTeam), "in.corvella.marvane.mac");
+  const auto app = peer(std::string(kUpdateServiceTeam), "in.corvella.marvane.mac");
   const auto status = call(app, UpdateServiceMethod::status, {});
   ASSERT_TRUE(status);
   EXPECT_EQ(UpdateStatus::read(*status), UpdateStatus::idle());
-  for (const auto& other : {peer("OTHERTEAM1", "in.corvella.marvane.mac"),
-                            peer(std::string(kTeam), "in.corvella.marvane.mac.agent")}) {
+  for (const auto& other :
+       {peer("OTHERTEAM1", "in.corvella.marvane.mac"),
+        peer(std::string(kUpdateServiceTeam), "in.corvella.marvane.mac.agent")}) {
     EXPECT_FALSE(call(other, UpdateServiceMethod::status, {})) << other.identifier;
     EXPECT_FALSE(call(other, UpdateServiceMethod::install, {})) << other.identifier;
   }
 }
 
 TEST_F(UpdateServiceTest, AnInstallRequestIsAnsweredOnce) {
-  const auto reply =
-      call(peer(std::string(kTeam), "in.corvella.marvane.mac"), UpdateServiceMethod::install, {});
+  const auto reply = call(peer(std::string(kUpdateServiceTeam), "in.corvella.marvane.mac"),
+                          UpdateServiceMethod::install, {});
   ASSERT_TRUE(reply);
   const auto decoded = MacIPC::IPCMessage::decode<GuardianUpdate::InstallReply>(*reply);
   ASSERT_TRUE(decoded);
@@ -109,10 +111,10 @@ TEST_F(UpdateServiceTest, ListensOnlyWithATeamForTheMainApplication) {
   };
   EXPECT_FALSE(service_.start("", listen));
   EXPECT_TRUE(requirements.empty());
-  service_.start(std::string(kTeam), listen);
+  service_.start(std::string(kUpdateServiceTeam), listen);
   ASSERT_EQ(requirements.size(), 1u);
   EXPECT_NE(requirements[0].find("identifier \"in.corvella.marvane.mac\""), std::string::npos);
-  EXPECT_NE(requirements[0].find(kTeam), std::string::npos);
+  EXPECT_NE(requirements[0].find(kUpdateServiceTeam), std::string::npos);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 using Phase = UpdateStatus::Phase;
 using ReplyOutcome = GuardianUpdate::InstallReply::Outcome;
 
-constexpr std::string_view kTeam = "R5KX8WQ3TE";
-const std::string kDigest(64, 'd');
+constexpr std::string_view kUpdaterTeam = "R5KX8WQ3TE";
+const std::string kUpdaterDigest(64, 'd');
 
 using testing::ScriptedTools;
 
@@ -30,7 +30,7 @@ PackageSignature ourSignature(bool notarized) {
   return {.signedForDistribution = true,
           .notarized = notarized,
           .developerIDInstaller = true,
-          .teamID = std::string(kTeam),
+          .teamID = std::string(kUpdaterTeam),
           .appleChain = true};
 }
 
@@ -68,7 +68,7 @@ class UpdaterTest : public ::testing::Test {
     manifest_.build = 12;
     manifest_.url = "https://media.example.test/mac/Marvane-12.pkg";
     manifest_.size = 1000;
-    manifest_.sha256 = kDigest;
+    manifest_.sha256 = kUpdaterDigest;
     feed_ = manifest_;
     updater_ = std::make_unique<Updater>(UpdaterDeps{
         .paths = paths_,
@@ -99,7 +99,7 @@ class UpdaterTest : public ::testing::Test {
     std::ofstream(to) << std::string(1000, 'p');
     progress(0.5);
     progress(1.0);
-    return PackageDownload::Fetched{1000, kDigest};
+    return PackageDownload::Fetched{1000, kUpdaterDigest};
   }
 
   void setInstalledBuild(const std::string& build) {
@@ -114,7 +114,7 @@ class UpdaterTest : public ::testing::Test {
   // Runs both queues until neither has anything left to do now.
   void settle() { testing::settle(queue_, work_); }
 
-  void start(std::optional<std::string> team = std::string(kTeam)) {
+  void start(std::optional<std::string> team = std::string(kUpdaterTeam)) {
     updater_->start(std::move(team), std::nullopt);
     settle();
   }
@@ -169,11 +169,12 @@ TEST_F(UpdaterTest, ACleanInstallFromRequestToInstalled) {
   // The job was started from its description file.
   const auto job = InstallJob::readJobFile(updater_->workFolder() / InstallJob::jobFileName());
   ASSERT_TRUE(job);
-  EXPECT_EQ(job->programArguments,
-            (std::vector<std::string>{"/opt/marvane/marvane-install", "--team-keys",
-                                      "/etc/keys.json", "--team", std::string(kTeam), "--package",
-                                      (updater_->workFolder() / "Marvane-12.pkg").string(),
-                                      "--target", paths_.application().string()}));
+  EXPECT_EQ(
+      job->programArguments,
+      (std::vector<std::string>{"/opt/marvane/marvane-install", "--team-keys", "/etc/keys.json",
+                                "--team", std::string(kUpdaterTeam), "--package",
+                                (updater_->workFolder() / "Marvane-12.pkg").string(), "--target",
+                                paths_.application().string()}));
   EXPECT_EQ(tools_.count("/usr/bin/systemd-run"), 1u);
   EXPECT_TRUE(fs::exists(paths_.guardianFolder() / "updating"));
 
@@ -384,7 +385,7 @@ TEST_F(UpdaterTest, StartKeepsAStatusOnlyInTheFilesForm) {
                             .wait = {},
                             .installerCommand = {},
                             .log = platform::Logger(sink_, "s", "c")});
-  other.start(std::string(kTeam), std::nullopt);
+  other.start(std::string(kUpdaterTeam), std::nullopt);
   settle();
   std::optional<platform::Bytes> reply;
   other.status([&](platform::Bytes bytes) { reply = bytes; });

@@ -13,13 +13,13 @@ using LK = Line::Kind;
 using AK = Board::Action::Kind;
 using MacHealth::MacEdition;
 
-const Date kNow(1'800'000'000);
+const Date kBrowsersBoardNow(1'800'000'000);
 
 NativeMessage::Beat beat(double age, std::optional<std::string> profile = std::nullopt,
                          std::optional<std::string> state = "on") {
   NativeMessage::Beat b;
   b.browser = "chrome";
-  b.at = kNow.adding(-age);
+  b.at = kBrowsersBoardNow.adding(-age);
   b.profile = std::move(profile);
   b.state = std::move(state);
   return b;
@@ -37,7 +37,7 @@ Board::Row rowFor(LockedBrowser browser, BrowserFacts facts, bool privateWindows
       Board::make({.policy = PolicyFacts{.privateWindowsOff = privateWindowsOff},
                    .lockIn = installed(),
                    .browsers = std::map<LockedBrowser, BrowserFacts>{{browser, facts}}},
-                  kNow);
+                  kBrowsersBoardNow);
   EXPECT_EQ(board.rows.size(), 1u);
   return board.rows.empty() ? Board::Row{} : board.rows.front();
 }
@@ -141,13 +141,13 @@ TEST(BrowsersBoardRows, PrivateWindowsHandledByTheLockIn) {
   const std::map<LockedBrowser, BrowserFacts> browsers{{LockedBrowser::chrome, facts}};
   const auto handled = Board::make(
       {.policy = PolicyFacts{.privateWindowsOff = true}, .lockIn = lockIn, .browsers = browsers},
-      kNow);
+      kBrowsersBoardNow);
   EXPECT_EQ(handled.rows.front().line, Line::connected(1));
   const auto restart = Board::make({.policy = PolicyFacts{.privateWindowsOff = true},
                                     .lockIn = lockIn,
                                     .needsRestart = {LockedBrowser::chrome},
                                     .browsers = browsers},
-                                   kNow);
+                                   kBrowsersBoardNow);
   EXPECT_EQ(restart.rows.front(), (Board::Row{LockedBrowser::chrome,
                                               Mark::setUp,
                                               {LK::reopenToFinish},
@@ -169,7 +169,7 @@ TEST(BrowsersBoardWhole, StoreEdition) {
                                   .policy = PolicyFacts{.requireMarvane = true},
                                   .browsers = allInstalled(),
                                   .safari = {.head = SafariSteps::Head::on, .mark = Mark::on}},
-                                 kNow);
+                                 kBrowsersBoardNow);
   EXPECT_EQ(board.protection.kind, Board::Protection::Kind::notInEdition);
   ASSERT_EQ(board.rows.size(), 3u);
   EXPECT_EQ(board.rows[0].browser, LockedBrowser::chrome);
@@ -188,13 +188,13 @@ TEST(BrowsersBoardWhole, StoreEdition) {
 TEST(BrowsersBoardWhole, NoReadBackYet) {
   const auto board = Board::make(
       {.browsers = allInstalled(), .safari = {.head = SafariSteps::Head::on, .mark = Mark::on}},
-      kNow);
+      kBrowsersBoardNow);
   EXPECT_EQ(board.protection.kind, Board::Protection::Kind::checking);
   for (const auto& row : board.rows) EXPECT_EQ(row.line.kind, LK::checking);
   EXPECT_EQ(board.mark(), Mark::checking);
   const auto lostSafari = Board::make(
       {.browsers = allInstalled(), .safari = {.head = SafariSteps::Head::lost, .mark = Mark::off}},
-      kNow);
+      kBrowsersBoardNow);
   EXPECT_EQ(lostSafari.mark(), Mark::off);
 }
 
@@ -202,7 +202,8 @@ TEST(BrowsersBoardWhole, ProtectionCard) {
   using K = LockInReadBack::State::Kind;
   using P = Board::Protection::Kind;
   const auto card = [](LockInReadBack::State state, std::optional<PolicyFacts> policy) {
-    return Board::make({.policy = policy, .lockIn = LockInReadBack::Result{state, {}, {}}}, kNow)
+    return Board::make({.policy = policy, .lockIn = LockInReadBack::Result{state, {}, {}}},
+                       kBrowsersBoardNow)
         .protection;
   };
   const auto removed = card({K::missing}, PolicyFacts{.lockIn = true});
@@ -254,17 +255,19 @@ TEST(BrowsersBoardWhole, NeedsMarkAndNames) {
 
 TEST(BrowsersBoardWhole, OtherBrowsersAndPolicy) {
   using O = Board::OtherBrowsers;
-  EXPECT_EQ(Board::make({}, kNow).otherBrowsers, O::unknown);
-  EXPECT_EQ(Board::make({.policy = PolicyFacts{.adultOn = false, .otherBrowsersOff = true}}, kNow)
+  EXPECT_EQ(Board::make({}, kBrowsersBoardNow).otherBrowsers, O::unknown);
+  EXPECT_EQ(Board::make({.policy = PolicyFacts{.adultOn = false, .otherBrowsersOff = true}},
+                        kBrowsersBoardNow)
                 .otherBrowsers,
             O::unknown);
-  EXPECT_EQ(Board::make({.policy = PolicyFacts{.adultOn = true}}, kNow).otherBrowsers, O::torOnly);
+  EXPECT_EQ(Board::make({.policy = PolicyFacts{.adultOn = true}}, kBrowsersBoardNow).otherBrowsers,
+            O::torOnly);
   const auto closed = Board::make(
       {.policy = PolicyFacts{.requireMarvane = true, .adultOn = true, .otherBrowsersOff = true}},
-      kNow);
+      kBrowsersBoardNow);
   EXPECT_EQ(closed.otherBrowsers, O::closed);
   EXPECT_EQ(closed.requireMarvane, true);
-  EXPECT_FALSE(Board::make({}, kNow).requireMarvane);
+  EXPECT_FALSE(Board::make({}, kBrowsersBoardNow).requireMarvane);
 
   MacPolicy::PolicyDocument policy;
   policy.browsers.lockIn = true;

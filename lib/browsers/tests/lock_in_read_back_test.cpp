@@ -18,7 +18,7 @@ namespace plist = platform::plist;
 using LockInReadBack::BrowserState;
 using LockInReadBack::Result;
 using LockInReadBack::State;
-using Kind = State::Kind;
+using LockInReadBackKind = State::Kind;
 using MacHealth::LayerState;
 
 constexpr auto chrome = LockedBrowser::chrome;
@@ -74,7 +74,7 @@ class LockInReadBackTest : public ::testing::Test {
 
 TEST_F(LockInReadBackTest, NothingInForce) {
   const auto result = readBack();
-  EXPECT_EQ(result.state, State{Kind::missing});
+  EXPECT_EQ(result.state, State{LockInReadBackKind::missing});
   EXPECT_EQ(result.installedVersion, std::nullopt);
   EXPECT_FALSE(result.present());
   for (const auto browser : {chrome, edge, brave, firefox}) {
@@ -82,7 +82,7 @@ TEST_F(LockInReadBackTest, NothingInForce) {
   }
   EXPECT_EQ(result.layerState(false), LayerState::settingUp("install_profile"));
   EXPECT_EQ(result.layerState(true), LayerState::lost("profile_removed"));
-  EXPECT_EQ(Result::nothing(), (Result{State{Kind::missing}, {}, std::nullopt}));
+  EXPECT_EQ(Result::nothing(), (Result{State{LockInReadBackKind::missing}, {}, std::nullopt}));
 }
 
 TEST_F(LockInReadBackTest, TheInstalledProfileReadsBackInstalledWithEveryKeySeen) {
@@ -90,7 +90,7 @@ TEST_F(LockInReadBackTest, TheInstalledProfileReadsBackInstalledWithEveryKeySeen
   Recording recording(files);
   const auto result = LockInReadBack::read(LockInProfile::current(), recording);
 
-  EXPECT_EQ(result.state, State{Kind::installed});
+  EXPECT_EQ(result.state, State{LockInReadBackKind::installed});
   EXPECT_EQ(result.installedVersion, 3);
   EXPECT_TRUE(result.present());
   EXPECT_EQ(result.layerState(true), LayerState::on());
@@ -119,16 +119,16 @@ TEST_F(LockInReadBackTest, TheMarkerDecidesVersionAndChoice) {
     std::optional<std::int64_t> version;
   };
   const std::vector<Case> cases{
-      {"no marker", std::nullopt, State{Kind::installed}, std::nullopt},
+      {"no marker", std::nullopt, State{LockInReadBackKind::installed}, std::nullopt},
       {"older", plist::Dictionary{{"ProfileVersion", 2}},
-       State{.kind = Kind::outdated, .installed = 2}, 2},
-      {"newer", plist::Dictionary{{"ProfileVersion", 4}}, State{Kind::installed}, 4},
+       State{.kind = LockInReadBackKind::outdated, .installed = 2}, 2},
+      {"newer", plist::Dictionary{{"ProfileVersion", 4}}, State{LockInReadBackKind::installed}, 4},
       {"a real counts by its whole value", plist::Dictionary{{"ProfileVersion", 2.9}},
-       State{.kind = Kind::outdated, .installed = 2}, 2},
-      {"text is no version", plist::Dictionary{{"ProfileVersion", "3"}}, State{Kind::installed},
-       std::nullopt},
+       State{.kind = LockInReadBackKind::outdated, .installed = 2}, 2},
+      {"text is no version", plist::Dictionary{{"ProfileVersion", "3"}},
+       State{LockInReadBackKind::installed}, std::nullopt},
       {"choice as a number", plist::Dictionary{{"ProfileVersion", 3}, {"PrivateWindowsOff", 1}},
-       State{Kind::installed}, 3},
+       State{LockInReadBackKind::installed}, 3},
   };
   for (const auto& c : cases) {
     managed.install(LockInProfile::current());
@@ -146,7 +146,7 @@ TEST_F(LockInReadBackTest, TheMarkerDecidesVersionAndChoice) {
 TEST_F(LockInReadBackTest, AnOlderMarkerIsOutdatedWhateverTheBrowsers) {
   setMarker({{"ProfileVersion", 2}});
   const auto result = readBack();
-  EXPECT_EQ(result.state, (State{.kind = Kind::outdated, .installed = 2}));
+  EXPECT_EQ(result.state, (State{.kind = LockInReadBackKind::outdated, .installed = 2}));
   EXPECT_TRUE(result.present());
   EXPECT_EQ(result.browsers.at(chrome), BrowserState{BrowserState::Kind::missing});
   EXPECT_EQ(result.layerState(true), LayerState::degraded("profile_outdated"));
@@ -155,14 +155,15 @@ TEST_F(LockInReadBackTest, AnOlderMarkerIsOutdatedWhateverTheBrowsers) {
   managed.install(LockInProfile::current());
   auto newer = LockInProfile::current();
   newer.version = 4;
-  EXPECT_EQ(readBack(newer).state, (State{.kind = Kind::outdated, .installed = 3}));
+  EXPECT_EQ(readBack(newer).state, (State{.kind = LockInReadBackKind::outdated, .installed = 3}));
 }
 
 TEST_F(LockInReadBackTest, TheOtherChoice) {
   const auto allowed = LockInProfile::current(false);
   managed.install(allowed);
   auto result = readBack();
-  EXPECT_EQ(result.state, (State{.kind = Kind::otherChoice, .privateWindowsOff = false}));
+  EXPECT_EQ(result.state,
+            (State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = false}));
   EXPECT_EQ(result.installedVersion, 3);
   EXPECT_TRUE(result.present());
   EXPECT_EQ(result.browsers.at(firefox), BrowserState{BrowserState::Kind::applied});
@@ -171,14 +172,15 @@ TEST_F(LockInReadBackTest, TheOtherChoice) {
   // Wanting the allowed variant while the other is in force.
   managed.install(LockInProfile::current());
   result = readBack(allowed);
-  EXPECT_EQ(result.state, (State{.kind = Kind::otherChoice, .privateWindowsOff = true}));
+  EXPECT_EQ(result.state,
+            (State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = true}));
   EXPECT_EQ(result.layerState(false), LayerState::degraded("profile_other_choice"));
 
   // Part of the other variant missing: that variant's partial.
   managed.install(allowed);
   std::filesystem::remove(managed.managed() / "com.brave.Browser.plist");
   result = readBack();
-  EXPECT_EQ(result.state, (State{.kind = Kind::partial, .missing = {brave}}));
+  EXPECT_EQ(result.state, (State{.kind = LockInReadBackKind::partial, .missing = {brave}}));
   EXPECT_FALSE(result.present());
 }
 
@@ -208,7 +210,8 @@ TEST_F(LockInReadBackTest, DifferingValuesNameTheirKeys) {
     const auto result = readBack();
     EXPECT_EQ(result.browsers.at(c.browser), (BrowserState{BrowserState::Kind::different, {c.key}}))
         << c.name;
-    EXPECT_EQ(result.state, (State{.kind = Kind::partial, .missing = {c.browser}})) << c.name;
+    EXPECT_EQ(result.state, (State{.kind = LockInReadBackKind::partial, .missing = {c.browser}}))
+        << c.name;
     EXPECT_EQ(result.layerState(true), LayerState::lost("profile_partial")) << c.name;
     EXPECT_EQ(result.layerState(false), LayerState::degraded("profile_partial")) << c.name;
   }
@@ -224,7 +227,8 @@ TEST_F(LockInReadBackTest, PartialListsBrowsersInTheProfilesOrderWithKeysAscendi
   EXPECT_EQ(result.browsers.at(firefox),
             (BrowserState{BrowserState::Kind::different, {"DNSOverHTTPS", "Proxy"}}));
   EXPECT_EQ(result.browsers.at(chrome), BrowserState{BrowserState::Kind::applied});
-  EXPECT_EQ(result.state, (State{.kind = Kind::partial, .missing = {edge, brave, firefox}}));
+  EXPECT_EQ(result.state,
+            (State{.kind = LockInReadBackKind::partial, .missing = {edge, brave, firefox}}));
 }
 
 TEST_F(LockInReadBackTest, FilesAnAdministratorDidNotWriteCountForNothing) {
@@ -239,7 +243,7 @@ TEST_F(LockInReadBackTest, FilesAnAdministratorDidNotWriteCountForNothing) {
 
   ASSERT_EQ(::chmod(chromeFile.c_str(), 0644), 0);
   ASSERT_EQ(::chmod(managed.managed().c_str(), 0777), 0);
-  EXPECT_EQ(readBack().state, State{Kind::missing});
+  EXPECT_EQ(readBack().state, State{LockInReadBackKind::missing});
 }
 
 TEST_F(LockInReadBackTest, TheFilesComeBeforeTheSecondSource) {
@@ -258,13 +262,15 @@ TEST(LockInReadBackLayer, StatesMapToTheLayer) {
     return Result{std::move(state), {}, {}}.layerState(expected);
   };
   for (const bool expected : {false, true}) {
-    EXPECT_EQ(layer(State{Kind::installed}, expected), LayerState::on());
-    EXPECT_EQ(layer(State{.kind = Kind::outdated, .installed = 1}, expected),
+    EXPECT_EQ(layer(State{LockInReadBackKind::installed}, expected), LayerState::on());
+    EXPECT_EQ(layer(State{.kind = LockInReadBackKind::outdated, .installed = 1}, expected),
               LayerState::degraded("profile_outdated"));
-    EXPECT_EQ(layer(State{.kind = Kind::otherChoice, .privateWindowsOff = true}, expected),
-              LayerState::degraded("profile_other_choice"));
-    EXPECT_EQ(layer(State{.kind = Kind::otherChoice, .privateWindowsOff = false}, expected),
-              LayerState::degraded("private_windows_open"));
+    EXPECT_EQ(
+        layer(State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = true}, expected),
+        LayerState::degraded("profile_other_choice"));
+    EXPECT_EQ(
+        layer(State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = false}, expected),
+        LayerState::degraded("private_windows_open"));
   }
 }
 

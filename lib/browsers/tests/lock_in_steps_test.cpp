@@ -13,13 +13,13 @@ namespace {
 
 using LockInReadBack::Result;
 using LockInReadBack::State;
-using Kind = State::Kind;
+using LockInStepsKind = State::Kind;
 using Step = LockInSteps::Step;
 
-constexpr auto chrome = LockedBrowser::chrome;
-constexpr auto edge = LockedBrowser::edge;
-constexpr auto brave = LockedBrowser::brave;
-constexpr auto firefox = LockedBrowser::firefox;
+constexpr auto lockInStepsChrome = LockedBrowser::chrome;
+constexpr auto lockInStepsEdge = LockedBrowser::edge;
+constexpr auto lockInStepsBrave = LockedBrowser::brave;
+constexpr auto lockInStepsFirefox = LockedBrowser::firefox;
 
 Result result(State state) { return Result{std::move(state), {}, 3}; }
 
@@ -34,27 +34,27 @@ TEST(LockInSteps, FromTheReadBackAndTheBrowsersToReopen) {
   const std::vector<Case> cases{
       {"not read", std::nullopt, {}, {false, {}}, Step::install},
       {"installed, reopen in the board's order once each",
-       result(State{Kind::installed}),
-       {edge, chrome, edge},
-       {true, {chrome, edge}},
+       result(State{LockInStepsKind::installed}),
+       {lockInStepsEdge, lockInStepsChrome, lockInStepsEdge},
+       {true, {lockInStepsChrome, lockInStepsEdge}},
        Step::reopen},
       {"installed, nothing to reopen",
-       result(State{Kind::installed}),
+       result(State{LockInStepsKind::installed}),
        {},
        {true, {}},
        std::nullopt},
       {"outdated is not installed",
-       result(State{.kind = Kind::outdated, .installed = 2}),
+       result(State{.kind = LockInStepsKind::outdated, .installed = 2}),
        {},
        {false, {}},
        Step::install},
       {"the other choice is not installed",
-       result(State{.kind = Kind::otherChoice, .privateWindowsOff = false}),
-       {firefox, brave},
-       {false, {brave, firefox}},
+       result(State{.kind = LockInStepsKind::otherChoice, .privateWindowsOff = false}),
+       {lockInStepsFirefox, lockInStepsBrave},
+       {false, {lockInStepsBrave, lockInStepsFirefox}},
        Step::install},
       {"partial",
-       result(State{.kind = Kind::partial, .missing = {edge}}),
+       result(State{.kind = LockInStepsKind::partial, .missing = {lockInStepsEdge}}),
        {},
        {false, {}},
        Step::install},
@@ -76,16 +76,18 @@ TEST(LockInSteps, ReopeningIsNeverDoneBeforeTheInstall) {
 }
 
 TEST(LockInSteps, ReadyToExpectLooksAtPresenceNotAtInstalled) {
-  const auto outdated = result(State{.kind = Kind::outdated, .installed = 2});
+  const auto outdated = result(State{.kind = LockInStepsKind::outdated, .installed = 2});
   const auto steps = LockInSteps::make(outdated, {});
   EXPECT_FALSE(steps.installed);
   EXPECT_TRUE(LockInSteps::readyToExpect(outdated, steps, false));
   EXPECT_FALSE(LockInSteps::readyToExpect(outdated, steps, true));
-  EXPECT_FALSE(LockInSteps::readyToExpect(outdated, LockInSteps{false, {chrome}}, false));
+  EXPECT_FALSE(
+      LockInSteps::readyToExpect(outdated, LockInSteps{false, {lockInStepsChrome}}, false));
   EXPECT_FALSE(LockInSteps::readyToExpect(std::nullopt, LockInSteps{}, false));
-  EXPECT_FALSE(LockInSteps::readyToExpect(result(State{.kind = Kind::partial, .missing = {edge}}),
-                                          LockInSteps{}, false));
-  const auto installed = result(State{Kind::installed});
+  EXPECT_FALSE(LockInSteps::readyToExpect(
+      result(State{.kind = LockInStepsKind::partial, .missing = {lockInStepsEdge}}), LockInSteps{},
+      false));
+  const auto installed = result(State{LockInStepsKind::installed});
   EXPECT_FALSE(LockInSteps::readyToExpect(installed, LockInSteps::make(installed, {}), true));
 }
 
@@ -100,21 +102,25 @@ TEST(LockInSteps, RawValues) {
 TEST(LockInRestart, BrowsersStartedBeforeTheirPoliciesCameIntoForce) {
   const platform::Date tenOClock(36'000);
   const platform::Date applied = tenOClock.adding(300);
-  const std::map<LockedBrowser, platform::Date> appliedAt{{chrome, applied}, {firefox, applied}};
+  const std::map<LockedBrowser, platform::Date> appliedAt{{lockInStepsChrome, applied},
+                                                          {lockInStepsFirefox, applied}};
   struct Case {
     const char* name;
     std::vector<LockInRestart::Running> running;
     std::vector<LockedBrowser> expected;
   };
   const std::vector<Case> cases{
-      {"launched before", {{chrome, tenOClock}}, {chrome}},
-      {"launched at the applied time", {{chrome, applied}}, {}},
-      {"launched after", {{chrome, applied.adding(1)}}, {}},
-      {"launch time unknown", {{chrome, std::nullopt}}, {chrome}},
-      {"no applied time for the browser", {{edge, tenOClock}}, {}},
+      {"launched before", {{lockInStepsChrome, tenOClock}}, {lockInStepsChrome}},
+      {"launched at the applied time", {{lockInStepsChrome, applied}}, {}},
+      {"launched after", {{lockInStepsChrome, applied.adding(1)}}, {}},
+      {"launch time unknown", {{lockInStepsChrome, std::nullopt}}, {lockInStepsChrome}},
+      {"no applied time for the browser", {{lockInStepsEdge, tenOClock}}, {}},
       {"each qualifying instance, in order",
-       {{firefox, tenOClock}, {chrome, std::nullopt}, {firefox, std::nullopt}, {chrome, applied}},
-       {firefox, chrome, firefox}},
+       {{lockInStepsFirefox, tenOClock},
+        {lockInStepsChrome, std::nullopt},
+        {lockInStepsFirefox, std::nullopt},
+        {lockInStepsChrome, applied}},
+       {lockInStepsFirefox, lockInStepsChrome, lockInStepsFirefox}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LockInRestart::needed(c.running, appliedAt), c.expected) << c.name;

@@ -15,8 +15,8 @@ namespace plist = platform::plist;
 namespace Settings = ManagedBrowserSettings;
 using platform::json::Json;
 
-const MarvaneExtension kIDs;
-const std::string kChromeID = kIDs.chromeID;
+const MarvaneExtension kManagedBrowserSettingsIDs;
+const std::string kChromeID = kManagedBrowserSettingsIDs.chromeID;
 const std::string kHost(MarvaneExtension::nativeHostName);
 
 plist::Value texts(std::vector<std::string> values) {
@@ -106,7 +106,7 @@ TEST(ManagedBrowserSettingsRules, Chromium) {
 }
 
 TEST(ManagedBrowserSettingsRules, Firefox) {
-  const std::string id = kIDs.firefoxID;
+  const std::string id = kManagedBrowserSettingsIDs.firefoxID;
   struct Case {
     const char* name;
     plist::Dictionary policies;
@@ -169,7 +169,7 @@ TEST_F(ManagedBrowserSettingsFiles, SettingsCountOnlyOnAnEnrolledMachine) {
 TEST_F(ManagedBrowserSettingsFiles, TheUsersFileCountsBesideTheComputers) {
   managed.writeDomain("com.google.Chrome", {{"ExtensionInstallAllowlist", texts({kChromeID})}});
   managed.writePlist("/Library/Managed Preferences/alice/com.microsoft.Edge.plist",
-                     {{"ExtensionInstallBlocklist", texts({*kIDs.edgeID})}});
+                     {{"ExtensionInstallBlocklist", texts({*kManagedBrowserSettingsIDs.edgeID})}});
   managed.writePlist("/Library/Managed Preferences/alice/com.google.Chrome.plist",
                      {{"NativeMessagingBlocklist", texts({"*"})}});
   EXPECT_TRUE(keptOut(LockedBrowser::edge, true));
@@ -183,7 +183,8 @@ TEST_F(ManagedBrowserSettingsFiles, TheUsersFileCountsBesideTheComputers) {
 
 TEST_F(ManagedBrowserSettingsFiles, FirefoxCountsEnterprisePoliciesAndTheApplicationsFile) {
   const plist::Dictionary blocking{
-      {"ExtensionSettings", plist::Dictionary{{kIDs.firefoxID, mode("blocked")}}}};
+      {"ExtensionSettings",
+       plist::Dictionary{{kManagedBrowserSettingsIDs.firefoxID, mode("blocked")}}}};
   managed.writeDomain("org.mozilla.firefox", blocking);
   EXPECT_FALSE(keptOut(LockedBrowser::firefox, true));
 
@@ -198,7 +199,9 @@ TEST_F(ManagedBrowserSettingsFiles, FirefoxCountsEnterprisePoliciesAndTheApplica
   std::filesystem::remove(managed.managed() / "org.mozilla.firefox.plist");
   managed.write(
       "/Applications/Firefox.app/Contents/Resources/distribution/policies.json",
-      Json{{"policies", {{"Extensions", {{"Uninstall", Json::array({kIDs.firefoxID})}}}}}}.dump());
+      Json{{"policies",
+            {{"Extensions", {{"Uninstall", Json::array({kManagedBrowserSettingsIDs.firefoxID})}}}}}}
+          .dump());
   EXPECT_TRUE(keptOut(LockedBrowser::firefox, true));
   EXPECT_FALSE(keptOut(LockedBrowser::firefox, false));
 }

@@ -10,6 +10,7 @@
 #include "lib/browsers/managed_forced_preferences.hpp"
 #include "lib/browsers/tests/managed_files_fixture.hpp"
 #include "platform/fs/folders.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

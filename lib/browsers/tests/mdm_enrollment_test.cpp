@@ -39,7 +39,7 @@ class ScriptedTools final : public platform::tools::ToolRunner {
   ToolResult answer_;
 };
 
-constexpr Date kNow(1'800'000'000);
+constexpr Date kMdmEnrollmentNow(1'800'000'000);
 
 TEST(MDMEnrollmentParse, TheFirstEnrollmentLineDecides) {
   struct Case {
@@ -70,7 +70,7 @@ TEST(MDMEnrollmentParse, TheFirstEnrollmentLineDecides) {
 TEST(MDMEnrollment, AsksTheProfilesToolWithAThreeSecondKill) {
   ScriptedTools tools({.status = 0, .output = "MDM enrollment: Yes\n", .timedOut = false});
   MDMEnrollment enrollment(tools);
-  EXPECT_TRUE(enrollment.isEnrolled(kNow));
+  EXPECT_TRUE(enrollment.isEnrolled(kMdmEnrollmentNow));
   ASSERT_EQ(tools.calls.size(), 1u);
   EXPECT_EQ(tools.calls[0], (ToolCall{"/usr/bin/profiles", {"status", "-type", "enrollment"}}));
   EXPECT_EQ(tools.timeouts[0], 3);
@@ -91,28 +91,28 @@ TEST(MDMEnrollment, FailuresAnswerNotEnrolled) {
   for (const auto& c : cases) {
     ScriptedTools tools(c.result);
     MDMEnrollment enrollment(tools);
-    EXPECT_FALSE(enrollment.isEnrolled(kNow)) << c.name;
+    EXPECT_FALSE(enrollment.isEnrolled(kMdmEnrollmentNow)) << c.name;
   }
 }
 
 TEST(MDMEnrollment, AnAnswerIsKeptForFiveMinutes) {
   ScriptedTools tools({.status = 0, .output = "MDM enrollment: Yes", .timedOut = false});
   MDMEnrollment enrollment(tools);
-  EXPECT_TRUE(enrollment.isEnrolled(kNow));
-  EXPECT_TRUE(enrollment.isEnrolled(kNow.adding(299)));
+  EXPECT_TRUE(enrollment.isEnrolled(kMdmEnrollmentNow));
+  EXPECT_TRUE(enrollment.isEnrolled(kMdmEnrollmentNow.adding(299)));
   EXPECT_EQ(tools.calls.size(), 1u);
-  EXPECT_TRUE(enrollment.isEnrolled(kNow.adding(300)));
+  EXPECT_TRUE(enrollment.isEnrolled(kMdmEnrollmentNow.adding(300)));
   EXPECT_EQ(tools.calls.size(), 2u);
   // The clock went back: the kept answer is from the future, ask again.
-  EXPECT_TRUE(enrollment.isEnrolled(kNow));
+  EXPECT_TRUE(enrollment.isEnrolled(kMdmEnrollmentNow));
   EXPECT_EQ(tools.calls.size(), 3u);
 }
 
 TEST(MDMEnrollment, AFailedCheckIsKeptLikeAnyOther) {
   ScriptedTools tools({.status = 1, .output = "", .timedOut = false});
   MDMEnrollment enrollment(tools);
-  EXPECT_FALSE(enrollment.isEnrolled(kNow));
-  EXPECT_FALSE(enrollment.isEnrolled(kNow.adding(100)));
+  EXPECT_FALSE(enrollment.isEnrolled(kMdmEnrollmentNow));
+  EXPECT_FALSE(enrollment.isEnrolled(kMdmEnrollmentNow.adding(100)));
   EXPECT_EQ(tools.calls.size(), 1u);
 }
 
@@ -123,7 +123,7 @@ TEST(MDMEnrollment, CallersAtOnceWaitForOneRun) {
   std::atomic<int> enrolled = 0;
   std::vector<std::thread> callers;
   for (int i = 0; i < 4; ++i) {
-    callers.emplace_back([&] { enrolled += enrollment.isEnrolled(kNow) ? 1 : 0; });
+    callers.emplace_back([&] { enrolled += enrollment.isEnrolled(kMdmEnrollmentNow) ? 1 : 0; });
   }
   for (auto& caller : callers) caller.join();
   EXPECT_EQ(enrolled, 4);
@@ -133,12 +133,12 @@ TEST(MDMEnrollment, CallersAtOnceWaitForOneRun) {
 TEST(MDMEnrollmentTool, AMissingToolIsNotEnrolled) {
   platform::tools::SpawnToolRunner tools;
   MDMEnrollment enrollment(tools, {"/nonexistent/profiles", {"status", "-type", "enrollment"}});
-  EXPECT_FALSE(enrollment.isEnrolled(kNow));
+  EXPECT_FALSE(enrollment.isEnrolled(kMdmEnrollmentNow));
 
   // This system has no profiles tool at all.
   if (!std::filesystem::exists("/usr/bin/profiles")) {
     MDMEnrollment system(tools);
-    EXPECT_FALSE(system.isEnrolled(kNow));
+    EXPECT_FALSE(system.isEnrolled(kMdmEnrollmentNow));
   }
 }
 
@@ -152,12 +152,12 @@ TEST(MDMEnrollmentTool, AHangingToolIsKilledAndNotEnrolled) {
 
   const auto start = std::chrono::steady_clock::now();
   MDMEnrollment hanging(tools, {script.string(), {"status", "-type", "enrollment"}});
-  EXPECT_FALSE(hanging.isEnrolled(kNow));
+  EXPECT_FALSE(hanging.isEnrolled(kMdmEnrollmentNow));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25));
 
   std::ofstream(script, std::ios::trunc) << "#!/bin/sh\necho 'MDM enrollment: Yes'\n";
   MDMEnrollment answering(tools, {script.string(), {"status", "-type", "enrollment"}});
-  EXPECT_TRUE(answering.isEnrolled(kNow));
+  EXPECT_TRUE(answering.isEnrolled(kMdmEnrollmentNow));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace json = platform::json;
 using MacHealth::LayerState;
 using platform::Date;
 
-const Date kNow(1'750'000'000);
+const Date kSafariStatusNow(1'750'000'000);
 
 std::optional<SafariStatus> decoded(const std::string& text) {
   return json::decode<SafariStatus>(platform::toBytes(text));
@@ -35,22 +35,22 @@ TEST(SafariStatusFile, EmptyStatusWritesOnlyTheAlwaysPresentKeys) {
 
 TEST(SafariStatusFile, EveryFieldComesBackAsWritten) {
   SafariStatus status;
-  status.lastSeen = kNow;
+  status.lastSeen = kSafariStatusNow;
   status.allSites = true;
   status.testPassedAt = Date(1'700'000'000.25);
-  status.lastPageAt = kNow.adding(-5);
-  status.lastPrivatePageAt = kNow.adding(-6);
+  status.lastPageAt = kSafariStatusNow.adding(-5);
+  status.lastPrivatePageAt = kSafariStatusNow.adding(-6);
   status.privateAllowed = false;
-  status.profiles = {{"A1B2", kNow.adding(-7)}, {"work", kNow}};
+  status.profiles = {{"A1B2", kSafariStatusNow.adding(-7)}, {"work", kSafariStatusNow}};
   status.trouble = "no_rules";
-  status.troubleAt = kNow.adding(-8);
-  status.lastCatchAt = kNow.adding(-9);
+  status.troubleAt = kSafariStatusNow.adding(-8);
+  status.lastCatchAt = kSafariStatusNow.adding(-9);
   status.lastCatch = "adult_url";
   status.catchIDs = {"one", "two"};
-  status.catches = {{"adult_url", kNow.adding(-9)}};
-  status.lastBeatAt = kNow.adding(-10);
+  status.catches = {{"adult_url", kSafariStatusNow.adding(-9)}};
+  status.lastBeatAt = kSafariStatusNow.adding(-10);
   status.beatTabs = 0;
-  status.zeroTabsSince = kNow.adding(-11);
+  status.zeroTabsSince = kSafariStatusNow.adding(-11);
   status.extensionID = "in.corvella.marvane.mac.safari";
   const auto text = platform::toString(json::encode(status));
   EXPECT_NE(text.find(R"("testPassedAt":1700000000250)"), std::string::npos) << text;
@@ -88,7 +88,7 @@ TEST(SafariStatusFile, AWrongTypeAnywhereMakesTheWholeFileUnreadable) {
 TEST(SafariStatusReading, PrivateWindowsSeenPrefersWhatTheExtensionReports) {
   SafariStatus status;
   EXPECT_FALSE(status.privateWindowsSeen());
-  status.lastPrivatePageAt = kNow;
+  status.lastPrivatePageAt = kSafariStatusNow;
   EXPECT_TRUE(status.privateWindowsSeen());
   status.privateAllowed = false;
   EXPECT_FALSE(status.privateWindowsSeen());
@@ -99,14 +99,14 @@ TEST(SafariStatusReading, PrivateWindowsSeenPrefersWhatTheExtensionReports) {
 
 TEST(SafariStatusReading, AdultCatchesCountsTheWindowUpToNow) {
   SafariStatus status;
-  status.catches = {{"adult_url", kNow.adding(-3601)},
-                    {"adult_url", kNow.adding(-3600)},
-                    {"page_text", kNow.adding(-10)},
-                    {"adult_site", kNow},
-                    {"adult_site", kNow.adding(1)}};
-  EXPECT_EQ(status.adultCatches(3600, kNow), 3);
-  EXPECT_EQ(status.adultCatches(0, kNow), 1);
-  EXPECT_EQ(status.adultCatches(86400, kNow), 4);
+  status.catches = {{"adult_url", kSafariStatusNow.adding(-3601)},
+                    {"adult_url", kSafariStatusNow.adding(-3600)},
+                    {"page_text", kSafariStatusNow.adding(-10)},
+                    {"adult_site", kSafariStatusNow},
+                    {"adult_site", kSafariStatusNow.adding(1)}};
+  EXPECT_EQ(status.adultCatches(3600, kSafariStatusNow), 3);
+  EXPECT_EQ(status.adultCatches(0, kSafariStatusNow), 1);
+  EXPECT_EQ(status.adultCatches(86400, kSafariStatusNow), 4);
 }
 
 struct LayerCase {
@@ -138,9 +138,9 @@ TEST(SafariStatusReading, LayerStateFollowsTheSwitchThenWhatWasHeard) {
   };
   for (const auto& c : cases) {
     SafariStatus status;
-    if (c.heard) status.lastSeen = kNow;
+    if (c.heard) status.lastSeen = kSafariStatusNow;
     status.allSites = c.allSites;
-    if (c.page) status.lastPageAt = kNow;
+    if (c.page) status.lastPageAt = kSafariStatusNow;
     EXPECT_EQ(status.layerState(c.enabled, c.wasOn), c.expected) << c.name;
   }
 }

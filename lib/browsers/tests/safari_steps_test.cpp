@@ -15,7 +15,7 @@ using Look = SafariSteps::Look;
 using Step = SafariSteps::Step;
 using Mark = BoardMark;
 
-const Date kNow(1'750'000'000);
+const Date kSafariStepsNow(1'750'000'000);
 
 // Safari runs, the extension is switched on and was heard a minute ago, with access to every
 // website and to private windows, and the test done: everything is set up.
@@ -24,16 +24,16 @@ SafariFacts allSet() {
   facts.read = true;
   facts.enabled = true;
   facts.wasOn = true;
-  facts.onSince = kNow.adding(-86400);
+  facts.onSince = kSafariStepsNow.adding(-86400);
   facts.safariRunning = true;
-  facts.safariSince = kNow.adding(-3600);
-  facts.readAt = kNow;
-  facts.status.lastSeen = kNow.adding(-60);
-  facts.status.lastBeatAt = kNow.adding(-60);
-  facts.status.lastPageAt = kNow.adding(-60);
+  facts.safariSince = kSafariStepsNow.adding(-3600);
+  facts.readAt = kSafariStepsNow;
+  facts.status.lastSeen = kSafariStepsNow.adding(-60);
+  facts.status.lastBeatAt = kSafariStepsNow.adding(-60);
+  facts.status.lastPageAt = kSafariStepsNow.adding(-60);
   facts.status.allSites = true;
   facts.status.privateAllowed = true;
-  facts.status.testPassedAt = kNow.adding(-3000);
+  facts.status.testPassedAt = kSafariStepsNow.adding(-3000);
   return facts;
 }
 
@@ -43,8 +43,9 @@ SafariSteps steps(const SafariFacts& facts, bool privateNeeded = true) {
 
 // An open episode of the watchdog that began after the extension was last heard.
 SafariWatchState silentWatch(SafariStage stage) {
-  return SafariWatchState{
-      .checkedAt = kNow, .episode = SafariEpisode{.since = kNow.adding(-30)}, .stage = stage};
+  return SafariWatchState{.checkedAt = kSafariStepsNow,
+                          .episode = SafariEpisode{.since = kSafariStepsNow.adding(-30)},
+                          .stage = stage};
 }
 
 TEST(SafariStepsMaking, UnreadFactsAreCheckingThroughout) {
@@ -113,9 +114,9 @@ TEST(SafariStepsMaking, TheSwitchDecidesFirst) {
 
 TEST(SafariStepsMaking, TheFirstReportIsAwaitedAfterASwitchOn) {
   auto facts = allSet();
-  facts.onSince = kNow.adding(-100);
+  facts.onSince = kSafariStepsNow.adding(-100);
   facts.status = SafariStatus{};
-  facts.status.lastSeen = kNow.adding(-1000);  // before the switch-on
+  facts.status.lastSeen = kSafariStepsNow.adding(-1000);  // before the switch-on
   facts.status.allSites = true;
   auto made = steps(facts);
   EXPECT_TRUE(made.awaitingReport);
@@ -123,7 +124,7 @@ TEST(SafariStepsMaking, TheFirstReportIsAwaitedAfterASwitchOn) {
   EXPECT_EQ(made.mark, Mark::checking);
   EXPECT_FALSE(made.look);
 
-  facts.onSince = kNow.adding(-300);
+  facts.onSince = kSafariStepsNow.adding(-300);
   made = steps(facts);
   EXPECT_FALSE(made.awaitingReport) << "after 300 s the steps decide";
   EXPECT_EQ(made.next, Step::everyWebsite) << "an older status ticks nothing while Safari runs";
@@ -131,23 +132,23 @@ TEST(SafariStepsMaking, TheFirstReportIsAwaitedAfterASwitchOn) {
   EXPECT_EQ(made.mark, Mark::setUp);
 
   // Safari started later than the switch-on: its start counts.
-  facts.safariSince = kNow.adding(-50);
+  facts.safariSince = kSafariStepsNow.adding(-50);
   EXPECT_TRUE(steps(facts).awaitingReport);
 
   // A beat from before the switch-on keeps the report awaited however long ago that was.
-  facts.safariSince = kNow.adding(-86400);
-  facts.onSince = kNow.adding(-86000);
-  facts.status.lastSeen = kNow.adding(-90000);
-  facts.status.lastBeatAt = kNow.adding(-90000);
+  facts.safariSince = kSafariStepsNow.adding(-86400);
+  facts.onSince = kSafariStepsNow.adding(-86000);
+  facts.status.lastSeen = kSafariStepsNow.adding(-90000);
+  facts.status.lastBeatAt = kSafariStepsNow.adding(-90000);
   EXPECT_TRUE(steps(facts).awaitingReport);
-  facts.status.lastSeen = kNow.adding(-10);  // any message newer than the switch-on
+  facts.status.lastSeen = kSafariStepsNow.adding(-10);  // any message newer than the switch-on
   EXPECT_FALSE(steps(facts).awaitingReport);
 }
 
 TEST(SafariStepsMaking, AnOlderStatusTicksStepsOnlyWhileSafariIsKnownNotToRun) {
   auto facts = allSet();
-  facts.onSince = kNow.adding(-1000);
-  facts.status.lastSeen = kNow.adding(-2000);
+  facts.onSince = kSafariStepsNow.adding(-1000);
+  facts.status.lastSeen = kSafariStepsNow.adding(-2000);
   facts.status.lastBeatAt.reset();
   facts.safariRunning = true;
   EXPECT_FALSE(steps(facts).isDone(Step::everyWebsite));
@@ -245,7 +246,7 @@ TEST(SafariStepsMaking, ASilentExtensionShowsTheWatchdogsStage) {
 TEST(SafariStepsMaking, SilenceNeedsSafariRunningAndNoReportSinceTheEpisodeBegan) {
   auto facts = allSet();
   facts.watch = silentWatch(SafariStage::restart);
-  facts.status.lastSeen = kNow.adding(-10);  // heard after the episode began
+  facts.status.lastSeen = kSafariStepsNow.adding(-10);  // heard after the episode began
   EXPECT_FALSE(steps(facts).silence);
   EXPECT_EQ(steps(facts).head, Head::on);
 
@@ -269,7 +270,7 @@ TEST(SafariStepsMaking, LooksBesideTheChecklist) {
   EXPECT_EQ(made.layerState(LayerState::lost("safari_off")), LayerState::lost("safari_off"));
 
   facts = allSet();
-  facts.watch = SafariWatchState{.checkedAt = kNow, .profiles = true};
+  facts.watch = SafariWatchState{.checkedAt = kSafariStepsNow, .profiles = true};
   made = steps(facts);
   EXPECT_EQ(made.look, Look::profiles);
   EXPECT_EQ(made.layerState(LayerState::on()), LayerState::degraded("safari_profiles"));

@@ -17,10 +17,10 @@ using P = MacPermission;
 using S = PermissionState;
 
 const Date kStart(1'700'000'000.125);
-const Date kNow(1'700'000'500.0);
+const Date kAgentPermissionsNoteNow(1'700'000'500.0);
 
 AgentPermissionsNote note(std::int32_t pid, std::optional<Date> launchedAt) {
-  return AgentPermissionsNote(pid, launchedAt, "812", kNow,
+  return AgentPermissionsNote(pid, launchedAt, "812", kAgentPermissionsNoteNow,
                               {{P::accessibility, S::notWorking}, {P::screenRecording, S::off}});
 }
 
@@ -96,9 +96,9 @@ TEST(AgentPermissionsNoteTest, AnUnknownWordGivesNoState) {
   odd.permissions.erase("screen_recording");
   EXPECT_EQ(odd.state(P::accessibility), std::nullopt);
   EXPECT_EQ(odd.state(P::screenRecording), std::nullopt);
-  EXPECT_EQ(
-      PermissionReading::of(P::accessibility, odd, RunningAgent{501, kStart}, std::nullopt, kNow),
-      PermissionReading::unknown);
+  EXPECT_EQ(PermissionReading::of(P::accessibility, odd, RunningAgent{501, kStart}, std::nullopt,
+                                  kAgentPermissionsNoteNow),
+            PermissionReading::unknown);
 }
 
 TEST(PermissionReadingTest, NoRunningAgent) {
@@ -109,16 +109,17 @@ TEST(PermissionReadingTest, NoRunningAgent) {
   };
   const Case cases[] = {
       {"never seen leaving", std::nullopt, PermissionReading::agentNotRunning},
-      {"left 4 seconds ago", kNow.adding(-4), PermissionReading::unknown},
-      {"left 4.9 seconds ago", kNow.adding(-4.9), PermissionReading::unknown},
-      {"left 5 seconds ago", kNow.adding(-5), PermissionReading::agentNotRunning},
-      {"left after now", kNow.adding(30), PermissionReading::unknown},
+      {"left 4 seconds ago", kAgentPermissionsNoteNow.adding(-4), PermissionReading::unknown},
+      {"left 4.9 seconds ago", kAgentPermissionsNoteNow.adding(-4.9), PermissionReading::unknown},
+      {"left 5 seconds ago", kAgentPermissionsNoteNow.adding(-5),
+       PermissionReading::agentNotRunning},
+      {"left after now", kAgentPermissionsNoteNow.adding(30), PermissionReading::unknown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(
-        PermissionReading::of(P::accessibility, note(501, kStart), std::nullopt, c.leftAt, kNow),
-        c.reading);
+    EXPECT_EQ(PermissionReading::of(P::accessibility, note(501, kStart), std::nullopt, c.leftAt,
+                                    kAgentPermissionsNoteNow),
+              c.reading);
   }
 }
 
@@ -160,20 +161,27 @@ TEST(PermissionReadingTest, TheNoteMustBelongToTheRunningAgent) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(PermissionReading::of(P::accessibility, c.note, c.agent, std::nullopt, kNow),
+    EXPECT_EQ(PermissionReading::of(P::accessibility, c.note, c.agent, std::nullopt,
+                                    kAgentPermissionsNoteNow),
               c.reading);
   }
 }
 
 TEST(PermissionReadingTest, TheNotesWordDecides) {
   const RunningAgent agent{501, kStart};
-  auto value = AgentPermissionsNote(501, kStart, "1", kNow, {{P::accessibility, S::on}});
-  EXPECT_EQ(PermissionReading::of(P::accessibility, value, agent, std::nullopt, kNow),
-            PermissionReading::on);
-  EXPECT_TRUE(PermissionReading::of(P::accessibility, value, agent, std::nullopt, kNow).isOn());
-  EXPECT_EQ(PermissionReading::of(P::screenRecording, value, agent, std::nullopt, kNow),
+  auto value =
+      AgentPermissionsNote(501, kStart, "1", kAgentPermissionsNoteNow, {{P::accessibility, S::on}});
+  EXPECT_EQ(
+      PermissionReading::of(P::accessibility, value, agent, std::nullopt, kAgentPermissionsNoteNow),
+      PermissionReading::on);
+  EXPECT_TRUE(
+      PermissionReading::of(P::accessibility, value, agent, std::nullopt, kAgentPermissionsNoteNow)
+          .isOn());
+  EXPECT_EQ(PermissionReading::of(P::screenRecording, value, agent, std::nullopt,
+                                  kAgentPermissionsNoteNow),
             PermissionReading::unknown);
-  EXPECT_EQ(PermissionReading::of(P::screenRecording, note(501, kStart), agent, std::nullopt, kNow),
+  EXPECT_EQ(PermissionReading::of(P::screenRecording, note(501, kStart), agent, std::nullopt,
+                                  kAgentPermissionsNoteNow),
             PermissionReading::off);
   for (const PermissionReading reading :
        {PermissionReading::unknown, PermissionReading::agentNotRunning, PermissionReading::off,

@@ -7,13 +7,13 @@ namespace {
 
 using platform::Date;
 
-const Date kNow(1'700'000'000.0);
+const Date kBrowserHealthNow(1'700'000'000.0);
 constexpr double kGrace = 120.0;
 
 BrowserHealth::Facts healthy() {
   return {.installed = true,
           .running = true,
-          .lastBeat = kNow.adding(-10),
+          .lastBeat = kBrowserHealthNow.adding(-10),
           .extensionOn = true,
           .privateAllowed = true};
 }
@@ -44,23 +44,24 @@ TEST(BrowserHealthTest, RulesInOrder) {
          f.running = false;
        }),
        LayerState::settingUp("install_extension")},
-      {"beat exactly grace old", with([](auto& f) { f.lastBeat = kNow.adding(-kGrace); }),
-       LayerState::on()},
-      {"beat a second older", with([](auto& f) { f.lastBeat = kNow.adding(-kGrace - 1); }),
+      {"beat exactly grace old",
+       with([](auto& f) { f.lastBeat = kBrowserHealthNow.adding(-kGrace); }), LayerState::on()},
+      {"beat a second older",
+       with([](auto& f) { f.lastBeat = kBrowserHealthNow.adding(-kGrace - 1); }),
        LayerState::lost("extension_silent")},
       {"old beat, not running", with([](auto& f) {
-         f.lastBeat = kNow.adding(-kGrace - 1);
+         f.lastBeat = kBrowserHealthNow.adding(-kGrace - 1);
          f.running = false;
        }),
        LayerState::on()},
       {"old beat, not running, extension off", with([](auto& f) {
-         f.lastBeat = kNow.adding(-86400);
+         f.lastBeat = kBrowserHealthNow.adding(-86400);
          f.running = false;
          f.extensionOn = false;
        }),
        LayerState::degraded("extension_off")},
       {"silent beats extension off", with([](auto& f) {
-         f.lastBeat = kNow.adding(-kGrace - 1);
+         f.lastBeat = kBrowserHealthNow.adding(-kGrace - 1);
          f.extensionOn = false;
        }),
        LayerState::lost("extension_silent")},
@@ -76,7 +77,7 @@ TEST(BrowserHealthTest, RulesInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(BrowserHealth::state(c.facts, kNow, kGrace), c.state);
+    EXPECT_EQ(BrowserHealth::state(c.facts, kBrowserHealthNow, kGrace), c.state);
   }
 }
 

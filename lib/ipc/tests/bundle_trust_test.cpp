@@ -86,14 +86,14 @@ TEST(BundleTrustJudge, JudgesItemsAsATable) {
   }
 }
 
-class TempFolder {
+class TrustTempFolder {
  public:
-  TempFolder() {
+  TrustTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "trust-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
     ::chmod(path_.c_str(), 0755);
   }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
+  ~TrustTempFolder() { std::filesystem::remove_all(path_); }
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -125,7 +125,7 @@ class BundleOnDisk : public ::testing::Test {
     ASSERT_EQ(::lchown((bundle_ / path).c_str(), uid, static_cast<gid_t>(-1)), 0);
   }
 
-  TempFolder folder_;
+  TrustTempFolder folder_;
   std::filesystem::path bundle_;
 };
 
@@ -207,7 +207,7 @@ TEST(BundleTrustEnclosingApp, FindsTheAppAboveContentsMacOS) {
 }
 
 TEST(BundleTrustEnclosingApp, ResolvesLinksFirst) {
-  TempFolder folder;
+  TrustTempFolder folder;
   const auto real = folder.path() / "Real.app/Contents/MacOS";
   std::filesystem::create_directories(real);
   std::ofstream(real / "tool") << "x";

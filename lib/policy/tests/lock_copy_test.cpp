@@ -16,7 +16,7 @@ std::optional<LockCopy> decodeText(const std::string& text) {
   return platform::json::decode<LockCopy>(platform::toBytes(text));
 }
 
-PolicyDocument lockedDocument() {
+PolicyDocument lockCopyLockedDocument() {
   PolicyDocument document;
   document.version = 12;
   document.blocker.adult = true;
@@ -37,7 +37,7 @@ PolicyDocument lockedDocument() {
 }
 
 TEST(LockCopyTest, TakesVersionLocksAndKeyWhole) {
-  const PolicyDocument document = lockedDocument();
+  const PolicyDocument document = lockCopyLockedDocument();
   const LockCopy copy(document);
   EXPECT_EQ(copy.version, 12);
   EXPECT_EQ(copy.locks, document.locks);
@@ -54,7 +54,7 @@ TEST(LockCopyTest, WritesThreeSortedKeys) {
       R"("rounds":100000,"salt":"AAAAAAAAAAAAAAAAAAAAAA==","tag":"AB12"},)"
       R"("owner":"owner@example.com","uninstallStartedAt":1746057600500,)"
       R"("uninstallUntil":32503680000000},"version":12})";
-  const LockCopy copy(lockedDocument());
+  const LockCopy copy(lockCopyLockedDocument());
   const std::string written = platform::toString(platform::json::encode(copy));
   EXPECT_EQ(written, expected);
   EXPECT_EQ(decodeText(written), copy);

@@ -14,7 +14,7 @@ using platform::Date;
 using Form = LockOpener::Form;
 namespace json = platform::json;
 
-std::optional<LockOpener> decodeText(const std::string& text) {
+std::optional<LockOpener> decodeOpenerText(const std::string& text) {
   return json::decode<LockOpener>(platform::toBytes(text));
 }
 
@@ -42,13 +42,13 @@ TEST(LockOpenerTest, ReadsLenientlyFieldByField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
-    const auto read = decodeText(c.json);
+    const auto read = decodeOpenerText(c.json);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, c.expected);
   }
   for (const char* text : {"3", "\"card\"", "[]", "null", "true"}) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(decodeText(text));
+    EXPECT_FALSE(decodeOpenerText(text));
   }
 }
 
@@ -59,8 +59,8 @@ TEST(LockOpenerTest, WritesOptionalKeysOnlyWhenPresent) {
   const LockOpener full{Form::card, "s", "d", 3, "TAG2", Date(2)};
   EXPECT_EQ(platform::toString(json::encode(full)),
             R"({"digest":"d","form":"card","madeAt":2000,"rounds":3,"salt":"s","tag":"TAG2"})");
-  EXPECT_EQ(decodeText(platform::toString(json::encode(full))), full);
-  EXPECT_EQ(decodeText(platform::toString(json::encode(checkable()))), checkable());
+  EXPECT_EQ(decodeOpenerText(platform::toString(json::encode(full))), full);
+  EXPECT_EQ(decodeOpenerText(platform::toString(json::encode(checkable()))), checkable());
 }
 
 TEST(LockOpenerTest, CanCheckOnlyAWellFormedOpener) {
@@ -82,7 +82,7 @@ TEST(LockOpenerTest, CanCheckOnlyAWellFormedOpener) {
   EXPECT_FALSE(with([](LockOpener& o) { o.salt = " " + o.salt; }));
   EXPECT_FALSE(with([](LockOpener& o) { o.digest.pop_back(); }));  // padding missing
   EXPECT_FALSE(with([](LockOpener& o) { o.salt[3] = '-'; }));      // outside the alphabet
-  EXPECT_FALSE(decodeText(R"({"form":"card"})")->canCheck());
+  EXPECT_FALSE(decodeOpenerText(R"({"form":"card"})")->canCheck());
 }
 
 TEST(LockOpenerTest, ClientFormKeepsAllButTheSecretMaterial) {

@@ -13,7 +13,7 @@ namespace {
 using platform::Date;
 using Kind = PolicyDocument::AppRule::Kind;
 
-std::optional<PolicyDocument> decodeText(const std::string& text) {
+std::optional<PolicyDocument> decodeDocumentText(const std::string& text) {
   return platform::json::decode<PolicyDocument>(platform::toBytes(text));
 }
 
@@ -39,7 +39,7 @@ TEST(PolicyDocumentTest, DefaultDocumentWritesEighteenSortedKeys) {
   const std::string written = encodeText(PolicyDocument{});
   EXPECT_EQ(written, expected);
   EXPECT_EQ(platform::json::parse(written).size(), 18u);
-  EXPECT_EQ(decodeText(written), PolicyDocument{});
+  EXPECT_EQ(decodeDocumentText(written), PolicyDocument{});
 }
 
 TEST(PolicyDocumentTest, DefaultDocumentValues) {
@@ -105,7 +105,7 @@ TEST(PolicyDocumentTest, DecodesWithDefaultsForMissingAndNull) {
     SCOPED_TRACE(c.name);
     PolicyDocument expected;
     c.expect(expected);
-    const auto decoded = decodeText(c.json);
+    const auto decoded = decodeDocumentText(c.json);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded, expected);
   }
@@ -152,7 +152,7 @@ TEST(PolicyDocumentTest, WrongFormFailsTheWholeDocument) {
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
-    EXPECT_FALSE(decodeText(text).has_value());
+    EXPECT_FALSE(decodeDocumentText(text).has_value());
   }
 }
 
@@ -207,7 +207,7 @@ TEST(PolicyDocumentTest, FullDocumentRoundTripsAndEncodesStably) {
   const PolicyDocument document = fullDocument();
   const std::string written = encodeText(document);
   ASSERT_FALSE(written.empty());
-  const auto decoded = decodeText(written);
+  const auto decoded = decodeDocumentText(written);
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(*decoded, document);
   EXPECT_EQ(encodeText(*decoded), written);

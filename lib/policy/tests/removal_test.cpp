@@ -12,10 +12,10 @@ namespace {
 
 using platform::Date;
 
-const Date kNow(1'700'000'000.0);
-const TrustedNow kTrusted = TrustedNow::trusted(kNow);
-const TrustedNow kProvisional = TrustedNow::provisional(kNow);
-constexpr double kHour = 3600;
+const Date kRemovalNow(1'700'000'000.0);
+const TrustedNow kRemovalTrusted = TrustedNow::trusted(kRemovalNow);
+const TrustedNow kProvisional = TrustedNow::provisional(kRemovalNow);
+constexpr double kRemovalHour = 3600;
 constexpr double kDay = 86400;
 
 // A document that protects something in every row of the protections.
@@ -30,15 +30,15 @@ PolicyDocument everythingOn() {
   d.workarounds = {true, true, true, true, true, true};
   d.sleep.on = true;
   d.sleep.locked = true;
-  d.sleep.lockedUntil = kNow.adding(-kDay);
+  d.sleep.lockedUntil = kRemovalNow.adding(-kDay);
   d.morning.on = true;
   d.autoPanic.on = true;
   d.aiShield.on = true;
   d.browsers = {true, true};
   d.video = {true, true, true};
   d.sites.push_back(PolicyDocument::SiteRule("example.org", PolicyDocument::AppRule::Kind::always));
-  d.locks.uninstallUntil = kNow.adding(-kDay);
-  d.locks.uninstallStartedAt = kNow.adding(-10 * kDay);
+  d.locks.uninstallUntil = kRemovalNow.adding(-kDay);
+  d.locks.uninstallStartedAt = kRemovalNow.adding(-10 * kDay);
   d.locks.owner = "me";
   return d;
 }
@@ -76,7 +76,8 @@ TEST(RemovalTest, IsOffTurnsOnEveryProtectionRow) {
       {"instagramReels", [](auto& d) { d.video.instagramReels = true; }},
       {"tiktok", [](auto& d) { d.video.tiktok = true; }},
       {"site rule", [](auto& d) { d.sites = everythingOn().sites; }},
-      {"uninstall end, even a past one", [](auto& d) { d.locks.uninstallUntil = kNow.adding(-1); }},
+      {"uninstall end, even a past one",
+       [](auto& d) { d.locks.uninstallUntil = kRemovalNow.adding(-1); }},
   };
   for (const auto& row : rows) {
     PolicyDocument d;
@@ -89,15 +90,15 @@ TEST(RemovalTest, IsOffIgnoresWhatProtectsNothing) {
   PolicyDocument d;
   d.lists.allow = {"allowed.com"};
   d.browsers.requireMarvane = true;
-  d.sleep.lockedUntil = kNow.adding(kDay);
+  d.sleep.lockedUntil = kRemovalNow.adding(kDay);
   d.sleep.window = DailyWindow(60, 120);
   d.sleep.allowApps = {"com.example.app"};
   d.knownApps = {"com.example.app"};
-  d.sosUntil = kNow.adding(kDay);
+  d.sosUntil = kRemovalNow.adding(kDay);
   d.autoPanic.threshold = 3;
-  d.locks.uninstallStartedAt = kNow;
+  d.locks.uninstallStartedAt = kRemovalNow;
   d.locks.owner = "me";
-  d.locks.cooldowns["site:x.com"] = {kNow, kNow.adding(kDay), false};
+  d.locks.cooldowns["site:x.com"] = {kRemovalNow, kRemovalNow.adding(kDay), false};
   d.locks.opener = LockOpener{};
   d.key.holder = PolicyDocument::Key::Holder::ally;
   d.youtube.channelMode = PolicyDocument::YouTube::ChannelMode::block;
@@ -110,15 +111,15 @@ TEST(RemovalTest, ProposalSwitchesProtectionsOffAndKeepsTheRest) {
   PolicyDocument from = everythingOn();
   from.version = 9;
   from.op = "set";
-  from.updatedAt = kNow;
+  from.updatedAt = kRemovalNow;
   from.sleep.window = DailyWindow(60, 120);
   from.sleep.allowApps = {"com.example.notes"};
   from.autoPanic.threshold = 4;
-  from.locks.cooldowns["site:x.com"] = {kNow, kNow.adding(kDay), false};
+  from.locks.cooldowns["site:x.com"] = {kRemovalNow, kRemovalNow.adding(kDay), false};
   from.locks.opener = LockOpener{};
   from.key.holder = PolicyDocument::Key::Holder::ember;
   from.knownApps = {"com.example.app"};
-  from.sosUntil = kNow.adding(kDay);
+  from.sosUntil = kRemovalNow.adding(kDay);
 
   const PolicyDocument off = Removal::proposal(from);
   EXPECT_TRUE(Removal::isOff(off));
@@ -186,32 +187,36 @@ TEST(RemovalTest, GuardianRefusalTable) {
     const char* word;  // nullptr: leaving is allowed
   };
   const Case cases[] = {
-      {"nothing to judge", std::nullopt, std::nullopt, kTrusted, nullptr},
-      {"live off", PolicyDocument{}, std::nullopt, kTrusted, nullptr},
-      {"live off but locked", offLockedUntil(kNow.adding(kDay)), std::nullopt, kTrusted, "locked"},
-      {"live lock past, provisional now", offLockedUntil(kNow.adding(-kDay)), std::nullopt,
+      {"nothing to judge", std::nullopt, std::nullopt, kRemovalTrusted, nullptr},
+      {"live off", PolicyDocument{}, std::nullopt, kRemovalTrusted, nullptr},
+      {"live off but locked", offLockedUntil(kRemovalNow.adding(kDay)), std::nullopt,
+       kRemovalTrusted, "locked"},
+      {"live lock past, provisional now", offLockedUntil(kRemovalNow.adding(-kDay)), std::nullopt,
        kProvisional, "locked"},
-      {"live lock run out still recorded", offLockedUntil(kNow.adding(-kDay)), std::nullopt,
-       kTrusted, "protections_on"},
-      {"live off with a key holder", withKeyHolder(PolicyDocument{}), std::nullopt, kTrusted,
+      {"live lock run out still recorded", offLockedUntil(kRemovalNow.adding(-kDay)), std::nullopt,
+       kRemovalTrusted, "protections_on"},
+      {"live off with a key holder", withKeyHolder(PolicyDocument{}), std::nullopt, kRemovalTrusted,
        "key_held"},
-      {"lock comes before the key", withKeyHolder(offLockedUntil(kNow.adding(kDay))), std::nullopt,
-       kTrusted, "locked"},
-      {"live protects, copy off", withStrict(), PolicyDocument{}, kTrusted, "protections_on"},
-      {"live off, copy locked: copy ignored", PolicyDocument{}, offLockedUntil(kNow.adding(kDay)),
-       kTrusted, nullptr},
-      {"copy lock past, provisional now", std::nullopt, offLockedUntil(kNow.adding(-kDay)),
+      {"lock comes before the key", withKeyHolder(offLockedUntil(kRemovalNow.adding(kDay))),
+       std::nullopt, kRemovalTrusted, "locked"},
+      {"live protects, copy off", withStrict(), PolicyDocument{}, kRemovalTrusted,
+       "protections_on"},
+      {"live off, copy locked: copy ignored", PolicyDocument{},
+       offLockedUntil(kRemovalNow.adding(kDay)), kRemovalTrusted, nullptr},
+      {"copy lock past, provisional now", std::nullopt, offLockedUntil(kRemovalNow.adding(-kDay)),
        kProvisional, "locked"},
-      {"copy lock in force", std::nullopt, offLockedUntil(kNow.adding(kDay)), kTrusted, "locked"},
-      {"copy with a key holder", std::nullopt, withKeyHolder(withStrict()), kTrusted, "key_held"},
-      {"copy protects, ratchet accepts", std::nullopt, everythingOn(), kTrusted, nullptr},
-      {"copy off", std::nullopt, PolicyDocument{}, kTrusted, nullptr},
+      {"copy lock in force", std::nullopt, offLockedUntil(kRemovalNow.adding(kDay)),
+       kRemovalTrusted, "locked"},
+      {"copy with a key holder", std::nullopt, withKeyHolder(withStrict()), kRemovalTrusted,
+       "key_held"},
+      {"copy protects, ratchet accepts", std::nullopt, everythingOn(), kRemovalTrusted, nullptr},
+      {"copy off", std::nullopt, PolicyDocument{}, kRemovalTrusted, nullptr},
       {"copy sleep locked without end: ratchet waits", std::nullopt, sleepLocked(std::nullopt),
-       kTrusted, "protections_on"},
+       kRemovalTrusted, "protections_on"},
       {"copy sleep locked until later: ratchet rejects", std::nullopt,
-       sleepLocked(kNow.adding(kDay)), kTrusted, "locked"},
+       sleepLocked(kRemovalNow.adding(kDay)), kRemovalTrusted, "locked"},
       {"copy made by the leave operation is still judged", std::nullopt,
-       sleepLocked(kNow.adding(kDay), "guardian-leave"), kTrusted, "locked"},
+       sleepLocked(kRemovalNow.adding(kDay), "guardian-leave"), kRemovalTrusted, "locked"},
   };
   for (const auto& c : cases) {
     const auto refusal = Removal::guardianRefusal(c.live, c.copy, c.now);
@@ -238,7 +243,7 @@ TEST(RemovalTest, RefusalWords) {
 PolicyDocument withCooldowns(std::initializer_list<std::pair<std::string, double>> ends) {
   PolicyDocument d;
   for (const auto& [key, offset] : ends) {
-    d.locks.cooldowns[key] = {kNow.adding(-kDay), kNow.adding(offset), false};
+    d.locks.cooldowns[key] = {kRemovalNow.adding(-kDay), kRemovalNow.adding(offset), false};
   }
   return d;
 }
@@ -246,10 +251,10 @@ PolicyDocument withCooldowns(std::initializer_list<std::pair<std::string, double
 TEST(RemovalGateTest, GateTable) {
   using G = RemovalGate;
   using Doc = std::optional<PolicyDocument>;
-  PolicyDocument everything = sleepLocked(kNow.adding(kDay));
+  PolicyDocument everything = sleepLocked(kRemovalNow.adding(kDay));
   everything.key.holder = PolicyDocument::Key::Holder::ember;
   everything.locks = withCooldowns({{"site:x.com", kDay}}).locks;
-  everything.locks.uninstallUntil = kNow.adding(-kHour);
+  everything.locks.uninstallUntil = kRemovalNow.adding(-kRemovalHour);
 
   struct Case {
     const char* name;
@@ -259,36 +264,37 @@ TEST(RemovalGateTest, GateTable) {
     G gate;
   };
   const Case cases[] = {
-      {"no policy, no filter", std::nullopt, false, kTrusted, G{G::Open{}}},
-      {"no policy, filter installed", std::nullopt, true, kTrusted, G{G::Unreadable{}}},
-      {"nothing holds", PolicyDocument{}, true, kTrusted, G{G::Open{}}},
+      {"no policy, no filter", std::nullopt, false, kRemovalTrusted, G{G::Open{}}},
+      {"no policy, filter installed", std::nullopt, true, kRemovalTrusted, G{G::Unreadable{}}},
+      {"nothing holds", PolicyDocument{}, true, kRemovalTrusted, G{G::Open{}}},
       {"nothing holds, provisional", PolicyDocument{}, true, kProvisional, G{G::Open{}}},
-      {"locked", offLockedUntil(kNow.adding(kDay)), true, kProvisional,
-       G{G::LockedUntil{kNow.adding(kDay)}}},
-      {"lock ends exactly now", offLockedUntil(kNow), true, kTrusted, G{G::Open{}}},
+      {"locked", offLockedUntil(kRemovalNow.adding(kDay)), true, kProvisional,
+       G{G::LockedUntil{kRemovalNow.adding(kDay)}}},
+      {"lock ends exactly now", offLockedUntil(kRemovalNow), true, kRemovalTrusted, G{G::Open{}}},
       {"lock past, provisional, everything else holds too", everything, true, kProvisional,
        G{G::CheckingTime{}}},
-      {"lock past, trusted: the sleep lock comes next", everything, true, kTrusted,
-       G{G::SleepStrictUntil{kNow.adding(kDay)}}},
-      {"sleep lock past, provisional", sleepLocked(kNow.adding(-kHour)), true, kProvisional,
-       G{G::SleepStrictUntil{kNow.adding(-kHour)}}},
-      {"sleep locked without end shows no date", sleepLocked(std::nullopt), true, kTrusted,
+      {"lock past, trusted: the sleep lock comes next", everything, true, kRemovalTrusted,
+       G{G::SleepStrictUntil{kRemovalNow.adding(kDay)}}},
+      {"sleep lock past, provisional", sleepLocked(kRemovalNow.adding(-kRemovalHour)), true,
+       kProvisional, G{G::SleepStrictUntil{kRemovalNow.adding(-kRemovalHour)}}},
+      {"sleep locked without end shows no date", sleepLocked(std::nullopt), true, kRemovalTrusted,
        G{G::Open{}}},
-      {"key held", withKeyHolder(PolicyDocument{}), true, kTrusted, G{G::KeyFirst{}}},
-      {"key before cooldowns", withKeyHolder(withCooldowns({{"adult", kDay}})), true, kTrusted,
-       G{G::KeyFirst{}}},
+      {"key held", withKeyHolder(PolicyDocument{}), true, kRemovalTrusted, G{G::KeyFirst{}}},
+      {"key before cooldowns", withKeyHolder(withCooldowns({{"adult", kDay}})), true,
+       kRemovalTrusted, G{G::KeyFirst{}}},
       {"uncounted cooldowns",
        withCooldowns({{"allow:x.com", kDay}, {"knownApp:com.x", kDay}, {"key", kDay}}), true,
-       kTrusted, G{G::Open{}}},
-      {"keyword cooldown counts", withCooldowns({{"keyword:word", kHour}}), true, kTrusted,
-       G{G::WaitsUntil{kNow.adding(kHour)}}},
-      {"a cooldown named like the key but longer counts", withCooldowns({{"keys", kHour}}), true,
-       kTrusted, G{G::WaitsUntil{kNow.adding(kHour)}}},
+       kRemovalTrusted, G{G::Open{}}},
+      {"keyword cooldown counts", withCooldowns({{"keyword:word", kRemovalHour}}), true,
+       kRemovalTrusted, G{G::WaitsUntil{kRemovalNow.adding(kRemovalHour)}}},
+      {"a cooldown named like the key but longer counts", withCooldowns({{"keys", kRemovalHour}}),
+       true, kRemovalTrusted, G{G::WaitsUntil{kRemovalNow.adding(kRemovalHour)}}},
       {"latest of the counted cooldowns",
-       withCooldowns({{"site:a.com", kHour}, {"strict", 3 * kDay}, {"allow:b.com", 9 * kDay}}),
-       true, kTrusted, G{G::WaitsUntil{kNow.adding(3 * kDay)}}},
-      {"ended cooldowns are ignored", withCooldowns({{"strict", -kHour}, {"adult", 0}}), true,
-       kTrusted, G{G::Open{}}},
+       withCooldowns(
+           {{"site:a.com", kRemovalHour}, {"strict", 3 * kDay}, {"allow:b.com", 9 * kDay}}),
+       true, kRemovalTrusted, G{G::WaitsUntil{kRemovalNow.adding(3 * kDay)}}},
+      {"ended cooldowns are ignored", withCooldowns({{"strict", -kRemovalHour}, {"adult", 0}}),
+       true, kRemovalTrusted, G{G::Open{}}},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(RemovalGate::read(c.policy, c.filterInstalled, c.now) == c.gate) << c.name;

@@ -11,9 +11,9 @@ namespace {
 
 using platform::Date;
 
-const Date now = Date::fromSecondsSince2001(700'000'000);
+const Date familyMemoryNow = Date::fromSecondsSince2001(700'000'000);
 
-std::string host(int n) { return "adult" + std::to_string(n) + ".example"; }
+std::string familyMemoryHost(int n) { return "adult" + std::to_string(n) + ".example"; }
 
 std::optional<FamilyMemory> decode(std::string_view text) {
   return FamilyMemory::decode(platform::toBytes(text));
@@ -21,34 +21,34 @@ std::optional<FamilyMemory> decode(std::string_view text) {
 
 TEST(FamilyMemory, RemembersForThirtyDays) {
   FamilyMemory memory;
-  EXPECT_FALSE(memory.isAdult("site.example", now));
-  memory.remember("site.example", now);
-  EXPECT_TRUE(memory.isAdult("site.example", now));
-  EXPECT_TRUE(memory.isAdult("site.example", now.adding(FamilyMemory::keep - 1)));
-  EXPECT_FALSE(memory.isAdult("site.example", now.adding(FamilyMemory::keep)));
-  EXPECT_FALSE(memory.isAdult("www.site.example", now));  // names, not domains
+  EXPECT_FALSE(memory.isAdult("site.example", familyMemoryNow));
+  memory.remember("site.example", familyMemoryNow);
+  EXPECT_TRUE(memory.isAdult("site.example", familyMemoryNow));
+  EXPECT_TRUE(memory.isAdult("site.example", familyMemoryNow.adding(FamilyMemory::keep - 1)));
+  EXPECT_FALSE(memory.isAdult("site.example", familyMemoryNow.adding(FamilyMemory::keep)));
+  EXPECT_FALSE(memory.isAdult("www.site.example", familyMemoryNow));  // names, not domains
   // Expired names still count until the next save drops them.
   EXPECT_EQ(memory.count(), 1u);
-  EXPECT_EQ(memory.saved(now.adding(FamilyMemory::keep)).count(), 0u);
-  EXPECT_EQ(memory.saved(now.adding(FamilyMemory::keep - 1)), memory);
+  EXPECT_EQ(memory.saved(familyMemoryNow.adding(FamilyMemory::keep)).count(), 0u);
+  EXPECT_EQ(memory.saved(familyMemoryNow.adding(FamilyMemory::keep - 1)), memory);
 }
 
 TEST(FamilyMemory, FoundAgainMovesTheDateForward) {
   FamilyMemory memory;
-  memory.remember("site.example", now);
-  memory.remember("site.example", now.adding(86400));
+  memory.remember("site.example", familyMemoryNow);
+  memory.remember("site.example", familyMemoryNow.adding(86400));
   EXPECT_EQ(memory.count(), 1u);
-  EXPECT_EQ(memory.expiry("site.example"), now.adding(86400 + FamilyMemory::keep));
-  EXPECT_TRUE(memory.isAdult("site.example", now.adding(FamilyMemory::keep)));
+  EXPECT_EQ(memory.expiry("site.example"), familyMemoryNow.adding(86400 + FamilyMemory::keep));
+  EXPECT_TRUE(memory.isAdult("site.example", familyMemoryNow.adding(FamilyMemory::keep)));
 }
 
 TEST(FamilyMemory, SavedKeepsOnlyLiveNames) {
   FamilyMemory memory;
-  memory.remember("old.example", now);
-  memory.remember("new.example", now.adding(100));
-  const FamilyMemory saved = memory.saved(now.adding(FamilyMemory::keep + 50));
+  memory.remember("old.example", familyMemoryNow);
+  memory.remember("new.example", familyMemoryNow.adding(100));
+  const FamilyMemory saved = memory.saved(familyMemoryNow.adding(FamilyMemory::keep + 50));
   EXPECT_EQ(saved.count(), 1u);
-  EXPECT_TRUE(saved.isAdult("new.example", now.adding(FamilyMemory::keep + 50)));
+  EXPECT_TRUE(saved.isAdult("new.example", familyMemoryNow.adding(FamilyMemory::keep + 50)));
   EXPECT_EQ(saved.expiry("old.example"), std::nullopt);
   EXPECT_EQ(memory.count(), 2u);  // the memory itself is untouched
 }
@@ -56,23 +56,23 @@ TEST(FamilyMemory, SavedKeepsOnlyLiveNames) {
 TEST(FamilyMemory, TheLimitPushesOutTheEarliestExpiry) {
   FamilyMemory memory;
   const int limit = static_cast<int>(FamilyMemory::maxEntries);
-  for (int n = 0; n < limit; ++n) memory.remember(host(n), now.adding(n));
+  for (int n = 0; n < limit; ++n) memory.remember(familyMemoryHost(n), familyMemoryNow.adding(n));
   // Found again, the first name now expires last; the second is the earliest.
-  memory.remember(host(0), now.adding(limit));
+  memory.remember(familyMemoryHost(0), familyMemoryNow.adding(limit));
   EXPECT_EQ(memory.count(), FamilyMemory::maxEntries);
 
-  memory.remember("newest.example", now.adding(limit + 1));
+  memory.remember("newest.example", familyMemoryNow.adding(limit + 1));
   EXPECT_EQ(memory.count(), FamilyMemory::maxEntries);
-  EXPECT_EQ(memory.expiry(host(1)), std::nullopt);
-  EXPECT_TRUE(memory.isAdult(host(0), now.adding(limit)));
-  EXPECT_TRUE(memory.isAdult(host(2), now.adding(limit)));
-  EXPECT_TRUE(memory.isAdult("newest.example", now.adding(limit)));
+  EXPECT_EQ(memory.expiry(familyMemoryHost(1)), std::nullopt);
+  EXPECT_TRUE(memory.isAdult(familyMemoryHost(0), familyMemoryNow.adding(limit)));
+  EXPECT_TRUE(memory.isAdult(familyMemoryHost(2), familyMemoryNow.adding(limit)));
+  EXPECT_TRUE(memory.isAdult("newest.example", familyMemoryNow.adding(limit)));
 }
 
 TEST(FamilyMemory, FileRoundTrip) {
   FamilyMemory memory;
-  memory.remember("a.example", now);
-  memory.remember("b.example", now.adding(0.25));
+  memory.remember("a.example", familyMemoryNow);
+  memory.remember("b.example", familyMemoryNow.adding(0.25));
   const auto bytes = memory.encoded();
   ASSERT_TRUE(bytes);
   EXPECT_EQ(FamilyMemory::decode(*bytes), memory);

@@ -9,7 +9,7 @@ namespace {
 
 using platform::Date;
 
-const Date now(1'700'000'000);
+const Date familyServerIdNow(1'700'000'000);
 constexpr double kDay = 86400;
 
 TEST(FamilyServerID, MadeIDsAreUnpaddedBase64URL) {
@@ -43,23 +43,24 @@ TEST(FamilyServerID, Validity) {
 
 TEST(FamilyServerID, KeepsAYoungValidIDAndReplacesTheRest) {
   const std::string stored = "0123456789abcdefghijkl";
-  const auto kept = FamilyServerID::current(stored, now.adding(-29 * kDay), now);
+  const auto kept =
+      FamilyServerID::current(stored, familyServerIdNow.adding(-29 * kDay), familyServerIdNow);
   EXPECT_EQ(kept, (FamilyServerID::Current{stored, false}));
-  EXPECT_FALSE(FamilyServerID::current(stored, now, now).isNew);
+  EXPECT_FALSE(FamilyServerID::current(stored, familyServerIdNow, familyServerIdNow).isNew);
 
   const struct {
     const char* what;
     std::optional<std::string> id;
     std::optional<Date> madeAt;
   } replaced[] = {
-      {"30 days old", stored, now.adding(-30 * kDay)},
-      {"dated after now", stored, now.adding(1)},
-      {"no id", std::nullopt, now},
+      {"30 days old", stored, familyServerIdNow.adding(-30 * kDay)},
+      {"dated after now", stored, familyServerIdNow.adding(1)},
+      {"no id", std::nullopt, familyServerIdNow},
       {"no date", stored, std::nullopt},
-      {"invalid id", "short", now},
+      {"invalid id", "short", familyServerIdNow},
   };
   for (const auto& c : replaced) {
-    const auto fresh = FamilyServerID::current(c.id, c.madeAt, now);
+    const auto fresh = FamilyServerID::current(c.id, c.madeAt, familyServerIdNow);
     EXPECT_TRUE(fresh.isNew) << c.what;
     EXPECT_NE(fresh.id, stored) << c.what;
     EXPECT_TRUE(FamilyServerID::isValid(fresh.id)) << c.what;

@@ -73,18 +73,19 @@ class NoHeartbeat final : public FilterHeartbeat {
   void filterStopping(long, std::function<void()> done) override { done(); }
 };
 
-platform::Bytes httpGet(const std::string& host) {
+platform::Bytes nfqueueFlowSourceHttpGet(const std::string& host) {
   return platform::toBytes("GET / HTTP/1.1\r\nHost: " + host + "\r\nAccept: */*\r\n\r\n");
 }
 
-platform::Bytes quicInitial() {
+platform::Bytes nfqueueFlowSourceQuicInitial() {
   platform::Bytes datagram(1200, 0);
   datagram[0] = 0xC3;
   datagram[4] = 1;
   return datagram;
 }
 
-SigningIdentity::Identity identity(std::string signingID, MacFilterCore::AppTraits traits = {}) {
+SigningIdentity::Identity nfqueueFlowSourceIdentity(std::string signingID,
+                                                    MacFilterCore::AppTraits traits = {}) {
   return SigningIdentity::Identity{std::move(signingID), "TEAM000001", false, traits};
 }
 
@@ -107,8 +108,9 @@ class NfqueueFlowSourceTest : public ::testing::Test {
     }
     const pid_t self = ::getpid();
     const auto started = processStartTime(self).value();
-    reader.run({self, kDeniedUser, started}, identity("com.denied.app"));
-    reader.run({self, kDoorShutUser, started}, identity("com.google.Chrome", {true, false}));
+    reader.run({self, kDeniedUser, started}, nfqueueFlowSourceIdentity("com.denied.app"));
+    reader.run({self, kDoorShutUser, started},
+               nfqueueFlowSourceIdentity("com.google.Chrome", {true, false}));
 
     NfqueueFlowSource::Options options;
     options.queue.ownGroup = kOwnGroup;
@@ -185,11 +187,11 @@ TEST_F(NfqueueFlowSourceTest, ConnectionsAreJudgedByWhatTheyOpenWith) {
        Outcome::reset},
       {"an HTTP request to a blocked Host is reset",
        kHttpPort,
-       {httpGet("mine.example")},
+       {nfqueueFlowSourceHttpGet("mine.example")},
        Outcome::reset},
       {"an HTTP request to an allowed Host completes",
        kHttpPort,
-       {httpGet("fine.example")},
+       {nfqueueFlowSourceHttpGet("fine.example")},
        Outcome::answered},
       {"bytes that open nothing known pass",
        kOtherPort,
@@ -208,7 +210,7 @@ TEST_F(NfqueueFlowSourceTest, ConnectionsAreJudgedByWhatTheyOpenWith) {
 }
 
 TEST_F(NfqueueFlowSourceTest, AQuicInitialIsRefusedAndOtherDatagramsPass) {
-  EXPECT_EQ(testing::datagram(kOtherPort, quicInitial()), Outcome::refused);
+  EXPECT_EQ(testing::datagram(kOtherPort, nfqueueFlowSourceQuicInitial()), Outcome::refused);
   EXPECT_TRUE(blocked(BlockReason::quic));
   EXPECT_EQ(testing::datagram(kOtherPort, platform::toBytes("ping")), Outcome::answered);
 }

@@ -11,8 +11,8 @@
 #include <tuple>
 #include <vector>
 
-#include "netext/verdict/tests/flow_fixture.hpp"
 #include "netext/provider/fake_provider_authority.hpp"
+#include "netext/verdict/tests/flow_fixture.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/memory_sink.hpp"
 #include "platform/queue/manual_executor.hpp"
@@ -33,8 +33,8 @@ using MacFilterCore::testing::FlowWorld;
 using MacFilterCore::testing::Rules;
 using Block = FakeProviderAuthority::Block;
 
-constexpr const char* chrome = "com.google.Chrome";
-constexpr const char* someApp = "com.example.app";
+constexpr const char* openConnectionsChrome = "com.google.Chrome";
+constexpr const char* openConnectionsSomeApp = "com.example.app";
 
 FlowID id(std::uint32_t n) {
   FlowID out;
@@ -44,7 +44,7 @@ FlowID id(std::uint32_t n) {
 
 // The family lookups as the re-judging sees them: answers set by the test, and a count of
 // the questions.
-class FakeFamily final : public FamilyService {
+class OpenConnectionsFakeFamily final : public FamilyService {
  public:
   void answer(std::string host, FamilyAnswer answer) {
     const std::lock_guard guard(mutex_);
@@ -128,7 +128,7 @@ class OpenConnectionsTest : public ::testing::Test {
     FlowHandle handle{by ? by : provider, id(n), facts};
     connections->opened(id(n), OpenFlow{std::move(facts), std::move(learned)}, std::move(handle));
   }
-  static FlowFacts to(std::string host, const char* app = someApp) {
+  static FlowFacts to(std::string host, const char* app = openConnectionsSomeApp) {
     return FlowFacts{.signingID = app, .host = std::move(host), .port = 443};
   }
 
@@ -155,15 +155,15 @@ class OpenConnectionsTest : public ::testing::Test {
   platform::ManualExecutor queue{clock};
   std::shared_ptr<platform::MemorySink> sink = std::make_shared<platform::MemorySink>();
   FakeProviderAuthority authority{snapshot(Rules::nothing)};
-  FakeFamily family;
+  OpenConnectionsFakeFamily family;
   std::shared_ptr<RecordingCutter> provider = std::make_shared<RecordingCutter>();
   std::unique_ptr<OpenConnections> connections;
 };
 
 TEST_F(OpenConnectionsTest, TightenedRulesCutTheFlowsToANowBlockedHost) {
-  open(1, to("www.mine.example", chrome));
-  open(2, to("mine.example", someApp));
-  open(3, to("ok.example", chrome));
+  open(1, to("www.mine.example", openConnectionsChrome));
+  open(2, to("mine.example", openConnectionsSomeApp));
+  open(3, to("ok.example", openConnectionsChrome));
   open(4, to("mine.example"));
   connections->closed(id(4));  // closed already: nothing to cut
   authority.setSnapshot(snapshot(Rules::sitesOnly));
@@ -193,9 +193,9 @@ TEST_F(OpenConnectionsTest, TightenedRulesCutTheFlowsToANowBlockedHost) {
 }
 
 TEST_F(OpenConnectionsTest, TheSummaryNamesEachReasonOnceInOrder) {
-  open(1, to("closing.example", chrome));
+  open(1, to("closing.example", openConnectionsChrome));
   open(2, to("adult.example"));
-  open(3, to("www.porn.example", chrome));
+  open(3, to("www.porn.example", openConnectionsChrome));
   for (std::uint32_t n = 0; n < 10; ++n) open(100 + n, to("ok" + std::to_string(n) + ".example"));
   authority.setSnapshot(snapshot(scheduledRules(601)));
 
@@ -215,7 +215,7 @@ TEST_F(OpenConnectionsTest, RejudgingCutsWhatTheFamilyMemoryHoldsAsAdult) {
   open(1, to("ok.example"));
   open(2, to("clean.example"));
   // Read from the start of a flow that came with an address only.
-  open(3, FlowFacts{.signingID = chrome, .port = 443}, "ok.example");
+  open(3, FlowFacts{.signingID = openConnectionsChrome, .port = 443}, "ok.example");
   authority.setSnapshot(snapshot(Rules::adult));
 
   connections->recheck("a door");
@@ -241,7 +241,7 @@ TEST_F(OpenConnectionsTest, AnEmptyTableCutsNothingAndLogsNothing) {
 }
 
 TEST_F(OpenConnectionsTest, TheMinuteTickWalksTheTableOnlyWhileSchedulesHold) {
-  open(1, to("closing.example", chrome));
+  open(1, to("closing.example", openConnectionsChrome));
   open(2, to("ok.example"));
   // Rules that would cut flow 1, but without any schedule the tick does not look.
   FilterRules blocking(w.bundle, {.yourSites = {"closing.example"}}, w.config);
@@ -283,12 +283,12 @@ TEST_F(OpenConnectionsTest, AnAppScheduleAloneMakesTheTickCutTheClosedApp) {
 }
 
 TEST_F(OpenConnectionsTest, AFamilyAnswerCutsTheHostAndItsSubdomains) {
-  open(1, to("adult-found.example", chrome));
+  open(1, to("adult-found.example", openConnectionsChrome));
   open(2, to("www.adult-found.example"));
-  open(3, FlowFacts{.signingID = someApp, .port = 443}, "CDN.Adult-Found.Example");
+  open(3, FlowFacts{.signingID = openConnectionsSomeApp, .port = 443}, "CDN.Adult-Found.Example");
   open(4, to("notadult-found.example"));
   open(5, to("adult-found.example.other"));
-  open(6, FlowFacts{.signingID = someApp, .port = 443});
+  open(6, FlowFacts{.signingID = openConnectionsSomeApp, .port = 443});
 
   connections->familyAnswer("Adult-Found.Example.");
   EXPECT_TRUE(provider->dropped().empty());  // queued
@@ -317,7 +317,7 @@ TEST_F(OpenConnectionsTest, AFamilyAnswerThatIsNoHostNameCutsNothing) {
 
 TEST_F(OpenConnectionsTest, AFlowWhoseProviderIsGoneIsStillRecordedAndForgotten) {
   auto gone = std::make_shared<RecordingCutter>();
-  open(1, to("mine.example", chrome), std::nullopt, gone);
+  open(1, to("mine.example", openConnectionsChrome), std::nullopt, gone);
   open(2, to("mine.example"));
   gone.reset();
   authority.setSnapshot(snapshot(Rules::sitesOnly));

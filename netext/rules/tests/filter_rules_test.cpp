@@ -8,6 +8,7 @@
 #include "netext/rules/allow_entry.hpp"
 #include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/crypto/ed25519.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacFilterCore {
 namespace {

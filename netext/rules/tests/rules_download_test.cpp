@@ -9,6 +9,7 @@
 
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/sha256.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacFilterCore {
 namespace {

@@ -36,17 +36,17 @@ using MacHealth::HeartbeatStatus;
 using platform::http::testing::TlsTestServer;
 using platform::net::NetworkPath;
 
-constexpr const char* kToken = "hbt_first0123456789";
+constexpr const char* kHeartbeatSenderTlsToken = "hbt_first0123456789";
 constexpr const char* kSecondToken = "hbt_second0123456789";
 constexpr const char* kThirdToken = "hbt_third0123456789";
 // A scripted answer that closes the connection without a response: a transport failure.
 constexpr int kNoAnswer = 0;
 
-HeartbeatCredentials credentials(const std::string& token) {
+HeartbeatCredentials heartbeatSenderTlsCredentials(const std::string& token) {
   return {platform::crypto::SecretBytes::fromText(token), "device-1", "alice"};
 }
 
-struct FakeOwner final : HeartbeatFactsSource {
+struct HeartbeatSenderTlsFakeOwner final : HeartbeatFactsSource {
   HeartbeatFacts heartbeatFacts() override { return facts; }
   bool filterRunning() override { return true; }
   HeartbeatFacts facts{{}, 7, "0011223344556677", 42, std::nullopt, "boot-1", true};
@@ -175,7 +175,7 @@ class HeartbeatSenderTlsTest : public ::testing::Test {
 
   void expectNoTokenLogged() const {
     for (const auto& line : sink_->texts()) {
-      for (const char* token : {kToken, kSecondToken, kThirdToken}) {
+      for (const char* token : {kHeartbeatSenderTlsToken, kSecondToken, kThirdToken}) {
         EXPECT_EQ(line.find(token), std::string::npos) << line;
         // Nor the part after the prefix, in case a log shortens the token.
         EXPECT_EQ(line.find(std::string(token).substr(4)), std::string::npos) << line;
@@ -195,7 +195,7 @@ class HeartbeatSenderTlsTest : public ::testing::Test {
   TlsTestServer server_;
   platform::net::FakePathMonitor monitor_;
   platform::notify::FakeNotifier notifier_;
-  FakeOwner owner_;
+  HeartbeatSenderTlsFakeOwner owner_;
   std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
   platform::Logger logger_{sink_, "in.corvella.marvane.mac.net", "filter"};
   std::unique_ptr<platform::http::CurlHttpClient> client_;
@@ -206,11 +206,12 @@ TEST_F(HeartbeatSenderTlsTest, ATakenTokenPostsAtOnceAndADeliveredAnswerEmptiesT
   record("woke", 1'700'000'000);
   EXPECT_EQ(requests(), 0u);  // nothing without a token
 
-  ASSERT_EQ(sender_->take(credentials(kToken), false), Change::take);
+  ASSERT_EQ(sender_->take(heartbeatSenderTlsCredentials(kHeartbeatSenderTlsToken), false),
+            Change::take);
   awaitRequests(1);
   const auto post = received().front();
   EXPECT_TRUE(post.head.starts_with("POST /api/device/heartbeat HTTP/")) << post.head;
-  EXPECT_EQ(post.header("authorization"), std::string("Heartbeat ") + kToken);
+  EXPECT_EQ(post.header("authorization"), std::string("Heartbeat ") + kHeartbeatSenderTlsToken);
   EXPECT_EQ(post.header("X-Marvane-Device"), "device-1");
   EXPECT_EQ(post.header("content-type"), "application/json");
   EXPECT_EQ(post.kinds(), std::vector<std::string>{"woke"});
@@ -243,7 +244,7 @@ TEST_F(HeartbeatSenderTlsTest, RetryableFailuresAreRetriedOnScheduleWithTheSameB
   script({503, kNoAnswer, 429, 404});
   record("woke", 1'700'000'000);
   record("will_sleep", 1'700'000'001);
-  sender_->take(credentials(kToken), false);
+  sender_->take(heartbeatSenderTlsCredentials(kHeartbeatSenderTlsToken), false);
 
   std::size_t seen = 0;
   for (const auto& step : steps) {
@@ -270,7 +271,7 @@ TEST_F(HeartbeatSenderTlsTest, RetryableFailuresAreRetriedOnScheduleWithTheSameB
 TEST_F(HeartbeatSenderTlsTest, AMalformedAnswerDropsExactlyTheBatchSent) {
   for (int i = 0; i < 60; ++i) record("event", 1'700'000'000 + i);
   script({400});
-  sender_->take(credentials(kToken), false);
+  sender_->take(heartbeatSenderTlsCredentials(kHeartbeatSenderTlsToken), false);
   awaitRequests(1);
   EXPECT_EQ(received().back().kinds().size(), 50u);
   awaitAnswer();
@@ -291,7 +292,7 @@ TEST_F(HeartbeatSenderTlsTest, AMalformedAnswerDropsExactlyTheBatchSent) {
 
 TEST_F(HeartbeatSenderTlsTest, ARefusedTokenWaitsForANewOneWhichTheNextPostCarries) {
   script({401});
-  sender_->take(credentials(kToken), false);
+  sender_->take(heartbeatSenderTlsCredentials(kHeartbeatSenderTlsToken), false);
   awaitRequests(1);
   awaitAnswer();
   EXPECT_EQ(sender_->status().need, HeartbeatStatus::Need::newToken);
@@ -300,7 +301,7 @@ TEST_F(HeartbeatSenderTlsTest, ARefusedTokenWaitsForANewOneWhichTheNextPostCarri
   queue_.advance(900);
   EXPECT_EQ(requests(), 1u);
 
-  ASSERT_EQ(sender_->take(credentials(kSecondToken), false), Change::take);
+  ASSERT_EQ(sender_->take(heartbeatSenderTlsCredentials(kSecondToken), false), Change::take);
   awaitRequests(2);
   EXPECT_EQ(received().back().header("authorization"), std::string("Heartbeat ") + kSecondToken);
   EXPECT_EQ(received().back().kinds(), std::vector<std::string>{"woke"});
@@ -316,7 +317,7 @@ TEST_F(HeartbeatSenderTlsTest, ARefusedTokenWaitsForANewOneWhichTheNextPostCarri
   queue_.advance(10);
   awaitRequests(3);
   EXPECT_EQ(received().back().header("authorization"), std::string("Heartbeat ") + kSecondToken);
-  ASSERT_EQ(sender_->take(credentials(kThirdToken), false), Change::take);
+  ASSERT_EQ(sender_->take(heartbeatSenderTlsCredentials(kThirdToken), false), Change::take);
   release();
   awaitAnswer();
   EXPECT_EQ(sender_->status().need, HeartbeatStatus::Need::fine);

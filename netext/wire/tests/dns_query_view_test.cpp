@@ -33,7 +33,7 @@ void expectSameAsFullReader(const platform::Bytes& bytes, const std::string& lab
       << label;
 }
 
-platform::Bytes query(std::string_view name, std::uint16_t flags = 0x0100) {
+platform::Bytes queryViewQuery(std::string_view name, std::uint16_t flags = 0x0100) {
   return DNSWire().header(0x1234, flags, 1, 0, 0, 0).name(name).u16(1).u16(1);
 }
 
@@ -54,20 +54,20 @@ TEST(DNSQueryViewTest, CommonQueriesAreReadAndAnsweredAsTheFullReaderDoes) {
     platform::Bytes bytes;
     const char* name;
   } cases[] = {
-      {"plain A", query("www.Example.COM"), "www.Example.COM"},
-      {"opcode and RD kept, AD and CD cleared", query("a.example", 0x0930), "a.example"},
+      {"plain A", queryViewQuery("www.Example.COM"), "www.Example.COM"},
+      {"opcode and RD kept, AD and CD cleared", queryViewQuery("a.example", 0x0930), "a.example"},
       {"with an empty OPT", queryWithOPT("blocked.example", {}), "blocked.example"},
       {"with an OPT carrying a cookie",
        queryWithOPT("blocked.example", {0, 10, 0, 8, 1, 2, 3, 4, 5, 6, 7, 8}), "blocked.example"},
       {"bytes after the last record ignored",
        [] {
-         auto bytes = query("x.example");
+         auto bytes = queryViewQuery("x.example");
          bytes.insert(bytes.end(), {0xFF, 0xFF, 0xFF});
          return bytes;
        }(),
        "x.example"},
-      {"the root", query(""), ""},
-      {"underscores and digits", query("_dmarc.1-2.example"), "_dmarc.1-2.example"},
+      {"the root", queryViewQuery(""), ""},
+      {"underscores and digits", queryViewQuery("_dmarc.1-2.example"), "_dmarc.1-2.example"},
   };
   for (const auto& c : cases) {
     DNSQueryView::NameText text;
@@ -83,7 +83,7 @@ TEST(DNSQueryViewTest, OtherShapesAreLeftToTheFullReader) {
     const char* label;
     platform::Bytes bytes;
   } cases[] = {
-      {"a response", query("a.example", 0x8180)},
+      {"a response", queryViewQuery("a.example", 0x8180)},
       {"two questions", DNSWire()
                             .header(1, 0x0100, 2, 0, 0, 0)
                             .name("a.example")
@@ -129,15 +129,15 @@ TEST(DNSQueryViewTest, NamesAtTheLengthLimit) {
     longest += std::string(i < 3 ? 63 : 62, static_cast<char>('a' + i)) + (i < 3 ? "." : "");
   }
   DNSQueryView::NameText text;
-  ASSERT_TRUE(DNSQueryView::read(query(longest), text).has_value());
-  expectSameAsFullReader(query(longest), "255 bytes");
-  EXPECT_FALSE(DNSQueryView::read(query(longest + "b"), text).has_value());
-  EXPECT_FALSE(DNSMessage::parse(query(longest + "b")).has_value());
+  ASSERT_TRUE(DNSQueryView::read(queryViewQuery(longest), text).has_value());
+  expectSameAsFullReader(queryViewQuery(longest), "255 bytes");
+  EXPECT_FALSE(DNSQueryView::read(queryViewQuery(longest + "b"), text).has_value());
+  EXPECT_FALSE(DNSMessage::parse(queryViewQuery(longest + "b")).has_value());
 }
 
 TEST(DNSQueryViewTest, AnAnswerThatDoesNotFitIsNotWritten) {
   DNSQueryView::NameText text;
-  const auto bytes = query("blocked.example");
+  const auto bytes = queryViewQuery("blocked.example");
   const auto view = DNSQueryView::read(bytes, text);
   ASSERT_TRUE(view.has_value());
   std::array<std::uint8_t, 16> small{};
@@ -150,7 +150,7 @@ TEST(DNSQueryViewTest, AnAnswerThatDoesNotFitIsNotWritten) {
 // full reader; it may only ever decline.
 TEST(DNSQueryViewTest, MangledQueriesNeverDisagreeWithTheFullReader) {
   std::mt19937 random(7);
-  const platform::Bytes seeds[] = {query("www.blocked.example"),
+  const platform::Bytes seeds[] = {queryViewQuery("www.blocked.example"),
                                    queryWithOPT("Adult.Example", {0, 10, 0, 2, 7, 7})};
   int taken = 0;
   for (int round = 0; round < 20000; ++round) {

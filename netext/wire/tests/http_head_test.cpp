@@ -7,8 +7,8 @@
 namespace MacFilterCore {
 namespace {
 
-using Issue = HTTPRequestHost::Issue;
-using Result = std::variant<std::optional<std::string>, Issue>;
+using HttpHeadIssue = HTTPRequestHost::Issue;
+using Result = std::variant<std::optional<std::string>, HttpHeadIssue>;
 
 Result parse(std::string_view text) {
   return HTTPRequestHost::parse(
@@ -22,21 +22,21 @@ TEST(HTTPRequestHostParse, MethodToken) {
     std::string text;
     Result result;
   } cases[] = {
-      {"", Issue::needsMore},
-      {"G", Issue::needsMore},
-      {"GE", Issue::needsMore},
-      {"GET", Issue::needsMore},
-      {"OPTION", Issue::needsMore},
-      {"GEX", Issue::notHTTP},
-      {"X", Issue::notHTTP},
-      {"OPTIONSX", Issue::notHTTP},   // eight letters, no method begins with them
-      {"ABCDEFGHI", Issue::notHTTP},  // nine capital letters
-      {"GETX / HTTP/1.1\r\n\r\n", Issue::notHTTP},
-      {"FETCH / HTTP/1.1\r\n\r\n", Issue::notHTTP},
-      {"GET\t/ HTTP/1.1\r\n\r\n", Issue::notHTTP},
-      {"Get / HTTP/1.1\r\n\r\n", Issue::notHTTP},
-      {"GET ", Issue::needsMore},
-      {"GET / HTTP/1.1\r\n", Issue::needsMore},
+      {"", HttpHeadIssue::needsMore},
+      {"G", HttpHeadIssue::needsMore},
+      {"GE", HttpHeadIssue::needsMore},
+      {"GET", HttpHeadIssue::needsMore},
+      {"OPTION", HttpHeadIssue::needsMore},
+      {"GEX", HttpHeadIssue::notHTTP},
+      {"X", HttpHeadIssue::notHTTP},
+      {"OPTIONSX", HttpHeadIssue::notHTTP},   // eight letters, no method begins with them
+      {"ABCDEFGHI", HttpHeadIssue::notHTTP},  // nine capital letters
+      {"GETX / HTTP/1.1\r\n\r\n", HttpHeadIssue::notHTTP},
+      {"FETCH / HTTP/1.1\r\n\r\n", HttpHeadIssue::notHTTP},
+      {"GET\t/ HTTP/1.1\r\n\r\n", HttpHeadIssue::notHTTP},
+      {"Get / HTTP/1.1\r\n\r\n", HttpHeadIssue::notHTTP},
+      {"GET ", HttpHeadIssue::needsMore},
+      {"GET / HTTP/1.1\r\n", HttpHeadIssue::needsMore},
   };
   for (const auto& c : cases) EXPECT_EQ(parse(c.text), c.result) << c.text;
 }
@@ -46,16 +46,16 @@ TEST(HTTPRequestHostParse, RequestLine) {
     std::string text;
     Result result;
   } cases[] = {
-      {"GET / HTTP/2\r\nHost: a.example\r\n\r\n", Issue::notHTTP},
-      {"GET  / HTTP/1.1\r\nHost: a.example\r\n\r\n", Issue::notHTTP},  // two spaces
-      {"GET / HTTP/1.1 \r\nHost: a.example\r\n\r\n", Issue::notHTTP},  // four pieces
-      {"GET /\r\nHost: a.example\r\n\r\n", Issue::notHTTP},
-      {"GET / http/1.1\r\nHost: a.example\r\n\r\n", Issue::notHTTP},
+      {"GET / HTTP/2\r\nHost: a.example\r\n\r\n", HttpHeadIssue::notHTTP},
+      {"GET  / HTTP/1.1\r\nHost: a.example\r\n\r\n", HttpHeadIssue::notHTTP},  // two spaces
+      {"GET / HTTP/1.1 \r\nHost: a.example\r\n\r\n", HttpHeadIssue::notHTTP},  // four pieces
+      {"GET /\r\nHost: a.example\r\n\r\n", HttpHeadIssue::notHTTP},
+      {"GET / http/1.1\r\nHost: a.example\r\n\r\n", HttpHeadIssue::notHTTP},
       {"GET / HTTP/1.0\r\nHost: a.example\r\n\r\n", host("a.example")},
       {"GET / HTTP/1.\r\nHost: a.example\r\n\r\n", host("a.example")},
-      {"GET / HTTP/1.1\r\n\r\n", host(std::nullopt)},                 // no header lines
-      {"GET / HTTP/1.1\r\nAccept: */*\r\n\r\n", host(std::nullopt)},  // no Host header
-      {"GET / HTTP/1.1\r\nHost: a.example\r\n", Issue::needsMore},    // head not yet ended
+      {"GET / HTTP/1.1\r\n\r\n", host(std::nullopt)},                       // no header lines
+      {"GET / HTTP/1.1\r\nAccept: */*\r\n\r\n", host(std::nullopt)},        // no Host header
+      {"GET / HTTP/1.1\r\nHost: a.example\r\n", HttpHeadIssue::needsMore},  // head not yet ended
   };
   for (const auto& c : cases) EXPECT_EQ(parse(c.text), c.result) << c.text;
 }
@@ -63,14 +63,14 @@ TEST(HTTPRequestHostParse, RequestLine) {
 TEST(HTTPRequestHostParse, HeadSizeLimit) {
   // A request line without CR LF: 8191 bytes may still grow, 8192 never will.
   const std::string start = "GET /";
-  EXPECT_EQ(parse(start + std::string(8191 - start.size(), 'a')), Result(Issue::needsMore));
-  EXPECT_EQ(parse(start + std::string(8192 - start.size(), 'a')), Result(Issue::notHTTP));
-  EXPECT_EQ(parse(start + std::string(9000, 'a')), Result(Issue::notHTTP));
+  EXPECT_EQ(parse(start + std::string(8191 - start.size(), 'a')), Result(HttpHeadIssue::needsMore));
+  EXPECT_EQ(parse(start + std::string(8192 - start.size(), 'a')), Result(HttpHeadIssue::notHTTP));
+  EXPECT_EQ(parse(start + std::string(9000, 'a')), Result(HttpHeadIssue::notHTTP));
 
   // The same for a head whose end has not come.
   const std::string line = "GET / HTTP/1.1\r\nHost: a.example\r\nX: ";
-  EXPECT_EQ(parse(line + std::string(8191 - line.size(), 'b')), Result(Issue::needsMore));
-  EXPECT_EQ(parse(line + std::string(8192 - line.size(), 'b')), Result(Issue::notHTTP));
+  EXPECT_EQ(parse(line + std::string(8191 - line.size(), 'b')), Result(HttpHeadIssue::needsMore));
+  EXPECT_EQ(parse(line + std::string(8192 - line.size(), 'b')), Result(HttpHeadIssue::notHTTP));
 
   // A head that ends exactly at byte 8192 is read; bytes beyond 8192 are never looked at.
   const std::string filler = "GET / HTTP/1.1\r\nHost: a.example\r\nX: ";
@@ -78,7 +78,7 @@ TEST(HTTPRequestHostParse, HeadSizeLimit) {
   ASSERT_EQ(exact.size(), 8192u);
   EXPECT_EQ(parse(exact), host("a.example"));
   std::string over = filler + std::string(8192 - filler.size() - 3, 'c') + "\r\n\r\n";
-  EXPECT_EQ(parse(over), Result(Issue::notHTTP));
+  EXPECT_EQ(parse(over), Result(HttpHeadIssue::notHTTP));
 }
 
 TEST(HTTPRequestHostParse, WhereTheHostComesFrom) {

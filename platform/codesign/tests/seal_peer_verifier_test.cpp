@@ -23,7 +23,7 @@ namespace {
 using testing::TeamKey;
 using testing::TempFolder;
 
-constexpr const char* kHelperId = "in.corvella.marvane.mac.guardian";
+constexpr const char* kSealPeerVerifierHelperId = "in.corvella.marvane.mac.guardian";
 
 std::string requirementFor(const std::string& identifier,
                            const std::string& team = testing::kTeam) {
@@ -94,7 +94,7 @@ class SealPeerVerifierTest : public ::testing::Test {
  public:
   SealPeerVerifierTest() : reader_(key_.pinned()), verifier_(reader_) {
     bundle_ = folder_.path() / "Helper.app";
-    testing::writeInfoPlist(bundle_, kHelperId, "helper", "700");
+    testing::writeInfoPlist(bundle_, kSealPeerVerifierHelperId, "helper", "700");
     std::filesystem::create_directories(helper().parent_path());
     std::filesystem::copy_file(MARVANE_PEER_HELPER, helper());
     ::chmod(helper().c_str(), 0755);
@@ -119,12 +119,13 @@ class SealPeerVerifierTest : public ::testing::Test {
 TEST_F(SealPeerVerifierTest, AdmitsASealedPeerWithItsIdentity) {
   ASSERT_EQ(::geteuid(), 0u) << "the peer checks need root-owned executables";
   PeerRun run(folder_.path(), helper());
-  const auto verdict = verifier_.verify(run.credentials(), requirementFor(kHelperId));
+  const auto verdict =
+      verifier_.verify(run.credentials(), requirementFor(kSealPeerVerifierHelperId));
   ASSERT_TRUE(std::holds_alternative<xpc::PeerIdentity>(verdict)) << describe(verdict);
   const auto& identity = std::get<xpc::PeerIdentity>(verdict);
   EXPECT_EQ(identity.pid, run.pid());
   EXPECT_EQ(identity.uid, ::getuid());
-  EXPECT_EQ(identity.identifier, kHelperId);
+  EXPECT_EQ(identity.identifier, kSealPeerVerifierHelperId);
   EXPECT_EQ(identity.team, testing::kTeam);
   EXPECT_EQ(identity.executable, helper());
 }
@@ -138,33 +139,35 @@ TEST_F(SealPeerVerifierTest, JudgesPeersAsATable) {
     std::string requirement;
     std::string expected;
   };
-  const std::string any =
-      "(" + requirementFor("in.corvella.marvane.mac") + ") or (" + requirementFor(kHelperId) + ")";
+  const std::string any = "(" + requirementFor("in.corvella.marvane.mac") + ") or (" +
+                          requirementFor(kSealPeerVerifierHelperId) + ")";
   const std::vector<Case> cases = {
-      {"sealed", [](auto&) {}, requirementFor(kHelperId), std::string(kHelperId) + " R5KX8WQ3TE"},
-      {"one of several alternatives", [](auto&) {}, any, std::string(kHelperId) + " R5KX8WQ3TE"},
+      {"sealed", [](auto&) {}, requirementFor(kSealPeerVerifierHelperId),
+       std::string(kSealPeerVerifierHelperId) + " R5KX8WQ3TE"},
+      {"one of several alternatives", [](auto&) {}, any,
+       std::string(kSealPeerVerifierHelperId) + " R5KX8WQ3TE"},
       {"another identifier asked for", [](auto&) {}, requirementFor("in.corvella.marvane.mac"),
        "requirement_unmet"},
-      {"another team asked for", [](auto&) {}, requirementFor(kHelperId, "OTHERTEAM1"),
-       "requirement_unmet"},
+      {"another team asked for", [](auto&) {},
+       requirementFor(kSealPeerVerifierHelperId, "OTHERTEAM1"), "requirement_unmet"},
       {"empty requirement", [](auto&) {}, "", "empty_requirement"},
       {"requirement that does not read", [](auto&) {}, "identifier \"x\"", "invalid_requirement"},
       {"binary not owned by root",
        [](auto& t) { ASSERT_EQ(::chown(t.helper().c_str(), 65534, 65534), 0); },
-       requirementFor(kHelperId), "not_root_owned"},
+       requirementFor(kSealPeerVerifierHelperId), "not_root_owned"},
       {"binary writable by its group", [](auto& t) { ::chmod(t.helper().c_str(), 0775); },
-       requirementFor(kHelperId), "writable_by_others"},
+       requirementFor(kSealPeerVerifierHelperId), "writable_by_others"},
       {"missing seal", [](auto& t) { std::filesystem::remove(t.bundle_ / kSealPath); },
-       requirementFor(kHelperId), "seal_missing"},
+       requirementFor(kSealPeerVerifierHelperId), "seal_missing"},
       {"tampered resource",
        [](auto& t) { testing::writeText(t.bundle_ / "Contents/Resources/a.txt", "b\n"); },
-       requirementFor(kHelperId), "file_modified"},
+       requirementFor(kSealPeerVerifierHelperId), "file_modified"},
       {"sealed by a foreign key",
        [](auto& t) {
          const TeamKey foreign;
          testing::sealWith(t.bundle_, foreign);
        },
-       requirementFor(kHelperId), "bad_signature"},
+       requirementFor(kSealPeerVerifierHelperId), "bad_signature"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,7 +182,7 @@ TEST_F(SealPeerVerifierTest, JudgesPeersAsATable) {
 }
 
 TEST_F(SealPeerVerifierTest, RefusesAProgramOutsideAnyBundle) {
-  EXPECT_EQ(verifyRun(requirementFor(kHelperId), MARVANE_PEER_HELPER), "no_bundle");
+  EXPECT_EQ(verifyRun(requirementFor(kSealPeerVerifierHelperId), MARVANE_PEER_HELPER), "no_bundle");
 }
 
 // The test program itself, through a socket pair: a real process with a
@@ -188,7 +191,8 @@ TEST_F(SealPeerVerifierTest, RefusesThisUnsealedProcess) {
   int fds[2];
   ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds), 0);
   const xpc::PeerCredentials credentials{fds[0], ::getpid(), ::getuid(), ::getgid()};
-  const std::string verdict = describe(verifier_.verify(credentials, requirementFor(kHelperId)));
+  const std::string verdict =
+      describe(verifier_.verify(credentials, requirementFor(kSealPeerVerifierHelperId)));
   // Built by root in the sanitizer tree the program is root's; elsewhere the
   // ownership check refuses it first.
   EXPECT_TRUE(verdict == "no_bundle" || verdict == "not_root_owned" ||
@@ -234,8 +238,9 @@ TEST_F(SealPeerVerifierTest, AnOrdinaryUserChecksARootServiceByTheProgramItWasSt
   ::chmod(folder_.path().c_str(), 0755);
   {
     PeerRun run(folder_.path(), helper());
-    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(), requirementFor(kHelperId)),
-              std::string(kHelperId) + " R5KX8WQ3TE");
+    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(),
+                                  requirementFor(kSealPeerVerifierHelperId)),
+              std::string(kSealPeerVerifierHelperId) + " R5KX8WQ3TE");
     EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(),
                                   requirementFor("in.corvella.marvane.mac")),
               "requirement_unmet");
@@ -243,19 +248,22 @@ TEST_F(SealPeerVerifierTest, AnOrdinaryUserChecksARootServiceByTheProgramItWasSt
   {
     // Started as another, unsealed program: refused like that program.
     PeerRun run(folder_.path(), helper(), MARVANE_PEER_HELPER);
-    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(), requirementFor(kHelperId)),
+    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(),
+                                  requirementFor(kSealPeerVerifierHelperId)),
               "no_bundle");
   }
   {
     // Started under a relative name: nothing to check, refused.
     PeerRun run(folder_.path(), helper(), "helper");
-    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(), requirementFor(kHelperId)),
+    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(),
+                                  requirementFor(kSealPeerVerifierHelperId)),
               "no_executable");
   }
   {
     testing::writeText(bundle_ / "Contents/Resources/a.txt", "b\n");
     PeerRun run(folder_.path(), helper());
-    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(), requirementFor(kHelperId)),
+    EXPECT_EQ(verifyAsAnotherUser(verifier_, run.credentials(),
+                                  requirementFor(kSealPeerVerifierHelperId)),
               "file_modified");
   }
 }
@@ -268,7 +276,8 @@ TEST_F(SealPeerVerifierTest, AnOrdinaryUserCannotCheckAnotherUsersProcess) {
   // What the credentials would say of a process of user 1000 that the
   // kernel does not show to user 65534.
   peer.uid = 1000;
-  EXPECT_EQ(verifyAsAnotherUser(verifier_, peer, requirementFor(kHelperId)), "no_executable");
+  EXPECT_EQ(verifyAsAnotherUser(verifier_, peer, requirementFor(kSealPeerVerifierHelperId)),
+            "no_executable");
 }
 
 }  // namespace

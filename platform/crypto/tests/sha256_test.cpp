@@ -18,7 +18,7 @@ struct DigestVector {
 
 // FIPS 180-2 examples: the empty message, "abc", the 448-bit message, and a
 // million "a"s (which crosses many blocks).
-const std::vector<DigestVector>& vectors() {
+const std::vector<DigestVector>& digestVectors() {
   static const std::vector<DigestVector> kVectors = {
       {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
       {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
@@ -31,7 +31,7 @@ const std::vector<DigestVector>& vectors() {
 }
 
 TEST(platform_crypto_sha256, PublishedVectors) {
-  for (const auto& v : vectors()) {
+  for (const auto& v : digestVectors()) {
     EXPECT_EQ(toHex(sha256(toBytes(v.message))), v.digest) << v.message.size() << " bytes";
   }
 }
@@ -39,7 +39,7 @@ TEST(platform_crypto_sha256, PublishedVectors) {
 TEST(platform_crypto_sha256, StreamingEqualsWholeAcrossOddChunkings) {
   // Chunk sizes around the 64-byte block edge and odd ones that straddle it.
   const std::vector<std::size_t> chunkSizes = {1, 3, 7, 55, 63, 64, 65, 127, 4096};
-  for (const auto& v : vectors()) {
+  for (const auto& v : digestVectors()) {
     const Bytes message = toBytes(v.message);
     for (const std::size_t chunk : chunkSizes) {
       if (message.size() > 100000 && chunk < 55) continue;  // keeps the million-byte case quick

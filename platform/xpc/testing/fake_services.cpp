@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/json/json.hpp"
 #include "platform/xpc/connection_settings.hpp"
 
 namespace platform::xpc {

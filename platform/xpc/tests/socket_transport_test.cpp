@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/json/json.hpp"
 #include "platform/xpc/testing/fake_peer_verifier.hpp"
 
 namespace platform::xpc {
@@ -50,27 +51,29 @@ class TempFolder {
 };
 
 // One outcome of a call, kept for the test thread.
-using Outcome = std::variant<std::optional<Json>, ConnectionError>;
+using SocketTransportOutcome = std::variant<std::optional<Json>, ConnectionError>;
 
 class CallResult {
  public:
   ReplyHandler onReply() {
-    return [state = state_](std::optional<Json> value) { state->set(Outcome(std::move(value))); };
+    return [state = state_](std::optional<Json> value) {
+      state->set(SocketTransportOutcome(std::move(value)));
+    };
   }
   ErrorHandler onError() {
-    return [state = state_](ConnectionError error) { state->set(Outcome(error)); };
+    return [state = state_](ConnectionError error) { state->set(SocketTransportOutcome(error)); };
   }
-  Outcome get() { return state_->get(); }
+  SocketTransportOutcome get() { return state_->get(); }
 
  private:
   struct State {
-    void set(Outcome outcome) {
+    void set(SocketTransportOutcome outcome) {
       std::lock_guard lock(mutex);
       ++count;
       if (!value) value = std::move(outcome);
       changed.notify_all();
     }
-    Outcome get() {
+    SocketTransportOutcome get() {
       std::unique_lock lock(mutex);
       if (!changed.wait_for(lock, kPatience, [&] { return value.has_value(); })) {
         ADD_FAILURE() << "no outcome";
@@ -81,7 +84,7 @@ class CallResult {
     }
     std::mutex mutex;
     std::condition_variable changed;
-    std::optional<Outcome> value;
+    std::optional<SocketTransportOutcome> value;
     int count = 0;
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
@@ -125,7 +128,9 @@ bool waitUntilGone(const std::filesystem::path& path) {
   return true;
 }
 
-Outcome value(Json json) { return Outcome(std::optional<Json>(std::move(json))); }
+SocketTransportOutcome value(Json json) {
+  return SocketTransportOutcome(std::optional<Json>(std::move(json)));
+}
 
 // Echoes, replies without a value, drops replies, tells who called.
 Interface echoMethods() {
@@ -207,7 +212,8 @@ class SocketTransportTest : public ::testing::Test {
     return connection;
   }
 
-  Outcome call(Connection& connection, const std::string& method, Json argument = Json()) {
+  SocketTransportOutcome call(Connection& connection, const std::string& method,
+                              Json argument = Json()) {
     CallResult result;
     connection.call(method, std::move(argument), result.onReply(), result.onError());
     return result.get();
@@ -229,9 +235,9 @@ TEST_F(SocketTransportTest, CallsGetTheirReplies) {
   EXPECT_EQ(call(*connection, "echo", Json("AAEC")), value(Json("AAEC")));
   EXPECT_EQ(call(*connection, "echo", Json::object({{"k", {1, 2}}})),
             value(Json::object({{"k", {1, 2}}})));
-  EXPECT_EQ(call(*connection, "nothing"), Outcome(std::optional<Json>()));
-  EXPECT_EQ(call(*connection, "missing"), Outcome(ConnectionError::notHandled));
-  EXPECT_EQ(call(*connection, "forget"), Outcome(ConnectionError::replyDropped));
+  EXPECT_EQ(call(*connection, "nothing"), SocketTransportOutcome(std::optional<Json>()));
+  EXPECT_EQ(call(*connection, "missing"), SocketTransportOutcome(ConnectionError::notHandled));
+  EXPECT_EQ(call(*connection, "forget"), SocketTransportOutcome(ConnectionError::replyDropped));
   // The connection is still fine after the failures.
   EXPECT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
   EXPECT_EQ(interrupted.count(), 0);
@@ -316,11 +322,11 @@ TEST_F(SocketTransportTest, ServiceCanCallTheClientAndGetAReply) {
 
 TEST_F(SocketTransportTest, MissingServiceInvalidatesTheConnection) {
   auto connection = connect(clientTransport);
-  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
   EXPECT_TRUE(invalidated.wait());
   // For good: a later call fails the same way without a new attempt.
   EchoService service(serviceTransport);
-  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
   EXPECT_EQ(invalidated.count(), 1);
   EXPECT_EQ(interrupted.count(), 0);
 }
@@ -329,7 +335,7 @@ TEST_F(SocketTransportTest, ServiceRefusingTheClientInvalidatesIt) {
   serviceVerifier.refuseAll();
   EchoService service(serviceTransport);
   auto connection = connect(clientTransport);
-  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
   EXPECT_TRUE(invalidated.wait());
   EXPECT_EQ(interrupted.count(), 0);
 }
@@ -350,7 +356,7 @@ TEST_F(SocketTransportTest, ClientRefusingTheServiceSendsNothing) {
       });
   listener->resume();
   auto connection = connect(clientTransport);
-  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
   EXPECT_TRUE(invalidated.wait());
   serviceTransport.stop();
   EXPECT_EQ(*served, 0);
@@ -359,7 +365,7 @@ TEST_F(SocketTransportTest, ClientRefusingTheServiceSendsNothing) {
 TEST_F(SocketTransportTest, EmptyRequirementAdmitsNobody) {
   EchoService service(serviceTransport, "");
   auto connection = connect(clientTransport);
-  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
 }
 
 TEST_F(SocketTransportTest, DeclinedConnectionIsInvalidated) {
@@ -367,7 +373,7 @@ TEST_F(SocketTransportTest, DeclinedConnectionIsInvalidated) {
       serviceTransport.listen(kName, "r", [](const std::shared_ptr<Connection>&) { return false; });
   listener->resume();
   auto connection = connect(clientTransport);
-  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
 }
 
 TEST_F(SocketTransportTest, DroppedServiceInterruptsAndTheNextCallConnectsAgain) {
@@ -386,7 +392,7 @@ TEST_F(SocketTransportTest, DroppedServiceInterruptsAndTheNextCallConnectsAgain)
   service->listener->invalidate();
   service->subscriber()->invalidate();
   ASSERT_TRUE(waitUntilGone(services() / kName));
-  EXPECT_EQ(waiting.get(), Outcome(ConnectionError::interrupted));
+  EXPECT_EQ(waiting.get(), SocketTransportOutcome(ConnectionError::interrupted));
   EXPECT_TRUE(interrupted.wait());
   service.reset();
 
@@ -412,10 +418,10 @@ TEST_F(SocketTransportTest, StopInvalidatesWhatIsOpenAndJoins) {
   CallResult waiting;
   connection->call("silent", Json(), waiting.onReply(), waiting.onError());
   clientTransport.stop();
-  EXPECT_EQ(waiting.get(), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(waiting.get(), SocketTransportOutcome(ConnectionError::invalidated));
   EXPECT_EQ(invalidated.count(), 1);
   // After stop a call fails at once, on the caller.
-  EXPECT_EQ(call(*connection, "echo"), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
   clientTransport.stop();
 }
 
@@ -655,7 +661,7 @@ TEST_F(SocketTransportTest, OnePeerHoldsAtMostItsShareOfConnections) {
   ASSERT_EQ(call(*second, "echo", Json(2)), value(Json(2)));
   auto third = clientTransport.connect(kName, "client-side");
   third->resume();
-  EXPECT_EQ(call(*third, "echo", Json(3)), Outcome(ConnectionError::invalidated));
+  EXPECT_EQ(call(*third, "echo", Json(3)), SocketTransportOutcome(ConnectionError::invalidated));
 
   // A place given back is taken again.
   first->invalidate();

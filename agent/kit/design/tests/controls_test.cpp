@@ -28,7 +28,7 @@ using ui::Rect;
 using MarvaneDesign::testing::onPage;
 
 std::string fillHex(const ui::Found& found) { return found.fillColor()->hex(); }
-std::string strokeHex(const ui::Found& found) {
+std::string controlsStrokeHex(const ui::Found& found) {
   return ui::solidColor(found.stroke()->paint)->hex();
 }
 
@@ -187,7 +187,7 @@ TEST_F(ControlsTest, PillColoursPerHueAndAppearance) {
 TEST_F(ControlsTest, AnOutlinePillIsClearWithABorderInside) {
   ui::Harness h = make(MVPill{.text = "Weekdays", .hue = MVPill::Hue::outline});
   EXPECT_EQ(h.get(Query::testId("pill")).fillColor()->alpha, 0);
-  EXPECT_EQ(strokeHex(h.get(Query::testId("pill-border"))), "#DBD8E6");
+  EXPECT_EQ(controlsStrokeHex(h.get(Query::testId("pill-border"))), "#DBD8E6");
   EXPECT_EQ(h.get(Query::testId("pill-border")).stroke()->style.lineWidth, 2);
   EXPECT_EQ(h.get(Query::text("Weekdays")).textColor()->hex(), "#3E3B4A");
   EXPECT_EQ(h.get(Query::testId("pill-border")).frame(), h.get(Query::testId("pill")).frame());
@@ -244,7 +244,7 @@ TEST_F(ControlsTest, CardColoursPerLookAndAppearance) {
   for (const auto& c : cases) {
     ui::Harness h = make(MVCard{.look = c.look, .content = ui::Text("Hi")}, c.scheme);
     EXPECT_EQ(fillHex(h.get(Query::testId("card-face"))), c.face);
-    EXPECT_EQ(strokeHex(h.get(Query::testId("card-border"))), c.border);
+    EXPECT_EQ(controlsStrokeHex(h.get(Query::testId("card-border"))), c.border);
     EXPECT_EQ(fillHex(h.get(Query::testId("card-lip"))), c.lip);
     EXPECT_EQ(h.get(Query::testId("card-lip")).drawTransform(), ui::Transform::translation(0, 4));
   }

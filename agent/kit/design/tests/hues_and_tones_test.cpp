@@ -12,8 +12,10 @@
 namespace MarvaneDesign {
 namespace {
 
-std::string light(const ui::Color& c) { return c.resolve(ui::ColorScheme::light).hex(); }
-std::string dark(const ui::Color& c) { return c.resolve(ui::ColorScheme::dark).hex(); }
+std::string huesAndTonesLight(const ui::Color& c) {
+  return c.resolve(ui::ColorScheme::light).hex();
+}
+std::string huesAndTonesDark(const ui::Color& c) { return c.resolve(ui::ColorScheme::dark).hex(); }
 
 TEST(ChapterHue, ChapterNumbersClampToTheEightHues) {
   struct Case {
@@ -47,11 +49,11 @@ TEST(ChapterHue, ColoursOfEachHue) {
   };
   for (const auto& c : cases) {
     const int n = rawValue(c.hue);
-    EXPECT_EQ(light(face(c.hue)), c.face) << n;
-    EXPECT_EQ(light(lip(c.hue)), c.lip) << n;
-    EXPECT_EQ(light(ink(c.hue)), c.ink) << n;
-    EXPECT_EQ(light(text(c.hue)), c.textLight) << n;
-    EXPECT_EQ(dark(text(c.hue)), c.textDark) << n;
+    EXPECT_EQ(huesAndTonesLight(face(c.hue)), c.face) << n;
+    EXPECT_EQ(huesAndTonesLight(lip(c.hue)), c.lip) << n;
+    EXPECT_EQ(huesAndTonesLight(ink(c.hue)), c.ink) << n;
+    EXPECT_EQ(huesAndTonesLight(text(c.hue)), c.textLight) << n;
+    EXPECT_EQ(huesAndTonesDark(text(c.hue)), c.textDark) << n;
   }
   // Forest is leaf in every colour.
   EXPECT_EQ(face(MVChapterHue::forest), face(MVChapterHue::leaf));
@@ -95,8 +97,8 @@ TEST(LearnTone, ColoursOfEachTone) {
   EXPECT_EQ(ink(MVLearnTone::night), ink(MVLearnTone::grape));
   EXPECT_EQ(tint(MVLearnTone::ink), MVColor::sunk);
   EXPECT_EQ(ink(MVLearnTone::ink), MVColor::text2);
-  EXPECT_EQ(dark(tint(MVLearnTone::sky)), "#14304A");
-  EXPECT_EQ(light(ink(MVLearnTone::coral)), "#B42A31");
+  EXPECT_EQ(huesAndTonesDark(tint(MVLearnTone::sky)), "#14304A");
+  EXPECT_EQ(huesAndTonesLight(ink(MVLearnTone::coral)), "#B42A31");
 }
 
 TEST(LearnTone, CourseIconSymbols) {
@@ -145,9 +147,9 @@ TEST(ButtonColors, EachVariantsSet) {
             (MVButtonColors{MVColor::night800, MVColor::night700, MVPalette::grape200,
                             MVColor::night700}));
   EXPECT_EQ(colors(MVButtonVariant::nightPrimary).face, MVPalette::grape500);
-  EXPECT_EQ(light(*colors(MVButtonVariant::leaf).lip), "#3F6B0E");
+  EXPECT_EQ(huesAndTonesLight(*colors(MVButtonVariant::leaf).lip), "#3F6B0E");
   EXPECT_EQ(colors(MVButtonVariant::urge), colors(MVButtonVariant::danger));
-  EXPECT_EQ(light(colors(MVButtonVariant::danger).face), "#D93A42");
+  EXPECT_EQ(huesAndTonesLight(colors(MVButtonVariant::danger).face), "#D93A42");
 }
 
 TEST(ButtonColors, GhostsAreBareLabelsAndBordersMatchLips) {

@@ -1,0 +1,1 @@
+// Gives the test programs' precompiled header a unit to be built with.
