@@ -68,6 +68,21 @@ void from_json(const platform::json::Json& in, HeartbeatCredentials& credentials
 // credentials object) so the secret does not outlive its use.
 void wipeToken(platform::json::Json& object) noexcept;
 
+// Wipes the token of a credentials object when it goes out of scope, on every path out:
+//   Json parsed = ...;
+//   const TokenWipe wipe(parsed);
+//   credentials = platform::json::tryDecode<HeartbeatCredentials>(parsed);
+class TokenWipe {
+ public:
+  explicit TokenWipe(platform::json::Json& object) noexcept : object_(object) {}
+  ~TokenWipe() { wipeToken(object_); }
+  TokenWipe(const TokenWipe&) = delete;
+  TokenWipe& operator=(const TokenWipe&) = delete;
+
+ private:
+  platform::json::Json& object_;
+};
+
 }  // namespace MacHealth
 
 namespace MacHealth {

@@ -34,13 +34,10 @@ void wipe(std::string& text) noexcept {
 SecretBytes encode(const HeartbeatCredentials& credentials) {
   Json json = platform::json::toJson(credentials);
   std::string text;
-  try {
+  {
+    const TokenWipe wipe(json);
     text = platform::json::dump(json);
-  } catch (...) {
-    wipeToken(json);
-    throw;
   }
-  wipeToken(json);
   SecretBytes bytes(platform::toBytes(text));
   wipe(text);
   return bytes;
@@ -80,20 +77,10 @@ std::optional<HeartbeatCredentials> HeartbeatCredentialsFile::load() const {
   auto read = fs::readFileIfPresent(path(), requirements);
   if (!read) return std::nullopt;
   const SecretBytes bytes(std::move(*read));
-  try {
-    Json json = platform::json::parse(bytes.view());
-    std::optional<HeartbeatCredentials> credentials;
-    try {
-      credentials = platform::json::get<HeartbeatCredentials>(json);
-    } catch (...) {
-      wipeToken(json);
-      throw;
-    }
-    wipeToken(json);
-    return credentials;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  auto json = platform::json::tryParse(bytes.view());
+  if (!json) return std::nullopt;
+  const TokenWipe wipe(*json);
+  return platform::json::tryDecode<HeartbeatCredentials>(*json);
 }
 
 bool HeartbeatCredentialsFile::remove() const { return fs::removeFile(path()); }

@@ -6,10 +6,10 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/policy/ratchet.hpp"
-#include "netext/verdict/browser_doors.hpp"
 #include "netext/service/authority.hpp"
 #include "netext/service/peer_text.hpp"
 #include "netext/service/proposal.hpp"
+#include "netext/verdict/browser_doors.hpp"
 
 // The bodies of the service's methods. Each takes the state lock once, only to read or change
 // the state and copy out what its reply needs; the reply is coded, logs are written and other
@@ -125,15 +125,10 @@ Bytes Authority::setHeartbeat(platform::ByteView argument) {
         Json::object({{"outcome", std::string(platform::rawValue(change))}}));
   };
   std::optional<MacHealth::HeartbeatCredentials> credentials;
-  try {
-    Json parsed = platform::json::parse(argument);
-    try {
-      credentials = platform::json::get<MacHealth::HeartbeatCredentials>(parsed);
-    } catch (...) {
-    }
-    // The parsed text holds the token: wipe it before it is released.
-    MacHealth::wipeToken(parsed);
-  } catch (...) {
+  if (auto parsed = platform::json::tryParse(argument)) {
+    // The parsed text holds the token: wiped on every path out of this block.
+    const MacHealth::TokenWipe wipe(*parsed);
+    credentials = platform::json::tryDecode<MacHealth::HeartbeatCredentials>(*parsed);
   }
   if (!credentials) return outcome(Change::refuseMalformed);
   bool holds = false;
