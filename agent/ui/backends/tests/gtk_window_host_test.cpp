@@ -188,6 +188,11 @@ TEST_F(GtkWindowHostTest, ClicksReachButtonsAndKeysReachShortcuts) {
   pumpUntil([&] { return taps > 0; });
   EXPECT_EQ(taps, 1);
 
+  // The click asked for the keyboard; keys typed before the focus arrives go elsewhere, which a
+  // loaded machine shows.
+  const auto phase = [&] { return windows_->views(id)->environment().scenePhase; };
+  pumpUntil([&] { return phase() == ScenePhase::active; });
+  ASSERT_EQ(phase(), ScenePhase::active);
   person.chord(XK_Control_L, XK_w);
   pumpUntil([&] { return closed; });
   EXPECT_TRUE(closed);
