@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "agent/ui/internal/modifier_impl.hpp"
-#include "agent/ui/sheet.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace ui {
@@ -38,6 +37,10 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 bool isControl(const Node& n) { return static_cast<bool>(n.tapAction()); }
 
 }  // namespace
+
+bool isExitCommand(const KeyPress& k) {
+  return k.key == "Escape" && !k.shift && !k.command && !k.option;
+}
 
 const Node* InputRouter::node(Identity id) const { return findId(host_.root(), id); }
 

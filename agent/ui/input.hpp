@@ -33,6 +33,10 @@ namespace ui {
 class ViewHost;
 class Node;
 
+// The exit command: Escape without modifiers. A key no view takes goes as this to the
+// first exit-command handler (View::onExitCommand).
+bool isExitCommand(const KeyPress& press);
+
 struct Tooltip {
   std::string text;
   Rect frame;

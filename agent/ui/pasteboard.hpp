@@ -1,8 +1,8 @@
 #pragma once
 
 // The desktop's pasteboard as views reach it: plain text in, plain text out. The window
-// host hands its pasteboard to the views through the environment (the harness hands
-// its in-memory one); text fields paste from it.
+// host hands its pasteboard to the views through the environment (tests an in-memory
+// one, agent/ui/testing); text fields paste from it.
 //
 //   ui::Pasteboard* board = ctx.environment().get<ui::PasteboardKey>();
 //   if (board) board->writeString("123456");
@@ -31,17 +31,6 @@ class Pasteboard {
 struct PasteboardKey {
   using Value = Pasteboard*;
   static Value defaultValue() { return nullptr; }
-};
-
-// A pasteboard in memory, for tests and hosts without a desktop.
-class InMemoryPasteboard final : public Pasteboard {
- public:
-  std::optional<std::string> readString() override { return text_; }
-  void clear() override { text_.reset(); }
-  void writeString(const std::string& text) override { text_ = text; }
-
- private:
-  std::optional<std::string> text_;
 };
 
 }  // namespace ui

@@ -1,13 +1,11 @@
-// Sheets: the modifier that presents one, the exit command, the hints a sheet's content
-// gives, and the sheets a presenter shows with their own views.
+// Sheets: the modifier that presents one, the exit-command modifier, the hints a sheet's
+// content gives, the sheets a presenter shows, and the scene each of them shows.
 
 #include "agent/ui/sheet.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-#include "agent/ui/harness.hpp"
-#include "agent/ui/input.hpp"
 #include "agent/ui/internal/modifier_impl.hpp"
 
 namespace ui {
@@ -75,10 +73,6 @@ class ExitCommandNode final : public ModifierNode {
 };
 
 }  // namespace
-
-bool isExitCommand(const KeyPress& k) {
-  return k.key == "Escape" && !k.shift && !k.command && !k.option;
-}
 
 View View::sheetErased(std::function<std::optional<std::size_t>()> key, std::function<void()> close,
                        std::function<void()> onDismiss, std::function<View()> content) const {
@@ -164,8 +158,7 @@ PresentedSheets::Sheet::Sheet(PresentedSheets& owner, const Presentation& p)
   o.environment = p.environment ? *p.environment : EnvironmentValues{};
   o.environment.set<SheetWindowKey>(window_);
   o.size = {0, 0};
-  views_ = std::make_unique<Harness>(p.content, o);
-  input_ = std::make_unique<InputRouter>(views_->host());
+  views_ = std::make_unique<Scene>(p.content, o);
   // Views that sized the window while first built did so before they had a host.
   if (sizedByViews_) views_->host().setSize(size_);
   fit();
@@ -173,14 +166,16 @@ PresentedSheets::Sheet::Sheet(PresentedSheets& owner, const Presentation& p)
 
 PresentedSheets::Sheet::~Sheet() { window_->detach(); }
 
+Scene& PresentedSheets::Sheet::views() { return *views_; }
 ViewHost& PresentedSheets::Sheet::host() { return views_->host(); }
+InputRouter& PresentedSheets::Sheet::input() { return views_->input(); }
 
 bool PresentedSheets::Sheet::needsFrame(double now) const {
   return views_->needsUpdate() || views_->host().isAnimating(now);
 }
 
 DisplayList PresentedSheets::Sheet::frame(double now) {
-  input_->tick(now);
+  views_->input().tick(now);
   views_->update();
   return views_->host().presentedList(now);
 }
@@ -222,12 +217,9 @@ void PresentedSheets::Sheet::fit() {
 }
 
 bool PresentedSheets::Sheet::key(const KeyPress& press) {
-  if (Sheet* inner = views_->sheets().top()) {
-    const bool taken = inner->key(press);
-    views_->update();
-    return taken;
-  }
-  const bool taken = input_->key(press);
+  views_->update();
+  Sheet* inner = views_->sheets().top();
+  const bool taken = inner ? inner->key(press) : views_->input().key(press);
   views_->update();
   return taken;
 }
@@ -316,6 +308,28 @@ std::optional<double> PresentedSheets::nextDue() const {
     if (auto inner = s->views_->sheets().nextDue(); inner && (!due || *inner < *due)) due = inner;
   return due;
 }
+
+Scene::Scene(View root, HostOptions options)
+    : host_(std::move(root), options), sheets_(std::move(options)) {
+  update();
+}
+
+// The views first; then the sheets they present, which may change the views' state.
+void Scene::update() {
+  for (int round = 0; round < 8; ++round) {
+    bool changed = false;
+    if (host_.needsUpdate()) {
+      host_.update();
+      changed = true;
+    }
+    input_.sync();
+    sheets_.sync(host_);
+    if (sheets_.update()) changed = true;
+    if (!changed) break;
+  }
+}
+
+bool Scene::needsUpdate() const { return host_.needsUpdate() || sheets_.needsUpdate(); }
 
 DisplayList composeSheets(DisplayList out, Size size, PresentedSheets& sheets, ColorScheme scheme,
                           double now) {

@@ -3,14 +3,15 @@
 // Modal sheets. A view presents one with .sheet(isPresented, onDismiss, content); its
 // host reports it (ViewHost::presentations) and whoever shows the window keeps the
 // sheet's own views in PresentedSheets: the window host in a window of its own over the
-// presenter's, the Harness for tests.
+// presenter's, tests through the harness (agent/ui/testing).
 //
-//   ui::Harness h(Screen{}, f.options({800, 600}));
-//   h.tap(ui::Query::label("Sort"));
-//   ASSERT_EQ(h.sheets().count(), 1u);
-//   h.sheets().at(0).views().tap(ui::Query::label("Newest"));  // the sheet's own views
-//   h.sheets().at(0).key({.key = "Escape"});                     // the exit command
-//   EXPECT_EQ(h.sheets().count(), 0u);
+//   ui::PresentedSheets sheets(options);
+//   sheets.sync(windowViews);                 // what the window's views present now
+//   sheets.update();
+//   ui::PresentedSheets::Sheet& sheet = *sheets.top();
+//   sheet.input().pointerDown({20, 30}, t);   // the sheet's own views (a Scene)
+//   sheet.key({.key = "Escape"});             // the exit command
+//   renderer.draw(sheet.frame(t));
 //
 // However a sheet closes (the caller's flag, the exit command, the host closing its
 // window) it goes through the presenter's binding, and onDismiss runs once afterwards.
@@ -26,14 +27,14 @@
 
 #include "agent/ui/color.hpp"
 #include "agent/ui/geometry.hpp"
+#include "agent/ui/input.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace ui {
 
-class Harness;
-class InputRouter;
+class Scene;
 
 // The window a sheet is attached to: which it is and the area its content may take.
 struct SheetParent {
@@ -60,9 +61,6 @@ class SheetWindow {
   virtual void post(double delay, std::function<void()> f) = 0;
 };
 
-// The exit command: Escape without modifiers.
-bool isExitCommand(const KeyPress& press);
-
 struct SheetWindowKey {
   using Value = std::shared_ptr<SheetWindow>;
   static Value defaultValue() { return nullptr; }
@@ -79,9 +77,9 @@ class PresentedSheets {
     Sheet& operator=(const Sheet&) = delete;
 
     std::uint64_t id() const { return id_; }
-    // The sheet's views, to read and to use as tests do.
-    Harness& views() { return *views_; }
-    InputRouter& input() { return *input_; }
+    // The sheet's views, with their input and the sheets they present in turn.
+    Scene& views();
+    InputRouter& input();
     ViewHost& host();
     // Whether the next frame differs from the last, and what to show at `now`.
     bool needsFrame(double now) const;
@@ -109,8 +107,7 @@ class PresentedSheets {
     Size size_{};
     bool sizedByViews_ = false;
     std::shared_ptr<Window> window_;
-    std::unique_ptr<Harness> views_;
-    std::unique_ptr<InputRouter> input_;
+    std::unique_ptr<Scene> views_;
   };
 
   // `options` is the template of every sheet's views (text, clock, recorders).
@@ -153,6 +150,34 @@ class PresentedSheets {
   std::vector<Posted> posted_;
   std::vector<std::weak_ptr<std::function<void()>>> resizeObservers_;
   std::function<void(std::uint64_t, Size)> onResize_;
+};
+
+// A view tree with the input that reaches it and the sheets it presents, kept up to date
+// together: what a presented sheet shows, and what the test harness reads and works.
+//
+//   ui::Scene scene(Picker{}, options);   // built and laid out at options.size
+//   scene.input().key({.key = "Tab"});
+//   scene.update();                       // the views, focus, then the sheets they present
+//   scene.host().displayList();
+class Scene {
+ public:
+  Scene(View root, HostOptions options);
+
+  ViewHost& host() { return host_; }
+  const ViewHost& host() const { return host_; }
+  InputRouter& input() { return input_; }
+  PresentedSheets& sheets() { return sheets_; }
+  const PresentedSheets& sheets() const { return sheets_; }
+  // Brings the views up to date, then focus in line with them, then the sheets they
+  // present (which may change the views' state again): a few rounds at most.
+  void update();
+  // Whether the views or their sheets changed, or a sheet's posted work is due.
+  bool needsUpdate() const;
+
+ private:
+  ViewHost host_;
+  PresentedSheets sheets_;
+  InputRouter input_{host_};
 };
 
 // A window with its sheets as one picture, for pictures of a window and hosts that draw

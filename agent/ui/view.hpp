@@ -18,8 +18,8 @@
 //   };
 //   ui::View screen = Counter{"Taps"};
 //
-// A ViewHost (view_host.hpp) builds, lays out and draws a view; a Harness (harness.hpp)
-// does the same for tests and finds nodes in the result.
+// A ViewHost (view_host.hpp) builds, lays out and draws a view; the test harness
+// (agent/ui/testing/harness.hpp) does the same for tests and finds nodes in the result.
 
 #include <concepts>
 #include <cstdint>

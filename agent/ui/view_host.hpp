@@ -2,7 +2,7 @@
 
 // Turns a view into frames: builds it, lays it out at a size, and gives the display
 // list and the accessibility tree of the result. A window host shows these on screen;
-// the Harness reads them in tests.
+// the test harness reads them.
 //
 //   ui::ViewHost host(MyScreen{}, {.size = {480, 640}, .text = &measurer});
 //   host.update();                       // build, lay out, draw

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/timeline.hpp"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "agent/ui/harness.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
@@ -50,7 +50,7 @@ TEST_F(SheetTest, APresentedSheetShowsItsContentAtItsIdealSize) {
   EXPECT_EQ(h.sheets().count(), 0u);
   h.tap(Query::label("Sort"));
   ASSERT_EQ(h.sheets().count(), 1u);
-  PresentedSheets::Sheet& sheet = h.sheets().at(0);
+  HarnessSheet& sheet = h.sheets().at(0);
   // "Sort by" is 7 characters at 8 points, "Newest" 6; a line is 20 points; padding 10.
   EXPECT_EQ(sheet.size(), (Size{76, 20 + 8 + 20 + 20}));
   EXPECT_EQ(sheet.views().get(Query::text("Sort by")).frame(), (Rect{10, 10, 56, 20}));
@@ -204,7 +204,8 @@ TEST_F(SheetTest, ComposedPicturesDimTheWindowUnderItsSheet) {
   Harness h(View(Color::hex(0xFF0000)).sheet(Binding<bool>::constant(true), {}, content),
             f.options({300, 200}));
   const DisplayList window = h.displayList();
-  const DisplayList composed = composeSheets(window, {300, 200}, h.sheets(), ColorScheme::light, 0);
+  const DisplayList composed =
+      composeSheets(window, {300, 200}, h.scene().sheets(), ColorScheme::light, 0);
   ASSERT_GT(composed.size(), window.size() + 1);
   const auto* dim = std::get_if<FillItem>(&composed[window.size()].content);
   ASSERT_TRUE(dim);

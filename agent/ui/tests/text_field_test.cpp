@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "agent/ui/harness.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "agent/kit/design/color_tokens.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

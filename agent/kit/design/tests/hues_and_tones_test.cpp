@@ -6,7 +6,7 @@
 #include "agent/kit/design/chapter_hue.hpp"
 #include "agent/kit/design/learn_tone.hpp"
 #include "agent/kit/design/palette.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
 namespace MarvaneDesign {

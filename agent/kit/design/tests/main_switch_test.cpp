@@ -13,7 +13,7 @@
 #include "agent/kit/design/environment_values.hpp"
 #include "agent/kit/design/tests/on_page.hpp"
 #include "agent/ui/display_list.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

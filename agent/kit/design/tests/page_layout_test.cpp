@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "agent/kit/design/environment_values.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
 namespace MarvaneDesign {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "agent/ui/harness.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/testing/recording_workspace.hpp"

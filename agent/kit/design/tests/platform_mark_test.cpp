@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "agent/kit/design/svg_path.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
 namespace MarvaneDesign {

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "agent/ui/display_list.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

@@ -12,7 +12,7 @@
 #include "agent/kit/design/page_bar.hpp"
 #include "agent/kit/design/row.hpp"
 #include "agent/kit/design/tests/on_page.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
 namespace MarvaneDesign {

@@ -10,8 +10,8 @@
 
 #include "agent/kit/design/motion.hpp"
 #include "agent/kit/design/tests/on_page.hpp"
-#include "agent/ui/harness.hpp"
 #include "agent/ui/input.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

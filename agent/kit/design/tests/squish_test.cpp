@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
-#include "agent/ui/harness.hpp"
 #include "agent/ui/input.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

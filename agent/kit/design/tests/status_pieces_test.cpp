@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "agent/kit/design/tests/on_page.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 

@@ -9,8 +9,9 @@
 #include "agent/kit/design/main_switch.hpp"
 #include "agent/kit/design/pasteboard.hpp"
 #include "agent/kit/design/platform_shims.hpp"
-#include "agent/ui/harness.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
+#include "agent/ui/testing/harness.hpp"
+#include "agent/ui/testing/in_memory_pasteboard.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/text_field.hpp"
 

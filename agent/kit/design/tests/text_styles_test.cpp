@@ -11,7 +11,7 @@
 #include "agent/kit/design/environment_values.hpp"
 #include "agent/kit/design/fonts.hpp"
 #include "agent/ui/backends/font_library.hpp"
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
 namespace MarvaneDesign {

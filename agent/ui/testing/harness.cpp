@@ -1,5 +1,6 @@
-#include "agent/ui/harness.hpp"
+#include "agent/ui/testing/harness.hpp"
 
+#include <algorithm>
 #include <functional>
 
 #include "agent/ui/internal/node.hpp"
@@ -33,6 +34,38 @@ const T* firstDrawn(const std::vector<const DisplayItem*>& items) {
   return nullptr;
 }
 
+// The n-th view a query matches in `scene`, once its output is up to date; null when
+// there are fewer.
+const Node* resolveIn(Scene& scene, const Query& q) {
+  scene.update();
+  const ViewHost& host = scene.host();
+  std::vector<const Node*> hits;
+  if (q.by == Query::By::label) {
+    walkAX(host.accessibilityTree(), [&](const AccessibilityElement& e) {
+      if (e.label == q.value && e.source) hits.push_back(e.source);
+    });
+  } else {
+    walk(host.root(), [&](const Node& n) {
+      bool match = q.by == Query::By::text
+                       ? (std::string_view(n.kind()) == "text" && n.text() == q.value)
+                   : q.by == Query::By::testId ? n.testId() == q.value
+                                               : std::string_view(n.kind()) == q.value;
+      if (match) hits.push_back(&n);
+    });
+  }
+  return q.index < hits.size() ? hits[q.index] : nullptr;
+}
+
+const DisplayList& displayListOf(Scene& scene) {
+  scene.update();
+  return scene.host().displayList();
+}
+
+const AccessibilityElement& accessibilityTreeOf(Scene& scene) {
+  scene.update();
+  return scene.host().accessibilityTree();
+}
+
 }  // namespace
 
 std::string Query::describe() const {
@@ -41,31 +74,36 @@ std::string Query::describe() const {
 }
 
 Harness::Harness(View root, HostOptions options)
-    : host_(std::move(root), withPasteboard(options)), sheets_(options) {
+    : owned_(std::make_unique<Scene>(std::move(root), withPasteboard(options))),
+      scene_(owned_.get()) {}
+
+HarnessSheets& Harness::sheets() {
   update();
+  sheets_.sync(scene_->sheets());
+  return sheets_;
 }
 
-// The views first; then the sheets they present, which may change the views' state.
-void Harness::update() {
-  for (int round = 0; round < 8; ++round) {
-    bool changed = false;
-    if (host_.needsUpdate()) {
-      host_.update();
-      changed = true;
-    }
-    input_.sync();
-    sheets_.sync(host_);
-    if (sheets_.update()) changed = true;
-    if (!changed) break;
+HarnessSheet::HarnessSheet(PresentedSheets::Sheet& sheet)
+    : sheet_(&sheet), views_(std::make_unique<Harness>(sheet.views())) {}
+
+HarnessSheet::~HarnessSheet() = default;
+
+// Entries hold on to the sheets still shown, so that a test may keep one across updates.
+void HarnessSheets::sync(PresentedSheets& sheets) {
+  std::vector<std::unique_ptr<HarnessSheet>> now;
+  for (std::size_t i = 0; i < sheets.count(); ++i) {
+    PresentedSheets::Sheet& sheet = sheets.at(i);
+    auto it = std::find_if(shown_.begin(), shown_.end(),
+                           [&](const auto& s) { return s && s->sheet_ == &sheet; });
+    now.push_back(it != shown_.end() ? std::move(*it) : std::make_unique<HarnessSheet>(sheet));
   }
+  shown_ = std::move(now);
 }
-
-bool Harness::needsUpdate() const { return host_.needsUpdate() || sheets_.needsUpdate(); }
 
 void Harness::setScenePhase(ScenePhase phase) {
-  EnvironmentValues env = host_.environment();
+  EnvironmentValues env = host().environment();
   env.scenePhase = phase;
-  host_.setEnvironment(std::move(env));
+  host().setEnvironment(std::move(env));
   update();
 }
 
@@ -78,13 +116,13 @@ HostOptions& Harness::withPasteboard(HostOptions& options) {
 void Harness::click(const Query& q) {
   const Rect r = get(q).frame();
   const Point at{r.midX(), r.midY()};
-  input_.pointerDown(at, 0);
-  input_.pointerUp(at, 0);
+  input().pointerDown(at, 0);
+  input().pointerUp(at, 0);
   update();
 }
 
 bool Harness::key(const KeyPress& press) {
-  const bool taken = input_.key(press);
+  const bool taken = input().key(press);
   update();
   return taken;
 }
@@ -93,33 +131,16 @@ void Harness::type(std::string_view text) {
   for (const auto& c : platform::text::characters(text)) key({.key = c, .text = c});
 }
 
-const Node* Harness::resolve(const Query& q) {
-  update();
-  std::vector<const Node*> hits;
-  if (q.by == Query::By::label) {
-    walkAX(host_.accessibilityTree(), [&](const AccessibilityElement& e) {
-      if (e.label == q.value && e.source) hits.push_back(e.source);
-    });
-  } else {
-    walk(host_.root(), [&](const Node& n) {
-      bool match = q.by == Query::By::text
-                       ? (std::string_view(n.kind()) == "text" && n.text() == q.value)
-                   : q.by == Query::By::testId ? n.testId() == q.value
-                                               : std::string_view(n.kind()) == q.value;
-      if (match) hits.push_back(&n);
-    });
-  }
-  return q.index < hits.size() ? hits[q.index] : nullptr;
-}
+const Node* Harness::resolve(const Query& q) { return resolveIn(*scene_, q); }
 
 std::optional<Found> Harness::find(const Query& q) {
   if (!resolve(q)) return std::nullopt;
-  return Found(*this, q);
+  return Found(*scene_, q);
 }
 
 Found Harness::get(const Query& q) {
   if (!resolve(q)) throw std::runtime_error("no view with " + q.describe());
-  return Found(*this, q);
+  return Found(*scene_, q);
 }
 
 std::size_t Harness::count(const Query& q) {
@@ -128,35 +149,29 @@ std::size_t Harness::count(const Query& q) {
   return n;
 }
 
-const DisplayList& Harness::displayList() {
-  update();
-  return host_.displayList();
-}
+const DisplayList& Harness::displayList() { return displayListOf(*scene_); }
 
-const AccessibilityElement& Harness::accessibilityTree() {
-  update();
-  return host_.accessibilityTree();
-}
+const AccessibilityElement& Harness::accessibilityTree() { return accessibilityTreeOf(*scene_); }
 
 bool Harness::tap(const Query& q) {
-  bool done = host_.tap(get(q).node());
+  bool done = host().tap(get(q).node());
   update();
   return done;
 }
 
 void Harness::press(const Query& q) {
-  host_.setPressed(get(q).node(), true);
+  host().setPressed(get(q).node(), true);
   update();
 }
 
 void Harness::release(const Query& q) {
   const Node& n = get(q).node();
-  host_.setPressed(n, false);
+  host().setPressed(n, false);
   update();
 }
 
 void Harness::scroll(const Query& q, double offset) {
-  host_.scroll(get(q).node(), offset);
+  host().scroll(get(q).node(), offset);
   update();
 }
 
@@ -176,7 +191,7 @@ void Harness::activate(const Query& q, const std::string& action) {
 // Found.
 
 const Node& Found::node() const {
-  const Node* n = h_->resolve(q_);
+  const Node* n = resolveIn(*scene_, q_);
   if (!n) throw std::runtime_error("no view with " + q_.describe());
   return *n;
 }
@@ -187,7 +202,7 @@ std::string_view Found::kind() const { return node().kind(); }
 std::vector<const DisplayItem*> Found::drawn() const {
   const Node& root = node();
   std::vector<const DisplayItem*> out;
-  for (const auto& item : h_->displayList())
+  for (const auto& item : displayListOf(*scene_))
     if (within(item.source, root)) out.push_back(&item);
   return out;
 }
@@ -228,7 +243,7 @@ std::optional<StrokeItem> Found::stroke() const {
 double Found::opacity() const {
   const Node& root = node();
   std::vector<double> stack{1.0};
-  for (const auto& item : h_->displayList()) {
+  for (const auto& item : displayListOf(*scene_)) {
     if (auto* g = std::get_if<BeginGroup>(&item.content)) {
       stack.push_back(stack.back() * g->opacity);
     } else if (std::holds_alternative<EndGroup>(item.content)) {
@@ -255,7 +270,7 @@ const AccessibilityElement& Found::element() const {
   const Node& n = node();
   const AccessibilityElement* inside = nullptr;
   const AccessibilityElement* around = nullptr;
-  walkAX(h_->accessibilityTree(), [&](const AccessibilityElement& e) {
+  walkAX(accessibilityTreeOf(*scene_), [&](const AccessibilityElement& e) {
     if (!e.source) return;
     if (q_.by == Query::By::label && e.label != q_.value) return;
     if (!inside && within(e.source, n)) inside = &e;

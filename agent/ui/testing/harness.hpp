@@ -9,17 +9,21 @@
 //   EXPECT_EQ(title.textColor()->hex(), "#19171F");
 //   h.tap(ui::Query::label("Save"));                 // runs the button, rebuilds
 //   EXPECT_TRUE(h.get(ui::Query::label("Wi-Fi")).element().hasTrait(ui::AccessibilityTrait::toggle));
+//   h.sheets().at(0).views().tap(ui::Query::label("Done"));  // a presented sheet's views
 //
-// Found values look their node up again on every read, so they stay valid across rebuilds.
+// Found values look their node up again on every read, so they stay valid across rebuilds
+// for as long as the scene they were found in.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "agent/ui/input.hpp"
-#include "agent/ui/pasteboard.hpp"
 #include "agent/ui/sheet.hpp"
+#include "agent/ui/testing/in_memory_pasteboard.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace ui {
@@ -36,11 +40,9 @@ struct Query {
   std::string describe() const;
 };
 
-class Harness;
-
 class Found {
  public:
-  Found(Harness& h, Query q) : h_(&h), q_(std::move(q)) {}
+  Found(Scene& scene, Query q) : scene_(&scene), q_(std::move(q)) {}
 
   const Node& node() const;
   Rect frame() const;
@@ -64,24 +66,65 @@ class Found {
   const AccessibilityElement& element() const;
 
  private:
-  Harness* h_;
+  Scene* scene_;
   Query q_;
+};
+
+class Harness;
+
+// A sheet the harness's views present, with a harness over the sheet's own views.
+class HarnessSheet {
+ public:
+  explicit HarnessSheet(PresentedSheets::Sheet& sheet);
+  ~HarnessSheet();
+  HarnessSheet(const HarnessSheet&) = delete;
+  HarnessSheet& operator=(const HarnessSheet&) = delete;
+
+  PresentedSheets::Sheet& sheet() { return *sheet_; }
+  Harness& views() { return *views_; }
+  std::uint64_t id() const { return sheet_->id(); }
+  Size size() const { return sheet_->size(); }
+  PresentationSizing sizing() const { return sheet_->sizing(); }
+  std::optional<Color> background() const { return sheet_->background(); }
+  bool key(const KeyPress& press) { return sheet_->key(press); }
+  void dismiss() const { sheet_->dismiss(); }
+
+ private:
+  friend class HarnessSheets;
+  PresentedSheets::Sheet* sheet_;
+  std::unique_ptr<Harness> views_;
+};
+
+// The sheets a harness's views present now, oldest first. A sheet keeps its entry for as
+// long as it is shown.
+class HarnessSheets {
+ public:
+  std::size_t count() const { return shown_.size(); }
+  HarnessSheet& at(std::size_t i) { return *shown_.at(i); }
+  // Brings the entries in line with `sheets`.
+  void sync(PresentedSheets& sheets);
+
+ private:
+  std::vector<std::unique_ptr<HarnessSheet>> shown_;
 };
 
 class Harness {
  public:
+  // Builds `root` into a scene of the harness's own; its views get the harness's
+  // pasteboard unless the options give one.
   Harness(View root, HostOptions options);
+  // Reads and works a scene kept elsewhere, such as the views of a presented sheet. The
+  // scene must outlive the harness and what it finds.
+  explicit Harness(Scene& scene) : scene_(&scene) {}
 
-  ViewHost& host() { return host_; }
+  Scene& scene() { return *scene_; }
+  ViewHost& host() { return scene_->host(); }
   // Brings the output up to date after state changes; queries call it themselves.
-  void update();
-  bool needsUpdate() const;
+  void update() { scene_->update(); }
+  bool needsUpdate() const { return scene_->needsUpdate(); }
 
   // The sheets the views present now, each with views of its own (sheet.hpp).
-  PresentedSheets& sheets() {
-    update();
-    return sheets_;
-  }
+  HarnessSheets& sheets();
   // Where the window's scene stands, as a window host would set it.
   void setScenePhase(ScenePhase phase);
 
@@ -107,8 +150,9 @@ class Harness {
   bool key(const KeyPress& press);
   // Types `text` into the focused view, a key per character.
   void type(std::string_view text);
-  InputRouter& input() { return input_; }
-  // The pasteboard the views see unless the options gave them one.
+  InputRouter& input() { return scene_->input(); }
+  // The pasteboard the views of the harness's own scene see unless the options gave
+  // them one.
   InMemoryPasteboard& pasteboard() { return pasteboard_; }
 
   const Node* resolve(const Query& q);
@@ -117,9 +161,9 @@ class Harness {
   HostOptions& withPasteboard(HostOptions& options);
 
   InMemoryPasteboard pasteboard_;
-  ViewHost host_;
-  PresentedSheets sheets_;
-  InputRouter input_{host_};
+  std::unique_ptr<Scene> owned_;
+  Scene* scene_;
+  HarnessSheets sheets_;
 };
 
 }  // namespace ui
