@@ -1,0 +1,51 @@
+#pragma once
+
+// The interface layer in one header: views and their modifiers, state and environment,
+// layout, drawing as data, accessibility, input, sheets, and the hosts that turn views
+// into frames and windows. The back ends that measure text and draw (agent/ui/backends)
+// and the helpers of tests (agent/ui/testing) are apart; a program picks its back ends.
+//
+//   #include "agent/ui/ui.hpp"
+//
+//   struct Greeting {
+//     std::string name;
+//     ui::View body(ui::Context& ctx) const {
+//       auto waved = ctx.state<bool>("waved", false);
+//       return ui::VStack({.spacing = 8}, {
+//                  ui::Text("Hello, " + name).font(ui::Font::style(ui::TextStyle::headline)),
+//                  ui::Button(waved.get() ? "Waved" : "Wave", [waved] { waved.set(true); }),
+//              })
+//           .padding(16);
+//     }
+//   };
+//
+//   ui::ViewHost host(Greeting{"Sam"}, {.size = {320, 200}, .text = &measurer});
+//   host.update();  // host.displayList() and host.accessibilityTree() show it
+
+#include "agent/ui/accessibility.hpp"
+#include "agent/ui/alignment.hpp"
+#include "agent/ui/animator.hpp"
+#include "agent/ui/color.hpp"
+#include "agent/ui/display_list.hpp"
+#include "agent/ui/environment.hpp"
+#include "agent/ui/font.hpp"
+#include "agent/ui/geometry.hpp"
+#include "agent/ui/input.hpp"
+#include "agent/ui/keys.hpp"
+#include "agent/ui/layout.hpp"
+#include "agent/ui/motion.hpp"
+#include "agent/ui/pasteboard.hpp"
+#include "agent/ui/path.hpp"
+#include "agent/ui/presentation.hpp"
+#include "agent/ui/recorders.hpp"
+#include "agent/ui/sheet.hpp"
+#include "agent/ui/state.hpp"
+#include "agent/ui/text_field.hpp"
+#include "agent/ui/text_measurer.hpp"
+#include "agent/ui/timeline.hpp"
+#include "agent/ui/toolbar.hpp"
+#include "agent/ui/transaction.hpp"
+#include "agent/ui/view.hpp"
+#include "agent/ui/view_host.hpp"
+#include "agent/ui/window_host.hpp"
+#include "agent/ui/workspace.hpp"
