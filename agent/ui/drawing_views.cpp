@@ -33,16 +33,18 @@ TextStyling stylingFor(const EnvironmentValues& env, std::vector<TextRun> runs) 
           .runs = std::move(runs)};
 }
 
-// Parts of an attributed text as runs of its plain text, colours resolved for the
-// appearance (parts that change nothing make no run).
-std::vector<TextRun> runsOf(const AttributedText& t, ColorScheme scheme) {
+// Parts of an attributed text as runs of its plain text, fonts at the reader's text
+// size and colours resolved for the appearance (parts that change nothing make no run).
+std::vector<TextRun> runsOf(const AttributedText& t, const EnvironmentValues& env) {
   std::vector<TextRun> runs;
   std::size_t at = 0;
   for (const auto& p : t.parts) {
     if ((p.attributes.font || p.attributes.color) && !p.text.empty()) {
+      std::optional<Font> font;
+      if (p.attributes.font) font = p.attributes.font->scaled(env.textScale);
       std::optional<RGBA> color;
-      if (p.attributes.color) color = p.attributes.color->resolve(scheme);
-      runs.push_back({at, p.text.size(), p.attributes.font, color});
+      if (p.attributes.color) color = p.attributes.color->resolve(env.colorScheme);
+      runs.push_back({at, p.text.size(), font, color});
     }
     at += p.text.size();
   }
@@ -219,7 +221,7 @@ class MeasuredImpl final : public internal::ViewImpl {
     const TextMeasurer* m = sc.graph().services().text;
     if (symbol_) return std::make_unique<SymbolNode>(sc.id(), sc.env(), s_, m);
     std::vector<TextRun> runs;
-    if (attributed_) runs = runsOf(*attributed_, sc.env()->colorScheme);
+    if (attributed_) runs = runsOf(*attributed_, *sc.env());
     return std::make_unique<TextNode>(sc.id(), sc.env(), s_, std::move(runs), m);
   }
   std::uint64_t typeTag() const override { return symbol_ ? 0x5359ULL : 0x5458ULL; }

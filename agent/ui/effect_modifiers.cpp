@@ -1,5 +1,6 @@
 // Modifiers that change how a view draws or the environment it is built in.
 
+#include <algorithm>
 #include <cmath>
 
 #include "agent/ui/internal/modifier_impl.hpp"
@@ -158,6 +159,11 @@ View View::textCase(std::optional<TextCase> c) const {
 }
 View View::monospacedDigit() const {
   return transformEnvironment([](EnvironmentValues& e) { e.monospacedDigits = true; });
+}
+View View::textScaleRange(double lowest, double highest) const {
+  return transformEnvironment([lowest, highest](EnvironmentValues& e) {
+    e.textScale = std::min(std::max(e.textScale, lowest), highest);
+  });
 }
 View View::disabled(bool d) const {
   // Disabling is one way: an inner disabled(false) cannot enable what an outer one disabled.

@@ -50,7 +50,12 @@ struct EnvironmentValues {
   double lineSpacing = 0;  // points between lines
   std::optional<TextCase> textCase;
   bool monospacedDigits = false;
-  bool reduceMotion = false;  // the reader's setting: animations become fades or cuts
+  // The reader's settings, which the window host takes from the desktop. The text size is a
+  // factor on the fonts that follow a text style (Font::scaled); a view may keep it within
+  // bounds for the views inside it (View::textScaleRange).
+  double textScale = 1;
+  bool reduceMotion = false;       // animations become fades or cuts
+  bool increasedContrast = false;  // colours and edges should stand further apart
   double displayScale = 2;
   ScenePhase scenePhase = ScenePhase::active;
   OpenURLAction openURL{};
@@ -66,11 +71,11 @@ struct EnvironmentValues {
     custom_[keyTag<Key>()] = std::make_shared<const typename Key::Value>(std::move(value));
   }
 
-  // The font texts and symbols are set in.
+  // The font texts and symbols are set in, at the reader's text size.
   Font resolvedFont() const {
     Font f = font;
     if (fontWeight) f.weight = *fontWeight;
-    return f;
+    return f.scaled(textScale);
   }
 
   // The colour text and symbols take when no foreground style is set.

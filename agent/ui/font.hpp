@@ -47,6 +47,13 @@ struct Font {
     f.weight = w;
     return f;
   }
+  // The font at the reader's text size (a factor, 1 the standard size): one that follows
+  // a text style grows and shrinks with it, a fixed-size one keeps its size.
+  Font scaled(double textScale) const {
+    Font f = *this;
+    if (relativeTo) f.size *= textScale;
+    return f;
+  }
   bool isSystem() const { return face.empty(); }
 };
 

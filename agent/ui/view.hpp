@@ -242,6 +242,9 @@ class View {
   View lineSpacing(double points) const;
   View textCase(std::optional<TextCase> textCase) const;
   View monospacedDigit() const;
+  // Keeps the reader's text size within [lowest, highest] for this view and the views
+  // inside it, such as a layout that has no room to grow further.
+  View textScaleRange(double lowest, double highest) const;
   View opacity(double value) const;
   View clipShape(Shape shape) const;
   View clipped() const;

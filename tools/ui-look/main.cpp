@@ -113,9 +113,10 @@ int run(const Arguments& a) {
   }
   const ui::Size size = a.size.value_or(sample->size);
   ui::backends::FontLibrary fonts;
-  ui::backends::PangoTextMeasurer measurer(fonts, {.textScale = a.textScale});
+  ui::backends::PangoTextMeasurer measurer(fonts);
   ui::EnvironmentValues env;
   env.colorScheme = a.scheme;
+  env.textScale = a.textScale;
   env.displayScale = a.scale;
   const ui::HostOptions options{.size = size, .environment = env, .text = &measurer};
   ui::ViewHost host(sample->make(), options);
@@ -131,7 +132,7 @@ int run(const Arguments& a) {
                                                                 : ui::RGBA{0.93, 0.93, 0.95, 1};
   renderer
       .render(ui::composeSheets(host.displayList(), size, sheets, a.scheme, 0),
-              {.size = size, .scale = a.scale, .background = background, .textScale = a.textScale})
+              {.size = size, .scale = a.scale, .background = background})
       .writePng(a.out);
   return 0;
 }

@@ -462,7 +462,6 @@ struct CairoRenderer::Canvas {
   int depth = 0;  // layers with a surface of their own, the image aside
   int pixelWidth = 0, pixelHeight = 0;
   double scale = 1;
-  double textScale = 1;
   std::vector<GroupPlan> plans;  // of the groups, by their place in the list
   std::size_t current = 0;       // the place of the item being drawn
 
@@ -628,7 +627,6 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   Canvas canvas;
   canvas.scratch = scratch_.get();
   canvas.scale = options.scale;
-  canvas.textScale = options.textScale;
   canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
   canvas.pixelHeight =
       std::max(1, static_cast<int>(std::ceil(options.size.height * options.scale)));
@@ -687,7 +685,7 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
           setStroke(cr, content.style);
           cairo_stroke(cr);
         } else if constexpr (std::is_same_v<T, TextItem>) {
-          drawText(canvas, content, t, canvas.textScale);
+          drawText(canvas, content, t);
         } else if constexpr (std::is_same_v<T, SymbolItem>) {
           drawSymbol(canvas, content, t);
         } else if constexpr (std::is_same_v<T, ImageItem>) {
@@ -701,22 +699,21 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
       item.content);
 }
 
-void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transform& t,
-                             double textScale) {
+void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transform& t) {
   cairo_t* cr = canvas.cr();
   setTransform(cr, t);
   pango_context_set_base_dir(context_, text.styling.direction == LayoutDirection::rightToLeft
                                            ? PANGO_DIRECTION_RTL
                                            : PANGO_DIRECTION_LTR);
   pango_cairo_update_context(cr, context_);
-  auto description = fonts_.describe(text.font, textScale);
+  auto description = fonts_.describe(text.font);
   setRGBA(cr, text.color);
   for (const auto& line : text.lines) {
     PangoLayout* layout = pango_layout_new(context_);
     pango_layout_set_font_description(layout, description.get());
     pango_layout_set_auto_dir(layout, FALSE);
     PangoAttrList* attrs =
-        attributesFor({context_, fonts_, text.font, text.styling, line.runs, textScale, line.text});
+        attributesFor({context_, fonts_, text.font, text.styling, line.runs, line.text});
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
     pango_layout_set_text(layout, line.text.c_str(), static_cast<int>(line.text.size()));

@@ -49,11 +49,11 @@ struct RenderOptions {
   Size size{480, 640};                            // points
   double scale = 2;                               // pixels per point
   std::optional<RGBA> background = std::nullopt;  // absent: transparent
-  double textScale = 1;                           // as the measurer that laid the list out had it
 };
 
 // Replays a display list with Cairo. Text lines are drawn with the faces of a
-// FontLibrary where the measurer put their baselines; symbols are our own drawings,
+// FontLibrary where the measurer put their baselines, in the fonts the list gives them
+// (already at the reader's text size of the views' environment); symbols are our own drawings,
 // and a symbol without one draws a placeholder and is logged once per renderer.
 // A renderer keeps scratch memory between frames: use one per thread.
 class CairoRenderer {
@@ -69,7 +69,7 @@ class CairoRenderer {
   struct Canvas;
   struct Scratch;
   void draw(Canvas& canvas, const DisplayItem& item);
-  void drawText(Canvas& canvas, const TextItem& text, const Transform& t, double textScale);
+  void drawText(Canvas& canvas, const TextItem& text, const Transform& t);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
   void drawImage(Canvas& canvas, const ImageItem& image, const Transform& t);
   void missing(const std::string& what, const std::string& name);

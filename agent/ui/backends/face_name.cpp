@@ -67,8 +67,4 @@ FaceQuery faceQuery(const Font& font) {
   return {familyName(name), cssWeight(font.weight)};
 }
 
-double scaledSize(const Font& font, double textScale) {
-  return font.relativeTo ? font.size * textScale : font.size;
-}
-
 }  // namespace ui::backends

@@ -26,8 +26,4 @@ int cssWeight(FontWeight weight);
 // "DM Sans"); a style that is not a weight stays part of the family name.
 FaceQuery faceQuery(const Font& font);
 
-// The point size text is set in at a text-size factor: fonts that follow a text style
-// scale with it, fixed-size fonts do not.
-double scaledSize(const Font& font, double textScale);
-
 }  // namespace ui::backends

@@ -107,12 +107,12 @@ PangoContext* FontLibrary::newContext() const {
   return context;
 }
 
-FontDescriptionPtr FontLibrary::describe(const Font& font, double textScale) const {
+FontDescriptionPtr FontLibrary::describe(const Font& font) const {
   const FaceQuery face = faceQuery(font);
   FontDescriptionPtr d(pango_font_description_new());
   pango_font_description_set_family(d.get(), face.family.c_str());
   pango_font_description_set_weight(d.get(), static_cast<PangoWeight>(face.weight));
-  pango_font_description_set_absolute_size(d.get(), scaledSize(font, textScale) * PANGO_SCALE);
+  pango_font_description_set_absolute_size(d.get(), font.size * PANGO_SCALE);
   return d;
 }
 

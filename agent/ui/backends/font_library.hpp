@@ -53,8 +53,8 @@ class FontLibrary {
   // A new context without hinting, so that measures do not depend on the pixel scale.
   // The caller unrefs it.
   PangoContext* newContext() const;
-  // `textScale` is the reader's text-size factor (see scaledSize).
-  FontDescriptionPtr describe(const Font& font, double textScale = 1) const;
+  // The face and size of `font` as Pango looks it up.
+  FontDescriptionPtr describe(const Font& font) const;
   // Whether a face of the family is known (fetched or installed).
   bool hasFamily(const std::string& family) const;
 

@@ -266,8 +266,8 @@ struct WindowEvents {
 };
 
 GtkWindowHost::GtkWindowHost(const std::string& display, HostOptions options,
-                             CairoRenderer& renderer)
-    : display_(nullptr), options_(std::move(options)), renderer_(renderer) {
+                             CairoRenderer& renderer, DesktopReaderSettings* reader)
+    : display_(nullptr), reader_(reader), options_(std::move(options)), renderer_(renderer) {
   startGtk();
   const char* env = std::getenv("DISPLAY");
   const std::string name = display.empty() ? (env ? env : "") : display;
@@ -287,9 +287,16 @@ GtkWindowHost::GtkWindowHost(const std::string& display, HostOptions options,
     ownPasteboard_ = std::make_unique<GtkPasteboard>(display_);
     options_.environment.set<PasteboardKey>(ownPasteboard_.get());
   }
+  if (reader_ == nullptr) {
+    ownReader_ = std::make_unique<DesktopReaderSettings>();
+    reader_ = ownReader_.get();
+  }
+  applyReader();
+  reader_->onChange([this] { applyReader(); });
 }
 
 GtkWindowHost::~GtkWindowHost() {
+  reader_->onChange({});
   while (!windows_.empty()) close(windows_.begin()->first);
   if (dropSource_ != 0) g_source_remove(dropSource_);
   closed_.clear();
@@ -611,6 +618,18 @@ void GtkWindowHost::setScenePhase(Window& w, ScenePhase phase) {
   env.scenePhase = phase;
   views.setEnvironment(std::move(env));
   if (w.area != nullptr) gtk_widget_queue_draw(w.area);
+}
+
+void GtkWindowHost::applyReader() {
+  const ReaderSettingValues values = reader_->values();
+  applyReaderSettings(values, options_.environment);
+  for (auto& [id, w] : windows_) {
+    ViewHost& views = w->content->host();
+    EnvironmentValues env = views.environment();
+    applyReaderSettings(values, env);
+    views.setEnvironment(std::move(env));
+    gtk_widget_queue_draw(w->area);
+  }
 }
 
 std::vector<Rect> GtkWindowHost::sheetFrames(WindowId id) const {

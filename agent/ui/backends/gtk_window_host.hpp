@@ -12,7 +12,9 @@
 //
 // A sheet a window's views present is a modal window of its own, kept above its parent
 // and sized to the sheet's content; closing it goes through the presenter's binding. A
-// window's scene phase follows its focus and whether it is on screen.
+// window's scene phase follows its focus and whether it is on screen, and the reader
+// settings of every window's environment (text size, reduced motion, increased contrast)
+// follow the desktop's.
 
 #include <cstdint>
 #include <map>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/desktop_reader_settings.hpp"
 #include "agent/ui/pasteboard.hpp"
 #include "agent/ui/window_host.hpp"
 
@@ -44,8 +47,10 @@ class GtkWindowHost final : public WindowHost {
  public:
   // Connects to the X display `display` (empty: $DISPLAY); throws WindowHostError when it
   // cannot. `options` is the template every window's views get; without a clock the host
-  // uses its own steady one for motion.
-  GtkWindowHost(const std::string& display, HostOptions options, CairoRenderer& renderer);
+  // uses its own steady one for motion. The reader settings come from `reader`, or without
+  // one from the desktop's own.
+  GtkWindowHost(const std::string& display, HostOptions options, CairoRenderer& renderer,
+                DesktopReaderSettings* reader = nullptr);
   ~GtkWindowHost() override;
   GtkWindowHost(const GtkWindowHost&) = delete;
   GtkWindowHost& operator=(const GtkWindowHost&) = delete;
@@ -85,11 +90,15 @@ class GtkWindowHost final : public WindowHost {
   void closeSheet(Sheet& s);
   void drawSheet(Sheet& s, void* cairo);
   void setScenePhase(Window& w, ScenePhase phase);
+  // Puts the reader settings in the template of new windows and in every open one.
+  void applyReader();
   void dropClosedLater();
 
   GdkDisplay* display_;
   std::unique_ptr<MotionClock> ownClock_;
-  std::unique_ptr<Pasteboard> ownPasteboard_;  // the display's, unless the options give one
+  std::unique_ptr<Pasteboard> ownPasteboard_;         // the display's, unless the options give one
+  std::unique_ptr<DesktopReaderSettings> ownReader_;  // the desktop's, unless one is given
+  DesktopReaderSettings* reader_;
   HostOptions options_;
   CairoRenderer& renderer_;
   std::map<WindowId, std::unique_ptr<Window>> windows_;

@@ -63,15 +63,15 @@ std::pair<std::string, std::vector<TextRun>> cased(const std::string& text,
 
 // A layout of `text` in one font and styling, without width or line limits.
 LayoutPtr makeLayout(PangoContext* context, const FontLibrary& fonts, const Font& font,
-                     const TextStyling& styling, const std::vector<TextRun>& runs, double textScale,
+                     const TextStyling& styling, const std::vector<TextRun>& runs,
                      const std::string& text) {
   LayoutPtr layout(pango_layout_new(context));
-  auto description = fonts.describe(font, textScale);
+  auto description = fonts.describe(font);
   pango_layout_set_font_description(layout.get(), description.get());
   pango_layout_set_auto_dir(layout.get(), FALSE);
   pango_layout_set_spacing(layout.get(),
                            static_cast<int>(std::lround(styling.lineSpacing * PANGO_SCALE)));
-  PangoAttrList* attrs = attributesFor({context, fonts, font, styling, runs, textScale, text});
+  PangoAttrList* attrs = attributesFor({context, fonts, font, styling, runs, text});
   pango_layout_set_attributes(layout.get(), attrs);
   pango_attr_list_unref(attrs);
   pango_layout_set_text(layout.get(), text.c_str(), static_cast<int>(text.size()));
@@ -112,9 +112,8 @@ struct Measure {
   const FontLibrary& fonts;
   const Font& font;
   const TextStyling& styling;
-  double textScale;
   LayoutPtr layout(const std::string& s, const std::vector<TextRun>& runs) const {
-    return makeLayout(context, fonts, font, styling, runs, textScale, s);
+    return makeLayout(context, fonts, font, styling, runs, s);
   }
   double width(const TextLine& line) const { return widthOf(layout(line.text, line.runs).get()); }
 };
@@ -204,7 +203,7 @@ PangoAttrList* attributesFor(const StyledText& t) {
   const int tracking = static_cast<int>(std::lround(t.styling.tracking * PANGO_SCALE));
   if (tracking != 0) pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(tracking));
   if (t.styling.monospacedDigits) {
-    auto font = t.fonts.describe(t.font, t.textScale);
+    auto font = t.fonts.describe(t.font);
     monospaceDigits(attrs, t.context, font.get(), tracking, t.text);
   }
   auto span = [](PangoAttribute* a, const TextRun& r) {
@@ -217,8 +216,8 @@ PangoAttrList* attributesFor(const StyledText& t) {
   };
   for (const auto& r : t.runs) {
     if (r.font)
-      pango_attr_list_insert(
-          attrs, span(pango_attr_font_desc_new(t.fonts.describe(*r.font, t.textScale).get()), r));
+      pango_attr_list_insert(attrs,
+                             span(pango_attr_font_desc_new(t.fonts.describe(*r.font).get()), r));
     if (r.color) {
       pango_attr_list_insert(
           attrs, span(pango_attr_foreground_new(channel(r.color->red), channel(r.color->green),
@@ -231,8 +230,8 @@ PangoAttrList* attributesFor(const StyledText& t) {
   return attrs;
 }
 
-PangoTextMeasurer::PangoTextMeasurer(const FontLibrary& fonts, MeasurerOptions options)
-    : fonts_(fonts), options_(options), context_(fonts.newContext()) {}
+PangoTextMeasurer::PangoTextMeasurer(const FontLibrary& fonts)
+    : fonts_(fonts), context_(fonts.newContext()) {}
 
 PangoTextMeasurer::~PangoTextMeasurer() { g_object_unref(context_); }
 
@@ -242,7 +241,7 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
                                            ? PANGO_DIRECTION_RTL
                                            : PANGO_DIRECTION_LTR);
   const auto [text, runs] = cased(std::string(rq.text), styling);
-  const Measure measure{context_, fonts_, rq.font, styling, options_.textScale};
+  const Measure measure{context_, fonts_, rq.font, styling};
   auto full = measure.layout(text, runs);
   const bool hasWidth = rq.maxWidth && std::isfinite(*rq.maxWidth);
   if (hasWidth) {
@@ -296,9 +295,8 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
 }
 
 Size PangoTextMeasurer::symbolSize(std::string_view, const Font& font) const {
-  // Symbols are drawn in an em square that scales with the text beside them.
-  const double side = scaledSize(font, options_.textScale);
-  return {side, side};
+  // Symbols are drawn in an em square of the text beside them.
+  return {font.size, font.size};
 }
 
 }  // namespace ui::backends

@@ -10,10 +10,6 @@ typedef struct _PangoAttrList PangoAttrList;
 
 namespace ui::backends {
 
-struct MeasurerOptions {
-  double textScale = 1;  // the reader's text size; see scaledSize
-};
-
 // A text to be set, with what its attributes depend on.
 struct StyledText {
   PangoContext* context;
@@ -21,7 +17,6 @@ struct StyledText {
   const Font& font;
   const TextStyling& styling;
   const std::vector<TextRun>& runs;
-  double textScale;
   std::string_view text;
 };
 
@@ -34,10 +29,10 @@ PangoAttrList* attributesFor(const StyledText& text);
 // last line shown carries the rest of the text cut behind an ellipsis ("…") at its
 // head, middle or tail. Line texts are as shown: upper-cased when styled so, without
 // the spaces a line ends in, with their runs. Baselines are measured from the top of the
-// text.
+// text. Fonts come at the reader's text size already (EnvironmentValues::resolvedFont).
 class PangoTextMeasurer final : public TextMeasurer {
  public:
-  explicit PangoTextMeasurer(const FontLibrary& fonts, MeasurerOptions options = {});
+  explicit PangoTextMeasurer(const FontLibrary& fonts);
   ~PangoTextMeasurer() override;
   PangoTextMeasurer(const PangoTextMeasurer&) = delete;
   PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
@@ -47,7 +42,6 @@ class PangoTextMeasurer final : public TextMeasurer {
 
  private:
   const FontLibrary& fonts_;
-  MeasurerOptions options_;
   PangoContext* context_;
 };
 

@@ -302,5 +302,29 @@ TEST_F(CairoRendererTest, TrackingAndCaseWidenTheInkAndRightToLeftMovesIt) {
   EXPECT_GE(turned.second, 290);
 }
 
+// The renderer draws texts in the fonts the display list gives, which the environment's
+// text size has already scaled: the ink grows with the text size as the layout did, once.
+TEST_F(CairoRendererTest, TextIsDrawnAtTheEnvironmentsTextSize) {
+  const auto inkWidth = [&](Font font, double textScale) {
+    EnvironmentValues env;
+    env.textScale = textScale;
+    const auto [from, to] = columnsOf(renderView(*fonts_, renderer_,
+                                                 Text("blocked")
+                                                     .font(font)
+                                                     .foregroundStyle(Color::rgb(1, 0, 0))
+                                                     .frame(400, 60, Alignment::leading()),
+                                                 {400, 60}, env),
+                                      kRed);
+    return to - from;
+  };
+  const Font following = Font::custom("DMSans-Regular", 18);  // follows the body style
+  const double standard = inkWidth(following, 1);
+  ASSERT_GT(standard, 40);
+  EXPECT_NEAR(inkWidth(following, 2) / standard, 2, 0.1);
+  EXPECT_NEAR(inkWidth(following, 1.5) / standard, 1.5, 0.1);
+  const Font fixed = Font::system(18);
+  EXPECT_NEAR(inkWidth(fixed, 2), inkWidth(fixed, 1), 1);
+}
+
 }  // namespace
 }  // namespace ui::backends

@@ -2,7 +2,8 @@
 
 // What every test of the GTK window host stands on: the process's private X server, the
 // fetched fonts, and a window host drawing with the real text stack and renderer, made
-// afresh for each test.
+// afresh for each test. The machine's desktop settings stay out: its hosts read no
+// schemas, so their reader settings are the defaults wherever the tests run.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/desktop_reader_settings.hpp"
 #include "agent/ui/backends/font_library.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
@@ -38,7 +40,8 @@ class GtkHostTest : public ::testing::Test {
     renderer_ = std::make_unique<CairoRenderer>(
         *fonts_, platform::Logger(std::make_shared<platform::MemorySink>(), "test", "render"));
     windows_ = std::make_unique<GtkWindowHost>(
-        server_->display(), HostOptions{.text = measurer_.get(), .haptics = &haptics_}, *renderer_);
+        server_->display(), HostOptions{.text = measurer_.get(), .haptics = &haptics_}, *renderer_,
+        &noDesktopSettings_);
   }
   void TearDown() override {
     windows_.reset();
@@ -59,6 +62,7 @@ class GtkHostTest : public ::testing::Test {
   static inline PrivateXServer* server_ = nullptr;
   static inline std::unique_ptr<FontLibrary> fonts_;
   testkit::RecordingHaptics haptics_;
+  DesktopReaderSettings noDesktopSettings_{nullptr, nullptr};
   std::unique_ptr<PangoTextMeasurer> measurer_;
   std::unique_ptr<CairoRenderer> renderer_;
   std::unique_ptr<GtkWindowHost> windows_;
