@@ -24,9 +24,10 @@ endif()
 # batch instead of once per file. A file's private names therefore live in a namespace named after
 # the file, or are unique within the module. MARVANE_UNITY=OFF compiles file by file.
 option(MARVANE_UNITY "Compile each target in batches of sources" ON)
+set(MARVANE_UNITY_BATCH 8 CACHE STRING "Sources per unit of a unity build")
 if(MARVANE_UNITY)
   set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${MARVANE_UNITY_BATCH})
   # In a batch every source is an included file, so GCC would warn of each class in a .cpp that
   # holds a value of a type private to that file, which is sound in a .cpp of its own.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

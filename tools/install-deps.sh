@@ -19,7 +19,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libwebp-dev libgif-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libarchive-dev
-  libgtk-3-dev libx11-dev libxtst-dev xdg-utils
+  libgtk-3-dev libx11-dev libxtst-dev xdg-utils gsettings-desktop-schemas
   chromium xvfb xauth
 )
 
