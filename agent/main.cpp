@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/codesign/own_identity.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/log/stderr_sink.hpp"
+#include "platform/program/program.hpp"
 #include "platform/tools/tool_runner.hpp"
 
 namespace {
@@ -43,22 +43,7 @@ constexpr const char* kUsage =
 
 struct Arguments {
   bool window = false;
-  bool help = false;
 };
-
-std::optional<Arguments> parse(int argc, char** argv) {
-  Arguments a;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--window")
-      a.window = true;
-    else if (arg == "--help" || arg == "-h")
-      a.help = true;
-    else
-      return std::nullopt;
-  }
-  return a;
-}
 
 // The kit's fonts, offered to the text stack: the folder of the files registered becomes
 // the text back end's own folder of faces.
@@ -109,19 +94,8 @@ int run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto args = parse(argc, argv);
-  if (!args) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  if (args->help) {
-    std::cout << kUsage;
-    return EXIT_SUCCESS;
-  }
-  try {
-    return run(*args);
-  } catch (const std::exception& e) {
-    std::cerr << "marvane-agent: " << e.what() << "\n";
-    return EXIT_FAILURE;
-  }
+  platform::program::Program program("marvane-agent", {.usage = kUsage, .help = true});
+  Arguments args;
+  program.flag("--window", [&] { args.window = true; });
+  return program.run(argc, argv, [&] { return run(args); });
 }

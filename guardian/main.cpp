@@ -17,7 +17,6 @@
 //                    "notaryKeys": ["<Base64 key>", ...]}; the file must belong to this program's
 //                    user and be writable by no one else. Without notary keys no package counts
 //                    as notarized, so none is installed.
-#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -58,13 +57,13 @@
 #include "lib/ipc/net_service_name.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/ipc/self_signing.hpp"
-#include "platform/core/stop_signals.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/own_identity.hpp"
 #include "platform/codesign/seal_peer_verifier.hpp"
 #include "platform/codesign/seal_verifier.hpp"
 #include "platform/codesign/team_keys.hpp"
+#include "platform/core/stop_signals.hpp"
 #include "platform/fs/folder_watcher.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -74,6 +73,7 @@
 #include "platform/log/stderr_sink.hpp"
 #include "platform/notify/folder_notifier.hpp"
 #include "platform/paths/paths.hpp"
+#include "platform/program/program.hpp"
 #include "platform/queue/serial_queue.hpp"
 #include "platform/tools/terminal_runner.hpp"
 #include "platform/tools/tool_runner.hpp"
@@ -99,28 +99,6 @@ struct Options {
 platform::LogLevel levelOf(const std::string& text) {
   if (const auto level = platform::logLevelNamed(text)) return *level;
   throw std::invalid_argument("not a log level: " + text);
-}
-
-Options parse(int argc, char** argv) {
-  Options options;
-  for (int at = 1; at < argc; ++at) {
-    const std::string flag = argv[at];
-    if (at + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
-    const std::string value = argv[++at];
-    if (flag == "--root") {
-      options.root = fs::absolute(value);
-    } else if (flag == "--log-level") {
-      options.logLevel = levelOf(value);
-    } else if (flag == "--team-keys") {
-      options.teamKeys = platform::codesign::readTeamKeysFile(value);
-      options.teamKeysFile = fs::absolute(value);
-    } else if (flag == "--update-settings") {
-      options.update = MacUpdate::readUpdateSettingsFile(value);
-    } else {
-      throw std::invalid_argument("unknown option " + flag);
-    }
-  }
-  return options;
 }
 
 // Waits that end early when the daemon stops (the update flow's notarization looks).
@@ -354,21 +332,21 @@ int run(const Options& options, const platform::StopSignals& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto signals = platform::StopSignals::block();
-
+  platform::program::Program program(std::string(kProgram),
+                                     {.signals = platform::program::Signals::stop});
   Options options;
-  try {
-    options = parse(argc, argv);
-  } catch (const std::exception& failure) {
-    std::cerr << kProgram << ": " << failure.what() << "\n"
-              << "usage: " << kProgram
-              << " [--root DIR] [--log-level LEVEL] [--team-keys FILE] [--update-settings FILE]\n";
-    return 2;
-  }
-  try {
-    return run(options, signals);
-  } catch (const std::exception& failure) {
-    std::cerr << kProgram << ": " << failure.what() << std::endl;
-    return 1;
-  }
+  program
+      .option("--root", "DIR",
+              [&](const std::string& value) { options.root = fs::absolute(value); })
+      .option("--log-level", "LEVEL",
+              [&](const std::string& value) { options.logLevel = levelOf(value); })
+      .option("--team-keys", "FILE",
+              [&](const std::string& value) {
+                options.teamKeys = platform::codesign::readTeamKeysFile(value);
+                options.teamKeysFile = fs::absolute(value);
+              })
+      .option("--update-settings", "FILE", [&](const std::string& value) {
+        options.update = MacUpdate::readUpdateSettingsFile(value);
+      });
+  return program.run(argc, argv, [&] { return run(options, program.stopSignals()); });
 }

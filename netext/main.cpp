@@ -29,12 +29,10 @@
 //
 // Once the proxy listens it prints "dns proxy on 127.0.0.1:PORT" on standard output. The
 // backend being out of reach only shows in the log.
-#include <pthread.h>
 #include <unistd.h>
 
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <atomic>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -71,12 +69,12 @@
 #include "netext/service/time_keeper.hpp"
 #include "netext/service/time_keeper_clock_set.hpp"
 #include "netext/verdict/flow_verdict.hpp"
-#include "platform/core/stop_signals.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/own_identity.hpp"
 #include "platform/codesign/seal_peer_verifier.hpp"
 #include "platform/codesign/team_keys.hpp"
+#include "platform/core/stop_signals.hpp"
 #include "platform/fs/file_system_calls.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/http/curl_http_client.hpp"
@@ -89,6 +87,7 @@
 #include "platform/notify/folder_notifier.hpp"
 #include "platform/paths/paths.hpp"
 #include "platform/plist/property_list.hpp"
+#include "platform/program/program.hpp"
 #include "platform/queue/serial_queue.hpp"
 #include "platform/settings/dns_proxy_settings.hpp"
 #include "platform/tools/tool_runner.hpp"
@@ -154,35 +153,6 @@ Endpoint endpointOf(const std::string& text) {
 platform::LogLevel levelOf(const std::string& text) {
   if (const auto level = platform::logLevelNamed(text)) return *level;
   throw std::invalid_argument("not a log level: " + text);
-}
-
-Options parse(int argc, char** argv) {
-  Options options;
-  for (int at = 1; at < argc; ++at) {
-    const std::string flag = argv[at];
-    if (flag == "--no-filter") {
-      options.filter = false;
-      continue;
-    }
-    if (at + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
-    const std::string value = argv[++at];
-    if (flag == "--root") {
-      options.root = fs::absolute(value);
-    } else if (flag == "--dns-port") {
-      options.dnsPort = portNumber(value);
-    } else if (flag == "--upstream") {
-      options.upstream = endpointOf(value);
-    } else if (flag == "--log-level") {
-      options.logLevel = levelOf(value);
-    } else if (flag == "--baseline") {
-      options.baseline = value;
-    } else if (flag == "--team-keys") {
-      options.teamKeys = platform::codesign::readTeamKeysFile(value);
-    } else {
-      throw std::invalid_argument("unknown option " + flag);
-    }
-  }
-  return options;
 }
 
 // The first "nameserver" of the root's resolv.conf; none when there is no such line.
@@ -533,22 +503,23 @@ int run(Options options, const platform::StopSignals& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto signals = platform::StopSignals::block();
-
+  platform::program::Program program(std::string(kProgram),
+                                     {.signals = platform::program::Signals::stop});
   Options options;
-  try {
-    options = parse(argc, argv);
-  } catch (const std::exception& failure) {
-    std::cerr << kProgram << ": " << failure.what() << "\n"
-              << "usage: " << kProgram
-              << " [--root DIR] [--dns-port N] [--upstream ADDR:PORT] [--log-level LEVEL]"
-                 " [--baseline FILE] [--team-keys FILE] [--no-filter]\n";
-    return 2;
-  }
-  try {
-    return run(options, signals);
-  } catch (const std::exception& failure) {
-    std::cerr << kProgram << ": " << failure.what() << std::endl;
-    return 1;
-  }
+  program
+      .option("--root", "DIR",
+              [&](const std::string& value) { options.root = fs::absolute(value); })
+      .option("--dns-port", "N",
+              [&](const std::string& value) { options.dnsPort = portNumber(value); })
+      .option("--upstream", "ADDR:PORT",
+              [&](const std::string& value) { options.upstream = endpointOf(value); })
+      .option("--log-level", "LEVEL",
+              [&](const std::string& value) { options.logLevel = levelOf(value); })
+      .option("--baseline", "FILE", [&](const std::string& value) { options.baseline = value; })
+      .option("--team-keys", "FILE",
+              [&](const std::string& value) {
+                options.teamKeys = platform::codesign::readTeamKeysFile(value);
+              })
+      .flag("--no-filter", [&] { options.filter = false; });
+  return program.run(argc, argv, [&] { return run(options, program.stopSignals()); });
 }

@@ -15,11 +15,8 @@
 // written, 2 for bad arguments.
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <iostream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "lib/ipc/ipc_names.hpp"
@@ -34,6 +31,7 @@
 #include "platform/codesign/team_keys.hpp"
 #include "platform/notify/folder_notifier.hpp"
 #include "platform/paths/paths.hpp"
+#include "platform/program/program.hpp"
 #include "platform/queue/serial_queue.hpp"
 #include "platform/text/calendar.hpp"
 #include "platform/xpc/socket_transport.hpp"
@@ -51,23 +49,6 @@ struct Options {
   fs::path root = "/";
   platform::codesign::TeamKeys teamKeys;
 };
-
-Options parse(int argc, char** argv) {
-  Options options;
-  for (int at = 1; at < argc; ++at) {
-    const std::string flag = argv[at];
-    if (at + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
-    const std::string value = argv[++at];
-    if (flag == "--root") {
-      options.root = fs::absolute(value);
-    } else if (flag == "--team-keys") {
-      options.teamKeys = platform::codesign::readTeamKeysFile(value);
-    } else {
-      throw std::invalid_argument("unknown option " + flag);
-    }
-  }
-  return options;
-}
 
 // Every part of the handler, made in order from what it is given; stop() ends the threads in
 // the reverse order.
@@ -149,22 +130,19 @@ class Handler {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::signal(SIGPIPE, SIG_IGN);
+  platform::program::Program program(std::string(kProgram),
+                                     {.signals = platform::program::Signals::ignoreBrokenPipe});
   Options options;
-  try {
-    options = parse(argc, argv);
-  } catch (const std::exception& failure) {
-    std::cerr << kProgram << ": " << failure.what() << "\n"
-              << "usage: " << kProgram << " [--root DIR] [--team-keys FILE]\n";
-    return 2;
-  }
-  try {
+  program
+      .option("--root", "DIR",
+              [&](const std::string& value) { options.root = fs::absolute(value); })
+      .option("--team-keys", "FILE", [&](const std::string& value) {
+        options.teamKeys = platform::codesign::readTeamKeysFile(value);
+      });
+  return program.run(argc, argv, [&] {
     Handler handler(options);
     const int status = handler.serve(STDIN_FILENO, STDOUT_FILENO);
     handler.stop();
     return status;
-  } catch (const std::exception& failure) {
-    std::cerr << kProgram << ": " << failure.what() << std::endl;
-    return 1;
-  }
+  });
 }

@@ -1,10 +1,9 @@
 #include "agent/core/daily_log_store.hpp"
 
-#include <system_error>
-
 #include "agent/core/app_group.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
+#include "platform/fs/move_aside.hpp"
 #include "platform/fs/safe_reader.hpp"
 
 namespace MarvaneCore {
@@ -21,23 +20,6 @@ Loaded load(const std::filesystem::path& file, DailyLog& log) {
   } catch (const std::exception&) {
     return Loaded::damaged;
   }
-}
-
-// Renames the file to the first free "<name>.damaged", "<name>.damaged-2" ...
-bool moveAside(const std::filesystem::path& file) {
-  constexpr int kMostCopies = 100;
-  for (int n = 1; n <= kMostCopies; ++n) {
-    std::string name = file.native() + ".damaged";
-    if (n > 1) name += "-" + std::to_string(n);
-    std::error_code error;
-    if (std::filesystem::symlink_status(name, error).type() !=
-        std::filesystem::file_type::not_found) {
-      continue;
-    }
-    std::filesystem::rename(file, name, error);
-    return !error;
-  }
-  return false;
 }
 
 }  // namespace
@@ -64,7 +46,7 @@ bool DailyLogStore::write(const DailyLog& log) const {
     const platform::Bytes bytes = encode(log);
     if (bytes.empty()) return false;
     DailyLog stored;
-    if (load(*url_, stored) == Loaded::damaged && !moveAside(*url_)) return false;
+    if (load(*url_, stored) == Loaded::damaged) platform::fs::moveAside(*url_);
     platform::fs::writeFileAtomically(*url_, bytes, {.mode = 0600});
     return true;
   } catch (const std::exception&) {

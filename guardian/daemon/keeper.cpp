@@ -1,21 +1,15 @@
 #include "guardian/daemon/keeper.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 #include "guardian/daemon/bundle_copy.hpp"
 #include "guardian/daemon/uninstall_lock.hpp"
+#include "guardian/update/bundle_build.hpp"
+#include "guardian/update/updating_marker.hpp"
 #include "lib/ipc/bundle_trust.hpp"
-#include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
-#include "platform/fs/safe_reader.hpp"
 #include "platform/log/log_argument.hpp"
-#include "platform/plist/property_list.hpp"
 
 namespace guardian {
 
@@ -26,7 +20,6 @@ using platform::logPublic;
 
 namespace {
 
-constexpr std::size_t kMaxBundleInfoPlist = 1024 * 1024;
 constexpr std::string_view kBundleName = "Marvane.app";
 
 const char* word(bool value) { return value ? "true" : "false"; }
@@ -60,54 +53,6 @@ fs::path Keeper::appExecutable() const { return app_ / "Contents/MacOS/Marvane";
 
 fs::path Keeper::agentExecutable() const {
   return app_ / "Contents/Library/LoginItems/Marvane Agent.app/Contents/MacOS/Marvane Agent";
-}
-
-std::optional<std::int64_t> Keeper::bundleBuild(const fs::path& bundle) {
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(bundle / "Contents/Info.plist",
-                                                       {.maxSize = kMaxBundleInfoPlist});
-    if (!bytes) return std::nullopt;
-    const auto plist = platform::plist::parse(*bytes);
-    if (!plist) return std::nullopt;
-    auto text = plist->stringAt({"CFBundleVersion"});
-    if (!text || text->empty()) return std::nullopt;
-    std::string_view digits = *text;
-    if (digits.front() == '+') digits.remove_prefix(1);
-    std::int64_t build = 0;
-    const auto* end = digits.data() + digits.size();
-    const auto [at, error] = std::from_chars(digits.data(), end, build);
-    if (digits.empty() || error != std::errc() || at != end) return std::nullopt;
-    return build;
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
-}
-
-bool Keeper::updatingMarkerIsFresh() const {
-  try {
-    const auto status = platform::fs::statNoFollow(deps_.paths.guardianFolder() / "updating");
-    if (!status || status->type != platform::fs::FileType::regular || status->owner != 0) {
-      return false;
-    }
-    const double age = deps_.clock.now().secondsSince1970() - status->modified.secondsSince1970();
-    return std::fabs(age) < kMarkerFreshSeconds;
-  } catch (const platform::fs::FsError&) {
-    return false;
-  }
-}
-
-void Keeper::touchUpdatingMarker() const {
-  const auto marker = deps_.paths.guardianFolder() / "updating";
-  try {
-    platform::fs::writeFileAtomically(marker, {}, {.mode = 0644, .owner = 0, .group = 0});
-    const double now = deps_.clock.now().secondsSince1970();
-    const timespec stamp{static_cast<time_t>(now),
-                         static_cast<long>((now - std::floor(now)) * 1e9)};
-    const timespec times[2] = {stamp, stamp};
-    ::utimensat(AT_FDCWD, marker.c_str(), times, AT_SYMLINK_NOFOLLOW);
-  } catch (const platform::fs::FsError&) {
-    // The previous marker stays as it was.
-  }
 }
 
 void Keeper::later(double seconds, std::function<void()> task) {
@@ -156,7 +101,7 @@ bool Keeper::signatureValid(const fs::path& bundle) {
 }
 
 bool Keeper::isTrusted(const fs::path& bundle, bool force) {
-  const auto build = bundleBuild(bundle);
+  const auto build = MacUpdate::bundleBuild(bundle);
   const auto key = bundle.string();
   if (!force && build) {
     if (const auto found = signedChecked_.find(key);
@@ -174,10 +119,10 @@ bool Keeper::isTrusted(const fs::path& bundle, bool force) {
 }
 
 void Keeper::keepApp() {
-  const auto installed = bundleBuild(app_);
+  const auto installed = MacUpdate::bundleBuild(app_);
   const bool installedTrusted =
       installed && MacIPC::BundleTrust::read(app_).isTrusted() && isTrusted(app_, false);
-  const auto keptBuild = bundleBuild(keptCopy());
+  const auto keptBuild = MacUpdate::bundleBuild(keptCopy());
   const auto good = keptBuild && isTrusted(keptCopy(), false) ? keptBuild : std::nullopt;
   const auto step = AppKeeping::step(installed, installedTrusted, good, lockHolds_);
 
@@ -243,8 +188,8 @@ void Keeper::keepCopy(std::int64_t build) {
 
 void Keeper::recheckMissingApp() {
   restorePending_ = false;
-  if (stopped_ || bundleBuild(app_) || !lockHolds_) return;
-  if (updatingMarkerIsFresh()) {
+  if (stopped_ || MacUpdate::bundleBuild(app_) || !lockHolds_) return;
+  if (MacUpdate::UpdatingMarker::isFresh(deps_.paths, deps_.clock)) {
     later(kMarkerWaitSeconds, [this] { keepApp(); });
     return;
   }
@@ -261,7 +206,7 @@ void Keeper::sayNoGoodCopy() {
 }
 
 void Keeper::restoreIfPossible() {
-  if (!bundleBuild(keptCopy())) {
+  if (!MacUpdate::bundleBuild(keptCopy())) {
     if (lockHolds_) sayNoGoodCopy();
     return;
   }
@@ -304,10 +249,10 @@ void Keeper::restore() {
     deps_.outbox.add(TamperEvent::appRestoreFailed);
     return;
   }
-  const auto build = bundleBuild(app_);
+  const auto build = MacUpdate::bundleBuild(app_);
   deps_.log.fault("tamper: app_restored (Marvane %{public}ld)", {logPublic(build.value_or(0))});
   deps_.outbox.add(TamperEvent::appRestored);
-  touchUpdatingMarker();
+  MacUpdate::UpdatingMarker::touch(deps_.paths, deps_.clock);
   deps_.agents.end(appExecutable());
   deps_.agents.end(agentExecutable());
   const auto user = deps_.probe.consoleUser();
@@ -325,7 +270,7 @@ void Keeper::keepAgentRunning(bool exited) {
     return;
   }
   if (!lockHolds_) return;
-  if (exited && !updatingMarkerIsFresh()) {
+  if (exited && !MacUpdate::UpdatingMarker::isFresh(deps_.paths, deps_.clock)) {
     deps_.log.notice("tamper: agent_stopped");
     deps_.outbox.add(TamperEvent::agentStopped);
   }

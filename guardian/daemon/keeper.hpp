@@ -38,7 +38,6 @@ class Keeper {
   static constexpr std::string_view appIdentifier = "in.corvella.marvane.mac";
   static constexpr double kRecheckSeconds = 10;
   static constexpr double kMarkerWaitSeconds = 30;
-  static constexpr double kMarkerFreshSeconds = 30;
 
   // Whether a bundle's seal verifies, naming the application and this team.
   using SealCheck =
@@ -72,14 +71,6 @@ class Keeper {
   const std::filesystem::path& app() const { return app_; }
   std::filesystem::path keptCopy() const;
   bool lockHolds() const { return lockHolds_; }
-
-  // "CFBundleVersion" of a bundle as a decimal integer; absent otherwise.
-  static std::optional<std::int64_t> bundleBuild(const std::filesystem::path& bundle);
-
-  // The "updating" marker: fresh while root's and modified within 30
-  // seconds of now, either side (a clock set back does not keep it fresh).
-  bool updatingMarkerIsFresh() const;
-  void touchUpdatingMarker() const;
 
  private:
   void keepApp();

@@ -7,6 +7,7 @@
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
+#include "platform/fs/move_aside.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/log/log_argument.hpp"
 
@@ -38,11 +39,11 @@ void Outbox::load() {
     return;
   }
   // Kept aside rather than overwritten, so nothing stored is lost unread.
-  std::error_code ignored;
-  auto aside = file_;
-  aside += ".unreadable";
-  std::filesystem::rename(file_, aside, ignored);
-  log_.error("outbox: set aside an unreadable file");
+  try {
+    if (platform::fs::moveAside(file_)) log_.error("outbox: set aside an unreadable file");
+  } catch (const platform::fs::FsError& failure) {
+    log_.error("outbox: %{public}s", {logPublic(failure.what())});
+  }
 }
 
 void Outbox::save() {

@@ -30,8 +30,9 @@ class Outbox {
   static constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
   // Takes the events a previous run left in `file`. A file that is not the
-  // guardian's own (not root's alone) or does not decode is set aside as
-  // "<name>.unreadable" and the outbox starts empty.
+  // guardian's own (not root's alone) or does not decode is moved aside
+  // (platform/fs/move_aside.hpp: "<name>.damaged", "-2" ...) and the outbox
+  // starts empty.
   Outbox(std::filesystem::path file, const platform::Clock& clock, platform::Logger log);
 
   // Queues an event stamped now; beyond 100 the oldest go.

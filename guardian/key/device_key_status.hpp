@@ -25,14 +25,11 @@ struct Status {
 
 // Nothing for a body that is not the status, a state that is neither word
 // (exact case), a sealed state without a readable seal date, or a released
-// state without passwords.
+// state without passwords. Dates are internet dates, with or without a
+// fraction of a second ("2026-12-17T18:00:00Z", "…T18:00:00.250+01:00").
 std::optional<Status> read(platform::ByteView body);
 
 // The error text of an error body; nothing for any other body.
 std::optional<std::string> refusal(platform::ByteView body);
-
-// An ISO 8601 internet date and time ("2026-12-17T18:00:00Z",
-// "…T18:00:00.250+01:00"); nothing for any other text.
-std::optional<platform::Date> internetDate(std::string_view text);
 
 }  // namespace MacKey::DeviceKeyStatus

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "guardian/update/internet_date.hpp"
 #include "platform/json/json.hpp"
+#include "platform/text/internet_date.hpp"
 
 namespace MacUpdate {
 namespace {
@@ -80,7 +80,8 @@ ReleaseManifest decode(const json::Json& in) {
   out.size = json::read<std::int64_t>(in, "size");
   out.sha256 = json::read<std::string>(in, "sha256");
   if (const auto published = json::readOptional<std::string>(in, "published")) {
-    out.published = wholeSecondInternetDate(*published);
+    out.published =
+        platform::text::readInternetDate(*published, platform::text::SecondFractions::refused);
     if (!out.published) throw json::DecodeError("published: not an internet date");
   }
   return out;
@@ -149,7 +150,7 @@ platform::Bytes ReleaseManifest::encoded() const {
     out["url"] = url;
     out["size"] = size;
     out["sha256"] = sha256;
-    if (published) out["published"] = internetDateText(*published);
+    if (published) out["published"] = platform::text::internetDateText(*published);
     const std::string text = out.dump(2);
     return platform::Bytes(text.begin(), text.end());
   } catch (const std::exception&) {

@@ -1,7 +1,7 @@
 #include "guardian/update/update_status.hpp"
 
-#include "guardian/update/internet_date.hpp"
 #include "platform/json/json.hpp"
+#include "platform/text/internet_date.hpp"
 
 namespace MacUpdate {
 namespace {
@@ -48,7 +48,7 @@ platform::Bytes UpdateStatus::encoded() const {
   try {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     writeFields(out, *this);
-    out["at"] = internetDateText(at);
+    out["at"] = platform::text::internetDateText(at);
     const std::string text = out.dump();
     return platform::Bytes(text.begin(), text.end());
   } catch (const std::exception&) {
@@ -62,7 +62,8 @@ std::optional<UpdateStatus> UpdateStatus::read(platform::ByteView bytes) {
   try {
     UpdateStatus value;
     readFields(*parsed, value);
-    const auto at = wholeSecondInternetDate(json::read<std::string>(*parsed, "at"));
+    const auto at = platform::text::readInternetDate(json::read<std::string>(*parsed, "at"),
+                                                     platform::text::SecondFractions::refused);
     if (!at) return std::nullopt;
     value.at = *at;
     return value;

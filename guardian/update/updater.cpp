@@ -1,15 +1,13 @@
 #include "guardian/update/updater.hpp"
 
-#include <sys/stat.h>
-#include <sys/time.h>
-
+#include "guardian/update/bundle_build.hpp"
+#include "guardian/update/updating_marker.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log_argument.hpp"
-#include "platform/plist/property_list.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MacUpdate {
@@ -167,21 +165,7 @@ void Updater::fail(const ReleaseManifest& manifest, const std::string& reason) {
 }
 
 std::optional<std::int64_t> Updater::installedBuild() const {
-  const auto bundle = app_.value_or(deps_.paths.application());
-  try {
-    const auto plist = platform::plist::parse(platform::fs::readFile(
-        bundle / "Contents/Info.plist", {.maxSize = platform::plist::kMaxPlistSize}));
-    const auto text = plist ? plist->stringAt({"CFBundleVersion"}) : std::nullopt;
-    if (!text || text->empty() || text->size() > 18) return std::nullopt;
-    std::size_t used = 0;
-    const long long value = std::stoll(*text, &used, 10);
-    if (used != text->size() || !std::isdigit(static_cast<unsigned char>(text->back()))) {
-      return std::nullopt;
-    }
-    return value;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return bundleBuild(app_.value_or(deps_.paths.application()));
 }
 
 void Updater::runInstall(const ReleaseManifest& manifest, std::int64_t from) {
@@ -281,7 +265,7 @@ bool Updater::startJob(const ReleaseManifest& manifest, const fs::path& package,
     return false;
   }
   setPhase(Phase::installing, manifest);
-  touchUpdatingMarker();
+  UpdatingMarker::touch(deps_.paths, deps_.clock);
   deps_.tools.run(InstallJob::stopCommand(), {.timeoutSeconds = 60});
   const auto description = InstallJob::readJobFile(jobFile);
   const auto result =
@@ -307,7 +291,7 @@ void Updater::watchInstall() {
   if (!record) return;
   // Every look refreshes the marker, so the keeper never takes a long install for a deleted
   // application.
-  touchUpdatingMarker();
+  UpdatingMarker::touch(deps_.paths, deps_.clock);
   const bool running =
       InstallJob::jobRunning(deps_.tools.run(InstallJob::probeCommand(), {.timeoutSeconds = 30}));
   const auto now = deps_.clock.now();
@@ -344,15 +328,6 @@ void Updater::finishWatch(const InstallRecord&, UpdateStatus status) {
   for (fs::directory_iterator it(workFolder(), error), end; !error && it != end;
        it.increment(error)) {
     removeQuietly(it->path());
-  }
-}
-
-void Updater::touchUpdatingMarker() const {
-  const auto marker = deps_.paths.guardianFolder() / GuardianUpdate::updatingMarkerName;
-  try {
-    platform::fs::writeFileAtomically(marker, {}, {.mode = 0644, .owner = 0, .group = 0});
-  } catch (const std::exception&) {
-    // The previous marker stays as it was.
   }
 }
 

@@ -97,7 +97,6 @@ class Updater {
   bool startJob(const ReleaseManifest& manifest, const std::filesystem::path& package,
                 std::int64_t from);
   void finishWatch(const InstallRecord& record, UpdateStatus status);
-  void touchUpdatingMarker() const;
   std::string installLogTail() const;
 
   UpdaterDeps deps_;

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "lib/browsers/item_dates.hpp"
 #include "lib/browsers/profile_files.hpp"
 #include "platform/fs/folders.hpp"
+#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/paths/paths.hpp"
 
@@ -177,10 +177,17 @@ std::vector<fs::path> dataFolders(LockedBrowser browser, const fs::path& home) {
 }
 
 bool isJustAdded(const fs::path& path, platform::Date now) {
-  const auto dates = itemDates(path);
-  const auto latest = dates ? dates->latest() : std::nullopt;
-  if (!latest) return false;
-  const double age = now.since(*latest);
+  std::optional<platform::fs::FileStatus> status;
+  try {
+    status = platform::fs::statNoFollow(path);
+  } catch (const platform::fs::FsError&) {
+    return false;
+  }
+  if (!status) return false;
+  // The later of its creation and its last change.
+  const platform::Date latest =
+      std::max(status->modified, status->created.value_or(status->modified));
+  const double age = now.since(latest);
   return age < justAddedWindow && age >= -justAddedFuture;
 }
 

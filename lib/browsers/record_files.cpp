@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "lib/browsers/exclusive_file.hpp"
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/random.hpp"
+#include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
 #include "platform/json/json.hpp"
@@ -59,7 +59,7 @@ std::optional<std::filesystem::path> writeRequest(const std::filesystem::path& f
   }
   std::string chosen = name;
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    if (isSafeName(chosen) && createFileExclusively(folder / chosen, *bytes)) {
+    if (isSafeName(chosen) && platform::fs::createFileExclusively(folder / chosen, *bytes)) {
       return folder / chosen;
     }
     chosen = withSuffix(name);
@@ -74,7 +74,7 @@ std::optional<SiteUsage> writeUsage(const std::filesystem::path& folder, SiteUsa
     const auto bytes = encoded(usage);
     const std::string name = usage.fileName();
     if (!bytes || !isSafeName(name)) return std::nullopt;
-    if (createFileExclusively(folder / name, *bytes)) return usage;
+    if (platform::fs::createFileExclusively(folder / name, *bytes)) return usage;
     if (usage.seq == std::numeric_limits<std::int64_t>::max()) break;
     usage.seq += 1;
   }

@@ -8,7 +8,9 @@ using platform::Date;
 
 namespace {
 
-Date heardAt(const SafariStatus& status) { return status.lastSeen.value_or(Date::distantPast()); }
+Date lastHeardAt(const SafariStatus& status) {
+  return status.lastSeen.value_or(Date::distantPast());
+}
 
 // The start of Safari's present run: its launch, or the last wake after it.
 std::optional<Date> runStart(const SafariWatchdog::Inputs& inputs) {
@@ -55,7 +57,7 @@ bool SafariSilence::isSilent(const SafariStatus& status, std::optional<Date> run
                              const SafariFront& front, Date now) {
   if (!runningSince || now.since(*runningSince) < running) return false;
   if (!status.lastBeatAt) return false;
-  const Date heard = heardAt(status);
+  const Date heard = lastHeardAt(status);
   if (now.since(heard) < quiet) return false;
   return front.seconds(std::max(*runningSince, heard), now) >= inFront;
 }
@@ -79,7 +81,7 @@ std::vector<SafariWatchdog::Action> SafariWatchdog::step(SafariWatchState& state
   }
   const auto runningSince = runStart(inputs);
   const bool answerOff = inputs.answer && inputs.answer->saysOff(now);
-  if (state.episode && (answerOff || heardAt(inputs.status) > state.episode->since)) {
+  if (state.episode && (answerOff || lastHeardAt(inputs.status) > state.episode->since)) {
     state.episode.reset();
   }
   if (!state.episode && !answerOff &&

@@ -1,30 +1,15 @@
 #include "netext/dns/safe_dns_upstream.hpp"
 
-#include <cmath>
-#include <cstdio>
-#include <ctime>
 #include <utility>
 #include <vector>
 
 #include "netext/wire/dns_message.hpp"
+#include "platform/text/internet_date.hpp"
 
 namespace netext {
 namespace {
 
 using platform::http::Result;
-
-// UTC to the second, as "2024-05-01T12:00:30Z".
-std::string iso8601(platform::Date date) {
-  const double seconds = date.secondsSince1970();
-  if (!std::isfinite(seconds) || std::fabs(seconds) > 1e15) return "?";
-  const auto whole = static_cast<std::time_t>(std::floor(seconds));
-  std::tm parts{};
-  if (gmtime_r(&whole, &parts) == nullptr) return "?";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02dZ", parts.tm_year + 1900,
-                parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
-  return buffer;
-}
 
 // The answer's bytes when the exchange succeeded: a status 200 whose body is a DNS message.
 std::optional<platform::Bytes> answerOf(const Result& result) {
@@ -89,7 +74,7 @@ void SafeDNSUpstream::ask(platform::Bytes query, AnswerHandler answer, Fallback 
   request.maxResponseBytes = maxAnswerBytes;
 
   requests_.send(std::move(request), [this, query = std::move(query), answer = std::move(answer),
-                                       fallback = std::move(fallback)](Result result) mutable {
+                                      fallback = std::move(fallback)](Result result) mutable {
     completed(std::move(query), std::move(answer), std::move(fallback), result);
   });
 }
@@ -113,7 +98,7 @@ void SafeDNSUpstream::completed(platform::Bytes query, AnswerHandler answer, Fal
   }
   if (restBegan) {
     logger_.notice("safe dns not answering; the network's resolver until %{public}s",
-                   {platform::logPublic(iso8601(*restBegan))});
+                   {platform::logPublic(platform::text::internetDateText(*restBegan))});
   }
   fallback(std::move(query), std::move(answer));
 }

@@ -1,9 +1,8 @@
 #include "platform/defaults/defaults.hpp"
 
-#include <system_error>
-
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
+#include "platform/fs/move_aside.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 
@@ -11,7 +10,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kPreferences = "Library/Preferences";
-constexpr std::string_view kDamagedSuffix = ".damaged";
 // A suite holds a handful of small values; anything larger is not ours.
 constexpr std::size_t kMaxSuiteSize = 4 * 1024 * 1024;
 
@@ -47,11 +45,8 @@ json::Json Defaults::load() const { return readSuite(file_).value_or(json::Json:
 bool Defaults::store(const json::Json& values) {
   try {
     fs::createFolder(file_.parent_path(), {.mode = 0700});
-    if (!readSuite(file_)) {
-      // Keep what could not be read before writing over it.
-      std::error_code ignored;
-      std::filesystem::rename(file_, file_.native() + std::string(kDamagedSuffix), ignored);
-    }
+    // Keep what could not be read before writing over it.
+    if (!readSuite(file_)) fs::moveAside(file_);
     const std::string text = json::dump(values);
     fs::writeFileAtomically(
         file_, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),

@@ -12,8 +12,9 @@
 // call reads the file again: nothing is cached, so every program that opens
 // the suite sees the latest value. A missing file is an empty suite. A file
 // that does not read as a JSON object also reads as empty, and it is moved
-// aside (kept as "<suite>.json.damaged") before the next change writes the
-// suite anew, so no stored value is lost without a copy.
+// aside (kept as "<suite>.json.damaged", then "-2", "-3" ...) before the next
+// change writes the suite anew, so no stored value is lost without a copy; a
+// change that cannot keep it fails.
 //
 // Copies of one Defaults share one lock, so a read-change-write of one copy
 // never interleaves with another's in this process. Callers in several

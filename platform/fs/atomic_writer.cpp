@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/fs/folders.hpp"
@@ -128,10 +129,12 @@ void syncFolder(FileSystemCalls& calls, const std::filesystem::path& folder) {
   if (result != 0 && error != EINVAL) throw FsError::fromErrno("sync folder", folder, error);
 }
 
-}  // namespace
-
-void AtomicFileWriter::write(const std::filesystem::path& path, ByteView bytes,
-                             const WriteOptions& options) const {
+// Writes the bytes to a new temporary file in the target's folder, with the
+// owner and mode of the options, synced and closed, held by `file` (which
+// removes it at its end unless it was renamed). Returns the folder.
+std::filesystem::path prepareTemporary(FileSystemCalls& calls, const std::filesystem::path& path,
+                                       ByteView bytes, const WriteOptions& options,
+                                       std::optional<TemporaryFile>& file) {
   const std::string name = path.filename().string();
   if (name.empty() || name == "." || name == "..") {
     throw FsError::fromErrno("write", path, EINVAL);
@@ -140,31 +143,60 @@ void AtomicFileWriter::write(const std::filesystem::path& path, ByteView bytes,
   const mode_t mode = options.mode & 07777;
 
   std::filesystem::path chosen;
-  const int fd = createTemporary(calls_, folder, name, mode, chosen);
-  TemporaryFile file(calls_, chosen, fd);
-  writeAll(calls_, file, bytes);
+  const int fd = createTemporary(calls, folder, name, mode, chosen);
+  file.emplace(calls, chosen, fd);
+  writeAll(calls, *file, bytes);
   if (options.owner || options.group) {
     const uid_t owner = options.owner.value_or(static_cast<uid_t>(-1));
     const gid_t group = options.group.value_or(static_cast<gid_t>(-1));
-    if (calls_.fchown(fd, owner, group) != 0) file.fail("set owner of temporary file");
+    if (calls.fchown(fd, owner, group) != 0) file->fail("set owner of temporary file");
   }
   // After fchown, which may clear set-id bits, and regardless of the umask.
-  if (calls_.fchmod(fd, mode) != 0) file.fail("set mode of temporary file");
+  if (calls.fchmod(fd, mode) != 0) file->fail("set mode of temporary file");
   // Synced last so that contents, owner and mode are all on disk before the
   // rename makes the file visible under its name.
-  if (calls_.fsync(fd) != 0) file.fail("sync temporary file");
-  file.close();
-  if (calls_.rename(chosen.c_str(), path.c_str()) != 0) {
+  if (calls.fsync(fd) != 0) file->fail("sync temporary file");
+  file->close();
+  return folder;
+}
+
+}  // namespace
+
+void AtomicFileWriter::write(const std::filesystem::path& path, ByteView bytes,
+                             const WriteOptions& options) const {
+  std::optional<TemporaryFile> file;
+  const auto folder = prepareTemporary(calls_, path, bytes, options, file);
+  if (calls_.rename(file->path().c_str(), path.c_str()) != 0) {
     throw FsError::fromErrno("rename temporary file over", path, errno);
   }
-  file.renamed();
+  file->renamed();
   syncFolder(calls_, folder);
+}
+
+bool AtomicFileWriter::create(const std::filesystem::path& path, ByteView bytes,
+                              const WriteOptions& options) const {
+  std::optional<TemporaryFile> file;
+  const auto folder = prepareTemporary(calls_, path, bytes, options, file);
+  // A link never replaces; the temporary name goes with the file.
+  if (calls_.link(file->path().c_str(), path.c_str()) != 0) {
+    if (errno == EEXIST) return false;
+    throw FsError::fromErrno("link new file", path, errno);
+  }
+  file.reset();
+  syncFolder(calls_, folder);
+  return true;
 }
 
 void writeFileAtomically(const std::filesystem::path& path, ByteView bytes,
                          const WriteOptions& options) {
   SystemFileSystemCalls calls;
   AtomicFileWriter(calls).write(path, bytes, options);
+}
+
+bool createFileExclusively(const std::filesystem::path& path, ByteView bytes,
+                           const WriteOptions& options) {
+  SystemFileSystemCalls calls;
+  return AtomicFileWriter(calls).create(path, bytes, options);
 }
 
 bool isTemporaryFileName(std::string_view name) {

@@ -5,6 +5,7 @@
 //   platform::fs::writeFileAtomically(folder / "policy.json", bytes, {.mode = 0600});
 //   platform::fs::writeFileAtomically(path, bytes, {.mode = 0644, .owner = 0, .group = 0});
 //   platform::fs::removeTemporaryFiles(folder);  // once, before a program's first write there
+//   if (!platform::fs::createFileExclusively(folder / name, bytes)) { /* the name is taken */ }
 //
 // Read them back with platform/fs/safe_reader.hpp.
 
@@ -43,6 +44,14 @@ class AtomicFileWriter {
   void write(const std::filesystem::path& path, ByteView bytes,
              const WriteOptions& options = {}) const;
 
+  // Writes the file as write() does, but only when nothing has its name yet:
+  // the finished temporary file is linked under the name, and a link never
+  // replaces. False when the name is taken (by anything, a dangling link
+  // included): nothing is written and what is there stays. Of two writers
+  // racing for one name exactly one gets true. Throws FsError as write().
+  bool create(const std::filesystem::path& path, ByteView bytes,
+              const WriteOptions& options = {}) const;
+
  private:
   FileSystemCalls& calls_;
 };
@@ -50,6 +59,10 @@ class AtomicFileWriter {
 // AtomicFileWriter with the real system calls.
 void writeFileAtomically(const std::filesystem::path& path, ByteView bytes,
                          const WriteOptions& options = {});
+
+// AtomicFileWriter::create with the real system calls.
+bool createFileExclusively(const std::filesystem::path& path, ByteView bytes,
+                           const WriteOptions& options = {});
 
 // Whether a name is one of the writer's temporary files (".<name>.tmp-<hex>"),
 // so folder listings and watchers can skip them.

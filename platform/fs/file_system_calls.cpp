@@ -27,6 +27,8 @@ int SystemFileSystemCalls::close(int fd) { return ::close(fd); }
 
 int SystemFileSystemCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
 
+int SystemFileSystemCalls::link(const char* from, const char* to) { return ::link(from, to); }
+
 int SystemFileSystemCalls::unlink(const char* path) { return ::unlink(path); }
 
 }  // namespace platform::fs

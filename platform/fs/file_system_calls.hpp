@@ -20,6 +20,8 @@ class FileSystemCalls {
   virtual int fchmod(int fd, mode_t mode) = 0;
   virtual int close(int fd) = 0;
   virtual int rename(const char* from, const char* to) = 0;
+  // A second name for a file; never replaces what is at `to` (EEXIST).
+  virtual int link(const char* from, const char* to) = 0;
   virtual int unlink(const char* path) = 0;
 };
 
@@ -33,6 +35,7 @@ class SystemFileSystemCalls : public FileSystemCalls {
   int fchmod(int fd, mode_t mode) override;
   int close(int fd) override;
   int rename(const char* from, const char* to) override;
+  int link(const char* from, const char* to) override;
   int unlink(const char* path) override;
 };
 

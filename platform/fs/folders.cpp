@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +21,10 @@ FileType typeOf(mode_t mode) {
   if (S_ISDIR(mode)) return FileType::directory;
   if (S_ISLNK(mode)) return FileType::symlink;
   return FileType::other;
+}
+
+Date dateOf(const struct statx_timestamp& stamp) {
+  return Date(static_cast<double>(stamp.tv_sec) + static_cast<double>(stamp.tv_nsec) / 1e9);
 }
 
 // A descriptor of the folder at the path, never of a link's target.
@@ -82,21 +87,22 @@ void makeFinal(const std::filesystem::path& path, const FolderOptions& options) 
 }  // namespace
 
 std::optional<FileStatus> statNoFollow(const std::filesystem::path& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0) {
+  struct statx status {};
+  if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
+              &status) != 0) {
     if (errno == ENOENT) return std::nullopt;
     throw FsError::fromErrno("stat", path, errno);
   }
   FileStatus result;
-  result.type = typeOf(status.st_mode);
-  result.owner = status.st_uid;
-  result.group = status.st_gid;
-  result.mode = status.st_mode & 07777;
-  result.size = static_cast<std::uint64_t>(status.st_size);
-  result.modified = Date(static_cast<double>(status.st_mtim.tv_sec) +
-                         static_cast<double>(status.st_mtim.tv_nsec) / 1e9);
-  result.device = status.st_dev;
-  result.inode = status.st_ino;
+  result.type = typeOf(status.stx_mode);
+  result.owner = status.stx_uid;
+  result.group = status.stx_gid;
+  result.mode = status.stx_mode & 07777;
+  result.size = status.stx_size;
+  result.modified = dateOf(status.stx_mtime);
+  if ((status.stx_mask & STATX_BTIME) != 0) result.created = dateOf(status.stx_btime);
+  result.device = makedev(status.stx_dev_major, status.stx_dev_minor);
+  result.inode = status.stx_ino;
   return result;
 }
 

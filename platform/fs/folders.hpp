@@ -14,7 +14,8 @@ namespace platform::fs {
 
 enum class FileType { regular, directory, symlink, other };
 
-// What lstat says about a path: the link itself, never what it points to.
+// What the file system says about a path: the link itself, never what it
+// points to.
 struct FileStatus {
   FileType type = FileType::other;
   uid_t owner = 0;
@@ -22,6 +23,8 @@ struct FileStatus {
   mode_t mode = 0;  // permission bits only (07777)
   std::uint64_t size = 0;
   Date modified;
+  // When the item was made; absent where the file system keeps no such date.
+  std::optional<Date> created = std::nullopt;
   dev_t device = 0;
   ino_t inode = 0;
 };

@@ -12,8 +12,12 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/text/internal/icu_text.hpp"
+
 namespace platform {
 namespace {
+
+using text::internal::utf8;
 
 // The range of dates handled, in seconds from 1970. The Unicode library's own
 // limit lies near 1.8e14 seconds and it silently pins results beyond it, so
@@ -66,12 +70,6 @@ struct Wall {
            small(millisecond);
   }
 };
-
-std::string utf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
-}
 
 std::unique_ptr<icu::Calendar> gregorian(icu::TimeZone* adoptedZone) {
   UErrorCode status = U_ZERO_ERROR;

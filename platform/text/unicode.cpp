@@ -15,8 +15,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/text/internal/icu_text.hpp"
+
 namespace platform::text {
 namespace {
+
+using internal::utf8;
 
 // The Unicode library takes lengths and offsets as int32_t.
 std::int32_t checkedLength(std::string_view text) {
@@ -111,12 +115,6 @@ const icu::Normalizer2& nfd() {
 
 icu::UnicodeString utf16(const WellFormed& text) {
   return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.length()));
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
 }
 
 }  // namespace

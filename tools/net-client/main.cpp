@@ -58,6 +58,7 @@
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 #include "platform/paths/paths.hpp"
+#include "platform/program/program.hpp"
 #include "platform/xpc/awaited_reply.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
@@ -68,6 +69,7 @@ using MacIPC::IPCMessage::encode;
 using platform::Bytes;
 using platform::toBytes;
 using platform::toString;
+using platform::program::Exit;
 using platform::xpc::ConnectionError;
 
 constexpr const char* kUsage =
@@ -75,12 +77,6 @@ constexpr const char* kUsage =
     "                          [--wait SECONDS] COMMAND [ARGS]\n"
     "commands: hello [ROLE] | policy | health | propose OP FILE [PROOF] | subscribe COUNT |\n"
     "          dns PORT NAME...\n";
-
-// Ends the run with an exit status and a line on standard error.
-struct Exit {
-  int status;
-  std::string why;
-};
 
 struct Options {
   fs::path root = "/";
@@ -91,43 +87,11 @@ struct Options {
   std::vector<std::string> command;
 };
 
-Options parse(int argc, char** argv) {
-  Options options;
-  int at = 1;
-  auto value = [&](const std::string& flag) -> std::string {
-    if (at + 1 >= argc) throw Exit{2, flag + " needs a value"};
-    return argv[++at];
-  };
-  for (; at < argc; ++at) {
-    const std::string arg = argv[at];
-    if (arg == "--root") {
-      options.root = value(arg);
-    } else if (arg == "--team-keys") {
-      options.teamKeys = value(arg);
-    } else if (arg == "--team") {
-      options.team = value(arg);
-    } else if (arg == "--service") {
-      options.service = value(arg);
-    } else if (arg == "--wait") {
-      const double seconds = std::stod(value(arg));
-      if (!(seconds > 0 && seconds < 3600)) throw Exit{2, "--wait: 0 to 3600 seconds"};
-      options.wait = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
-    } else if (arg.starts_with("--")) {
-      throw Exit{2, "unknown option " + arg};
-    } else {
-      options.command.assign(argv + at, argv + argc);
-      break;
-    }
-  }
-  if (options.command.empty()) throw Exit{2, "no command"};
-  return options;
-}
-
 // ---- dns ----------------------------------------------------------------------------------------
 
 std::string rcodeWord(int code) {
-  static constexpr std::array<const char*, 6> words{"NOERROR", "FORMERR",  "SERVFAIL",
-                                                    "NXDOMAIN", "NOTIMP", "REFUSED"};
+  static constexpr std::array<const char*, 6> words{"NOERROR",  "FORMERR", "SERVFAIL",
+                                                    "NXDOMAIN", "NOTIMP",  "REFUSED"};
   return code < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(code)]
                                                : "RCODE" + std::to_string(code);
 }
@@ -218,8 +182,8 @@ Bytes readInput(const std::string& file) {
 std::string serviceName(const Options& options) {
   if (options.service) return *options.service;
   const platform::Paths paths(options.root);
-  const auto recorded = platform::fs::readFileIfPresent(
-      MacIPC::NetServiceName::recordedFile(paths), platform::fs::ReadRequirements{});
+  const auto recorded = platform::fs::readFileIfPresent(MacIPC::NetServiceName::recordedFile(paths),
+                                                        platform::fs::ReadRequirements{});
   if (!recorded || recorded->empty()) throw Exit{3, "the extension recorded no service name"};
   return toString(*recorded);
 }
@@ -318,13 +282,13 @@ int callService(const Options& options) {
 
 int run(const Options& options) {
   const auto& command = options.command;
+  if (command.empty()) throw Exit{2, "no command"};
   if (command[0] == "dns") {
     if (command.size() < 3) throw Exit{2, "dns PORT NAME..."};
     const auto port = std::stoul(command[1]);
     if (port == 0 || port > 65535) throw Exit{2, "not a port: " + command[1]};
     for (std::size_t at = 2; at < command.size(); ++at) {
-      std::cout << askDNS(command[at], static_cast<std::uint16_t>(port), options.wait)
-                << std::endl;
+      std::cout << askDNS(command[at], static_cast<std::uint16_t>(port), options.wait) << std::endl;
     }
     return 0;
   }
@@ -334,14 +298,21 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  try {
-    return run(parse(argc, argv));
-  } catch (const Exit& exit) {
-    std::cerr << "marvane-net-client: " << exit.why << "\n";
-    if (exit.status == 2) std::cerr << kUsage;
-    return exit.status;
-  } catch (const std::exception& failure) {
-    std::cerr << "marvane-net-client: " << failure.what() << "\n" << kUsage;
-    return 2;
-  }
+  // Whatever fails in a call is said with the usage, as a misuse is.
+  platform::program::Program program("marvane-net-client",
+                                     {.usage = kUsage, .failureStatus = platform::program::kUsage});
+  Options options;
+  program.option("--root", "DIR", [&](const std::string& value) { options.root = value; })
+      .option("--team-keys", "FILE", [&](const std::string& value) { options.teamKeys = value; })
+      .option("--team", "TEAM", [&](const std::string& value) { options.team = value; })
+      .option("--service", "NAME", [&](const std::string& value) { options.service = value; })
+      .option("--wait", "SECONDS",
+              [&](const std::string& value) {
+                const double seconds = std::stod(value);
+                if (!(seconds > 0 && seconds < 3600)) throw Exit{2, "--wait: 0 to 3600 seconds"};
+                options.wait = std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+              })
+      .rest("COMMAND [ARGS]",
+            [&](std::vector<std::string> words) { options.command = std::move(words); });
+  return program.run(argc, argv, [&] { return run(options); });
 }

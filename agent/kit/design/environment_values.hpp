@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/formatters.hpp"
+
 namespace MarvaneDesign {
 
 // A key whose value is a plain flag or number with a fixed default.
@@ -56,6 +58,13 @@ struct mvInboxRowPressed : SimpleKey<bool, false> {};
 // unwritten, it is empty, which the kit reads as a language without special faces.
 struct appLanguage {
   using Value = std::string;
+  static Value defaultValue() { return {}; }
+};
+
+// The formatters the subtree writes dates and numbers with. The program's root writes one for
+// its whole tree, so each formatter is made once; unwritten, each read gets a new, empty one.
+struct mvFormatters {
+  using Value = platform::text::Formatters;
   static Value defaultValue() { return {}; }
 };
 

@@ -1,15 +1,5 @@
 #include "agent/kit/design/month_calendar.hpp"
 
-#include <unicode/datefmt.h>
-#include <unicode/dtfmtsym.h>
-#include <unicode/dtptngen.h>
-#include <unicode/locid.h>
-#include <unicode/smpdtfmt.h>
-#include <unicode/timezone.h>
-#include <unicode/unistr.h>
-
-#include <memory>
-
 #include "agent/kit/design/color_tokens.hpp"
 
 namespace MarvaneDesign {
@@ -21,31 +11,9 @@ namespace {
 using platform::Calendar;
 using platform::Date;
 
-icu::Locale localeOf(const MVCalendarSystem& system) {
-  return system.locale.empty() ? icu::Locale::getDefault() : icu::Locale(system.locale.c_str());
-}
-
-std::string utf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
-}
-
-// The date in a pattern made from `skeleton` for the locale, in the calendar's zone.
+// The date in the locale's pattern for `skeleton`, in the calendar's zone.
 std::string format(const MVCalendarSystem& system, Date date, const char* skeleton) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale = localeOf(system);
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(
-      icu::DateTimePatternGenerator::createInstance(locale, status));
-  if (U_FAILURE(status)) return {};
-  const icu::UnicodeString pattern = generator->getBestPattern(skeleton, status);
-  icu::SimpleDateFormat formatter(pattern, locale, status);
-  if (U_FAILURE(status)) return {};
-  formatter.adoptTimeZone(
-      icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(system.calendar.timeZoneId())));
-  icu::UnicodeString out;
-  formatter.format(date.secondsSince1970() * 1000.0, out);
-  return utf8(out);
+  return system.formats.date(date, skeleton, system.locale, system.calendar.timeZoneId());
 }
 
 }  // namespace
@@ -122,19 +90,11 @@ bool sameDay(const MVCalendarSystem& system, Date a, Date b) {
 }
 
 std::vector<std::string> weekdaySymbols(const MVCalendarSystem& system) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale = localeOf(system);
-  icu::DateFormatSymbols symbols(locale, status);
-  int32_t count = 0;
-  const icu::UnicodeString* names =
-      U_SUCCESS(status) ? symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE,
-                                              icu::DateFormatSymbols::NARROW)
-                        : nullptr;
+  const auto initials = system.formats.weekdayInitials(system.locale);  // Sunday first
   std::vector<std::string> out;
   for (int i = 0; i < 7; ++i) {
-    const int weekday = (system.firstWeekday - 1 + i) % 7 + 1;  // 1 Sunday … 7 Saturday
-    icu::UnicodeString name = names && weekday < count ? names[weekday] : icu::UnicodeString();
-    out.push_back(utf8(name.toUpper(locale)));
+    const int day = ((system.firstWeekday - 1 + i) % 7 + 7) % 7;  // 0 Sunday … 6 Saturday
+    out.push_back(initials[static_cast<std::size_t>(day)]);
   }
   return out;
 }

@@ -19,15 +19,18 @@
 #include "agent/ui/view.hpp"
 #include "platform/core/date.hpp"
 #include "platform/text/calendar.hpp"
+#include "platform/text/formatters.hpp"
 
 namespace MarvaneDesign {
 
 // The calendar a picker follows: days and months in its time zone, the weekday its weeks
-// start on and the locale its words and numbers are written in.
+// start on and the locale its words and numbers are written in, with the formatters that
+// write them (copies of a system share them, so a grid's days reuse one formatter).
 struct MVCalendarSystem {
   platform::Calendar calendar = platform::Calendar::utc();
   int firstWeekday = 1;  // 1 Sunday … 7 Saturday
   std::string locale{};  // ICU locale ("de_DE"); empty: the process's
+  platform::text::Formatters formats{};
 };
 
 struct MVDateRange {

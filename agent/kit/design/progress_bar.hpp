@@ -7,10 +7,8 @@
 //       .accessibilityLabel("Today's goal")   // the bar says its value, callers its name
 //
 // Any progress above zero shows at least a full circle of the bar's thickness; the bar
-// does not animate by itself.
-
-#include <string>
-#include <string_view>
+// does not animate by itself. It says its value as a whole percentage in the conventions of
+// the interface language ("50 %", "50%").
 
 #include "agent/ui/view.hpp"
 
@@ -26,8 +24,5 @@ struct MVProgressBarView {
 
 // `value` is clamped to 0…1.
 MVProgressBarView MVProgressBar(double value, ui::ShapeStyle fill, double height);
-
-// A fraction as a whole percentage in the conventions of `languageTag` ("50 %", "50%").
-std::string percentText(double fraction, std::string_view languageTag);
 
 }  // namespace MarvaneDesign

@@ -9,6 +9,7 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/ipc/root_owned_file.hpp"
+#include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
 
 namespace guardian {
@@ -186,6 +187,26 @@ TEST(GuardianCheckTest, UnansweredEventsOutliveTheProcess) {
     EXPECT_TRUE(again.flush(world.reader, 5));
     Outbox third(outboxFile, world.clock, world.log);
     EXPECT_TRUE(third.pending().empty());
+  }
+}
+
+TEST(GuardianCheckTest, AnOutboxFileThatIsNotToBeTrustedIsKeptAsideAndTheOutboxStartsEmpty) {
+  GuardianWorld world;
+  const fs::path file = world.paths.guardianFolder() / std::string(Outbox::kFileName);
+  struct Case {
+    std::string text;
+    mode_t mode;
+    std::string keptAs;
+  };
+  const Case cases[] = {{"not json", 0600, ".damaged"},
+                        {R"([{"kind":"guest_on","at":1}])", 0666, ".damaged-2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    platform::fs::writeFileAtomically(file, platform::toBytes(c.text), {.mode = c.mode});
+    const Outbox outbox(file, world.clock, world.log);
+    EXPECT_TRUE(outbox.pending().empty());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(platform::toString(platform::fs::readFile(file.native() + c.keptAs)), c.text);
   }
 }
 

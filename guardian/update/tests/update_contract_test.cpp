@@ -4,7 +4,6 @@
 
 #include "guardian/update/guardian_update.hpp"
 #include "guardian/update/install_record.hpp"
-#include "guardian/update/internet_date.hpp"
 #include "guardian/update/update_status.hpp"
 #include "lib/ipc/ipc_message.hpp"
 
@@ -141,18 +140,6 @@ TEST(InstallRecordCoding, StartedInSecondsSince2001) {
   EXPECT_EQ(text(platform::json::encode(record)),
             R"({"build":12,"from":10,"started":1.5,"version":"1.5"})");
   EXPECT_EQ(platform::json::decode<InstallRecord>(platform::json::encode(record)), record);
-}
-
-TEST(InternetDate, WholeSecondsWithZones) {
-  EXPECT_EQ(wholeSecondInternetDate("2025-06-01T09:30:00Z"), Date(1'748'770'200));
-  EXPECT_EQ(wholeSecondInternetDate("2025-06-01T11:30:00+02:00"), Date(1'748'770'200));
-  EXPECT_EQ(wholeSecondInternetDate("0001-01-01T00:00:00Z"), Date::distantPast());
-  for (const char* refused :
-       {"2025-06-01T09:30:00.5Z", "2025-06-01T09:30:00", "2025-02-29T00:00:00Z",
-        "2025-06-01 09:30:00Z", "2025-13-01T09:30:00Z", ""}) {
-    EXPECT_FALSE(wholeSecondInternetDate(refused)) << refused;
-  }
-  EXPECT_EQ(internetDateText(Date(1'748'770'200.9)), "2025-06-01T09:30:00Z");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "lib/browsers/exclusive_file.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -54,15 +53,6 @@ TEST_F(RecordFilesTest, NamesMustStayOneReadableFileOfTheFolder) {
       {std::string(196, 'n') + ".json", false},
   };
   for (const auto& [name, safe] : cases) EXPECT_EQ(RecordFiles::isSafeName(name), safe) << name;
-}
-
-TEST_F(RecordFilesTest, ExclusiveCreationNeverReplaces) {
-  const fs::path file = root_ / "one.json";
-  EXPECT_TRUE(createFileExclusively(file, platform::toBytes("first")));
-  EXPECT_FALSE(createFileExclusively(file, platform::toBytes("second")));
-  EXPECT_EQ(platform::toString(platform::fs::readFile(file)), "first");
-  // No temporary file is left behind, and none would be taken as a record.
-  EXPECT_EQ(names(root_), std::set<std::string>{"one.json"});
 }
 
 TEST_F(RecordFilesTest, UsageInOneMillisecondFromTwoWritersKeepsBoth) {

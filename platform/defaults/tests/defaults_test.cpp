@@ -71,6 +71,13 @@ TEST_F(DefaultsTest, ADamagedFileReadsEmptyAndIsKeptAsideBeforeTheNextWrite) {
   std::ifstream kept(suite.file().native() + ".damaged");
   std::string text((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text, "{not json");
+
+  // A later damage is kept beside the earlier one, never over it.
+  std::ofstream(suite.file()) << "[]";
+  ASSERT_TRUE(suite.set("b", Json(2)));
+  std::ifstream second(suite.file().native() + ".damaged-2");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(second), {}), "[]");
+  EXPECT_EQ(suite.integer("b"), 2);
 }
 
 TEST_F(DefaultsTest, AFileThatIsNotAnObjectReadsEmpty) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/fs/folders.hpp"
@@ -54,6 +55,9 @@ class FailingCalls : public SystemFileSystemCalls {
   int rename(const char* from, const char* to) override {
     if (beforeRename) beforeRename(from);
     return fails("rename") ? -1 : SystemFileSystemCalls::rename(from, to);
+  }
+  int link(const char* from, const char* to) override {
+    return fails("link") ? -1 : SystemFileSystemCalls::link(from, to);
   }
 
   std::string temporary;
@@ -277,6 +281,53 @@ TEST(AtomicFileWriter, LeftoversAreNotLookedForThroughALinkedFolder) {
   EXPECT_THROW(removeTemporaryFiles(folder / "linked"), FsError);
   EXPECT_THROW(removeTemporaryFiles(folder / "missing"), FsError);
   EXPECT_EQ(listFolder(folder / "real").size(), 1u);
+}
+
+TEST(CreateFileExclusively, WritesANewFileOnceAndNeverReplacesWhatHasTheName) {
+  const UmaskGuard umask(0077);
+  TemporaryFolder folder;
+  const auto path = folder / "record.json";
+  EXPECT_TRUE(createFileExclusively(path, toBytes("first"), {.mode = 0640, .owner = 1}));
+  EXPECT_FALSE(createFileExclusively(path, toBytes("second")));
+  EXPECT_EQ(toString(readFile(path)), "first");
+  EXPECT_EQ(statOf(path).st_mode & 07777, 0640u);
+  EXPECT_EQ(statOf(path).st_uid, 1u);
+
+  // A link at the name, dangling or not, holds it as well; it is never followed.
+  ASSERT_EQ(::symlink((folder / "elsewhere").c_str(), (folder / "dangling").c_str()), 0);
+  EXPECT_FALSE(createFileExclusively(folder / "dangling", toBytes("x")));
+  EXPECT_FALSE(statNoFollow(folder / "elsewhere").has_value());
+  EXPECT_EQ(listFolder(folder.path()), (std::vector<std::string>{"dangling", "record.json"}))
+      << "no temporary file is left";
+}
+
+TEST(CreateFileExclusively, OfWritersRacingForOneNameExactlyOneWins) {
+  TemporaryFolder folder;
+  std::vector<int> won(8, 0);
+  std::vector<std::thread> writers;
+  for (std::size_t i = 0; i < won.size(); ++i) {
+    writers.emplace_back([&, i] {
+      won[i] = createFileExclusively(folder / "one", toBytes(std::to_string(i))) ? 1 : 0;
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  ASSERT_EQ(std::count(won.begin(), won.end(), 1), 1);
+  const auto winner = static_cast<std::size_t>(std::find(won.begin(), won.end(), 1) - won.begin());
+  EXPECT_EQ(toString(readFile(folder / "one")), std::to_string(winner));
+  EXPECT_EQ(listFolder(folder.path()), std::vector<std::string>{"one"});
+}
+
+TEST(CreateFileExclusively, AFailedLinkThrowsAndLeavesNothing) {
+  TemporaryFolder folder;
+  FailingCalls calls("link", EIO);
+  try {
+    AtomicFileWriter(calls).create(folder / "new", toBytes("x"));
+    FAIL() << "the creation should have failed";
+  } catch (const FsError& error) {
+    EXPECT_EQ(error.errorNumber(), EIO);
+    EXPECT_EQ(error.path(), folder / "new");
+  }
+  EXPECT_TRUE(listFolder(folder.path()).empty());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -119,6 +121,22 @@ TEST(StatNoFollow, DescribesThePathItselfAndNotALinksTarget) {
   EXPECT_NE(link.inode, status.inode);
   EXPECT_EQ(statNoFollow(folder.path())->type, FileType::directory);
   EXPECT_EQ(statNoFollow(folder / "absent"), std::nullopt);
+}
+
+TEST(StatNoFollow, TheCreationDateIsWhenTheItemWasMadeNotItsModificationDate) {
+  TemporaryFolder folder;
+  const auto file = folder / "file";
+  const double before = std::floor(static_cast<double>(::time(nullptr)));
+  writeFileAtomically(file, toBytes("x"));
+  const double after = static_cast<double>(::time(nullptr)) + 1;
+  const timespec times[2] = {{1600000000, 0}, {1600000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+
+  const FileStatus status = statNoFollow(file).value();
+  EXPECT_EQ(status.modified.secondsSince1970(), 1600000000);
+  if (!status.created) GTEST_SKIP() << "this file system keeps no creation dates";
+  EXPECT_GE(status.created->secondsSince1970(), before);
+  EXPECT_LE(status.created->secondsSince1970(), after);
 }
 
 TEST(ListFolder, ListsNamesInOrderAndRefusesWhatIsNoFolder) {

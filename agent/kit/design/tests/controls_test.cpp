@@ -134,15 +134,6 @@ TEST_F(ControlsTest, TheProgressBarTrackFollowsTheAppearance) {
   EXPECT_EQ(fillHex(h.get(Query::testId("progress-track"))), "#202023");
 }
 
-TEST(PercentText, FollowsTheLanguage) {
-  EXPECT_EQ(percentText(0.5, "en"), "50%");
-  EXPECT_EQ(percentText(0.126, "en"), "13%");
-  EXPECT_EQ(percentText(0.125, "en"), "12%");  // halves round to even
-  const std::string french = percentText(0.5, "fr");
-  EXPECT_NE(french, "50%");
-  EXPECT_EQ(french.substr(0, 2), "50");
-}
-
 // "Strict" is 6 characters: 39 points at 13, 45 at 15.
 TEST_F(ControlsTest, PillsTakeTheirTextPlusPaddingAndAFixedHeight) {
   struct Case {

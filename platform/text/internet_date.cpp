@@ -1,16 +1,15 @@
-#include "guardian/update/internet_date.hpp"
+#include "platform/text/internet_date.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-namespace MacUpdate {
+namespace platform::text {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (H. Hinnant's method), so
-// year 1 works as well as 2025.
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (H. Hinnant's method).
 std::int64_t daysFromCivil(std::int64_t year, unsigned month, unsigned day) {
   year -= month <= 2 ? 1 : 0;
   const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
@@ -39,8 +38,6 @@ Civil civilFromDays(std::int64_t days) {
   return {static_cast<std::int64_t>(yearOfEra) + era * 400 + (month <= 2 ? 1 : 0), month, day};
 }
 
-// Dates before the Gregorian reform (1582-10-15) are in the Julian calendar, as the platform's
-// date formatter writes them, so the distant past reads "0001-01-01T00:00:00Z".
 constexpr std::int64_t kJulianDayOf1970 = 2440588;
 
 std::int64_t daysFromJulian(std::int64_t year, unsigned month, unsigned day) {
@@ -59,41 +56,59 @@ Civil julianFromDays(std::int64_t days) {
           static_cast<unsigned>(e - (153 * m + 2) / 5 + 1)};
 }
 
-const std::int64_t kReformDay = daysFromCivil(1582, 10, 15);
-
-std::int64_t daysFrom(std::int64_t year, unsigned month, unsigned day) {
-  const bool gregorian =
-      year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
-  return gregorian ? daysFromCivil(year, month, day) : daysFromJulian(year, month, day);
+bool isGregorian(std::int64_t year, unsigned month, unsigned day) {
+  return year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15)));
 }
 
-bool isLeap(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+std::int64_t daysFrom(std::int64_t year, unsigned month, unsigned day) {
+  return isGregorian(year, month, day) ? daysFromCivil(year, month, day)
+                                       : daysFromJulian(year, month, day);
+}
 
 unsigned daysInMonth(std::int64_t year, unsigned month) {
   static constexpr unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = year < 1582 ? year % 4 == 0 : isLeap(year);
+  const bool leap =
+      year < 1582 ? year % 4 == 0 : (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal number of exactly `count` ASCII digits at `at`.
 std::optional<unsigned> digits(std::string_view text, std::size_t at, std::size_t count) {
   if (at + count > text.size()) return std::nullopt;
   unsigned value = 0;
   for (std::size_t i = at; i < at + count; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    if (!isDigit(text[i])) return std::nullopt;
     value = value * 10 + static_cast<unsigned>(text[i] - '0');
   }
   return value;
 }
 
 bool punctuated(std::string_view text) {
-  return text.size() >= 20 && text[4] == '-' && text[7] == '-' && text[10] == 'T' &&
-         text[13] == ':' && text[16] == ':';
+  return text.size() >= 20 && text[4] == '-' && text[7] == '-' &&
+         (text[10] == 'T' || text[10] == 't') && text[13] == ':' && text[16] == ':';
+}
+
+// The fraction of a second at the start of `rest` (".5"), which it consumes; 0 when there is
+// none, nothing when a point has no digit after it.
+std::optional<double> fraction(std::string_view& rest) {
+  if (rest.empty() || rest.front() != '.') return 0.0;
+  std::size_t end = 1;
+  while (end < rest.size() && isDigit(rest[end])) ++end;
+  if (end == 1) return std::nullopt;
+  // Nanoseconds are more than a date's double holds; later digits change nothing.
+  std::uint64_t nanoseconds = 0;
+  for (std::size_t i = 1; i < 10; ++i) {
+    nanoseconds = nanoseconds * 10 + (i < end ? static_cast<unsigned>(rest[i] - '0') : 0);
+  }
+  rest.remove_prefix(end);
+  return static_cast<double>(nanoseconds) / 1e9;
 }
 
 // The zone's offset east of UTC in seconds.
 std::optional<std::int64_t> zoneOffset(std::string_view zone) {
-  if (zone == "Z") return 0;
+  if (zone == "Z" || zone == "z") return 0;
   if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':') return std::nullopt;
   const auto hours = digits(zone, 1, 2);
   const auto minutes = digits(zone, 4, 2);
@@ -102,27 +117,13 @@ std::optional<std::int64_t> zoneOffset(std::string_view zone) {
   return zone[0] == '-' ? -offset : offset;
 }
 
+// The first and last second that have a text: 0001-01-01T00:00:00Z and 9999-12-31T23:59:59Z.
+const std::int64_t kFirstSecond = daysFromJulian(1, 1, 1) * kSecondsPerDay;
+const std::int64_t kLastSecond = daysFromCivil(10000, 1, 1) * kSecondsPerDay - 1;
+
 }  // namespace
 
-std::string internetDateText(platform::Date date) {
-  const double seconds = std::floor(date.secondsSince1970());
-  const auto whole = std::isfinite(seconds) ? static_cast<std::int64_t>(seconds) : 0;
-  std::int64_t days = whole / kSecondsPerDay;
-  std::int64_t rest = whole % kSecondsPerDay;
-  if (rest < 0) {
-    rest += kSecondsPerDay;
-    --days;
-  }
-  const Civil civil = days >= kReformDay ? civilFromDays(days) : julianFromDays(days);
-  char text[64];
-  std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02lld:%02lld:%02lldZ",
-                static_cast<long long>(civil.year), civil.month, civil.day,
-                static_cast<long long>(rest / 3600), static_cast<long long>(rest / 60 % 60),
-                static_cast<long long>(rest % 60));
-  return text;
-}
-
-std::optional<platform::Date> wholeSecondInternetDate(std::string_view text) {
+std::optional<Date> readInternetDate(std::string_view text, SecondFractions fractions) {
   if (!punctuated(text)) return std::nullopt;
   const auto year = digits(text, 0, 4);
   const auto month = digits(text, 5, 2);
@@ -130,15 +131,43 @@ std::optional<platform::Date> wholeSecondInternetDate(std::string_view text) {
   const auto hour = digits(text, 11, 2);
   const auto minute = digits(text, 14, 2);
   const auto second = digits(text, 17, 2);
-  const auto offset = zoneOffset(text.substr(19));
-  if (!year || !month || !day || !hour || !minute || !second || !offset) return std::nullopt;
+  std::string_view rest = text.substr(19);
+  const auto part = fractions == SecondFractions::allowed ? fraction(rest) : 0.0;
+  const auto offset = zoneOffset(rest);
+  if (!year || !month || !day || !hour || !minute || !second || !part || !offset) {
+    return std::nullopt;
+  }
   if (*year < 1 || *month < 1 || *month > 12 || *day < 1 || *day > daysInMonth(*year, *month) ||
       *hour > 23 || *minute > 59 || *second > 59) {
     return std::nullopt;
   }
   const std::int64_t seconds = daysFrom(*year, *month, *day) * kSecondsPerDay + *hour * 3600 +
                                *minute * 60 + *second - *offset;
-  return platform::Date(static_cast<double>(seconds));
+  return Date(static_cast<double>(seconds) + *part);
 }
 
-}  // namespace MacUpdate
+std::string internetDateText(Date date) {
+  const double floored = std::floor(date.secondsSince1970());
+  std::int64_t whole = kFirstSecond;
+  if (floored > static_cast<double>(kLastSecond)) {
+    whole = kLastSecond;
+  } else if (floored > static_cast<double>(kFirstSecond)) {
+    whole = static_cast<std::int64_t>(floored);
+  }
+  std::int64_t days = whole / kSecondsPerDay;
+  std::int64_t rest = whole % kSecondsPerDay;
+  if (rest < 0) {
+    rest += kSecondsPerDay;
+    --days;
+  }
+  const Civil civil =
+      days >= daysFromCivil(1582, 10, 15) ? civilFromDays(days) : julianFromDays(days);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02lld:%02lld:%02lldZ",
+                static_cast<long long>(civil.year), civil.month, civil.day,
+                static_cast<long long>(rest / 3600), static_cast<long long>(rest / 60 % 60),
+                static_cast<long long>(rest % 60));
+  return text;
+}
+
+}  // namespace platform::text
