@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "agent/kit/design/fonts.hpp"
-#include "agent/kit/design/kit_bundle.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/kit_bundle.hpp"
 #include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/font_library.hpp"

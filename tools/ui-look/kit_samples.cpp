@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "agent/kit/design/code_field.hpp"
-#include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/design/controls/code_field.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/kit/design/tools/sheet_samples.hpp"
 #include "agent/ui/text_field.hpp"

@@ -1,6 +1,6 @@
 #include "agent/kit/wide/wide_sheet.hpp"
 
-#include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/wide/wide_sheet_fit.hpp"
 #include "agent/kit/wide/wide_sheet_scroll.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 
 namespace MarvaneDesign {
 

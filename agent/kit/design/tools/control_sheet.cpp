@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "agent/kit/design/button_style.hpp"
-#include "agent/kit/design/card.hpp"
-#include "agent/kit/design/color_tokens.hpp"
-#include "agent/kit/design/emphasis_text.hpp"
-#include "agent/kit/design/main_switch.hpp"
-#include "agent/kit/design/month_calendar.hpp"
-#include "agent/kit/design/offline_banner.hpp"
-#include "agent/kit/design/page_bar.hpp"
-#include "agent/kit/design/pill.hpp"
-#include "agent/kit/design/progress_bar.hpp"
-#include "agent/kit/design/row.hpp"
-#include "agent/kit/design/sos_chip.hpp"
-#include "agent/kit/design/switch.hpp"
-#include "agent/kit/design/text_styles.hpp"
+#include "agent/kit/design/controls/button_style.hpp"
+#include "agent/kit/design/controls/card.hpp"
+#include "agent/kit/design/controls/emphasis_text.hpp"
+#include "agent/kit/design/controls/main_switch.hpp"
+#include "agent/kit/design/controls/month_calendar.hpp"
+#include "agent/kit/design/controls/offline_banner.hpp"
+#include "agent/kit/design/controls/page_bar.hpp"
+#include "agent/kit/design/controls/pill.hpp"
+#include "agent/kit/design/controls/progress_bar.hpp"
+#include "agent/kit/design/controls/row.hpp"
+#include "agent/kit/design/controls/sos_chip.hpp"
+#include "agent/kit/design/controls/switch.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/text_styles.hpp"
 
 namespace MarvaneDesign::look {
 

@@ -1,10 +1,10 @@
 #include "agent/kit/design/tools/sheet_samples.hpp"
 
-#include "agent/kit/design/bottom_sheet.hpp"
-#include "agent/kit/design/color_tokens.hpp"
-#include "agent/kit/design/older_systems.hpp"
-#include "agent/kit/design/platform_bridges.hpp"
-#include "agent/kit/design/text_styles.hpp"
+#include "agent/kit/design/bridges/older_systems.hpp"
+#include "agent/kit/design/bridges/platform_bridges.hpp"
+#include "agent/kit/design/controls/bottom_sheet.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/text_styles.hpp"
 
 namespace MarvaneDesign::look {
 

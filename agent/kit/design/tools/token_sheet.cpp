@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "agent/kit/design/button_colors.hpp"
-#include "agent/kit/design/chapter_hue.hpp"
-#include "agent/kit/design/environment_values.hpp"
-#include "agent/kit/design/learn_tone.hpp"
-#include "agent/kit/design/measures.hpp"
-#include "agent/kit/design/palette.hpp"
-#include "agent/kit/design/platform_mark.hpp"
-#include "agent/kit/design/text_styles.hpp"
+#include "agent/kit/design/art/platform_mark.hpp"
+#include "agent/kit/design/content/learn_tone.hpp"
+#include "agent/kit/design/tokens/button_colors.hpp"
+#include "agent/kit/design/tokens/chapter_hue.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/measures.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "agent/kit/design/color_tokens.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"

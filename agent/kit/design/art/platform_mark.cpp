@@ -1,0 +1,168 @@
+#include "agent/kit/design/art/platform_mark.hpp"
+
+#include <algorithm>
+
+#include "agent/kit/design/art/svg_path.hpp"
+
+namespace MarvaneDesign {
+
+namespace MVPlatformMarkArt {
+
+namespace {
+
+Op fill(std::string_view data, bool evenOdd) {
+  ui::Path path = svgPath(data);
+  path.evenOdd = evenOdd;
+  return {Fill{std::move(path)}};
+}
+Op line(std::string_view data, double width, bool round, bool cut) {
+  return {Line{svgPath(data), width, round, cut}};
+}
+Op circle(double cx, double cy, double r, bool cut) { return {Circle{cx, cy, r, cut}}; }
+Op round(double x, double y, double w, double h, double r) { return {Round{x, y, w, h, r}}; }
+Op group(double tx, double ty, double scale, std::vector<Op> ops) {
+  return {Group{tx, ty, scale, std::move(ops)}};
+}
+
+// The three long silhouettes are drawn in the kit's own simple hand: an apple with its
+// leaf, a disc with a wave cut into its lower half, and a globe circled by a tail.
+constexpr std::string_view kApple =
+    "M16.4 12.7c0-2.6 2.1-3.8 2.2-3.9-1.2-1.8-3.1-2-3.7-2-1.6-.2-3.1.9-3.9.9-.8 0-2.1-.9-3.4-.9"
+    "-1.7 0-3.3 1-4.2 2.6-1.8 3.1-.5 7.7 1.3 10.2.9 1.2 1.9 2.6 3.2 2.6 1.3-.1 1.8-.8 3.3-.8"
+    " 1.6 0 2 .8 3.4.8 1.4 0 2.3-1.3 3.1-2.5 1-1.4 1.4-2.8 1.4-2.9-.1 0-2.7-1-2.7-4.1z"
+    "M13.9 5.1c.7-.9 1.2-2 1.1-3.2-1 0-2.3.7-3 1.6-.7.8-1.2 2-1.1 3.1 1.1.1 2.3-.6 3-1.5z";
+constexpr std::string_view kEdge =
+    "M2 12a10 10 0 0 1 20 0c0 2.4-2 4-4.4 4-2.5 0-4-1.5-4-3.3 0-.9.3-1.6.8-2.2"
+    "-3.5.2-6.2 2.9-6.2 6.2 0 3 2.4 5.9 6.4 6.3A10 10 0 0 1 2 12z";
+constexpr std::string_view kFirefox =
+    "M12 2a10 10 0 1 0 10 10c0-1.8-.5-3.5-1.3-5-.2 1.2-.8 2-1.6 2.4.3-2.8-1-5.6-3.4-7"
+    " .4 1.4.2 2.8-.6 3.8-1.3-1.4-3.4-2-5.1-1.6 1.3.6 2.2 1.7 2.4 3-1.6-.4-3.4.4-4 1.8"
+    " 1.9-.3 3.6.9 4 2.7.4 2.2-1.2 4.2-3.4 4.2-2.6 0-4.4-2.2-4.4-4.8 0-1 .3-2 .8-2.8"
+    "A10 10 0 0 1 12 2z";
+
+std::map<std::string, std::vector<Op>, std::less<>> build() {
+  std::map<std::string, std::vector<Op>, std::less<>> table;
+  table["android"] = {
+      fill("M2 17.5a10 10 0 0 1 20 0zM7.6 12.4a1.25 1.25 0 1 0 0 2.5 1.25 1.25 0 1 0 0-2.5z"
+           "m8.8 0a1.25 1.25 0 1 0 0 2.5 1.25 1.25 0 1 0 0-2.5z",
+           true),
+      line("M7.5 10.3 5.2 6.3M16.5 10.3l2.3-4", 1.6, true, false),
+  };
+  table["ios"] = {group(1.2, 1.2, 0.9, {fill(kApple, false)})};
+  table["mac"] = {
+      round(2.5, 2.5, 19, 19, 5),
+      line("M12.9 2.5c-1.3 3.2-2 6.4-2.2 10.4h2.6c-.1 3 .2 5.9.9 8.6", 1.4, true, true),
+      line("M7.9 8.4v2.1M16.1 8.4v2.1", 1.4, true, true),
+      line("M6.8 15.6c3.2 2.3 7.2 2.3 10.4 0", 1.4, true, true),
+  };
+  table["windows"] = {
+      round(3, 3, 8.6, 8.6, 0.6),
+      round(12.4, 3, 8.6, 8.6, 0.6),
+      round(3, 12.4, 8.6, 8.6, 0.6),
+      round(12.4, 12.4, 8.6, 8.6, 0.6),
+  };
+  table["chrome"] = {
+      circle(12, 12, 10, false),
+      line("M12 7.3h11M16.07 14.35 10.57 23.88M7.93 14.35 2.43 4.82", 1.3, false, true),
+      circle(12, 12, 4.7, true),
+      circle(12, 12, 3.5, false),
+  };
+  table["edge"] = {fill(kEdge, false)};
+  table["firefox"] = {group(2, 2, 0.8333, {fill(kFirefox, false)})};
+  table["opera"] = {
+      fill("M12 2a10 10 0 1 0 0 20 10 10 0 0 0 0-20zm0 3c-2 0-3.6 3.1-3.6 7s1.6 "
+           "7 3.6 7 3.6-3.1 3.6-7-1.6-7-3.6-7z",
+           true)};
+  return table;
+}
+
+}  // namespace
+
+const std::map<std::string, std::vector<Op>, std::less<>>& marks() {
+  static const auto table = build();
+  return table;
+}
+
+}  // namespace MVPlatformMarkArt
+
+namespace {
+
+using namespace MVPlatformMarkArt;
+
+struct Runner {
+  bool hasCutColor;
+  std::vector<MarkDrawing>& out;
+
+  MarkDrawing::Paint paintOf(bool cut) const {
+    if (!cut) return MarkDrawing::Paint::foreground;
+    return hasCutColor ? MarkDrawing::Paint::cutColor : MarkDrawing::Paint::erase;
+  }
+
+  void run(const std::vector<Op>& ops, const ui::Transform& t) const {
+    for (const Op& op : ops) std::visit([&](const auto& o) { draw(o, t); }, op.op);
+  }
+  void draw(const Fill& f, const ui::Transform& t) const {
+    out.push_back({f.path.transformed(t), std::nullopt, MarkDrawing::Paint::foreground});
+  }
+  void draw(const Line& l, const ui::Transform& t) const {
+    // Widths follow the frame's horizontal scale, so they shrink inside a group too.
+    ui::StrokeStyle style;
+    style.lineWidth = l.width * t.a;
+    style.lineCap = l.round ? ui::LineCap::round : ui::LineCap::butt;
+    style.lineJoin = l.round ? ui::LineJoin::round : ui::LineJoin::miter;
+    style.miterLimit = 10;
+    out.push_back({l.path.transformed(t), style, paintOf(l.cut)});
+  }
+  void draw(const Circle& c, const ui::Transform& t) const {
+    ui::Path p;
+    p.addEllipse({c.cx - c.r, c.cy - c.r, 2 * c.r, 2 * c.r});
+    out.push_back({p.transformed(t), std::nullopt, paintOf(c.cut)});
+  }
+  void draw(const Round& r, const ui::Transform& t) const {
+    const ui::Path p = ui::roundedRectPath({r.x, r.y, r.w, r.h}, ui::CornerRadii::all(r.r),
+                                           ui::RoundedCornerStyle::continuous);
+    out.push_back({p.transformed(t), std::nullopt, MarkDrawing::Paint::foreground});
+  }
+  void draw(const Group& g, const ui::Transform& t) const {
+    const ui::Transform inner = ui::Transform::scale(g.scale, g.scale)
+                                    .concatenating(ui::Transform::translation(g.tx, g.ty))
+                                    .concatenating(t);
+    run(g.ops, inner);
+  }
+};
+
+}  // namespace
+
+std::vector<MarkDrawing> markDrawings(std::string_view key, double size, bool hasCutColor) {
+  std::vector<MarkDrawing> out;
+  const auto& table = marks();
+  const auto it = table.find(key);
+  if (it == table.end() || !(size > 0)) return out;
+  const double s = size / 24;
+  Runner{hasCutColor, out}.run(it->second, ui::Transform::scale(s, s));
+  return out;
+}
+
+bool MVPlatformMark::has(std::string_view key) { return marks().contains(key); }
+
+// Erasing needs a layer the interface layer cannot composite yet: an erasing cut is
+// left out, so without a cut colour the mac and chrome marks show no lines or gap.
+ui::View MVPlatformMark::body(ui::Context& ctx) const {
+  const auto foreground = ctx.environment().foregroundStyle.value_or(
+      ui::ShapeStyle(ui::EnvironmentValues::primaryLabel()));
+  std::vector<ui::View> layers;
+  for (MarkDrawing& d : markDrawings(key, size, cut.has_value())) {
+    if (d.paint == MarkDrawing::Paint::erase) continue;
+    const ui::ShapeStyle paint =
+        d.paint == MarkDrawing::Paint::cutColor ? ui::ShapeStyle(*cut) : foreground;
+    auto shape = ui::PathShape("mark", [path = std::move(d.path)](const ui::Rect& r) {
+      return path.transformed(ui::Transform::translation(r.x, r.y));
+    });
+    layers.push_back(d.stroke ? ui::stroke(shape, paint, *d.stroke) : ui::fill(shape, paint));
+  }
+  return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
+      .frame(size, size)
+      .accessibilityHidden();
+}
+
+}  // namespace MarvaneDesign

@@ -1,0 +1,56 @@
+#include "agent/kit/design/tokens/fonts.hpp"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/text/locale.hpp"
+
+namespace MarvaneDesign {
+
+namespace {
+constexpr std::string_view kFredoka = "Fredoka-SemiBold";
+constexpr std::string_view kNunito = "Nunito-ExtraBold";
+}  // namespace
+
+std::string displayFontName(std::string_view languageTag) {
+  std::string code = platform::text::languageCode(languageTag);
+  if (code.empty()) code = std::string(languageTag);
+  const bool nunito = std::find(kNunitoDisplayLanguages.begin(), kNunitoDisplayLanguages.end(),
+                                code) != kNunitoDisplayLanguages.end();
+  return std::string(nunito ? kNunito : kFredoka);
+}
+
+namespace MVFonts {
+
+std::optional<std::filesystem::path> fileURL(const KitBundle& bundle, std::string_view name) {
+  auto file = bundle.fontsFolder() / (std::string(name) + ".ttf");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  return file;
+}
+
+std::vector<std::filesystem::path> fontFiles(const KitBundle& bundle) {
+  std::vector<std::filesystem::path> found;
+  for (auto name : kFontFileNames) {
+    if (auto file = fileURL(bundle, name)) found.push_back(std::move(*file));
+  }
+  return found;
+}
+
+void registerAll(const KitBundle& bundle, FontRegistrar& registrar) {
+  registrar.registerFonts(fontFiles(bundle));
+}
+
+std::string display(std::string_view currentLanguage) { return displayFontName(currentLanguage); }
+
+std::string displayBold(std::string_view currentLanguage) {
+  return display(currentLanguage) == kFredoka ? "Fredoka-Bold" : "Nunito-Black";
+}
+
+}  // namespace MVFonts
+
+ui::Font mvNumber(double size, ui::TextStyle relativeTo) {
+  return ui::Font::custom(std::string(kFredoka), size, relativeTo);
+}
+
+}  // namespace MarvaneDesign
