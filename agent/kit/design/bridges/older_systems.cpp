@@ -1,5 +1,6 @@
 #include "agent/kit/design/bridges/older_systems.hpp"
 
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/ui/path.hpp"
 
 namespace MarvaneDesign {
@@ -7,7 +8,7 @@ namespace MarvaneDesign {
 namespace {
 
 ui::Color tintOf(const ui::EnvironmentValues& env) {
-  return env.tint.value_or(ui::Color::hex(0x0A84FF));
+  return env.tint.value_or(MVSystemColor::accent);
 }
 
 // The older prominent style: the label in white on a rounded face of the tint.
@@ -21,7 +22,7 @@ ui::View borderedProminent(const ui::ButtonConfiguration& c, ui::Color tint) {
 // The newer one: a capsule of the tint with a glassy light along its top.
 ui::View glassProminent(const ui::ButtonConfiguration& c, ui::Color tint) {
   const ui::LinearGradient shine =
-      ui::LinearGradient::of({ui::Color::hex(0xFFFFFF, 0.35), ui::Color::hex(0xFFFFFF, 0)},
+      ui::LinearGradient::of({MVSystemColor::glassShine, MVSystemColor::glassShineEnd},
                              ui::UnitPoint::top(), ui::UnitPoint::center());
   return c.label.foregroundStyle(ui::Color::white())
       .padding(ui::EdgeInsets::symmetric(14, 6))
@@ -57,10 +58,9 @@ ui::View mvProminentButtonStyle(ui::View view, MVSystemVersion system) {
 ui::View mvSoftTopEdge(ui::View view, MVSystemVersion system) {
   if (!system.hasNewerLooks()) return view;
   // The page's own colour fading out over the first points of the scroll view.
-  const ui::LinearGradient fade = ui::LinearGradient::of(
-      {ui::Color::dynamic(ui::Color::hex(0xFFFFFF, 0.9), ui::Color::hex(0x1C1C1E, 0.9)),
-       ui::Color::dynamic(ui::Color::hex(0xFFFFFF, 0), ui::Color::hex(0x1C1C1E, 0))},
-      ui::UnitPoint::top(), ui::UnitPoint::bottom());
+  const ui::LinearGradient fade =
+      ui::LinearGradient::of({MVSystemColor::softEdge, MVSystemColor::softEdgeEnd},
+                             ui::UnitPoint::top(), ui::UnitPoint::bottom());
   return view.overlay(ui::fill(ui::Rectangle(), fade)
                           .frame({.maxWidth = ui::infinity, .minHeight = 16, .maxHeight = 16})
                           .allowsHitTesting(false)

@@ -1,6 +1,7 @@
 #include "agent/kit/design/controls/button_style.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/measures.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 
@@ -34,7 +35,7 @@ struct LipButton {
       face = ui::ZStack(
           {face,
            ui::strokeBorder(shape, *c.border, MVDepth::border).accessibilityIdentifier("border")});
-    ui::View v = label.font(ui::Font::custom("Nunito-Black", m.fontSize, ui::TextStyle::headline))
+    ui::View v = label.font(mvFont(MVFace::nunitoBlack, m.fontSize, ui::TextStyle::headline))
                      .lineLimit(2)
                      .multilineTextAlignment(ui::TextAlignment::center)
                      .foregroundStyle(c.label)

@@ -5,6 +5,7 @@
 #include "agent/kit/design/bridges/platform_shims.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/ui/text_field.hpp"
 #include "platform/text/unicode.hpp"
 
@@ -67,7 +68,7 @@ ui::View MVCodeField::boxes(std::string_view code, int length, BoxState state) {
                                          : MVColor::line;
     const double width = state.failed || isActive ? 2.5 : 2;
     row.push_back(ui::Text(i < static_cast<int>(shown.size()) ? shown[i] : " ")
-                      .font(ui::Font::custom("Fredoka-SemiBold", 26, ui::TextStyle::title2))
+                      .font(mvFont(MVFace::fredokaSemiBold, 26, ui::TextStyle::title2))
                       .monospacedDigit()
                       .foregroundStyle(MVColor::text)
                       .frame({.maxWidth = ui::infinity, .minHeight = 56})

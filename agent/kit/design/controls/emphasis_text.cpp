@@ -7,6 +7,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 
 namespace MarvaneDesign {
 
@@ -91,7 +92,7 @@ class InlineReader {
 ui::AttributedText emphasisAttributed(std::string_view markdown, MVTextStyle style,
                                       std::string_view languageTag) {
   const MVTextStyleSpec spec = textStyleSpec(style, languageTag);
-  const ui::Font strongFont = ui::Font::custom("Nunito-Black", spec.size, spec.relativeTo);
+  const ui::Font strongFont = mvFont(MVFace::nunitoBlack, spec.size, spec.relativeTo);
   ui::AttributedText text;
   for (auto& [run, strong] : InlineReader(markdown).runs()) {
     if (strong)

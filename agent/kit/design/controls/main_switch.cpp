@@ -2,6 +2,8 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 
 namespace MarvaneDesign {
 
@@ -10,7 +12,7 @@ namespace {
 using Mode = MVMainSwitch::Mode;
 
 // The fixed red of the Off thumb and the alert badge, the same in both appearances.
-const ui::Color kOffRed = ui::Color::hex(0xD93A42);
+const ui::Color& kOffRed = MVPalette::coral600;
 
 constexpr double kInset = 3;
 
@@ -54,7 +56,7 @@ ui::Color chosenTitleColor(Mode mode) {
 // top-trailing corner.
 ui::View alertBadge() {
   return ui::Text("!")
-      .font(ui::Font::custom("Nunito-Black", 14, ui::TextStyle::caption))
+      .font(mvFont(MVFace::nunitoBlack, 14, ui::TextStyle::caption))
       .foregroundStyle(ui::Color::white())
       .frame(22, 22)
       .background(ui::ZStack(
@@ -104,8 +106,8 @@ ui::View MVMainSwitch::body(ui::Context& ctx) const {
       const bool isChosen = m == chosen;
       const std::string& title = shown[static_cast<std::size_t>(index(m))];
       ui::View text = ui::Text(title)
-                          .font(ui::Font::custom(isChosen ? "Nunito-Black" : "Nunito-ExtraBold", 15,
-                                                 ui::TextStyle::callout))
+                          .font(mvFont(isChosen ? MVFace::nunitoBlack : MVFace::nunitoExtraBold, 15,
+                                       ui::TextStyle::callout))
                           .foregroundStyle(isChosen ? chosenTitleColor(m) : MVColor::text3)
                           .frame({.minWidth = w, .maxWidth = w, .maxHeight = ui::infinity})
                           .contentShape(ui::Rectangle());

@@ -1,6 +1,7 @@
 #include "agent/kit/design/controls/month_calendar.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 
 namespace MarvaneDesign {
 
@@ -132,9 +133,9 @@ ui::View dayCell(const MVCalendar& c, Date day, std::function<void()> pick) {
   const bool selected = value && R::sameDay(system, *value, day);
   const bool today = R::sameDay(system, c.today, day);
   const bool enabled = R::isInRange(system, day, c.range);
-  const char* face = selected || today ? "Nunito-Black"
-                     : enabled         ? "Nunito-ExtraBold"
-                                       : "Nunito-Bold";
+  const MVFace face = selected || today ? MVFace::nunitoBlack
+                      : enabled         ? MVFace::nunitoExtraBold
+                                        : MVFace::nunitoBold;
   const ui::Color ink = selected   ? MVColor::onBrand
                         : !enabled ? MVColor::textDisabled
                         : today    ? MVColor::ink
@@ -147,7 +148,7 @@ ui::View dayCell(const MVCalendar& c, Date day, std::function<void()> pick) {
   else if (today)
     mark = ui::strokeBorder(ui::Circle(), MVColor::ink, 1.5).accessibilityIdentifier("today-ring");
   ui::View label = ui::Text(R::dayNumber(system, day))
-                       .font(ui::Font::custom(face, 16, ui::TextStyle::body))
+                       .font(mvFont(face, 16, ui::TextStyle::body))
                        .foregroundStyle(ink)
                        .frame(36, 36)
                        .background(mark)
@@ -173,7 +174,7 @@ ui::View MVCalendar::body(ui::Context& ctx) const {
   ui::View title =
       ui::HStack({.spacing = 4},
                  {ui::Text(R::monthTitle(system, shown))
-                      .font(ui::Font::custom("Nunito-Black", 17, ui::TextStyle::headline))
+                      .font(mvFont(MVFace::nunitoBlack, 17, ui::TextStyle::headline))
                       .foregroundStyle(MVColor::text)
                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
                       .accessibilityAddTraits(ui::AccessibilityTrait::header),
@@ -186,7 +187,7 @@ ui::View MVCalendar::body(ui::Context& ctx) const {
   std::vector<ui::View> initials;
   for (auto& symbol : R::weekdaySymbols(system))
     initials.push_back(ui::Text(std::move(symbol))
-                           .font(ui::Font::custom("Nunito-Black", 11, ui::TextStyle::body))
+                           .font(mvFont(MVFace::nunitoBlack, 11, ui::TextStyle::body))
                            .foregroundStyle(MVColor::text3)
                            .frame({.maxWidth = ui::infinity}));
   ui::View weekdays = ui::HStack({.spacing = 0}, std::move(initials))

@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 
 namespace MarvaneDesign {
@@ -23,7 +24,7 @@ ui::View MVOfflineBanner::body(ui::Context& ctx) const {
                   .frame(20, 20)
                   .accessibilityHidden(),
               ui::Text(text)
-                  .font(ui::Font::custom("Nunito-ExtraBold", 14, ui::TextStyle::subheadline))
+                  .font(mvFont(MVFace::nunitoExtraBold, 14, ui::TextStyle::subheadline))
                   .foregroundStyle(MVColor::text2)
                   .fixedSize(false, true)
                   .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),

@@ -18,7 +18,7 @@ ui::View MVPageBar::body(ui::Context& ctx) const {
                                   .accessibilityAddTraits(ui::AccessibilityTrait::header)};
   if (sub)
     texts.push_back(ui::Text(*sub)
-                        .font(ui::Font::custom("Nunito-ExtraBold", 13, ui::TextStyle::footnote))
+                        .font(mvFont(MVFace::nunitoExtraBold, 13, ui::TextStyle::footnote))
                         .foregroundStyle(MVColor::text3)
                         .lineLimit(1));
   return ui::HStack(

@@ -1,6 +1,7 @@
 #include "agent/kit/design/controls/pill.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/measures.hpp"
 
 namespace MarvaneDesign {
@@ -18,10 +19,10 @@ struct PillMetrics {
 PillMetrics metrics(MVPill::Size size) {
   if (size == MVPill::Size::large)
     return {ui::Font::system(15, ui::FontWeight::bold),
-            ui::Font::custom("Nunito-Black", 15, ui::TextStyle::callout),
+            mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::callout),
             ui::Font::system(11, ui::FontWeight::heavy), 12, 36};
   return {ui::Font::system(11, ui::FontWeight::black),
-          ui::Font::custom("Nunito-Black", 13, ui::TextStyle::caption),
+          mvFont(MVFace::nunitoBlack, 13, ui::TextStyle::caption),
           ui::Font::system(9, ui::FontWeight::heavy), 10, 26};
 }
 

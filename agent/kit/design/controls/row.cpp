@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 
 namespace MarvaneDesign {
 
@@ -35,14 +36,13 @@ ui::View MVRow::body(ui::Context& ctx) const {
             .foregroundStyle(glyphTone == MVRowGlyphTone::quiet ? MVColor::text3 : MVColor::text)
             .frame(MVRowMetrics::glyphFrame, MVRowMetrics::glyphFrame)
             .accessibilityHidden());
-  std::vector<ui::View> texts{
-      ui::Text(title)
-          .font(ui::Font::custom("Nunito-Black", 16, ui::TextStyle::headline))
-          .lineSpacing(0.8)
-          .foregroundStyle(titleInk.value_or(MVColor::text))};
+  std::vector<ui::View> texts{ui::Text(title)
+                                  .font(mvFont(MVFace::nunitoBlack, 16, ui::TextStyle::headline))
+                                  .lineSpacing(0.8)
+                                  .foregroundStyle(titleInk.value_or(MVColor::text))};
   if (subtitle)
     texts.push_back(ui::Text(*subtitle)
-                        .font(ui::Font::custom("Nunito-Bold", 13, ui::TextStyle::footnote))
+                        .font(mvFont(MVFace::nunitoBold, 13, ui::TextStyle::footnote))
                         .lineSpacing(2)
                         .foregroundStyle(subtitleInk.value_or(MVColor::text3)));
   items.push_back(
@@ -59,7 +59,7 @@ ui::View MVRow::body(ui::Context& ctx) const {
 ui::View MVRowValue(std::string text) {
   return ui::HStack({.spacing = 4},
                     {ui::Text(std::move(text))
-                         .font(ui::Font::custom("Nunito-ExtraBold", 14, ui::TextStyle::subheadline))
+                         .font(mvFont(MVFace::nunitoExtraBold, 14, ui::TextStyle::subheadline))
                          .foregroundStyle(MVColor::text3)
                          .lineLimit(1),
                      MVChevron()});

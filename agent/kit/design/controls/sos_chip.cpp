@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 
 namespace MarvaneDesign {
 
@@ -41,10 +42,7 @@ struct ChipFace {
 
 }  // namespace
 
-const ui::Color& MVSOSChip::edgeColor() {
-  static const ui::Color edge = adaptiveColor(0xFFA3A6, 0xFFA3A6, 1, 71.0 / 255.0);
-  return edge;
-}
+const ui::Color& MVSOSChip::edgeColor() { return MVPalette::coralEdge; }
 
 ui::Shape MVSOSChip::glyph() {
   return ui::PathShape("handHeart", [](const ui::Rect& r) {

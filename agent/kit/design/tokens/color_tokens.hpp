@@ -81,6 +81,19 @@ inline const ui::Color& nightDeep = night900;     // the night pill's fill
 inline const ui::Color& gold = moon;              // the night pill's text, Strict title
 }  // namespace MVColor
 
+// The system's own colours, which the wrappers for the looks of older and newer systems
+// draw with.
+namespace MVSystemColor {
+// The tint of a control when no tint is set.
+inline const ui::Color accent = ui::Color::hex(0x0A84FF);
+// The glassy light along the top of a prominent capsule, fading out towards its middle.
+inline const ui::Color glassShine = ui::Color::hex(0xFFFFFF, 0.35);
+inline const ui::Color glassShineEnd = ui::Color::hex(0xFFFFFF, 0);
+// The page's own colour fading out over the top edge of a scroll view.
+inline const ui::Color softEdge = adaptiveColor(0xFFFFFF, 0x1C1C1E, 0.9, 0.9);
+inline const ui::Color softEdgeEnd = adaptiveColor(0xFFFFFF, 0x1C1C1E, 0, 0);
+}  // namespace MVSystemColor
+
 // A colour of the block page's style sheet: its custom property ("--page") and the
 // token it carries. The light value goes in the root rule, the dark value (for a token
 // that has one) in the rule for a dark colour scheme.

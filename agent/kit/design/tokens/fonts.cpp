@@ -8,16 +8,23 @@
 namespace MarvaneDesign {
 
 namespace {
-constexpr std::string_view kFredoka = "Fredoka-SemiBold";
-constexpr std::string_view kNunito = "Nunito-ExtraBold";
+// The two display faces.
+constexpr MVFace kFredoka = MVFace::fredokaSemiBold;
+constexpr MVFace kNunito = MVFace::nunitoExtraBold;
 }  // namespace
+
+std::string faceName(MVFace face) { return std::string(platform::rawValue(face)); }
+
+ui::Font mvFont(MVFace face, double size, ui::TextStyle relativeTo) {
+  return ui::Font::custom(faceName(face), size, relativeTo);
+}
 
 std::string displayFontName(std::string_view languageTag) {
   std::string code = platform::text::languageCode(languageTag);
   if (code.empty()) code = std::string(languageTag);
   const bool nunito = std::find(kNunitoDisplayLanguages.begin(), kNunitoDisplayLanguages.end(),
                                 code) != kNunitoDisplayLanguages.end();
-  return std::string(nunito ? kNunito : kFredoka);
+  return faceName(nunito ? kNunito : kFredoka);
 }
 
 namespace MVFonts {
@@ -44,13 +51,14 @@ void registerAll(const KitBundle& bundle, FontRegistrar& registrar) {
 std::string display(std::string_view currentLanguage) { return displayFontName(currentLanguage); }
 
 std::string displayBold(std::string_view currentLanguage) {
-  return display(currentLanguage) == kFredoka ? "Fredoka-Bold" : "Nunito-Black";
+  return display(currentLanguage) == faceName(kFredoka) ? faceName(MVFace::fredokaBold)
+                                                        : faceName(MVFace::nunitoBlack);
 }
 
 }  // namespace MVFonts
 
 ui::Font mvNumber(double size, ui::TextStyle relativeTo) {
-  return ui::Font::custom(std::string(kFredoka), size, relativeTo);
+  return mvFont(kFredoka, size, relativeTo);
 }
 
 }  // namespace MarvaneDesign

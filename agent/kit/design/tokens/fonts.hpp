@@ -16,6 +16,7 @@
 
 #include "agent/kit/design/tokens/kit_bundle.hpp"
 #include "agent/ui/font.hpp"
+#include "platform/core/raw_values.hpp"
 
 namespace MarvaneDesign {
 
@@ -30,6 +31,26 @@ inline constexpr std::array<std::string_view, 11> kFontFileNames{
 inline constexpr std::array<std::string_view, 13> kNunitoDisplayLanguages{
     "ru", "uk", "be", "bg", "sr", "mk", "kk", "ky", "mn", "vi", "pl", "tr", "ro",
 };
+
+// The faces the kit sets text in, by the names the text stack knows them under. Views
+// name a face here and never spell it out, so each face has one name everywhere.
+//
+//   mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::callout)
+enum class MVFace { fredokaSemiBold, fredokaBold, nunitoBold, nunitoExtraBold, nunitoBlack };
+
+inline constexpr platform::RawValueTable<MVFace, 5> kFaceNames{{
+    {MVFace::fredokaSemiBold, "Fredoka-SemiBold"},
+    {MVFace::fredokaBold, "Fredoka-Bold"},
+    {MVFace::nunitoBold, "Nunito-Bold"},
+    {MVFace::nunitoExtraBold, "Nunito-ExtraBold"},
+    {MVFace::nunitoBlack, "Nunito-Black"},
+}};
+constexpr const auto& rawValueTable(MVFace) { return kFaceNames; }
+
+// The face's name, as fonts and text styles carry it.
+std::string faceName(MVFace face);
+// The face at `size` points, scaled with `relativeTo`.
+ui::Font mvFont(MVFace face, double size, ui::TextStyle relativeTo = ui::TextStyle::body);
 
 // The display face for a language tag ("pl", "ru-RU", "pt-BR"): "Nunito-ExtraBold" when
 // the tag's language is one of kNunitoDisplayLanguages, else "Fredoka-SemiBold". A text

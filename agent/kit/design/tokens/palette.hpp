@@ -67,6 +67,8 @@ inline const ui::Color tuftB = adaptiveColor(0x7DB82F, 0x2E7D46);
 inline const ui::Color spur = adaptiveColor(0x8FD3FF, 0x245A80);
 inline const ui::Color futureLip = adaptiveColor(0xBCB9C8, 0x414047);
 inline const ui::Color sunEdge = adaptiveColor(0xFFDC7A, 0x5A4A20);
+// The SOS chip's edge: coral 300, faint in the dark appearance.
+inline const ui::Color coralEdge = adaptiveColor(0xFFA3A6, 0xFFA3A6, 1, 71.0 / 255.0);
 
 inline const ui::Color darkTrack = ui::Color::hex(0x19171F, 41.0 / 255.0);
 

@@ -22,19 +22,19 @@ MVTextStyleSpec fixedSpec(MVTextStyle style) {
     case MVTextStyle::title:
       return {"", 22, 28, TextStyle::title2, 0, false};
     case MVTextStyle::subtitle:
-      return {"Nunito-Black", 17, 24, TextStyle::headline, 0, false};
+      return {faceName(MVFace::nunitoBlack), 17, 24, TextStyle::headline, 0, false};
     case MVTextStyle::bodyLarge:
-      return {"Nunito-Bold", 17, 26, TextStyle::body, 0, false};
+      return {faceName(MVFace::nunitoBold), 17, 26, TextStyle::body, 0, false};
     case MVTextStyle::body:
-      return {"Nunito-Bold", 15, 22, TextStyle::subheadline, 0, false};
+      return {faceName(MVFace::nunitoBold), 15, 22, TextStyle::subheadline, 0, false};
     case MVTextStyle::label:
-      return {"Nunito-Black", 15, 20, TextStyle::callout, 0, false};
+      return {faceName(MVFace::nunitoBlack), 15, 20, TextStyle::callout, 0, false};
     case MVTextStyle::caption:
-      return {"Nunito-ExtraBold", 13, 18, TextStyle::footnote, 0, false};
+      return {faceName(MVFace::nunitoExtraBold), 13, 18, TextStyle::footnote, 0, false};
     case MVTextStyle::overline:
-      return {"Nunito-Black", 12, 16, TextStyle::caption, 0.96, true};
+      return {faceName(MVFace::nunitoBlack), 12, 16, TextStyle::caption, 0.96, true};
   }
-  return {"Nunito-Bold", 15, 22, TextStyle::subheadline, 0, false};
+  return {faceName(MVFace::nunitoBold), 15, 22, TextStyle::subheadline, 0, false};
 }
 
 struct TextStyled {

@@ -17,6 +17,7 @@
 #include "agent/kit/design/tokens/button_colors.hpp"
 #include "agent/kit/design/tokens/chapter_hue.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/measures.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
@@ -31,7 +32,7 @@ namespace {
 using namespace MarvaneDesign;
 
 ui::View caption(const std::string& text) {
-  return ui::Text(text).font(ui::Font::custom("Nunito-Bold", 8)).foregroundStyle(MVColor::text3);
+  return ui::Text(text).font(mvFont(MVFace::nunitoBold, 8)).foregroundStyle(MVColor::text3);
 }
 
 ui::View swatch(const std::string& name, const ui::Color& color) {
@@ -121,7 +122,7 @@ ui::View buttonSection() {
     const auto c = colors(v);
     const auto shape = ui::RoundedRectangle(MVRadius::button);
     ui::View face = ui::Text("Go")
-                        .font(ui::Font::custom("Nunito-Black", 13))
+                        .font(mvFont(MVFace::nunitoBlack, 13))
                         .foregroundStyle(c.label)
                         .frame(60, 30)
                         .background(ui::fill(shape, c.face));
@@ -139,11 +140,11 @@ ui::View hueSection() {
     items.push_back(ui::VStack(
         {.spacing = 2},
         {ui::Text(std::to_string(rawValue(hue)))
-             .font(ui::Font::custom("Fredoka-SemiBold", 16))
+             .font(mvFont(MVFace::fredokaSemiBold, 16))
              .foregroundStyle(ink(hue))
              .frame(40, 32)
              .background(ui::fill(ui::RoundedRectangle(MVRadius::tile), face(hue))),
-         ui::Text("chapter").font(ui::Font::custom("Nunito-Black", 9)).foregroundStyle(text(hue)),
+         ui::Text("chapter").font(mvFont(MVFace::nunitoBlack, 9)).foregroundStyle(text(hue)),
          ui::fill(ui::RoundedRectangle(4), tint(hue)).frame(40, 10)}));
   }
   std::vector<ui::View> tones;

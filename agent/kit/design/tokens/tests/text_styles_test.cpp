@@ -10,6 +10,7 @@
 
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/ui/backends/face_name.hpp"
 #include "agent/ui/backends/font_library.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -169,6 +170,25 @@ TEST(BuiltKitBundle, HoldsTheElevenFacesUnderTheirFamilies) {
       {.folder = bundle.fontsFolder().string(), .desktopFolders = {}});
   for (const char* family : {"Nunito", "Fredoka", "DM Sans"})
     EXPECT_TRUE(library.hasFamily(family)) << family;
+}
+
+// Every face views name through the tokens is one of the bundle's: its family, at a weight
+// the bundle has a file for ("Nunito-Black" is nunito_900).
+TEST(BuiltKitBundle, EveryNamedFaceIsAFileOfTheBundle) {
+  const KitBundle bundle{std::filesystem::path(MARVANE_KIT_BUNDLE)};
+  const ui::backends::FontLibrary library(
+      {.folder = bundle.fontsFolder().string(), .desktopFolders = {}});
+  for (const MVFace face : platform::allCases<MVFace>()) {
+    const ui::Font font = mvFont(face, 15);
+    EXPECT_EQ(font.face, faceName(face));
+    const ui::backends::FaceQuery query = ui::backends::faceQuery(font);
+    EXPECT_TRUE(library.hasFamily(query.family)) << font.face;
+    std::string file;
+    for (const char c : query.family)
+      if (c != ' ') file += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    file += "_" + std::to_string(query.weight);
+    EXPECT_TRUE(MVFonts::fileURL(bundle, file).has_value()) << font.face << " as " << file;
+  }
 }
 
 }  // namespace
