@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "lib/browsers/browsers_board.hpp"
-
 namespace MacBrowsers {
 
 std::optional<LockInSteps::Step> LockInSteps::step(int rawValue) {
@@ -17,7 +15,7 @@ LockInSteps LockInSteps::make(const std::optional<LockInReadBack::Result>& lockI
                               const std::vector<LockedBrowser>& needsRestart) {
   LockInSteps steps;
   steps.installed = lockIn && lockIn->state.kind == LockInReadBack::State::Kind::installed;
-  for (const auto browser : BrowsersBoard::order) {
+  for (const auto browser : kShownOrder) {
     if (std::ranges::find(needsRestart, browser) != needsRestart.end()) {
       steps.toReopen.push_back(browser);
     }

@@ -26,11 +26,11 @@ struct LockInSteps {
 
   // The profile is fully in force at the wanted version and choice.
   bool installed = false;
-  // The browsers to reopen, in the browsers board's order.
+  // The browsers to reopen, in the order they are shown (kShownOrder).
   std::vector<LockedBrowser> toReopen{};
 
   // `installed` only for a read-back in the installed state; `toReopen`
-  // holds each browser of `needsRestart` once, in the board's order.
+  // holds each browser of `needsRestart` once, in the shown order.
   static LockInSteps make(const std::optional<LockInReadBack::Result>& lockIn,
                           const std::vector<LockedBrowser>& needsRestart);
 

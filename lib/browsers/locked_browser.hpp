@@ -9,6 +9,7 @@
 //   MacBrowsers::browserForBundleID("com.microsoft.edgemac");     // edge
 //   MacBrowsers::nativeHostFolders(LockedBrowser::brave);         // two folders
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ inline constexpr platform::RawValueTable<LockedBrowser, 4> kLockedBrowserNames{{
     {LockedBrowser::firefox, "firefox"},
 }};
 constexpr const auto& rawValueTable(LockedBrowser) { return kLockedBrowserNames; }
+
+// The order the browsers are shown in to the user, on the browsers page and in the
+// list of browsers to reopen.
+inline constexpr std::array<LockedBrowser, 4> kShownOrder{
+    LockedBrowser::chrome, LockedBrowser::brave, LockedBrowser::firefox, LockedBrowser::edge};
 
 // The browser of exactly this name (case-sensitive); none for any other text.
 std::optional<LockedBrowser> lockedBrowser(std::string_view rawValue);

@@ -11,16 +11,18 @@ namespace {
 // How long after a switch-on, or Safari's start, the first report is awaited.
 constexpr double kReportDue = 300;
 
-Date heardAt(const SafariStatus& status) { return status.lastSeen.value_or(Date::distantPast()); }
+Date lastHeardAt(const SafariStatus& status) {
+  return status.lastSeen.value_or(Date::distantPast());
+}
 
 }  // namespace
 
-bool SafariFacts::reportIsCurrent() const { return !onSince || heardAt(status) >= *onSince; }
+bool SafariFacts::reportIsCurrent() const { return !onSince || lastHeardAt(status) >= *onSince; }
 
 std::optional<SafariStage> SafariFacts::silence() const {
   if (safariRunning != true) return std::nullopt;
   if (!watch || !watch->episode || !watch->stage) return std::nullopt;
-  if (heardAt(status) > watch->episode->since) return std::nullopt;
+  if (lastHeardAt(status) > watch->episode->since) return std::nullopt;
   return watch->stage;
 }
 

@@ -8,6 +8,7 @@
 #include "lib/browsers/locked_browser.hpp"
 #include "lib/browsers/marvane_extension.hpp"
 #include "lib/browsers/native_host_manifest.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

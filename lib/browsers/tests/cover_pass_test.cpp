@@ -7,6 +7,7 @@
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

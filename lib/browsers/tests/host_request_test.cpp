@@ -12,10 +12,10 @@ namespace {
 
 using NativeMessage::Incoming;
 
-const platform::Date kNow(1700000000.25);
+const platform::Date kRequestNow(1700000000.25);
 
 std::optional<HostRequest> make(Incoming message) {
-  return HostRequest::make(message, "chrome", "work", kNow);
+  return HostRequest::make(message, "chrome", "work", kRequestNow);
 }
 
 Incoming adopt(std::optional<std::vector<std::string>> sites,
@@ -71,7 +71,7 @@ TEST(HostRequest, AdoptionKeepsDistinctUsableEntriesWithinItsBounds) {
   EXPECT_EQ(twice->sites, std::vector<std::string>{"example.com"});
   EXPECT_EQ(twice->keywords, std::vector<std::string>{"word"});
   EXPECT_FALSE(twice->page);
-  EXPECT_EQ(twice->at, kNow);
+  EXPECT_EQ(twice->at, kRequestNow);
 
   // 500 usable hosts in the first 2000 entries, more after: only the 500.
   std::vector<std::string> sites;
@@ -122,23 +122,23 @@ TEST(HostRequest, AddAndOpen) {
 TEST(HostRequest, FileNamesAndFreshness) {
   const auto adoptA = make(adopt(std::vector<std::string>{"a.com"}));
   auto adoptB = make(adopt(std::vector<std::string>{"b.com"}));
-  adoptB->at = kNow.adding(5);
+  adoptB->at = kRequestNow.adding(5);
   EXPECT_EQ(adoptA->fileName(), "adopt.chrome.work.json");
   EXPECT_EQ(adoptA->fileName(), adoptB->fileName());
 
   auto add = *make(Incoming{.type = Incoming::Kind::add, .site = "a.com"});
   EXPECT_EQ(add.fileName(), "add.chrome.work.1700000000250.json");
   auto later = add;
-  later.at = kNow.adding(0.001);
+  later.at = kRequestNow.adding(0.001);
   EXPECT_NE(later.fileName(), add.fileName());
   add.at = platform::Date(1.9999);  // cut toward zero
   EXPECT_EQ(add.fileName(), "add.chrome.work.1999.json");
 
   const auto open = *make(Incoming{.type = Incoming::Kind::open});
-  EXPECT_TRUE(open.isFresh(kNow.adding(600)));
-  EXPECT_FALSE(open.isFresh(kNow.adding(600.001)));
-  EXPECT_TRUE(open.isFresh(kNow.adding(-60)));
-  EXPECT_FALSE(open.isFresh(kNow.adding(-60.001)));
+  EXPECT_TRUE(open.isFresh(kRequestNow.adding(600)));
+  EXPECT_FALSE(open.isFresh(kRequestNow.adding(600.001)));
+  EXPECT_TRUE(open.isFresh(kRequestNow.adding(-60)));
+  EXPECT_FALSE(open.isFresh(kRequestNow.adding(-60.001)));
 }
 
 TEST(HostRequest, FileForm) {

@@ -15,7 +15,7 @@ using NativeMessage::Beat;
 using platform::Date;
 using Kind = PolicyDocument::AppRule::Kind;
 
-const MarvaneExtension kIDs;
+const MarvaneExtension kSessionIDs;
 using testing::kBerlin;
 const Date kStart = testing::kAfterSpringDay;
 
@@ -44,7 +44,7 @@ PolicyDocument policy() {
 // One connection: the files the host would read, the clock, and the session.
 class Connection {
  public:
-  explicit Connection(HostCaller caller = {LockedBrowser::chrome, kIDs.chromeID})
+  explicit Connection(HostCaller caller = {LockedBrowser::chrome, kSessionIDs.chromeID})
       : session(std::move(caller)) {
     doors->browsers["chrome"] = {false, "notAnswering", Date(1)};
     today = SitesToday{"2025-03-31",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lib/browsers/tests/managed_files_fixture.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

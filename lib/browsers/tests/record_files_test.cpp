@@ -12,6 +12,7 @@
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

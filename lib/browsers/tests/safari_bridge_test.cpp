@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "lib/browsers/tests/berlin_days.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

@@ -9,6 +9,7 @@
 #include "lib/browsers/local_day.hpp"
 #include "lib/browsers/site_usage.hpp"
 #include "lib/browsers/tests/berlin_days.hpp"
+#include "platform/json/json.hpp"
 
 namespace MacBrowsers {
 namespace {

@@ -16,9 +16,9 @@ using platform::Date;
 using testing::kBerlin;
 using Kind = PolicyDocument::AppRule::Kind;
 
-const Date kNow = testing::kAfterSpringDay;
+const Date kSiteUsageNow = testing::kAfterSpringDay;
 
-PolicyDocument policy() {
+PolicyDocument siteUsagePolicy() {
   PolicyDocument document;
   document.sites = {
       PolicyDocument::SiteRule("example.com", Kind::limit, 30),
@@ -59,21 +59,25 @@ TEST(SiteUsage, AdmitsOnlyLimitedSitesOfTodayOrYesterday) {
       {"an earlier rule governs", {"2025-03-31", "shadowed.com", 30}, std::nullopt},
       {"no rule", {"2025-03-31", "other.com", 30}, std::nullopt},
   };
-  const auto document = policy();
+  const auto document = siteUsagePolicy();
   for (const auto& c : cases) {
-    const auto record = SiteUsage::make(
-        c.report,
-        {.browser = "chrome", .profile = "work", .policy = &document, .now = kNow, .seq = 4},
-        kBerlin);
+    const auto record = SiteUsage::make(c.report,
+                                        {.browser = "chrome",
+                                         .profile = "work",
+                                         .policy = &document,
+                                         .now = kSiteUsageNow,
+                                         .seq = 4},
+                                        kBerlin);
     EXPECT_EQ(record ? std::optional(record->host) : std::nullopt, c.host) << c.name;
     if (record) {
       EXPECT_EQ(*record, (SiteUsage{"chrome", "work", *c.report.day, "example.com",
-                                    *c.report.seconds, kNow, 4}))
+                                    *c.report.seconds, kSiteUsageNow, 4}))
           << c.name;
     }
   }
   EXPECT_FALSE(SiteUsage::make({"2025-03-31", "example.com", 30},
-                               {.browser = "chrome", .profile = "work", .now = kNow}, kBerlin));
+                               {.browser = "chrome", .profile = "work", .now = kSiteUsageNow},
+                               kBerlin));
 }
 
 TEST(SiteUsage, NamesAndLedgerKeys) {

@@ -1,8 +1,8 @@
-#include "lib/browsers/browsers_board.hpp"
+#include "agent/core/browsers/browsers_board.hpp"
 
 #include <algorithm>
 
-#include "lib/browsers/board_row.hpp"
+#include "agent/core/browsers/board_row.hpp"
 
 namespace MacBrowsers {
 

@@ -1,4 +1,4 @@
-#include "lib/browsers/browser_asks.hpp"
+#include "agent/core/browsers/browser_asks.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // The row rule of the browsers page: one installed browser's mark, line and
 // buttons from its facts.
 
-#include "lib/browsers/browsers_board.hpp"
+#include "agent/core/browsers/browsers_board.hpp"
 
 namespace MacBrowsers {
 

@@ -1,4 +1,4 @@
-#include "lib/browsers/browsers_board.hpp"
+#include "agent/core/browsers/browsers_board.hpp"
 
 #include <gtest/gtest.h>
 

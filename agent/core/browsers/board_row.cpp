@@ -1,4 +1,4 @@
-#include "lib/browsers/board_row.hpp"
+#include "agent/core/browsers/board_row.hpp"
 
 #include <algorithm>
 #include <set>

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "lib/browsers/browsers_board.hpp"
+#include "agent/core/browsers/browsers_board.hpp"
 #include "platform/json/json_fwd.hpp"
 
 namespace MacBrowsers {

@@ -147,8 +147,7 @@ struct BrowsersBoard {
   };
 
   // The order of the rows.
-  static constexpr std::array<LockedBrowser, 4> order{LockedBrowser::chrome, LockedBrowser::brave,
-                                                      LockedBrowser::firefox, LockedBrowser::edge};
+  static constexpr const std::array<LockedBrowser, 4>& order = kShownOrder;
 
   MacHealth::MacEdition edition = MacHealth::MacEdition::direct;
   Protection protection{};
