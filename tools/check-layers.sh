@@ -74,4 +74,92 @@ function allowed(fg, fr, ig, ir) {
   }
 }
 END { exit bad }
-' && echo "layers: every include is allowed"
+' && echo "layers: every include is allowed" || status=1
+
+# ---- The kit and the screens: what their components draw with -----------------------------------
+# In agent/kit/** and agent/screens/** (their tests/ folders apart):
+#   - no include of ICU (<unicode/...>), Pango, GTK, GDK, Cairo or X11 headers: platform/text and
+#     the interface layer's back ends wrap them;
+#   - outside the token room (agent/kit/design/tokens), no font face and no colour written out:
+#     no string naming a face of the kit ("Nunito-Black", "Fredoka", "DM Sans"), no font made from
+#     a string literal (Font::custom("...")), and no colour made from literal numbers
+#     (Color(0.2, 0.3, 0.4), Color::rgb(...), Color::hex(...), adaptiveColor(0x...), a hex literal
+#     of six or more digits, "#RRGGBB"). Components take the tokens.
+# Comments are not read. One line per finding; exit status 1 when there is any.
+kit_tokens=agent/kit/design/tokens/
+kit_files=()
+for d in agent/kit agent/screens; do
+  [[ -d $d ]] || continue
+  while IFS= read -r f; do kit_files+=("$f"); done < <(
+    find "$d" -name tests -prune -o -type f \( -name '*.cpp' -o -name '*.hpp' -o -name '*.h' \) -print |
+      sort)
+done
+if ((${#kit_files[@]})); then
+  awk -v tokens="$kit_tokens" '
+# The line without its comments (CODE, string and character literals left as empty quotes) and
+# its string literals (LIT[1..NLIT]). A block comment may run on over lines (IN_BLOCK).
+function scan(line,    i, n, c, next_c, prev, q, lit, out) {
+  out = ""; NLIT = 0; n = length(line); i = 1; prev = ""
+  while (i <= n) {
+    c = substr(line, i, 1); next_c = substr(line, i + 1, 1)
+    if (IN_BLOCK) {
+      if (c == "*" && next_c == "/") { IN_BLOCK = 0; i += 2 } else i++
+      continue
+    }
+    if (c == "/" && next_c == "/") break
+    if (c == "/" && next_c == "*") { IN_BLOCK = 1; i += 2; continue }
+    # A quote after a digit separates digits (1'\''000), it opens no literal.
+    if (c == "\"" || (c == "'\''" && prev !~ /[0-9A-Fa-f]/)) {
+      q = c; lit = ""; i++
+      while (i <= n) {
+        c = substr(line, i, 1)
+        if (c == "\\") { lit = lit c substr(line, i + 1, 1); i += 2; continue }
+        if (c == q) break
+        lit = lit c; i++
+      }
+      i++; out = out q q; prev = q
+      if (q == "\"") LIT[++NLIT] = lit
+      continue
+    }
+    out = out c; prev = c; i++
+  }
+  CODE = out
+}
+function report(what) {
+  printf "%s:%d: %s\n", FILENAME, FNR, what
+  bad = 1
+}
+FNR == 1 { IN_BLOCK = 0; OPEN_COLOR = 0; in_tokens = index(FILENAME, tokens) == 1 }
+{
+  if ($0 ~ /^[ \t]*#[ \t]*include[ \t]*</) {
+    header = $0; sub(/^[^<]*</, "", header); sub(/>.*/, "", header)
+    if (header ~ /^(unicode\/|X11\/|pango|gtk|gdk|cairo)/)
+      report("the kit and the screens may not include <" header ">: platform/text and the interface layer wrap it")
+  }
+  scan($0)
+  if (in_tokens) next
+  named_face = 0
+  for (k = 1; k <= NLIT; k++) {
+    if (LIT[k] ~ /^(Nunito|Fredoka|DM ?Sans)([- ]|$)/) {
+      report("the font face \"" LIT[k] "\" is written out: take it from the tokens (MVFace)")
+      named_face = 1
+    }
+    if (LIT[k] ~ /^#[0-9A-Fa-f]+$/ && (length(LIT[k]) == 4 || length(LIT[k]) == 7 || length(LIT[k]) == 9))
+      report("the colour \"" LIT[k] "\" is written out: take it from the tokens")
+  }
+  if (!named_face && CODE ~ /Font::custom[ \t]*\([ \t]*""/)
+    report("a font is made from a face name written out: take it from the tokens (mvFont)")
+  literal_number = "^[ \t]*[-+]?[.0-9]"
+  color_call = "Color(::(hex|rgb|rgba))?[ \t]*[({]"
+  if (CODE ~ (color_call "[ \t]*[-+]?[.0-9]") || (OPEN_COLOR && CODE ~ literal_number))
+    report("a colour is made from literal numbers: take it from the tokens")
+  else if (CODE ~ /0[xX][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]/)
+    report("a hex literal of a colour is written out: take it from the tokens")
+  # A call whose numbers start on the next line.
+  OPEN_COLOR = CODE ~ (color_call "[ \t]*$")
+}
+END { exit bad }
+' "${kit_files[@]}" && echo "kit: no drawing library included, faces and colours taken from the tokens" ||
+    status=1
+fi
+exit "${status:-0}"
