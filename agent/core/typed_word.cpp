@@ -129,21 +129,23 @@ TypedWordCheck TypedWord::check(std::string_view typed,
     return count;
   };
   const std::u32string t = normalized(typed);
-  if (t.empty()) return TypedWordCheck{0, total, 0, false, false};
+  if (t.empty()) return TypedWordCheck{.total = total};
   if (t == target || (altTarget && t == *altTarget)) {
-    return TypedWordCheck{total, total, 1.0, false, true};
+    return TypedWordCheck{.matched = total, .total = total, .fraction = 1.0, .done = true};
   }
   if (isPrefix(t, target))
-    return TypedWordCheck{covered(t.size()), total, ratio(t.size(), n), false, false};
+    return TypedWordCheck{
+        .matched = covered(t.size()), .total = total, .fraction = ratio(t.size(), n)};
   if (altTarget && isPrefix(t, *altTarget)) {
-    return TypedWordCheck{0, total, ratio(t.size(), altTarget->size()), false, false};
+    return TypedWordCheck{.total = total, .fraction = ratio(t.size(), altTarget->size())};
   }
-  if (!fallback) return TypedWordCheck{0, total, 0, true, false};
+  if (!fallback) return TypedWordCheck{.total = total, .wrong = true};
   const std::u32string u = normalized(*fallback);
   if (isPrefix(u, target))
-    return TypedWordCheck{covered(u.size()), total, ratio(u.size(), n), false, false};
-  if (altTarget && isPrefix(u, *altTarget)) return TypedWordCheck{0, total, 0, false, false};
-  return TypedWordCheck{0, total, 0, true, false};
+    return TypedWordCheck{
+        .matched = covered(u.size()), .total = total, .fraction = ratio(u.size(), n)};
+  if (altTarget && isPrefix(u, *altTarget)) return TypedWordCheck{.total = total};
+  return TypedWordCheck{.total = total, .wrong = true};
 }
 
 }  // namespace MarvaneCore

@@ -267,7 +267,9 @@ View View::frame(std::optional<double> w, std::optional<double> h, Alignment a) 
   return wrapWith<FixedFrameNode>(*this, w, h, a);
 }
 View View::frame(const FlexFrame& f) const { return wrapWith<FlexFrameNode>(*this, f); }
-View View::fixedSize(bool h, bool v) const { return wrapWith<FixedSizeNode>(*this, h, v); }
+View View::fixedSize(FixedAxes axes) const {
+  return wrapWith<FixedSizeNode>(*this, axes.horizontal, axes.vertical);
+}
 View View::layoutPriority(double p) const { return wrapWith<PriorityNode>(*this, p); }
 View View::zIndex(double z) const { return wrapWith<ZIndexNode>(*this, z); }
 View View::layoutValueErased(const void* key, std::shared_ptr<const void> v) const {

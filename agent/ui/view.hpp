@@ -140,6 +140,13 @@ struct ErasedValue {
   }
 };
 
+// The axes a fixedSize modifier fixes at the content's ideal size; both unless named:
+//   text.fixedSize({.horizontal = false})   // wraps across, takes its ideal height
+struct FixedAxes {
+  bool horizontal = true;
+  bool vertical = true;
+};
+
 struct FlexFrame {
   std::optional<double> minWidth{}, idealWidth{}, maxWidth{};
   std::optional<double> minHeight{}, idealHeight{}, maxHeight{};
@@ -215,7 +222,7 @@ class View {
   View frame(std::optional<double> width, std::optional<double> height,
              Alignment alignment = Alignment::center()) const;
   View frame(const FlexFrame& flex) const;
-  View fixedSize(bool horizontal = true, bool vertical = true) const;
+  View fixedSize(FixedAxes axes = {}) const;
   View layoutPriority(double priority) const;
   View offset(double x, double y) const;
   View zIndex(double z) const;

@@ -82,7 +82,7 @@ TEST(FrameLayout, TextWrapsToItsFrameAndFixedSizeRestoresItsIdealWidth) {
   Harness wrapped(T("aaaa bbbb").frame(40, std::nullopt), f.options({40, 100}));
   EXPECT_EQ(wrapped.get(Query::text("aaaa bbbb")).linesShown(),
             (std::vector<std::string>{"aaaa", "bbbb"}));
-  Harness fixed(T("aaaa bbbb").fixedSize(true, false).frame(40, std::nullopt),
+  Harness fixed(T("aaaa bbbb").fixedSize({.vertical = false}).frame(40, std::nullopt),
                 f.options({40, 100}));
   EXPECT_EQ(fixed.get(Query::text("aaaa bbbb")).frame(), Rect(-16, 40, 72, 20));
 }

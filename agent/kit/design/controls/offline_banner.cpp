@@ -26,7 +26,7 @@ ui::View MVOfflineBanner::body(ui::Context& ctx) const {
               ui::Text(text)
                   .font(mvFont(MVFace::nunitoExtraBold, 14, ui::TextStyle::subheadline))
                   .foregroundStyle(MVColor::text2)
-                  .fixedSize(false, true)
+                  .fixedSize({.horizontal = false})
                   .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
               ui::Button(ui::Text(retry),
                          [action] {

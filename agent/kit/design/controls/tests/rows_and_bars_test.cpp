@@ -179,8 +179,8 @@ TEST_F(RowsAndBarsTest, TooShortAColumnGivesWeightedChildrenNothing) {
 TEST_F(RowsAndBarsTest, AColumnReportsTheProposedOrTheFixedHeight) {
   ui::Harness fixedOnly = make(column({{"a", 30, 0}, {"b", 20, 0}}).frame(300, 400));
   EXPECT_EQ(fixedOnly.get(Query::testId("b")).frame(), Rect(0, 30, 300, 20));
-  ui::Harness unproposed =
-      make(ui::VStack({column({{"a", 30, 0}, {"w", 0, 2}, {"b", 20, 0}}).fixedSize(false, true)}));
+  ui::Harness unproposed = make(ui::VStack(
+      {column({{"a", 30, 0}, {"w", 0, 2}, {"b", 20, 0}}).fixedSize({.horizontal = false})}));
   EXPECT_EQ(unproposed.get(Query::testId("w")).frame().height, 0);
   EXPECT_EQ(unproposed.get(Query::testId("b")).frame().y, 30);
 }
