@@ -36,11 +36,11 @@ struct BundleExtras {
 };
 
 // Built and signed with a fresh key, then read back as the extension reads a bundle.
-inline std::shared_ptr<const MacFilterCore::RuleBundle> millionHostBundle(
+inline std::shared_ptr<const netext::rules::RuleBundle> millionHostBundle(
     const BundleExtras& extras) {
-  using MacFilterCore::RuleBundleWriter;
+  using netext::rules::RuleBundleWriter;
   RuleBundleWriter writer(1, 0,
-                          MacFilterCore::SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
+                          netext::rules::SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
   writer.exactHosts.reserve(kListedHosts / 2);
   writer.suffixHosts.reserve(kListedHosts / 2);
   for (std::size_t i = 0; i < kListedHosts; ++i) {
@@ -55,7 +55,7 @@ inline std::shared_ptr<const MacFilterCore::RuleBundle> millionHostBundle(
   const auto bytes = writer.build(keys.privateKey);
   const std::vector<platform::Bytes> publicKeys = {
       platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-  return MacFilterCore::RuleBundle::read(bytes, publicKeys);
+  return netext::rules::RuleBundle::read(bytes, publicKeys);
 }
 
 }  // namespace bench

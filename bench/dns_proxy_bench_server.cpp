@@ -133,8 +133,8 @@ std::string queryFile(std::size_t count, const std::function<std::string(std::si
 void writeNames(const fs::path& dir, std::size_t hosts, std::size_t queries,
                 const std::optional<fs::path>& keyFile) {
   fs::create_directories(dir);
-  MacFilterCore::RuleBundleWriter writer(
-      1, 0, MacFilterCore::SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
+  netext::rules::RuleBundleWriter writer(
+      1, 0, netext::rules::SipHash24{0x0123456789abcdefULL, 0xfedcba9876543210ULL});
   writer.suffixHosts.reserve(hosts);
   std::string list;
   for (std::size_t i = 0; i < hosts; ++i) {
@@ -337,7 +337,7 @@ class UpstreamStub {
           if (error) return;
           session->data.insert(session->data.end(), session->buffer.begin(),
                                session->buffer.begin() + static_cast<std::ptrdiff_t>(length));
-          while (const auto query = MacFilterCore::DNSFraming::take(session->data)) {
+          while (const auto query = netext::wire::DNSFraming::take(session->data)) {
             const auto size = stubAnswer(query->data(), query->size(), session->answer.data() + 2,
                                          session->answer.size() - 2);
             if (size == 0) continue;
@@ -362,27 +362,29 @@ class UpstreamStub {
 
 // The owner of the enforced state, reduced to what the DNS proxy asks of it: one fixed snapshot
 // of the rules, the address map in parts as the program keeps it, and blocks counted.
-class BenchAuthority final : public netext::ProviderAuthority {
+class BenchAuthority final : public netext::provider::ProviderAuthority {
  public:
-  explicit BenchAuthority(netext::ProviderSnapshot snapshot) : snapshot_(std::move(snapshot)) {}
+  explicit BenchAuthority(netext::provider::ProviderSnapshot snapshot)
+      : snapshot_(std::move(snapshot)) {}
 
-  netext::ProviderSnapshot providerSnapshot() override {
+  netext::provider::ProviderSnapshot providerSnapshot() override {
     std::lock_guard guard(lock_);
     return snapshot_;
   }
   // The snapshot never changes: each thread keeps its first one, as the program's threads keep
   // theirs while the state stands.
-  std::shared_ptr<const netext::ProviderSnapshot> keptSnapshot(
-      netext::SnapshotKeep& keep) override {
+  std::shared_ptr<const netext::provider::ProviderSnapshot> keptSnapshot(
+      netext::provider::SnapshotKeep& keep) override {
     if (!keep.snapshot)
-      keep.snapshot = std::make_shared<const netext::ProviderSnapshot>(providerSnapshot());
+      keep.snapshot =
+          std::make_shared<const netext::provider::ProviderSnapshot>(providerSnapshot());
     return keep.snapshot;
   }
-  void recordBlock(MacFilterCore::BlockReason, bool, std::optional<std::string_view>) override {
+  void recordBlock(netext::rules::BlockReason, bool, std::optional<std::string_view>) override {
     blocks_.fetch_add(1, std::memory_order_relaxed);
   }
   void withHostMap(std::string_view address,
-                   const std::function<void(MacFilterCore::HostMap&)>& work) override {
+                   const std::function<void(netext::rules::HostMap&)>& work) override {
     hostMap_.with(address, work);
   }
   void dnsProxyStarted() override {}
@@ -395,27 +397,27 @@ class BenchAuthority final : public netext::ProviderAuthority {
 
  private:
   std::mutex lock_;
-  const netext::ProviderSnapshot snapshot_;
-  netext::HostMapParts hostMap_{kHostMapCapacity};
+  const netext::provider::ProviderSnapshot snapshot_;
+  netext::service::HostMapParts hostMap_{kHostMapCapacity};
   std::atomic<std::uint64_t> blocks_{0};
 };
 
 // Family checks find nothing and ask nobody.
-class NoFamilyChecks final : public netext::FamilyService {
+class NoFamilyChecks final : public netext::provider::FamilyService {
  public:
-  std::optional<MacFilterCore::FamilyAnswer> knownAnswer(std::string_view) override {
+  std::optional<netext::family::FamilyAnswer> knownAnswer(std::string_view) override {
     return std::nullopt;
   }
   void check(std::string, Completion done) override { done(std::nullopt); }
   bool isUnavailable() override { return false; }
 };
 
-std::shared_ptr<const MacFilterCore::RuleBundle> loadBundle(const fs::path& dir) {
+std::shared_ptr<const netext::rules::RuleBundle> loadBundle(const fs::path& dir) {
   platform::fs::ReadRequirements requirements;
   requirements.maxSize = std::size_t{1} << 30;
   auto bytes = platform::fs::readFile(dir / kBundleFile, requirements);
   const std::vector<platform::Bytes> keys = {platform::fs::readFile(dir / kPublicKeyFile)};
-  return MacFilterCore::RuleBundle::read(std::move(bytes), keys);
+  return netext::rules::RuleBundle::read(std::move(bytes), keys);
 }
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.
@@ -446,7 +448,6 @@ struct Options {
   int timeoutSeconds = 120;
 };
 
-
 int runStub(const Options& options, const platform::StopSignals& signals) {
   UpstreamStub stub(options.stubPort != 0 ? options.stubPort : options.port, options.threads);
   std::cout << "stub " << stub.port() << std::endl;
@@ -459,10 +460,10 @@ int serve(const Options& options, const platform::StopSignals& signals, Clock::t
   if (!options.upstreamPort) stub.emplace(options.stubPort, options.threads);
   const std::uint16_t upstreamPort = options.upstreamPort ? *options.upstreamPort : stub->port();
 
-  MacFilterCore::FilterRules rules(loadBundle(options.dir),
+  netext::rules::FilterRules rules(loadBundle(options.dir),
                                    {.adultBlockerOn = true, .safeSearchOn = true});
   rules.setMinute(600);
-  BenchAuthority authority(netext::ProviderSnapshot{std::move(rules), {}, true, false});
+  BenchAuthority authority(netext::provider::ProviderSnapshot{std::move(rules), {}, true, false});
 
   platform::SystemClock clock;
   platform::Logger logger(std::make_shared<platform::StderrSink>(), "in.corvella.marvane.mac.net",
@@ -470,23 +471,23 @@ int serve(const Options& options, const platform::StopSignals& signals, Clock::t
   // Safe DNS is off in the snapshot: the safe upstream is never asked, so it gets no network.
   platform::http::FakeHttpClient http;
   platform::net::FakePathMonitor monitor;
-  platform::SerialQueue safeQueue{std::string(netext::SafeDNSUpstream::queueLabel)};
-  netext::SafeDNSUpstream safeUpstream(http, monitor, safeQueue, clock, logger);
+  platform::SerialQueue safeQueue{std::string(netext::dns::SafeDNSUpstream::queueLabel)};
+  netext::dns::SafeDNSUpstream safeUpstream(http, monitor, safeQueue, clock, logger);
   NoFamilyChecks family;
   // The asking app matters only for blocks; by default it cannot be told (no browser), as a
   // fixed answer; --system-askers looks each one up through the kernel as the product does.
   platform::codesign::CodeIdentityReader identities{platform::codesign::TeamKeys{}};
-  netext::SystemAskerLookup systemAskers(identities);
-  netext::FixedAskerLookup fixedAskers;
-  netext::AskerLookup& askers =
-      options.systemAskers ? static_cast<netext::AskerLookup&>(systemAskers) : fixedAskers;
-  netext::DNSProxyProvider provider(authority, family, safeUpstream, clock, logger);
+  netext::dns::SystemAskerLookup systemAskers(identities);
+  netext::dns::FixedAskerLookup fixedAskers;
+  netext::dns::AskerLookup& askers =
+      options.systemAskers ? static_cast<netext::dns::AskerLookup&>(systemAskers) : fixedAskers;
+  netext::dns::DNSProxyProvider provider(authority, family, safeUpstream, clock, logger);
 
   platform::settings::DNSProxySettings settings;
   settings.listenPort = options.port;
   settings.upstreamAddress = "127.0.0.1";
   settings.upstreamPort = upstreamPort;
-  netext::DNSListener listener(provider, askers, settings);
+  netext::dns::DNSListener listener(provider, askers, settings);
   listener.start();
 
   const std::chrono::duration<double, std::milli> startup = Clock::now() - started;
@@ -508,8 +509,18 @@ int serve(const Options& options, const platform::StopSignals& signals, Clock::t
 
 // An A query for `name` with the given id, recursion desired.
 platform::Bytes probeQuery(const std::string& name, std::uint16_t id) {
-  platform::Bytes query = {static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id),
-                           0x01, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+  platform::Bytes query = {static_cast<std::uint8_t>(id >> 8),
+                           static_cast<std::uint8_t>(id),
+                           0x01,
+                           0,
+                           0,
+                           1,
+                           0,
+                           0,
+                           0,
+                           0,
+                           0,
+                           0};
   std::size_t start = 0;
   while (start < name.size()) {
     const auto dot = std::min(name.find('.', start), name.size());
@@ -525,8 +536,8 @@ platform::Bytes probeQuery(const std::string& name, std::uint16_t id) {
 }
 
 std::string rcodeName(unsigned code) {
-  static const std::array<const char*, 6> names = {"NOERROR", "FORMERR",  "SERVFAIL",
-                                                   "NXDOMAIN", "NOTIMP", "REFUSED"};
+  static const std::array<const char*, 6> names = {"NOERROR",  "FORMERR", "SERVFAIL",
+                                                   "NXDOMAIN", "NOTIMP",  "REFUSED"};
   return code < names.size() ? names[code] : "RCODE" + std::to_string(code);
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace MacFilterCore;
+using namespace netext;
 
 using bench::kListedHosts;
 using bench::listedHost;
@@ -42,8 +42,8 @@ std::vector<std::string> keywordRules() {
 }
 
 struct World {
-  std::shared_ptr<const RuleBundle> bundle;
-  std::unique_ptr<FilterRules> rules;
+  std::shared_ptr<const rules::RuleBundle> bundle;
+  std::unique_ptr<rules::FilterRules> rules;
   std::vector<std::string> keywordWords;
 
   World() {
@@ -55,14 +55,15 @@ struct World {
       sites.push_back("mine" + std::to_string(i) + ".example.net");
       allowed.push_back("fine" + std::to_string(i) + ".example.org");
     }
-    rules = std::make_unique<FilterRules>(
-        bundle, FilterRules::UserChoices{.adultBlockerOn = true,
-                                         .safeSearchOn = true,
-                                         .tiktok = true,
-                                         .yourSites = sites,
-                                         .yourAllowed = allowed,
-                                         .siteClosedAt = {{"closed.example.net", {600, 601}}},
-                                         .limitSites = {{"games.example.net", 30}}});
+    rules = std::make_unique<rules::FilterRules>(
+        bundle,
+        rules::FilterRules::UserChoices{.adultBlockerOn = true,
+                                        .safeSearchOn = true,
+                                        .tiktok = true,
+                                        .yourSites = sites,
+                                        .yourAllowed = allowed,
+                                        .siteClosedAt = {{"closed.example.net", {600, 601}}},
+                                        .limitSites = {{"games.example.net", 30}}});
   }
 };
 
@@ -72,12 +73,12 @@ const World& world() {
 }
 
 void runVerdicts(benchmark::State& state, std::vector<std::string> hosts,
-                 HostVerdict::Kind expected) {
+                 rules::HostVerdict::Kind expected) {
   hosts.resize(std::min(hosts.size(), static_cast<std::size_t>(state.range(0))));
-  const FilterRules snapshot = *world().rules;  // what a provider judges by
+  const rules::FilterRules snapshot = *world().rules;  // what a provider judges by
   std::size_t i = 0;
   for (auto _ : state) {
-    const HostVerdict verdict = snapshot.verdict(hosts[i++ % hosts.size()]);
+    const rules::HostVerdict verdict = snapshot.verdict(hosts[i++ % hosts.size()]);
     benchmark::DoNotOptimize(verdict);
   }
   if (snapshot.verdict(hosts.front()).kind() != expected) state.SkipWithError("wrong verdict");
@@ -89,7 +90,7 @@ void BM_VerdictHitExact(benchmark::State& state) {
   std::vector<std::string> hosts;
   for (std::size_t i = 0; i < kProbes; ++i)
     hosts.push_back(listedHost((i * 7919 * 2) % kListedHosts));
-  runVerdicts(state, hosts, HostVerdict::Kind::blocked);
+  runVerdicts(state, hosts, rules::HostVerdict::Kind::blocked);
 }
 BENCHMARK(BM_VerdictHitExact)->Arg(kProbes)->Arg(64);
 
@@ -99,7 +100,7 @@ void BM_VerdictHitParent(benchmark::State& state) {
   for (std::size_t i = 0; i < kProbes; ++i) {
     hosts.push_back("www." + listedHost(((i * 7919) * 2 + 1) % kListedHosts));
   }
-  runVerdicts(state, hosts, HostVerdict::Kind::blocked);
+  runVerdicts(state, hosts, rules::HostVerdict::Kind::blocked);
 }
 BENCHMARK(BM_VerdictHitParent)->Arg(kProbes)->Arg(64);
 
@@ -111,7 +112,7 @@ void BM_VerdictMissFourParents(benchmark::State& state) {
     hosts.push_back("img" + std::to_string(i % 10) + ".cdn.static.unlisted" + std::to_string(i) +
                     ".com");
   }
-  runVerdicts(state, hosts, HostVerdict::Kind::allow);
+  runVerdicts(state, hosts, rules::HostVerdict::Kind::allow);
 }
 BENCHMARK(BM_VerdictMissFourParents)->Arg(kProbes)->Arg(64);
 
@@ -127,7 +128,7 @@ BENCHMARK(BM_KeywordMissThreeLabels);
 void BM_IndexBundleHosts(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const BundleHostIndex index(world().bundle);
+    const rules::BundleHostIndex index(world().bundle);
     bytes = index.memoryBytes();
     benchmark::DoNotOptimize(index);
   }
@@ -137,9 +138,9 @@ BENCHMARK(BM_IndexBundleHosts)->Unit(benchmark::kMillisecond);
 
 // Taking a snapshot of the rules for one query: reference counts, never a copy of the bundle.
 void BM_RulesSnapshot(benchmark::State& state) {
-  const FilterRules& rules = *world().rules;
+  const rules::FilterRules& rules = *world().rules;
   for (auto _ : state) {
-    FilterRules snapshot = rules;
+    rules::FilterRules snapshot = rules;
     snapshot.setMinute(600);
     benchmark::DoNotOptimize(snapshot);
   }
@@ -153,13 +154,13 @@ std::vector<std::string> addressKeys(std::uint32_t count) {
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint8_t raw[4] = {10, static_cast<std::uint8_t>(i >> 16),
                                  static_cast<std::uint8_t>(i >> 8), static_cast<std::uint8_t>(i)};
-    keys.push_back(*HostMap::key(raw));
+    keys.push_back(*rules::HostMap::key(raw));
   }
   return keys;
 }
 
 void BM_HostMapLookup(benchmark::State& state) {
-  HostMap map(50'000);
+  rules::HostMap map(50'000);
   const platform::Date now(1'700'000'000);
   const auto keys = addressKeys(50'000);
   for (const auto& key : keys) map.learn(key, "host.example.com", 300, now);
@@ -169,7 +170,7 @@ void BM_HostMapLookup(benchmark::State& state) {
 BENCHMARK(BM_HostMapLookup);
 
 void BM_HostMapLearnWithEviction(benchmark::State& state) {
-  HostMap map(50'000);
+  rules::HostMap map(50'000);
   const platform::Date now(1'700'000'000);
   const auto keys = addressKeys(200'000);
   std::size_t i = 0;

@@ -15,24 +15,24 @@
 #include <vector>
 
 #include "bench/bench_bundle.hpp"
-#include "netext/verdict/app_network_rules.hpp"
-#include "netext/rules/filter_rules.hpp"
-#include "netext/verdict/flow_verdict.hpp"
-#include "netext/wire/tests/tls_wire.hpp"
 #include "netext/filter/fake_process_reader.hpp"
 #include "netext/filter/filter_data_provider.hpp"
 #include "netext/filter/simulated_flow_source.hpp"
 #include "netext/provider/provider_authority.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/verdict/app_network_rules.hpp"
+#include "netext/verdict/flow_verdict.hpp"
+#include "netext/wire/tests/tls_wire.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/log_sink.hpp"
 #include "platform/queue/manual_executor.hpp"
 
 namespace {
 
-using namespace MacFilterCore;
-using netext::FilterFlow;
-using netext::ProcessToken;
-using netext::RemoteEndpoint;
+using namespace netext;
+using netext::filter::FilterFlow;
+using netext::filter::ProcessToken;
+using netext::filter::RemoteEndpoint;
 
 using bench::listedHost;
 
@@ -43,11 +43,11 @@ constexpr std::size_t kProbes = 4096;
 
 // The family memory as the lookups keep it: a map behind a lock. Every name is known clean,
 // so no flow waits.
-class CleanFamily final : public netext::FamilyService {
+class CleanFamily final : public netext::provider::FamilyService {
  public:
-  std::optional<FamilyAnswer> knownAnswer(std::string_view) override {
+  std::optional<family::FamilyAnswer> knownAnswer(std::string_view) override {
     const std::lock_guard guard(mutex_);
-    return FamilyAnswer::clean;
+    return family::FamilyAnswer::clean;
   }
   void check(std::string, Completion done) override { done(std::nullopt); }
   bool isUnavailable() override { return false; }
@@ -58,19 +58,20 @@ class CleanFamily final : public netext::FamilyService {
 
 // The owner of the enforced state as the providers use it: one lock around the stored snapshot,
 // the address map and the block counts.
-class Authority final : public netext::ProviderAuthority {
+class Authority final : public netext::provider::ProviderAuthority {
  public:
-  explicit Authority(netext::ProviderSnapshot snapshot) : snapshot_(std::move(snapshot)) {}
+  explicit Authority(netext::provider::ProviderSnapshot snapshot)
+      : snapshot_(std::move(snapshot)) {}
 
-  netext::ProviderSnapshot providerSnapshot() override {
+  netext::provider::ProviderSnapshot providerSnapshot() override {
     const std::lock_guard guard(mutex_);
     return snapshot_;
   }
-  void recordBlock(BlockReason reason, bool, std::optional<std::string_view>) override {
+  void recordBlock(rules::BlockReason reason, bool, std::optional<std::string_view>) override {
     const std::lock_guard guard(mutex_);
     ++blocks_[static_cast<std::size_t>(reason)];
   }
-  void withHostMap(std::string_view, const std::function<void(HostMap&)>& work) override {
+  void withHostMap(std::string_view, const std::function<void(rules::HostMap&)>& work) override {
     const std::lock_guard guard(mutex_);
     work(hostMap_);
   }
@@ -82,9 +83,9 @@ class Authority final : public netext::ProviderAuthority {
 
  private:
   std::mutex mutex_;
-  netext::ProviderSnapshot snapshot_;
-  HostMap hostMap_{50'000};
-  std::array<std::uint64_t, blockReasonWords.size()> blocks_{};
+  netext::provider::ProviderSnapshot snapshot_;
+  rules::HostMap hostMap_{50'000};
+  std::array<std::uint64_t, rules::blockReasonWords.size()> blocks_{};
 };
 
 // A log nobody reads, as the system's log is below its configured level: it keeps nothing, so
@@ -97,8 +98,8 @@ class NoSink final : public platform::LogSink {
   }
 };
 
-FlowID idOf(std::size_t n) {
-  FlowID out;
+wire::FlowID idOf(std::size_t n) {
+  wire::FlowID out;
   for (int i = 0; i < 8; ++i) out.bytes[i] = static_cast<std::uint8_t>(n >> (8 * i));
   return out;
 }
@@ -107,8 +108,8 @@ ProcessToken appToken(std::size_t i) {
   return ProcessToken{static_cast<pid_t>(1000 + i % kApps), 501, 1};
 }
 
-AppNetworkRules appRules() {
-  AppNetworkRules apps;
+verdict::AppNetworkRules appRules() {
+  verdict::AppNetworkRules apps;
   apps.deniedSigningIDs = {"com.denied.app"};
   apps.ownSigningPrefix = "in.corvella.marvane";
   apps.ownTeamID = "OWNTEAM";
@@ -121,18 +122,18 @@ struct World {
   platform::ManualClock clock;
   platform::ManualExecutor queue{clock};
   platform::Logger logger{std::make_shared<NoSink>(), "in.corvella.marvane.mac.net", "filter"};
-  std::shared_ptr<const FlowVerdict> verdict = FlowVerdict::defaults();
+  std::shared_ptr<const verdict::FlowVerdict> verdict = verdict::FlowVerdict::defaults();
   std::unique_ptr<Authority> authority;
   CleanFamily family;
-  netext::FakeProcessReader reader;
-  netext::SigningIdentity identities{reader};
-  struct : netext::FilterHeartbeat {
+  netext::filter::FakeProcessReader reader;
+  netext::filter::SigningIdentity identities{reader};
+  struct : netext::filter::FilterHeartbeat {
     void filterStarted() override {}
     void filterStopping(long, std::function<void()> done) override { done(); }
   } heartbeat;
-  std::unique_ptr<netext::OpenConnections> connections;
-  netext::SimulatedFlowSource source;
-  std::shared_ptr<netext::FilterDataProvider> provider;
+  std::unique_ptr<netext::filter::OpenConnections> connections;
+  netext::filter::SimulatedFlowSource source;
+  std::shared_ptr<netext::filter::FilterDataProvider> provider;
 
   World() {
     std::vector<std::string> sites, allowed;
@@ -140,19 +141,19 @@ struct World {
       sites.push_back("mine" + std::to_string(i) + ".example.net");
       allowed.push_back("fine" + std::to_string(i) + ".example.org");
     }
-    FilterRules rules(
+    rules::FilterRules rules(
         bench::millionHostBundle({bench::numberedKeywords(1'000), 0}),
         {.adultBlockerOn = true, .safeSearchOn = true, .yourSites = sites, .yourAllowed = allowed});
     authority = std::make_unique<Authority>(
-        netext::ProviderSnapshot{std::move(rules), appRules(), true, false});
-    connections = std::make_unique<netext::OpenConnections>(*authority, family, queue, logger,
-                                                            verdict, kOpenFlows);
+        netext::provider::ProviderSnapshot{std::move(rules), appRules(), true, false});
+    connections = std::make_unique<netext::filter::OpenConnections>(*authority, family, queue,
+                                                                    logger, verdict, kOpenFlows);
     for (std::size_t i = 0; i < kApps; ++i) {
       reader.run(appToken(i), {"com.example.app" + std::to_string(i), "TEAM000001", false, {}});
     }
-    provider =
-        netext::FilterDataProvider::make({*authority, family, *connections, source, identities,
-                                          heartbeat, clock, queue, logger, verdict});
+    provider = netext::filter::FilterDataProvider::make({*authority, family, *connections, source,
+                                                         identities, heartbeat, clock, queue,
+                                                         logger, verdict});
     source.attach(provider);
 
     // A full table of open flows.
@@ -162,7 +163,7 @@ struct World {
     }
     // Addresses the DNS proxy has named.
     for (std::size_t i = 0; i < kProbes; ++i) {
-      authority->withHostMap(address(i), [&](HostMap& map) {
+      authority->withHostMap(address(i), [&](rules::HostMap& map) {
         map.learn(address(i), listedHost(i * 241), 600, clock.now());
       });
     }
@@ -185,7 +186,7 @@ struct World {
     FilterFlow flow;
     flow.id = idOf(n);
     flow.app = appToken(n);
-    flow.remote = RemoteEndpoint{IPAddress::parse(text).value(), port};
+    flow.remote = RemoteEndpoint{wire::IPAddress::parse(text).value(), port};
     return flow;
   }
 };
@@ -235,7 +236,7 @@ void BM_TLSStartVerdict(benchmark::State& state) {
   std::vector<platform::Bytes> hellos;
   for (std::size_t i = 0; i < kProbes; ++i) {
     flows.push_back(World::addressedFlow(2'000'000 + i, "10.8.0.1", 443));
-    hellos.push_back(MacFilterCore::testing::typicalClientHello(
+    hellos.push_back(wire::testing::typicalClientHello(
         i % 2 == 0 ? listedHost(i * 241) : "www.unlisted" + std::to_string(i) + ".org"));
   }
   std::size_t i = 0;

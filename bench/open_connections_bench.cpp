@@ -12,28 +12,28 @@
 #include <vector>
 
 #include "bench/bench_bundle.hpp"
-#include "netext/rules/filter_rules.hpp"
-#include "netext/verdict/flow_verdict.hpp"
-#include "netext/rules/host_set.hpp"
 #include "netext/filter/open_connections.hpp"
 #include "netext/provider/fake_provider_authority.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/rules/host_set.hpp"
+#include "netext/verdict/flow_verdict.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/log_sink.hpp"
 #include "platform/queue/manual_executor.hpp"
 
 namespace {
 
-using namespace MacFilterCore;
+using namespace netext;
 
 using bench::kListedHosts;
 using bench::listedHost;
 
-constexpr std::size_t kOpenFlows = netext::OpenConnections::Registry::defaultCapacity;
+constexpr std::size_t kOpenFlows = netext::filter::OpenConnections::Registry::defaultCapacity;
 
 // The family memory as the lookups keep it: a map behind a lock, asked once per name.
-class MemoryFamily final : public netext::FamilyService {
+class MemoryFamily final : public netext::provider::FamilyService {
  public:
-  std::optional<FamilyAnswer> knownAnswer(std::string_view host) override {
+  std::optional<family::FamilyAnswer> knownAnswer(std::string_view host) override {
     const std::lock_guard guard(mutex_);
     const auto found = answers_.find(host);
     if (found == answers_.end()) return std::nullopt;
@@ -42,16 +42,16 @@ class MemoryFamily final : public netext::FamilyService {
   void check(std::string, Completion done) override { done(std::nullopt); }
   bool isUnavailable() override { return false; }
 
-  void answer(std::string host, FamilyAnswer answer) { answers_[std::move(host)] = answer; }
+  void answer(std::string host, family::FamilyAnswer answer) { answers_[std::move(host)] = answer; }
 
  private:
   std::mutex mutex_;
-  HostMapOf<FamilyAnswer> answers_;
+  rules::HostMapOf<family::FamilyAnswer> answers_;
 };
 
-class NoCutter final : public netext::FlowCutter {
+class NoCutter final : public netext::filter::FlowCutter {
  public:
-  void drop(const netext::FlowHandle&) override {}
+  void drop(const netext::filter::FlowHandle&) override {}
 };
 
 // A log nobody reads, as the system's log is below its configured level: it keeps nothing, so
@@ -64,8 +64,8 @@ class NoSink final : public platform::LogSink {
   }
 };
 
-FlowID flowID(std::uint32_t n) {
-  FlowID id;
+wire::FlowID flowID(std::uint32_t n) {
+  wire::FlowID id;
   for (int i = 0; i < 4; ++i) id.bytes[i] = static_cast<std::uint8_t>(n >> (8 * i));
   return id;
 }
@@ -78,39 +78,40 @@ std::string unlistedHost(std::size_t i) {
 // Three flows in four came with a host; the fourth came with an address only and its name was
 // read from its start. One flow in `blockedEvery` goes to a listed host (0: none does); the
 // others go to `distinctHosts` unlisted hosts.
-OpenFlow openFlow(std::uint32_t n, std::size_t blockedEvery, std::size_t distinctHosts) {
+verdict::OpenFlow openFlow(std::uint32_t n, std::size_t blockedEvery, std::size_t distinctHosts) {
   const bool blocked = blockedEvery != 0 && n % blockedEvery == 0;
   std::string name =
       blocked ? listedHost((n * 7919u) % kListedHosts) : unlistedHost(n % distinctHosts);
-  FlowFacts facts;
+  verdict::FlowFacts facts;
   facts.signingID = n % 3 == 0 ? "com.google.Chrome" : "com.example.app";
   facts.teamID = "TEAM";
   facts.port = n % 5 == 0 ? 80 : 443;
   std::optional<std::string> learned;
   if (n % 4 == 3) {
-    const auto ip = IPAddress::v4(93, static_cast<std::uint8_t>(n >> 16),
-                                  static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n));
+    const auto ip =
+        wire::IPAddress::v4(93, static_cast<std::uint8_t>(n >> 16),
+                            static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n));
     facts.ip = ip;
-    facts.address = FlowFacts::addressKey(ip);
+    facts.address = verdict::FlowFacts::addressKey(ip);
     learned = std::move(name);
   } else {
     facts.host = std::move(name);
   }
-  return OpenFlow{std::move(facts), std::move(learned)};
+  return verdict::OpenFlow{std::move(facts), std::move(learned)};
 }
 
 struct World {
-  std::shared_ptr<const RuleBundle> bundle =
+  std::shared_ptr<const rules::RuleBundle> bundle =
       bench::millionHostBundle({bench::numberedKeywords(1'000), 2'000});
-  std::shared_ptr<const FlowVerdict> verdict = FlowVerdict::defaults();
+  std::shared_ptr<const verdict::FlowVerdict> verdict = verdict::FlowVerdict::defaults();
 
-  netext::ProviderSnapshot snapshot() const {
+  netext::provider::ProviderSnapshot snapshot() const {
     std::vector<std::string> sites, allowed;
     for (int i = 0; i < 200; ++i) {
       sites.push_back("mine" + std::to_string(i) + ".example.net");
       allowed.push_back("fine" + std::to_string(i) + ".example.org");
     }
-    FilterRules rules(
+    rules::FilterRules rules(
         bundle,
         {.adultBlockerOn = true,
          .safeSearchOn = true,
@@ -120,12 +121,12 @@ struct World {
          .siteClosedAt = std::map<std::string, std::set<int>>{{"closed.example.net", {600, 601}}},
          .limitSites = std::map<std::string, int>{{"games.example.net", 30}}});
     rules.setMinute(600);
-    AppNetworkRules apps;
+    verdict::AppNetworkRules apps;
     apps.deniedSigningIDs = {"com.denied.app"};
     apps.ownSigningPrefix = "in.corvella.marvane";
     apps.ownTeamID = "OWNTEAM";
     apps.minute = 600;
-    return netext::ProviderSnapshot{std::move(rules), std::move(apps), true, false};
+    return netext::provider::ProviderSnapshot{std::move(rules), std::move(apps), true, false};
   }
 };
 
@@ -139,23 +140,23 @@ struct Table {
   Table(std::size_t blockedEvery, std::size_t distinctHosts)
       : blockedEvery(blockedEvery), distinctHosts(distinctHosts) {
     for (std::size_t i = 0; i < distinctHosts; i += 10)
-      family.answer(unlistedHost(i), FamilyAnswer::clean);
+      family.answer(unlistedHost(i), family::FamilyAnswer::clean);
     for (std::uint32_t n = 0; n < kOpenFlows; ++n) open(n);
   }
 
   void open(std::uint32_t n) {
-    OpenFlow flow = openFlow(n, blockedEvery, distinctHosts);
-    netext::FlowHandle handle{provider, flowID(n), flow.facts};
+    verdict::OpenFlow flow = openFlow(n, blockedEvery, distinctHosts);
+    netext::filter::FlowHandle handle{provider, flowID(n), flow.facts};
     connections.opened(flowID(n), std::move(flow), std::move(handle));
   }
 
   std::size_t blockedEvery;
   std::size_t distinctHosts;
-  netext::FakeProviderAuthority authority{world().snapshot()};
+  netext::provider::FakeProviderAuthority authority{world().snapshot()};
   MemoryFamily family;
   platform::ManualClock clock;
   platform::ManualExecutor queue{clock};
-  netext::OpenConnections connections{
+  netext::filter::OpenConnections connections{
       authority, family, queue,
       platform::Logger(std::make_shared<NoSink>(), "in.corvella.marvane.mac.net", "filter"),
       world().verdict};

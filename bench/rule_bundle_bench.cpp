@@ -16,8 +16,8 @@
 
 namespace {
 
-using MacFilterCore::RuleBundle;
-using MacFilterCore::RuleBundleWriter;
+using netext::rules::RuleBundle;
+using netext::rules::RuleBundleWriter;
 
 struct Fixture {
   platform::Bytes file;
@@ -35,7 +35,7 @@ const Fixture& fixture(std::size_t hosts) {
   auto& slot = made[hosts];
   if (!slot) {
     const auto key = platform::crypto::ed25519::generateKeyPair();
-    RuleBundleWriter writer(1, 0, MacFilterCore::SipHash24{0x1234, 0x5678});
+    RuleBundleWriter writer(1, 0, netext::rules::SipHash24{0x1234, 0x5678});
     writer.suffixHosts.reserve(hosts);
     for (std::size_t i = 0; i < hosts; ++i) {
       (i % 4 == 0 ? writer.exactHosts : writer.suffixHosts).insert(hostName(i));
@@ -44,9 +44,8 @@ const Fixture& fixture(std::size_t hosts) {
     writer.safeSearch = {{"www.google.com", "forcesafesearch.google.com"},
                          {"www.bing.com", "strict.bing.com"}};
     for (std::uint8_t i = 1; i < 200; ++i) {
-      writer.blockedAddresses.push_back(
-          MacFilterCore::AddressRule::make(MacFilterCore::IPAddress::v4(i, 0, 0, 0), 16, {},
-                                           MacFilterCore::AddressReason::torRelay));
+      writer.blockedAddresses.push_back(netext::wire::AddressRule::make(
+          netext::wire::IPAddress::v4(i, 0, 0, 0), 16, {}, netext::wire::AddressReason::torRelay));
     }
     slot = std::make_unique<Fixture>(
         Fixture{writer.build(key.privateKey),
@@ -135,7 +134,7 @@ BENCHMARK(BM_RuleBundleFourSections);
 void BM_RuleBundleBlockedAddress(benchmark::State& state) {
   const Fixture& made = fixture(1'000'000);
   const auto bundle = RuleBundle::read(made.file, made.keys);
-  const auto address = MacFilterCore::IPAddress::v4(77, 0, 3, 4);
+  const auto address = netext::wire::IPAddress::v4(77, 0, 3, 4);
   for (auto _ : state) benchmark::DoNotOptimize(bundle->blockedAddress(address, 443));
 }
 BENCHMARK(BM_RuleBundleBlockedAddress);

@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace MacFilterCore;
+using namespace netext;
 
 platform::Bytes fromHex(std::string_view hex) {
   platform::Bytes out;
@@ -83,53 +83,53 @@ const platform::Bytes& httpsAnswer() {
 
 void ClientHelloParse(benchmark::State& state) {
   const platform::ByteView bytes = clientHello();
-  for (auto _ : state) benchmark::DoNotOptimize(ClientHello::parse(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(wire::ClientHello::parse(bytes));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(ClientHelloParse);
 
 void ConnectionStartTLS(benchmark::State& state) {
   const platform::ByteView bytes = clientHello();
-  for (auto _ : state) benchmark::DoNotOptimize(ConnectionStart::read(bytes, 443));
+  for (auto _ : state) benchmark::DoNotOptimize(wire::ConnectionStart::read(bytes, 443));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(ConnectionStartTLS);
 
 void HTTPHeadParse(benchmark::State& state) {
   const platform::ByteView bytes(reinterpret_cast<const std::uint8_t*>(kHead.data()), kHead.size());
-  for (auto _ : state) benchmark::DoNotOptimize(HTTPRequestHost::parse(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(wire::HTTPRequestHost::parse(bytes));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(HTTPHeadParse);
 
 void DNSQueryParse(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DNSMessage::parse(dnsQuery()));
+  for (auto _ : state) benchmark::DoNotOptimize(wire::DNSMessage::parse(dnsQuery()));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DNSQueryParse);
 
 void DNSAnswerParse(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DNSMessage::parse(dnsAnswer()));
+  for (auto _ : state) benchmark::DoNotOptimize(wire::DNSMessage::parse(dnsAnswer()));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DNSAnswerParse);
 
 void DNSAnswerEncode(benchmark::State& state) {
-  const DNSMessage answer = *DNSMessage::parse(dnsAnswer());
+  const wire::DNSMessage answer = *wire::DNSMessage::parse(dnsAnswer());
   for (auto _ : state) benchmark::DoNotOptimize(answer.encoded());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DNSAnswerEncode);
 
 void DNSAnswerWithoutECH(benchmark::State& state) {
-  const DNSMessage answer = *DNSMessage::parse(httpsAnswer());
+  const wire::DNSMessage answer = *wire::DNSMessage::parse(httpsAnswer());
   for (auto _ : state) benchmark::DoNotOptimize(answer.withoutECH());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(DNSAnswerWithoutECH);
 
 void DNSQueryNXDOMAIN(benchmark::State& state) {
-  const DNSMessage query = *DNSMessage::parse(dnsQuery());
+  const wire::DNSMessage query = *wire::DNSMessage::parse(dnsQuery());
   for (auto _ : state) benchmark::DoNotOptimize(query.nxdomain().encoded());
   state.SetItemsProcessed(state.iterations());
 }
@@ -139,7 +139,7 @@ void QUICInitialMatches(benchmark::State& state) {
   platform::Bytes datagram(1252, 0x5A);
   datagram[0] = 0xC3;
   datagram[4] = 1;
-  for (auto _ : state) benchmark::DoNotOptimize(QUICInitial::matches(datagram));
+  for (auto _ : state) benchmark::DoNotOptimize(wire::QUICInitial::matches(datagram));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(QUICInitialMatches);

@@ -10,8 +10,8 @@
 
 namespace {
 
-using MacFilterCore::AddressReason;
-using MacFilterCore::AddressRule;
+using netext::wire::AddressReason;
+using netext::wire::AddressRule;
 
 void require(bool condition) {
   if (!condition) std::abort();

@@ -11,7 +11,7 @@
 
 namespace {
 
-using MacFilterCore::ClientHello;
+using netext::wire::ClientHello;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::ByteView bytes(data, size);
   const auto result = ClientHello::parse(bytes);
   if (const auto* hello = std::get_if<ClientHello>(&result)) {
-    if (hello->serverName) check(MacFilterCore::HostName::isNormalised(*hello->serverName));
+    if (hello->serverName) check(netext::wire::HostName::isNormalised(*hello->serverName));
   }
   // Whatever a prefix decides (anything but needsMore), the whole decides the same.
   if (size > 1) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-using MacFilterCore::ConnectionStart;
+using netext::wire::ConnectionStart;
 
 void check(bool condition) {
   if (!condition) std::abort();

@@ -8,7 +8,7 @@
 
 namespace {
 
-using MacFilterCore::DNSFraming;
+using netext::wire::DNSFraming;
 
 void check(bool condition) {
   if (!condition) std::abort();

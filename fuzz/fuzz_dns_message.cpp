@@ -15,7 +15,7 @@
 
 namespace {
 
-using MacFilterCore::DNSMessage;
+using netext::wire::DNSMessage;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -25,8 +25,8 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto message = DNSMessage::parse(platform::ByteView(data, size));
-  MacFilterCore::DNSQueryView::NameText text;
-  if (const auto view = MacFilterCore::DNSQueryView::read(platform::ByteView(data, size), text)) {
+  netext::wire::DNSQueryView::NameText text;
+  if (const auto view = netext::wire::DNSQueryView::read(platform::ByteView(data, size), text)) {
     check(message && message->questions.size() == 1 && view->name == message->questions[0].name);
     static std::array<std::uint8_t, 65536> out;
     const std::size_t length = view->writeNXDOMAIN(out);

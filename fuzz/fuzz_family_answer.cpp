@@ -14,8 +14,8 @@
 
 namespace {
 
-using MacFilterCore::FamilyCheck;
-using MacFilterCore::FamilyMemory;
+using netext::family::FamilyCheck;
+using netext::family::FamilyMemory;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -26,7 +26,7 @@ void check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const platform::ByteView bytes(data, size);
   const platform::settings::FamilySettings settings;
-  for (const auto resolver : MacFilterCore::allFamilyResolvers) {
+  for (const auto resolver : netext::family::allFamilyResolvers) {
     if (const auto reading = FamilyCheck::read(bytes, resolver, settings)) {
       check(std::isfinite(reading->ttl) && reading->ttl >= 0 && reading->ttl <= 4294967295.0);
       check(std::trunc(reading->ttl) == reading->ttl);

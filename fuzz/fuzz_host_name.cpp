@@ -15,15 +15,15 @@
 #include "netext/rules/filter_rules.hpp"
 #include "netext/rules/host_hashes.hpp"
 #include "netext/rules/host_keywords.hpp"
-#include "netext/wire/host_name.hpp"
 #include "netext/rules/proxied_host.hpp"
 #include "netext/rules/rule_bundle_writer.hpp"
+#include "netext/wire/host_name.hpp"
 #include "platform/crypto/ed25519.hpp"
 
 namespace {
 
-using MacFilterCore::HostKeywords;
-using MacFilterCore::HostName;
+using netext::rules::HostKeywords;
+using netext::wire::HostName;
 using Anchor = HostKeywords::Anchor;
 
 void require(bool condition) {
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!HostName::isNormalised(text));
   }
 
-  const MacFilterCore::ProxiedHost proxied({".translate.example", ".cache.example"});
+  const netext::rules::ProxiedHost proxied({".translate.example", ".cache.example"});
   if (const auto carried = proxied.carried(host.value_or(std::string(text)))) {
     require(HostName::isNormalised(*carried));
   }
@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The whole verdict, with a bundle, the user's lists and the proxies, on any text; and the
   // verdict's indexed bundle lookups answer as the bundle's own.
   static const auto bundle = [] {
-    MacFilterCore::RuleBundleWriter writer(1, 0, MacFilterCore::SipHash24{3, 4});
+    netext::rules::RuleBundleWriter writer(1, 0, netext::rules::SipHash24{3, 4});
     writer.exactHosts = {"exact.example", "a.b"};
     writer.suffixHosts = {"adult.example", "xn--p1ai", "a"};
     writer.allowHosts = {"fine.adult.example", "b"};
@@ -163,13 +163,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto keys = platform::crypto::ed25519::generateKeyPair();
     const std::vector<platform::Bytes> publicKeys = {
         platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-    return MacFilterCore::RuleBundle::read(writer.build(keys.privateKey), publicKeys);
+    return netext::rules::RuleBundle::read(writer.build(keys.privateKey), publicKeys);
   }();
-  static const MacFilterCore::BundleHostIndex index(bundle);
+  static const netext::rules::BundleHostIndex index(bundle);
   static const auto verdicts = [] {
     platform::settings::FilterSettings settings;
     settings.proxySuffixes = {".translate.example", ".cache.example"};
-    return MacFilterCore::FilterRules(
+    return netext::rules::FilterRules(
         bundle,
         {.adultBlockerOn = true,
          .tiktok = true,
@@ -177,13 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          .yourAllowed = {"fine.example"},
          .siteClosedAt = {{"closed.example", {0}}},
          .limitSites = {{"limited.example", 5}}},
-        std::make_shared<const MacFilterCore::FilterConfig>(settings));
+        std::make_shared<const netext::rules::FilterConfig>(settings));
   }();
   const auto verdict = verdicts.verdict(text);
-  if (!host) require(verdict == MacFilterCore::HostVerdict::allow());
+  if (!host) require(verdict == netext::rules::HostVerdict::allow());
   if (host) {
-    const MacFilterCore::SuffixHashes hashes(bundle->hasher(), *host);
-    for (const auto section : MacFilterCore::RuleBundle::allSections) {
+    const netext::rules::SuffixHashes hashes(bundle->hasher(), *host);
+    for (const auto section : netext::rules::RuleBundle::allSections) {
       require(index.holds(section, hashes) == bundle->contains(*host, section));
     }
   }

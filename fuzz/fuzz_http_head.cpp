@@ -11,7 +11,7 @@
 
 namespace {
 
-using MacFilterCore::HTTPRequestHost;
+using netext::wire::HTTPRequestHost;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::ByteView bytes(data, size);
   const auto result = HTTPRequestHost::parse(bytes);
   if (const auto* host = std::get_if<std::optional<std::string>>(&result); host && *host) {
-    check(MacFilterCore::HostName::isNormalised(**host));
+    check(netext::wire::HostName::isNormalised(**host));
     check((*host)->find_first_not_of("0123456789.") != std::string::npos);
   }
   if (size > HTTPRequestHost::maxHead) {

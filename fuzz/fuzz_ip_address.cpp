@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "netext/rules/host_map.hpp"
-#include "netext/wire/ip_address.hpp"
 #include "netext/rules/safe_resolver.hpp"
+#include "netext/wire/ip_address.hpp"
 
 namespace {
 
-using MacFilterCore::HostMap;
-using MacFilterCore::IPAddress;
-using MacFilterCore::SafeResolvers;
+using netext::rules::HostMap;
+using netext::rules::SafeResolvers;
+using netext::wire::IPAddress;
 
 void require(bool condition) {
   if (!condition) std::abort();

@@ -8,7 +8,7 @@
 
 namespace {
 
-using MacFilterCore::QUICInitial;
+using netext::wire::QUICInitial;
 
 void check(bool condition) {
   if (!condition) std::abort();

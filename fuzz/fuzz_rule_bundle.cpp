@@ -13,8 +13,8 @@
 
 namespace {
 
-using MacFilterCore::IPAddress;
-using MacFilterCore::RuleBundle;
+using netext::rules::RuleBundle;
+using netext::wire::IPAddress;
 
 struct HarnessKey {
   platform::crypto::ed25519::KeyPair pair = platform::crypto::ed25519::generateKeyPair();

@@ -246,26 +246,26 @@ std::unique_ptr<platform::net::PathMonitor> makeMonitor(const platform::Logger& 
 }
 
 // What the content filter tells the heartbeat sender of its start and stop.
-class FilterHeartbeatLink final : public netext::FilterHeartbeat {
+class FilterHeartbeatLink final : public netext::filter::FilterHeartbeat {
  public:
-  explicit FilterHeartbeatLink(netext::HeartbeatSender& sender) : sender_(sender) {}
+  explicit FilterHeartbeatLink(netext::service::HeartbeatSender& sender) : sender_(sender) {}
   void filterStarted() override { sender_.changed(); }
   void filterStopping(long reason, std::function<void()> done) override {
     sender_.filterStopping(reason, std::move(done));
   }
 
  private:
-  netext::HeartbeatSender& sender_;
+  netext::service::HeartbeatSender& sender_;
 };
 
 // The content filter on the machine's connections: the provider and the kernel source that
 // feeds it, made and started together.
 struct ContentFilter {
-  netext::SealedProcessReader processes;
-  netext::SigningIdentity identities{processes};
+  netext::filter::SealedProcessReader processes;
+  netext::filter::SigningIdentity identities{processes};
   platform::tools::SpawnToolRunner tools;
-  netext::NfqueueFlowSource source;
-  std::shared_ptr<netext::FilterDataProvider> provider;
+  netext::filter::NfqueueFlowSource source;
+  std::shared_ptr<netext::filter::FilterDataProvider> provider;
 
   ContentFilter(platform::codesign::CodeIdentityReader& codes, const platform::Clock& clock,
                 const platform::Logger& log)
@@ -281,8 +281,9 @@ class Extension {
         paths_(options.root),
         identities_(options.teamKeys),
         self_(readSelf(identities_)),
-        subsystem_(self_.identity ? self_.identity->identifier
-                                  : std::string(netext::Authority::defaultBundleIdentifier)),
+        subsystem_(self_.identity
+                       ? self_.identity->identifier
+                       : std::string(netext::service::Authority::defaultBundleIdentifier)),
         filterLog_(sink, subsystem_, "filter"),
         authorityLog_(sink, subsystem_, "authority"),
         dnsLog_(sink, subsystem_, "dns"),
@@ -294,15 +295,15 @@ class Extension {
         family_(familyHttp_, *monitor_, familyQueue_, *clock_, filterLog_, paths_.extensionFolder(),
                 [this](const std::string& host) { adult(host); }),
         authority_(
-            netext::Authority::Dependencies{
+            netext::service::Authority::Dependencies{
                 files_, clock_, authorityLog_, summary_, notifier_,
-                netext::LayerProbes{[this] { return safeUpstream_.isFailing(); },
-                                    [this] { return family_.isUnavailable(); }}},
+                netext::service::LayerProbes{[this] { return safeUpstream_.isFailing(); },
+                                             [this] { return family_.isUnavailable(); }}},
             authoritySettings(options)),
-        open_(std::make_unique<netext::OpenConnections>(authority_, family_, cutQueue_, filterLog_,
-                                                        MacFilterCore::FlowVerdict::defaults())),
+        open_(std::make_unique<netext::filter::OpenConnections>(
+            authority_, family_, cutQueue_, filterLog_, netext::verdict::FlowVerdict::defaults())),
         heartbeat_(heartbeatQueue_, heartbeatHttp_, *monitor_, notifier_, authority_, *clock_,
-                   authorityLog_, netext::HeartbeatSender::Settings{paths_}),
+                   authorityLog_, netext::service::HeartbeatSender::Settings{paths_}),
         heartbeatLink_(heartbeat_),
         filterHeartbeat_(heartbeat_),
         timeKeeper_(
@@ -374,21 +375,21 @@ class Extension {
     notifier_.stop();
   }
 
-  netext::Authority::Settings authoritySettings(const Options& options) const {
-    netext::Authority::Settings settings;
+  netext::service::Authority::Settings authoritySettings(const Options& options) const {
+    netext::service::Authority::Settings settings;
     settings.bundleIdentifier = subsystem_;
     if (self_.identity) {
       settings.bundleVersion = self_.identity->version;
       settings.teamID = self_.identity->team;
     }
-    settings.ruleKeys = MacFilterCore::RuleKeys::pinned(netext::shippedRulesSettings());
+    settings.ruleKeys = netext::rules::RuleKeys::pinned(netext::rules::shippedRulesSettings());
     settings.baseline = readBaseline(options.baseline, authorityLog_);
     settings.signingKeys = MacPolicy::SigningKeys::pinned();
     return settings;
   }
 
   void startService() {
-    const bool listening = netext::startListening(
+    const bool listening = netext::service::startListening(
         authority_, {self_.serviceName, paths_,
                      [this](const std::string& name, const std::string& requirement,
                             platform::xpc::AcceptHandler accept) {
@@ -409,9 +410,10 @@ class Extension {
       return;
     }
     auto filter = std::make_unique<ContentFilter>(identities_, *clock_, filterLog_);
-    filter->provider = netext::FilterDataProvider::make(netext::FilterDataProvider::Dependencies{
-        authority_, family_, *open_, filter->source, filter->identities, filterHeartbeat_, *clock_,
-        filterTimers_, filterLog_, MacFilterCore::FlowVerdict::defaults()});
+    filter->provider =
+        netext::filter::FilterDataProvider::make(netext::filter::FilterDataProvider::Dependencies{
+            authority_, family_, *open_, filter->source, filter->identities, filterHeartbeat_,
+            *clock_, filterTimers_, filterLog_, netext::verdict::FlowVerdict::defaults()});
     filter->source.attach(filter->provider);
     if (const auto error = filter->source.start()) {
       filterLog_.error("content filter off: %{public}s", {logPublic(*error)});
@@ -436,48 +438,48 @@ class Extension {
   const platform::Logger dnsLog_;
 
   platform::fs::SystemFileSystemCalls calls_;
-  netext::EnforcedFiles files_;
+  netext::service::EnforcedFiles files_;
   platform::SerialQueue summaryQueue_{"in.corvella.marvane.summary"};
-  netext::BlockSummary summary_;
+  netext::service::BlockSummary summary_;
   platform::notify::FolderNotifier notifier_;
   std::unique_ptr<platform::net::PathMonitor> monitor_;
 
-  platform::http::CurlHttpClient safeHttp_{netext::SafeDNSUpstream::clientOptions()};
-  platform::SerialQueue safeQueue_{std::string(netext::SafeDNSUpstream::queueLabel)};
-  netext::SafeDNSUpstream safeUpstream_;
-  platform::http::CurlHttpClient familyHttp_{netext::FamilyLookups::clientOptions()};
-  platform::SerialQueue familyQueue_{std::string(netext::FamilyLookups::queueLabel)};
-  netext::FamilyLookups family_;
+  platform::http::CurlHttpClient safeHttp_{netext::dns::SafeDNSUpstream::clientOptions()};
+  platform::SerialQueue safeQueue_{std::string(netext::dns::SafeDNSUpstream::queueLabel)};
+  netext::dns::SafeDNSUpstream safeUpstream_;
+  platform::http::CurlHttpClient familyHttp_{netext::dns::FamilyLookups::clientOptions()};
+  platform::SerialQueue familyQueue_{std::string(netext::dns::FamilyLookups::queueLabel)};
+  netext::dns::FamilyLookups family_;
 
-  netext::Authority authority_;
-  platform::SerialQueue cutQueue_{std::string(netext::OpenConnections::queueLabel)};
-  std::unique_ptr<netext::OpenConnections> open_;
-  std::atomic<netext::OpenConnections*> openLive_{nullptr};
+  netext::service::Authority authority_;
+  platform::SerialQueue cutQueue_{std::string(netext::filter::OpenConnections::queueLabel)};
+  std::unique_ptr<netext::filter::OpenConnections> open_;
+  std::atomic<netext::filter::OpenConnections*> openLive_{nullptr};
 
-  platform::http::CurlHttpClient heartbeatHttp_{netext::HeartbeatSender::clientOptions()};
-  platform::SerialQueue heartbeatQueue_{std::string(netext::HeartbeatSender::queueLabel)};
-  netext::HeartbeatSender heartbeat_;
-  netext::HeartbeatSenderLink heartbeatLink_;
+  platform::http::CurlHttpClient heartbeatHttp_{netext::service::HeartbeatSender::clientOptions()};
+  platform::SerialQueue heartbeatQueue_{std::string(netext::service::HeartbeatSender::queueLabel)};
+  netext::service::HeartbeatSender heartbeat_;
+  netext::service::HeartbeatSenderLink heartbeatLink_;
   FilterHeartbeatLink filterHeartbeat_;
   platform::SerialQueue filterTimers_{"in.corvella.marvane.filter"};
   std::unique_ptr<ContentFilter> filter_;
 
   // Sleep, wake and shutdown come from the login manager. A power-off it starts is the system's
   // shutdown announcement, which the heartbeat watches observe by name.
-  netext::LoginManagerPowerNotices power_{
+  netext::service::LoginManagerPowerNotices power_{
       authorityLog_.withCategory("power"),
-      [this] { notifier_.post(netext::HeartbeatSender::shutdownInitiated); }};
-  netext::TimerfdClockSetNotices clockSet_;
-  platform::http::CurlHttpClient timeHttp_{netext::TimeKeeper::clientOptions()};
-  platform::SerialQueue timeQueue_{std::string(netext::TimeKeeper::queueLabel)};
-  netext::TimeKeeper timeKeeper_;
+      [this] { notifier_.post(netext::service::HeartbeatSender::shutdownInitiated); }};
+  netext::service::TimerfdClockSetNotices clockSet_;
+  platform::http::CurlHttpClient timeHttp_{netext::service::TimeKeeper::clientOptions()};
+  platform::SerialQueue timeQueue_{std::string(netext::service::TimeKeeper::queueLabel)};
+  netext::service::TimeKeeper timeKeeper_;
 
   platform::codesign::SealPeerVerifier peers_;
   platform::xpc::SocketTransport transport_;
 
-  netext::DNSProxyProvider provider_;
-  netext::SystemAskerLookup askers_;
-  netext::DNSListener listener_;
+  netext::dns::DNSProxyProvider provider_;
+  netext::dns::SystemAskerLookup askers_;
+  netext::dns::DNSListener listener_;
   bool stopped_ = false;
 };
 
@@ -486,7 +488,7 @@ int run(Options options, const platform::StopSignals& signals) {
   // Every socket the process opens from here on carries its own group, which the filter's
   // rules let pass; taken before any thread starts, so every thread has it.
   if (options.filter && ::geteuid() == 0 &&
-      ::setegid(netext::KernelQueueSettings{}.ownGroup) != 0) {
+      ::setegid(netext::filter::KernelQueueSettings{}.ownGroup) != 0) {
     std::cerr << kProgram << ": content filter off: cannot take its own group\n";
     options.filter = false;
   }

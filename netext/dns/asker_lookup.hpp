@@ -8,7 +8,7 @@
 
 #include "platform/net/socket_owner.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // Tells which app sent a query to the DNS listener, from the addresses of the socket it sent from
 // and of the listener's socket it sent to.
@@ -53,4 +53,4 @@ class FixedAskerLookup final : public AskerLookup {
   std::atomic<int> asked_{0};
 };
 
-}  // namespace netext
+}  // namespace netext::dns

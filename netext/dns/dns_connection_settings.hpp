@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace netext {
+namespace netext::dns {
 
 // How the DNS listener bounds its TCP clients, so that clients which connect and stay silent, or
 // send and never read, cannot hold the extension's descriptors or memory. The defaults are the
@@ -34,4 +34,4 @@ struct DNSConnectionSettings {
   double tcpWriteTimeoutSeconds = 10;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -15,7 +15,7 @@
 #include "netext/provider/provider_authority.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 class UDPUpstreamPool;
 
@@ -51,7 +51,7 @@ struct DNSFlowEnvironment {
   std::shared_ptr<UDPUpstreamPool> upstreamUDP = nullptr;
   // The snapshot the loop's queries are judged by, kept while it holds (ProviderAuthority::
   // keptSnapshot); touched on the loop only.
-  std::shared_ptr<SnapshotKeep> snapshots = std::make_shared<SnapshotKeep>();
+  std::shared_ptr<provider::SnapshotKeep> snapshots = std::make_shared<provider::SnapshotKeep>();
   // Where the upstream TCP exchanges of the loop's stream flows are made; without it, on the loop
   // itself. An exchange made on another loop completes there.
   std::shared_ptr<ExchangeLoops> tcpExchangeLoops = nullptr;
@@ -96,4 +96,4 @@ class DNSStreamFlow : public DNSFlow {
   virtual void awaiting(long replies) = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -21,7 +21,7 @@
 #include "netext/dns/tcp_client_rules.hpp"
 #include "netext/dns/udp_upstream_pool.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
 using asio::ip::tcp;
@@ -680,33 +680,33 @@ void DNSListener::admit(Worker& worker, tcp::socket socket, const tcp::endpoint&
 // their own would each wake for every query. The upstream connections their forwarded queries
 // open are made on the other threads (the stream flow's environment's exchange loops).
 void DNSListener::accept(Worker& worker) {
-  worker.acceptor.async_accept(worker.io, [this, &worker](std::error_code error,
-                                                          tcp::socket socket) {
-    if (error == asio::error::operation_aborted) return;
-    if (error) {
-      if (!std::exchange(worker.acceptFailing, true)) {
-        logger_.error("DNS over TCP cannot accept: %{public}s",
-                      {platform::logPublic(error.message())});
-      }
-      worker.acceptRetry.expires_after(kAcceptRetry);
-      worker.acceptRetry.async_wait([this, &worker](std::error_code error) {
-        if (!error) accept(worker);
+  worker.acceptor.async_accept(
+      worker.io, [this, &worker](std::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (error) {
+          if (!std::exchange(worker.acceptFailing, true)) {
+            logger_.error("DNS over TCP cannot accept: %{public}s",
+                          {platform::logPublic(error.message())});
+          }
+          worker.acceptRetry.expires_after(kAcceptRetry);
+          worker.acceptRetry.async_wait([this, &worker](std::error_code error) {
+            if (!error) accept(worker);
+          });
+          return;
+        }
+        worker.acceptFailing = false;
+        // Replies go out as soon as they are written: each is a whole message its client waits for,
+        // and holding a small one back until the previous one is acknowledged only adds latency.
+        std::error_code delayError;
+        socket.set_option(tcp::no_delay(true), delayError);
+        std::error_code peerError;
+        const auto peer = socket.remote_endpoint(peerError);
+        const auto local = socket.local_endpoint(peerError);
+        if (!peerError && isLoopback(peer.address())) {
+          admit(worker, std::move(socket), peer, local);
+        }
+        accept(worker);
       });
-      return;
-    }
-    worker.acceptFailing = false;
-    // Replies go out as soon as they are written: each is a whole message its client waits for,
-    // and holding a small one back until the previous one is acknowledged only adds latency.
-    std::error_code delayError;
-    socket.set_option(tcp::no_delay(true), delayError);
-    std::error_code peerError;
-    const auto peer = socket.remote_endpoint(peerError);
-    const auto local = socket.local_endpoint(peerError);
-    if (!peerError && isLoopback(peer.address())) {
-      admit(worker, std::move(socket), peer, local);
-    }
-    accept(worker);
-  });
 }
 
-}  // namespace netext
+}  // namespace netext::dns

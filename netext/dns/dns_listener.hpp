@@ -20,7 +20,7 @@
 #include "platform/log/logger.hpp"
 #include "platform/settings/dns_proxy_settings.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // The DNS proxy on this machine: a DNS listener on a loopback address, over UDP and TCP on the
 // same port, that hands every datagram it receives to the provider's query pipeline as a query
@@ -125,4 +125,4 @@ class DNSListener {
   std::atomic<std::size_t> taking_{1};
 };
 
-}  // namespace netext
+}  // namespace netext::dns

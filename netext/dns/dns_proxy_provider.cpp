@@ -7,14 +7,14 @@
 #include "netext/wire/dns_query_view.hpp"
 #include "netext/wire/host_name.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
-using MacFilterCore::DNSAction;
-using MacFilterCore::DNSDecision;
-using MacFilterCore::DNSMessage;
-using MacFilterCore::DNSPolicy;
-using MacFilterCore::DNSUpstream;
+using verdict::DNSAction;
+using verdict::DNSDecision;
+using verdict::DNSPolicy;
+using verdict::DNSUpstream;
+using wire::DNSMessage;
 
 constexpr std::uint16_t kRcodeMask = 0x000F;
 constexpr std::uint16_t kRcodeRefused = 5;
@@ -27,9 +27,9 @@ bool isAddressQuestion(const DNSMessage& message) {
 
 }  // namespace
 
-DNSProxyProvider::DNSProxyProvider(ProviderAuthority& authority, FamilyService& family,
-                                   SafeDNSUpstream& safeUpstream, const platform::Clock& clock,
-                                   const platform::Logger& logger)
+DNSProxyProvider::DNSProxyProvider(provider::ProviderAuthority& authority,
+                                   provider::FamilyService& family, SafeDNSUpstream& safeUpstream,
+                                   const platform::Clock& clock, const platform::Logger& logger)
     : authority_(authority),
       family_(family),
       safeUpstream_(safeUpstream),
@@ -77,7 +77,7 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
   }
   const auto held =
       judged ? std::move(judged->snapshot) : authority_.keptSnapshot(*environment.snapshots);
-  const ProviderSnapshot& snapshot = *held;
+  const provider::ProviderSnapshot& snapshot = *held;
   // The name is judged once; the steps below reuse the verdict.
   const DNSDecision decision =
       judged ? DNSPolicy::decideOnVerdict(*query, snapshot.rules, std::move(judged->name),
@@ -98,17 +98,17 @@ void DNSProxyProvider::runQuery(platform::Bytes bytes, DNSQueryRoute route,
 }
 
 std::size_t DNSProxyProvider::answerRefused(platform::ByteView bytes, std::span<std::uint8_t> out,
-                                            SnapshotKeep& snapshots,
+                                            provider::SnapshotKeep& snapshots,
                                             const std::function<std::optional<std::string>()>& app,
                                             std::optional<Judged>* judged) {
-  MacFilterCore::DNSQueryView::NameText text;
-  const auto query = MacFilterCore::DNSQueryView::read(bytes, text);
+  wire::DNSQueryView::NameText text;
+  const auto query = wire::DNSQueryView::read(bytes, text);
   if (!query) return 0;
-  MacFilterCore::HostName::Buffer buffer;
-  const auto name = MacFilterCore::HostName::normalised(query->name, buffer);
+  wire::HostName::Buffer buffer;
+  const auto name = wire::HostName::normalised(query->name, buffer);
   if (!name) return 0;
   auto held = authority_.keptSnapshot(snapshots);
-  const ProviderSnapshot& snapshot = *held;
+  const provider::ProviderSnapshot& snapshot = *held;
   const auto verdict = snapshot.rules.verdict(*name);
   const auto handOn = [&] {
     if (judged) *judged = Judged{std::move(held), std::string(*name), verdict};
@@ -121,14 +121,14 @@ std::size_t DNSProxyProvider::answerRefused(platform::ByteView bytes, std::span<
   if (const auto reason = DNSPolicy::refusalReason(verdict)) {
     const bool address = query->type == DNSPolicy::typeA || query->type == DNSPolicy::typeAAAA;
     const auto asker = snapshot.tellsBlocks && address ? app() : std::nullopt;
-    authority_.recordBlock(*reason, address && MacFilterCore::BrowserIdentity::isBrowser(asker),
+    authority_.recordBlock(*reason, address && verdict::BrowserIdentity::isBrowser(asker),
                            address ? std::optional<std::string_view>(query->name) : std::nullopt);
   }
   return length;
 }
 
 void DNSProxyProvider::forward(DNSMessage query, const DNSDecision& decision, platform::Bytes bytes,
-                               const ProviderSnapshot& snapshot, DNSQueryRoute route,
+                               const provider::ProviderSnapshot& snapshot, DNSQueryRoute route,
                                const DNSFlowEnvironment& environment) {
   auto ticket = environment.limit->admit(route.client);
   if (!ticket) return route.reply(refused(query).encoded());
@@ -184,12 +184,12 @@ void DNSProxyProvider::answer(const DNSMessage& query,
 
 // The lesson is worked out before any lock is taken, and each address is learned under the lock
 // of its own part of the map only, which every listener thread takes for every answer.
-void DNSProxyProvider::teach(const MacFilterCore::DNSAddressLesson& lesson, platform::Date now) {
+void DNSProxyProvider::teach(const verdict::DNSAddressLesson& lesson, platform::Date now) {
   for (const auto& address : lesson.addresses) {
-    authority_.withHostMap(address.key, [&](MacFilterCore::HostMap& map) {
+    authority_.withHostMap(address.key, [&](rules::HostMap& map) {
       map.learn(address.key, lesson.host, address.ttl, now);
     });
   }
 }
 
-}  // namespace netext
+}  // namespace netext::dns

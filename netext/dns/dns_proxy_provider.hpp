@@ -16,7 +16,7 @@
 #include "platform/clock/clock.hpp"
 #include "platform/log/logger.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // One query as a relay hands it to the provider: how to reach the resolver the app asked, how to
 // reply, who asks, and under which client it counts.
@@ -41,7 +41,7 @@ struct DNSQueryRoute {
 // back, byte for byte unless the policy changed something.
 class DNSProxyProvider {
  public:
-  DNSProxyProvider(ProviderAuthority& authority, FamilyService& family,
+  DNSProxyProvider(provider::ProviderAuthority& authority, provider::FamilyService& family,
                    SafeDNSUpstream& safeUpstream, const platform::Clock& clock,
                    const platform::Logger& logger);
 
@@ -56,9 +56,9 @@ class DNSProxyProvider {
   // the question's normalised name and the rules' verdict on it. Handed to runQuery with the
   // same query, so that it is not judged twice.
   struct Judged {
-    std::shared_ptr<const ProviderSnapshot> snapshot;
+    std::shared_ptr<const provider::ProviderSnapshot> snapshot;
     std::string name;
-    MacFilterCore::HostVerdict verdict;
+    rules::HostVerdict verdict;
   };
 
   // The query pipeline, on the loop of the flow whose environment is given. `judged`, when
@@ -74,32 +74,31 @@ class DNSProxyProvider {
   // to what was found when the query could be read and judged. Judged by the snapshot kept in
   // `snapshots` (the calling loop's own).
   std::size_t answerRefused(platform::ByteView query, std::span<std::uint8_t> answer,
-                            SnapshotKeep& snapshots,
+                            provider::SnapshotKeep& snapshots,
                             const std::function<std::optional<std::string>()>& app,
                             std::optional<Judged>* judged = nullptr);
 
   // The refusal given instead of forwarding when too many queries are in flight: the query's id
   // and questions, RCODE 5.
-  static MacFilterCore::DNSMessage refused(const MacFilterCore::DNSMessage& query);
+  static wire::DNSMessage refused(const wire::DNSMessage& query);
 
   // The extension's log, for the listener that hands it flows.
   const platform::Logger& logger() const { return logger_; }
 
  private:
   // `decision` is decide's forward of the query, with the verdict it was made on.
-  void forward(MacFilterCore::DNSMessage query, const MacFilterCore::DNSDecision& decision,
-               platform::Bytes bytes, const ProviderSnapshot& snapshot, DNSQueryRoute route,
+  void forward(wire::DNSMessage query, const verdict::DNSDecision& decision, platform::Bytes bytes,
+               const provider::ProviderSnapshot& snapshot, DNSQueryRoute route,
                const DNSFlowEnvironment& environment);
-  void teach(const MacFilterCore::DNSAddressLesson& lesson, platform::Date now);
-  void answer(const MacFilterCore::DNSMessage& query,
-              const std::optional<std::string>& safeSearchFrom, platform::Bytes upstream,
-              const std::function<void(platform::Bytes)>& reply);
+  void teach(const verdict::DNSAddressLesson& lesson, platform::Date now);
+  void answer(const wire::DNSMessage& query, const std::optional<std::string>& safeSearchFrom,
+              platform::Bytes upstream, const std::function<void(platform::Bytes)>& reply);
 
-  ProviderAuthority& authority_;
-  FamilyService& family_;
+  provider::ProviderAuthority& authority_;
+  provider::FamilyService& family_;
   SafeDNSUpstream& safeUpstream_;
   const platform::Clock& clock_;
   const platform::Logger logger_;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

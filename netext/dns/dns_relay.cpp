@@ -4,7 +4,7 @@
 #include "netext/dns/udp_upstream_pool.hpp"
 #include "netext/dns/upstream_exchange.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 void DNSRelay::start() { read(); }
 
@@ -33,4 +33,4 @@ void DNSRelay::read() {
   });
 }
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -4,7 +4,7 @@
 
 #include "netext/dns/dns_flow.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 class DNSProxyProvider;
 
@@ -27,4 +27,4 @@ class DNSRelay : public std::enable_shared_from_this<DNSRelay> {
   const std::shared_ptr<DNSDatagramFlow> flow_;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

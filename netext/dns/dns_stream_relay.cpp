@@ -9,9 +9,9 @@
 #include "netext/dns/upstream_exchange.hpp"
 #include "netext/wire/dns_framing.hpp"
 
-namespace netext {
+namespace netext::dns {
 
-using MacFilterCore::DNSFraming;
+using wire::DNSFraming;
 
 namespace {
 // Room for an answer given at once: never longer than its query, and common queries are short.
@@ -90,4 +90,4 @@ void DNSStreamRelay::replied(platform::Bytes reply) {
   if (readClosed_ && asking_ == 0) flow_->closeWrite();
 }
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -4,7 +4,7 @@
 
 #include "netext/dns/dns_flow.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 class DNSProxyProvider;
 
@@ -36,4 +36,4 @@ class DNSStreamRelay : public std::enable_shared_from_this<DNSStreamRelay> {
   bool readClosed_ = false;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

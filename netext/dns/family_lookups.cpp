@@ -14,11 +14,11 @@
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 
-namespace netext {
+namespace netext::dns {
 
-using MacFilterCore::FamilyAnswer;
-using MacFilterCore::FamilyCheck;
-using MacFilterCore::FamilyResolver;
+using family::FamilyAnswer;
+using family::FamilyCheck;
+using family::FamilyResolver;
 using platform::Date;
 
 namespace {
@@ -228,7 +228,7 @@ void FamilyLookups::check(std::string host, Completion done) {
     } else {
       // A caller that joins a running check is answered by it.
       if (!state.waiters.add(std::move(done), host)) return;
-      OpenQuestion open{MacFilterCore::FamilyQuestion(now), ++state.questionsOpened};
+      OpenQuestion open{family::FamilyQuestion(now), ++state.questionsOpened};
       first = open.question.nextRoute(state.chain, now, false);
       number = open.number;
       state.questions.insert_or_assign(host, std::move(open));
@@ -239,8 +239,7 @@ void FamilyLookups::check(std::string host, Completion done) {
     return;
   }
   if (first) startRoute(host, *first);
-  schedule(MacFilterCore::FamilyQuestion::hedgeAfter,
-           [this, host, number] { hedge(host, number); });
+  schedule(family::FamilyQuestion::hedgeAfter, [this, host, number] { hedge(host, number); });
   schedule(FamilyCheck::timeout,
            [this, host, number] { finish(host, std::nullopt, 0, std::nullopt, 0, number); });
 }
@@ -258,7 +257,7 @@ void FamilyLookups::pathChanged(const platform::net::NetworkPath& path) {
 }
 
 void FamilyLookups::startRoute(const std::string& host, FamilyResolver route) {
-  if (!MacFilterCore::isLastResort(route)) {
+  if (!family::isLastResort(route)) {
     sendQuery(host, route, std::nullopt);
     return;
   }
@@ -289,7 +288,7 @@ void FamilyLookups::routeCompleted(const platform::http::Result& result, FamilyR
   if (const auto reading = FamilyCheck::read(result, route, settings_)) {
     const double seconds = clock_.continuousSeconds() - startedAt;
     logger_.debug("family route %{public}s answered %{public}s in %{public}ld ms",
-                  {platform::logPublic(MacFilterCore::name(route)),
+                  {platform::logPublic(family::name(route)),
                    platform::logPublic(platform::rawValue(reading->answer)),
                    platform::logPublic(static_cast<long>(seconds * 1000))});
     finish(host, reading->answer, reading->ttl, route, seconds);
@@ -307,8 +306,8 @@ void FamilyLookups::routeCompleted(const platform::http::Result& result, FamilyR
     }
   }
   logger_.notice("family route %{public}s failed; next: %{public}s",
-                 {platform::logPublic(MacFilterCore::name(route)),
-                  platform::logPublic(next ? MacFilterCore::name(*next) : "none")});
+                 {platform::logPublic(family::name(route)),
+                  platform::logPublic(next ? family::name(*next) : "none")});
   if (next) startRoute(host, *next);
 }
 
@@ -374,7 +373,7 @@ void FamilyLookups::save() {
     saving_ = false;
   }
   // Only the copy is taken under the lock; pruning, encoding and writing happen outside it.
-  MacFilterCore::FamilyMemory memory;
+  family::FamilyMemory memory;
   {
     std::lock_guard lock(stateMutex_);
     memory = state_.memory;
@@ -390,8 +389,7 @@ std::string FamilyLookups::familyID() {
   {
     std::lock_guard lock(stateMutex_);
     if (state_.familyID && state_.familyIDMadeAt) {
-      auto kept =
-          MacFilterCore::FamilyServerID::current(state_.familyID, state_.familyIDMadeAt, now);
+      auto kept = family::FamilyServerID::current(state_.familyID, state_.familyIDMadeAt, now);
       if (!kept.isNew) return kept.id;
     }
   }
@@ -408,7 +406,7 @@ std::string FamilyLookups::familyID() {
       // Without a date the id is replaced.
     }
   }
-  auto current = MacFilterCore::FamilyServerID::current(stored, madeAt, now);
+  auto current = family::FamilyServerID::current(stored, madeAt, now);
   // A new id is used even when it cannot be stored.
   if (current.isNew) writeOwnFile(idFileName, platform::toBytes(current.id));
 
@@ -422,7 +420,7 @@ void FamilyLookups::loadMemory() {
   // A missing, refused or undecodable file leaves the memory empty.
   const auto bytes = readOwnFile(memoryFileName, kMaxMemoryFileBytes);
   if (!bytes) return;
-  auto memory = MacFilterCore::FamilyMemory::decode(*bytes);
+  auto memory = family::FamilyMemory::decode(*bytes);
   if (!memory) return;
   std::lock_guard lock(stateMutex_);
   state_.memory = std::move(*memory);
@@ -494,4 +492,4 @@ bool FamilyLookups::writeOwnFile(std::string_view name, platform::ByteView bytes
   }
 }
 
-}  // namespace netext
+}  // namespace netext::dns

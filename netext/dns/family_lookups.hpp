@@ -33,7 +33,7 @@
 #include "platform/queue/executor.hpp"
 #include "platform/settings/family_settings.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // The extension's one service for family checks: is a host name an adult site? It asks the
 // family DNS-over-HTTPS resolvers (the backend's classify endpoint last), runs at most one
@@ -51,7 +51,7 @@ namespace netext {
 // the destructor closes, so none of them touches the service once it is gone. The destructor
 // ends the requests under way, answers every caller still waiting with nothing (on the queue)
 // and writes a save that was pending. It must not run on the queue or the HTTP client's thread.
-class FamilyLookups final : public FamilyService {
+class FamilyLookups final : public provider::FamilyService {
  public:
   // Called, without any lock of the service held, with a name just found adult, so that the
   // open connections to it are cut.
@@ -82,7 +82,7 @@ class FamilyLookups final : public FamilyService {
   FamilyLookups(const FamilyLookups&) = delete;
   FamilyLookups& operator=(const FamilyLookups&) = delete;
 
-  std::optional<MacFilterCore::FamilyAnswer> knownAnswer(std::string_view host) override;
+  std::optional<family::FamilyAnswer> knownAnswer(std::string_view host) override;
   void check(std::string host, Completion done) override;
   // Gathers the names and checks them in batches on the queue: one post per batch, not one per
   // name, whatever the number of threads warming. At most `maxWarming` names wait at once.
@@ -94,25 +94,25 @@ class FamilyLookups final : public FamilyService {
   // One name's open check, numbered so that the timers of an earlier check of the same name
   // leave it alone.
   struct OpenQuestion {
-    MacFilterCore::FamilyQuestion question;
+    family::FamilyQuestion question;
     std::uint64_t number = 0;
   };
 
   // Everything the service knows, behind the family-state lock.
   struct State {
-    MacFilterCore::FamilyCache cache;
-    MacFilterCore::FamilyWaiters<Completion> waiters;
+    family::FamilyCache cache;
+    family::FamilyWaiters<Completion> waiters;
     // The open check of each name; a name has one exactly while its check runs.
-    MacFilterCore::HostMapOf<OpenQuestion> questions;
-    MacFilterCore::FamilyResolverChain chain;
+    rules::HostMapOf<OpenQuestion> questions;
+    family::FamilyResolverChain chain;
     // The signature of the last network path seen.
     std::optional<std::string> network;
     // The client id for the classify endpoint and when it was made.
     std::optional<std::string> familyID;
     std::optional<platform::Date> familyIDMadeAt;
     bool offline = false;
-    MacFilterCore::FamilyMemory memory;
-    MacFilterCore::FamilyHealth health;
+    family::FamilyMemory memory;
+    family::FamilyHealth health;
     // How many checks have been opened; numbers the next one.
     std::uint64_t questionsOpened = 0;
   };
@@ -121,16 +121,16 @@ class FamilyLookups final : public FamilyService {
   struct Life;
 
   void pathChanged(const platform::net::NetworkPath& path);
-  void startRoute(const std::string& host, MacFilterCore::FamilyResolver route);
-  void sendQuery(const std::string& host, MacFilterCore::FamilyResolver route,
+  void startRoute(const std::string& host, family::FamilyResolver route);
+  void sendQuery(const std::string& host, family::FamilyResolver route,
                  std::optional<std::string> familyID);
-  void routeCompleted(const platform::http::Result& result, MacFilterCore::FamilyResolver route,
+  void routeCompleted(const platform::http::Result& result, family::FamilyResolver route,
                       double startedAt, const std::string& host);
   void hedge(const std::string& host, std::uint64_t question);
   // The outcome of a route (an answer) or of the time-out of check `question` (none). An
   // answer closes whichever check of the name is open; a time-out only its own.
-  void finish(const std::string& host, std::optional<MacFilterCore::FamilyAnswer> answer,
-              double ttl, std::optional<MacFilterCore::FamilyResolver> route, double seconds,
+  void finish(const std::string& host, std::optional<family::FamilyAnswer> answer, double ttl,
+              std::optional<family::FamilyResolver> route, double seconds,
               std::optional<std::uint64_t> question = std::nullopt);
   void scheduleSave();
   void save();
@@ -143,8 +143,7 @@ class FamilyLookups final : public FamilyService {
   void post(std::function<void()> work);
   void schedule(double delaySeconds, std::function<void()> work);
   // Calls the waiters, in order, on the queue.
-  void answerWaiters(std::vector<Completion> waiters,
-                     std::optional<MacFilterCore::FamilyAnswer> answer);
+  void answerWaiters(std::vector<Completion> waiters, std::optional<family::FamilyAnswer> answer);
 
   // Whether the folder may be read (and, with `create`, written): a real folder of ours
   // without access for group or others, made with mode 0700 when missing and `create` is set.
@@ -184,4 +183,4 @@ class FamilyLookups final : public FamilyService {
   platform::net::PathSubscription subscription_;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

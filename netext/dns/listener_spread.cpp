@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace netext {
+namespace netext::dns {
 
 ListenerSpread ListenerSpread::next(double rate, double perThread, std::size_t most) const {
   most = std::max<std::size_t>(most, 1);
@@ -18,4 +18,4 @@ ListenerSpread ListenerSpread::next(double rate, double perThread, std::size_t m
   return {wanted, 0};
 }
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace netext {
+namespace netext::dns {
 
 // How many of the listener's threads take UDP senders, following the rate queries come at: as
 // many as the rate needs at `perThread` queries a second each, at least one and at most all.
@@ -21,4 +21,4 @@ struct ListenerSpread {
   friend bool operator==(const ListenerSpread&, const ListenerSpread&) = default;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

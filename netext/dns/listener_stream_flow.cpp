@@ -4,7 +4,7 @@
 #include <asio/post.hpp>
 #include <utility>
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
 using asio::ip::tcp;
@@ -187,4 +187,4 @@ void ListenerStreamFlow::checkTime() {
   arm(*at);
 }
 
-}  // namespace netext
+}  // namespace netext::dns

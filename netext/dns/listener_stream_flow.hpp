@@ -16,7 +16,7 @@
 #include "netext/dns/query_limit.hpp"
 #include "netext/dns/tcp_client_rules.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // One TCP connection the DNS listener accepted, as a stream flow, with the bounds that keep a
 // client from holding it for nothing:
@@ -95,4 +95,4 @@ class ListenerStreamFlow final : public DNSStreamFlow,
   bool closed_ = false;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-namespace netext {
+namespace netext::dns {
 
 std::shared_ptr<LoopGate> LoopGate::make(asio::io_context& io) {
   return std::shared_ptr<LoopGate>(new LoopGate(io));
@@ -55,4 +55,4 @@ void LoopGate::close() {
   }
 }
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -10,7 +10,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // Brings answers that arrive on other threads (the safe upstream's) back onto the listener's
 // loop. The work waiting for such an answer is parked here, on the loop, and only a number goes
@@ -50,4 +50,4 @@ class LoopGate : public std::enable_shared_from_this<LoopGate> {
   std::map<std::uint64_t, Parked> parked_;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace netext {
+namespace netext::dns {
 
 std::shared_ptr<QueryLimit> QueryLimit::make(std::size_t total, std::size_t perClient) {
   return std::shared_ptr<QueryLimit>(new QueryLimit(total, perClient));
@@ -62,4 +62,4 @@ std::size_t QueryLimit::inFlight(const std::string& client) const {
   return found == stripe.inFlight.end() ? 0 : found->second;
 }
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -10,7 +10,7 @@
 
 #include "netext/rules/host_set.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // Bounds the queries waiting for an upstream answer, over all clients and per client, so that a
 // flood cannot open upstream sockets without end. The listener bounds its TCP connections with
@@ -36,7 +36,7 @@ class QueryLimit : public std::enable_shared_from_this<QueryLimit> {
   static constexpr std::size_t kStripes = 16;
   struct Stripe {
     mutable std::mutex mutex;
-    MacFilterCore::HostMapOf<std::size_t> inFlight;  // clients with a place, by name
+    rules::HostMapOf<std::size_t> inFlight;  // clients with a place, by name
   };
 
   QueryLimit(std::size_t total, std::size_t perClient) : total_(total), perClient_(perClient) {}
@@ -50,4 +50,4 @@ class QueryLimit : public std::enable_shared_from_this<QueryLimit> {
   mutable std::array<Stripe, kStripes> stripes_;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

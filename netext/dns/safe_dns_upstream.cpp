@@ -6,7 +6,7 @@
 #include "netext/wire/dns_message.hpp"
 #include "platform/text/internet_date.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
 using platform::http::Result;
@@ -17,7 +17,7 @@ std::optional<platform::Bytes> answerOf(const Result& result) {
   if (response == nullptr || response->status != 200 || response->body.empty()) {
     return std::nullopt;
   }
-  if (!MacFilterCore::DNSMessage::parse(response->body)) return std::nullopt;
+  if (!wire::DNSMessage::parse(response->body)) return std::nullopt;
   return response->body;
 }
 
@@ -35,12 +35,12 @@ SafeDNSUpstream::SafeDNSUpstream(platform::http::HttpClient& session,
                                  platform::net::PathMonitor& monitor, platform::Executor& queue,
                                  const platform::Clock& clock, const platform::Logger& logger,
                                  const platform::settings::FilterSettings& settings,
-                                 MacFilterCore::SafeResolver resolver)
+                                 rules::SafeResolver resolver)
     : session_(session),
       clock_(clock),
       logger_(logger.withCategory("dns")),
       resolver_(resolver),
-      endpoint_(MacFilterCore::SafeResolvers(settings).dohEndpoint(resolver)) {
+      endpoint_(rules::SafeResolvers(settings).dohEndpoint(resolver)) {
   subscription_ = monitor.subscribe(
       queue, [this](const platform::net::NetworkPath& path) { pathChanged(path); });
 }
@@ -117,7 +117,7 @@ void SafeDNSUpstream::pathChanged(const platform::net::NetworkPath& path) {
   rest_.networkChanged();
 }
 
-MacFilterCore::SafeDNSRest SafeDNSUpstream::rest() const {
+family::SafeDNSRest SafeDNSUpstream::rest() const {
   std::lock_guard lock(restMutex_);
   return rest_;
 }
@@ -138,4 +138,4 @@ std::string SafeDNSUpstream::signature(const platform::net::NetworkPath& path) {
   return text;
 }
 
-}  // namespace netext
+}  // namespace netext::dns

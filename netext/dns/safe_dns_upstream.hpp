@@ -22,7 +22,7 @@
 #include "platform/queue/executor.hpp"
 #include "platform/settings/filter_settings.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // Sends the queries that the DNS policy marks for safe DNS to a family-filtering resolver over
 // DNS-over-HTTPS. It never costs the user name resolution: every failed exchange hands the
@@ -55,7 +55,7 @@ class SafeDNSUpstream {
                   platform::Executor& queue, const platform::Clock& clock,
                   const platform::Logger& logger,
                   const platform::settings::FilterSettings& settings = {},
-                  MacFilterCore::SafeResolver resolver = MacFilterCore::SafeResolver::cloudflare);
+                  rules::SafeResolver resolver = rules::SafeResolver::cloudflare);
   ~SafeDNSUpstream();
   SafeDNSUpstream(const SafeDNSUpstream&) = delete;
   SafeDNSUpstream& operator=(const SafeDNSUpstream&) = delete;
@@ -67,10 +67,10 @@ class SafeDNSUpstream {
   void ask(platform::Bytes query, AnswerHandler answer, Fallback fallback);
 
   // A copy of the failure counter, taken under its lock.
-  MacFilterCore::SafeDNSRest rest() const;
+  family::SafeDNSRest rest() const;
   bool isFailing() const;
 
-  MacFilterCore::SafeResolver resolver() const noexcept { return resolver_; }
+  rules::SafeResolver resolver() const noexcept { return resolver_; }
   const std::string& endpoint() const noexcept { return endpoint_; }
 
   // A network path in the form changes are told by: the interface names joined by commas, a
@@ -85,11 +85,11 @@ class SafeDNSUpstream {
   platform::http::HttpClient& session_;
   const platform::Clock& clock_;
   const platform::Logger logger_;
-  const MacFilterCore::SafeResolver resolver_;
+  const rules::SafeResolver resolver_;
   const std::string endpoint_;
 
   mutable std::mutex restMutex_;
-  MacFilterCore::SafeDNSRest rest_;
+  family::SafeDNSRest rest_;
 
   std::mutex networkMutex_;
   std::optional<std::string> network_;
@@ -100,4 +100,4 @@ class SafeDNSUpstream {
   platform::net::PathSubscription subscription_;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

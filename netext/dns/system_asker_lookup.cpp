@@ -12,7 +12,7 @@
 #include "platform/clock/boot_clock.hpp"
 #include "platform/codesign/peer_process.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
 // What stat says of an executable file; another file, or this one changed, differs.
@@ -185,4 +185,4 @@ std::vector<pid_t> SystemAskerLookup::recentProcesses() {
   return {pids.begin(), pids.end()};
 }
 
-}  // namespace netext
+}  // namespace netext::dns

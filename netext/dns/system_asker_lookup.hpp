@@ -16,7 +16,7 @@
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/fs/owned_fd.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // Finds the asking app on this machine: the kernel's socket diagnostics give the socket the
 // query came from and its owner, /proc gives a process holding it, and the code identity of that
@@ -83,4 +83,4 @@ class SystemAskerLookup final : public AskerLookup {
   std::map<Key, std::shared_ptr<const Entry>> entries_;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

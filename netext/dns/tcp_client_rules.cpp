@@ -4,7 +4,7 @@
 
 #include "platform/clock/seconds.hpp"
 
-namespace netext {
+namespace netext::dns {
 std::size_t tcpConnectionCap(const DNSConnectionSettings& settings,
                              std::optional<std::size_t> descriptorLimit) {
   if (!descriptorLimit) return settings.maxTCPConnections;
@@ -23,4 +23,4 @@ std::optional<StreamActivity::TimePoint> closingTime(const StreamActivity& activ
   return activity.lastActivity + platform::steadyDuration(settings.tcpIdleTimeoutSeconds);
 }
 
-}  // namespace netext
+}  // namespace netext::dns

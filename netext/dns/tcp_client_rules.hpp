@@ -6,7 +6,7 @@
 
 #include "netext/dns/dns_connection_settings.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // The cap on TCP connections open at once under the process's descriptor limit: the setting's,
 // lowered so that the settings' reserve of descriptors stays free for everything else (the UDP
@@ -33,4 +33,4 @@ struct StreamActivity {
 std::optional<StreamActivity::TimePoint> closingTime(const StreamActivity& activity,
                                                      const DNSConnectionSettings& settings);
 
-}  // namespace netext
+}  // namespace netext::dns

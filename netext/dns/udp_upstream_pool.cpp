@@ -9,7 +9,7 @@
 #include "platform/crypto/crypto_error.hpp"
 #include "platform/crypto/random.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
 // Waiting queries are looked over this many times in one time-out.
@@ -230,4 +230,4 @@ void UDPUpstreamPool::expire() {
   if (waiting() > 0) armTimer();
 }
 
-}  // namespace netext
+}  // namespace netext::dns

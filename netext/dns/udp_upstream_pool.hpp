@@ -18,7 +18,7 @@
 #include "netext/dns/upstream_exchange.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // Sends the queries of one loop to one resolver over a few connected UDP sockets that stay open,
 // rather than a socket per query: a query costs one send and a share of one receive instead of
@@ -125,4 +125,4 @@ class UDPUpstreamPool : public std::enable_shared_from_this<UDPUpstreamPool> {
   std::size_t nextId_ = 256;
 };
 
-}  // namespace netext
+}  // namespace netext::dns

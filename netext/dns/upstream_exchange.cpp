@@ -16,11 +16,11 @@
 #include "netext/wire/dns_framing.hpp"
 #include "platform/clock/seconds.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
-using MacFilterCore::DNSFraming;
-using MacFilterCore::DNSMessage;
+using wire::DNSFraming;
+using wire::DNSMessage;
 
 // The largest datagram there is, and the most bytes one TCP read takes (a whole frame).
 constexpr std::size_t kMaxDatagram = 65536;
@@ -259,4 +259,4 @@ void exchangeOverTCP(asio::io_context& io, const asio::ip::tcp::endpoint& resolv
       });
 }
 
-}  // namespace netext
+}  // namespace netext::dns

@@ -11,7 +11,7 @@
 #include "netext/wire/dns_message.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::dns {
 
 // Tells an upstream's answer to the query that was sent from any other message arriving on the
 // same connection: the answer must have the query's id and its first question (name in any
@@ -55,4 +55,4 @@ void exchangeOverUDP(asio::io_context& io, const asio::ip::udp::endpoint& resolv
 void exchangeOverTCP(asio::io_context& io, const asio::ip::tcp::endpoint& resolver,
                      platform::Bytes query, double timeoutSeconds, ExchangeDone done);
 
-}  // namespace netext
+}  // namespace netext::dns

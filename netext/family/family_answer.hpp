@@ -8,7 +8,7 @@
 
 #include "platform/core/raw_values.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // What a family check found about a host name. No answer at all is an absent optional.
 enum class FamilyAnswer : std::uint8_t { adult, clean };
@@ -21,4 +21,4 @@ inline constexpr platform::RawValueTable<FamilyAnswer, 2> familyAnswerWords{{
 
 constexpr const auto& rawValueTable(FamilyAnswer) { return familyAnswerWords; }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

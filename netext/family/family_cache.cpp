@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace MacFilterCore {
+namespace netext::family {
 
 std::optional<FamilyAnswer> FamilyCache::answer(std::string_view host, platform::Date now) const {
   const auto it = entries_.find(host);
@@ -27,4 +27,4 @@ void FamilyCache::store(FamilyAnswer answer, std::string_view host, double ttl,
   entries_.emplace(order_.back(), entry);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -10,7 +10,7 @@
 #include "netext/rules/host_set.hpp"
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // Recent family answers per host name, each for its resolver's TTL clamped to 5 minutes ..
 // 6 hours. At most maxEntries names: past that the name stored first goes first, so a flood
@@ -38,9 +38,9 @@ class FamilyCache {
     platform::Date until;
   };
 
-  HostMapOf<Entry> entries_;
+  rules::HostMapOf<Entry> entries_;
   // Names in the order they were first stored.
   std::deque<std::string> order_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -6,7 +6,7 @@
 
 #include "netext/wire/dns_message.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 namespace {
 
@@ -18,10 +18,11 @@ constexpr std::uint16_t kRcodeNameError = 3;
 }  // namespace
 
 platform::Bytes FamilyCheck::query(std::string_view host) {
-  DNSMessage message;
+  wire::DNSMessage message;
   message.id = 0;
   message.flags = kRecursionDesired;
-  message.questions.push_back({std::string(host), rawValue(DNSMessage::RecordType::a), kClassIN});
+  message.questions.push_back(
+      {std::string(host), rawValue(wire::DNSMessage::RecordType::a), kClassIN});
   return message.encoded();
 }
 
@@ -41,20 +42,22 @@ platform::http::Request FamilyCheck::request(FamilyResolver resolver, std::strin
 std::optional<FamilyCheck::Reading> FamilyCheck::read(
     platform::ByteView body, FamilyResolver resolver,
     const platform::settings::FamilySettings& settings) {
-  const auto message = DNSMessage::parse(body);
+  const auto message = wire::DNSMessage::parse(body);
   if (!message) return std::nullopt;
 
   double ttl = emptyAnswerTTL;
   if (!message->answers.empty()) {
-    const auto smallest = std::min_element(
-        message->answers.begin(), message->answers.end(),
-        [](const DNSMessage::Record& a, const DNSMessage::Record& b) { return a.ttl < b.ttl; });
+    const auto smallest =
+        std::min_element(message->answers.begin(), message->answers.end(),
+                         [](const wire::DNSMessage::Record& a, const wire::DNSMessage::Record& b) {
+                           return a.ttl < b.ttl;
+                         });
     ttl = static_cast<double>(smallest->ttl);
   }
 
   for (const auto& record : message->answers) {
-    const bool isAddress = record.type == rawValue(DNSMessage::RecordType::a) ||
-                           record.type == rawValue(DNSMessage::RecordType::aaaa);
+    const bool isAddress = record.type == rawValue(wire::DNSMessage::RecordType::a) ||
+                           record.type == rawValue(wire::DNSMessage::RecordType::aaaa);
     if (isAddress && meansBlocked(resolver, record.data, settings)) {
       return Reading{FamilyAnswer::adult, ttl};
     }
@@ -74,4 +77,4 @@ std::optional<FamilyCheck::Reading> FamilyCheck::read(
   return read(response->body, resolver, settings);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -10,7 +10,7 @@
 #include "platform/http/http_result.hpp"
 #include "platform/settings/family_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // One family check on one route: the DNS-over-HTTPS request (RFC 8484, POST form) and the
 // reading of its answer. The classify endpoint speaks the same form.
@@ -48,4 +48,4 @@ struct FamilyCheck {
                                      const platform::settings::FamilySettings& settings);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -2,14 +2,15 @@
 
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
-bool FamilyGate::neverAsks(std::string_view host, const FilterConfig& config) {
+bool FamilyGate::neverAsks(std::string_view host, const rules::FilterConfig& config) {
   const auto& suffixes = config.familyNeverAskSuffixes;
-  for (std::optional<std::string_view> suffix = host; suffix; suffix = HostName::parent(*suffix)) {
+  for (std::optional<std::string_view> suffix = host; suffix;
+       suffix = wire::HostName::parent(*suffix)) {
     if (suffixes.find(*suffix) != suffixes.end()) return true;
   }
   return false;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

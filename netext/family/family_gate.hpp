@@ -4,7 +4,7 @@
 
 #include "netext/rules/filter_config.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // The names never sent to a family check: the system's own service, certificate-revocation and
 // captive-portal traffic must never wait behind one.
@@ -12,7 +12,7 @@ struct FamilyGate {
   // True when the host (normalised: lower case, no trailing dot) or one of its parent domains
   // is among the configured never-ask suffixes. Matches only at label boundaries.
   static bool neverAsks(std::string_view host,
-                        const FilterConfig& config = *FilterConfig::defaults());
+                        const rules::FilterConfig& config = *rules::FilterConfig::defaults());
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

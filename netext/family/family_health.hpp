@@ -4,7 +4,7 @@
 
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // Whether family checks are failing: unanswered checks for `grace` seconds without any answer
 // in between make family checking count as unavailable.
@@ -34,4 +34,4 @@ class FamilyHealth {
   std::optional<platform::Date> lastAnswer_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

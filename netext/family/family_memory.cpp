@@ -4,7 +4,7 @@
 
 #include "platform/json/json.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 using platform::json::Json;
 
@@ -92,4 +92,4 @@ void from_json(const Json& in, FamilyMemory& memory) {
   memory = std::move(read);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

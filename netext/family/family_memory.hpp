@@ -12,7 +12,7 @@
 #include "platform/core/date.hpp"
 #include "platform/json/json_fwd.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // The host names found adult, each remembered for 30 days from the last time it was found so,
 // across restarts: at most maxEntries names, the ones that would expire soonest giving way.
@@ -56,7 +56,7 @@ class FamilyMemory {
   void prune();
 
   // Name to the moment it stops being remembered.
-  HostMapOf<platform::Date> adult_;
+  rules::HostMapOf<platform::Date> adult_;
   // The same pairs ordered by expiry, earliest first (ties by name).
   std::set<std::pair<platform::Date, std::string>> byExpiry_;
 };
@@ -66,4 +66,4 @@ class FamilyMemory {
 void to_json(platform::json::Json& out, const FamilyMemory& memory);
 void from_json(const platform::json::Json& in, FamilyMemory& memory);
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -1,6 +1,6 @@
 #include "netext/family/family_question.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 std::optional<FamilyResolver> FamilyQuestion::nextRoute(const FamilyResolverChain& chain,
                                                         platform::Date now, bool hedging) {
@@ -30,4 +30,4 @@ bool FamilyQuestion::answer() {
   return true;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

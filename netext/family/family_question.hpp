@@ -6,7 +6,7 @@
 #include "netext/family/family_resolver_chain.hpp"
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // One host name's family check while it is open: the routes asked, the routes that failed,
 // and whether its outcome has been taken.
@@ -32,4 +32,4 @@ struct FamilyQuestion {
   bool answer();
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

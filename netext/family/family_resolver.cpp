@@ -4,7 +4,7 @@
 
 #include "netext/family/family_server_id.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 namespace {
 
@@ -63,4 +63,4 @@ bool meansBlocked(FamilyResolver resolver, platform::ByteView data,
   return false;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

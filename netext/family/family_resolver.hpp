@@ -13,7 +13,7 @@
 #include "platform/http/http_request.hpp"
 #include "platform/settings/family_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // The routes a family check can take, in the order they are preferred when none has been
 // measured: four family DNS-over-HTTPS resolvers, then the backend's classify endpoint as the
@@ -108,4 +108,4 @@ class FamilyResolverSet {
   std::uint8_t bits_ = 0;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -1,6 +1,6 @@
 #include "netext/family/family_resolver_chain.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 namespace {
 
@@ -51,4 +51,4 @@ void FamilyResolverChain::networkChanged() {
   averageSeconds_.fill(std::nullopt);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

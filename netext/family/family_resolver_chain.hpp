@@ -7,7 +7,7 @@
 #include "netext/family/family_resolver.hpp"
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // Which route a family check takes next: the fastest one that is not resting. A route rests
 // for `rest` seconds after a failure; its speed is a smoothed answer time.
@@ -50,4 +50,4 @@ class FamilyResolverChain {
   std::array<std::optional<double>, allFamilyResolvers.size()> averageSeconds_{};
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -5,7 +5,7 @@
 #include "platform/crypto/random.hpp"
 #include "platform/json/base64.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 namespace {
 
@@ -38,4 +38,4 @@ FamilyServerID::Current FamilyServerID::current(const std::optional<std::string>
   return {make(), true};
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -7,7 +7,7 @@
 
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // The client id the classify endpoint receives: random, unpadded base64url, replaced every
 // 30 days so that it cannot follow a machine for long.
@@ -34,4 +34,4 @@ struct FamilyServerID {
                          std::optional<platform::Date> madeAt, platform::Date now);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -7,7 +7,7 @@
 
 #include "netext/rules/host_set.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // Everybody waiting for the family answer about a host name, so that one check serves them
 // all. A name with a list has a check running.
@@ -38,7 +38,7 @@ class FamilyWaiters {
   bool isWaiting(std::string_view host) const { return waiting_.find(host) != waiting_.end(); }
 
  private:
-  HostMapOf<std::vector<Waiter>> waiting_;
+  rules::HostMapOf<std::vector<Waiter>> waiting_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

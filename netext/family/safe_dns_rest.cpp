@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstddef>
 
-namespace MacFilterCore {
+namespace netext::family {
 
 bool SafeDNSRest::mayAsk(platform::Date now) const noexcept {
   return !restUntil_ || now >= *restUntil_;
@@ -20,4 +20,4 @@ void SafeDNSRest::failed(platform::Date now) noexcept {
   if (restsTaken_ < INT_MAX) ++restsTaken_;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -5,7 +5,7 @@
 
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 // The failure counter of the safe DNS upstream: after three failed exchanges in a row the safe
 // resolver is left alone for a rest of 30 seconds, then 60, 120 and 300 seconds for every later
@@ -46,4 +46,4 @@ class SafeDNSRest {
   int restsTaken_ = 0;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::family

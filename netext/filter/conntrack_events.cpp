@@ -9,7 +9,7 @@
 #include <cstring>
 #include <system_error>
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 constexpr int kEventBufferBytes = 4 * 1024 * 1024;
@@ -59,4 +59,4 @@ std::vector<FlowKey> ConntrackEvents::drain() {
   return ended;
 }
 
-}  // namespace netext
+}  // namespace netext::filter

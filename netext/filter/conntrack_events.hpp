@@ -6,7 +6,7 @@
 
 struct nfct_handle;
 
-namespace netext {
+namespace netext::filter {
 
 // The connections the kernel stops tracking (closed, timed out, cut), as their original
 // direction's keys: how the source learns that a flow it let through has closed. Draining is
@@ -28,4 +28,4 @@ class ConntrackEvents {
   nfct_handle* handle_ = nullptr;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

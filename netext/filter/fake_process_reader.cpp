@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace netext {
+namespace netext::filter {
 
 void FakeProcessReader::run(const ProcessToken& token, SigningIdentity::Identity identity) {
   const std::lock_guard guard(mutex_);
@@ -35,4 +35,4 @@ ProcessIdentityReader::Reading FakeProcessReader::read(const ProcessToken& token
   return Reading{found->second.identity, found->second.stamp};
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -6,7 +6,7 @@
 
 #include "netext/filter/signing_identity.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // A stand-in reader for tests: the identities of the processes a test sets up, and a count of
 // the readings. A process it does not know cannot be seen. Thread-safe.
@@ -35,4 +35,4 @@ class FakeProcessReader final : public ProcessIdentityReader {
   int reads_ = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

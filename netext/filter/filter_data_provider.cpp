@@ -3,35 +3,35 @@
 #include <stdexcept>
 #include <utility>
 
+#include "netext/family/family_gate.hpp"
+#include "netext/filter/socket_flow_facts.hpp"
+#include "netext/rules/host_map.hpp"
 #include "netext/verdict/browser_identity.hpp"
+#include "netext/verdict/shared_work.hpp"
 #include "netext/wire/connection_start.hpp"
 #include "netext/wire/dns_message.hpp"
-#include "netext/family/family_gate.hpp"
-#include "netext/rules/host_map.hpp"
 #include "netext/wire/host_name.hpp"
 #include "netext/wire/quic_initial.hpp"
-#include "netext/verdict/shared_work.hpp"
-#include "netext/filter/socket_flow_facts.hpp"
 
-namespace netext {
+namespace netext::filter {
 
-using MacFilterCore::BlockReason;
-using MacFilterCore::BrowserIdentity;
-using MacFilterCore::ClientHello;
-using MacFilterCore::ConnectionStart;
-using MacFilterCore::DNSMessage;
-using MacFilterCore::FamilyAnswer;
-using MacFilterCore::FilterRules;
-using MacFilterCore::FlowDecision;
-using MacFilterCore::FlowFacts;
-using MacFilterCore::FlowID;
-using MacFilterCore::FlowVerdict;
-using MacFilterCore::HostName;
-using MacFilterCore::HostVerdict;
-using MacFilterCore::OpenFlow;
-using MacFilterCore::PeekBuffers;
+using family::FamilyAnswer;
 using platform::logPrivate;
 using platform::logPublic;
+using rules::BlockReason;
+using rules::FilterRules;
+using rules::HostVerdict;
+using verdict::BrowserIdentity;
+using verdict::FlowDecision;
+using verdict::FlowFacts;
+using verdict::FlowVerdict;
+using verdict::OpenFlow;
+using wire::ClientHello;
+using wire::ConnectionStart;
+using wire::DNSMessage;
+using wire::FlowID;
+using wire::HostName;
+using wire::PeekBuffers;
 
 namespace {
 
@@ -91,7 +91,7 @@ struct FilterDataProvider::PausedNewFlow {
   std::string name;
   // The flow is to be read once allowed.
   bool reads = false;
-  ProviderAuthority* authority = nullptr;
+  provider::ProviderAuthority* authority = nullptr;
   platform::Logger logger;
 };
 
@@ -102,7 +102,7 @@ struct FilterDataProvider::PausedDataFlow {
   bool fromBrowser = false;
   std::string name;
   std::string kind;
-  ProviderAuthority* authority = nullptr;
+  provider::ProviderAuthority* authority = nullptr;
   platform::Logger logger;
 };
 
@@ -175,11 +175,11 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
   FlowFacts facts = flowFacts(flow);
   if (!facts.host && facts.address) {
     const platform::Date now = parts_.clock.now();
-    parts_.authority.withHostMap(*facts.address, [&](MacFilterCore::HostMap& map) {
+    parts_.authority.withHostMap(*facts.address, [&](rules::HostMap& map) {
       facts.mappedHost = map.host(*facts.address, now);
     });
   }
-  const ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
+  const provider::ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
   const FlowVerdict::Judged judged =
       parts_.verdict->decideWithVerdict(facts, snapshot.rules, snapshot.apps, snapshot.peek);
   const FlowDecision& decision = judged.decision;
@@ -216,7 +216,7 @@ NewFlowVerdict FilterDataProvider::handleNewFlow(const FilterFlow& flow) {
 }
 
 NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, FlowFacts facts,
-                                                  const ProviderSnapshot& snapshot,
+                                                  const provider::ProviderSnapshot& snapshot,
                                                   const std::optional<HostVerdict>& hostVerdict) {
   const FilterRules& rules = snapshot.rules;
   const auto& apps = snapshot.apps;
@@ -225,7 +225,7 @@ NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, FlowFa
       facts.host ? HostName::normalised(*facts.host, buffer) : std::nullopt;
 
   // Shared work is let through even for an app that may not use the network; it is counted.
-  if (MacFilterCore::SharedWork::applies(facts) && FlowVerdict::appReason(facts, rules, apps)) {
+  if (verdict::SharedWork::applies(facts) && FlowVerdict::appReason(facts, rules, apps)) {
     parts_.authority.countInSummary(sharedForBlockedApp);
   }
   if (facts.port == dnsPort) {
@@ -354,7 +354,7 @@ DataVerdict FilterDataProvider::peekDatagram(const FilterFlow& flow, platform::B
     if (const auto message = DNSMessage::parse(bytes)) warmUpQuestion(*message);
     return DataVerdict::allow();
   }
-  if (MacFilterCore::QUICInitial::matches(bytes)) {
+  if (wire::QUICInitial::matches(bytes)) {
     const FlowFacts facts = flowFacts(flow);
     parts_.authority.recordBlock(BlockReason::quic, false, std::nullopt);
     logger_.info("blocked QUIC on another port app=%{public}s port=%{public}ld",
@@ -365,7 +365,7 @@ DataVerdict FilterDataProvider::peekDatagram(const FilterFlow& flow, platform::B
 }
 
 DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging& judging) {
-  const ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
+  const provider::ProviderSnapshot snapshot = parts_.authority.providerSnapshot();
   const FilterRules& rules = snapshot.rules;
   const FlowVerdict& verdict = *parts_.verdict;
   const auto& name = judging.name;
@@ -501,8 +501,7 @@ std::size_t FilterDataProvider::peekBuffers() const {
 void FilterDataProvider::warmUp(std::string_view name, const FilterRules& rules) {
   if (!rules.adultBlockerOn()) return;
   const auto& config = rules.config();
-  if (config.familyResolverHosts.contains(name) ||
-      MacFilterCore::FamilyGate::neverAsks(name, config)) {
+  if (config.familyResolverHosts.contains(name) || family::FamilyGate::neverAsks(name, config)) {
     return;
   }
   if (rules.verdict(name) != HostVerdict::allow()) return;
@@ -519,4 +518,4 @@ void FilterDataProvider::warmUpQuestion(const DNSMessage& message) {
   warmUp(*name, parts_.authority.providerSnapshot().rules);
 }
 
-}  // namespace netext
+}  // namespace netext::filter

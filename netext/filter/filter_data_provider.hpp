@@ -7,24 +7,24 @@
 #include <string>
 #include <string_view>
 
-#include "netext/wire/client_hello.hpp"
-#include "netext/wire/dns_message.hpp"
-#include "netext/rules/filter_rules.hpp"
-#include "netext/verdict/flow_facts.hpp"
-#include "netext/verdict/flow_verdict.hpp"
-#include "netext/wire/peek_buffers.hpp"
-#include "netext/provider/family_service.hpp"
 #include "netext/filter/filter_heartbeat.hpp"
 #include "netext/filter/flow_handle.hpp"
 #include "netext/filter/flow_source.hpp"
 #include "netext/filter/open_connections.hpp"
 #include "netext/filter/signing_identity.hpp"
+#include "netext/provider/family_service.hpp"
 #include "netext/provider/provider_authority.hpp"
+#include "netext/rules/filter_rules.hpp"
+#include "netext/verdict/flow_facts.hpp"
+#include "netext/verdict/flow_verdict.hpp"
+#include "netext/wire/client_hello.hpp"
+#include "netext/wire/dns_message.hpp"
+#include "netext/wire/peek_buffers.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/queue/executor.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // The content filter: gives every new flow of the machine a verdict. It gathers the flow's
 // facts (the app behind it, host, address, port, transport), judges them by the snapshot of the
@@ -48,8 +48,8 @@ class FilterDataProvider final : public FlowHandler,
   // What the provider works with; all borrowed. The owner of the enforced state and the family
   // service must outlive every family check the provider starts.
   struct Dependencies {
-    ProviderAuthority& authority;
-    FamilyService& family;
+    provider::ProviderAuthority& authority;
+    provider::FamilyService& family;
     OpenConnections& connections;
     FlowSource& source;
     SigningIdentity& identities;
@@ -59,11 +59,11 @@ class FilterDataProvider final : public FlowHandler,
     platform::Executor& timers;
     // Its sink and subsystem are used with the category "filter".
     platform::Logger logger;
-    std::shared_ptr<const MacFilterCore::FlowVerdict> verdict;
+    std::shared_ptr<const verdict::FlowVerdict> verdict;
   };
 
   // The bytes asked for first of a stream's start, and of a datagram.
-  static constexpr std::size_t streamPeekBytes = MacFilterCore::PeekBuffers::firstPeekBytes;
+  static constexpr std::size_t streamPeekBytes = wire::PeekBuffers::firstPeekBytes;
   static constexpr std::size_t datagramPeekBytes = 1500;
   // How long a stop waits for the heartbeat sender before it completes anyway.
   static constexpr double stopDeadlineSeconds = 6;
@@ -85,7 +85,7 @@ class FilterDataProvider final : public FlowHandler,
   void drop(const FlowHandle& flow) override;
 
   // The facts of a socket flow.
-  MacFilterCore::FlowFacts flowFacts(const FilterFlow& flow);
+  verdict::FlowFacts flowFacts(const FilterFlow& flow);
 
   // How many flows have a peek buffer.
   std::size_t peekBuffers() const;
@@ -99,33 +99,33 @@ class FilterDataProvider final : public FlowHandler,
 
   void settingsApplied(const std::optional<std::string>& error, const Started& done);
   // `hostVerdict` is the rules' verdict on the flow's host when deciding made it.
-  NewFlowVerdict newFlowAllowed(const FilterFlow& flow, MacFilterCore::FlowFacts facts,
-                                const ProviderSnapshot& snapshot,
-                                const std::optional<MacFilterCore::HostVerdict>& hostVerdict);
+  NewFlowVerdict newFlowAllowed(const FilterFlow& flow, verdict::FlowFacts facts,
+                                const provider::ProviderSnapshot& snapshot,
+                                const std::optional<rules::HostVerdict>& hostVerdict);
   DataVerdict peekDatagram(const FilterFlow& flow, platform::ByteView bytes);
   DataVerdict judgeName(const FilterFlow& flow, const Judging& judging);
   DataVerdict letGo(const FilterFlow& flow, std::optional<std::string> learned,
-                    std::optional<MacFilterCore::FlowFacts> facts = std::nullopt);
-  void opened(const MacFilterCore::FlowID& id, MacFilterCore::OpenFlow flow);
-  void forgetPeek(const MacFilterCore::FlowID& id);
+                    std::optional<verdict::FlowFacts> facts = std::nullopt);
+  void opened(const wire::FlowID& id, verdict::OpenFlow flow);
+  void forgetPeek(const wire::FlowID& id);
 
   // A family check started early for a name seen in a DNS flow or datagram; nothing is held.
-  void warmUp(std::string_view name, const MacFilterCore::FilterRules& rules);
+  void warmUp(std::string_view name, const rules::FilterRules& rules);
   // The same for the first question of a DNS query, when it asks for addresses.
-  void warmUpQuestion(const MacFilterCore::DNSMessage& message);
+  void warmUpQuestion(const wire::DNSMessage& message);
 
   static void resumeNewFlow(const std::weak_ptr<FilterDataProvider>& provider,
                             const PausedNewFlow& paused,
-                            std::optional<MacFilterCore::FamilyAnswer> answer);
+                            std::optional<family::FamilyAnswer> answer);
   static void resumeDataFlow(const std::weak_ptr<FilterDataProvider>& provider,
                              const PausedDataFlow& paused,
-                             std::optional<MacFilterCore::FamilyAnswer> answer);
+                             std::optional<family::FamilyAnswer> answer);
 
   Dependencies parts_;
   const platform::Logger logger_;
 
   mutable std::mutex peeksMutex_;
-  MacFilterCore::PeekBuffers peeks_;
+  wire::PeekBuffers peeks_;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace netext {
+namespace netext::filter {
 
 // What the content filter tells the heartbeat sender about its own start and stop. The sender
 // implements it; tests pass a fake. Both calls queue their work and return at once.
@@ -17,4 +17,4 @@ class FilterHeartbeat {
   virtual void filterStopping(long reason, std::function<void()> done) = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -7,7 +7,7 @@
 #include "netext/verdict/flow_facts.hpp"
 #include "netext/wire/flow_id.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 struct FlowHandle;
 
@@ -26,15 +26,14 @@ class FlowCutter {
 // it, as told by the facts it was judged by (the table keeps the facts themselves once, with the
 // flow).
 struct FlowHandle {
-  FlowHandle(std::weak_ptr<FlowCutter> provider, MacFilterCore::FlowID id,
-             const MacFilterCore::FlowFacts& facts)
+  FlowHandle(std::weak_ptr<FlowCutter> provider, wire::FlowID id, const verdict::FlowFacts& facts)
       : provider(std::move(provider)),
         id(id),
-        fromBrowser(MacFilterCore::BrowserIdentity::isBrowser(facts.signingID)) {}
+        fromBrowser(verdict::BrowserIdentity::isBrowser(facts.signingID)) {}
 
   std::weak_ptr<FlowCutter> provider;
-  MacFilterCore::FlowID id;
+  wire::FlowID id;
   bool fromBrowser = false;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

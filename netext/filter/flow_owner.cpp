@@ -2,7 +2,7 @@
 
 #include "netext/filter/sealed_process_reader.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 std::optional<ProcessToken> flowOwner(platform::net::SocketDiagnostics& diagnostics,
                                       const FlowKey& key, std::span<const pid_t> first) {
@@ -23,4 +23,4 @@ std::optional<ProcessToken> flowOwner(platform::net::SocketDiagnostics& diagnost
   return ProcessToken{holder->pid, owner->uid, *started};
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -9,7 +9,7 @@
 #include "netext/filter/packet_view.hpp"
 #include "platform/net/socket_owner.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // The process behind an outbound connection of this machine, as the DNS proxy finds its
 // askers: the kernel's socket diagnostics give the socket with the connection's local and
@@ -19,4 +19,4 @@ namespace netext {
 std::optional<ProcessToken> flowOwner(platform::net::SocketDiagnostics& diagnostics,
                                       const FlowKey& key, std::span<const pid_t> first = {});
 
-}  // namespace netext
+}  // namespace netext::filter

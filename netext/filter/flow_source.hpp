@@ -14,7 +14,7 @@
 #include "netext/wire/ip_address.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // The process behind a flow, as the flow source saw it when the flow began. The pid alone may
 // name another process by the time the flow is judged; the start time pins the one process
@@ -32,7 +32,7 @@ struct ProcessToken {
 
 // Where a socket flow goes: an address or a host name, and a port.
 struct RemoteEndpoint {
-  std::variant<MacFilterCore::IPAddress, std::string> host;
+  std::variant<wire::IPAddress, std::string> host;
   long port = 0;
 
   friend bool operator==(const RemoteEndpoint&, const RemoteEndpoint&) = default;
@@ -46,7 +46,7 @@ struct FilterFlow {
   static constexpr int tcpProtocol = 6;
   static constexpr int udpProtocol = 17;
 
-  MacFilterCore::FlowID id{};
+  wire::FlowID id{};
   // False for a flow that is not a socket (such as a page load a browser reports): it carries
   // at most a URL host.
   bool isSocket = true;
@@ -126,7 +126,7 @@ struct FlowReport {
   enum class Event : std::uint8_t { newFlow = 1, dataDecision = 2, flowClosed = 3, statistics = 4 };
 
   Event event = Event::newFlow;
-  std::optional<MacFilterCore::FlowID> flow{};
+  std::optional<wire::FlowID> flow{};
 
   friend bool operator==(const FlowReport&, const FlowReport&) = default;
 };
@@ -154,10 +154,10 @@ class FlowSource {
   // Starts handing flows to the filter as the settings say; `done` gets the error, or none.
   virtual void applySettings(const FilterSourceSettings& settings, Applied done) = 0;
   // Ends the hold of a flow paused at its start, or in its data phase.
-  virtual void resumeFlow(const MacFilterCore::FlowID& flow, NewFlowVerdict verdict) = 0;
-  virtual void resumeFlow(const MacFilterCore::FlowID& flow, DataVerdict verdict) = 0;
+  virtual void resumeFlow(const wire::FlowID& flow, NewFlowVerdict verdict) = 0;
+  virtual void resumeFlow(const wire::FlowID& flow, DataVerdict verdict) = 0;
   // Drops a flow already let through, in both directions; a closed flow is ignored.
-  virtual void dropFlow(const MacFilterCore::FlowID& flow) = 0;
+  virtual void dropFlow(const wire::FlowID& flow) = 0;
 };
 
 // What a source hands its flows to: the content-filter provider. A source calls these from its
@@ -183,4 +183,4 @@ class FlowHandler {
   virtual void handleReport(const FlowReport& report) = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -17,7 +17,7 @@
 
 #include "platform/fs/owned_fd.hpp"
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 using Conntrack = std::unique_ptr<nf_conntrack, decltype(&nfct_destroy)>;
@@ -118,4 +118,4 @@ bool KernelCuts::destroySocket(const FlowKey& key) {
   return answer.header.nlmsg_type == NLMSG_ERROR && answer.error.error == 0;
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -8,7 +8,7 @@
 
 struct nfct_handle;
 
-namespace netext {
+namespace netext::filter {
 
 // Ends connections the filter let through: the connection's tracking entry is marked refused,
 // so the rules answer its next packet with a reset (or an unreachable), and a TCP socket of
@@ -37,4 +37,4 @@ class KernelCuts {
   std::mutex mutex_;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

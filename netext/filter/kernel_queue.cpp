@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <system_error>
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 // Packets are copied whole; GSO packets come unsegmented, which is fewer packets to judge.
@@ -132,4 +132,4 @@ void KernelQueue::verdict(std::uint32_t id, Verdict verdict, std::optional<std::
   }
 }
 
-}  // namespace netext
+}  // namespace netext::filter

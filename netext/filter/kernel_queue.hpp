@@ -11,7 +11,7 @@
 
 struct mnl_socket;
 
-namespace netext {
+namespace netext::filter {
 
 // One netfilter queue, bound through netlink: packets arrive whole, each with an id, and stay
 // in the kernel until given a verdict. The queue lets packets pass when it overflows (and the
@@ -56,4 +56,4 @@ class KernelQueue {
   std::vector<char> receiveBuffer_;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

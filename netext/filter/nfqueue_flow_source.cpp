@@ -16,10 +16,10 @@
 #include "platform/crypto/random.hpp"
 #include "platform/log/log_argument.hpp"
 
-namespace netext {
+namespace netext::filter {
 
-using MacFilterCore::FlowID;
 using platform::logPublic;
+using wire::FlowID;
 
 namespace {
 
@@ -32,10 +32,10 @@ constexpr std::size_t kRecentOwners = 16;
 // Longest a stop waits for the filter's own stop to complete.
 constexpr auto kStopWait = std::chrono::seconds(8);
 
-MacFilterCore::IPAddress addressOf(const std::array<std::uint8_t, 16>& bytes, bool v6) {
-  const auto address = MacFilterCore::IPAddress::raw(
+wire::IPAddress addressOf(const std::array<std::uint8_t, 16>& bytes, bool v6) {
+  const auto address = wire::IPAddress::raw(
       std::span<const std::uint8_t>(bytes.data(), v6 ? std::size_t{16} : std::size_t{4}));
-  return address.value_or(MacFilterCore::IPAddress{});
+  return address.value_or(wire::IPAddress{});
 }
 
 }  // namespace
@@ -609,4 +609,4 @@ std::uint32_t NfqueueFlowSource::marked(std::uint32_t mark, std::uint32_t value)
   return (mark & ~options_.queue.markMask) | (value & options_.queue.markMask);
 }
 
-}  // namespace netext
+}  // namespace netext::filter

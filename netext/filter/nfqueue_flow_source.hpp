@@ -26,7 +26,7 @@
 #include "platform/net/socket_owner.hpp"
 #include "platform/tools/tool_runner.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 class ConntrackEvents;
 class KernelCuts;
@@ -108,9 +108,9 @@ class NfqueueFlowSource final : public FlowSource {
   std::optional<std::string> toolInUse() const;
 
   void applySettings(const FilterSourceSettings& settings, Applied done) override;
-  void resumeFlow(const MacFilterCore::FlowID& flow, NewFlowVerdict verdict) override;
-  void resumeFlow(const MacFilterCore::FlowID& flow, DataVerdict verdict) override;
-  void dropFlow(const MacFilterCore::FlowID& flow) override;
+  void resumeFlow(const wire::FlowID& flow, NewFlowVerdict verdict) override;
+  void resumeFlow(const wire::FlowID& flow, DataVerdict verdict) override;
+  void dropFlow(const wire::FlowID& flow) override;
 
  private:
   enum class Stage : std::uint8_t { deciding, paused, reading };
@@ -157,14 +157,14 @@ class NfqueueFlowSource final : public FlowSource {
   void refuse(Flow& flow);
   bool hold(Flow& flow, const KernelQueue::Packet& packet, std::size_t bytes);
   void forget(const FlowKey& key);
-  void remember(const FlowKey& key, const MacFilterCore::FlowID& id);
+  void remember(const FlowKey& key, const wire::FlowID& id);
   void expire();
   void closedConnections();
-  Flow* byId(const MacFilterCore::FlowID& id);
-  Flow* find(const FlowKey& key, const MacFilterCore::FlowID& id);
+  Flow* byId(const wire::FlowID& id);
+  Flow* find(const FlowKey& key, const wire::FlowID& id);
   void applyEarly(Flow& flow, std::unique_lock<std::mutex>& lock);
   std::uint32_t marked(std::uint32_t mark, std::uint32_t value) const;
-  MacFilterCore::FlowID nextId();
+  wire::FlowID nextId();
   std::shared_ptr<FlowHandler> handler() const;
   double now() const { return clock_.continuousSeconds(); }
 
@@ -187,9 +187,9 @@ class NfqueueFlowSource final : public FlowSource {
   mutable std::mutex mutex_;
   std::weak_ptr<FlowHandler> handler_;
   std::map<FlowKey, Flow> flows_;
-  std::map<MacFilterCore::FlowID, FlowKey> keys_;
+  std::map<wire::FlowID, FlowKey> keys_;
   // Flows let through with reports asked, oldest first.
-  std::map<FlowKey, MacFilterCore::FlowID> open_;
+  std::map<FlowKey, wire::FlowID> open_;
   std::deque<FlowKey> openOrder_;
   std::vector<pid_t> recentOwners_;
   std::uint64_t sequence_ = 0;
@@ -197,4 +197,4 @@ class NfqueueFlowSource final : public FlowSource {
   Counts counts_;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

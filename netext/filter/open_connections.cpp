@@ -6,12 +6,12 @@
 
 #include "netext/family/family_answer.hpp"
 
-namespace netext {
+namespace netext::filter {
 
-using MacFilterCore::BlockReason;
-using MacFilterCore::FamilyAnswer;
-using MacFilterCore::FlowID;
-using MacFilterCore::OpenFlow;
+using family::FamilyAnswer;
+using rules::BlockReason;
+using verdict::OpenFlow;
+using wire::FlowID;
 
 namespace {
 
@@ -29,9 +29,10 @@ std::string reasonWords(const std::vector<OpenConnections::Registry::Cut>& cuts)
 
 }  // namespace
 
-OpenConnections::OpenConnections(ProviderAuthority& authority, FamilyService& family,
-                                 platform::Executor& queue, const platform::Logger& logger,
-                                 std::shared_ptr<const MacFilterCore::FlowVerdict> verdict,
+OpenConnections::OpenConnections(provider::ProviderAuthority& authority,
+                                 provider::FamilyService& family, platform::Executor& queue,
+                                 const platform::Logger& logger,
+                                 std::shared_ptr<const verdict::FlowVerdict> verdict,
                                  std::size_t capacity)
     : authority_(authority),
       family_(family),
@@ -100,13 +101,13 @@ void OpenConnections::post(std::function<void()> work) {
 }
 
 void OpenConnections::minute() {
-  const ProviderSnapshot snapshot = authority_.providerSnapshot();
+  const provider::ProviderSnapshot snapshot = authority_.providerSnapshot();
   // Without a site or app schedule the minute changes no verdict: the table is not walked.
   if (snapshot.rules.siteClosedAt().empty() && snapshot.apps.closedAt.empty()) return;
   rejudge(snapshot, "minute");
 }
 
-void OpenConnections::rejudge(const ProviderSnapshot& snapshot, std::string_view after) {
+void OpenConnections::rejudge(const provider::ProviderSnapshot& snapshot, std::string_view after) {
   const auto familyAdult = [this](std::string_view name) {
     return family_.knownAnswer(name) == FamilyAnswer::adult;
   };
@@ -135,4 +136,4 @@ void OpenConnections::cut(const std::vector<Registry::Cut>& cuts, std::string_vi
        platform::logPublic(after), platform::logPublic(remaining)});
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "netext/filter/flow_handle.hpp"
+#include "netext/provider/family_service.hpp"
+#include "netext/provider/provider_authority.hpp"
 #include "netext/verdict/flow_facts.hpp"
-#include "netext/wire/flow_id.hpp"
 #include "netext/verdict/flow_verdict.hpp"
 #include "netext/verdict/open_flow_table.hpp"
-#include "netext/provider/family_service.hpp"
-#include "netext/filter/flow_handle.hpp"
-#include "netext/provider/provider_authority.hpp"
+#include "netext/wire/flow_id.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/queue/executor.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // The connections the content filter let through, and their cutting once the rules no longer
 // allow them. A verdict is given once, when a flow starts; a connection that was allowed stays
@@ -40,7 +40,7 @@ namespace netext {
 // the minute tick and waits for a pass under way, and work still queued then does nothing.
 class OpenConnections {
  public:
-  using Registry = MacFilterCore::OpenFlows<FlowHandle>;
+  using Registry = verdict::OpenFlows<FlowHandle>;
 
   // The label of the serial queue the program gives it.
   static constexpr std::string_view queueLabel = "in.corvella.marvane.cut";
@@ -49,9 +49,9 @@ class OpenConnections {
 
   // Starts the minute tick on `queue`, the first one minute from now. The logger's sink and
   // subsystem are used with the category "filter".
-  OpenConnections(ProviderAuthority& authority, FamilyService& family, platform::Executor& queue,
-                  const platform::Logger& logger,
-                  std::shared_ptr<const MacFilterCore::FlowVerdict> verdict,
+  OpenConnections(provider::ProviderAuthority& authority, provider::FamilyService& family,
+                  platform::Executor& queue, const platform::Logger& logger,
+                  std::shared_ptr<const verdict::FlowVerdict> verdict,
                   std::size_t capacity = Registry::defaultCapacity);
   ~OpenConnections();
   OpenConnections(const OpenConnections&) = delete;
@@ -61,12 +61,12 @@ class OpenConnections {
   // registered (again, with a learned name, when its start was read); a closed flow is
   // forgotten. When the table is full, the flow opened first is forgotten and can no longer be
   // cut.
-  void opened(const MacFilterCore::FlowID& id, MacFilterCore::OpenFlow flow, FlowHandle handle);
-  void closed(const MacFilterCore::FlowID& id);
+  void opened(const wire::FlowID& id, verdict::OpenFlow flow, FlowHandle handle);
+  void closed(const wire::FlowID& id);
 
   std::size_t count() const;
   std::size_t forgotten() const;
-  std::optional<MacFilterCore::OpenFlow> flow(const MacFilterCore::FlowID& id) const;
+  std::optional<verdict::OpenFlow> flow(const wire::FlowID& id) const;
 
   // Queues a re-judging of every open flow by the present rules and returns at once; `after`
   // names what changed for the log ("a policy change", "rules v7", "a door", "a site's rest").
@@ -87,15 +87,15 @@ class OpenConnections {
 
   void post(std::function<void()> work);
   void minute();
-  void rejudge(const ProviderSnapshot& snapshot, std::string_view after);
+  void rejudge(const provider::ProviderSnapshot& snapshot, std::string_view after);
   void cut(const std::vector<Registry::Cut>& cuts, std::string_view after,
            std::optional<std::size_t> stillOpen);
 
-  ProviderAuthority& authority_;
-  FamilyService& family_;
+  provider::ProviderAuthority& authority_;
+  provider::FamilyService& family_;
   platform::Executor& queue_;
   const platform::Logger logger_;
-  const std::shared_ptr<const MacFilterCore::FlowVerdict> verdict_;
+  const std::shared_ptr<const verdict::FlowVerdict> verdict_;
 
   mutable std::mutex registryMutex_;
   Registry registry_;
@@ -104,4 +104,4 @@ class OpenConnections {
   platform::TimerHandle timer_;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 std::uint16_t u16(platform::ByteView bytes, std::size_t at) {
@@ -74,4 +74,4 @@ std::optional<PacketView> PacketView::read(platform::ByteView packet) noexcept {
   return out;
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -7,7 +7,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // Which connection a packet belongs to, as the kernel's connection tracking keys it: the
 // transport, and both ends as seen from the sending side. IPv4 addresses fill the first 4 bytes.
@@ -43,4 +43,4 @@ struct PacketView {
   static std::optional<PacketView> read(platform::ByteView packet) noexcept;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 std::string hex(std::uint32_t value) {
@@ -119,4 +119,4 @@ std::optional<std::string> QueueRules::toolInUse() const {
   return used_->v4.path;
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -10,7 +10,7 @@
 #include "platform/tools/tool_call.hpp"
 #include "platform/tools/tool_runner.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // How the kernel source's rules and its userspace side agree: the queue, the mark bits, and
 // the group whose sockets are never queued.
@@ -87,4 +87,4 @@ class QueueRules {
   bool v6_ = false;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -22,7 +22,7 @@
 #define SYS_pidfd_open 434
 #endif
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 using platform::codesign::CodeIdentity;
@@ -181,17 +181,16 @@ SigningIdentity::Identity SealedProcessReader::identityOf(
   return identity;
 }
 
-MacFilterCore::AppTraits SealedProcessReader::traitsOf(
-    const std::filesystem::path& executable) const {
+verdict::AppTraits SealedProcessReader::traitsOf(const std::filesystem::path& executable) const {
   std::optional<Dictionary> entitlements;
   if (const auto bundle = platform::codesign::enclosingBundle(executable)) {
     entitlements = dictionaryAt(*bundle / settings_.entitlementsPath);
   }
   std::optional<Dictionary> info;
-  if (const auto outer = MacFilterCore::AppTraits::outermostApp(executable.string())) {
+  if (const auto outer = verdict::AppTraits::outermostApp(executable.string())) {
     info = dictionaryAt(std::filesystem::path(*outer) / "Contents/Info.plist");
   }
-  return MacFilterCore::AppTraits::read(entitlements, MacFilterCore::AppTraits::urlSchemes(info));
+  return verdict::AppTraits::read(entitlements, verdict::AppTraits::urlSchemes(info));
 }
 
-}  // namespace netext
+}  // namespace netext::filter

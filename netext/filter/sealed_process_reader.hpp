@@ -12,7 +12,7 @@
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/settings/content_filter_settings.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // When a running process started, in clock ticks since boot (field 22 of /proc/PID/stat); none
 // when there is no such process. Sources use it to make the tokens of the flows they hand over.
@@ -58,10 +58,10 @@ class SealedProcessReader final : public ProcessIdentityReader {
  private:
   SigningIdentity::Identity identityOf(const platform::codesign::CodeIdentity& code,
                                        const std::filesystem::path& executable) const;
-  MacFilterCore::AppTraits traitsOf(const std::filesystem::path& executable) const;
+  verdict::AppTraits traitsOf(const std::filesystem::path& executable) const;
 
   platform::codesign::CodeIdentityReader& codes_;
   const platform::settings::ContentFilterSettings settings_;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

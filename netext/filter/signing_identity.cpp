@@ -1,6 +1,6 @@
 #include "netext/filter/signing_identity.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 SigningIdentity::Identity SigningIdentity::identity(const std::optional<ProcessToken>& token) {
   if (!token) return Identity{};
@@ -30,4 +30,4 @@ std::size_t SigningIdentity::cached() const {
   return cache_.size();
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "netext/verdict/app_traits.hpp"
 #include "netext/filter/flow_source.hpp"
+#include "netext/verdict/app_traits.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // Which program a process runs now: its executable's device and inode. It changes when the
 // process runs another program, so an identity kept for a process is only good while the stamp
@@ -39,7 +39,7 @@ class SigningIdentity {
     // The program is one of the operating system's own.
     bool apple = false;
     // Read from the bundle; both false for the system's own programs and the empty identity.
-    MacFilterCore::AppTraits traits{};
+    verdict::AppTraits traits{};
 
     friend bool operator==(const Identity&, const Identity&) = default;
   };
@@ -91,4 +91,4 @@ class ProcessIdentityReader {
   virtual Reading read(const ProcessToken& token) = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-namespace netext {
+namespace netext::filter {
 
-using MacFilterCore::FlowID;
+using wire::FlowID;
 
 void SimulatedFlowSource::attach(const std::shared_ptr<FlowHandler>& handler) {
   const std::lock_guard guard(mutex_);
@@ -111,4 +111,4 @@ void SimulatedFlowSource::dropFlow(const FlowID& flow) {
   dropped_.push_back(flow);
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -10,7 +10,7 @@
 
 #include "netext/filter/flow_source.hpp"
 
-namespace netext {
+namespace netext::filter {
 
 // A flow source driven by hand: a test (or a benchmark) opens flows, sends their bytes and
 // closes them, and reads back what the filter asked of the source later (resumes, drops). Every
@@ -18,7 +18,7 @@ namespace netext {
 class SimulatedFlowSource final : public FlowSource {
  public:
   struct Resumed {
-    MacFilterCore::FlowID flow;
+    wire::FlowID flow;
     std::variant<NewFlowVerdict, DataVerdict> verdict;
     friend bool operator==(const Resumed&, const Resumed&) = default;
   };
@@ -41,16 +41,16 @@ class SimulatedFlowSource final : public FlowSource {
   DataVerdict receiveComplete(const FilterFlow& flow);
   void report(const FlowReport& report);
   // The flow closed: its flow-closed report.
-  void close(const MacFilterCore::FlowID& flow);
+  void close(const wire::FlowID& flow);
 
   std::optional<FilterSourceSettings> settings() const;
   std::vector<Resumed> resumed() const;
-  std::vector<MacFilterCore::FlowID> dropped() const;
+  std::vector<wire::FlowID> dropped() const;
 
   void applySettings(const FilterSourceSettings& settings, Applied done) override;
-  void resumeFlow(const MacFilterCore::FlowID& flow, NewFlowVerdict verdict) override;
-  void resumeFlow(const MacFilterCore::FlowID& flow, DataVerdict verdict) override;
-  void dropFlow(const MacFilterCore::FlowID& flow) override;
+  void resumeFlow(const wire::FlowID& flow, NewFlowVerdict verdict) override;
+  void resumeFlow(const wire::FlowID& flow, DataVerdict verdict) override;
+  void dropFlow(const wire::FlowID& flow) override;
 
  private:
   std::shared_ptr<FlowHandler> handler() const;
@@ -60,7 +60,7 @@ class SimulatedFlowSource final : public FlowSource {
   std::optional<std::string> failure_;
   std::optional<FilterSourceSettings> settings_;
   std::vector<Resumed> resumed_;
-  std::vector<MacFilterCore::FlowID> dropped_;
+  std::vector<wire::FlowID> dropped_;
 };
 
-}  // namespace netext
+}  // namespace netext::filter

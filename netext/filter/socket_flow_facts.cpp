@@ -2,11 +2,11 @@
 
 #include <utility>
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
-using MacFilterCore::FlowFacts;
-using MacFilterCore::IPAddress;
+using verdict::FlowFacts;
+using wire::IPAddress;
 
 std::optional<std::string> hostOf(const FilterFlow& flow) {
   if (flow.urlHost && !flow.urlHost->empty()) return flow.urlHost;
@@ -53,4 +53,4 @@ FlowFacts socketFlowFacts(const FilterFlow& flow, SigningIdentity& identities) {
   return facts;
 }
 
-}  // namespace netext
+}  // namespace netext::filter

@@ -1,6 +1,6 @@
 #include "netext/provider/fake_provider_authority.hpp"
 
-namespace netext {
+namespace netext::provider {
 
 FakeProviderAuthority::FakeProviderAuthority(ProviderSnapshot snapshot, std::size_t hostMapCapacity)
     : snapshot_(std::move(snapshot)), hostMap_(hostMapCapacity) {}
@@ -16,7 +16,7 @@ ProviderSnapshot FakeProviderAuthority::providerSnapshot() {
   return snapshot_;
 }
 
-void FakeProviderAuthority::recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
+void FakeProviderAuthority::recordBlock(rules::BlockReason reason, bool fromBrowser,
                                         std::optional<std::string_view> host) {
   std::lock_guard guard(lock_);
   blocks_.push_back({reason, fromBrowser, host ? std::optional<std::string>(*host) : std::nullopt});
@@ -24,7 +24,7 @@ void FakeProviderAuthority::recordBlock(MacFilterCore::BlockReason reason, bool 
 
 // One map for every address.
 void FakeProviderAuthority::withHostMap(std::string_view,
-                                        const std::function<void(MacFilterCore::HostMap&)>& work) {
+                                        const std::function<void(rules::HostMap&)>& work) {
   std::lock_guard guard(lock_);
   work(hostMap_);
 }
@@ -92,4 +92,4 @@ int FakeProviderAuthority::snapshotsTaken() const {
   return snapshotsTaken_;
 }
 
-}  // namespace netext
+}  // namespace netext::provider

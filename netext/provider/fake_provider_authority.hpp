@@ -6,14 +6,14 @@
 
 #include "netext/provider/provider_authority.hpp"
 
-namespace netext {
+namespace netext::provider {
 
 // A stand-in owner for tests of the providers: hands out the snapshot a test sets and keeps
 // every call for the test to read. Thread-safe, since providers call from their own threads.
 class FakeProviderAuthority final : public ProviderAuthority {
  public:
   struct Block {
-    MacFilterCore::BlockReason reason;
+    rules::BlockReason reason;
     bool fromBrowser = false;
     std::optional<std::string> host;
     friend bool operator==(const Block&, const Block&) = default;
@@ -24,10 +24,10 @@ class FakeProviderAuthority final : public ProviderAuthority {
   void setSnapshot(ProviderSnapshot snapshot);
 
   ProviderSnapshot providerSnapshot() override;
-  void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
+  void recordBlock(rules::BlockReason reason, bool fromBrowser,
                    std::optional<std::string_view> host) override;
   void withHostMap(std::string_view address,
-                   const std::function<void(MacFilterCore::HostMap&)>& work) override;
+                   const std::function<void(rules::HostMap&)>& work) override;
   void dnsProxyStarted() override;
   void dnsProxyStopped(long reason) override;
   void filterStarted() override;
@@ -45,7 +45,7 @@ class FakeProviderAuthority final : public ProviderAuthority {
  private:
   mutable std::mutex lock_;
   ProviderSnapshot snapshot_;
-  MacFilterCore::HostMap hostMap_;
+  rules::HostMap hostMap_;
   std::vector<Block> blocks_;
   std::optional<bool> dnsProxyRunning_;
   std::optional<long> dnsProxyStopReason_;
@@ -55,4 +55,4 @@ class FakeProviderAuthority final : public ProviderAuthority {
   int snapshotsTaken_ = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::provider

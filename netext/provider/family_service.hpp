@@ -7,20 +7,20 @@
 
 #include "netext/family/family_answer.hpp"
 
-namespace netext {
+namespace netext::provider {
 
 // What the providers use of the family lookups: a quick look at what is already known about a
 // name, and a check that asks the family resolvers. The lookups service implements it; tests
 // of the providers pass a fake.
 class FamilyService {
  public:
-  using Completion = std::function<void(std::optional<MacFilterCore::FamilyAnswer>)>;
+  using Completion = std::function<void(std::optional<family::FamilyAnswer>)>;
 
   virtual ~FamilyService() = default;
 
   // The cached answer for the name, else adult when the name is remembered as adult, else
   // none. Never touches the network; cheap enough for every flow and query.
-  virtual std::optional<MacFilterCore::FamilyAnswer> knownAnswer(std::string_view host) = 0;
+  virtual std::optional<family::FamilyAnswer> knownAnswer(std::string_view host) = 0;
 
   // Starts or joins a check of the name. `done` is called exactly once, on the service's own
   // queue and never under a lock, with the answer or with none, at the latest about two
@@ -39,4 +39,4 @@ class FamilyService {
   virtual bool isUnavailable() = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::provider

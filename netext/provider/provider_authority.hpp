@@ -13,14 +13,14 @@
 #include "netext/verdict/app_network_rules.hpp"
 #include "platform/core/date.hpp"
 
-namespace netext {
+namespace netext::provider {
 
 // What a provider judges one DNS query or one flow by: a copy of the enforced state, taken
 // under the owner's state lock and valid after it is released, so a change made meanwhile never
 // reaches a judgement under way.
 struct ProviderSnapshot {
-  MacFilterCore::FilterRules rules;
-  MacFilterCore::AppNetworkRules apps;
+  rules::FilterRules rules;
+  verdict::AppNetworkRules apps;
   // Whether the content filter may read the first bytes of flows (false in safe mode).
   bool peek = true;
   // The policy's safe-DNS switch.
@@ -71,7 +71,7 @@ class ProviderAuthority {
   // One block. Counted by reason; a block from a browser is also told to the agent, at most
   // once a second for the same host. The caller holds no lock. The host is copied only when
   // the block is told.
-  virtual void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
+  virtual void recordBlock(rules::BlockReason reason, bool fromBrowser,
                            std::optional<std::string_view> host) = 0;
 
   // Runs `work` with the part of the address map that holds `address` (a HostMap::key), under
@@ -80,7 +80,7 @@ class ProviderAuthority {
   // address, so that threads teaching different addresses seldom wait on one another; the work
   // is to touch that address only. It must be short and must not take another lock.
   virtual void withHostMap(std::string_view address,
-                           const std::function<void(MacFilterCore::HostMap&)>& work) = 0;
+                           const std::function<void(rules::HostMap&)>& work) = 0;
 
   // The DNS proxy started or stopped (with the system's stop reason): noted in the state and
   // in the health ledger's dns layer.
@@ -96,4 +96,4 @@ class ProviderAuthority {
   virtual void countInSummary(std::string_view name) = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::provider

@@ -4,7 +4,7 @@
 
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 // Length in user-perceived characters. Plain ASCII needs no Unicode library, except that
@@ -34,4 +34,4 @@ bool AllowEntry::isAcceptable(std::string_view entry) {
   return true;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

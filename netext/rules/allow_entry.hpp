@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Keeps too-wide entries out of the user's allow list: an entry may never open a whole
 // top-level domain or a whole country registry zone such as "co.uk".
@@ -19,4 +19,4 @@ struct AllowEntry {
   static bool isAcceptable(std::string_view entry);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -2,7 +2,7 @@
 
 #include "platform/json/json.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 void to_json(platform::json::Json& out, BlockReason reason) {
   out = std::string(platform::rawValue(reason));
@@ -15,4 +15,4 @@ void from_json(const platform::json::Json& in, BlockReason& reason) {
   reason = *found;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -11,7 +11,7 @@
 #include "platform/core/raw_values.hpp"
 #include "platform/json/json_fwd.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Why a DNS query or a flow was blocked: the closed vocabulary of every block the system
 // reports. Encoded as its raw word.
@@ -59,4 +59,4 @@ void to_json(platform::json::Json& out, BlockReason reason);
 // Fails with platform::json::DecodeError for any text that is no raw word.
 void from_json(const platform::json::Json& in, BlockReason& reason);
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -3,13 +3,13 @@
 #include "netext/wire/host_name.hpp"
 #include "platform/http/url_policy.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 namespace {
 
 void insertNormalised(HostSet& set, const std::vector<std::string>& hosts) {
   for (const auto& host : hosts) {
-    if (auto normalised = HostName::normalised(host)) set.insert(std::move(*normalised));
+    if (auto normalised = wire::HostName::normalised(host)) set.insert(std::move(*normalised));
   }
 }
 
@@ -20,21 +20,21 @@ FilterConfig::FilterConfig(const platform::settings::FilterSettings& settings,
     : proxiedHost(settings.proxySuffixes),
       shortVideoHosts(settings),
       safeResolvers(settings),
-      youTubeStrictHost(
-          HostName::normalised(settings.youTubeStrictHost).value_or(settings.youTubeStrictHost)),
-      youTubeModerateHost(HostName::normalised(settings.youTubeModerateHost)
+      youTubeStrictHost(wire::HostName::normalised(settings.youTubeStrictHost)
+                            .value_or(settings.youTubeStrictHost)),
+      youTubeModerateHost(wire::HostName::normalised(settings.youTubeModerateHost)
                               .value_or(settings.youTubeModerateHost)),
       family(family) {
   insertNormalised(privateRelayHosts, settings.privateRelayHosts);
   insertNormalised(familyNeverAskSuffixes, family.neverAskSuffixes);
   insertNormalised(dnsAlwaysRefused, family.alwaysRefused);
-  for (const auto* endpoint : {&family.cloudflareByName, &family.cloudflareByAddress,
-                               &family.openDNSFamilyShield, &family.adGuardFamily,
-                               &family.marvaneServer}) {
+  for (const auto* endpoint :
+       {&family.cloudflareByName, &family.cloudflareByAddress, &family.openDNSFamilyShield,
+        &family.adGuardFamily, &family.marvaneServer}) {
     // Host names are kept in the normalised form callers judge by; an address literal is
     // kept as written (lower case, as the URL reader gives it).
     if (auto parts = platform::http::parseUrl(*endpoint))
-      familyResolverHosts.insert(HostName::normalised(parts->host).value_or(parts->host));
+      familyResolverHosts.insert(wire::HostName::normalised(parts->host).value_or(parts->host));
   }
 }
 
@@ -44,4 +44,4 @@ std::shared_ptr<const FilterConfig> FilterConfig::defaults() {
   return shipped;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -10,7 +10,7 @@
 #include "platform/settings/family_settings.hpp"
 #include "platform/settings/filter_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // The filter settings in the form the rules look them up in: host lists normalised into sets,
 // made once and shared, immutable, by every snapshot of the rules.
@@ -41,4 +41,4 @@ struct FilterConfig {
   platform::settings::FamilySettings family;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -5,7 +5,7 @@
 #include "netext/rules/allow_entry.hpp"
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 FilterRules::FilterRules(std::shared_ptr<const RuleBundle> bundle, const UserChoices& choices,
                          std::shared_ptr<const FilterConfig> config)
@@ -30,19 +30,19 @@ FilterRules::FilterRules(Indexed, std::shared_ptr<const BundleHostIndex> indexed
   choices->youTubeStrict = user.youTubeStrict;
   choices->tiktok = user.tiktok;
   for (const auto& site : user.yourSites) {
-    if (auto host = HostName::normalised(site)) choices->yourSites.insert(std::move(*host));
+    if (auto host = wire::HostName::normalised(site)) choices->yourSites.insert(std::move(*host));
   }
   for (const auto& site : user.yourAllowed) {
-    auto host = HostName::normalised(site);
+    auto host = wire::HostName::normalised(site);
     if (host && AllowEntry::isAcceptable(*host)) choices->yourAllowed.insert(std::move(*host));
   }
   for (const auto& [site, minutes] : user.siteClosedAt) {
-    const auto host = HostName::normalised(site);
+    const auto host = wire::HostName::normalised(site);
     if (!host || minutes.empty()) continue;
     choices->siteClosedAt[*host].insert(minutes.begin(), minutes.end());
   }
   for (const auto& [site, limit] : user.limitSites) {
-    const auto host = HostName::normalised(site);
+    const auto host = wire::HostName::normalised(site);
     if (!host) continue;
     const auto [at, added] = choices->limitSites.try_emplace(*host, limit);
     if (!added) at->second = std::min(at->second, limit);
@@ -77,8 +77,8 @@ bool FilterRules::blocksAnything() const noexcept {
 }
 
 HostVerdict FilterRules::verdict(std::string_view host) const {
-  HostName::Buffer buffer;
-  const auto normalised = HostName::normalised(host, buffer);
+  wire::HostName::Buffer buffer;
+  const auto normalised = wire::HostName::normalised(host, buffer);
   if (!normalised) return HostVerdict::allow();
   return verdictOnNormalised(*normalised);
 }
@@ -104,7 +104,8 @@ std::optional<HostVerdict> FilterRules::userVerdict(std::string_view host) const
   bool shortVideo = false;
   bool schedule = false;
   bool allowed = false;
-  for (std::optional<std::string_view> suffix = host; suffix; suffix = HostName::parent(*suffix)) {
+  for (std::optional<std::string_view> suffix = host; suffix;
+       suffix = wire::HostName::parent(*suffix)) {
     const SiteFacts* facts = factsOf(*suffix);
     if (facts != nullptr) {
       if (facts->blocked) return HostVerdict::blocked(BlockReason::yourSite);
@@ -164,8 +165,8 @@ HostVerdict FilterRules::bundleVerdictBySection(std::string_view host) const {
 
 std::optional<std::string> FilterRules::safeSearchTarget(std::string_view host) const {
   if (!choices_->safeSearchOn || !bundle_) return std::nullopt;
-  HostName::Buffer buffer;
-  const auto normalised = HostName::normalised(host, buffer);
+  wire::HostName::Buffer buffer;
+  const auto normalised = wire::HostName::normalised(host, buffer);
   if (!normalised) return std::nullopt;
   const auto& map = bundle_->safeSearch();
   const auto found = map.find(*normalised);
@@ -176,19 +177,20 @@ std::optional<std::string> FilterRules::safeSearchTarget(std::string_view host) 
   return found->second;
 }
 
-std::optional<BlockReason> FilterRules::addressVerdict(const IPAddress& address, long port) const {
+std::optional<BlockReason> FilterRules::addressVerdict(const wire::IPAddress& address,
+                                                       long port) const {
   if (!bundle_) return std::nullopt;
   const auto reason = bundle_->blockedAddress(address, port);
   if (!reason) return std::nullopt;
   switch (*reason) {
-    case AddressReason::encryptedDNS:
+    case wire::AddressReason::encryptedDNS:
       if (blocksAnything()) return BlockReason::encryptedDNS;
       return std::nullopt;
-    case AddressReason::torRelay:
+    case wire::AddressReason::torRelay:
       if (choices_->adultBlockerOn) return BlockReason::tor;
       return std::nullopt;
   }
   return std::nullopt;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

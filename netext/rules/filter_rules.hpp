@@ -12,13 +12,13 @@
 #include "netext/rules/block_reason.hpp"
 #include "netext/rules/filter_config.hpp"
 #include "netext/rules/host_hashes.hpp"
-#include "netext/wire/host_name.hpp"
 #include "netext/rules/host_set.hpp"
 #include "netext/rules/host_verdict.hpp"
-#include "netext/wire/ip_address.hpp"
 #include "netext/rules/rule_bundle.hpp"
+#include "netext/wire/host_name.hpp"
+#include "netext/wire/ip_address.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // The one value both providers judge host names by: the signed rule bundle joined with the
 // user's choices from the policy in force. Immutable apart from the minute and the resting
@@ -66,7 +66,7 @@ class FilterRules {
 
   // The verdict on a bare remote address: encrypted-DNS resolvers while anything is blocked,
   // Tor relays while the adult blocker is on.
-  std::optional<BlockReason> addressVerdict(const IPAddress& address, long port) const;
+  std::optional<BlockReason> addressVerdict(const wire::IPAddress& address, long port) const;
 
   // False for rules that block nothing at all, so flows need not be read.
   bool blocksAnything() const noexcept;
@@ -118,7 +118,7 @@ class FilterRules {
     HostMapOf<SiteFacts> facts;
     // The lengths of the hosts in `facts`: most suffixes of a host have a length no entry has
     // and are passed over without hashing them.
-    std::bitset<HostName::maxLength + 1> factLengths;
+    std::bitset<wire::HostName::maxLength + 1> factLengths;
   };
 
   struct Indexed {};
@@ -140,4 +140,4 @@ class FilterRules {
   std::shared_ptr<const HostSet> resting_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

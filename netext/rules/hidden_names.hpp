@@ -1,11 +1,11 @@
 #pragma once
 
-#include "netext/wire/client_hello.hpp"
 #include "netext/rules/filter_rules.hpp"
 #include "netext/rules/host_set.hpp"
+#include "netext/wire/client_hello.hpp"
 #include "platform/settings/hidden_name_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // When a TLS connection hides the site it goes to, so that the filter cannot judge it: a hello
 // with encrypted client hello whose outer name is the public name of an encrypted-client-hello
@@ -20,12 +20,12 @@ class HiddenNames {
 
   // True while the adult blocker is on for a hello that carries encrypted client hello towards
   // one of the public names.
-  bool hidesItsSite(const ClientHello& hello, const FilterRules& rules) const;
+  bool hidesItsSite(const wire::ClientHello& hello, const FilterRules& rules) const;
   // The same rule for the adult blocker's switch alone.
-  bool hidesItsSite(const ClientHello& hello, bool adultBlockerOn) const;
+  bool hidesItsSite(const wire::ClientHello& hello, bool adultBlockerOn) const;
 
  private:
   HostSet echPublicNames_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

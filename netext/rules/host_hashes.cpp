@@ -4,10 +4,10 @@
 #include <bit>
 #include <optional>
 
-#include "netext/wire/host_name.hpp"
 #include "netext/rules/rule_bundle_layout.hpp"
+#include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 // About four and a half hashes per bucket of seven: one bucket in eleven spills into the next,
@@ -35,7 +35,8 @@ constexpr std::array<RuleBundle::Section, 4> kHostSections = {
 }  // namespace
 
 SuffixHashes::SuffixHashes(const SipHash24& hasher, std::string_view host) noexcept {
-  for (std::optional<std::string_view> suffix = host; suffix; suffix = HostName::parent(*suffix)) {
+  for (std::optional<std::string_view> suffix = host; suffix;
+       suffix = wire::HostName::parent(*suffix)) {
     if (count_ == capacity) {
       complete_ = false;
       count_ = 0;
@@ -200,4 +201,4 @@ bool BundleHostIndex::holds(RuleBundle::Section section,
   }
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

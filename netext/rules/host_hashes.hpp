@@ -11,7 +11,7 @@
 #include "netext/rules/rule_bundle.hpp"
 #include "netext/rules/siphash24.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // The bundle hashes of a host and of each of its parent domains, in the order of
 // HostName::suffixes, worked out once so that every host section of a bundle can be searched
@@ -128,4 +128,4 @@ class BundleHostIndex {
   HostHashTable table_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -7,7 +7,7 @@
 
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
@@ -312,4 +312,4 @@ bool HostKeywords::Automaton::mayMatch(std::string_view text) const noexcept {
   return false;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Adult words inside host names, matched word-aware and with exceptions. A match never spans
 // two labels; the top-level label, a leading "www" (or "www" and digits) label and labels in
@@ -80,4 +80,4 @@ class HostKeywords {
   Automaton exceptionWords_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

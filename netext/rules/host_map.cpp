@@ -4,7 +4,7 @@
 
 #include "netext/wire/ip_address.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // A capacity of zero would let every insertion pass over its own address while evicting, so
 // the map would grow without bound; one entry is the least a map holds.
@@ -39,9 +39,9 @@ std::optional<std::string> HostMap::host(std::string_view address, platform::Dat
 }
 
 std::optional<std::string> HostMap::key(std::span<const std::uint8_t> address) {
-  if (address.size() == 4) return IPAddress::raw(address)->description();
-  if (address.size() == 16) return IPAddress::raw(address)->hexGroups();
+  if (address.size() == 4) return wire::IPAddress::raw(address)->description();
+  if (address.size() == 16) return wire::IPAddress::raw(address)->hexGroups();
   return std::nullopt;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

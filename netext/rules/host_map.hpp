@@ -11,7 +11,7 @@
 #include "netext/rules/host_set.hpp"
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Which host name the DNS proxy last resolved to which address, so that a flow that carries
 // only an address can be named. Bounded by `capacity` entries, evicted first in, first out by
@@ -57,4 +57,4 @@ class HostMap {
   std::size_t capacity_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Hashing that lets sets and maps keyed by text be probed with a string_view, so a walk over a
 // host's parent domains looks each one up without making a string.
@@ -25,4 +25,4 @@ using HostSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 template <typename Value>
 using HostMapOf = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

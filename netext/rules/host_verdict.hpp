@@ -4,7 +4,7 @@
 
 #include "netext/rules/block_reason.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // The outcome of judging one host: blocked for a reason; allow (no rule blocks it, later checks
 // such as the family resolvers may still follow); or allowListed (a rule explicitly allows it
@@ -48,4 +48,4 @@ class HostVerdict {
   BlockReason reason_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

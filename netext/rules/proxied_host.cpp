@@ -2,7 +2,7 @@
 
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 ProxiedHost::ProxiedHost(std::vector<std::string> proxySuffixes)
     : proxySuffixes_(std::move(proxySuffixes)) {
@@ -21,7 +21,7 @@ std::optional<std::string> ProxiedHost::carried(std::string_view host) const {
     if (label.empty() || label.find('.') != std::string_view::npos) return std::nullopt;
     const std::string decoded = decodeLabel(label);
     if (decoded.find('.') == std::string::npos) return std::nullopt;
-    return HostName::normalised(decoded);
+    return wire::HostName::normalised(decoded);
   }
   return std::nullopt;
 }
@@ -42,4 +42,4 @@ std::string ProxiedHost::decodeLabel(std::string_view label) {
   return out;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

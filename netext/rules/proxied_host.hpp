@@ -7,7 +7,7 @@
 
 #include "platform/settings/filter_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Public proxies that show another site under a host name of their own (a web-translation
 // proxy, an AMP page cache) put the shown site's name, encoded, into their first label.
@@ -32,4 +32,4 @@ class ProxiedHost {
   std::vector<std::string> proxySuffixes_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

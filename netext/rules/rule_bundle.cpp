@@ -6,12 +6,12 @@
 #include <limits>
 #include <utility>
 
-#include "netext/wire/host_name.hpp"
 #include "netext/rules/rule_bundle_layout.hpp"
+#include "netext/wire/host_name.hpp"
 #include "platform/crypto/ed25519.hpp"
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using namespace bundle_layout;
@@ -44,7 +44,7 @@ bool isHostSection(RuleBundle::Section section) noexcept {
 }
 
 // Every bit after `prefix` (counted in the 128-bit space) cleared, or set.
-IPAddress masked(IPAddress address, int prefix, bool setHostBits) noexcept {
+wire::IPAddress masked(wire::IPAddress address, int prefix, bool setHostBits) noexcept {
   auto index = static_cast<std::size_t>(prefix / 8);
   if (index >= address.bytes.size()) return address;
   const auto hostBits = static_cast<std::uint8_t>(0xffu >> (prefix % 8));
@@ -61,7 +61,7 @@ IPAddress masked(IPAddress address, int prefix, bool setHostBits) noexcept {
 // the address bytes in record form (an IPv4 address as its 4 bytes and 12 zero bytes).
 using CutKey = std::array<std::uint8_t, 17>;
 
-CutKey lookupKey(const IPAddress& address) noexcept {
+CutKey lookupKey(const wire::IPAddress& address) noexcept {
   CutKey key{};
   if (address.isIPv4()) {
     key[0] = 4;
@@ -93,7 +93,7 @@ std::optional<StoredAddress> StoredAddress::decode(std::span<const std::uint8_t>
 
   const std::uint8_t family = p[kRecordFamily];
   const int prefix = p[kRecordPrefix];
-  IPAddress address;
+  wire::IPAddress address;
   int absolutePrefix = 0;
   if (family == 6) {
     if (prefix > 128) return std::nullopt;
@@ -103,7 +103,7 @@ std::optional<StoredAddress> StoredAddress::decode(std::span<const std::uint8_t>
     if (prefix > 32) return std::nullopt;
     const std::uint8_t* v4 = p + kRecordAddress;
     if (std::any_of(v4 + 4, v4 + 16, [](std::uint8_t b) { return b != 0; })) return std::nullopt;
-    address = IPAddress::v4(v4[0], v4[1], v4[2], v4[3]);
+    address = wire::IPAddress::v4(v4[0], v4[1], v4[2], v4[3]);
     absolutePrefix = prefix + 96;
   } else {
     return std::nullopt;
@@ -114,7 +114,7 @@ std::optional<StoredAddress> StoredAddress::decode(std::span<const std::uint8_t>
   stored.family = family;
   stored.prefix = prefix;
   stored.reasonByte = p[kRecordReason];
-  stored.ports = PortRange{low, high};
+  stored.ports = wire::PortRange{low, high};
   stored.first = address;
   stored.last = masked(address, absolutePrefix, true);
   stored.key[0] = family;
@@ -313,7 +313,7 @@ bool RuleBundle::contains(std::string_view host, Section section) const noexcept
   if (!range || range->count == 0) return false;
   if (section == Section::exactHosts) return searchHash(*range, hasher_.hash(host));
   for (std::optional<std::string_view> candidate = host; candidate;
-       candidate = HostName::parent(*candidate)) {
+       candidate = wire::HostName::parent(*candidate)) {
     if (searchHash(*range, hasher_.hash(*candidate))) return true;
   }
   return false;
@@ -324,7 +324,7 @@ RuleBundle::HostHashes RuleBundle::hashes(std::string_view host) const noexcept 
   out.host_ = host;
   out.hasher_ = hasher_;
   for (std::optional<std::string_view> candidate = host; candidate;
-       candidate = HostName::parent(*candidate)) {
+       candidate = wire::HostName::parent(*candidate)) {
     if (out.count_ == HostHashes::capacity) {
       out.complete_ = false;
       break;
@@ -352,8 +352,8 @@ std::optional<StoredAddress> RuleBundle::addressRecord(std::size_t index) const 
       data_.data() + range->offset + StoredAddress::recordSize * index, StoredAddress::recordSize));
 }
 
-std::optional<AddressReason> RuleBundle::blockedAddress(const IPAddress& address,
-                                                        long port) const noexcept {
+std::optional<wire::AddressReason> RuleBundle::blockedAddress(const wire::IPAddress& address,
+                                                              long port) const noexcept {
   const auto& range = ranges_[rawValue(Section::blockedAddresses)];
   if (!range || range->count == 0) return std::nullopt;
   if (port < 0 || port > 65535) return std::nullopt;
@@ -391,12 +391,13 @@ std::optional<AddressReason> RuleBundle::blockedAddress(const IPAddress& address
       return std::nullopt;
     }
     if (!record->ports.contains(port)) continue;
-    if (record->reasonByte == rawValue(AddressReason::encryptedDNS)) {
-      return AddressReason::encryptedDNS;
+    if (record->reasonByte == rawValue(wire::AddressReason::encryptedDNS)) {
+      return wire::AddressReason::encryptedDNS;
     }
-    if (record->reasonByte == rawValue(AddressReason::torRelay)) return AddressReason::torRelay;
+    if (record->reasonByte == rawValue(wire::AddressReason::torRelay))
+      return wire::AddressReason::torRelay;
   }
   return std::nullopt;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

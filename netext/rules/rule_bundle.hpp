@@ -13,11 +13,11 @@
 
 #include "netext/rules/host_keywords.hpp"
 #include "netext/rules/host_set.hpp"
-#include "netext/wire/ip_address.hpp"
 #include "netext/rules/siphash24.hpp"
+#include "netext/wire/ip_address.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // One decoded record of a bundle's blocked-address section (24 bytes in the file).
 struct StoredAddress {
@@ -27,9 +27,9 @@ struct StoredAddress {
   std::uint8_t family = 4;  // 4 or 6, as stored
   int prefix = 0;           // as stored: an IPv4 prefix is not shifted into the 128-bit space
   std::uint8_t reasonByte = 0;
-  PortRange ports;
-  IPAddress first;  // the network address, 16-byte form
-  IPAddress last;   // the network address with every bit after the prefix set
+  wire::PortRange ports;
+  wire::IPAddress first;  // the network address, 16-byte form
+  wire::IPAddress last;   // the network address with every bit after the prefix set
   // The family byte, the 16 address bytes as stored and the prefix byte: the order of records.
   std::array<std::uint8_t, keySize> key{};
 
@@ -159,7 +159,8 @@ class RuleBundle {
 
   // The reason an address (16-byte form) is blocked on a port, or none. Ports outside 0 to
   // 65535 match nothing. Allocates nothing.
-  std::optional<AddressReason> blockedAddress(const IPAddress& address, long port) const noexcept;
+  std::optional<wire::AddressReason> blockedAddress(const wire::IPAddress& address,
+                                                    long port) const noexcept;
 
   // The item count of a section's table entry; 0 when the section is absent.
   std::size_t count(Section section) const noexcept;
@@ -206,4 +207,4 @@ constexpr std::uint32_t rawValue(RuleBundle::Section section) noexcept {
   return static_cast<std::uint32_t>(section);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -5,7 +5,7 @@
 #include "platform/crypto/ed25519.hpp"
 #include "platform/json/base64.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 std::vector<platform::Bytes> RuleKeys::pinned(const platform::settings::RulesSettings& settings) {
   std::vector<platform::Bytes> keys;
@@ -39,4 +39,4 @@ std::shared_ptr<const RuleBundle> RuleBundleChoice::atStart(
   return download->rulesVersion() >= baseline->rulesVersion() ? download : baseline;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -10,7 +10,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/settings/rules_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // The public keys a rule bundle must be signed with.
 struct RuleKeys {
@@ -41,4 +41,4 @@ struct RuleBundleChoice {
                                                    std::shared_ptr<const RuleBundle> baseline);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

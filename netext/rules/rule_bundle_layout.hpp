@@ -10,7 +10,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore::bundle_layout {
+namespace netext::rules::bundle_layout {
 
 // Header fields, by offset.
 inline constexpr std::size_t kMagicOffset = 0;
@@ -59,4 +59,4 @@ void appendLittle(platform::Bytes& out, T value) {
   }
 }
 
-}  // namespace MacFilterCore::bundle_layout
+}  // namespace netext::rules::bundle_layout

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <utility>
 
-#include "netext/wire/host_name.hpp"
 #include "netext/rules/rule_bundle.hpp"
 #include "netext/rules/rule_bundle_layout.hpp"
+#include "netext/wire/host_name.hpp"
 #include "platform/crypto/ed25519.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using namespace bundle_layout;
@@ -57,7 +57,7 @@ SectionBytes hostSection(Section section, const HostSet& hosts, const SipHash24&
   std::vector<std::uint64_t> hashes;
   hashes.reserve(hosts.size());
   for (const auto& text : hosts) {
-    if (const auto host = HostName::normalised(text)) hashes.push_back(hasher.hash(*host));
+    if (const auto host = wire::HostName::normalised(text)) hashes.push_back(hasher.hash(*host));
   }
   std::sort(hashes.begin(), hashes.end());
   hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
@@ -84,12 +84,12 @@ SectionBytes stringSection(Section section, const Texts& texts) {
   return out;
 }
 
-std::string ruleText(const AddressRule& rule) {
+std::string ruleText(const wire::AddressRule& rule) {
   return rule.network.description() + "/" + std::to_string(rule.prefix);
 }
 
 // The 16 network bytes as a record stores them: an IPv4 network as its 4 bytes, then zeros.
-std::array<std::uint8_t, 16> recordAddress(const AddressRule& rule) {
+std::array<std::uint8_t, 16> recordAddress(const wire::AddressRule& rule) {
   std::array<std::uint8_t, 16> out{};
   if (rule.network.isIPv4()) {
     std::memcpy(out.data(), rule.network.bytes.data() + 12, 4);
@@ -103,7 +103,7 @@ std::array<std::uint8_t, 16> recordAddress(const AddressRule& rule) {
 // reason: sorting by it orders the records as the reader requires.
 using SortKey = std::array<std::uint8_t, 23>;
 
-SortKey sortKey(const AddressRule& rule) {
+SortKey sortKey(const wire::AddressRule& rule) {
   SortKey key{};
   key[0] = static_cast<std::uint8_t>(rule.family());
   const auto address = recordAddress(rule);
@@ -119,17 +119,17 @@ SortKey sortKey(const AddressRule& rule) {
 
 // Whether the file can carry the rule as it is; a rule it cannot carry would make the whole
 // bundle unreadable.
-bool isWritable(const AddressRule& rule) {
+bool isWritable(const wire::AddressRule& rule) {
   const int width = rule.network.isIPv4() ? 32 : 128;
   if (rule.prefix < 0 || rule.prefix > width) return false;
   if (rule.ports.lower > rule.ports.upper) return false;
-  return AddressRule::make(rule.network, rule.prefix, rule.ports, rule.reason).network ==
+  return wire::AddressRule::make(rule.network, rule.prefix, rule.ports, rule.reason).network ==
          rule.network;
 }
 
-SectionBytes addressSection(const std::vector<AddressRule>& rules) {
+SectionBytes addressSection(const std::vector<wire::AddressRule>& rules) {
   using Failure = RuleBundleWriter::Failure;
-  std::vector<std::pair<SortKey, const AddressRule*>> sorted;
+  std::vector<std::pair<SortKey, const wire::AddressRule*>> sorted;
   sorted.reserve(rules.size());
   for (const auto& rule : rules) {
     if (!isWritable(rule)) throw Failure(Failure::Kind::invalidAddressRule, ruleText(rule));
@@ -143,8 +143,8 @@ SectionBytes addressSection(const std::vector<AddressRule>& rules) {
                sorted.end());
 
   for (std::size_t i = 1; i < sorted.size(); ++i) {
-    const AddressRule& earlier = *sorted[i - 1].second;
-    const AddressRule& later = *sorted[i].second;
+    const wire::AddressRule& earlier = *sorted[i - 1].second;
+    const wire::AddressRule& later = *sorted[i].second;
     const bool sameNetwork = earlier.network == later.network && earlier.prefix == later.prefix;
     if (earlier.family() == later.family() && !sameNetwork && !(earlier.last() < later.network)) {
       throw Failure(Failure::Kind::overlappingAddresses, ruleText(earlier), ruleText(later));
@@ -237,4 +237,4 @@ platform::Bytes RuleBundleWriter::build(const platform::crypto::SecretBytes& sig
   return out;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "netext/rules/host_set.hpp"
-#include "netext/wire/ip_address.hpp"
 #include "netext/rules/siphash24.hpp"
+#include "netext/wire/ip_address.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/crypto/secret_bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Makes a signed rule bundle file from plain lists: the publishing side of RuleBundle. Its
 // output reads back with RuleBundle::read under the public key of the signing key. A plain
@@ -61,7 +61,7 @@ struct RuleBundleWriter {
   HostSet dohHosts;
   std::map<std::string, std::string> safeSearch;  // search host -> the host it is sent to
   std::vector<std::string> hostKeywords;          // in the order they are stored
-  std::vector<AddressRule> blockedAddresses;
+  std::vector<wire::AddressRule> blockedAddresses;
 
   // The signed file: header, section table, the six list sections (always, also when empty),
   // the address section when there are address rules, and the Ed25519 signature by the
@@ -70,4 +70,4 @@ struct RuleBundleWriter {
   platform::Bytes build(const platform::crypto::SecretBytes& signingKey) const;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

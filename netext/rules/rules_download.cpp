@@ -13,7 +13,7 @@
 #include "platform/crypto/sha256.hpp"
 #include "platform/json/json.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using platform::Bytes;
@@ -387,4 +387,4 @@ RulesDownloadState RulesDownload::afterOffer(const RulesDownloadState& state,
   return next;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

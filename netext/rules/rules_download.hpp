@@ -14,7 +14,7 @@
 #include "platform/json/json_fwd.hpp"
 #include "platform/settings/rules_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // What the fetching side keeps between checks of the rules manifest.
 // JSON: {"etag", "etagVersion", "adopted", "failures", "nextCheck"}; absent optionals are left
@@ -175,4 +175,4 @@ struct RulesDownload {
 void to_json(platform::json::Json& out, const RulesDownload::Manifest& value);
 void from_json(const platform::json::Json& in, RulesDownload::Manifest& value);
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -6,15 +6,14 @@
 #include "netext/wire/ip_address.hpp"
 #include "platform/json/json.hpp"
 
-namespace netext {
+namespace netext::rules {
 
 namespace {
 
 namespace json = platform::json;
-using MacFilterCore::AddressReason;
-using MacFilterCore::AddressRule;
-using MacFilterCore::HostName;
-using MacFilterCore::HostSet;
+using wire::AddressReason;
+using wire::AddressRule;
+using wire::HostName;
 
 std::string normalisedHost(const std::string& text, std::string_view key) {
   auto host = HostName::normalised(text);
@@ -23,33 +22,32 @@ std::string normalisedHost(const std::string& text, std::string_view key) {
 }
 
 void readHosts(const json::Json& object, std::string_view key, HostSet& into) {
-  for (const auto& text : json::readOptional<std::vector<std::string>>(object, key).value_or(
-           std::vector<std::string>{})) {
+  for (const auto& text : json::readOptional<std::vector<std::string>>(object, key)
+                              .value_or(std::vector<std::string>{})) {
     into.insert(normalisedHost(text, key));
   }
 }
 
 void readAddresses(const json::Json& object, std::string_view key, AddressReason reason,
                    std::vector<AddressRule>& into) {
-  for (const auto& line : json::readOptional<std::vector<std::string>>(object, key).value_or(
-           std::vector<std::string>{})) {
+  for (const auto& line : json::readOptional<std::vector<std::string>>(object, key)
+                              .value_or(std::vector<std::string>{})) {
     auto rule = AddressRule::parse(line, reason);
-    if (!rule) throw RulesSource::Failure(std::string(key) + ": not an address rule: \"" + line + "\"");
+    if (!rule)
+      throw RulesSource::Failure(std::string(key) + ": not an address rule: \"" + line + "\"");
     into.push_back(*rule);
   }
 }
 
 }  // namespace
 
-MacFilterCore::RuleBundleWriter RulesSource::read(platform::ByteView text,
-                                                  MacFilterCore::SipHash24 key) {
+RuleBundleWriter RulesSource::read(platform::ByteView text, SipHash24 key) {
   try {
     const json::Json object = json::parse(text);
     json::requireObject(object, "rules source");
-    MacFilterCore::RuleBundleWriter writer(json::read<std::uint64_t>(object, "rulesVersion"),
-                                           json::readOptional<std::uint64_t>(object, "createdAtMs")
-                                               .value_or(0),
-                                           key);
+    RuleBundleWriter writer(json::read<std::uint64_t>(object, "rulesVersion"),
+                            json::readOptional<std::uint64_t>(object, "createdAtMs").value_or(0),
+                            key);
     readHosts(object, "exactHosts", writer.exactHosts);
     readHosts(object, "suffixHosts", writer.suffixHosts);
     readHosts(object, "allowHosts", writer.allowHosts);
@@ -77,4 +75,4 @@ MacFilterCore::RuleBundleWriter RulesSource::read(platform::ByteView text,
   }
 }
 
-}  // namespace netext
+}  // namespace netext::rules

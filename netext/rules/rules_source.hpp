@@ -6,7 +6,7 @@
 #include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::rules {
 
 // The plain-text source of a rule bundle: the lists a publisher edits, as one JSON object.
 //
@@ -26,7 +26,7 @@ struct RulesSource {
 
   // The writer for the source text, with the given hash key. Throws Failure naming the key and
   // the entry that is wrong.
-  static MacFilterCore::RuleBundleWriter read(platform::ByteView text, MacFilterCore::SipHash24 key);
+  static RuleBundleWriter read(platform::ByteView text, SipHash24 key);
 };
 
-}  // namespace netext
+}  // namespace netext::rules

@@ -4,7 +4,7 @@
 #include "netext/wire/host_name.hpp"
 #include "netext/wire/ip_address.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 std::size_t indexOf(SafeResolver resolver) noexcept { return static_cast<std::size_t>(resolver); }
@@ -15,7 +15,7 @@ SafeResolvers::SafeResolvers(const platform::settings::FilterSettings& settings)
     : resolvers_{settings.cloudflare, settings.adguard} {
   for (const auto resolver : allSafeResolvers) {
     const auto& configured = resolvers_[indexOf(resolver)];
-    if (auto host = HostName::normalised(configured.host)) hosts_.insert(std::move(*host));
+    if (auto host = wire::HostName::normalised(configured.host)) hosts_.insert(std::move(*host));
     for (const auto& server : configured.servers) {
       if (const auto bytes = addressBytes(server)) {
         if (auto key = HostMap::key(*bytes)) addressKeys_.insert(std::move(*key));
@@ -39,7 +39,7 @@ std::string SafeResolvers::dohEndpoint(SafeResolver resolver) const {
 std::optional<std::vector<std::uint8_t>> SafeResolvers::addressBytes(std::string_view text) {
   // The address reader also takes a bracketed IPv6 address, which is no server text.
   if (text.starts_with('[')) return std::nullopt;
-  const auto address = IPAddress::parse(text);
+  const auto address = wire::IPAddress::parse(text);
   if (!address) return std::nullopt;
   // IPv6 text always holds a ":", dotted IPv4 text never does.
   if (text.find(':') == std::string_view::npos) {
@@ -48,4 +48,4 @@ std::optional<std::vector<std::uint8_t>> SafeResolvers::addressBytes(std::string
   return std::vector<std::uint8_t>(address->bytes.begin(), address->bytes.end());
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -12,7 +12,7 @@
 #include "platform/core/raw_values.hpp"
 #include "platform/settings/filter_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // The two public family-filtering resolvers the system knows. The safe DNS upstream asks the
 // first; both are let through while other encrypted-DNS resolvers are refused.
@@ -57,4 +57,4 @@ class SafeResolvers {
   HostSet addressKeys_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

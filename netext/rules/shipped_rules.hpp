@@ -2,7 +2,7 @@
 
 #include "platform/settings/rules_settings.hpp"
 
-namespace netext {
+namespace netext::rules {
 
 // The rule settings this build ships with: the public half of the key that signed the built-in
 // bundle ("baseline.mvrb") is pinned, so that bundle, and downloads signed by the same key,
@@ -10,4 +10,4 @@ namespace netext {
 // -DMARVANE_RULES_KEY=PRIVATE-KEY-FILE) and never kept in the source tree.
 platform::settings::RulesSettings shippedRulesSettings();
 
-}  // namespace netext
+}  // namespace netext::rules

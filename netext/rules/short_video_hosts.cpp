@@ -2,12 +2,12 @@
 
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 ShortVideoHosts::ShortVideoHosts(const platform::settings::FilterSettings& settings) {
   for (const auto& host : settings.shortVideoHosts) {
-    if (auto normalised = HostName::normalised(host)) tiktok.insert(std::move(*normalised));
+    if (auto normalised = wire::HostName::normalised(host)) tiktok.insert(std::move(*normalised));
   }
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

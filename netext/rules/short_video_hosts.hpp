@@ -3,7 +3,7 @@
 #include "netext/rules/host_set.hpp"
 #include "platform/settings/filter_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // The host names of the TikTok short-video service, blocked with their subdomains while the
 // policy's short-video switch is on.
@@ -14,4 +14,4 @@ struct ShortVideoHosts {
   HostSet tiktok;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

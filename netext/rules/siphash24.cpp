@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 struct SipState {
@@ -62,4 +62,4 @@ std::uint64_t SipHash24::hash(std::string_view text) const noexcept {
                                             text.size()));
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // SipHash-2-4 (two compression rounds, four finalisation rounds) with a 128-bit key given as
 // two 64-bit words. The rule bundle stores host names in its hash sections under this hash,
@@ -20,4 +20,4 @@ struct SipHash24 {
   friend bool operator==(const SipHash24&, const SipHash24&) = default;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -4,7 +4,7 @@
 
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 platform::Date SiteRests::nextMidnight(platform::Date after, const platform::Calendar& calendar) {
   if (const auto start = calendar.startOfDay(after)) {
@@ -20,7 +20,7 @@ bool SiteRests::take(const std::vector<std::string>& hosts, const HostMapOf<int>
   bool changed = false;
   const std::size_t count = std::min(hosts.size(), maxHostsPerRequest);
   for (std::size_t i = 0; i < count; ++i) {
-    const auto host = HostName::normalised(hosts[i]);
+    const auto host = wire::HostName::normalised(hosts[i]);
     if (!host) continue;
     const auto limit = limits.find(*host);
     if (limit == limits.end()) continue;
@@ -49,4 +49,4 @@ void SiteRests::prune(platform::Date at) {
   std::erase_if(hosts_, [at](const auto& item) { return !(item.second.until > at); });
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -9,7 +9,7 @@
 #include "platform/core/date.hpp"
 #include "platform/text/calendar.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 
 // Sites whose daily time limit is used up: each rests, blocked, until the next local midnight.
 // A rest holds only while the site's limit is not raised above the limit it was taken under
@@ -50,4 +50,4 @@ class SiteRests {
   std::map<std::string, Entry, std::less<>> hosts_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::rules

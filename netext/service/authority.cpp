@@ -8,7 +8,7 @@
 #include "netext/service/authority_state_rules.hpp"
 #include "netext/service/clock_jump.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // Heartbeat events noted with the state lock held (a clock jump, the start's findings): handed
 // to the sender at once when it is linked, kept until it is otherwise.
@@ -148,7 +148,7 @@ std::string Authority::applicationIdentifier() const {
 // The providers.
 
 void Authority::withHostMap(std::string_view address,
-                            const std::function<void(MacFilterCore::HostMap&)>& work) {
+                            const std::function<void(rules::HostMap&)>& work) {
   hostMap_.with(address, work);
 }
 
@@ -182,12 +182,12 @@ void Authority::endedCleanly() {
 
 void Authority::countInSummary(std::string_view name) { summary_.add(name); }
 
-void Authority::recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
+void Authority::recordBlock(rules::BlockReason reason, bool fromBrowser,
                             std::optional<std::string_view> host) {
   const auto word = platform::rawValue(reason);
   summary_.add(reason);
   // A browser running without the extension behind a shut door is not news to the agent.
-  if (reason == MacFilterCore::BlockReason::needsMarvane || !fromBrowser) return;
+  if (reason == rules::BlockReason::needsMarvane || !fromBrowser) return;
   const auto now = clock_->now();
   {
     std::lock_guard guard(stateLock_);
@@ -216,8 +216,8 @@ void Authority::adoptServerTime(platform::Date serverTime, std::optional<std::st
   std::lock_guard guard(stateLock_);
   const auto result = StateRules::adoptServerTime(state_, serverTime, kid, roundTrip, log_);
   if (result.anchorFile) files_.apply({*result.anchorFile});
-  netext::checkClockJump(state_.clock, state_.wallClockOff, "reading", clock_->now(), log_,
-                         *events_);
+  netext::service::checkClockJump(state_.clock, state_.wallClockOff, "reading", clock_->now(), log_,
+                                  *events_);
 }
 
 void Authority::setTimeProblem(MacPolicy::TimeProblem problem) {
@@ -227,8 +227,8 @@ void Authority::setTimeProblem(MacPolicy::TimeProblem problem) {
 
 void Authority::checkClockJump(std::string_view occasion) {
   std::lock_guard guard(stateLock_);
-  netext::checkClockJump(state_.clock, state_.wallClockOff, occasion, clock_->now(), log_,
-                         *events_);
+  netext::service::checkClockJump(state_.clock, state_.wallClockOff, occasion, clock_->now(), log_,
+                                  *events_);
 }
 
 MacHealth::LayerState Authority::filterLayerState() {
@@ -241,4 +241,4 @@ MacHealth::LayerState Authority::dnsLayerState() {
   return LayerHealth::dnsLayerState(state_, probes_);
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -47,9 +47,9 @@
 #include "platform/text/calendar.hpp"
 #include "platform/xpc/connection.hpp"
 
-namespace netext {
+namespace netext::service {
 
-class Authority final : public ProviderAuthority,
+class Authority final : public provider::ProviderAuthority,
                         public HeartbeatFactsSource,
                         public TrustedTimeSink {
  public:
@@ -101,14 +101,15 @@ class Authority final : public ProviderAuthority,
 
   // What a provider judges by: the stored snapshot with this minute, resting sites, doors and
   // safe mode filled in.
-  ProviderSnapshot providerSnapshot() override;
+  provider::ProviderSnapshot providerSnapshot() override;
   // Kept for at most keptSeconds, and less when safe mode or a rest ends sooner.
-  std::shared_ptr<const ProviderSnapshot> keptSnapshot(SnapshotKeep& keep) override;
+  std::shared_ptr<const provider::ProviderSnapshot> keptSnapshot(
+      provider::SnapshotKeep& keep) override;
   static constexpr double keptSeconds = 1.0;
-  void recordBlock(MacFilterCore::BlockReason reason, bool fromBrowser,
+  void recordBlock(rules::BlockReason reason, bool fromBrowser,
                    std::optional<std::string_view> host) override;
   void withHostMap(std::string_view address,
-                   const std::function<void(MacFilterCore::HostMap&)>& work) override;
+                   const std::function<void(rules::HostMap&)>& work) override;
   void dnsProxyStarted() override;
   void dnsProxyStopped(long reason) override;
   void filterStarted() override;
@@ -122,9 +123,9 @@ class Authority final : public ProviderAuthority,
 
   // The snapshot built from a policy: rules from the indexed bundle (null for none) and the
   // policy's switches, lists, schedules and limits; apps from its app rules. Pure.
-  static ProviderSnapshot makeSnapshot(const MacPolicy::PolicyDocument& policy,
-                                       std::shared_ptr<const MacFilterCore::BundleHostIndex> bundle,
-                                       bool peek, const std::optional<std::string>& ownTeamID);
+  static provider::ProviderSnapshot makeSnapshot(
+      const MacPolicy::PolicyDocument& policy, std::shared_ptr<const rules::BundleHostIndex> bundle,
+      bool peek, const std::optional<std::string>& ownTeamID);
 
   // The heartbeat sender's reads.
   HeartbeatFacts heartbeatFacts() override;
@@ -176,12 +177,13 @@ class Authority final : public ProviderAuthority,
 
   void startCrashLoopGuard(platform::Date now);
   // The snapshot maker handed to the state rules; runs under the state lock.
-  ProviderSnapshot buildSnapshot(const MacPolicy::PolicyDocument& policy,
-                                 const MacFilterCore::RuleBundle* bundle, bool peek);
+  provider::ProviderSnapshot buildSnapshot(const MacPolicy::PolicyDocument& policy,
+                                           const rules::RuleBundle* bundle, bool peek);
   SnapshotMaker snapshotMaker();
   // The snapshot at `now` and `minute`; with `keep`, also the count of changes it was taken at
   // and the time until which it holds.
-  ProviderSnapshot takeSnapshot(platform::Date now, int minute, SnapshotKeep* keep);
+  provider::ProviderSnapshot takeSnapshot(platform::Date now, int minute,
+                                          provider::SnapshotKeep* keep);
   static platform::Date keptUntil(const AuthorityState& state, platform::Date now);
   std::function<platform::Date()> wallClock() const;
   void recheck(const std::string& after);
@@ -207,7 +209,7 @@ class Authority final : public ProviderAuthority,
   // withHostMap.
   HostMapParts hostMap_{AuthorityState::hostMapCapacity};
   // The bundle in force, indexed once per bundle; under the state lock.
-  std::shared_ptr<const MacFilterCore::BundleHostIndex> index_;
+  std::shared_ptr<const rules::BundleHostIndex> index_;
 
   BlockSubscribers subscribers_;
   RuleAdoption adoption_;
@@ -221,4 +223,4 @@ class Authority final : public ProviderAuthority,
   std::shared_ptr<platform::xpc::Listener> listener_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -4,7 +4,7 @@
 
 #include "lib/health/heartbeat_queue.hpp"
 
-namespace netext {
+namespace netext::service {
 
 void HeartbeatSenderLink::record(std::string kind, platform::Date at,
                                  std::optional<std::string> detail) {
@@ -29,4 +29,4 @@ void HeartbeatSenderLink::removal(bool accepted) { sender_.removal(accepted); }
 
 MacHealth::HeartbeatStatus HeartbeatSenderLink::status() const { return sender_.status(); }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -9,7 +9,7 @@
 #include "netext/service/heartbeat_facts.hpp"
 #include "netext/service/heartbeat_sender.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // What the owner of the enforced state uses of the heartbeat sender. The sender is made after
 // the owner (it reads its facts from it), so the owner is linked to it once both exist.
@@ -45,4 +45,4 @@ class HeartbeatSenderLink final : public AuthorityHeartbeat {
   HeartbeatSender& sender_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

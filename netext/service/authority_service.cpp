@@ -15,7 +15,7 @@
 // the state and copy out what its reply needs; the reply is coded, logs are written and other
 // components are called after the lock is released.
 
-namespace netext {
+namespace netext::service {
 
 namespace {
 
@@ -78,7 +78,7 @@ Bytes Authority::propose(platform::ByteView proposal) {
         }
       },
       [this] { afterPolicyChange(); }};
-  return netext::propose(proposal, services);
+  return netext::service::propose(proposal, services);
 }
 
 void Authority::afterPolicyChange() {
@@ -163,7 +163,7 @@ Bytes Authority::setDoors(std::optional<std::uint32_t> uid, platform::ByteView a
   if (!doors) return taken(0);
   std::set<std::string> shut;
   for (const auto& name : doors->shut) {
-    if (MacFilterCore::BrowserDoors::isDoorName(name)) shut.insert(name);
+    if (verdict::BrowserDoors::isDoorName(name)) shut.insert(name);
   }
   bool changed = false;
   std::size_t count = 0;
@@ -207,4 +207,4 @@ Bytes Authority::setResting(platform::ByteView argument) {
   return taken(resting);
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -4,7 +4,7 @@
 
 #include "netext/service/authority.hpp"
 
-namespace netext {
+namespace netext::service {
 
 namespace {
 
@@ -24,10 +24,9 @@ int limitOf(const std::optional<std::int64_t>& minutes) {
 
 }  // namespace
 
-ProviderSnapshot Authority::makeSnapshot(
-    const MacPolicy::PolicyDocument& policy,
-    std::shared_ptr<const MacFilterCore::BundleHostIndex> bundle, bool peek,
-    const std::optional<std::string>& ownTeamID) {
+provider::ProviderSnapshot Authority::makeSnapshot(
+    const MacPolicy::PolicyDocument& policy, std::shared_ptr<const rules::BundleHostIndex> bundle,
+    bool peek, const std::optional<std::string>& ownTeamID) {
   std::map<std::string, std::set<int>> siteClosedAt;
   std::map<std::string, int> limitSites;
   std::set<std::string, std::less<>> governed;
@@ -41,22 +40,23 @@ ProviderSnapshot Authority::makeSnapshot(
     if (!governed.insert(site.host).second) continue;
     if (site.kind == Kind::limit) limitSites.emplace(site.host, limitOf(site.limitMinutes));
   }
-  ProviderSnapshot snapshot{MacFilterCore::FilterRules::withIndexedBundle(
-                                std::move(bundle), {.adultBlockerOn = policy.blocker.adult,
-                                                    .safeSearchOn = policy.blocker.safeSearch,
-                                                    .youTubeStrict = policy.blocker.youTubeStrict,
-                                                    .tiktok = policy.video.tiktok,
-                                                    .yourSites = policy.lists.sites,
-                                                    .yourAllowed = policy.lists.allow,
-                                                    .siteClosedAt = siteClosedAt,
-                                                    .limitSites = limitSites}),
-                            {},
-                            peek,
-                            policy.blocker.safeDNS};
+  provider::ProviderSnapshot snapshot{
+      rules::FilterRules::withIndexedBundle(std::move(bundle),
+                                            {.adultBlockerOn = policy.blocker.adult,
+                                             .safeSearchOn = policy.blocker.safeSearch,
+                                             .youTubeStrict = policy.blocker.youTubeStrict,
+                                             .tiktok = policy.video.tiktok,
+                                             .yourSites = policy.lists.sites,
+                                             .yourAllowed = policy.lists.allow,
+                                             .siteClosedAt = siteClosedAt,
+                                             .limitSites = limitSites}),
+      {},
+      peek,
+      policy.blocker.safeDNS};
 
   auto& apps = snapshot.apps;
-  MacFilterCore::AppNetworkRules::SigningIDs denied;
-  MacFilterCore::AppNetworkRules::ClosedMinutes closedAt;
+  verdict::AppNetworkRules::SigningIDs denied;
+  verdict::AppNetworkRules::ClosedMinutes closedAt;
   for (const auto& app : policy.apps) {
     if (app.kind == Kind::always) denied.insert(app.bundleID);
     if (app.kind == Kind::allowedAt || app.kind == Kind::blockedAt) {
@@ -74,44 +74,47 @@ ProviderSnapshot Authority::makeSnapshot(
   return snapshot;
 }
 
-ProviderSnapshot Authority::buildSnapshot(const MacPolicy::PolicyDocument& policy,
-                                          const MacFilterCore::RuleBundle* bundle, bool peek) {
+provider::ProviderSnapshot Authority::buildSnapshot(const MacPolicy::PolicyDocument& policy,
+                                                    const rules::RuleBundle* bundle, bool peek) {
   // Runs under the state lock, always for the bundle in force: the bundle is indexed once and
   // the index reused for every policy change until the bundle changes.
   if (bundle == nullptr) {
     index_.reset();
   } else if (!index_ || &index_->bundle() != bundle) {
     index_ = state_.bundle.get() == bundle
-                 ? std::make_shared<const MacFilterCore::BundleHostIndex>(state_.bundle)
+                 ? std::make_shared<const rules::BundleHostIndex>(state_.bundle)
                  : nullptr;
   }
   return makeSnapshot(policy, index_, peek, settings_.teamID);
 }
 
 SnapshotMaker Authority::snapshotMaker() {
-  return [this](const MacPolicy::PolicyDocument& policy, const MacFilterCore::RuleBundle* bundle,
+  return [this](const MacPolicy::PolicyDocument& policy, const rules::RuleBundle* bundle,
                 bool peek) { return buildSnapshot(policy, bundle, peek); };
 }
 
-ProviderSnapshot Authority::providerSnapshot() {
+provider::ProviderSnapshot Authority::providerSnapshot() {
   const auto now = clock_->now();
   return takeSnapshot(now, settings_.calendar.minuteOfDay(now).value_or(0), nullptr);
 }
 
-std::shared_ptr<const ProviderSnapshot> Authority::keptSnapshot(SnapshotKeep& keep) {
+std::shared_ptr<const provider::ProviderSnapshot> Authority::keptSnapshot(
+    provider::SnapshotKeep& keep) {
   const auto now = clock_->now();
   const int minute = settings_.calendar.minuteOfDay(now).value_or(0);
   // A change is counted under the state lock before it is made, so a count seen here that
   // equals the kept one means no change began since the kept snapshot was copied.
   if (keep.holds(changes_.load(std::memory_order_acquire), minute, now)) return keep.snapshot;
-  keep.snapshot = std::make_shared<const ProviderSnapshot>(takeSnapshot(now, minute, &keep));
+  keep.snapshot =
+      std::make_shared<const provider::ProviderSnapshot>(takeSnapshot(now, minute, &keep));
   keep.minute = minute;
   keep.from = now;
   return keep.snapshot;
 }
 
-ProviderSnapshot Authority::takeSnapshot(platform::Date now, int minute, SnapshotKeep* keep) {
-  std::optional<ProviderSnapshot> copy;
+provider::ProviderSnapshot Authority::takeSnapshot(platform::Date now, int minute,
+                                                   provider::SnapshotKeep* keep) {
+  std::optional<provider::ProviderSnapshot> copy;
   bool safeMode = false;
   {
     std::lock_guard guard(stateLock_);
@@ -147,4 +150,4 @@ platform::Date Authority::keptUntil(const AuthorityState& state, platform::Date 
   return until;
 }
 
-}  // namespace netext
+}  // namespace netext::service

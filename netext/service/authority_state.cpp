@@ -4,7 +4,7 @@
 
 #include "platform/json/json.hpp"
 
-namespace netext {
+namespace netext::service {
 
 void to_json(platform::json::Json& out, const LockUnknown& marker) {
   out = platform::json::Json::object();
@@ -21,8 +21,8 @@ void from_json(const platform::json::Json& in, LockUnknown& marker) {
 AuthorityState::AuthorityState(std::shared_ptr<const MacPolicy::ContinuousClockSource> clockSource)
     : clock(std::move(clockSource)) {}
 
-ProviderSnapshot AuthorityState::emptySnapshot() {
-  return {MacFilterCore::FilterRules(nullptr, {}), MacFilterCore::AppNetworkRules{}, true, false};
+provider::ProviderSnapshot AuthorityState::emptySnapshot() {
+  return {rules::FilterRules(nullptr, {}), verdict::AppNetworkRules{}, true, false};
 }
 
 void AuthorityState::addStanding(std::string_view reason) {
@@ -40,4 +40,4 @@ std::optional<std::uint64_t> AuthorityState::rulesVersion() const {
   return bundle->rulesVersion();
 }
 
-}  // namespace netext
+}  // namespace netext::service

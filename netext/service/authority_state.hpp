@@ -24,7 +24,7 @@
 #include "platform/core/date.hpp"
 #include "platform/json/json_fwd.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // The marker that the extension does not know whether a lock holds: it came up from policy
 // files that could not be read and found no lock copy. It stands until 72 hours of trusted time
@@ -52,8 +52,8 @@ inline constexpr std::string_view noRules = "no_rules";
 
 // Builds what the providers judge by from a policy, a bundle (null for none) and the `peek`
 // value; supplied by the owner of the state, which knows its own signing identity.
-using SnapshotMaker = std::function<ProviderSnapshot(const MacPolicy::PolicyDocument&,
-                                                     const MacFilterCore::RuleBundle*, bool peek)>;
+using SnapshotMaker = std::function<provider::ProviderSnapshot(
+    const MacPolicy::PolicyDocument&, const rules::RuleBundle*, bool peek)>;
 
 // Everything the network extension enforces and knows, as one value. Its owner keeps it behind
 // one lock; every rule that reads or changes it runs with that lock held.
@@ -64,11 +64,11 @@ struct AuthorityState {
   explicit AuthorityState(std::shared_ptr<const MacPolicy::ContinuousClockSource> clockSource);
 
   // The snapshot before the first load: no rules, `peek` true, `safeDNS` false.
-  static ProviderSnapshot emptySnapshot();
+  static provider::ProviderSnapshot emptySnapshot();
 
   MacPolicy::PolicyDocument policy;
-  std::shared_ptr<const MacFilterCore::RuleBundle> bundle;
-  ProviderSnapshot snapshot = emptySnapshot();
+  std::shared_ptr<const rules::RuleBundle> bundle;
+  provider::ProviderSnapshot snapshot = emptySnapshot();
   MacPolicy::TrustedClock clock;
   MacHealth::HealthLedger ledger;
   MacHealth::CrashLoopGuard crashLoop;
@@ -86,8 +86,8 @@ struct AuthorityState {
   std::optional<std::string> device;
   // Continuous-clock readings of recent wrong lock proofs, oldest first; memory only.
   std::vector<double> proofMisses;
-  MacFilterCore::BrowserDoors doors;
-  MacFilterCore::SiteRests rests;
+  verdict::BrowserDoors doors;
+  rules::SiteRests rests;
 
   // Adds a standing reason unless it is there already.
   void addStanding(std::string_view reason);
@@ -99,4 +99,4 @@ struct AuthorityState {
   std::optional<std::uint64_t> rulesVersion() const;
 };
 
-}  // namespace netext
+}  // namespace netext::service

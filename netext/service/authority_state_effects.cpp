@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace netext {
+namespace netext::service {
 
 void emit(const platform::Logger& logger, const LogLine& line) {
   using platform::logPublic;
@@ -45,4 +45,4 @@ std::string logDateText(platform::Date date) {
   return length == 0 ? "?" : std::string(text, length);
 }
 
-}  // namespace netext
+}  // namespace netext::service

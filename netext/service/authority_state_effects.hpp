@@ -10,7 +10,7 @@
 #include "platform/log/log_level.hpp"
 #include "platform/log/logger.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // One log line that a rule decided on and its caller writes once the state lock is released
 // (and, for a change, once its files are written).
@@ -44,4 +44,4 @@ struct HeartbeatNotes {
   bool operator==(const HeartbeatNotes&) const = default;
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -8,7 +8,7 @@
 #include "netext/rules/rule_bundle_choice.hpp"
 #include "netext/service/authority_state_rules.hpp"
 
-namespace netext {
+namespace netext::service {
 
 namespace {
 
@@ -16,12 +16,12 @@ using MacIPC::IPCMessage::decode;
 using MacPolicy::PolicyRecovery::Source;
 using platform::logPublic;
 
-std::shared_ptr<const MacFilterCore::RuleBundle> readBundle(
-    const std::optional<platform::Bytes>& bytes, const std::vector<platform::Bytes>& keys) {
+std::shared_ptr<const rules::RuleBundle> readBundle(const std::optional<platform::Bytes>& bytes,
+                                                    const std::vector<platform::Bytes>& keys) {
   if (!bytes) return nullptr;
   try {
-    return MacFilterCore::RuleBundle::read(*bytes, keys);
-  } catch (const MacFilterCore::RuleBundle::Failure&) {
+    return rules::RuleBundle::read(*bytes, keys);
+  } catch (const rules::RuleBundle::Failure&) {
     return nullptr;
   }
 }
@@ -66,7 +66,7 @@ void bringCopiesUpToDate(const EnforcedFiles& files, const MacPolicy::PolicyDocu
 void loadRules(AuthorityState& state, const EnforcedFiles& files, const StateLoadInputs& inputs) {
   auto adopted = readBundle(files.read(EnforcedFiles::rules), inputs.ruleKeys);
   auto baseline = readBundle(inputs.baseline, inputs.ruleKeys);
-  state.bundle = MacFilterCore::RuleBundleChoice::atStart(std::move(adopted), std::move(baseline));
+  state.bundle = rules::RuleBundleChoice::atStart(std::move(adopted), std::move(baseline));
   if (!state.bundle) state.addStanding(Standing::noRules);
 }
 
@@ -140,7 +140,7 @@ void logStartupSummary(const AuthorityState& state, platform::Date now,
     standing += reason;
   }
   const auto hosts =
-      state.bundle ? state.bundle->count(MacFilterCore::RuleBundle::Section::suffixHosts) : 0;
+      state.bundle ? state.bundle->count(rules::RuleBundle::Section::suffixHosts) : 0;
   const bool safeMode = state.crashLoop.inSafeMode(now);
   log.notice(
       "loaded policy v%{public}ld adult=%{bool,public}d rules v%{public}llu (%{public}ld hosts) "
@@ -150,4 +150,4 @@ void logStartupSummary(const AuthorityState& state, platform::Date now,
        logPublic(safeMode)});
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -11,7 +11,7 @@
 #include "platform/core/date.hpp"
 #include "platform/log/logger.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // What loading at start needs besides the files.
 struct StateLoadInputs {
@@ -47,4 +47,4 @@ StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
 void logStartupSummary(const AuthorityState& state, platform::Date now,
                        const platform::Logger& log);
 
-}  // namespace netext
+}  // namespace netext::service

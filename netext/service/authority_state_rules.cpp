@@ -7,7 +7,7 @@
 #include "lib/policy/ratchet.hpp"
 #include "lib/policy/unlock_device.hpp"
 
-namespace netext::StateRules {
+namespace netext::service::StateRules {
 
 using MacIPC::IPCMessage::encode;
 using platform::logPublic;
@@ -101,4 +101,4 @@ ServerTimeResult adoptServerTime(AuthorityState& state, platform::Date serverTim
   return result;
 }
 
-}  // namespace netext::StateRules
+}  // namespace netext::service::StateRules

@@ -14,7 +14,7 @@
 
 // The small rules of the enforced state that run with its lock held. Each changes the state
 // it is given and returns the file changes it needs; the caller writes them.
-namespace netext::StateRules {
+namespace netext::service::StateRules {
 
 // "policy.json" and "policy.last-good.json" with the document's bytes, then "lock.json" with its
 // lock copy, in this order. Empty when the document does not encode (nothing is written then).
@@ -48,4 +48,4 @@ ServerTimeResult adoptServerTime(AuthorityState& state, platform::Date serverTim
                                  const std::optional<std::string>& kid, double roundTripSeconds,
                                  const platform::Logger& log);
 
-}  // namespace netext::StateRules
+}  // namespace netext::service::StateRules

@@ -4,7 +4,7 @@
 
 #include "lib/ipc/net_service.hpp"
 
-namespace netext {
+namespace netext::service {
 
 bool BlockEvents::shouldTell(AuthorityState& state, platform::Date now,
                              std::optional<std::string_view> host) {
@@ -57,4 +57,4 @@ bool BlockSubscribers::anyLive() const {
                      [](const auto& entry) { return !entry.expired(); });
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -15,7 +15,7 @@
 #include "platform/core/date.hpp"
 #include "platform/xpc/connection.hpp"
 
-namespace netext {
+namespace netext::service {
 
 namespace BlockEvents {
 
@@ -55,4 +55,4 @@ class BlockSubscribers {
   std::vector<std::weak_ptr<platform::xpc::Connection>> entries_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

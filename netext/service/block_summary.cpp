@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace netext {
+namespace netext::service {
 
 BlockSummary::BlockSummary(platform::Executor& queue, platform::Logger filterLog)
     : counts_(std::make_shared<Counts>()) {
@@ -31,7 +31,7 @@ std::string BlockSummary::text(const std::map<std::string, long, std::less<>>& c
   return out;
 }
 
-void BlockSummary::add(MacFilterCore::BlockReason reason) {
+void BlockSummary::add(rules::BlockReason reason) {
   const auto index = static_cast<std::size_t>(reason);
   if (index < counts_->reasons.size()) {
     counts_->reasons[index].fetch_add(1, std::memory_order_relaxed);
@@ -49,10 +49,10 @@ void BlockSummary::flush(Counts& counts, const platform::Logger& log) {
   for (std::size_t i = 0; i < counts.reasons.size(); ++i) {
     const long count = counts.reasons[i].exchange(0, std::memory_order_relaxed);
     if (count == 0) continue;
-    taken[std::string(platform::rawValue(static_cast<MacFilterCore::BlockReason>(i)))] += count;
+    taken[std::string(platform::rawValue(static_cast<rules::BlockReason>(i)))] += count;
   }
   if (taken.empty()) return;
   log.notice("last minute: %{public}s", {platform::logPublic(text(taken))});
 }
 
-}  // namespace netext
+}  // namespace netext::service

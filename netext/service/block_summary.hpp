@@ -12,7 +12,7 @@
 #include "platform/log/logger.hpp"
 #include "platform/queue/executor.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // Counts the extension's blocks by word (a block reason, or "sharedForBlockedApp") and once a
 // minute writes one line with the counts of that minute, words in ascending order:
@@ -33,7 +33,7 @@ class BlockSummary {
   void add(std::string_view word);
   // One more block of the reason (counted under its word). Any thread, without a lock: the
   // DNS proxy counts every refused query here.
-  void add(MacFilterCore::BlockReason reason);
+  void add(rules::BlockReason reason);
 
   // The text of one minute's counts: "word=count" joined by single spaces, words ascending.
   static std::string text(const std::map<std::string, long, std::less<>>& counts);
@@ -42,7 +42,7 @@ class BlockSummary {
   struct Counts {
     std::mutex lock;
     std::map<std::string, long, std::less<>> words;
-    std::array<std::atomic<long>, MacFilterCore::blockReasonWords.size()> reasons{};
+    std::array<std::atomic<long>, rules::blockReasonWords.size()> reasons{};
   };
   static void flush(Counts& counts, const platform::Logger& log);
 
@@ -50,4 +50,4 @@ class BlockSummary {
   platform::TimerHandle timer_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

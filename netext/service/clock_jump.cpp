@@ -4,7 +4,7 @@
 
 #include "lib/health/tamper_event.hpp"
 
-namespace netext {
+namespace netext::service {
 
 std::optional<ClockJump::Report> ClockJump::check(std::optional<double> offset,
                                                   bool& wallClockOff) {
@@ -34,4 +34,4 @@ void checkClockJump(const MacPolicy::TrustedClock& clock, bool& wallClockOff,
                    ClockJump::detail(*report));
 }
 
-}  // namespace netext
+}  // namespace netext::service

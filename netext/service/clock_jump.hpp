@@ -13,7 +13,7 @@
 #include "platform/core/date.hpp"
 #include "platform/log/logger.hpp"
 
-namespace netext {
+namespace netext::service {
 
 struct ClockJump {
   // A wall clock further than this from trusted time, in seconds, has jumped.
@@ -42,4 +42,4 @@ void checkClockJump(const MacPolicy::TrustedClock& clock, bool& wallClockOff,
                     std::string_view occasion, platform::Date now,
                     const platform::Logger& authorityLog, HeartbeatEvents& heartbeat);
 
-}  // namespace netext
+}  // namespace netext::service

@@ -9,7 +9,7 @@
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 
-namespace netext {
+namespace netext::service {
 
 namespace {
 
@@ -92,4 +92,4 @@ bool EnforcedFiles::commit(const std::vector<FileChange>& changes) const {
   return true;
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -11,7 +11,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/fs/file_system_calls.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // The extension folder and its files. The folder is kept at mode 0700 and every file is
 // written at mode 0600, since the policy holds the lock opener's salt and digest. Reads go
@@ -78,4 +78,4 @@ class EnforcedFiles {
   uid_t owner_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace netext {
+namespace netext::service {
 
 bool FakePowerNotices::start(platform::Executor& queue, OnPower onPower, WillSleep willSleep) {
   if (refuse_) return false;
@@ -40,4 +40,4 @@ bool FakePowerNotices::started() const {
   return queue_ != nullptr;
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -6,7 +6,7 @@
 
 #include "netext/service/power_notices.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // Power notices driven by a test.
 class FakePowerNotices final : public PowerNotices {
@@ -31,4 +31,4 @@ class FakePowerNotices final : public PowerNotices {
   std::shared_ptr<std::atomic<int>> allowed_ = std::make_shared<std::atomic<int>>(0);
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -6,7 +6,7 @@
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/sha256.hpp"
 
-namespace netext {
+namespace netext::service {
 
 std::string policyHashOf(const MacPolicy::PolicyDocument& document) {
   const auto bytes = MacIPC::IPCMessage::encode(document);
@@ -32,4 +32,4 @@ std::string bootSessionID(const platform::Clock& clock) {
   }
 }
 
-}  // namespace netext
+}  // namespace netext::service

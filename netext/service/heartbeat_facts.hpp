@@ -15,7 +15,7 @@
 #include "platform/clock/clock.hpp"
 #include "platform/core/date.hpp"
 
-namespace netext {
+namespace netext::service {
 
 struct HeartbeatFacts {
   // The owner's ledger, with the net and dns layers recorded as the facts are taken.
@@ -83,4 +83,4 @@ class HeartbeatEvents {
   virtual void record(std::string kind, platform::Date at, std::optional<std::string> detail) = 0;
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -11,7 +11,7 @@
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 
-namespace netext {
+namespace netext::service {
 
 using platform::crypto::SecretBytes;
 using platform::json::Json;
@@ -89,4 +89,4 @@ void HeartbeatSavedFile::save(const HeartbeatSaved& saved) const {
   platform::fs::writeFileAtomically(path(), bytes.view(), {.mode = 0600});
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -16,7 +16,7 @@
 #include "platform/crypto/secret_bytes.hpp"
 #include "platform/json/json_fwd.hpp"
 
-namespace netext {
+namespace netext::service {
 
 struct HeartbeatSaved {
   std::optional<MacHealth::HeartbeatCredentials> credentials;
@@ -57,4 +57,4 @@ class HeartbeatSavedFile {
   std::filesystem::path folder_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

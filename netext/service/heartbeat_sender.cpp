@@ -9,7 +9,7 @@
 #include "lib/health/mac_edition.hpp"
 #include "platform/fs/fs_error.hpp"
 
-namespace netext {
+namespace netext::service {
 
 using MacHealth::HeartbeatAnswer;
 using MacHealth::HeartbeatCredentials;
@@ -388,4 +388,4 @@ void HeartbeatSender::save() {
   }
 }
 
-}  // namespace netext
+}  // namespace netext::service

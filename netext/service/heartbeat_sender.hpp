@@ -44,7 +44,7 @@
 #include "platform/queue/executor.hpp"
 #include "platform/settings/backend_settings.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // Who sends: the extension's bundle identifier and versions, and the system's version.
 struct HeartbeatIdentity {
@@ -206,4 +206,4 @@ class HeartbeatSender final : public HeartbeatEvents {
   platform::http::RequestSet requests_{session_};
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -11,7 +11,7 @@
 #include "platform/fs/safe_reader.hpp"
 #include "platform/plist/property_list.hpp"
 
-namespace netext {
+namespace netext::service {
 
 using platform::logPublic;
 
@@ -191,4 +191,4 @@ void HeartbeatSender::presenceStep() {
   this->step();
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -4,7 +4,7 @@
 
 #include "netext/rules/host_set.hpp"
 
-namespace netext {
+namespace netext::service {
 
 HostMapParts::HostMapParts(std::size_t capacity) {
   const std::size_t share = std::max<std::size_t>(capacity / kParts, 1);
@@ -12,10 +12,10 @@ HostMapParts::HostMapParts(std::size_t capacity) {
 }
 
 void HostMapParts::with(std::string_view address,
-                        const std::function<void(MacFilterCore::HostMap&)>& work) {
-  Part& part = *parts_[MacFilterCore::TextHash{}(address) % kParts];
+                        const std::function<void(rules::HostMap&)>& work) {
+  Part& part = *parts_[rules::TextHash{}(address) % kParts];
   std::lock_guard guard(part.lock);
   work(part.map);
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -9,7 +9,7 @@
 
 #include "netext/rules/host_map.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // The address map kept in parts by address, each part a HostMap of its own under a lock of its
 // own: every DNS listener thread teaches the map for every answer, and with one lock they would
@@ -24,16 +24,16 @@ class HostMapParts {
   explicit HostMapParts(std::size_t capacity);
 
   // Runs `work` with the part that holds `address` (a HostMap::key), under that part's lock.
-  void with(std::string_view address, const std::function<void(MacFilterCore::HostMap&)>& work);
+  void with(std::string_view address, const std::function<void(rules::HostMap&)>& work);
 
  private:
   struct Part {
     explicit Part(std::size_t capacity) : map(capacity) {}
     std::mutex lock;
-    MacFilterCore::HostMap map;
+    rules::HostMap map;
   };
 
   std::array<std::unique_ptr<Part>, kParts> parts_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -2,7 +2,7 @@
 
 #include "lib/policy/time_problem.hpp"
 
-namespace netext::LayerHealth {
+namespace netext::service::LayerHealth {
 
 namespace {
 
@@ -107,4 +107,4 @@ HeartbeatFacts heartbeatFacts(AuthorityState& state, const std::function<platfor
   return facts;
 }
 
-}  // namespace netext::LayerHealth
+}  // namespace netext::service::LayerHealth

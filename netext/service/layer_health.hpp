@@ -14,7 +14,7 @@
 #include "netext/service/heartbeat_facts.hpp"
 #include "platform/core/date.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // The reads the layer states need of the DNS side. Each may be empty (then it reads false).
 struct LayerProbes {
@@ -63,4 +63,4 @@ HeartbeatFacts heartbeatFacts(AuthorityState& state, const std::function<platfor
                               const LayerProbes& probes, std::string bootSession);
 
 }  // namespace LayerHealth
-}  // namespace netext
+}  // namespace netext::service

@@ -3,7 +3,7 @@
 #include "lib/policy/lock_secret.hpp"
 #include "lib/policy/proof_pace.hpp"
 
-namespace netext::LockProof {
+namespace netext::service::LockProof {
 
 Look look(const AuthorityState& state, double clock) {
   return {state.policy.locks.opener, MacPolicy::ProofPace::paused(state.proofMisses, clock)};
@@ -23,4 +23,4 @@ std::string formWord(const MacPolicy::LockOpener& opener) {
   return std::string(platform::rawValue(opener.form));
 }
 
-}  // namespace netext::LockProof
+}  // namespace netext::service::LockProof

@@ -10,7 +10,7 @@
 // The check of a lock proof offered with a proposal, before the decision. It runs in three
 // steps so that the costly digest is computed with no lock held: `look` under the state lock,
 // `judge` outside it, `recordMiss` under the lock again for a wrong proof.
-namespace netext::LockProof {
+namespace netext::service::LockProof {
 
 // What the check needs of the state.
 struct Look {
@@ -37,4 +37,4 @@ void recordMiss(AuthorityState& state, double clock);
 // "card" or "key", as log lines and heartbeat details name the opener's form.
 std::string formWord(const MacPolicy::LockOpener& opener);
 
-}  // namespace netext::LockProof
+}  // namespace netext::service::LockProof

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace netext {
+namespace netext::service {
 
 LoginManagerPowerNotices::LoginManagerPowerNotices(
     platform::Logger logger, std::function<void()> onShutdown,
@@ -38,4 +38,4 @@ void LoginManagerPowerNotices::stop() {
   handlers_->clear();
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -14,7 +14,7 @@
 #include "netext/service/power_notices.hpp"
 #include "platform/power/login_manager_power.hpp"
 
-namespace netext {
+namespace netext::service {
 
 class LoginManagerPowerNotices final : public PowerNotices {
  public:
@@ -33,4 +33,4 @@ class LoginManagerPowerNotices final : public PowerNotices {
   bool started_ = false;
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -9,7 +9,7 @@
 #include "lib/ipc/root_owned_file.hpp"
 #include "netext/service/peer_text.hpp"
 
-namespace netext {
+namespace netext::service {
 
 namespace {
 
@@ -174,4 +174,4 @@ bool startListening(Authority& authority, const NetServiceStart& start) {
   return true;
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -17,7 +17,7 @@
 #include "platform/xpc/connection.hpp"
 #include "platform/xpc/peer_verifier.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // The programs admitted to the service.
 enum class NetCaller { app, agent, guardian, safari };
@@ -93,4 +93,4 @@ struct NetServiceStart {
 // peers, kept by the Authority, and the name recorded for clients. True when listening.
 bool startListening(Authority& authority, const NetServiceStart& start);
 
-}  // namespace netext
+}  // namespace netext::service

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace netext::PeerText {
+namespace netext::service::PeerText {
 
 namespace {
 
@@ -61,4 +61,4 @@ std::string clean(std::string_view text, std::size_t maxBytes) {
   return out;
 }
 
-}  // namespace netext::PeerText
+}  // namespace netext::service::PeerText

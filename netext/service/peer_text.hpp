@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace netext::PeerText {
+namespace netext::service::PeerText {
 
 // Longest texts taken from a peer, in bytes of UTF-8: a word (an event kind, an operation
 // name), a name (a device or account identifier, a host) and a free detail.
@@ -18,4 +18,4 @@ inline constexpr std::size_t detailLimit = 512;
 // or log line then never holds a forged line break, terminal escape or unbounded text.
 std::string clean(std::string_view text, std::size_t maxBytes);
 
-}  // namespace netext::PeerText
+}  // namespace netext::service::PeerText

@@ -4,7 +4,7 @@
 
 #include "netext/service/power_once.hpp"
 
-namespace netext {
+namespace netext::service {
 
 void PowerNoticeHandlers::set(PowerNotices::OnPower onPower, PowerNotices::WillSleep willSleep) {
   std::lock_guard lock(mutex_);
@@ -41,4 +41,4 @@ void PowerNoticeHandlers::willSleep(platform::Executor& queue, std::function<voi
   queue.schedule(PowerNotices::sleepHold, [once] { once(); });
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -9,7 +9,7 @@
 
 #include "platform/queue/executor.hpp"
 
-namespace netext {
+namespace netext::service {
 
 class PowerNotices {
  public:
@@ -53,4 +53,4 @@ class PowerNoticeHandlers {
   PowerNotices::WillSleep willSleep_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

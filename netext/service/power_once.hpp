@@ -8,7 +8,7 @@
 #include <mutex>
 #include <utility>
 
-namespace netext {
+namespace netext::service {
 
 class Once {
  public:
@@ -34,4 +34,4 @@ class Once {
   std::shared_ptr<State> state_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

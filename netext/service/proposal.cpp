@@ -11,7 +11,7 @@
 #include "netext/service/peer_text.hpp"
 #include "netext/service/unlock_token_check.hpp"
 
-namespace netext {
+namespace netext::service {
 
 namespace {
 
@@ -242,4 +242,4 @@ platform::Bytes propose(platform::ByteView argument, const ProposalServices& ser
   return encode(step.decision);
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -14,7 +14,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/log/logger.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // A proposal as read from the main application: its message, with the operation name and the
 // device identifier made fit to store, and the proposed document.
@@ -92,4 +92,4 @@ struct ProposalServices {
 // result is the JSON of the decision.
 platform::Bytes propose(platform::ByteView argument, const ProposalServices& services);
 
-}  // namespace netext
+}  // namespace netext::service

@@ -5,7 +5,7 @@
 
 #include "netext/rules/rule_bundle_choice.hpp"
 
-namespace netext {
+namespace netext::service {
 
 RuleAdoption::RuleAdoption(const EnforcedFiles& files, std::vector<platform::Bytes> ruleKeys,
                            platform::Logger log)
@@ -25,13 +25,12 @@ std::int64_t RuleAdoption::adopt(platform::Bytes bytes, const WithState& withSta
     std::lock_guard serial(serial_);
     std::optional<std::uint64_t> inForce;
     withState([&](AuthorityState& state) { inForce = state.rulesVersion(); });
-    auto offered = MacFilterCore::RuleBundleChoice::adopt(bytes, keys_, inForce);
+    auto offered = rules::RuleBundleChoice::adopt(bytes, keys_, inForce);
     if (offered) {
       result = offered->rulesVersion();
-      log_.notice(
-          "adopted rules v%{public}llu (%{public}ld hosts)",
-          {platform::logPublic(result),
-           platform::logPublic(offered->count(MacFilterCore::RuleBundle::Section::suffixHosts))});
+      log_.notice("adopted rules v%{public}llu (%{public}ld hosts)",
+                  {platform::logPublic(result),
+                   platform::logPublic(offered->count(rules::RuleBundle::Section::suffixHosts))});
       // A failed write keeps the bundle for this run only.
       files_.write(EnforcedFiles::rules, bytes);
       withState([&](AuthorityState& state) {
@@ -47,4 +46,4 @@ std::int64_t RuleAdoption::adopt(platform::Bytes bytes, const WithState& withSta
   return answer(result);
 }
 
-}  // namespace netext
+}  // namespace netext::service

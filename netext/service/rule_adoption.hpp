@@ -12,7 +12,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/log/logger.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // Puts a newer signed rule bundle from the main application in force. The bundle is verified
 // and parsed with no lock held, and "rules.mvrb" is written before the swap; only the swap of
@@ -43,4 +43,4 @@ class RuleAdoption {
   std::mutex serial_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

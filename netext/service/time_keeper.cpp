@@ -10,7 +10,7 @@
 #include "lib/policy/time_answer.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 
-namespace netext {
+namespace netext::service {
 
 using MacPolicy::TimeProblem;
 using platform::logPublic;
@@ -125,21 +125,20 @@ void TimeKeeper::send() {
   request.maxResponseBytes = maxAnswerBytes;
   const double startedAt = monotonic();
 
-  requests_.send(
-      std::move(request), [this, nonce, startedAt](platform::http::Result result) {
-        const double roundTrip = monotonic() - startedAt;
-        std::optional<int> status;
-        std::optional<platform::Bytes> body;
-        bool failed = true;
-        if (auto* response = std::get_if<platform::http::Response>(&result)) {
-          status = response->status;
-          body = std::move(response->body);
-          failed = false;
-        }
-        onQueue([this, body = std::move(body), status, failed, nonce, roundTrip]() mutable {
-          handle(std::move(body), status, failed, nonce, roundTrip);
-        });
-      });
+  requests_.send(std::move(request), [this, nonce, startedAt](platform::http::Result result) {
+    const double roundTrip = monotonic() - startedAt;
+    std::optional<int> status;
+    std::optional<platform::Bytes> body;
+    bool failed = true;
+    if (auto* response = std::get_if<platform::http::Response>(&result)) {
+      status = response->status;
+      body = std::move(response->body);
+      failed = false;
+    }
+    onQueue([this, body = std::move(body), status, failed, nonce, roundTrip]() mutable {
+      handle(std::move(body), status, failed, nonce, roundTrip);
+    });
+  });
 }
 
 void TimeKeeper::handle(std::optional<platform::Bytes> body, std::optional<int> status, bool failed,
@@ -175,7 +174,7 @@ void TimeKeeper::handle(std::optional<platform::Bytes> body, std::optional<int> 
 
 void TimeKeeper::pathStep(const platform::net::NetworkPath& path) {
   const bool online = path.status == platform::net::NetworkPath::Status::satisfied;
-  std::string key = SafeDNSUpstream::signature(path);
+  std::string key = dns::SafeDNSUpstream::signature(path);
   // The first report only notes the network.
   const bool changed = network_ && *network_ != key;
   network_ = std::move(key);
@@ -207,4 +206,4 @@ void TimeKeeper::clockStep() {
   step();
 }
 
-}  // namespace netext
+}  // namespace netext::service

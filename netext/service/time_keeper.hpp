@@ -36,7 +36,7 @@
 #include "platform/queue/executor.hpp"
 #include "platform/settings/backend_settings.hpp"
 
-namespace netext {
+namespace netext::service {
 
 class TimeKeeper {
  public:
@@ -106,4 +106,4 @@ class TimeKeeper {
   platform::http::RequestSet requests_{session_};
 };
 
-}  // namespace netext
+}  // namespace netext::service

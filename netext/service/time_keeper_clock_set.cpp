@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace netext {
+namespace netext::service {
 
 bool FakeClockSetNotices::start(platform::Executor& queue, Handler handler) {
   std::lock_guard lock(mutex_);
@@ -97,4 +97,4 @@ void TimerfdClockSetNotices::run(int timer, int wake, platform::Executor* queue,
   }
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -10,7 +10,7 @@
 
 #include "platform/queue/executor.hpp"
 
-namespace netext {
+namespace netext::service {
 
 class ClockSetNotices {
  public:
@@ -61,4 +61,4 @@ class TimerfdClockSetNotices final : public ClockSetNotices {
   std::thread thread_;
 };
 
-}  // namespace netext
+}  // namespace netext::service

@@ -3,7 +3,7 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/policy/signed_envelope.hpp"
 
-namespace netext {
+namespace netext::service {
 
 UnlockCheck checkUnlock(const AuthorityState& state, platform::ByteView unlockBytes,
                         MacPolicy::TrustedNow now, const std::vector<platform::Bytes>& keys) {
@@ -19,4 +19,4 @@ UnlockCheck checkUnlock(const AuthorityState& state, platform::ByteView unlockBy
   }
 }
 
-}  // namespace netext
+}  // namespace netext::service

@@ -10,7 +10,7 @@
 #include "netext/service/authority_state.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace netext {
+namespace netext::service {
 
 // The signed unlock offered with a proposal, checked against the state under its lock.
 struct UnlockCheck {
@@ -25,4 +25,4 @@ struct UnlockCheck {
 UnlockCheck checkUnlock(const AuthorityState& state, platform::ByteView unlockBytes,
                         MacPolicy::TrustedNow now, const std::vector<platform::Bytes>& keys);
 
-}  // namespace netext
+}  // namespace netext::service

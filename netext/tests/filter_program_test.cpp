@@ -28,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using netext::testing::Outcome;
+using netext::filter::testing::Outcome;
 
 // Long enough never to run out on a working machine; only stops a broken run from hanging.
 constexpr auto kPatience = 30s;
@@ -71,7 +71,7 @@ struct Attempt {
 
 Attempt attempt(std::uint16_t port, const platform::Bytes& opening) {
   const auto started = std::chrono::steady_clock::now();
-  const Outcome outcome = netext::testing::exchange(port, {opening}, 15);
+  const Outcome outcome = netext::filter::testing::exchange(port, {opening}, 15);
   return {outcome, std::chrono::steady_clock::now() - started};
 }
 
@@ -80,10 +80,10 @@ class FilterProgramTest : public ::testing::Test {
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "the content filter needs root";
     if (!fs::exists("/usr/sbin/iptables")) GTEST_SKIP() << "no iptables";
-    space = std::make_unique<netext::testing::OwnNetworkNamespace>();
+    space = std::make_unique<netext::filter::testing::OwnNetworkNamespace>();
     if (!space->entered()) GTEST_SKIP() << "no network namespace";
     for (const auto port : {kTlsPort, kHttpPort}) {
-      servers.push_back(std::make_unique<netext::testing::AnsweringServer>(port));
+      servers.push_back(std::make_unique<netext::filter::testing::AnsweringServer>(port));
       ASSERT_TRUE(servers.back()->ok()) << "port " << port;
     }
     const fs::path folder = root.path() / "root/Library/Application Support/Marvane";
@@ -112,13 +112,13 @@ class FilterProgramTest : public ::testing::Test {
   fs::path log() const { return root.path() / "marvane-net.log"; }
 
   platform::fs::testing::TemporaryFolder root;
-  std::unique_ptr<netext::testing::OwnNetworkNamespace> space;
-  std::vector<std::unique_ptr<netext::testing::AnsweringServer>> servers;
+  std::unique_ptr<netext::filter::testing::OwnNetworkNamespace> space;
+  std::vector<std::unique_ptr<netext::filter::testing::AnsweringServer>> servers;
   std::unique_ptr<platform::tools::SpawnedProgram> program;
 };
 
 TEST_F(FilterProgramTest, JudgesRealConnectionsAndLeavesNoRuleBehind) {
-  using MacFilterCore::testing::typicalClientHello;
+  using netext::wire::testing::typicalClientHello;
   // Before the program, the blocked site is reachable: the servers answer.
   ASSERT_EQ(attempt(kTlsPort, typicalClientHello("blocked.example")).outcome, Outcome::answered);
 
@@ -150,7 +150,7 @@ TEST_F(FilterProgramTest, JudgesRealConnectionsAndLeavesNoRuleBehind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto result = attempt(c.port, c.opening);
-    EXPECT_EQ(result.outcome, c.expected) << netext::testing::outcomeName(result.outcome);
+    EXPECT_EQ(result.outcome, c.expected) << netext::filter::testing::outcomeName(result.outcome);
     // A refusal comes at once, well before the filter's hold bound would let the flow go.
     if (c.expected == Outcome::reset) {
       EXPECT_LT(result.took, 5s);

@@ -2,7 +2,7 @@
 
 #include "netext/verdict/browser_identity.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 bool AppNetworkRules::isOwn(const FlowFacts& facts) const {
   return facts.signingID && facts.teamID && ownTeamID && *facts.teamID == *ownTeamID &&
@@ -35,4 +35,4 @@ bool AppNetworkRules::isDenied(std::optional<std::string_view> signingID) const 
   }
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -11,7 +11,7 @@
 #include "netext/verdict/flow_facts.hpp"
 #include "netext/verdict/shared_value.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // The per-app rules of one snapshot of the enforced state, built member by member by its owner.
 // A snapshot is copied for every flow, so the lists, which change only with the policy, are
@@ -49,4 +49,4 @@ struct AppNetworkRules {
   friend bool operator==(const AppNetworkRules&, const AppNetworkRules&) = default;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 using platform::plist::Array;
@@ -84,4 +84,4 @@ std::optional<std::string> AppTraits::outermostApp(std::string_view path) {
   return std::nullopt;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -8,7 +8,7 @@
 
 #include "platform/plist/property_list.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // Two facts an app's bundle declares, read once when its signing identity is resolved.
 struct AppTraits {
@@ -39,4 +39,4 @@ struct AppTraits {
   friend bool operator==(const AppTraits&, const AppTraits&) = default;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -5,19 +5,20 @@
 #include "netext/verdict/browser_identity.hpp"
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 BrowserDoors::Reachable::Reachable(const platform::settings::BrowserDoorSettings& settings) {
   for (const auto& host : settings.reachable) {
-    if (auto name = HostName::normalised(host)) hosts_.insert(std::move(*name));
+    if (auto name = wire::HostName::normalised(host)) hosts_.insert(std::move(*name));
   }
 }
 
 bool BrowserDoors::Reachable::reaches(std::string_view host) const {
-  HostName::Buffer buffer;
-  const auto name = HostName::normalised(host, buffer);
+  wire::HostName::Buffer buffer;
+  const auto name = wire::HostName::normalised(host, buffer);
   if (!name) return false;
-  for (std::optional<std::string_view> suffix = *name; suffix; suffix = HostName::parent(*suffix)) {
+  for (std::optional<std::string_view> suffix = *name; suffix;
+       suffix = wire::HostName::parent(*suffix)) {
     if (hosts_.contains(*suffix)) return true;
   }
   return false;
@@ -61,4 +62,4 @@ std::optional<std::uint32_t> AuditToken::euid(std::optional<platform::ByteView> 
          (std::uint32_t{word[3]} << 24);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

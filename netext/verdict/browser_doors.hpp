@@ -12,7 +12,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/settings/browser_door_settings.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // Per user, the browsers whose door is shut because they run without the system's browser
 // extension. A shut browser may reach only the hosts it needs to install the extension.
@@ -39,10 +39,10 @@ struct BrowserDoors {
     explicit Reachable(const platform::settings::BrowserDoorSettings& settings = {});
     // Whether the host, normalised, is one of the hosts or a subdomain of one.
     bool reaches(std::string_view host) const;
-    const HostSet& hosts() const noexcept { return hosts_; }
+    const rules::HostSet& hosts() const noexcept { return hosts_; }
 
    private:
-    HostSet hosts_;
+    rules::HostSet hosts_;
   };
 
   // The door names shut per user id.
@@ -73,4 +73,4 @@ struct AuditToken {
   static std::optional<std::uint32_t> euid(std::optional<platform::ByteView> token) noexcept;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

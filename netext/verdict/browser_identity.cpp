@@ -6,7 +6,7 @@
 #include "netext/verdict/identifier_set.hpp"
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 char lowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -61,4 +61,4 @@ bool BrowserIdentity::isSupportedEntry(std::string_view signingID) {
   return supportedBrowsers().matches(signingID);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

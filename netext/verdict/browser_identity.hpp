@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // Which apps are web browsers, told by their code-signing identifier: the supported browsers,
 // with which the system's browser extension works, and the other browsers. An entry ending in
@@ -96,4 +96,4 @@ struct BrowserIdentity {
   }
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

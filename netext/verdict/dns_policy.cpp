@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-#include "netext/verdict/browser_identity.hpp"
 #include "netext/family/family_gate.hpp"
+#include "netext/verdict/browser_identity.hpp"
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 // The normalised name of the first question; none without a question or a valid name.
-std::optional<std::string> nameOf(const DNSMessage& message) {
+std::optional<std::string> nameOf(const wire::DNSMessage& message) {
   if (message.questions.empty()) return std::nullopt;
-  return HostName::normalised(message.questions.front().name);
+  return wire::HostName::normalised(message.questions.front().name);
 }
 
 // A site closed by a schedule or a time limit is not refused in DNS: its flows are.
-bool isBlocking(const HostVerdict& verdict) {
+bool isBlocking(const rules::HostVerdict& verdict) {
   const auto reason = verdict.reason();
-  return reason && *reason != BlockReason::siteSchedule;
+  return reason && *reason != rules::BlockReason::siteSchedule;
 }
 
-bool isAddressQuestion(const DNSMessage& message) {
+bool isAddressQuestion(const wire::DNSMessage& message) {
   if (message.questions.empty()) return false;
   const auto type = message.questions.front().type;
   return type == DNSPolicy::typeA || type == DNSPolicy::typeAAAA;
@@ -31,7 +31,7 @@ bool isAddressQuestion(const DNSMessage& message) {
 // itself so both agree: the writer puts the one question's name right after the 12-byte header
 // and follows it with the 4 bytes of type and class.
 platform::Bytes wireName(const std::string& name) {
-  DNSMessage holder;
+  wire::DNSMessage holder;
   holder.questions.push_back({name, 0, 0});
   const platform::Bytes encoded = holder.encoded();
   constexpr std::size_t header = 12;
@@ -42,15 +42,16 @@ platform::Bytes wireName(const std::string& name) {
 
 // The alias from the name asked for to the safe-search host, living as long as the shortest
 // answer record.
-DNSMessage::Record safeSearchAlias(const std::string& from, const DNSMessage& upstream) {
+wire::DNSMessage::Record safeSearchAlias(const std::string& from,
+                                         const wire::DNSMessage& upstream) {
   std::uint32_t ttl = DNSPolicy::rewriteTTLWithoutAnswers;
   if (!upstream.answers.empty()) {
     ttl = std::min_element(upstream.answers.begin(), upstream.answers.end(),
                            [](const auto& a, const auto& b) { return a.ttl < b.ttl; })
               ->ttl;
   }
-  return DNSMessage::Record{from, DNSPolicy::typeCNAME, DNSPolicy::classIN, ttl,
-                            wireName(upstream.questions.front().name)};
+  return wire::DNSMessage::Record{from, DNSPolicy::typeCNAME, DNSPolicy::classIN, ttl,
+                                  wireName(upstream.questions.front().name)};
 }
 
 // The dotted text of a name in uncompressed wire form (as CNAME data is kept); none when the
@@ -75,15 +76,15 @@ std::optional<std::string> nameFromWire(const platform::Bytes& data) {
 
 // The names the answer's aliases lead to from `start`, `start` included: the CNAME chain, walked
 // one link at a time, ending at a name without an alias, at a loop, or after maxAliasChain links.
-HostSet aliasChain(const DNSMessage& reply, const std::string& start) {
-  HostSet reached{start};
+rules::HostSet aliasChain(const wire::DNSMessage& reply, const std::string& start) {
+  rules::HostSet reached{start};
   std::string current = start;
   for (std::size_t step = 0; step < DNSPolicy::maxAliasChain; ++step) {
     std::optional<std::string> next;
     for (const auto& record : reply.answers) {
       if (record.type != DNSPolicy::typeCNAME) continue;
-      if (HostName::normalised(record.name) != current) continue;
-      if (const auto target = nameFromWire(record.data)) next = HostName::normalised(*target);
+      if (wire::HostName::normalised(record.name) != current) continue;
+      if (const auto target = nameFromWire(record.data)) next = wire::HostName::normalised(*target);
       break;
     }
     if (!next || reached.contains(*next)) break;
@@ -96,18 +97,18 @@ HostSet aliasChain(const DNSMessage& reply, const std::string& start) {
 // What to learn under the name asked for: the addresses of the records owned by a name on the
 // alias chain from it. Any other address in the answer is not taught: an upstream could
 // otherwise make the map name an address after a host it was never asked about.
-DNSAddressLesson addressLesson(const DNSMessage& reply, std::string host) {
+DNSAddressLesson addressLesson(const wire::DNSMessage& reply, std::string host) {
   DNSAddressLesson lesson;
   // Without aliases (the common answer) the chain is the host alone: no set is built.
   const bool aliased = std::any_of(reply.answers.begin(), reply.answers.end(),
                                    [](const auto& r) { return r.type == DNSPolicy::typeCNAME; });
-  const HostSet chain = aliased ? aliasChain(reply, host) : HostSet{};
-  HostName::Buffer buffer;
+  const rules::HostSet chain = aliased ? aliasChain(reply, host) : rules::HostSet{};
+  wire::HostName::Buffer buffer;
   for (const auto& record : reply.answers) {
     if (record.type != DNSPolicy::typeA && record.type != DNSPolicy::typeAAAA) continue;
-    const auto owner = HostName::normalised(record.name, buffer);
+    const auto owner = wire::HostName::normalised(record.name, buffer);
     if (!owner || (aliased ? !chain.contains(*owner) : *owner != host)) continue;
-    if (auto key = HostMap::key(record.data)) {
+    if (auto key = rules::HostMap::key(record.data)) {
       lesson.addresses.push_back({std::move(*key), record.ttl});
     }
   }
@@ -116,13 +117,14 @@ DNSAddressLesson addressLesson(const DNSMessage& reply, std::string host) {
 }
 
 // The reason of a verdict that refuses the name in DNS.
-std::optional<BlockReason> blockingReason(const HostVerdict& verdict) {
+std::optional<rules::BlockReason> blockingReason(const rules::HostVerdict& verdict) {
   if (!isBlocking(verdict)) return std::nullopt;
   return verdict.reason();
 }
 
 // The block an answered query reports for its reason, if it has one.
-std::optional<DNSBlockReport> reportOf(const DNSMessage& query, std::optional<BlockReason> reason,
+std::optional<DNSBlockReport> reportOf(const wire::DNSMessage& query,
+                                       std::optional<rules::BlockReason> reason,
                                        std::optional<std::string_view> signingID) {
   if (!reason) return std::nullopt;
   if (!isAddressQuestion(query)) return DNSBlockReport{*reason, false, std::nullopt};
@@ -131,16 +133,17 @@ std::optional<DNSBlockReport> reportOf(const DNSMessage& query, std::optional<Bl
 }
 
 // Whether a normalised name, with the rules' verdict on it, may be put to the family resolvers.
-bool familyMayAsk(const std::string& name, const HostVerdict& verdict, const FilterConfig& config) {
+bool familyMayAsk(const std::string& name, const rules::HostVerdict& verdict,
+                  const rules::FilterConfig& config) {
   if (config.familyResolverHosts.contains(name)) return false;
-  if (FamilyGate::neverAsks(name, config)) return false;
-  return verdict == HostVerdict::allow();
+  if (family::FamilyGate::neverAsks(name, config)) return false;
+  return verdict == rules::HostVerdict::allow();
 }
 
 // Where a forwarded query for a normalised name goes while safe DNS is on.
-DNSUpstream upstreamOf(const std::string& name, const HostVerdict& verdict,
-                       const FilterConfig& config) {
-  if (verdict == HostVerdict::allowListed()) return DNSUpstream::asked;
+DNSUpstream upstreamOf(const std::string& name, const rules::HostVerdict& verdict,
+                       const rules::FilterConfig& config) {
+  if (verdict == rules::HostVerdict::allowListed()) return DNSUpstream::asked;
   // The resolvers' own names are looked up where the app asked, so that reaching them never
   // depends on themselves.
   if (config.safeResolvers.hosts().contains(name)) return DNSUpstream::asked;
@@ -150,71 +153,73 @@ DNSUpstream upstreamOf(const std::string& name, const HostVerdict& verdict,
 
 }  // namespace
 
-const HostSet& DNSPolicy::alwaysRefused(const FilterConfig& config) {
+const rules::HostSet& DNSPolicy::alwaysRefused(const rules::FilterConfig& config) {
   return config.dnsAlwaysRefused;
 }
 
-DNSAction DNSPolicy::decide(const DNSMessage& query, const FilterRules& rules) {
+DNSAction DNSPolicy::decide(const wire::DNSMessage& query, const rules::FilterRules& rules) {
   return decideWithVerdict(query, rules).action;
 }
 
-DNSDecision DNSPolicy::decideWithVerdict(const DNSMessage& query, const FilterRules& rules) {
+DNSDecision DNSPolicy::decideWithVerdict(const wire::DNSMessage& query,
+                                         const rules::FilterRules& rules) {
   auto name = nameOf(query);
   if (!name) return DNSDecision{DNSAction::forward(query), std::nullopt, std::nullopt};
   // Judged even for a name that is always refused: its block is still reported by its reason.
-  const HostVerdict verdict = rules.verdict(*name);
+  const rules::HostVerdict verdict = rules.verdict(*name);
   return decideOnVerdict(query, rules, std::move(*name), verdict);
 }
 
-DNSDecision DNSPolicy::decideOnVerdict(const DNSMessage& query, const FilterRules& rules,
-                                       std::string name, const HostVerdict& verdict) {
+DNSDecision DNSPolicy::decideOnVerdict(const wire::DNSMessage& query,
+                                       const rules::FilterRules& rules, std::string name,
+                                       const rules::HostVerdict& verdict) {
   if (refuses(name, verdict, rules)) {
     return DNSDecision{DNSAction::answer(query.nxdomain()), std::move(name), verdict};
   }
   if (auto target = rules.safeSearchTarget(name)) {
-    DNSMessage rewritten = query;
+    wire::DNSMessage rewritten = query;
     rewritten.questions.front().name = std::move(*target);
     return DNSDecision{DNSAction::forward(std::move(rewritten), name), std::move(name), verdict};
   }
   return DNSDecision{DNSAction::forward(query), std::move(name), verdict};
 }
 
-bool DNSPolicy::refuses(std::string_view name, const HostVerdict& verdict,
-                        const FilterRules& rules) {
+bool DNSPolicy::refuses(std::string_view name, const rules::HostVerdict& verdict,
+                        const rules::FilterRules& rules) {
   const bool refused = rules.adultBlockerOn() && alwaysRefused(rules.config()).contains(name);
   return refused || isBlocking(verdict);
 }
 
-std::optional<BlockReason> DNSPolicy::refusalReason(const HostVerdict& verdict) {
+std::optional<rules::BlockReason> DNSPolicy::refusalReason(const rules::HostVerdict& verdict) {
   return blockingReason(verdict);
 }
 
-std::optional<BlockReason> DNSPolicy::blockReason(const DNSMessage& query,
-                                                  const FilterRules& rules) {
+std::optional<rules::BlockReason> DNSPolicy::blockReason(const wire::DNSMessage& query,
+                                                         const rules::FilterRules& rules) {
   const auto name = nameOf(query);
   if (!name) return std::nullopt;
   return blockingReason(rules.verdict(*name));
 }
 
-std::optional<BlockReason> DNSPolicy::blockReason(const DNSDecision& decision) {
+std::optional<rules::BlockReason> DNSPolicy::blockReason(const DNSDecision& decision) {
   if (!decision.verdict) return std::nullopt;
   return blockingReason(*decision.verdict);
 }
 
-std::optional<DNSBlockReport> DNSPolicy::blockReport(const DNSMessage& query,
-                                                     const FilterRules& rules,
+std::optional<DNSBlockReport> DNSPolicy::blockReport(const wire::DNSMessage& query,
+                                                     const rules::FilterRules& rules,
                                                      std::optional<std::string_view> signingID) {
   return reportOf(query, blockReason(query, rules), signingID);
 }
 
-std::optional<DNSBlockReport> DNSPolicy::blockReport(const DNSMessage& query,
+std::optional<DNSBlockReport> DNSPolicy::blockReport(const wire::DNSMessage& query,
                                                      const DNSDecision& decision,
                                                      std::optional<std::string_view> signingID) {
   return reportOf(query, blockReason(decision), signingID);
 }
 
-std::optional<std::string> DNSPolicy::familyQuestion(const DNSMessage& query,
-                                                     const FilterRules& rules) {
+std::optional<std::string> DNSPolicy::familyQuestion(const wire::DNSMessage& query,
+                                                     const rules::FilterRules& rules) {
   if (!rules.adultBlockerOn() || !isAddressQuestion(query)) return std::nullopt;
   auto name = nameOf(query);
   if (!name) return std::nullopt;
@@ -222,40 +227,41 @@ std::optional<std::string> DNSPolicy::familyQuestion(const DNSMessage& query,
   return name;
 }
 
-std::optional<std::string> DNSPolicy::familyQuestion(const DNSMessage& query,
+std::optional<std::string> DNSPolicy::familyQuestion(const wire::DNSMessage& query,
                                                      const DNSDecision& decision,
-                                                     const FilterRules& rules) {
+                                                     const rules::FilterRules& rules) {
   if (!rules.adultBlockerOn() || !isAddressQuestion(query)) return std::nullopt;
   if (!decision.name || !decision.verdict) return std::nullopt;
   if (!familyMayAsk(*decision.name, *decision.verdict, rules.config())) return std::nullopt;
   return decision.name;
 }
 
-DNSUpstream DNSPolicy::upstream(const DNSMessage& query, const FilterRules& rules, bool safeDNS) {
+DNSUpstream DNSPolicy::upstream(const wire::DNSMessage& query, const rules::FilterRules& rules,
+                                bool safeDNS) {
   if (!safeDNS) return DNSUpstream::asked;
   const auto name = nameOf(query);
   if (!name) return DNSUpstream::safeDNS;
   return upstreamOf(*name, rules.verdict(*name), rules.config());
 }
 
-DNSUpstream DNSPolicy::upstream(const DNSDecision& decision, const FilterRules& rules,
+DNSUpstream DNSPolicy::upstream(const DNSDecision& decision, const rules::FilterRules& rules,
                                 bool safeDNS) {
   if (!safeDNS) return DNSUpstream::asked;
   if (!decision.name || !decision.verdict) return DNSUpstream::safeDNS;
   return upstreamOf(*decision.name, *decision.verdict, rules.config());
 }
 
-DNSMessage DNSPolicy::respond(const DNSMessage& query, const DNSMessage& upstream,
-                              const std::optional<std::string>& safeSearchFrom, HostMap& map,
-                              platform::Date now) {
-  DNSMessage built = reply(query, upstream, safeSearchFrom);
+wire::DNSMessage DNSPolicy::respond(const wire::DNSMessage& query, const wire::DNSMessage& upstream,
+                                    const std::optional<std::string>& safeSearchFrom,
+                                    rules::HostMap& map, platform::Date now) {
+  wire::DNSMessage built = reply(query, upstream, safeSearchFrom);
   lesson(query, built).teach(map, now);
   return built;
 }
 
-DNSMessage DNSPolicy::reply(const DNSMessage& query, const DNSMessage& upstream,
-                            const std::optional<std::string>& safeSearchFrom) {
-  DNSMessage reply = upstream.withoutECH();
+wire::DNSMessage DNSPolicy::reply(const wire::DNSMessage& query, const wire::DNSMessage& upstream,
+                                  const std::optional<std::string>& safeSearchFrom) {
+  wire::DNSMessage reply = upstream.withoutECH();
   reply.id = query.id;
   if (safeSearchFrom && !upstream.questions.empty() && !query.questions.empty()) {
     reply.questions = {query.questions.front()};
@@ -264,22 +270,23 @@ DNSMessage DNSPolicy::reply(const DNSMessage& query, const DNSMessage& upstream,
   return reply;
 }
 
-void DNSPolicy::learn(const DNSMessage& query, const DNSMessage& upstream, HostMap& map,
-                      platform::Date now) {
+void DNSPolicy::learn(const wire::DNSMessage& query, const wire::DNSMessage& upstream,
+                      rules::HostMap& map, platform::Date now) {
   lesson(query, upstream).teach(map, now);
 }
 
-DNSAddressLesson DNSPolicy::lesson(const DNSMessage& query, const DNSMessage& upstream) {
+DNSAddressLesson DNSPolicy::lesson(const wire::DNSMessage& query,
+                                   const wire::DNSMessage& upstream) {
   auto host = nameOf(query);
   if (!host) return {};
   return addressLesson(upstream, std::move(*host));
 }
 
-void DNSAddressLesson::teach(HostMap& map, platform::Date now) const {
+void DNSAddressLesson::teach(rules::HostMap& map, platform::Date now) const {
   for (const auto& address : addresses) map.learn(address.key, host, address.ttl, now);
 }
 
-bool DNSPolicy::needsRewrite(const DNSMessage& upstream,
+bool DNSPolicy::needsRewrite(const wire::DNSMessage& upstream,
                              const std::optional<std::string>& safeSearchFrom,
                              std::optional<std::uint16_t> queryID) {
   if (safeSearchFrom) return true;
@@ -287,4 +294,4 @@ bool DNSPolicy::needsRewrite(const DNSMessage& upstream,
   return queryID && *queryID != upstream.id;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

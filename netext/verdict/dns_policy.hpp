@@ -17,20 +17,20 @@
 #include "netext/wire/dns_message.hpp"
 #include "platform/core/date.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // What the DNS proxy does with one query.
 class DNSAction {
  public:
   // Reply with this message; nothing goes upstream.
   struct Answer {
-    DNSMessage message;
+    wire::DNSMessage message;
     friend bool operator==(const Answer&, const Answer&) = default;
   };
   // Send this message upstream. safeSearchFrom is the normalised name the question asked for
   // when the question was rewritten to a safe-search host, absent otherwise.
   struct Forward {
-    DNSMessage message;
+    wire::DNSMessage message;
     std::optional<std::string> safeSearchFrom;
     friend bool operator==(const Forward&, const Forward&) = default;
   };
@@ -39,8 +39,11 @@ class DNSAction {
 
   DNSAction(Value value) : value_(std::move(value)) {}  // NOLINT: a case is an action
 
-  static DNSAction answer(DNSMessage message) { return DNSAction(Answer{std::move(message)}); }
-  static DNSAction forward(DNSMessage message, std::optional<std::string> safeSearchFrom = {}) {
+  static DNSAction answer(wire::DNSMessage message) {
+    return DNSAction(Answer{std::move(message)});
+  }
+  static DNSAction forward(wire::DNSMessage message,
+                           std::optional<std::string> safeSearchFrom = {}) {
     return DNSAction(Forward{std::move(message), std::move(safeSearchFrom)});
   }
 
@@ -70,7 +73,7 @@ enum class DNSUpstream : std::uint8_t { asked, safeDNS };
 // the HTTPS and SVCB queries that browsers send beside them would otherwise count each block
 // twice and tell the user about it twice.
 struct DNSBlockReport {
-  BlockReason reason = BlockReason::adultList;
+  rules::BlockReason reason = rules::BlockReason::adultList;
   bool fromBrowser = false;
   std::optional<std::string> host;
   friend bool operator==(const DNSBlockReport&, const DNSBlockReport&) = default;
@@ -83,7 +86,7 @@ struct DNSDecision {
   // The normalised name of the first question; none without a question or a valid name.
   std::optional<std::string> name;
   // The rules' verdict on that name; none without a name.
-  std::optional<HostVerdict> verdict;
+  std::optional<rules::HostVerdict> verdict;
   friend bool operator==(const DNSDecision&, const DNSDecision&) = default;
 };
 
@@ -101,7 +104,7 @@ struct DNSAddressLesson {
 
   bool empty() const { return addresses.empty(); }
   // Learns every address under the host, in the answer's order.
-  void teach(HostMap& map, platform::Date now) const;
+  void teach(rules::HostMap& map, platform::Date now) const;
   friend bool operator==(const DNSAddressLesson&, const DNSAddressLesson&) = default;
 };
 
@@ -120,71 +123,77 @@ struct DNSPolicy {
 
   // NXDOMAIN for refused and blocked names, a forward with the question rewritten to the
   // safe-search host, or a forward of the message unchanged.
-  static DNSAction decide(const DNSMessage& query, const FilterRules& rules);
+  static DNSAction decide(const wire::DNSMessage& query, const rules::FilterRules& rules);
   // decide, with the name and verdict it was made on. The overloads below that take a decision
   // expect one made by this function on the same query and rules.
-  static DNSDecision decideWithVerdict(const DNSMessage& query, const FilterRules& rules);
+  static DNSDecision decideWithVerdict(const wire::DNSMessage& query,
+                                       const rules::FilterRules& rules);
   // decideWithVerdict for a query whose first question's normalised name and the rules' verdict
   // on it were found already (by a reader of the same query): the same decision, not judged again.
-  static DNSDecision decideOnVerdict(const DNSMessage& query, const FilterRules& rules,
-                                     std::string name, const HostVerdict& verdict);
+  static DNSDecision decideOnVerdict(const wire::DNSMessage& query, const rules::FilterRules& rules,
+                                     std::string name, const rules::HostVerdict& verdict);
   // The rule decide answers NXDOMAIN by, for a normalised name and the rules' verdict on it.
-  static bool refuses(std::string_view name, const HostVerdict& verdict, const FilterRules& rules);
+  static bool refuses(std::string_view name, const rules::HostVerdict& verdict,
+                      const rules::FilterRules& rules);
   // Why a name with this verdict is refused; none when it is not, or only as always refused.
-  static std::optional<BlockReason> refusalReason(const HostVerdict& verdict);
+  static std::optional<rules::BlockReason> refusalReason(const rules::HostVerdict& verdict);
 
   // Why a query that decide answered was blocked; none for a name refused only because it is
   // always refused, for a passing name and for a query without a name.
-  static std::optional<BlockReason> blockReason(const DNSMessage& query, const FilterRules& rules);
-  static std::optional<BlockReason> blockReason(const DNSDecision& decision);
+  static std::optional<rules::BlockReason> blockReason(const wire::DNSMessage& query,
+                                                       const rules::FilterRules& rules);
+  static std::optional<rules::BlockReason> blockReason(const DNSDecision& decision);
 
   // The block an answered query reports, for an app with this signing identifier; none when
   // there is no reason to report.
-  static std::optional<DNSBlockReport> blockReport(const DNSMessage& query,
-                                                   const FilterRules& rules,
+  static std::optional<DNSBlockReport> blockReport(const wire::DNSMessage& query,
+                                                   const rules::FilterRules& rules,
                                                    std::optional<std::string_view> signingID);
-  static std::optional<DNSBlockReport> blockReport(const DNSMessage& query,
+  static std::optional<DNSBlockReport> blockReport(const wire::DNSMessage& query,
                                                    const DNSDecision& decision,
                                                    std::optional<std::string_view> signingID);
 
   // The name a family check is to be started on for a forwarded query, or none.
-  static std::optional<std::string> familyQuestion(const DNSMessage& query,
-                                                   const FilterRules& rules);
-  static std::optional<std::string> familyQuestion(const DNSMessage& query,
+  static std::optional<std::string> familyQuestion(const wire::DNSMessage& query,
+                                                   const rules::FilterRules& rules);
+  static std::optional<std::string> familyQuestion(const wire::DNSMessage& query,
                                                    const DNSDecision& decision,
-                                                   const FilterRules& rules);
+                                                   const rules::FilterRules& rules);
 
   // Which resolver a forwarded query goes to, given the policy's safe-DNS switch.
-  static DNSUpstream upstream(const DNSMessage& query, const FilterRules& rules, bool safeDNS);
-  static DNSUpstream upstream(const DNSDecision& decision, const FilterRules& rules, bool safeDNS);
+  static DNSUpstream upstream(const wire::DNSMessage& query, const rules::FilterRules& rules,
+                              bool safeDNS);
+  static DNSUpstream upstream(const DNSDecision& decision, const rules::FilterRules& rules,
+                              bool safeDNS);
 
   // The reply to the query built from the upstream's answer: encrypted client-hello keys taken
   // out, the query's id, a safe-search rewrite mapped back to the name asked for. Teaches the
   // map, under the name the query asked for, the addresses of the reply's records whose owner is
   // that name or a name its CNAME records lead to (after a rewrite, through the alias to the
   // safe-search host); addresses of any other name are not learned.
-  static DNSMessage respond(const DNSMessage& query, const DNSMessage& upstream,
-                            const std::optional<std::string>& safeSearchFrom, HostMap& map,
-                            platform::Date now);
+  static wire::DNSMessage respond(const wire::DNSMessage& query, const wire::DNSMessage& upstream,
+                                  const std::optional<std::string>& safeSearchFrom,
+                                  rules::HostMap& map, platform::Date now);
   // respond's reply alone; what it teaches the map is lesson(query, reply).
-  static DNSMessage reply(const DNSMessage& query, const DNSMessage& upstream,
-                          const std::optional<std::string>& safeSearchFrom);
+  static wire::DNSMessage reply(const wire::DNSMessage& query, const wire::DNSMessage& upstream,
+                                const std::optional<std::string>& safeSearchFrom);
   // What respond teaches the map, for an answer that needs no rewrite (needsRewrite false): the
   // same addresses, learned without building the reply.
-  static void learn(const DNSMessage& query, const DNSMessage& upstream, HostMap& map,
-                    platform::Date now);
+  static void learn(const wire::DNSMessage& query, const wire::DNSMessage& upstream,
+                    rules::HostMap& map, platform::Date now);
   // What learn teaches, for its caller to teach under the map's lock.
-  static DNSAddressLesson lesson(const DNSMessage& query, const DNSMessage& upstream);
+  static DNSAddressLesson lesson(const wire::DNSMessage& query, const wire::DNSMessage& upstream);
 
   // Whether the upstream's bytes must be replaced by the encoded result of respond: after a
   // safe-search rewrite, when keys were stripped, or when the answer's id is not the query's.
-  static bool needsRewrite(const DNSMessage& upstream,
+  static bool needsRewrite(const wire::DNSMessage& upstream,
                            const std::optional<std::string>& safeSearchFrom,
                            std::optional<std::uint16_t> queryID);
 
   // The names refused while the adult blocker is on: the browsers' encrypted-DNS canary and
   // the private relay's two names, as configured (decide uses those of the rules' settings).
-  static const HostSet& alwaysRefused(const FilterConfig& config = *FilterConfig::defaults());
+  static const rules::HostSet& alwaysRefused(
+      const rules::FilterConfig& config = *rules::FilterConfig::defaults());
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

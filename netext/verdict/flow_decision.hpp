@@ -6,7 +6,7 @@
 
 #include "netext/rules/block_reason.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // What the content filter does with a new flow: drop it for a reason, allow it, or read its
 // first bytes and decide again (peek: the TCP stream's start; peekDNS: the DNS query of a UDP
@@ -15,7 +15,7 @@ class FlowDecision {
  public:
   enum class Kind : std::uint8_t { drop, allow, peek, peekDNS, peekDatagram };
 
-  static constexpr FlowDecision drop(BlockReason reason) noexcept {
+  static constexpr FlowDecision drop(rules::BlockReason reason) noexcept {
     return FlowDecision(Kind::drop, reason);
   }
   static constexpr FlowDecision allow() noexcept { return FlowDecision(Kind::allow); }
@@ -26,8 +26,8 @@ class FlowDecision {
   constexpr Kind kind() const noexcept { return kind_; }
   constexpr bool isDrop() const noexcept { return kind_ == Kind::drop; }
   // The reason of a drop; none otherwise.
-  constexpr std::optional<BlockReason> reason() const noexcept {
-    return isDrop() ? std::optional<BlockReason>(reason_) : std::nullopt;
+  constexpr std::optional<rules::BlockReason> reason() const noexcept {
+    return isDrop() ? std::optional<rules::BlockReason>(reason_) : std::nullopt;
   }
 
   friend constexpr bool operator==(const FlowDecision& a, const FlowDecision& b) noexcept {
@@ -50,10 +50,11 @@ class FlowDecision {
   }
 
  private:
-  constexpr explicit FlowDecision(Kind kind, BlockReason reason = BlockReason::adultList) noexcept
+  constexpr explicit FlowDecision(
+      Kind kind, rules::BlockReason reason = rules::BlockReason::adultList) noexcept
       : kind_(kind), reason_(reason) {}
   Kind kind_;
-  BlockReason reason_;
+  rules::BlockReason reason_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

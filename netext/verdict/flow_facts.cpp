@@ -2,18 +2,18 @@
 
 #include "netext/rules/host_map.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 std::optional<std::string> FlowFacts::addressKey(std::span<const std::uint8_t> bytes) {
   if (bytes.size() == 16) {
-    if (const auto ip = IPAddress::raw(bytes)) return addressKey(*ip);
+    if (const auto ip = wire::IPAddress::raw(bytes)) return addressKey(*ip);
   }
-  return HostMap::key(bytes);
+  return rules::HostMap::key(bytes);
 }
 
-std::optional<std::string> FlowFacts::addressKey(const IPAddress& ip) {
-  if (ip.isIPv4()) return HostMap::key(std::span<const std::uint8_t>(ip.bytes).subspan(12));
-  return HostMap::key(ip.bytes);
+std::optional<std::string> FlowFacts::addressKey(const wire::IPAddress& ip) {
+  if (ip.isIPv4()) return rules::HostMap::key(std::span<const std::uint8_t>(ip.bytes).subspan(12));
+  return rules::HostMap::key(ip.bytes);
 }
 
 std::ostream& operator<<(std::ostream& out, FlowFacts::Transport transport) {
@@ -27,4 +27,4 @@ std::vector<std::string> OpenFlow::names() const {
   return out;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -11,7 +11,7 @@
 #include "netext/verdict/app_traits.hpp"
 #include "netext/wire/ip_address.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // What is known of one network flow when it is judged: the app behind it, where it goes and
 // how.
@@ -28,7 +28,7 @@ struct FlowFacts {
   std::optional<std::string> mappedHost{};
   // The remote address as the address map keys it (addressKey).
   std::optional<std::string> address{};
-  std::optional<IPAddress> ip{};
+  std::optional<wire::IPAddress> ip{};
   // The remote port; 0 when the flow names no remote host and port.
   long port = 0;
   Transport transport = Transport::tcp;
@@ -46,7 +46,7 @@ struct FlowFacts {
   // peer) is keyed by its dotted IPv4 form, the key DNS answers teach for a.b.c.d; otherwise
   // the key is HostMap::key of the bytes.
   static std::optional<std::string> addressKey(std::span<const std::uint8_t> bytes);
-  static std::optional<std::string> addressKey(const IPAddress& ip);
+  static std::optional<std::string> addressKey(const wire::IPAddress& ip);
 
   friend bool operator==(const FlowFacts&, const FlowFacts&) = default;
 };
@@ -77,4 +77,4 @@ struct OpenFlow {
   friend bool operator==(const OpenFlow&, const OpenFlow&) = default;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -4,7 +4,7 @@
 
 #include "netext/verdict/browser_identity.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 // FNV-1a, which extends a prefix's hash by one character: the walk hashes every prefix of the
@@ -82,4 +82,4 @@ bool IdentifierSet::matchesCompared(std::string_view identifier) const {
   return end == identifier.size() && contains(identifier, hash);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

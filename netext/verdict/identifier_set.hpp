@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // A fixed list of signing identifiers, answered with a few hash probes instead of a scan. An
 // entry ending in "." stands for every identifier that begins with it; any other entry for the
@@ -51,4 +51,4 @@ class IdentifierSet {
   std::bitset<kLongest + 1> lengths_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

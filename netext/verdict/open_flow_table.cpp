@@ -2,12 +2,12 @@
 
 #include "netext/wire/host_name.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 bool openFlowCarries(const OpenFlow& flow, std::string_view target) {
   return flow.anyName([&](std::string_view name) {
-    HostName::Buffer buffer;
-    const auto normalised = HostName::normalised(name, buffer);
+    wire::HostName::Buffer buffer;
+    const auto normalised = wire::HostName::normalised(name, buffer);
     if (!normalised) return false;
     if (*normalised == target) return true;
     return normalised->size() > target.size() && normalised->ends_with(target) &&
@@ -15,4 +15,4 @@ bool openFlowCarries(const OpenFlow& flow, std::string_view target) {
   });
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "netext/verdict/app_network_rules.hpp"
 #include "netext/rules/block_reason.hpp"
 #include "netext/rules/filter_rules.hpp"
+#include "netext/verdict/app_network_rules.hpp"
 #include "netext/verdict/flow_facts.hpp"
-#include "netext/wire/flow_id.hpp"
 #include "netext/verdict/flow_verdict.hpp"
+#include "netext/wire/flow_id.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // Whether one of the flow's names, normalised, is the normalised `target` or a name below it.
 bool openFlowCarries(const OpenFlow& flow, std::string_view target);
@@ -34,7 +34,7 @@ class OpenFlows {
   // A flow to cut, and why.
   struct Cut {
     Handle handle;
-    BlockReason reason;
+    rules::BlockReason reason;
   };
 
   // A capacity of zero would evict nothing and let the table grow without bound; one flow is
@@ -46,8 +46,8 @@ class OpenFlows {
   }
 
   std::size_t count() const noexcept { return flows_.size(); }
-  bool isOpen(const FlowID& id) const { return flows_.contains(id); }
-  std::optional<OpenFlow> flow(const FlowID& id) const {
+  bool isOpen(const wire::FlowID& id) const { return flows_.contains(id); }
+  std::optional<OpenFlow> flow(const wire::FlowID& id) const {
     const auto found = flows_.find(id);
     if (found == flows_.end()) return std::nullopt;
     return found->second.flow;
@@ -55,7 +55,7 @@ class OpenFlows {
 
   // Registers an open flow, or replaces what is known of it; a flow registered again keeps its
   // place in line.
-  void opened(const FlowID& id, OpenFlow flow, Handle handle) {
+  void opened(const wire::FlowID& id, OpenFlow flow, Handle handle) {
     if (!flows_.contains(id)) {
       order_.push_back(id);
       if (flows_.size() >= capacity_) evictOldest();
@@ -65,11 +65,11 @@ class OpenFlows {
   }
 
   // Forgets a closed flow. Its place in line is cleared later, by compaction.
-  void closed(const FlowID& id) { flows_.erase(id); }
+  void closed(const wire::FlowID& id) { flows_.erase(id); }
 
   // Removes and returns every open flow that the present rules no longer let through.
   // `familyAdult` runs while the caller holds its lock on the table, so it must not take it.
-  std::vector<Cut> toCut(const FlowVerdict& verdict, const FilterRules& rules,
+  std::vector<Cut> toCut(const FlowVerdict& verdict, const rules::FilterRules& rules,
                          const AppNetworkRules& apps,
                          const std::function<bool(std::string_view)>& familyAdult) {
     return cutWhere(
@@ -78,10 +78,10 @@ class OpenFlows {
 
   // Removes and returns every open flow that carries the name or a name below it. A name that
   // does not normalise cuts nothing.
-  std::vector<Cut> toCut(std::string_view named, BlockReason reason) {
-    const auto target = HostName::normalised(named);
+  std::vector<Cut> toCut(std::string_view named, rules::BlockReason reason) {
+    const auto target = wire::HostName::normalised(named);
     if (!target) return {};
-    return cutWhere([&](const OpenFlow& flow) -> std::optional<BlockReason> {
+    return cutWhere([&](const OpenFlow& flow) -> std::optional<rules::BlockReason> {
       if (openFlowCarries(flow, *target)) return reason;
       return std::nullopt;
     });
@@ -91,7 +91,7 @@ class OpenFlows {
   // How many flows were forgotten because the table was full.
   std::size_t forgotten() const noexcept { return forgotten_; }
   // Identifiers in the order they were first opened, closed ones included until compaction.
-  const std::vector<FlowID>& order() const noexcept { return order_; }
+  const std::vector<wire::FlowID>& order() const noexcept { return order_; }
   // The index in order() of the oldest entry not yet looked at for eviction.
   std::size_t head() const noexcept { return head_; }
 
@@ -105,7 +105,7 @@ class OpenFlows {
   // passed over. The flow itself is not touched.
   void evictOldest() {
     while (head_ < order_.size()) {
-      const FlowID id = order_[head_];
+      const wire::FlowID id = order_[head_];
       ++head_;
       if (flows_.erase(id) > 0) {
         ++forgotten_;
@@ -118,7 +118,7 @@ class OpenFlows {
   // it has grown past four times the larger of 1024 and the open flows.
   void compact() {
     if (order_.size() <= 4 * std::max<std::size_t>(flows_.size(), 1024)) return;
-    std::erase_if(order_, [&](const FlowID& id) { return !flows_.contains(id); });
+    std::erase_if(order_, [&](const wire::FlowID& id) { return !flows_.contains(id); });
     head_ = 0;
   }
 
@@ -162,11 +162,11 @@ class OpenFlows {
     return cuts;
   }
 
-  std::unordered_map<FlowID, Entry, FlowIDHash> flows_;
-  std::vector<FlowID> order_;
+  std::unordered_map<wire::FlowID, Entry, wire::FlowIDHash> flows_;
+  std::vector<wire::FlowID> order_;
   std::size_t head_ = 0;
   std::size_t capacity_;
   std::size_t forgotten_ = 0;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

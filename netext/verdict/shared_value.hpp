@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // A container value shared by every copy of its holder: copying the holder copies a reference
 // count, not the container. A holder that changes it while others still see it changes a copy
@@ -77,7 +77,7 @@ class SharedText {
   SharedText() = default;
   SharedText(std::string_view text)  // NOLINT: a value
       : text_(text.empty() ? nullptr : std::make_shared<const std::string>(text)) {}
-  SharedText(const char* text) : SharedText(std::string_view(text)) {}  // NOLINT: a value
+  SharedText(const char* text) : SharedText(std::string_view(text)) {}         // NOLINT: a value
   SharedText(const std::string& text) : SharedText(std::string_view(text)) {}  // NOLINT: a value
 
   std::string_view view() const noexcept {
@@ -97,4 +97,4 @@ class SharedText {
   std::shared_ptr<const std::string> text_;  // null for the empty text
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -1,6 +1,6 @@
 #include "netext/verdict/shared_work.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 bool SharedWork::byProcess(const FlowFacts& facts) noexcept {
   return facts.processSigningID && facts.processSigningID != facts.signingID &&
@@ -11,4 +11,4 @@ bool SharedWork::applies(const FlowFacts& facts) noexcept {
   return byProcess(facts) || (facts.port == 53 && facts.host.has_value());
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

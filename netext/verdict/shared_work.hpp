@@ -6,7 +6,7 @@
 
 #include "netext/verdict/flow_facts.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // Network work that the system does for every app at once: name resolution and certificate
 // checks. Refusing such a flow for an app rule or a shut door would break every app, so those
@@ -27,4 +27,4 @@ struct SharedWork {
   static bool applies(const FlowFacts& facts) noexcept;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

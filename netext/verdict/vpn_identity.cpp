@@ -2,7 +2,7 @@
 
 #include "netext/verdict/identifier_set.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 bool VPNIdentity::isKnown(std::optional<std::string_view> signingID) {
   // Asked for every flow: a hash lookup made once from the list, rather than a scan.
@@ -10,4 +10,4 @@ bool VPNIdentity::isKnown(std::optional<std::string_view> signingID) {
   return signingID && set.matches(*signingID);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace MacFilterCore {
+namespace netext::verdict {
 
 // The signing identifiers of known VPN and proxy apps, matched in any letter case. An entry
 // ending in "." names a family (every identifier that starts with it); any other entry names
@@ -42,4 +42,4 @@ struct VPNIdentity {
   static bool isKnown(std::optional<std::string_view> signingID);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -2,7 +2,7 @@
 
 #include "netext/wire/ip_address.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 // The address with every bit from `fromBit` on (counted from the most significant) cleared or
@@ -129,4 +129,4 @@ bool AddressRule::covers(const IPAddress& address, long port) const noexcept {
   return ports.contains(port) && network <= address && address <= last();
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

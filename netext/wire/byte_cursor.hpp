@@ -6,7 +6,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // A read position over bytes that came from the network. Every read is bounded by the bytes
 // present: a read that cannot be satisfied fails and leaves the position where it was, so a
@@ -72,4 +72,4 @@ class ByteCursor {
   std::size_t position_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

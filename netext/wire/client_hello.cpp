@@ -7,7 +7,7 @@
 #include "netext/wire/host_name.hpp"
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using platform::ByteView;
@@ -162,4 +162,4 @@ std::variant<ClientHello, ClientHello::ParseIssue> ClientHello::parse(platform::
   return std::move(*hello);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -9,7 +9,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // What the first TLS handshake message of a connection says: the server it names, the
 // application protocols it offers, and whether it hides its real name behind encrypted client
@@ -38,4 +38,4 @@ struct ClientHello {
   friend bool operator==(const ClientHello&, const ClientHello&) = default;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -3,7 +3,7 @@
 #include "netext/wire/dns_framing.hpp"
 #include "netext/wire/http_head.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using Reading = ConnectionStart::Reading;
@@ -49,4 +49,4 @@ std::variant<ConnectionStart::Reading, ConnectionStart::Waiting> ConnectionStart
   return Reading::other();
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

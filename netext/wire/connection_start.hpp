@@ -10,7 +10,7 @@
 #include "netext/wire/dns_message.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // What the first bytes of an outbound TCP connection are about to do: a TLS hello, a plain
 // HTTP request, a DNS query on port 53, or nothing that can be read. Called again with all the
@@ -74,4 +74,4 @@ struct ConnectionStart {
   static std::variant<Reading, Waiting> read(platform::ByteView bytes, long port);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 std::optional<platform::ByteView> DNSFraming::firstFrame(platform::ByteView buffer) noexcept {
   if (buffer.size() < 2) return std::nullopt;
@@ -29,4 +29,4 @@ std::optional<platform::Bytes> DNSFraming::frame(platform::ByteView message) {
   return out;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

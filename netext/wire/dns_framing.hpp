@@ -4,7 +4,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // DNS over TCP (RFC 1035 4.2.2): every message goes with a two-byte big-endian length before it.
 struct DNSFraming {
@@ -21,4 +21,4 @@ struct DNSFraming {
   static std::optional<platform::Bytes> frame(platform::ByteView message);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -7,7 +7,7 @@
 #include "netext/wire/internal/dns_constants.hpp"
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using dns_wire::kHeaderSize;
@@ -419,4 +419,4 @@ DNSMessage DNSMessage::withoutECH() const {
   return stripped;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

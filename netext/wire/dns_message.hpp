@@ -9,7 +9,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // One DNS message (RFC 1035) as a plain value, with its reader and writer.
 //
@@ -104,4 +104,4 @@ constexpr std::uint16_t rawValue(DNSMessage::RecordType type) noexcept {
   return static_cast<std::uint16_t>(type);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -4,7 +4,7 @@
 
 #include "netext/wire/internal/dns_constants.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using dns_wire::kHeaderSize;
@@ -95,4 +95,4 @@ std::size_t DNSQueryView::writeNXDOMAIN(std::span<std::uint8_t> out) const noexc
   return size;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

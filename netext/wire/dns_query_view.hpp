@@ -24,7 +24,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 struct DNSQueryView {
   // The question's name as the full reader gives it: the labels joined by ".", case kept.
@@ -48,4 +48,4 @@ struct DNSQueryView {
   std::size_t writeNXDOMAIN(std::span<std::uint8_t> out) const noexcept;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

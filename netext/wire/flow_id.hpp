@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // The identifier the flow source gives each flow: 16 bytes, unique for the life of the flow
 // and never reused, so the filter's tables can key their entries by it.
@@ -26,4 +26,4 @@ struct FlowIDHash {
   }
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

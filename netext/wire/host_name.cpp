@@ -4,7 +4,7 @@
 
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 constexpr bool isAsciiSpace(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -90,4 +90,4 @@ std::vector<std::string_view> HostName::suffixes(std::string_view host) {
   return out;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // The one canonical form of host names: every list, map and bundle of the filter is keyed by
 // it. A canonical host is lower-case ASCII, 1 to 253 bytes, with no trailing dot, made of
@@ -43,4 +43,4 @@ struct HostName {
   }
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

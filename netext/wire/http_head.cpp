@@ -5,7 +5,7 @@
 #include "netext/wire/host_name.hpp"
 #include "platform/text/unicode.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using HostIssue = HTTPRequestHost::Issue;
@@ -187,4 +187,4 @@ std::variant<std::optional<std::string>, HTTPRequestHost::Issue> HTTPRequestHost
   return hostFromAuthority(decoded(*authority, repaired));
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

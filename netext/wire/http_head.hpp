@@ -10,7 +10,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // The host a plain HTTP/1.x request is addressed to, read from the start of its head: the
 // CONNECT target, the authority of an absolute target, or the Host header.
@@ -33,4 +33,4 @@ struct HTTPRequestHost {
   static std::optional<std::string> hostFromAuthority(std::string_view authority);
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 constexpr std::array<std::uint8_t, 12> kMappedPrefix = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
@@ -134,4 +134,4 @@ std::optional<AddressReason> addressReasonFromRaw(std::uint8_t raw) noexcept {
   }
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

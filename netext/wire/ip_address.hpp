@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // An IPv4 or IPv6 address as 16 bytes in network order. An IPv4 address a.b.c.d is held in its
 // IPv4-mapped form ::ffff:a.b.c.d, so both families share one order in which every IPv4
@@ -88,4 +88,4 @@ struct AddressRule {
   friend bool operator==(const AddressRule&, const AddressRule&) = default;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

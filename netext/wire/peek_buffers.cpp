@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 std::optional<platform::Bytes> PeekBuffers::add(platform::ByteView piece, std::size_t offset,
                                                 const FlowID& id) {
@@ -29,4 +29,4 @@ void PeekBuffers::forget(const FlowID& id) {
   if (buffers_.erase(id) > 0) std::erase(order_, id);
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

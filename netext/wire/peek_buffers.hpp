@@ -8,7 +8,7 @@
 #include "netext/wire/flow_id.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // The outbound bytes of the flows whose start is being read, gathered piece by piece from
 // offset 0 until the start can be judged. Bounded: at most maxFlows flows have a buffer, and
@@ -48,4 +48,4 @@ class PeekBuffers {
   std::deque<FlowID> order_;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

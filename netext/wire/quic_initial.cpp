@@ -1,6 +1,6 @@
 #include "netext/wire/quic_initial.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 bool QUICInitial::matches(platform::ByteView datagram) noexcept {
   if (datagram.size() < minimumDatagram) return false;
@@ -16,4 +16,4 @@ bool QUICInitial::matches(platform::ByteView datagram) noexcept {
   return false;
 }
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -6,7 +6,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 
 // Recognises the first datagram of a QUIC connection (an Initial packet) by its long header
 // alone; the packet is never decrypted.
@@ -22,4 +22,4 @@ struct QUICInitial {
   static bool matches(platform::ByteView datagram) noexcept;
 };
 
-}  // namespace MacFilterCore
+}  // namespace netext::wire

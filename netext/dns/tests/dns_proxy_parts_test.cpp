@@ -15,10 +15,10 @@
 #include "netext/dns/tests/dns_test_support.hpp"
 #include "netext/dns/upstream_exchange.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
-using namespace netext::testing;
+using namespace dns::testing;
 
 TEST(AnswerMatchTest, TakesOnlyTheAnswerWithTheQuerysIdAndQuestion) {
   const auto query = makeQuery("www.Example.com", 0x1234);
@@ -71,12 +71,11 @@ TEST(AnswerMatchTest, TakesOnlyTheAnswerWithTheQuerysIdAndQuestion) {
 void answerOneFrame(asio::ip::tcp::socket& peer, const DNSMessage& query) {
   std::array<std::uint8_t, 512> buffer{};
   Bytes received;
-  while (!MacFilterCore::DNSFraming::take(received)) {
+  while (!wire::DNSFraming::take(received)) {
     const auto length = peer.read_some(asio::buffer(buffer));
     received.insert(received.end(), buffer.begin(), buffer.begin() + length);
   }
-  asio::write(peer,
-              asio::buffer(*MacFilterCore::DNSFraming::frame(makeAnswer(query, {}).encoded())));
+  asio::write(peer, asio::buffer(*wire::DNSFraming::frame(makeAnswer(query, {}).encoded())));
 }
 
 // A connection carries one query, so once its answer is in it is reset, not shut down: the
@@ -199,4 +198,4 @@ TEST(QueryLimitTest, ATicketMayOutliveItsOwnersReference) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::dns

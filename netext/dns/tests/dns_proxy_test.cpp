@@ -22,38 +22,38 @@
 #include "platform/net/fake_path_monitor.hpp"
 #include "platform/queue/serial_queue.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
-using namespace netext::testing;
-using MacFilterCore::BlockReason;
-using MacFilterCore::DNSPolicy;
+using namespace dns::testing;
+using rules::BlockReason;
+using verdict::DNSPolicy;
 
 constexpr std::uint16_t kRcodeNXDomain = 3;
 constexpr std::uint16_t kRcodeRefused = 5;
 const char* const kSafari = "com.apple.Safari";
 
-std::shared_ptr<const MacFilterCore::RuleBundle> testBundle() {
-  MacFilterCore::RuleBundleWriter writer(7, 1'700'000'000'000, MacFilterCore::SipHash24{1, 2});
+std::shared_ptr<const rules::RuleBundle> testBundle() {
+  rules::RuleBundleWriter writer(7, 1'700'000'000'000, rules::SipHash24{1, 2});
   writer.suffixHosts = {"adult.example"};
   writer.safeSearch = {{"search.example", "safe.search.example"}};
   const auto keys = platform::crypto::ed25519::generateKeyPair();
   const auto bytes = writer.build(keys.privateKey);
   const std::vector<platform::Bytes> publicKeys = {
       platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-  return MacFilterCore::RuleBundle::read(bytes, publicKeys);
+  return rules::RuleBundle::read(bytes, publicKeys);
 }
 
-ProviderSnapshot testSnapshot() {
-  MacFilterCore::FilterRules rules(testBundle(), {.adultBlockerOn = true, .safeSearchOn = true});
+provider::ProviderSnapshot testSnapshot() {
+  rules::FilterRules rules(testBundle(), {.adultBlockerOn = true, .safeSearchOn = true});
   rules.setMinute(600);
-  return ProviderSnapshot{std::move(rules), {}, true, false};
+  return provider::ProviderSnapshot{std::move(rules), {}, true, false};
 }
 
 // Family checks are only noted.
-class NotingFamily final : public FamilyService {
+class NotingFamily final : public provider::FamilyService {
  public:
-  std::optional<MacFilterCore::FamilyAnswer> knownAnswer(std::string_view) override {
+  std::optional<family::FamilyAnswer> knownAnswer(std::string_view) override {
     return std::nullopt;
   }
   void check(std::string host, Completion) override {
@@ -132,14 +132,14 @@ class DNSProxyTest : public ::testing::TestWithParam<Transport> {
       return client.receive();
     }
     TcpClient client(listener_->port());
-    client.send(*MacFilterCore::DNSFraming::frame(query));
+    client.send(*wire::DNSFraming::frame(query));
     return client.readFrame();
   }
 
   std::optional<std::string> learned(const std::string& address) {
     std::optional<std::string> host;
-    authority_.withHostMap(
-        address, [&](MacFilterCore::HostMap& map) { host = map.host(address, clock_.now()); });
+    authority_.withHostMap(address,
+                           [&](rules::HostMap& map) { host = map.host(address, clock_.now()); });
     return host;
   }
 
@@ -151,7 +151,7 @@ class DNSProxyTest : public ::testing::TestWithParam<Transport> {
   platform::net::FakePathMonitor monitor_;
   platform::SerialQueue queue_{"in.corvella.marvane.safedns"};
   SafeDNSUpstream safeUpstream_{http_, monitor_, queue_, clock_, logger_};
-  FakeProviderAuthority authority_{testSnapshot()};
+  provider::FakeProviderAuthority authority_{testSnapshot()};
   NotingFamily family_;
   FixedAskerLookup askers_{kSafari};
   DNSProxyProvider provider_{authority_, family_, safeUpstream_, clock_, logger_};
@@ -170,7 +170,7 @@ TEST_P(DNSProxyTest, ABlockedNameIsAnsweredNXDomainAndRecordedWithoutAskingUpstr
   EXPECT_EQ(reply.id, 0x1111);
   EXPECT_EQ(reply.rcode(), kRcodeNXDomain);
   EXPECT_EQ(reply.questions, query.questions);
-  EXPECT_EQ(authority_.blocks(), (std::vector<FakeProviderAuthority::Block>{
+  EXPECT_EQ(authority_.blocks(), (std::vector<provider::FakeProviderAuthority::Block>{
                                      {BlockReason::adultList, true, "WWW.Adult.Example"}}));
   EXPECT_TRUE(stub_.received().empty());
 }
@@ -181,7 +181,7 @@ TEST_P(DNSProxyTest, WithNoAgentListeningABlockIsRecordedWithoutLookingUpTheAske
   authority_.setSnapshot(std::move(snapshot));
   const auto reply = parsed(ask(makeQuery("adult.example", 0x1212).encoded()));
   EXPECT_EQ(reply.rcode(), kRcodeNXDomain);
-  EXPECT_EQ(authority_.blocks(), (std::vector<FakeProviderAuthority::Block>{
+  EXPECT_EQ(authority_.blocks(), (std::vector<provider::FakeProviderAuthority::Block>{
                                      {BlockReason::adultList, false, "adult.example"}}));
   EXPECT_EQ(askers_.asked(), 0);
 }
@@ -257,7 +257,7 @@ TEST_F(DNSProxyTest, ClientsBeyondTheirCapAreRefusedWhileOthersAreServed) {
 
   TcpClient flowing(listener_->port());
   for (std::uint16_t id = 4; id <= 6; ++id) {
-    flowing.send(*MacFilterCore::DNSFraming::frame(makeQuery("slow.example", id).encoded()));
+    flowing.send(*wire::DNSFraming::frame(makeQuery("slow.example", id).encoded()));
   }
   EXPECT_EQ(parsed(flowing.readFrame()).rcode(), kRcodeRefused);
 
@@ -270,9 +270,8 @@ TEST_F(DNSProxyTest, ClientsBeyondTheirCapAreRefusedWhileOthersAreServed) {
 
 TEST_F(DNSProxyTest, ATcpStreamGetsBothPipelinedRepliesAndThenEnds) {
   TcpClient client(listener_->port());
-  Bytes both = *MacFilterCore::DNSFraming::frame(makeQuery("www.example.com", 0x5001).encoded());
-  const auto second =
-      *MacFilterCore::DNSFraming::frame(makeQuery("www.adult.example", 0x5002).encoded());
+  Bytes both = *wire::DNSFraming::frame(makeQuery("www.example.com", 0x5001).encoded());
+  const auto second = *wire::DNSFraming::frame(makeQuery("www.adult.example", 0x5002).encoded());
   both.insert(both.end(), second.begin(), second.end());
   // The first message split over two writes.
   client.send(Bytes(both.begin(), both.begin() + 5));
@@ -312,7 +311,7 @@ TEST_F(DNSProxyTest, StoppingWithQueriesUnderWayEndsThemCleanly) {
   UdpClient client(listener_->port());
   client.send(makeQuery("slow.example", 1).encoded());
   TcpClient stream(listener_->port());
-  stream.send(*MacFilterCore::DNSFraming::frame(makeQuery("slow.example", 2).encoded()));
+  stream.send(*wire::DNSFraming::frame(makeQuery("slow.example", 2).encoded()));
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
   while (stub_.received().size() < 2 && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::yield();
@@ -386,9 +385,9 @@ TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves)
   std::vector<std::unique_ptr<TcpClient>> streams;
   for (std::uint16_t i = 0; i < 6; ++i) {
     streams.push_back(std::make_unique<TcpClient>(listener.port()));
-    Bytes both = *MacFilterCore::DNSFraming::frame(
+    Bytes both = *wire::DNSFraming::frame(
         makeQuery("www.example.com", static_cast<std::uint16_t>(300 + i)).encoded());
-    const auto refused = *MacFilterCore::DNSFraming::frame(
+    const auto refused = *wire::DNSFraming::frame(
         makeQuery("adult.example", static_cast<std::uint16_t>(400 + i)).encoded());
     both.insert(both.end(), refused.begin(), refused.end());
     streams.back()->send(both);
@@ -409,7 +408,7 @@ TEST_F(DNSProxyTest, SeveralThreadsServeEverySenderAndKeepTheirPortToThemselves)
   // everything they hold of the clients' connections goes cleanly.
   const auto before = stub_.received().size();
   for (std::uint16_t i = 0; i < 6; ++i) {
-    streams[i]->send(*MacFilterCore::DNSFraming::frame(
+    streams[i]->send(*wire::DNSFraming::frame(
         makeQuery("slow.example", static_cast<std::uint16_t>(500 + i)).encoded()));
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
@@ -508,7 +507,7 @@ class DNSTcpClientsTest : public DNSProxyTest {
   }
 
   static Bytes framed(const std::string& name, std::uint16_t id) {
-    return *MacFilterCore::DNSFraming::frame(makeQuery(name, id).encoded());
+    return *wire::DNSFraming::frame(makeQuery(name, id).encoded());
   }
 
   bool logged(const std::string& start) const {
@@ -602,7 +601,7 @@ TEST_F(DNSTcpClientsTest, AClientThatNeverReadsIsClosedAfterTheWriteTime) {
   // Large replies pile up while the client only sends, a few queries at a time, until the
   // listener stops reading it and then, nothing being taken, drops it: the client's queries left
   // unread make that a reset, which the client sees without reading.
-  const auto query = *MacFilterCore::DNSFraming::frame(makeQuery("big.example", 8, 16).encoded());
+  const auto query = *wire::DNSFraming::frame(makeQuery("big.example", 8, 16).encoded());
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   bool reset = false;
   while (!reset && std::chrono::steady_clock::now() < deadline) {
@@ -620,7 +619,7 @@ TEST(DNSListenerSettingsTest, RefusesAddressesThatAreNotAllowed) {
   platform::net::FakePathMonitor monitor;
   platform::SerialQueue queue{"in.corvella.marvane.safedns"};
   SafeDNSUpstream safeUpstream{http, monitor, queue, clock, logger};
-  FakeProviderAuthority authority{testSnapshot()};
+  provider::FakeProviderAuthority authority{testSnapshot()};
   NotingFamily family;
   FixedAskerLookup askers;
   DNSProxyProvider provider{authority, family, safeUpstream, clock, logger};
@@ -687,14 +686,14 @@ TEST_F(DNSProxyTest, TheQuickWayForRefusedNamesAnswersAndReportsExactlyAsThePipe
   for (const auto& c : cases) {
     auto snapshot = testSnapshot();
     snapshot.tellsBlocks = c.tellsBlocks;
-    FakeProviderAuthority quickAuthority{snapshot};
-    FakeProviderAuthority pipelineAuthority{snapshot};
+    provider::FakeProviderAuthority quickAuthority{snapshot};
+    provider::FakeProviderAuthority pipelineAuthority{snapshot};
     DNSProxyProvider quick(quickAuthority, family_, safeUpstream_, clock_, logger_);
     DNSProxyProvider pipeline(pipelineAuthority, family_, safeUpstream_, clock_, logger_);
 
     int quickAsks = 0;
     std::array<std::uint8_t, 512> out{};
-    SnapshotKeep keep;
+    provider::SnapshotKeep keep;
     const std::size_t length = quick.answerRefused(c.query, out, keep, [&] {
       ++quickAsks;
       return std::optional<std::string>(kSafari);
@@ -729,4 +728,4 @@ TEST_F(DNSProxyTest, TheQuickWayForRefusedNamesAnswersAndReportsExactlyAsThePipe
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::dns

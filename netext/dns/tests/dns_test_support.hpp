@@ -26,11 +26,11 @@
 #include "netext/wire/dns_message.hpp"
 #include "platform/core/bytes.hpp"
 
-namespace netext::testing {
+namespace netext::dns::testing {
 
-using MacFilterCore::DNSFraming;
-using MacFilterCore::DNSMessage;
 using platform::Bytes;
+using wire::DNSFraming;
+using wire::DNSMessage;
 
 inline DNSMessage makeQuery(const std::string& name, std::uint16_t id, std::uint16_t type = 1) {
   DNSMessage message;
@@ -272,4 +272,4 @@ class TcpClient {
   Bytes data_;
 };
 
-}  // namespace netext::testing
+}  // namespace netext::dns::testing

@@ -17,10 +17,10 @@
 #include <thread>
 #include <vector>
 
-#include "netext/wire/dns_message.hpp"
 #include "netext/family/family_check.hpp"
 #include "netext/family/family_memory.hpp"
 #include "netext/family/family_server_id.hpp"
+#include "netext/wire/dns_message.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
@@ -32,18 +32,18 @@
 #include "platform/queue/manual_executor.hpp"
 #include "platform/queue/serial_queue.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
 namespace fs = std::filesystem;
-using MacFilterCore::DNSMessage;
-using MacFilterCore::FamilyAnswer;
-using MacFilterCore::FamilyCheck;
-using MacFilterCore::FamilyMemory;
-using MacFilterCore::FamilyResolver;
+using family::FamilyAnswer;
+using family::FamilyCheck;
+using family::FamilyMemory;
+using family::FamilyResolver;
 using platform::Bytes;
 using platform::Date;
 using platform::net::NetworkPath;
+using wire::DNSMessage;
 
 constexpr double kDay = 86400;
 constexpr auto kAdult = std::optional<FamilyAnswer>(FamilyAnswer::adult);
@@ -117,7 +117,7 @@ class FamilyLookupsTest : public ::testing::Test {
     return calls;
   }
 
-  std::string url(FamilyResolver route) const { return MacFilterCore::endpoint(route, settings_); }
+  std::string url(FamilyResolver route) const { return family::endpoint(route, settings_); }
 
   // The waiting requests for `host`, oldest first.
   std::vector<platform::http::FakeHttpClient::Pending> pendingFor(const std::string& host) const {
@@ -448,7 +448,7 @@ TEST_F(FamilyLookupsTest, ANewClientIDIsMadeStoredPrivatelyAndReused) {
   ASSERT_EQ(first.size(), 1u);
   const auto id = first.front().request.headers.at("X-Marvane-Family-Id");
   EXPECT_EQ(id.size(), 22u);
-  EXPECT_TRUE(MacFilterCore::FamilyServerID::isValid(id));
+  EXPECT_TRUE(family::FamilyServerID::isValid(id));
   EXPECT_EQ(platform::toString(platform::fs::readFile(idPath())), id);
   EXPECT_EQ(modeOf(idPath()), 0600u);
 
@@ -710,4 +710,4 @@ TEST(FamilyLookupsThreads, ConcurrentCallersEachGetOneAnswerAndTheServiceEndsCle
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::dns

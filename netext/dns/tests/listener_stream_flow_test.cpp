@@ -10,10 +10,10 @@
 #include "netext/dns/tcp_client_rules.hpp"
 #include "netext/dns/tests/dns_test_support.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
-using namespace netext::testing;
+using namespace dns::testing;
 using asio::ip::tcp;
 
 // One accepted loopback connection as a stream flow, with a peer socket the test drives: it
@@ -154,4 +154,4 @@ TEST(TcpClientRulesTest, TheCapKeepsTheReserveFreeUnderTheDescriptorLimit) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::dns

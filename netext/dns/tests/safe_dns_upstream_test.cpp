@@ -18,14 +18,14 @@
 #include "platform/net/fake_path_monitor.hpp"
 #include "platform/queue/manual_executor.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
-using MacFilterCore::DNSMessage;
-using MacFilterCore::SafeDNSRest;
+using family::SafeDNSRest;
 using platform::Bytes;
 using platform::http::testing::TlsTestServer;
 using platform::net::NetworkPath;
+using wire::DNSMessage;
 
 constexpr platform::Date kStart(1'700'000'000.0);  // 2023-11-14T22:13:20Z
 
@@ -338,4 +338,4 @@ TEST_F(SafeDNSUpstreamOrderTest, EndingTheUpstreamEndsItsRequestsThroughTheFallb
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::dns

@@ -8,7 +8,7 @@
 
 #include "platform/clock/manual_clock.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
 using platform::net::SocketAddress;
@@ -155,4 +155,4 @@ TEST_F(SystemAskerLookupTest, ASocketHandedToAnotherProcessIsCreditedToThatProce
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::dns

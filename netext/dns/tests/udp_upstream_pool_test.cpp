@@ -10,10 +10,10 @@
 
 #include "netext/dns/tests/dns_test_support.hpp"
 
-namespace netext {
+namespace netext::dns {
 namespace {
 
-using namespace netext::testing;
+using namespace dns::testing;
 
 // The id an app gives its queries in the forging test, which a forger would answer under.
 constexpr std::uint16_t kAppId = 0x4242;
@@ -180,4 +180,4 @@ TEST_F(UDPUpstreamPoolTest, BytesThatAreNotDNSGoOverASocketOfTheirOwn) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::dns

@@ -10,7 +10,7 @@
 
 #include "netext/family/family_waiters.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 namespace {
 
 using platform::Date;
@@ -104,4 +104,4 @@ TEST(FamilyWaiters, HoldsCompletionsAndMoveOnlyWaiters) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -9,27 +9,27 @@
 #include "netext/wire/dns_message.hpp"
 #include "netext/wire/tests/dns_wire.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 namespace {
 
 using platform::Bytes;
 using platform::settings::FamilySettings;
 using Reading = FamilyCheck::Reading;
 using Resolver = FamilyResolver;
-using testing::DNSWire;
+using wire::testing::DNSWire;
 
 constexpr std::uint16_t kA = 1;
 constexpr std::uint16_t kCNAME = 5;
 constexpr std::uint16_t kAAAA = 28;
 constexpr std::uint16_t kTXT = 16;
 
-DNSMessage::Record record(std::uint16_t type, std::uint32_t ttl, Bytes data) {
+wire::DNSMessage::Record record(std::uint16_t type, std::uint32_t ttl, Bytes data) {
   return {"site.example", type, 1, ttl, std::move(data)};
 }
 
 // A response to the check's query with the given code and answer records.
-Bytes response(std::uint16_t rcode, std::vector<DNSMessage::Record> answers) {
-  DNSMessage message;
+Bytes response(std::uint16_t rcode, std::vector<wire::DNSMessage::Record> answers) {
+  wire::DNSMessage message;
   message.flags = static_cast<std::uint16_t>(0x8180 | rcode);
   message.questions.push_back({"site.example", kA, 1});
   message.answers = std::move(answers);
@@ -134,4 +134,4 @@ TEST(FamilyCheck, ReadsOnlyAWholeOKResponse) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -6,14 +6,14 @@
 
 #include "netext/rules/filter_config.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 
 namespace {
 
 TEST(FamilyGate, ShippedSuffixes) {
   const platform::settings::FamilySettings settings;
   EXPECT_EQ(settings.neverAskSuffixes.size(), 29u);
-  EXPECT_EQ(FilterConfig::defaults()->familyNeverAskSuffixes.size(), 29u);
+  EXPECT_EQ(rules::FilterConfig::defaults()->familyNeverAskSuffixes.size(), 29u);
   const struct {
     const char* host;
     bool never;
@@ -38,7 +38,7 @@ TEST(FamilyGate, ShippedSuffixes) {
 TEST(FamilyGate, SuffixesAreConfiguration) {
   platform::settings::FamilySettings settings;
   settings.neverAskSuffixes = {"Probe.Example.", "vendor.test"};
-  const FilterConfig config({}, settings);
+  const rules::FilterConfig config({}, settings);
   EXPECT_TRUE(FamilyGate::neverAsks("probe.example", config));
   EXPECT_TRUE(FamilyGate::neverAsks("x.y.vendor.test", config));
   EXPECT_FALSE(FamilyGate::neverAsks("apple.com", config));
@@ -47,4 +47,4 @@ TEST(FamilyGate, SuffixesAreConfiguration) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

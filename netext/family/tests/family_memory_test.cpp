@@ -6,7 +6,7 @@
 
 #include "platform/json/json.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 namespace {
 
 using platform::Date;
@@ -112,4 +112,4 @@ TEST(FamilyMemory, BadFilesDoNotDecode) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

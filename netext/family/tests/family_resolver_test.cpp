@@ -10,7 +10,7 @@
 #include "netext/rules/host_set.hpp"
 #include "netext/wire/tests/dns_wire.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 namespace {
 
 using platform::Bytes;
@@ -57,16 +57,16 @@ TEST(FamilyResolver, ShippedEndpointsHaveTheirPathsAndHosts) {
     EXPECT_TRUE(url.ends_with(path)) << url;
   }
   // The five hosts: lookups of them and flows to them never wait behind a family check.
-  const FilterConfig config;
+  const rules::FilterConfig config;
   EXPECT_EQ(config.familyResolverHosts,
-            (HostSet{"family.cloudflare-dns.com", "1.1.1.3", "doh.familyshield.opendns.com",
-                     "family.adguard-dns.com", "api.marvane.corvella.in"}));
+            (rules::HostSet{"family.cloudflare-dns.com", "1.1.1.3", "doh.familyshield.opendns.com",
+                            "family.adguard-dns.com", "api.marvane.corvella.in"}));
 }
 
 TEST(FamilyResolver, ResolverHostsAreNormalised) {
   FamilySettings settings;
   settings.cloudflareByName = "https://Family.One.Example./dns-query";
-  const FilterConfig config({}, settings);
+  const rules::FilterConfig config({}, settings);
   EXPECT_TRUE(config.familyResolverHosts.contains("family.one.example"));
 }
 
@@ -149,4 +149,4 @@ TEST(FamilyResolverSet, HoldsEachRouteOnce) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

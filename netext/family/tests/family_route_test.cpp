@@ -6,7 +6,7 @@
 #include "netext/family/family_question.hpp"
 #include "netext/family/family_resolver_chain.hpp"
 
-namespace MacFilterCore {
+namespace netext::family {
 namespace {
 
 using platform::Date;
@@ -163,4 +163,4 @@ TEST(FamilyHealth, UnavailableAfterTwoMinutesOfFailures) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace MacFilterCore {
+namespace netext::family {
 namespace {
 
 using platform::Date;
@@ -68,4 +68,4 @@ TEST(FamilyServerID, KeepsAYoungValidIDAndReplacesTheRest) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

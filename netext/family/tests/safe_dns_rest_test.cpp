@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::family {
 namespace {
 
 constexpr platform::Date kStart(1'700'000'000.0);
@@ -76,4 +76,4 @@ TEST(SafeDNSRest, AnAnswerOrANetworkChangeStartsAgainFromTheFirstRest) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::family

@@ -10,30 +10,30 @@
 #include <utility>
 #include <vector>
 
-#include "netext/verdict/tests/flow_fixture.hpp"
-#include "netext/wire/tests/tls_wire.hpp"
 #include "netext/filter/fake_process_reader.hpp"
 #include "netext/filter/simulated_flow_source.hpp"
 #include "netext/provider/fake_provider_authority.hpp"
+#include "netext/verdict/tests/flow_fixture.hpp"
+#include "netext/wire/tests/tls_wire.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/memory_sink.hpp"
 #include "platform/queue/manual_executor.hpp"
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
-using MacFilterCore::AppTraits;
-using MacFilterCore::BlockReason;
-using MacFilterCore::DNSMessage;
-using MacFilterCore::FamilyAnswer;
-using MacFilterCore::FilterRules;
-using MacFilterCore::FlowID;
-using MacFilterCore::FlowVerdict;
-using MacFilterCore::IPAddress;
-using MacFilterCore::OpenFlow;
-using MacFilterCore::testing::FlowWorld;
-using MacFilterCore::testing::Rules;
-using Block = FakeProviderAuthority::Block;
+using family::FamilyAnswer;
+using rules::BlockReason;
+using rules::FilterRules;
+using verdict::AppTraits;
+using verdict::FlowVerdict;
+using verdict::OpenFlow;
+using verdict::testing::FlowWorld;
+using verdict::testing::Rules;
+using wire::DNSMessage;
+using wire::FlowID;
+using wire::IPAddress;
+using Block = provider::FakeProviderAuthority::Block;
 using Resumed = SimulatedFlowSource::Resumed;
 
 FlowID idOf(std::uint32_t n) {
@@ -50,7 +50,7 @@ constexpr ProcessToken someApp{14, 502, 1};
 
 // The family lookups as the provider sees them: answers the test knows at once, and checks
 // that wait until the test answers them.
-class FakeFamily final : public FamilyService {
+class FakeFamily final : public provider::FamilyService {
  public:
   void know(std::string host, FamilyAnswer answer) {
     const std::lock_guard guard(mutex_);
@@ -144,7 +144,7 @@ platform::Bytes quicInitial() {
 
 // A hello that declares a body of 60000 bytes: any prefix of it is a start still incomplete.
 platform::Bytes longHello() {
-  using namespace MacFilterCore::testing;
+  using namespace wire::testing;
   return records(handshake(platform::Bytes(60000, 0)));
 }
 
@@ -170,8 +170,8 @@ class FilterDataProviderTest : public ::testing::Test {
     source.attach(provider);
   }
 
-  static ProviderSnapshot snapshotOf(FilterRules rules, bool peek = true) {
-    return ProviderSnapshot{std::move(rules), FlowWorld::apps(), peek, false};
+  static provider::ProviderSnapshot snapshotOf(FilterRules rules, bool peek = true) {
+    return provider::ProviderSnapshot{std::move(rules), FlowWorld::apps(), peek, false};
   }
 
   std::vector<std::string> logged() const { return sink->texts(); }
@@ -187,7 +187,7 @@ class FilterDataProviderTest : public ::testing::Test {
   platform::ManualExecutor queue{clock};
   std::shared_ptr<platform::MemorySink> sink = std::make_shared<platform::MemorySink>();
   platform::Logger logger{sink, "in.corvella.marvane.mac.net", "other"};
-  FakeProviderAuthority authority{snapshotOf(w.rules(Rules::adult))};
+  provider::FakeProviderAuthority authority{snapshotOf(w.rules(Rules::adult))};
   FakeFamily family;
   FakeProcessReader reader;
   SigningIdentity identities{reader};
@@ -244,7 +244,7 @@ TEST_F(FilterDataProviderTest, StopCompletesOnceWhicheverComesFirst) {
 // New flows.
 
 TEST_F(FilterDataProviderTest, NewFlowVerdictsByDecision) {
-  authority.withHostMap("93.184.216.40", [&](MacFilterCore::HostMap& map) {
+  authority.withHostMap("93.184.216.40", [&](rules::HostMap& map) {
     map.learn("93.184.216.40", "adult.example", 300, clock.now());
   });
   struct Case {
@@ -353,7 +353,7 @@ TEST_F(FilterDataProviderTest, WithoutPeekingNothingIsRead) {
 TEST_F(FilterDataProviderTest, DNSFlowsWarmTheFamilyCheckWhenItMayAsk) {
   struct Case {
     std::string name;
-    ProviderSnapshot snapshot;
+    provider::ProviderSnapshot snapshot;
     std::string host;
     std::vector<std::string> checks;
   };
@@ -521,7 +521,7 @@ TEST_F(FilterDataProviderTest, AnIncompleteStartAsksForMoreUntilItIsTooBig) {
 }
 
 TEST_F(FilterDataProviderTest, PiecesGatherAndAPieceMissingLetsTheFlowGo) {
-  const auto hello = MacFilterCore::testing::typicalClientHello("adult.example");
+  const auto hello = wire::testing::typicalClientHello("adult.example");
   ASSERT_GT(hello.size(), 150u);
   const FilterFlow flow = flowTo(1, someApp, at("93.184.216.34", 443));
   const platform::ByteView bytes(hello);
@@ -540,7 +540,7 @@ TEST_F(FilterDataProviderTest, PiecesGatherAndAPieceMissingLetsTheFlowGo) {
 }
 
 TEST_F(FilterDataProviderTest, NamesReadFromTheStartAreJudged) {
-  using MacFilterCore::testing::typicalClientHello;
+  using wire::testing::typicalClientHello;
   const auto passAll = DataVerdict::passPeek(DataVerdict::passAllBytes, 0).reported();
   struct Case {
     std::string name;
@@ -616,7 +616,7 @@ TEST_F(FilterDataProviderTest, NamesReadFromTheStartAreJudged) {
 }
 
 TEST_F(FilterDataProviderTest, FamilyAnswersForAFlowPausedInItsDataPhase) {
-  using MacFilterCore::testing::typicalClientHello;
+  using wire::testing::typicalClientHello;
   const FilterFlow adult = flowTo(1, chrome, named("fine.example", 443), "fine.example");
   EXPECT_EQ(source.send(adult, 0, typicalClientHello("open.example")), DataVerdict::pause());
   const FilterFlow clean = flowTo(2, someApp, at("93.184.216.34", 443));
@@ -673,4 +673,4 @@ TEST_F(FilterDataProviderTest, CompletionReportsAndInboundBytes) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::filter

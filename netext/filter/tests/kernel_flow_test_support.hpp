@@ -27,7 +27,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/fs/owned_fd.hpp"
 
-namespace netext::testing {
+namespace netext::filter::testing {
 
 using platform::fs::OwnedFd;
 
@@ -231,4 +231,4 @@ inline void asOwner(uid_t uid, gid_t gid, const std::function<void()>& work) {
   thread.join();
 }
 
-}  // namespace netext::testing
+}  // namespace netext::filter::testing

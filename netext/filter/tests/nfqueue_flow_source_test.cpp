@@ -24,17 +24,17 @@
 #include "platform/queue/serial_queue.hpp"
 #include "platform/tools/tool_runner.hpp"
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
-using MacFilterCore::BlockReason;
-using MacFilterCore::FamilyAnswer;
-using MacFilterCore::FilterRules;
-using MacFilterCore::FlowVerdict;
-using MacFilterCore::testing::FlowWorld;
-using MacFilterCore::testing::Rules;
-using MacFilterCore::testing::typicalClientHello;
+using family::FamilyAnswer;
+using rules::BlockReason;
+using rules::FilterRules;
 using testing::Outcome;
+using verdict::FlowVerdict;
+using verdict::testing::FlowWorld;
+using verdict::testing::Rules;
+using wire::testing::typicalClientHello;
 
 constexpr std::uint16_t kTlsPort = 443;
 constexpr std::uint16_t kHttpPort = 80;
@@ -46,7 +46,7 @@ constexpr uid_t kDoorShutUser = 501;
 
 // Family checks answer clean at once, so the tests judge by the rules alone; or, once told to
 // stall, know nothing and keep every check waiting (its flow stays paused).
-class CleanFamily final : public FamilyService {
+class CleanFamily final : public provider::FamilyService {
  public:
   std::optional<FamilyAnswer> knownAnswer(std::string_view) override {
     if (stalled) return std::nullopt;
@@ -85,7 +85,7 @@ platform::Bytes nfqueueFlowSourceQuicInitial() {
 }
 
 SigningIdentity::Identity nfqueueFlowSourceIdentity(std::string signingID,
-                                                    MacFilterCore::AppTraits traits = {}) {
+                                                    verdict::AppTraits traits = {}) {
   return SigningIdentity::Identity{std::move(signingID), "TEAM000001", false, traits};
 }
 
@@ -135,8 +135,8 @@ class NfqueueFlowSourceTest : public ::testing::Test {
     space.reset();
   }
 
-  static ProviderSnapshot snapshotOf(FilterRules rules) {
-    return ProviderSnapshot{std::move(rules), FlowWorld::apps(), true, false};
+  static provider::ProviderSnapshot snapshotOf(FilterRules rules) {
+    return provider::ProviderSnapshot{std::move(rules), FlowWorld::apps(), true, false};
   }
 
   bool blocked(BlockReason reason, std::optional<std::string> host = std::nullopt) const {
@@ -155,7 +155,7 @@ class NfqueueFlowSourceTest : public ::testing::Test {
   platform::SerialQueue cuts{"test.cuts"};
   std::shared_ptr<platform::MemorySink> sink = std::make_shared<platform::MemorySink>();
   platform::Logger logger{sink, "in.corvella.marvane.mac.net", "other"};
-  FakeProviderAuthority authority{snapshotOf(w.rules(Rules::adult))};
+  provider::FakeProviderAuthority authority{snapshotOf(w.rules(Rules::adult))};
   CleanFamily family;
   FakeProcessReader reader;
   SigningIdentity identities{reader};
@@ -242,7 +242,7 @@ TEST_F(NfqueueFlowSourceTest, AFlowHeldTooLongIsLetThroughAndCounted) {
     EXPECT_FALSE(family.waiting.empty());
   }
   // A resume that comes after the flow went on changes nothing.
-  std::vector<FamilyService::Completion> waiting;
+  std::vector<provider::FamilyService::Completion> waiting;
   {
     const std::lock_guard guard(family.mutex);
     waiting.swap(family.waiting);
@@ -290,4 +290,4 @@ TEST_F(NfqueueFlowSourceTest, StoppingRemovesEveryRuleAndTrafficFlowsAgain) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::filter

@@ -18,20 +18,20 @@
 #include "platform/queue/manual_executor.hpp"
 #include "platform/queue/serial_queue.hpp"
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
-using MacFilterCore::AppNetworkRules;
-using MacFilterCore::BlockReason;
-using MacFilterCore::FamilyAnswer;
-using MacFilterCore::FilterRules;
-using MacFilterCore::FlowFacts;
-using MacFilterCore::FlowID;
-using MacFilterCore::FlowVerdict;
-using MacFilterCore::OpenFlow;
-using MacFilterCore::testing::FlowWorld;
-using MacFilterCore::testing::Rules;
-using Block = FakeProviderAuthority::Block;
+using family::FamilyAnswer;
+using rules::BlockReason;
+using rules::FilterRules;
+using verdict::AppNetworkRules;
+using verdict::FlowFacts;
+using verdict::FlowVerdict;
+using verdict::OpenFlow;
+using verdict::testing::FlowWorld;
+using verdict::testing::Rules;
+using wire::FlowID;
+using Block = provider::FakeProviderAuthority::Block;
 
 constexpr const char* openConnectionsChrome = "com.google.Chrome";
 constexpr const char* openConnectionsSomeApp = "com.example.app";
@@ -44,7 +44,7 @@ FlowID id(std::uint32_t n) {
 
 // The family lookups as the re-judging sees them: answers set by the test, and a count of
 // the questions.
-class OpenConnectionsFakeFamily final : public FamilyService {
+class OpenConnectionsFakeFamily final : public provider::FamilyService {
  public:
   void answer(std::string host, FamilyAnswer answer) {
     const std::lock_guard guard(mutex_);
@@ -107,10 +107,11 @@ class OpenConnectionsTest : public ::testing::Test {
         verdict, capacity);
   }
 
-  ProviderSnapshot snapshot(FilterRules rules, AppNetworkRules apps = appsWithoutSchedules()) {
-    return ProviderSnapshot{std::move(rules), std::move(apps), true, false};
+  provider::ProviderSnapshot snapshot(FilterRules rules,
+                                      AppNetworkRules apps = appsWithoutSchedules()) {
+    return provider::ProviderSnapshot{std::move(rules), std::move(apps), true, false};
   }
-  ProviderSnapshot snapshot(Rules which) { return snapshot(w.rules(which)); }
+  provider::ProviderSnapshot snapshot(Rules which) { return snapshot(w.rules(which)); }
 
   // The adult blocker on, with "closing.example" closed by its schedule at minute 601.
   FilterRules scheduledRules(int minute) {
@@ -154,7 +155,7 @@ class OpenConnectionsTest : public ::testing::Test {
   platform::ManualClock clock;
   platform::ManualExecutor queue{clock};
   std::shared_ptr<platform::MemorySink> sink = std::make_shared<platform::MemorySink>();
-  FakeProviderAuthority authority{snapshot(Rules::nothing)};
+  provider::FakeProviderAuthority authority{snapshot(Rules::nothing)};
   OpenConnectionsFakeFamily family;
   std::shared_ptr<RecordingCutter> provider = std::make_shared<RecordingCutter>();
   std::unique_ptr<OpenConnections> connections;
@@ -404,4 +405,4 @@ TEST_F(OpenConnectionsTest, RegistrationsRaceWithPassesOnARealQueue) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::filter

@@ -6,7 +6,7 @@
 
 #include "netext/filter/queue_rules.hpp"
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 // An IPv4 packet from 10.0.0.1:40000 to 10.0.0.2:443 with the transport header and payload.
@@ -113,4 +113,4 @@ TEST(QueueRulesTest, OwnSocketsAndDecidedConnectionsReturnBeforeTheQueue) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::filter

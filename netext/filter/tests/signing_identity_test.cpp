@@ -17,7 +17,7 @@
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/plist/property_list.hpp"
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
 namespace codesign = platform::codesign;
@@ -290,4 +290,4 @@ TEST(ProcessStartTime, ReadsTheStartOfARunningProcess) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::filter

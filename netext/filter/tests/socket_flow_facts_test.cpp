@@ -7,11 +7,11 @@
 
 #include "netext/filter/fake_process_reader.hpp"
 
-namespace netext {
+namespace netext::filter {
 namespace {
 
-using MacFilterCore::FlowFacts;
-using MacFilterCore::IPAddress;
+using verdict::FlowFacts;
+using wire::IPAddress;
 using Identity = SigningIdentity::Identity;
 
 constexpr ProcessToken app{20, 501, 7};
@@ -120,4 +120,4 @@ TEST_F(SocketFlowFactsTest, WhereAndHowTheFlowGoes) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::filter

@@ -8,15 +8,8 @@
 #include "netext/rules/shipped_rules.hpp"
 #include "platform/fs/safe_reader.hpp"
 
-namespace netext {
+namespace netext::rules {
 namespace {
-
-using MacFilterCore::BlockReason;
-using MacFilterCore::FilterRules;
-using MacFilterCore::HostVerdict;
-using MacFilterCore::RuleBundle;
-using MacFilterCore::RuleBundleChoice;
-using MacFilterCore::RuleKeys;
 
 std::shared_ptr<const RuleBundle> baseline() {
   const auto keys = RuleKeys::pinned(shippedRulesSettings());
@@ -30,9 +23,9 @@ TEST(BaselineBundleTest, VerifiesUnderThePinnedKey) {
   ASSERT_NE(bundle, nullptr);
   EXPECT_GE(bundle->rulesVersion(), 1u);
   // Without the pinned key nothing is believed.
-  EXPECT_EQ(RuleBundleChoice::adopt(platform::fs::readFile(MARVANE_BASELINE_BUNDLE), {},
-                                    std::nullopt),
-            nullptr);
+  EXPECT_EQ(
+      RuleBundleChoice::adopt(platform::fs::readFile(MARVANE_BASELINE_BUNDLE), {}, std::nullopt),
+      nullptr);
 }
 
 TEST(BaselineBundleTest, JudgesHostsAsShipped) {
@@ -54,4 +47,4 @@ TEST(BaselineBundleTest, JudgesHostsAsShipped) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::rules

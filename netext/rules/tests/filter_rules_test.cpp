@@ -10,7 +10,7 @@
 #include "platform/crypto/ed25519.hpp"
 #include "platform/json/json.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using Reason = BlockReason;
@@ -37,8 +37,8 @@ std::shared_ptr<const RuleBundle> testBundle() {
   writer.safeSearch = {{"search.example", "safe.search.example"},
                        {"video.example", "strict.video.example"}};
   writer.blockedAddresses = {
-      AddressRule::parse("10.0.0.0/8 53", AddressReason::encryptedDNS).value(),
-      AddressRule::parse("192.0.2.0/24", AddressReason::torRelay).value()};
+      wire::AddressRule::parse("10.0.0.0/8 53", wire::AddressReason::encryptedDNS).value(),
+      wire::AddressRule::parse("192.0.2.0/24", wire::AddressReason::torRelay).value()};
   const auto keys = platform::crypto::ed25519::generateKeyPair();
   const auto bytes = writer.build(keys.privateKey);
   const std::vector<platform::Bytes> publicKeys = {
@@ -237,13 +237,13 @@ TEST_F(FilterRulesTest, SafeSearchTargets) {
 }
 
 TEST_F(FilterRulesTest, AddressVerdicts) {
-  const auto dns = IPAddress::parse("10.9.9.9").value();
-  const auto tor = IPAddress::parse("192.0.2.77").value();
+  const auto dns = wire::IPAddress::parse("10.9.9.9").value();
+  const auto tor = wire::IPAddress::parse("192.0.2.77").value();
   const auto adult = make({});
   EXPECT_EQ(adult.addressVerdict(dns, 53), Reason::encryptedDNS);
   EXPECT_EQ(adult.addressVerdict(dns, 54), std::nullopt);
   EXPECT_EQ(adult.addressVerdict(tor, 9001), Reason::tor);
-  EXPECT_EQ(adult.addressVerdict(IPAddress::parse("11.0.0.1").value(), 53), std::nullopt);
+  EXPECT_EQ(adult.addressVerdict(wire::IPAddress::parse("11.0.0.1").value(), 53), std::nullopt);
   // Only the user's list: encrypted DNS is refused, Tor relays are not.
   const auto own = make({.adult = false, .sites = {"blocked.example"}});
   EXPECT_EQ(own.addressVerdict(dns, 53), Reason::encryptedDNS);
@@ -340,4 +340,4 @@ TEST(HostVerdict, EqualityComparesReasonsOnlyForBlocks) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "netext/wire/host_name.hpp"
 #include "netext/rules/rule_bundle_writer.hpp"
+#include "netext/wire/host_name.hpp"
 #include "platform/crypto/ed25519.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 // The table must answer exactly as a plain map of the same hashes, whatever their spread:
@@ -27,9 +27,9 @@ TEST(HostHashTable, AgreesWithAPlainMap) {
   const auto spreads = std::vector<std::function<std::uint64_t()>>{
       [&] { return random(); },
       [&] { return 0x1234'5678'0000'0000ULL + random() % 1000; },  // one home bucket
-      [&] { return ~std::uint64_t{0} - random() % 100; },           // the last home bucket
-      [&] { return random() % 100; },                               // the first, hash 0 too
-      [&] { return random() % 7; },                                 // many repeats
+      [&] { return ~std::uint64_t{0} - random() % 100; },          // the last home bucket
+      [&] { return random() % 100; },                              // the first, hash 0 too
+      [&] { return random() % 7; },                                // many repeats
   };
   for (const std::size_t count : {0u, 1u, 2u, 7u, 8u, 15u, 64u, 1000u, 5000u}) {
     for (std::size_t s = 0; s < spreads.size(); ++s) {
@@ -131,15 +131,15 @@ TEST(BundleHostIndex, AgreesWithTheBundlesLookups) {
   const BundleHostIndex index(bundle);
 
   std::vector<std::string> probes = {
-      "only.example", "x.only.example", "example",     "other.test", "doh.test",
-      "a.b.doh.test", "doh.test.",      "DOH.test",    "do.test",    "doh.tes",
-      "oh.test",      "only.example.",  "Only.Example", "",          ".",
+      "only.example", "x.only.example", "example",      "other.test", "doh.test",
+      "a.b.doh.test", "doh.test.",      "DOH.test",     "do.test",    "doh.tes",
+      "oh.test",      "only.example.",  "Only.Example", "",           ".",
       "only..example"};
   for (int i = 0; i < 3100; i += 7) {
     const std::string host = "h" + std::to_string(i) + ".example";
-    for (const auto& probe : {host, "www." + host, "a.b.c." + host, "dns." + host,
-                              "x.dns." + host, host + ".", "H" + host.substr(1),
-                              host.substr(1), "h" + std::to_string(i) + ".test"}) {
+    for (const auto& probe :
+         {host, "www." + host, "a.b.c." + host, "dns." + host, "x.dns." + host, host + ".",
+          "H" + host.substr(1), host.substr(1), "h" + std::to_string(i) + ".test"}) {
       probes.push_back(probe);
     }
   }
@@ -163,4 +163,4 @@ TEST(BundleHostIndex, AnEmptyBundleListsNothing) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

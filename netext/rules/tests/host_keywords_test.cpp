@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using Anchor = HostKeywords::Anchor;
@@ -114,4 +114,4 @@ TEST(HostKeywords, EqualityComparesRules) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using platform::Date;
@@ -102,4 +102,4 @@ TEST(HostMap, KeysOfRawAddresses) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

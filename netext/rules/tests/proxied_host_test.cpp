@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 TEST(ProxiedHost, RecoversTheCarriedSite) {
@@ -47,4 +47,4 @@ TEST(ProxiedHost, DefaultsComeFromTheSettings) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

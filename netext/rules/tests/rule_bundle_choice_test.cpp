@@ -6,7 +6,7 @@
 #include "netext/rules/tests/rule_bundle_fixture.hpp"
 #include "platform/json/base64.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using platform::Bytes;
@@ -77,4 +77,4 @@ TEST_F(RuleBundleChoiceTest, PinnedKeysComeFromSettingsAndBrokenTextsAreLeftOut)
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

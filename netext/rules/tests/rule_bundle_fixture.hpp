@@ -12,7 +12,7 @@
 #include "platform/core/bytes.hpp"
 #include "platform/crypto/ed25519.hpp"
 
-namespace MacFilterCore::testing {
+namespace netext::rules::testing {
 
 struct TestKey {
   platform::crypto::ed25519::KeyPair pair = platform::crypto::ed25519::generateKeyPair();
@@ -136,4 +136,4 @@ inline platform::Bytes records(std::initializer_list<Record> list) {
   return out;
 }
 
-}  // namespace MacFilterCore::testing
+}  // namespace netext::rules::testing

@@ -8,7 +8,7 @@
 
 #include "netext/rules/tests/rule_bundle_fixture.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using platform::Bytes;
@@ -228,7 +228,7 @@ TEST_F(RuleBundleTest, SmallestFileReadsWithNoSections) {
   EXPECT_TRUE(bundle->safeSearch().empty());
   EXPECT_TRUE(bundle->hostKeywords().empty());
   EXPECT_FALSE(bundle->contains("example.com", Section::suffixHosts));
-  EXPECT_FALSE(bundle->blockedAddress(IPAddress::v4(10, 0, 0, 1), 53));
+  EXPECT_FALSE(bundle->blockedAddress(wire::IPAddress::v4(10, 0, 0, 1), 53));
   EXPECT_EQ(bundle->data().size(), file.size());
 }
 
@@ -364,20 +364,20 @@ TEST_F(RuleBundleTest, BlockedAddressAnswersByRangeAndPort) {
   const auto bundle = read(raw);
   EXPECT_EQ(bundle->addressCount(), 1u);
   struct Case {
-    IPAddress address;
+    wire::IPAddress address;
     long port;
-    std::optional<AddressReason> expected;
+    std::optional<wire::AddressReason> expected;
   };
   const std::vector<Case> cases = {
-      {IPAddress::v4(10, 9, 9, 9), 53, AddressReason::encryptedDNS},
-      {IPAddress::v4(10, 0, 0, 0), 53, AddressReason::encryptedDNS},
-      {IPAddress::v4(10, 255, 255, 255), 53, AddressReason::encryptedDNS},
-      {IPAddress::v4(10, 9, 9, 9), 54, std::nullopt},
-      {IPAddress::v4(10, 9, 9, 9), 70000, std::nullopt},
-      {IPAddress::v4(10, 9, 9, 9), -1, std::nullopt},
-      {IPAddress::v4(11, 0, 0, 1), 53, std::nullopt},
-      {IPAddress::v4(9, 255, 255, 255), 53, std::nullopt},
-      {*IPAddress::parse("::a09:909"), 53, std::nullopt},
+      {wire::IPAddress::v4(10, 9, 9, 9), 53, wire::AddressReason::encryptedDNS},
+      {wire::IPAddress::v4(10, 0, 0, 0), 53, wire::AddressReason::encryptedDNS},
+      {wire::IPAddress::v4(10, 255, 255, 255), 53, wire::AddressReason::encryptedDNS},
+      {wire::IPAddress::v4(10, 9, 9, 9), 54, std::nullopt},
+      {wire::IPAddress::v4(10, 9, 9, 9), 70000, std::nullopt},
+      {wire::IPAddress::v4(10, 9, 9, 9), -1, std::nullopt},
+      {wire::IPAddress::v4(11, 0, 0, 1), 53, std::nullopt},
+      {wire::IPAddress::v4(9, 255, 255, 255), 53, std::nullopt},
+      {*wire::IPAddress::parse("::a09:909"), 53, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address.description() + " port " + std::to_string(c.port));
@@ -396,13 +396,17 @@ TEST_F(RuleBundleTest, GroupsOfOneNetworkMatchTheLastFittingRecord) {
               Record::v4({11, 0, 0, 0}, 8, 0, 65535, 3),
           }));
   const auto bundle = read(raw);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(10, 1, 1, 1), 53), AddressReason::encryptedDNS);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(10, 1, 1, 1), 80), AddressReason::torRelay);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(10, 1, 1, 1), 53),
+            wire::AddressReason::encryptedDNS);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(10, 1, 1, 1), 80),
+            wire::AddressReason::torRelay);
   // Reason byte 3 is no reason: the walk moves on to the earlier record of the group.
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(10, 1, 1, 1), 853), AddressReason::torRelay);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(11, 1, 1, 1), 80), std::nullopt);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(1, 2, 3, 4), 80), AddressReason::torRelay);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(1, 2, 4, 4), 80), std::nullopt);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(10, 1, 1, 1), 853),
+            wire::AddressReason::torRelay);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(11, 1, 1, 1), 80), std::nullopt);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(1, 2, 3, 4), 80),
+            wire::AddressReason::torRelay);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(1, 2, 4, 4), 80), std::nullopt);
 }
 
 TEST_F(RuleBundleTest, IPv6RecordsAndMappedLookalikes) {
@@ -410,19 +414,19 @@ TEST_F(RuleBundleTest, IPv6RecordsAndMappedLookalikes) {
   mapped.family = 6;
   mapped.prefix = 104;
   mapped.reason = 1;
-  mapped.address = IPAddress::v4(10, 0, 0, 0).bytes;
+  mapped.address = wire::IPAddress::v4(10, 0, 0, 0).bytes;
   Record doc;  // 2001:db8::/32
   doc.family = 6;
   doc.prefix = 32;
   doc.reason = 2;
-  doc.address = IPAddress::parse("2001:db8::")->bytes;
+  doc.address = wire::IPAddress::parse("2001:db8::")->bytes;
   RawBundle raw;
   raw.add(7, 2, records({mapped, doc}));
   const auto bundle = read(raw);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(10, 1, 1, 1), 443), std::nullopt);
-  EXPECT_EQ(bundle->blockedAddress(*IPAddress::parse("2001:db8:1::1"), 443),
-            AddressReason::encryptedDNS);
-  EXPECT_EQ(bundle->blockedAddress(*IPAddress::parse("2001:db9::1"), 443), std::nullopt);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(10, 1, 1, 1), 443), std::nullopt);
+  EXPECT_EQ(bundle->blockedAddress(*wire::IPAddress::parse("2001:db8:1::1"), 443),
+            wire::AddressReason::encryptedDNS);
+  EXPECT_EQ(bundle->blockedAddress(*wire::IPAddress::parse("2001:db9::1"), 443), std::nullopt);
 }
 
 TEST(StoredAddressTest, DecodesRangesAndKeys) {
@@ -432,9 +436,9 @@ TEST(StoredAddressTest, DecodesRangesAndKeys) {
   EXPECT_EQ(stored->family, 4);
   EXPECT_EQ(stored->prefix, 16);
   EXPECT_EQ(stored->reasonByte, 1);
-  EXPECT_EQ(stored->ports, (PortRange{80, 443}));
-  EXPECT_EQ(stored->first, IPAddress::v4(192, 168, 0, 0));
-  EXPECT_EQ(stored->last, IPAddress::v4(192, 168, 255, 255));
+  EXPECT_EQ(stored->ports, (wire::PortRange{80, 443}));
+  EXPECT_EQ(stored->first, wire::IPAddress::v4(192, 168, 0, 0));
+  EXPECT_EQ(stored->last, wire::IPAddress::v4(192, 168, 255, 255));
   EXPECT_EQ(stored->key[0], 4);
   EXPECT_EQ(stored->key[1], 192);
   EXPECT_EQ(stored->key[17], 16);
@@ -442,4 +446,4 @@ TEST(StoredAddressTest, DecodesRangesAndKeys) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

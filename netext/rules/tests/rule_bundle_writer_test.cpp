@@ -11,7 +11,7 @@
 #include "netext/rules/tests/rule_bundle_fixture.hpp"
 #include "platform/crypto/crypto_error.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using platform::Bytes;
@@ -19,9 +19,9 @@ using testing::TestKey;
 using Section = RuleBundle::Section;
 using Failure = RuleBundleWriter::Failure;
 
-AddressRule rule(std::string_view network, int prefix, PortRange ports = {},
-                 AddressReason reason = AddressReason::encryptedDNS) {
-  return AddressRule{*IPAddress::parse(network), prefix, ports, reason};
+wire::AddressRule rule(std::string_view network, int prefix, wire::PortRange ports = {},
+                       wire::AddressReason reason = wire::AddressReason::encryptedDNS) {
+  return wire::AddressRule{*wire::IPAddress::parse(network), prefix, ports, reason};
 }
 
 class RuleBundleWriterTest : public ::testing::Test {
@@ -141,7 +141,7 @@ TEST_F(RuleBundleWriterTest, StringLengthLimit) {
 
 TEST_F(RuleBundleWriterTest, OverlappingAddressRulesAreRefusedWithTheirTexts) {
   struct Case {
-    std::vector<AddressRule> rules;
+    std::vector<wire::AddressRule> rules;
     std::string earlier;
     std::string later;
   };
@@ -166,33 +166,35 @@ TEST_F(RuleBundleWriterTest, OverlappingAddressRulesAreRefusedWithTheirTexts) {
 
 TEST_F(RuleBundleWriterTest, AddressRulesAreSortedGroupedAndDeduplicated) {
   writer.blockedAddresses = {
-      rule("::", 0, {}, AddressReason::torRelay),
+      rule("::", 0, {}, wire::AddressReason::torRelay),
       rule("10.0.0.0", 8, {853, 853}),
       rule("10.0.0.0", 8, {53, 53}),
       rule("10.0.0.0", 8, {853, 853}),
-      rule("9.0.0.0", 8, {}, AddressReason::torRelay),
+      rule("9.0.0.0", 8, {}, wire::AddressReason::torRelay),
   };
   const auto stored = storedAddresses();
   ASSERT_EQ(stored.size(), 4u);
-  EXPECT_EQ(stored[0].first, IPAddress::v4(9, 0, 0, 0));
-  EXPECT_EQ(stored[1].ports, (PortRange{53, 53}));
-  EXPECT_EQ(stored[2].ports, (PortRange{853, 853}));
+  EXPECT_EQ(stored[0].first, wire::IPAddress::v4(9, 0, 0, 0));
+  EXPECT_EQ(stored[1].ports, (wire::PortRange{53, 53}));
+  EXPECT_EQ(stored[2].ports, (wire::PortRange{853, 853}));
   EXPECT_EQ(stored[3].family, 6);
   EXPECT_EQ(stored[3].prefix, 0);
 
   const auto bundle = roundTrip();
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(10, 2, 3, 4), 853), AddressReason::encryptedDNS);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(10, 2, 3, 4), 443), std::nullopt);
-  EXPECT_EQ(bundle->blockedAddress(*IPAddress::parse("2001:db8::1"), 443), AddressReason::torRelay);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(10, 2, 3, 4), 853),
+            wire::AddressReason::encryptedDNS);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(10, 2, 3, 4), 443), std::nullopt);
+  EXPECT_EQ(bundle->blockedAddress(*wire::IPAddress::parse("2001:db8::1"), 443),
+            wire::AddressReason::torRelay);
   // The IPv6 rule ::/0 covers every IPv6 address but never an IPv4 one.
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(11, 0, 0, 1), 443), std::nullopt);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(11, 0, 0, 1), 443), std::nullopt);
 }
 
 TEST_F(RuleBundleWriterTest, RulesTheFileCannotCarryAreRefused) {
-  AddressRule hostBits = rule("10.0.0.1", 8);
-  AddressRule longPrefix = rule("10.0.0.0", 33);
-  AddressRule ports = rule("10.0.0.0", 8, {});
-  ports.ports = PortRange{90, 80};
+  wire::AddressRule hostBits = rule("10.0.0.1", 8);
+  wire::AddressRule longPrefix = rule("10.0.0.0", 33);
+  wire::AddressRule ports = rule("10.0.0.0", 8, {});
+  ports.ports = wire::PortRange{90, 80};
   for (const auto& bad : {hostBits, longPrefix, ports}) {
     writer.blockedAddresses = {bad};
     const auto f = failure();
@@ -209,7 +211,7 @@ TEST_F(RuleBundleWriterTest, WriteThenReadGivesTheSameRules) {
   writer.safeSearch = {{"www.google.com", "forcesafesearch.google.com"}};
   writer.hostKeywords = {"porn", "^sex", "!essex", "=xxx"};
   writer.blockedAddresses = {rule("1.1.1.1", 32, {853, 853}),
-                             rule("2606:4700::", 32, {}, AddressReason::torRelay)};
+                             rule("2606:4700::", 32, {}, wire::AddressReason::torRelay)};
   const auto bundle = roundTrip();
 
   EXPECT_EQ(bundle->rulesVersion(), 7u);
@@ -225,10 +227,11 @@ TEST_F(RuleBundleWriterTest, WriteThenReadGivesTheSameRules) {
   EXPECT_EQ(bundle->safeSearch().at("www.google.com"), "forcesafesearch.google.com");
   EXPECT_EQ(bundle->hostKeywords(), writer.hostKeywords);
   EXPECT_EQ(bundle->keywords(), HostKeywords(std::span<const std::string>(writer.hostKeywords)));
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(1, 1, 1, 1), 853), AddressReason::encryptedDNS);
-  EXPECT_EQ(bundle->blockedAddress(IPAddress::v4(1, 1, 1, 2), 853), std::nullopt);
-  EXPECT_EQ(bundle->blockedAddress(*IPAddress::parse("2606:4700::1111"), 53),
-            AddressReason::torRelay);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(1, 1, 1, 1), 853),
+            wire::AddressReason::encryptedDNS);
+  EXPECT_EQ(bundle->blockedAddress(wire::IPAddress::v4(1, 1, 1, 2), 853), std::nullopt);
+  EXPECT_EQ(bundle->blockedAddress(*wire::IPAddress::parse("2606:4700::1111"), 53),
+            wire::AddressReason::torRelay);
   EXPECT_EQ(bundle->addressCount(), 2u);
 }
 
@@ -238,4 +241,4 @@ TEST_F(RuleBundleWriterTest, SigningWithABadKeyFailsWithoutBytes) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -11,7 +11,7 @@
 #include "platform/crypto/sha256.hpp"
 #include "platform/json/json.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using platform::Bytes;
@@ -441,4 +441,4 @@ TEST(RulesDownloadTest, StateJson) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

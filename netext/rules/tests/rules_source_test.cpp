@@ -7,11 +7,8 @@
 #include "netext/rules/rule_bundle.hpp"
 #include "platform/crypto/ed25519.hpp"
 
-namespace netext {
+namespace netext::rules {
 namespace {
-
-using MacFilterCore::RuleBundle;
-using MacFilterCore::SipHash24;
 
 platform::Bytes bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -74,4 +71,4 @@ TEST(RulesSourceTest, RefusesWhatWouldSilentlyShortenTheRules) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::rules

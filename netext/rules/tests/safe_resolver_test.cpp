@@ -4,7 +4,7 @@
 
 #include "netext/rules/host_map.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 TEST(SafeResolver, RawValues) {
@@ -50,4 +50,4 @@ TEST(SafeResolver, ShippedDefaultsParse) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 // The reference vectors of SipHash-2-4: key 00 01 .. 0f, message 00 01 .. (n - 1).
@@ -33,4 +33,4 @@ TEST(SipHash24, HashesTextAsItsUtf8BytesWithoutTerminator) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -7,7 +7,7 @@
 
 #include "netext/rules/short_video_hosts.hpp"
 
-namespace MacFilterCore {
+namespace netext::rules {
 namespace {
 
 using platform::Calendar;
@@ -118,4 +118,4 @@ TEST(ShortVideoHosts, DefaultsAreSeventeenNormalisedHosts) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::rules

@@ -23,8 +23,8 @@ constexpr std::string_view kUsage =
     "usage: marvane-rules build --key PRIVATE --source SOURCE.json --out BUNDLE.mvrb\n";
 
 // A fresh hash key per bundle, so nobody can prepare host names that collide in it.
-MacFilterCore::SipHash24 randomHashKey() {
-  MacFilterCore::SipHash24 key;
+netext::rules::SipHash24 randomHashKey() {
+  netext::rules::SipHash24 key;
   const auto bytes = platform::crypto::randomBytes(16);
   for (int i = 0; i < 8; ++i) {
     key.k0 |= std::uint64_t{bytes[i]} << (8 * i);
@@ -35,7 +35,8 @@ MacFilterCore::SipHash24 randomHashKey() {
 
 int build(const std::vector<std::string>& arguments) {
   std::map<std::string, std::string> options;
-  for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) options[arguments[i]] = arguments[i + 1];
+  for (std::size_t i = 0; i + 1 < arguments.size(); i += 2)
+    options[arguments[i]] = arguments[i + 1];
   const bool complete = arguments.size() == 6 && options.size() == 3 && options.count("--key") &&
                         options.count("--source") && options.count("--out");
   if (!complete) {
@@ -43,11 +44,12 @@ int build(const std::vector<std::string>& arguments) {
     return 2;
   }
   const std::string key = options["--key"], source = options["--source"], out = options["--out"];
-  const auto writer = netext::RulesSource::read(platform::fs::readFile(source), randomHashKey());
+  const auto writer =
+      netext::rules::RulesSource::read(platform::fs::readFile(source), randomHashKey());
   const auto bytes = writer.build(platform::codesign::readSigningKey(key));
   platform::fs::writeFileAtomically(out, bytes, {.mode = 0644});
-  std::cout << "wrote " << out << " (rules version " << writer.rulesVersion << ", "
-            << bytes.size() << " bytes)\n";
+  std::cout << "wrote " << out << " (rules version " << writer.rulesVersion << ", " << bytes.size()
+            << " bytes)\n";
   return 0;
 }
 

@@ -17,7 +17,7 @@
 #include "platform/queue/manual_executor.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
 
-namespace netext::testing {
+namespace netext::service::testing {
 
 inline constexpr const char* kTeam = "TESTTEAM01";
 inline constexpr const char* kServiceName = "TESTTEAM01.in.corvella.marvane.mac.net.v1";
@@ -197,4 +197,4 @@ class EventsSink final : public MacIPC::MarvaneNetEvents {
   std::vector<MacIPC::IPCMessage::BlockEvent> events;
 };
 
-}  // namespace netext::testing
+}  // namespace netext::service::testing

@@ -7,10 +7,10 @@
 
 #include "netext/service/net_service.hpp"
 #include "netext/service/tests/authority_fixture.hpp"
-#include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/socket_transport.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using namespace std::chrono_literals;
@@ -83,7 +83,7 @@ TEST_F(AuthoritySocketTest, TheAgentIsToldBlocksAndRefusedProposals) {
   ASSERT_EQ(answer.wait_for(kPatience), std::future_status::ready);
   EXPECT_TRUE(answer.get());
 
-  authority().recordBlock(MacFilterCore::BlockReason::adultList, true, "a.example");
+  authority().recordBlock(rules::BlockReason::adultList, true, "a.example");
   ASSERT_TRUE(sink->waitFor(1));
   {
     std::lock_guard guard(sink->mutex);
@@ -104,4 +104,4 @@ TEST_F(AuthoritySocketTest, TheAgentIsToldBlocksAndRefusedProposals) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -18,7 +18,7 @@
 #include "platform/log/logger.hpp"
 #include "platform/log/memory_sink.hpp"
 
-namespace netext::testing {
+namespace netext::service::testing {
 
 // A temporary extension folder, removed at the end.
 class TemporaryFolder {
@@ -58,10 +58,9 @@ class BreakableCalls final : public platform::fs::SystemFileSystemCalls {
 struct SnapshotCalls {
   int count = 0;
   SnapshotMaker maker() {
-    return [this](const MacPolicy::PolicyDocument& policy, const MacFilterCore::RuleBundle*,
-                  bool peek) {
+    return [this](const MacPolicy::PolicyDocument& policy, const rules::RuleBundle*, bool peek) {
       ++count;
-      ProviderSnapshot snapshot = AuthorityState::emptySnapshot();
+      provider::ProviderSnapshot snapshot = AuthorityState::emptySnapshot();
       snapshot.peek = peek;
       snapshot.safeDNS = policy.blocker.safeDNS;
       return snapshot;
@@ -104,12 +103,12 @@ class StateTest : public ::testing::Test {
   SnapshotCalls snapshots;
 };
 
-}  // namespace netext::testing
+}  // namespace netext::service::testing
 
 #include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/crypto/ed25519.hpp"
 
-namespace netext::testing {
+namespace netext::service::testing {
 
 // Signs rule bundles with a key made for the test.
 class BundleSigner {
@@ -123,8 +122,7 @@ class BundleSigner {
 
   // A bundle of the version whose suffix section holds `hosts` made-up hosts.
   platform::Bytes bundle(std::uint64_t version, int hosts = 1) const {
-    MacFilterCore::RuleBundleWriter writer(version, 1'700'000'000'000,
-                                           MacFilterCore::SipHash24{0x1234, 0x5678});
+    rules::RuleBundleWriter writer(version, 1'700'000'000'000, rules::SipHash24{0x1234, 0x5678});
     for (int i = 0; i < hosts; ++i) {
       writer.suffixHosts.insert("blocked" + std::to_string(i) + ".example");
     }
@@ -135,4 +133,4 @@ class BundleSigner {
   platform::crypto::ed25519::KeyPair pair_;
 };
 
-}  // namespace netext::testing
+}  // namespace netext::service::testing

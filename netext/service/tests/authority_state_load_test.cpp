@@ -13,7 +13,7 @@
 #include "netext/service/tests/authority_state_fixture.hpp"
 #include "platform/fs/atomic_writer.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using MacIPC::IPCMessage::decode;
@@ -259,8 +259,7 @@ TEST_F(StateLoadTest, TheNewerBundleWinsAndTheAdoptedOneOnATie) {
     loadState(fresh, files, {clock->now(), signer.keys(), baseline, snapshots.maker()}, log);
     ASSERT_TRUE(fresh.bundle);
     EXPECT_EQ(fresh.bundle->rulesVersion(), c.expected);
-    EXPECT_EQ(fresh.bundle->count(MacFilterCore::RuleBundle::Section::suffixHosts),
-              c.expectedHosts);
+    EXPECT_EQ(fresh.bundle->count(rules::RuleBundle::Section::suffixHosts), c.expectedHosts);
     EXPECT_TRUE(fresh.standing.empty());
   }
 }
@@ -392,4 +391,4 @@ TEST_F(StateRulesTest, ALockKeepsTheBoundDevice) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

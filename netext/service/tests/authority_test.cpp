@@ -9,7 +9,7 @@
 #include "lib/ipc/notifications.hpp"
 #include "netext/service/tests/authority_fixture.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using MacHealth::LayerState;
@@ -17,7 +17,7 @@ using MacIPC::IPCMessage::decode;
 using MacIPC::IPCMessage::encode;
 using MacPolicy::PolicyDocument;
 using Kind = PolicyDocument::AppRule::Kind;
-using MacFilterCore::BlockReason;
+using rules::BlockReason;
 
 class AuthorityStartTest : public testing::AuthorityTest {
  protected:
@@ -194,7 +194,7 @@ TEST_F(SnapshotTest, SitesRestUntilMidnightOnlyWithADailyLimit) {
 class KeptSnapshotTest : public AuthorityStartTest {
  protected:
   // Takes the kept snapshot, checks it against a fresh one and tells whether it was taken again.
-  bool retaken(SnapshotKeep& keep, const char* step) {
+  bool retaken(provider::SnapshotKeep& keep, const char* step) {
     const auto* before = keep.snapshot.get();
     const auto kept = authority().keptSnapshot(keep);
     const auto fresh = authority().providerSnapshot();
@@ -215,7 +215,7 @@ TEST_F(KeptSnapshotTest, TakenAgainOnlyWhenTheStateTheMinuteOrASecondHasPassed) 
   layPolicy(document);
   clock->setNow(platform::Date(1'700'006'339.0));  // 23:58:59 UTC
   auto& owner = authority();
-  SnapshotKeep keep;
+  provider::SnapshotKeep keep;
   testing::Client agent(queue, owner, testing::peer("in.corvella.marvane.mac.agent"));
   auto sink = std::make_shared<testing::EventsSink>();
 
@@ -267,7 +267,7 @@ TEST_F(KeptSnapshotTest, KeptNoLongerThanSafeModeLasts) {
   layRunning();
   authority();
   clock->advance(MacHealth::CrashLoopGuard::quiet - 0.3);
-  SnapshotKeep keep;
+  provider::SnapshotKeep keep;
   EXPECT_TRUE(retaken(keep, "in safe mode"));
   EXPECT_FALSE(keep.snapshot->peek);
   clock->advance(0.4);
@@ -349,4 +349,4 @@ TEST_F(BlockTest, ASubscriberIsListedOncePerConnectionAndDroppedWhenGone) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -11,7 +11,7 @@
 #include "platform/log/memory_sink.hpp"
 #include "platform/queue/manual_executor.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 class BlockSummaryTest : public ::testing::Test {
@@ -30,8 +30,8 @@ TEST_F(BlockSummaryTest, WritesOneLineAMinuteWithWordsInOrder) {
     summary.add(word);
   }
   // Counted by reason (as the DNS proxy counts), under the same word.
-  summary.add(MacFilterCore::BlockReason::adultList);
-  summary.add(MacFilterCore::BlockReason::adultList);
+  summary.add(rules::BlockReason::adultList);
+  summary.add(rules::BlockReason::adultList);
   queue.advance(59);
   EXPECT_TRUE(lines().empty()) << "no line before a whole minute";
   queue.advance(1);
@@ -57,7 +57,7 @@ TEST_F(BlockSummaryTest, CountsFromManyThreads) {
         if (t % 2 == 0) {
           summary.add("adultList");
         } else {
-          summary.add(MacFilterCore::BlockReason::adultList);
+          summary.add(rules::BlockReason::adultList);
         }
       }
     });
@@ -79,4 +79,4 @@ TEST_F(BlockSummaryTest, StopsWithTheSummary) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

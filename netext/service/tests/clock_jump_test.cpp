@@ -10,7 +10,7 @@
 #include "platform/clock/manual_clock.hpp"
 #include "platform/log/memory_sink.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 struct Recorded {
@@ -90,4 +90,4 @@ TEST(ClockJumpTest, AJumpOf300SecondsIsLoggedAndQueuedOnce) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

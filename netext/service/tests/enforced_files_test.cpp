@@ -9,7 +9,7 @@
 #include "netext/service/tests/authority_state_fixture.hpp"
 #include "platform/fs/folders.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using testing::StateTest;
@@ -106,4 +106,4 @@ TEST_F(EnforcedFilesTest, MovesAndRemoves) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

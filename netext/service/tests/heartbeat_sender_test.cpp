@@ -19,7 +19,7 @@
 #include "platform/plist/property_list.hpp"
 #include "platform/queue/manual_executor.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using Change = MacHealth::HeartbeatCredentials::Change;
@@ -360,4 +360,4 @@ TEST_F(HeartbeatWatchesTest, AnApplicationOfAnotherIdentityCountsAsDeletedButNot
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

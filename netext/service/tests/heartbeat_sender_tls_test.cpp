@@ -27,7 +27,7 @@
 #include "platform/notify/fake_notifier.hpp"
 #include "platform/queue/manual_executor.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using Change = MacHealth::HeartbeatCredentials::Change;
@@ -332,4 +332,4 @@ TEST_F(HeartbeatSenderTlsTest, ARefusedTokenWaitsForANewOneWhichTheNextPostCarri
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-namespace netext {
+namespace netext::service {
 namespace {
 
-using MacFilterCore::HostMap;
+using rules::HostMap;
 
 const platform::Date kNow(1'800'000'000);
 
@@ -74,4 +74,4 @@ TEST(HostMapPartsTest, ThreadsTeachingAtOnceLoseNothing) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -7,7 +7,7 @@
 #include "lib/policy/time_problem.hpp"
 #include "netext/service/tests/authority_state_fixture.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using MacHealth::LayerState;
@@ -151,12 +151,12 @@ TEST_F(LayerHealthTest, ATrustedClockIsReadWithItsAnchor) {
 
 TEST_F(LayerHealthTest, AHugeRulesVersionIsCappedInTheFacts) {
   testing::BundleSigner signer;
-  state.bundle = MacFilterCore::RuleBundle::read(
-      signer.bundle(std::numeric_limits<std::uint64_t>::max()), signer.keys());
+  state.bundle = rules::RuleBundle::read(signer.bundle(std::numeric_limits<std::uint64_t>::max()),
+                                         signer.keys());
   const auto facts = LayerHealth::heartbeatFacts(
       state, [this] { return clock->now(); }, probes, "b");
   EXPECT_EQ(facts.rulesVersion, std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -9,7 +9,7 @@
 #include "lib/ipc/notifications.hpp"
 #include "netext/service/tests/authority_fixture.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using MacIPC::IPCMessage::Decision;
@@ -334,4 +334,4 @@ TEST_F(NetServiceTest, HeartbeatCredentialsGoToTheSender) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

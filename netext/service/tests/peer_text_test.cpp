@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 struct Case {
@@ -44,4 +44,4 @@ TEST(PeerTextTest, DropsControlsAndBrokenBytesAndBoundsTheLength) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -9,7 +9,7 @@
 #include "lib/policy/tests/test_signer.hpp"
 #include "netext/service/tests/authority_state_fixture.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using MacIPC::IPCMessage::Decision;
@@ -47,7 +47,7 @@ class ProposalTest : public testing::StateTest {
   }
 
   Decision propose(Proposal proposal) {
-    const auto reply = netext::propose(encode(proposal), services());
+    const auto reply = netext::service::propose(encode(proposal), services());
     auto decision = decode<Decision>(reply);
     EXPECT_TRUE(decision) << "the reply decodes";
     return decision.value_or(Decision{});
@@ -183,7 +183,7 @@ TEST_F(ProposalTest, StaleAndRepeatedProposals) {
 TEST_F(ProposalTest, UndecodableProposalsAreRejectedSilently) {
   for (const auto& bytes : {platform::toBytes("not json"), platform::toBytes("{\"op\": 1}"),
                             encode(Proposal{"op", platform::toBytes("[]")})}) {
-    const auto decision = decode<Decision>(netext::propose(bytes, services()));
+    const auto decision = decode<Decision>(netext::service::propose(bytes, services()));
     ASSERT_TRUE(decision);
     EXPECT_EQ(*decision, Decision{});
   }
@@ -314,4 +314,4 @@ TEST_F(ProposalTest, PeerTextIsCleanedBeforeItIsStored) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -7,7 +7,7 @@
 
 #include "netext/service/tests/authority_state_fixture.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 class RuleAdoptionTest : public testing::StateTest {
@@ -57,7 +57,7 @@ TEST_F(RuleAdoptionTest, AnOlderBundleIsSetAsideAndAnEqualOneAdoptedAgain) {
   const auto sevenAgain = signer.bundle(7, 3);
   EXPECT_EQ(offer(sevenAgain), 7);
   EXPECT_EQ(*files.read("rules.mvrb"), sevenAgain);
-  EXPECT_EQ(state.bundle->count(MacFilterCore::RuleBundle::Section::suffixHosts), 3u);
+  EXPECT_EQ(state.bundle->count(rules::RuleBundle::Section::suffixHosts), 3u);
   EXPECT_EQ(snapshots.count, 2);
   EXPECT_EQ(reasons, (std::vector<std::string>{"rules v7", "rules v7", "rules v7"}));
 }
@@ -85,4 +85,4 @@ TEST_F(RuleAdoptionTest, VersionsBeyondTheSignedRangeAnswerTheLargest) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

@@ -1,4 +1,3 @@
-#include "netext/service/fake_power_notices.hpp"
 #include "netext/service/time_keeper.hpp"
 
 #include <gtest/gtest.h>
@@ -9,13 +8,14 @@
 
 #include "lib/policy/tests/test_signer.hpp"
 #include "lib/policy/time_token.hpp"
+#include "netext/service/fake_power_notices.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/http/fake_http_client.hpp"
 #include "platform/log/memory_sink.hpp"
 #include "platform/net/fake_path_monitor.hpp"
 #include "platform/queue/manual_executor.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using MacPolicy::TimeProblem;
@@ -252,4 +252,4 @@ TEST_F(TimeKeeperTest, SleepWaitsForTheSenderAtMostFiveSeconds) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

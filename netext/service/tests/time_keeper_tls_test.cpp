@@ -16,10 +16,10 @@
 #include "lib/policy/continuous_clock_source.hpp"
 #include "lib/policy/tests/test_signer.hpp"
 #include "lib/policy/time_token.hpp"
-#include "netext/service/fake_power_notices.hpp"
 #include "netext/service/authority_state.hpp"
 #include "netext/service/authority_state_rules.hpp"
 #include "netext/service/clock_jump.hpp"
+#include "netext/service/fake_power_notices.hpp"
 #include "netext/service/time_keeper.hpp"
 #include "platform/clock/manual_clock.hpp"
 #include "platform/http/curl_http_client.hpp"
@@ -28,7 +28,7 @@
 #include "platform/net/fake_path_monitor.hpp"
 #include "platform/queue/manual_executor.hpp"
 
-namespace netext {
+namespace netext::service {
 namespace {
 
 using MacPolicy::TimeProblem;
@@ -73,8 +73,8 @@ class StateOwner final : public TrustedTimeSink {
     std::lock_guard lock(mutex_);
     ++readings_;
     StateRules::adoptServerTime(state_, serverTime, kid, roundTrip, log_);
-    netext::checkClockJump(state_.clock, state_.wallClockOff, "reading", clock_->now(), log_,
-                           events_);
+    netext::service::checkClockJump(state_.clock, state_.wallClockOff, "reading", clock_->now(),
+                                    log_, events_);
   }
   void setTimeProblem(TimeProblem problem) override {
     std::lock_guard lock(mutex_);
@@ -82,8 +82,8 @@ class StateOwner final : public TrustedTimeSink {
   }
   void checkClockJump(std::string_view occasion) override {
     std::lock_guard lock(mutex_);
-    netext::checkClockJump(state_.clock, state_.wallClockOff, occasion, clock_->now(), log_,
-                           events_);
+    netext::service::checkClockJump(state_.clock, state_.wallClockOff, occasion, clock_->now(),
+                                    log_, events_);
   }
 
   int readings() {
@@ -389,4 +389,4 @@ TEST_F(TimeKeeperTlsTest, AClockSetThreeHundredSecondsAheadIsReportedOnce) {
 }
 
 }  // namespace
-}  // namespace netext
+}  // namespace netext::service

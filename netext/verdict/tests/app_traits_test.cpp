@@ -5,7 +5,7 @@
 #include "netext/verdict/browser_doors.hpp"
 #include "netext/verdict/vpn_identity.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 using platform::plist::Array;
@@ -201,4 +201,4 @@ TEST(AuditToken, EffectiveUserID) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

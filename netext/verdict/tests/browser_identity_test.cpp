@@ -7,7 +7,7 @@
 
 #include "netext/rules/hidden_names.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 TEST(BrowserIdentity, Table) {
@@ -67,25 +67,25 @@ TEST(BrowserIdentity, Lists) {
   }
 }
 
-FilterRules rules(bool adultBlockerOn) {
-  return FilterRules(nullptr, {.adultBlockerOn = adultBlockerOn});
+rules::FilterRules rules(bool adultBlockerOn) {
+  return rules::FilterRules(nullptr, {.adultBlockerOn = adultBlockerOn});
 }
 
 TEST(HiddenNames, HidesItsSite) {
-  const HiddenNames hidden;
-  ClientHello ech;
+  const rules::HiddenNames hidden;
+  wire::ClientHello ech;
   ech.serverName = "cloudflare-ech.com";
   ech.encryptedClientHello = true;
-  ClientHello plain = ech;
+  wire::ClientHello plain = ech;
   plain.encryptedClientHello = false;
-  ClientHello otherName = ech;
+  wire::ClientHello otherName = ech;
   otherName.serverName = "example.com";
-  ClientHello noName = ech;
+  wire::ClientHello noName = ech;
   noName.serverName.reset();
 
   const struct {
     const char* what;
-    ClientHello hello;
+    wire::ClientHello hello;
     bool adult;
     bool hides;
   } cases[] = {
@@ -103,9 +103,10 @@ TEST(HiddenNames, HidesItsSite) {
 }
 
 TEST(HiddenNames, PublicNamesComeFromTheSettings) {
-  const HiddenNames hidden(platform::settings::HiddenNameSettings{{"ECH.Example.", "not a name"}});
-  EXPECT_EQ(hidden.echPublicNames(), (HostSet{"ech.example"}));
-  ClientHello hello;
+  const rules::HiddenNames hidden(
+      platform::settings::HiddenNameSettings{{"ECH.Example.", "not a name"}});
+  EXPECT_EQ(hidden.echPublicNames(), (rules::HostSet{"ech.example"}));
+  wire::ClientHello hello;
   hello.encryptedClientHello = true;
   hello.serverName = "ech.example";
   EXPECT_TRUE(hidden.hidesItsSite(hello, true));
@@ -114,4 +115,4 @@ TEST(HiddenNames, PublicNamesComeFromTheSettings) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

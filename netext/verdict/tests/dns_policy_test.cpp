@@ -11,7 +11,7 @@
 #include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/crypto/ed25519.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 constexpr std::uint16_t kA = 1;
@@ -21,7 +21,7 @@ constexpr std::uint16_t kHTTPS = 65;
 constexpr platform::Date kNow(1'700'000'000.0);
 const char* const kSafari = "com.apple.Safari";
 
-std::shared_ptr<const FilterConfig> testConfig() {
+std::shared_ptr<const rules::FilterConfig> testConfig() {
   platform::settings::FilterSettings settings;
   settings.cloudflare.host = "safe.one.example";
   settings.adguard.host = "safe.two.example";
@@ -34,11 +34,11 @@ std::shared_ptr<const FilterConfig> testConfig() {
   family.marvaneServer = "https://backend.example/api/v1/family/classify";
   family.neverAskSuffixes = {"vendor.example"};
   family.alwaysRefused = {"canary.example", "relay-a.example", "relay-b.example"};
-  return std::make_shared<const FilterConfig>(settings, family);
+  return std::make_shared<const rules::FilterConfig>(settings, family);
 }
 
-std::shared_ptr<const RuleBundle> testBundle() {
-  RuleBundleWriter writer(7, 1'700'000'000'000, SipHash24{0x1234, 0x5678});
+std::shared_ptr<const rules::RuleBundle> testBundle() {
+  rules::RuleBundleWriter writer(7, 1'700'000'000'000, rules::SipHash24{0x1234, 0x5678});
   writer.suffixHosts = {"adult.example"};
   writer.safeSearch = {{"search.example", "safe.search.example"},
                        {"blockedsearch.example", "safe.search.example"}};
@@ -46,27 +46,28 @@ std::shared_ptr<const RuleBundle> testBundle() {
   const auto bytes = writer.build(keys.privateKey);
   const std::vector<platform::Bytes> publicKeys = {
       platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-  return RuleBundle::read(bytes, publicKeys);
+  return rules::RuleBundle::read(bytes, publicKeys);
 }
 
-DNSMessage query(const std::string& name, std::uint16_t type = kA, std::uint16_t id = 0x1234) {
-  DNSMessage message;
+wire::DNSMessage query(const std::string& name, std::uint16_t type = kA,
+                       std::uint16_t id = 0x1234) {
+  wire::DNSMessage message;
   message.id = id;
   message.flags = 0x0100;
   message.questions.push_back({name, type, 1});
   return message;
 }
 
-DNSMessage noQuestion() {
-  DNSMessage message;
+wire::DNSMessage noQuestion() {
+  wire::DNSMessage message;
   message.id = 0x4321;
   message.flags = 0x0100;
   return message;
 }
 
-DNSMessage::Record record(const std::string& name, std::uint16_t type, std::uint32_t ttl,
-                          platform::Bytes data) {
-  return DNSMessage::Record{name, type, 1, ttl, std::move(data)};
+wire::DNSMessage::Record record(const std::string& name, std::uint16_t type, std::uint32_t ttl,
+                                platform::Bytes data) {
+  return wire::DNSMessage::Record{name, type, 1, ttl, std::move(data)};
 }
 
 platform::Bytes wire(const std::string& dotted) {
@@ -85,34 +86,36 @@ platform::Bytes wire(const std::string& dotted) {
 
 class DNSPolicyTest : public ::testing::Test {
  protected:
-  FilterRules rules(bool adult = true) const {
-    FilterRules made(bundle,
-                     {.adultBlockerOn = adult,
-                      .safeSearchOn = true,
-                      .yourSites = {"blockedsearch.example", "mine-blocked.example"},
-                      .yourAllowed = {"mine.example"},
-                      .siteClosedAt = {{"closed.example", {600}}}},
-                     config);
+  rules::FilterRules rules(bool adult = true) const {
+    rules::FilterRules made(bundle,
+                            {.adultBlockerOn = adult,
+                             .safeSearchOn = true,
+                             .yourSites = {"blockedsearch.example", "mine-blocked.example"},
+                             .yourAllowed = {"mine.example"},
+                             .siteClosedAt = {{"closed.example", {600}}}},
+                            config);
     made.setMinute(600);
     return made;
   }
 
-  std::shared_ptr<const FilterConfig> config = testConfig();
-  std::shared_ptr<const RuleBundle> bundle = testBundle();
+  std::shared_ptr<const rules::FilterConfig> config = testConfig();
+  std::shared_ptr<const rules::RuleBundle> bundle = testBundle();
 };
 
 TEST_F(DNSPolicyTest, TheFixtureJudgesAsTheCasesAssume) {
   const auto on = rules();
-  EXPECT_EQ(on.verdict("closed.example"), HostVerdict::blocked(BlockReason::siteSchedule));
-  EXPECT_EQ(on.verdict("mine.example"), HostVerdict::allowListed());
-  EXPECT_EQ(on.verdict("adult.example"), HostVerdict::blocked(BlockReason::adultList));
+  EXPECT_EQ(on.verdict("closed.example"),
+            rules::HostVerdict::blocked(rules::BlockReason::siteSchedule));
+  EXPECT_EQ(on.verdict("mine.example"), rules::HostVerdict::allowListed());
+  EXPECT_EQ(on.verdict("adult.example"),
+            rules::HostVerdict::blocked(rules::BlockReason::adultList));
   EXPECT_EQ(DNSPolicy::alwaysRefused(*config),
-            (HostSet{"canary.example", "relay-a.example", "relay-b.example"}));
+            (rules::HostSet{"canary.example", "relay-a.example", "relay-b.example"}));
 }
 
 TEST_F(DNSPolicyTest, DecideRefusesBlockedAndRefusedNamesAndForwardsTheRest) {
   struct Case {
-    DNSMessage query;
+    wire::DNSMessage query;
     bool adult;
     bool answered;
   };
@@ -153,17 +156,19 @@ TEST_F(DNSPolicyTest, DecideRefusesBlockedAndRefusedNamesAndForwardsTheRest) {
 
 TEST_F(DNSPolicyTest, ADecisionCarriesTheNormalisedNameAndItsVerdict) {
   struct Case {
-    DNSMessage query;
+    wire::DNSMessage query;
     std::optional<std::string> name;
-    std::optional<HostVerdict> verdict;
+    std::optional<rules::HostVerdict> verdict;
   };
   const std::vector<Case> cases = {
       {query("WWW.Adult.Example."), "www.adult.example",
-       HostVerdict::blocked(BlockReason::adultList)},
-      {query("canary.example"), "canary.example", HostVerdict::allow()},  // refused, not blocked
-      {query("Search.Example."), "search.example", HostVerdict::allow()},
-      {query("mine.example"), "mine.example", HostVerdict::allowListed()},
-      {query("closed.example"), "closed.example", HostVerdict::blocked(BlockReason::siteSchedule)},
+       rules::HostVerdict::blocked(rules::BlockReason::adultList)},
+      {query("canary.example"), "canary.example",
+       rules::HostVerdict::allow()},  // refused, not blocked
+      {query("Search.Example."), "search.example", rules::HostVerdict::allow()},
+      {query("mine.example"), "mine.example", rules::HostVerdict::allowListed()},
+      {query("closed.example"), "closed.example",
+       rules::HostVerdict::blocked(rules::BlockReason::siteSchedule)},
       {query("bad name"), std::nullopt, std::nullopt},
       {noQuestion(), std::nullopt, std::nullopt},
   };
@@ -176,10 +181,10 @@ TEST_F(DNSPolicyTest, ADecisionCarriesTheNormalisedNameAndItsVerdict) {
 }
 
 TEST_F(DNSPolicyTest, DecideRewritesASearchHostButRefusesABlockedOne) {
-  DNSMessage asked = query("Search.Example.", kAAAA);
+  wire::DNSMessage asked = query("Search.Example.", kAAAA);
   asked.additional.push_back(record("", 41, 0, {}));
   const auto action = DNSPolicy::decide(asked, rules());
-  DNSMessage rewritten = asked;
+  wire::DNSMessage rewritten = asked;
   rewritten.questions[0].name = "safe.search.example";
   EXPECT_EQ(action, DNSAction::forward(rewritten, "search.example"));
 
@@ -190,19 +195,19 @@ TEST_F(DNSPolicyTest, DecideRewritesASearchHostButRefusesABlockedOne) {
 TEST_F(DNSPolicyTest, BlockReportsCarryTheHostAndBrowserOnlyForAddressQueries) {
   struct Case {
     std::string label;
-    DNSMessage query;
+    wire::DNSMessage query;
     std::optional<std::string> app;
     std::optional<DNSBlockReport> expected;
   };
   const std::vector<Case> cases = {
       {"A from a browser", query("WWW.Adult.Example."), kSafari,
-       DNSBlockReport{BlockReason::adultList, true, "WWW.Adult.Example."}},
+       DNSBlockReport{rules::BlockReason::adultList, true, "WWW.Adult.Example."}},
       {"AAAA from another app", query("adult.example", kAAAA), "com.example.mail",
-       DNSBlockReport{BlockReason::adultList, false, "adult.example"}},
+       DNSBlockReport{rules::BlockReason::adultList, false, "adult.example"}},
       {"A from an unknown app", query("mine-blocked.example"), std::nullopt,
-       DNSBlockReport{BlockReason::yourSite, false, "mine-blocked.example"}},
+       DNSBlockReport{rules::BlockReason::yourSite, false, "mine-blocked.example"}},
       {"HTTPS from a browser", query("adult.example", kHTTPS), kSafari,
-       DNSBlockReport{BlockReason::adultList, false, std::nullopt}},
+       DNSBlockReport{rules::BlockReason::adultList, false, std::nullopt}},
       {"refused only as the canary", query("canary.example"), kSafari, std::nullopt},
       {"closed by a schedule", query("closed.example"), kSafari, std::nullopt},
       {"allowed", query("www.example.com"), kSafari, std::nullopt},
@@ -222,7 +227,7 @@ TEST_F(DNSPolicyTest, BlockReportsCarryTheHostAndBrowserOnlyForAddressQueries) {
 
 TEST_F(DNSPolicyTest, FamilyQuestionOnlyForPlainAllowedAddressQueries) {
   struct Case {
-    DNSMessage query;
+    wire::DNSMessage query;
     bool adult;
     std::optional<std::string> expected;
   };
@@ -250,7 +255,7 @@ TEST_F(DNSPolicyTest, FamilyQuestionOnlyForPlainAllowedAddressQueries) {
 
 TEST_F(DNSPolicyTest, UpstreamSendsOnlyOrdinaryNamesToTheSafeResolver) {
   struct Case {
-    DNSMessage query;
+    wire::DNSMessage query;
     bool safeDNS;
     DNSUpstream expected;
   };
@@ -278,13 +283,13 @@ TEST_F(DNSPolicyTest, UpstreamSendsOnlyOrdinaryNamesToTheSafeResolver) {
 
 class DNSPolicyRespondTest : public DNSPolicyTest {
  protected:
-  HostMap map{100};
+  rules::HostMap map{100};
 };
 
 TEST_F(DNSPolicyRespondTest, ASafeSearchAnswerShowsTheNameAskedForAliasedToTheSafeHost) {
-  const DNSMessage asked = query("Search.Example.", kA, 0x1234);
+  const wire::DNSMessage asked = query("Search.Example.", kA, 0x1234);
   const auto forward = *DNSPolicy::decide(asked, rules()).as<DNSAction::Forward>();
-  DNSMessage upstream = forward.message;
+  wire::DNSMessage upstream = forward.message;
   upstream.id = 0x9999;
   upstream.flags = 0x8180;
   upstream.answers = {record("safe.search.example", kA, 120, {192, 0, 2, 10}),
@@ -299,7 +304,7 @@ TEST_F(DNSPolicyRespondTest, ASafeSearchAnswerShowsTheNameAskedForAliasedToTheSa
   EXPECT_EQ(reply.answers[0], record("search.example", kCNAME, 90, wire("safe.search.example")));
   EXPECT_EQ(reply.answers[1], upstream.answers[0]);
   // The alias reads back as written (its data stands alone, uncompressed).
-  const auto reread = DNSMessage::parse(reply.encoded());
+  const auto reread = wire::DNSMessage::parse(reply.encoded());
   ASSERT_TRUE(reread);
   EXPECT_EQ(reread->answers, reply.answers);
   // The safe host's addresses are learned under the name the app asked for.
@@ -308,8 +313,8 @@ TEST_F(DNSPolicyRespondTest, ASafeSearchAnswerShowsTheNameAskedForAliasedToTheSa
 }
 
 TEST_F(DNSPolicyRespondTest, ASafeSearchAnswerWithoutRecordsGetsAFiveMinuteAlias) {
-  const DNSMessage asked = query("search.example");
-  DNSMessage upstream = query("safe.search.example");
+  const wire::DNSMessage asked = query("search.example");
+  wire::DNSMessage upstream = query("safe.search.example");
   upstream.flags = 0x8183;
   const auto reply = DNSPolicy::respond(asked, upstream, "search.example", map, kNow);
   ASSERT_EQ(reply.answers.size(), 1u);
@@ -319,8 +324,8 @@ TEST_F(DNSPolicyRespondTest, ASafeSearchAnswerWithoutRecordsGetsAFiveMinuteAlias
 }
 
 TEST_F(DNSPolicyRespondTest, AnAnswerWithoutQuestionsGetsNoAliasButTheQueryId) {
-  const DNSMessage asked = query("search.example", kA, 0x0102);
-  DNSMessage upstream = noQuestion();
+  const wire::DNSMessage asked = query("search.example", kA, 0x0102);
+  wire::DNSMessage upstream = noQuestion();
   upstream.flags = 0x8182;
   const auto reply = DNSPolicy::respond(asked, upstream, "search.example", map, kNow);
   EXPECT_EQ(reply.id, 0x0102);
@@ -330,8 +335,8 @@ TEST_F(DNSPolicyRespondTest, AnAnswerWithoutQuestionsGetsNoAliasButTheQueryId) {
 }
 
 TEST_F(DNSPolicyRespondTest, OnlyAddressRecordsAreLearnedUnderTheNameAskedFor) {
-  const DNSMessage asked = query("WWW.Example.com.");
-  DNSMessage upstream = asked;
+  const wire::DNSMessage asked = query("WWW.Example.com.");
+  wire::DNSMessage upstream = asked;
   upstream.flags = 0x8180;
   upstream.answers = {
       record("www.example.com", kCNAME, 300, wire("cdn.example.net")),
@@ -353,7 +358,7 @@ TEST_F(DNSPolicyRespondTest, OnlyAddressRecordsAreLearnedUnderTheNameAskedFor) {
 }
 
 TEST_F(DNSPolicyRespondTest, NothingIsLearnedForAQueryWithoutAName) {
-  DNSMessage upstream = query("www.example.com");
+  wire::DNSMessage upstream = query("www.example.com");
   upstream.answers = {record("www.example.com", kA, 300, {198, 51, 100, 1})};
   DNSPolicy::respond(noQuestion(), upstream, std::nullopt, map, kNow);
   DNSPolicy::respond(query("bad name"), upstream, std::nullopt, map, kNow);
@@ -361,11 +366,11 @@ TEST_F(DNSPolicyRespondTest, NothingIsLearnedForAQueryWithoutAName) {
 }
 
 TEST_F(DNSPolicyRespondTest, NeedsRewriteForEncryptedHelloKeysAndForeignIds) {
-  DNSMessage plain = query("www.example.com", kHTTPS, 0x0AAA);
+  wire::DNSMessage plain = query("www.example.com", kHTTPS, 0x0AAA);
   plain.flags = 0x8180;
   // Priority 1, the root as target, alpn "h2".
   plain.answers = {record("www.example.com", kHTTPS, 300, {0, 1, 0, 0, 1, 0, 3, 2, 'h', '2'})};
-  DNSMessage withKeys = plain;
+  wire::DNSMessage withKeys = plain;
   // The same, with an ech parameter (key 5) after it.
   withKeys.answers[0].data = {0, 1, 0, 0, 1, 0, 3, 2, 'h', '2', 0, 5, 0, 2, 0xAB, 0xCD};
 
@@ -384,7 +389,7 @@ TEST_F(DNSPolicyRespondTest, OnlyAddressesOnTheAliasChainFromTheNameAskedForAreL
   const platform::Bytes v4{198, 51, 100, 7};
   struct Case {
     std::string label;
-    std::vector<DNSMessage::Record> answers;
+    std::vector<wire::DNSMessage::Record> answers;
     bool learned;
   };
   const std::vector<Case> cases = {
@@ -416,8 +421,8 @@ TEST_F(DNSPolicyRespondTest, OnlyAddressesOnTheAliasChainFromTheNameAskedForAreL
        false},
   };
   for (const auto& c : cases) {
-    HostMap fresh{100};
-    DNSMessage upstream = query("www.example.com");
+    rules::HostMap fresh{100};
+    wire::DNSMessage upstream = query("www.example.com");
     upstream.flags = 0x8180;
     upstream.answers = c.answers;
     DNSPolicy::respond(query("www.example.com"), upstream, std::nullopt, fresh, kNow);
@@ -426,7 +431,7 @@ TEST_F(DNSPolicyRespondTest, OnlyAddressesOnTheAliasChainFromTheNameAskedForAreL
         << c.label;
     EXPECT_EQ(fresh.size(), c.learned ? 1u : 0u) << c.label;
     // Learning alone, for an answer passed on unchanged, teaches the same.
-    HostMap learned{100};
+    rules::HostMap learned{100};
     DNSPolicy::learn(query("www.example.com"), upstream, learned, kNow);
     EXPECT_EQ(learned.host("198.51.100.7", kNow), fresh.host("198.51.100.7", kNow)) << c.label;
     EXPECT_EQ(learned.size(), fresh.size()) << c.label;
@@ -440,7 +445,7 @@ TEST_F(DNSPolicyRespondTest, OnlyAddressesOnTheAliasChainFromTheNameAskedForAreL
 }
 
 TEST_F(DNSPolicyRespondTest, AnAliasChainIsFollowedOnlySoFar) {
-  DNSMessage upstream = query("n0.example");
+  wire::DNSMessage upstream = query("n0.example");
   const std::size_t links = DNSPolicy::maxAliasChain + 1;
   for (std::size_t i = 0; i < links; ++i) {
     upstream.answers.push_back(record("n" + std::to_string(i) + ".example", kCNAME, 300,
@@ -456,9 +461,9 @@ TEST_F(DNSPolicyRespondTest, AnAliasChainIsFollowedOnlySoFar) {
 }
 
 TEST_F(DNSPolicyRespondTest, AfterARewriteTheSafeHostsChainIsLearnedButNothingElse) {
-  const DNSMessage asked = query("search.example");
+  const wire::DNSMessage asked = query("search.example");
   const auto forward = *DNSPolicy::decide(asked, rules()).as<DNSAction::Forward>();
-  DNSMessage upstream = forward.message;
+  wire::DNSMessage upstream = forward.message;
   upstream.flags = 0x8180;
   upstream.answers = {record("safe.search.example", kCNAME, 300, wire("edge.example.net")),
                       record("edge.example.net", kA, 300, {192, 0, 2, 20}),
@@ -469,4 +474,4 @@ TEST_F(DNSPolicyRespondTest, AfterARewriteTheSafeHostsChainIsLearnedButNothingEl
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -7,18 +7,18 @@
 #include <memory>
 #include <string>
 
-#include "netext/verdict/app_network_rules.hpp"
 #include "netext/rules/filter_rules.hpp"
+#include "netext/rules/rule_bundle_writer.hpp"
+#include "netext/verdict/app_network_rules.hpp"
 #include "netext/verdict/flow_facts.hpp"
 #include "netext/verdict/flow_verdict.hpp"
-#include "netext/rules/rule_bundle_writer.hpp"
 #include "platform/crypto/ed25519.hpp"
 
-namespace MacFilterCore::testing {
+namespace netext::verdict::testing {
 
-inline IPAddress ip(std::string_view text) { return IPAddress::parse(text).value(); }
+inline wire::IPAddress ip(std::string_view text) { return wire::IPAddress::parse(text).value(); }
 
-inline std::shared_ptr<const FilterConfig> flowConfig() {
+inline std::shared_ptr<const rules::FilterConfig> flowConfig() {
   platform::settings::FilterSettings settings;
   settings.cloudflare = {"safe.one.example",
                          {"203.0.113.3", "203.0.113.4", "2001:db8::3", "2001:db8::4"}};
@@ -31,23 +31,23 @@ inline std::shared_ptr<const FilterConfig> flowConfig() {
   family.adGuardFamily = "https://guard.family.example/dns-query";
   family.marvaneServer = "https://api.own.example/api/v1/family/classify";
   family.neverAskSuffixes = {"never.example"};
-  return std::make_shared<const FilterConfig>(settings, family);
+  return std::make_shared<const rules::FilterConfig>(settings, family);
 }
 
-inline std::shared_ptr<const RuleBundle> flowBundle() {
-  RuleBundleWriter writer(1, 1'700'000'000'000, SipHash24{0x1111, 0x2222});
+inline std::shared_ptr<const rules::RuleBundle> flowBundle() {
+  rules::RuleBundleWriter writer(1, 1'700'000'000'000, rules::SipHash24{0x1111, 0x2222});
   writer.exactHosts = {"adult.example"};
   writer.suffixHosts = {"porn.example"};
   writer.allowHosts = {"safe.porn.example"};
   writer.blockedAddresses = {
-      AddressRule::parse("203.0.113.0/24 853", AddressReason::encryptedDNS).value(),
-      AddressRule::parse("198.18.0.0/24", AddressReason::encryptedDNS).value(),
-      AddressRule::parse("198.51.100.0/24", AddressReason::torRelay).value()};
+      wire::AddressRule::parse("203.0.113.0/24 853", wire::AddressReason::encryptedDNS).value(),
+      wire::AddressRule::parse("198.18.0.0/24", wire::AddressReason::encryptedDNS).value(),
+      wire::AddressRule::parse("198.51.100.0/24", wire::AddressReason::torRelay).value()};
   const auto keys = platform::crypto::ed25519::generateKeyPair();
   const auto bytes = writer.build(keys.privateKey);
   const std::vector<platform::Bytes> publicKeys = {
       platform::Bytes(keys.publicKey.begin(), keys.publicKey.end())};
-  return RuleBundle::read(bytes, publicKeys);
+  return rules::RuleBundle::read(bytes, publicKeys);
 }
 
 // Which rules a case judges by.
@@ -58,21 +58,21 @@ enum class Rules {
 };
 
 struct FlowWorld {
-  std::shared_ptr<const FilterConfig> config = flowConfig();
-  std::shared_ptr<const RuleBundle> bundle = flowBundle();
+  std::shared_ptr<const rules::FilterConfig> config = flowConfig();
+  std::shared_ptr<const rules::RuleBundle> bundle = flowBundle();
   FlowVerdict verdict{*config};
 
-  FilterRules rules(Rules which) const {
+  rules::FilterRules rules(Rules which) const {
     const bool adult = which == Rules::adult;
     const std::vector<std::string> sites = which == Rules::nothing
                                                ? std::vector<std::string>{}
                                                : std::vector<std::string>{"mine.example"};
-    return FilterRules(bundle,
-                       {.adultBlockerOn = adult,
-                        .safeSearchOn = adult,
-                        .yourSites = sites,
-                        .yourAllowed = {"fine.example"}},
-                       config);
+    return rules::FilterRules(bundle,
+                              {.adultBlockerOn = adult,
+                               .safeSearchOn = adult,
+                               .yourSites = sites,
+                               .yourAllowed = {"fine.example"}},
+                              config);
   }
 
   // The own programs are "in.corvella.marvane..." of team OWNTEAM; "com.denied.app" is
@@ -91,4 +91,4 @@ struct FlowWorld {
   }
 };
 
-}  // namespace MacFilterCore::testing
+}  // namespace netext::verdict::testing

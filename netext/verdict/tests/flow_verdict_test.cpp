@@ -9,14 +9,14 @@
 #include "netext/verdict/shared_work.hpp"
 #include "netext/verdict/tests/flow_fixture.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 using testing::FlowWorld;
 using testing::ip;
 using testing::Rules;
 using Decision = FlowDecision;
-using Reason = BlockReason;
+using Reason = rules::BlockReason;
 using Transport = FlowFacts::Transport;
 
 constexpr auto udp = Transport::udp;
@@ -74,8 +74,8 @@ TEST_P(Decide, FollowsTheTableRowByRow) {
   }
 }
 
-ClientHello hello(std::optional<std::string> serverName, bool encryptedClientHello = false) {
-  ClientHello out;
+wire::ClientHello hello(std::optional<std::string> serverName, bool encryptedClientHello = false) {
+  wire::ClientHello out;
   out.serverName = std::move(serverName);
   out.encryptedClientHello = encryptedClientHello;
   return out;
@@ -299,14 +299,14 @@ class FlowVerdictTest : public ::testing::Test {
 
 TEST_F(FlowVerdictTest, FamilyDoHHostsAreTheSafeResolversAndTheDoHRoutes) {
   EXPECT_EQ(w.verdict.familyDoHHosts(),
-            (HostSet{"safe.one.example", "safe.two.example", "doh.family.example", "192.0.2.55",
-                     "shield.family.example", "guard.family.example"}));
+            (rules::HostSet{"safe.one.example", "safe.two.example", "doh.family.example",
+                            "192.0.2.55", "shield.family.example", "guard.family.example"}));
 }
 
 TEST_F(FlowVerdictTest, ReadsNamedStart) {
   const auto adult = w.rules(Rules::adult);
   const auto reads = [&](const FlowFacts& facts, bool peek = true,
-                         const FilterRules* rules = nullptr) {
+                         const rules::FilterRules* rules = nullptr) {
     return FlowVerdict::readsNamedStart(facts, rules ? *rules : adult, apps, peek);
   };
   EXPECT_TRUE(reads({.host = "ok.example", .port = 443}));
@@ -382,9 +382,9 @@ TEST_F(FlowVerdictTest, AfterHello) {
   const auto adult = w.rules(Rules::adult);
   const auto sites = w.rules(Rules::sitesOnly);
   const auto hidden = Decision::drop(Reason::hiddenName);
-  const ClientHello ech = hello("cloudflare-ech.com", true);
-  const ClientHello plainECHName = hello("cloudflare-ech.com");
-  const ClientHello nameless{};
+  const wire::ClientHello ech = hello("cloudflare-ech.com", true);
+  const wire::ClientHello plainECHName = hello("cloudflare-ech.com");
+  const wire::ClientHello nameless{};
   const FlowFacts safari = at("93.184.216.34", {.signingID = "com.apple.Safari", .port = 443});
   const FlowFacts safariLocal = at("192.168.1.20", {.signingID = "com.apple.Safari", .port = 443});
   const FlowFacts tool = at("93.184.216.34", {.signingID = "com.example.tool", .port = 443});
@@ -407,16 +407,16 @@ TEST_F(FlowVerdictTest, TheWithVerdictFormsHandOnTheVerdictOnTheNameJudged) {
   const auto& v = w.verdict;
   const auto adult = w.rules(Rules::adult);
   const FlowFacts tool = at("93.184.216.34", {.signingID = "com.example.tool", .port = 443});
-  const auto blocked = HostVerdict::blocked(Reason::adultList);
+  const auto blocked = rules::HostVerdict::blocked(Reason::adultList);
   struct Case {
     const char* label;
     FlowVerdict::Judged judged;
     Decision plain;
-    std::optional<HostVerdict> verdict;
+    std::optional<rules::HostVerdict> verdict;
   };
   const std::vector<Case> cases = {
       {"named, other name", v.afterNamedStartWithVerdict("other.example", "ok.example", adult),
-       v.afterNamedStart("other.example", "ok.example", adult), HostVerdict::allow()},
+       v.afterNamedStart("other.example", "ok.example", adult), rules::HostVerdict::allow()},
       {"named, blocked name", v.afterNamedStartWithVerdict("adult.example", "ok.example", adult),
        v.afterNamedStart("adult.example", "ok.example", adult), blocked},
       {"named, same host", v.afterNamedStartWithVerdict("ADULT.example.", "adult.example", adult),
@@ -427,7 +427,8 @@ TEST_F(FlowVerdictTest, TheWithVerdictFormsHandOnTheVerdictOnTheNameJudged) {
        v.afterHello(hello("adult.example"), tool, adult), blocked},
       {"hidden hello", v.afterHelloWithVerdict(hello("cloudflare-ech.com", true), tool, adult),
        Decision::drop(Reason::hiddenName), std::nullopt},
-      {"name", v.afterNameWithVerdict("fine.example", adult), allow, HostVerdict::allowListed()},
+      {"name", v.afterNameWithVerdict("fine.example", adult), allow,
+       rules::HostVerdict::allowListed()},
       {"no name", v.afterNameWithVerdict(std::nullopt, adult), allow, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -440,7 +441,7 @@ TEST_F(FlowVerdictTest, AfterPeekAndAfterDNSPeek) {
   const auto& v = w.verdict;
   const auto adult = w.rules(Rules::adult);
   EXPECT_EQ(v.afterPeek(std::nullopt, adult), allow);
-  EXPECT_EQ(v.afterPeek(ClientHello{}, adult), allow);
+  EXPECT_EQ(v.afterPeek(wire::ClientHello{}, adult), allow);
   EXPECT_EQ(v.afterPeek(hello("cloudflare-ech.com", true), adult),
             Decision::drop(Reason::hiddenName));
   EXPECT_EQ(v.afterPeek(hello("doh.family.example"), adult), Decision::drop(Reason::encryptedDNS));
@@ -451,8 +452,8 @@ TEST_F(FlowVerdictTest, AfterPeekAndAfterDNSPeek) {
 TEST_F(FlowVerdictTest, AsksFamily) {
   const auto adult = w.rules(Rules::adult);
   const auto asks = [&](std::string_view host, const FlowFacts& facts,
-                        const FilterRules* rules = nullptr) {
-    const FilterRules& judging = rules ? *rules : adult;
+                        const rules::FilterRules* rules = nullptr) {
+    const rules::FilterRules& judging = rules ? *rules : adult;
     const bool asked = FlowVerdict::asksFamily(host, facts, judging, apps);
     // Given the verdict already made, the answer is the same.
     EXPECT_EQ(FlowVerdict::asksFamily(host, facts, judging, apps, judging.verdict(host)), asked)
@@ -477,8 +478,9 @@ TEST_F(FlowVerdictTest, AsksFamily) {
                     {.signingID = "in.corvella.marvane.agent", .teamID = "OWNTEAM", .port = 443}));
   // A verdict handed in is taken as it is: the host is not judged again.
   EXPECT_FALSE(
-      FlowVerdict::asksFamily("open.example", web, adult, apps, HostVerdict::allowListed()));
-  EXPECT_TRUE(FlowVerdict::asksFamily("fine.example", web, adult, apps, HostVerdict::allow()));
+      FlowVerdict::asksFamily("open.example", web, adult, apps, rules::HostVerdict::allowListed()));
+  EXPECT_TRUE(
+      FlowVerdict::asksFamily("fine.example", web, adult, apps, rules::HostVerdict::allow()));
 }
 
 TEST(SharedWork, Applies) {
@@ -548,4 +550,4 @@ TEST(OpenFlow, Names) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

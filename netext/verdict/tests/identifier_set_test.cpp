@@ -11,7 +11,7 @@
 #include "netext/verdict/browser_identity.hpp"
 #include "netext/verdict/vpn_identity.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 using LetterCase = IdentifierSet::LetterCase;
@@ -82,8 +82,8 @@ TEST(IdentifierSet, AgreesWithTheScanOfEachList) {
 }
 
 TEST(IdentifierSet, Table) {
-  static constexpr std::array<std::string_view, 4> entries{"com.Example.App", "org.family.",
-                                                           "solo", "a.b.c"};
+  static constexpr std::array<std::string_view, 4> entries{"com.Example.App", "org.family.", "solo",
+                                                           "a.b.c"};
   const IdentifierSet exact(entries, LetterCase::exact);
   const IdentifierSet anyCase(entries, LetterCase::any);
   const struct {
@@ -147,4 +147,4 @@ TEST(IdentifierSet, ManyEntriesSharingLengthsAndPrefixes) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

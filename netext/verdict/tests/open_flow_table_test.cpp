@@ -8,14 +8,14 @@
 
 #include "netext/verdict/tests/flow_fixture.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 using testing::FlowWorld;
 using testing::Rules;
 
-FlowID id(std::uint32_t n) {
-  FlowID out;
+wire::FlowID id(std::uint32_t n) {
+  wire::FlowID out;
   for (int i = 0; i < 4; ++i) out.bytes[i] = static_cast<std::uint8_t>(n >> (8 * i));
   return out;
 }
@@ -76,7 +76,7 @@ TEST(OpenFlows, OrderIsCompactedOnceClosedFlowsPileUp) {
   }
   EXPECT_EQ(table.order().size(), 4096u);
   table.opened(id(5000), named("b.example"), 1);
-  EXPECT_EQ(table.order(), std::vector<FlowID>{id(5000)});
+  EXPECT_EQ(table.order(), std::vector<wire::FlowID>{id(5000)});
   EXPECT_EQ(table.head(), 0u);
   EXPECT_EQ(table.count(), 1u);
 }
@@ -106,10 +106,10 @@ TEST(OpenFlows, CutByNameTakesTheNameAndNamesBelowIt) {
   table.opened(id(4), named(std::nullopt, "cdn.adult.example"), 4);
   table.opened(id(5), named("ok.example", "adult.example"), 5);
   table.opened(id(6), named(std::nullopt), 6);
-  const auto cuts = table.toCut("Adult.Example", BlockReason::familyResolver);
+  const auto cuts = table.toCut("Adult.Example", rules::BlockReason::familyResolver);
   EXPECT_EQ(handles(cuts), (std::vector<int>{1, 2, 4, 5}));
   EXPECT_TRUE(std::all_of(cuts.begin(), cuts.end(), [](const auto& cut) {
-    return cut.reason == BlockReason::familyResolver;
+    return cut.reason == rules::BlockReason::familyResolver;
   }));
   EXPECT_EQ(table.count(), 2u);
   EXPECT_TRUE(table.isOpen(id(3)));
@@ -119,8 +119,8 @@ TEST(OpenFlows, CutByNameTakesTheNameAndNamesBelowIt) {
 TEST(OpenFlows, CutByANameThatDoesNotNormaliseChangesNothing) {
   Table table;
   table.opened(id(1), named("adult.example"), 1);
-  EXPECT_TRUE(table.toCut("not a name", BlockReason::adultList).empty());
-  EXPECT_TRUE(table.toCut("", BlockReason::adultList).empty());
+  EXPECT_TRUE(table.toCut("not a name", rules::BlockReason::adultList).empty());
+  EXPECT_TRUE(table.toCut("", rules::BlockReason::adultList).empty());
   EXPECT_EQ(table.count(), 1u);
 }
 
@@ -137,12 +137,13 @@ TEST(OpenFlows, CutByRulesRemovesWhatTheRulesNoLongerLetThrough) {
     return name == "family.example";
   };
   const auto cuts = table.toCut(w.verdict, w.rules(Rules::adult), FlowWorld::apps(), familyAdult);
-  std::vector<std::pair<int, BlockReason>> got;
+  std::vector<std::pair<int, rules::BlockReason>> got;
   for (const auto& cut : cuts) got.emplace_back(cut.handle, cut.reason);
   std::sort(got.begin(), got.end());
-  EXPECT_EQ(got, (std::vector<std::pair<int, BlockReason>>{{1, BlockReason::yourSite},
-                                                           {3, BlockReason::adultList},
-                                                           {4, BlockReason::familyResolver}}));
+  EXPECT_EQ(got, (std::vector<std::pair<int, rules::BlockReason>>{
+                     {1, rules::BlockReason::yourSite},
+                     {3, rules::BlockReason::adultList},
+                     {4, rules::BlockReason::familyResolver}}));
   EXPECT_EQ(table.count(), 1u);
   EXPECT_TRUE(table.isOpen(id(2)));
   // Cutting leaves the line alone; compaction clears it later.
@@ -153,4 +154,4 @@ TEST(OpenFlows, CutByRulesRemovesWhatTheRulesNoLongerLetThrough) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

@@ -8,7 +8,7 @@
 
 #include "netext/verdict/app_network_rules.hpp"
 
-namespace MacFilterCore {
+namespace netext::verdict {
 namespace {
 
 using Names = std::set<std::string, std::less<>>;
@@ -67,4 +67,4 @@ TEST(SharedValue, AppRulesCopiesKeepTheirLists) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::verdict

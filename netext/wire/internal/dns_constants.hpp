@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace MacFilterCore::dns_wire {
+namespace netext::wire::dns_wire {
 
 inline constexpr std::size_t kHeaderSize = 12;
 inline constexpr std::size_t kMaxNameLength = 255;
 inline constexpr std::uint16_t kTypeOPT = 41;
 
-}  // namespace MacFilterCore::dns_wire
+}  // namespace netext::wire::dns_wire

@@ -5,7 +5,7 @@
 
 #include "netext/wire/ip_address.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 IPAddress ip(std::string_view text) { return IPAddress::parse(text).value(); }
@@ -125,4 +125,4 @@ TEST(AddressRule, OverlappingRulesCoverTheirOwnRanges) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

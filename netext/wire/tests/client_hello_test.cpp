@@ -4,12 +4,12 @@
 
 #include "netext/wire/tests/tls_wire.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using platform::Bytes;
 using Issue = ClientHello::ParseIssue;
-using namespace MacFilterCore::testing;
+using namespace wire::testing;
 
 std::optional<Issue> issueOf(const Bytes& bytes) {
   const auto result = ClientHello::parse(bytes);
@@ -202,4 +202,4 @@ TEST(ClientHelloParse, EncryptedClientHelloAndALPN) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -7,7 +7,7 @@
 #include "netext/wire/tests/dns_wire.hpp"
 #include "netext/wire/tests/tls_wire.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using platform::Bytes;
@@ -123,4 +123,4 @@ TEST(QUICInitialMatches, HeaderTable) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using platform::Bytes;
@@ -68,4 +68,4 @@ TEST(DNSFramingFrame, FramesReadBack) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

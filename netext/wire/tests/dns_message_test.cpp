@@ -6,7 +6,7 @@
 
 #include "netext/wire/tests/dns_wire.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using platform::Bytes;
@@ -494,4 +494,4 @@ TEST(DNSMessageECH, TargetNameKeptAsReceived) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -9,7 +9,7 @@
 #include "netext/wire/dns_message.hpp"
 #include "netext/wire/tests/dns_wire.hpp"
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using testing::DNSWire;
@@ -169,4 +169,4 @@ TEST(DNSQueryViewTest, MangledQueriesNeverDisagreeWithTheFullReader) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -8,7 +8,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore::testing {
+namespace netext::wire::testing {
 
 class DNSWire {
  public:
@@ -66,4 +66,4 @@ class DNSWire {
   platform::Bytes bytes_;
 };
 
-}  // namespace MacFilterCore::testing
+}  // namespace netext::wire::testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 struct NormalisationCase {
@@ -80,4 +80,4 @@ TEST(HostName, SuffixesRunFromTheHostToItsLastLabel) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

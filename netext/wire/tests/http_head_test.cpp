@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 using HttpHeadIssue = HTTPRequestHost::Issue;
@@ -145,4 +145,4 @@ TEST(HTTPRequestHostParse, HostFromAuthority) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 IPAddress ip(std::string_view text) {
@@ -126,4 +126,4 @@ TEST(AddressReason, RawValues) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

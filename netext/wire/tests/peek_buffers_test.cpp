@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace MacFilterCore {
+namespace netext::wire {
 namespace {
 
 FlowID id(std::uint32_t n) {
@@ -84,4 +84,4 @@ TEST(PeekBuffers, PeekSizes) {
 }
 
 }  // namespace
-}  // namespace MacFilterCore
+}  // namespace netext::wire

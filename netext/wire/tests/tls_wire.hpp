@@ -12,7 +12,7 @@
 
 #include "platform/core/bytes.hpp"
 
-namespace MacFilterCore::testing {
+namespace netext::wire::testing {
 
 inline void putU8(platform::Bytes& out, std::size_t value) {
   out.push_back(static_cast<std::uint8_t>(value));
@@ -149,4 +149,4 @@ inline platform::Bytes typicalClientHello(const std::string& host) {
   return records(handshake(clientHelloBody(extensions)));
 }
 
-}  // namespace MacFilterCore::testing
+}  // namespace netext::wire::testing
