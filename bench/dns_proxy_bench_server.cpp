@@ -66,6 +66,7 @@
 #include "netext/dns/dns_proxy_provider.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/dns/system_asker_lookup.hpp"
+#include "netext/dns/testing/fixed_asker_lookup.hpp"
 #include "netext/provider/family_service.hpp"
 #include "netext/provider/provider_authority.hpp"
 #include "netext/rules/host_map.hpp"
@@ -79,9 +80,9 @@
 #include "platform/crypto/ed25519.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
-#include "platform/http/fake_http_client.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
 #include "platform/log/stderr_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
 #include "platform/queue/serial_queue.hpp"
 
 namespace {

@@ -15,17 +15,17 @@
 #include <vector>
 
 #include "bench/bench_bundle.hpp"
-#include "netext/filter/fake_process_reader.hpp"
 #include "netext/filter/filter_data_provider.hpp"
-#include "netext/filter/simulated_flow_source.hpp"
+#include "netext/filter/testing/fake_process_reader.hpp"
+#include "netext/filter/testing/simulated_flow_source.hpp"
 #include "netext/provider/provider_authority.hpp"
 #include "netext/rules/filter_rules.hpp"
 #include "netext/verdict/app_network_rules.hpp"
 #include "netext/verdict/flow_verdict.hpp"
 #include "netext/wire/tests/tls_wire.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/log/log_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace {
 

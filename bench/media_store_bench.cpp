@@ -8,10 +8,10 @@
 #include "agent/media/image_decoder.hpp"
 #include "agent/media/media_store.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/http/curl_http_client.hpp"
-#include "platform/http/fake_http_client.hpp"
-#include "platform/http/tests/tls_test_server.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "nmh/host_program.hpp"
 #include "nmh/testing/memory_output.hpp"
 #include "nmh/tests/host_fixture.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/notify/fake_notifier.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/notify/folder_notifier.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 
 namespace {
 

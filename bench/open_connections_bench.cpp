@@ -13,13 +13,13 @@
 
 #include "bench/bench_bundle.hpp"
 #include "netext/filter/open_connections.hpp"
-#include "netext/provider/fake_provider_authority.hpp"
+#include "netext/provider/testing/fake_provider_authority.hpp"
 #include "netext/rules/filter_rules.hpp"
 #include "netext/rules/host_set.hpp"
 #include "netext/verdict/flow_verdict.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/log/log_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace {
 

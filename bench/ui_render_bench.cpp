@@ -13,7 +13,7 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/view_host.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "nmh/host.hpp"
 #include "nmh/testing/memory_output.hpp"
 #include "nmh/tests/host_fixture.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/notify/fake_notifier.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // One folder for the whole run, emptied before each input so that stored files do not pile up.

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/tools/spawned_program.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
 
 namespace {
 

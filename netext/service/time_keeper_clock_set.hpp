@@ -25,20 +25,6 @@ class ClockSetNotices {
   virtual void stop() = 0;
 };
 
-// Clock-set notices driven by a test.
-class FakeClockSetNotices final : public ClockSetNotices {
- public:
-  bool start(platform::Executor& queue, Handler handler) override;
-  void stop() override;
-  // Posts one notice to the registered queue; nothing without a registration.
-  void clockSet();
-
- private:
-  std::mutex mutex_;
-  platform::Executor* queue_ = nullptr;
-  Handler handler_;
-};
-
 // The notices on Linux: a real-time timer armed far in the future with TFD_TIMER_CANCEL_ON_SET
 // is cancelled by the kernel whenever the wall clock is set. One thread waits on it and posts
 // the handler; stop() (or the destructor) wakes and joins it.

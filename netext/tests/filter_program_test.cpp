@@ -22,7 +22,7 @@
 #include "netext/wire/tests/tls_wire.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
-#include "platform/tools/spawned_program.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
 
 namespace {
 

@@ -37,7 +37,7 @@
 #include "platform/paths/paths.hpp"
 #include "platform/plist/property_list.hpp"
 #include "platform/queue/serial_queue.hpp"
-#include "platform/tools/spawned_program.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
 
 extern char** environ;
 
@@ -168,9 +168,9 @@ class Program {
  private:
   static std::vector<std::string> arguments(const fs::path& root, std::uint16_t upstreamPort,
                                             const Launch& launch) {
-    std::vector<std::string> args = {"--root",     root.string(),
-                                     "--dns-port", "0",
-                                     "--upstream", "127.0.0.1:" + std::to_string(upstreamPort),
+    std::vector<std::string> args = {"--root",      root.string(),
+                                     "--dns-port",  "0",
+                                     "--upstream",  "127.0.0.1:" + std::to_string(upstreamPort),
                                      "--log-level", "debug"};
     // The content filter would judge the whole machine's connections, and these tests run the
     // program outside any network namespace of their own: it stays off.
@@ -350,10 +350,9 @@ class SealedProgramTest : public ProgramTest {
         {"CFBundleIdentifier", names.identifier(MacIPC::IPCNames::Role::net)},
         {"CFBundleExecutable", "marvane-net"},
         {"CFBundleVersion", "698"},
-        {"NetworkExtension",
-         platform::plist::Dictionary{
-             {"NEMachServiceName",
-              names.networkExtensionServicePrefix(MacIPC::IPCVersion::current.major)}}}});
+        {"NetworkExtension", platform::plist::Dictionary{
+                                 {"NEMachServiceName", names.networkExtensionServicePrefix(
+                                                           MacIPC::IPCVersion::current.major)}}}});
     codesign::testing::writeText(extension / "Contents/Info.plist",
                                  text(platform::plist::write(info, platform::plist::Format::xml)));
     launch.executable = extension / "Contents/MacOS/marvane-net";
@@ -366,7 +365,7 @@ class SealedProgramTest : public ProgramTest {
     const auto encoded = platform::json::encode(key.pinned());
     platform::fs::writeFileAtomically(keys, encoded);
     launch.arguments = {"--team-keys", keys.string()};
-    clientOptions = {"--root", root.path().string(), "--team-keys", keys.string(),
+    clientOptions = {"--root", root.path().string(),    "--team-keys", keys.string(),
                      "--team", codesign::testing::kTeam};
 
     app = clientBundle("App.app", names.identifier(MacIPC::IPCNames::Role::app));
@@ -435,14 +434,12 @@ TEST_F(SealedProgramTest, ServesTheAppAndTheAgentAndTellsBrowserBlocks) {
                    [&] { std::call_once(once, [&] { changed.set_value(); }); });
 
   // A tightening is accepted at once and written as the three policy files.
-  const auto tighter = policyFile(
-      "tighter.json",
-      R"({"schema":"policy/v1","version":1,"blocker":{"adult":true},)"
-      R"("lists":{"sites":["blocked.example","second.example"]}})");
+  const auto tighter =
+      policyFile("tighter.json", R"({"schema":"policy/v1","version":1,"blocker":{"adult":true},)"
+                                 R"("lists":{"sites":["blocked.example","second.example"]}})");
   const auto accepted = ask(app, {"propose", "add-site", tighter.string()});
   ASSERT_EQ(accepted.status, 0) << accepted.output << readText(log());
-  EXPECT_NE(accepted.output.find(R"("outcome":"accepted")"), std::string::npos)
-      << accepted.output;
+  EXPECT_NE(accepted.output.find(R"("outcome":"accepted")"), std::string::npos) << accepted.output;
   const auto folder = extensionFolder(root.path());
   EXPECT_NE(readText(folder / "policy.json").find("second.example"), std::string::npos);
   EXPECT_NE(readText(folder / "policy.last-good.json").find("second.example"), std::string::npos);
@@ -451,8 +448,8 @@ TEST_F(SealedProgramTest, ServesTheAppAndTheAgentAndTellsBrowserBlocks) {
 
   // A browser asks for the new site twice within a second, then for the other: the agent is
   // told of the first and the third only.
-  const auto asked = ask(browser, {"dns", std::to_string(*port), "second.example",
-                                   "second.example", "blocked.example"});
+  const auto asked = ask(browser, {"dns", std::to_string(*port), "second.example", "second.example",
+                                   "blocked.example"});
   EXPECT_EQ(asked.output, "NXDOMAIN\nNXDOMAIN\nNXDOMAIN\n");
   const auto first = subscriber.line();
   const auto second = subscriber.line();

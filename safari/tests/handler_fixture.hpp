@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "lib/ipc/shared_folder.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
 #include "platform/json/json.hpp"
-#include "platform/notify/fake_notifier.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 #include "platform/paths/paths.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 #include "safari/web_extension_handler.hpp"
 
 namespace safari::testing {

@@ -32,7 +32,7 @@
 #include "platform/paths/paths.hpp"
 #include "platform/plist/property_list.hpp"
 #include "platform/queue/serial_queue.hpp"
-#include "platform/tools/spawned_program.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
 #include "safari/tests/handler_fixture.hpp"
 
 extern char** environ;

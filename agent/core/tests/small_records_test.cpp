@@ -8,7 +8,7 @@
 #include "agent/core/landing_and_legal.hpp"
 #include "agent/core/tests/core_fixture.hpp"
 #include "platform/json/json.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneCore {
 namespace {

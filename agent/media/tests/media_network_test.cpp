@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/net/fake_path_monitor.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
 
 namespace MarvaneMedia {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "agent/media/image_decoder.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MarvaneMedia {
 namespace {

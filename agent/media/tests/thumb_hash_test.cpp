@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "agent/media/thumb_hash_cache.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MarvaneMedia {
 namespace {

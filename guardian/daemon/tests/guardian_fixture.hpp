@@ -13,19 +13,19 @@
 #include <string>
 
 #include "guardian/daemon/check_loop.hpp"
-#include "guardian/daemon/fake_world.hpp"
 #include "guardian/daemon/guardian_check.hpp"
 #include "guardian/daemon/host_manifests.hpp"
 #include "guardian/daemon/keeper.hpp"
 #include "guardian/daemon/leaving.hpp"
 #include "guardian/daemon/outbox.hpp"
 #include "guardian/daemon/policy_copy.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "guardian/daemon/testing/fake_world.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/log/logger.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/notify/fake_notifier.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 #include "platform/paths/paths.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace guardian::testing {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "guardian/key/fake_directory.hpp"
 #include "guardian/key/key_envelope.hpp"
 #include "guardian/key/key_maker.hpp"
+#include "guardian/key/testing/fake_directory.hpp"
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/crypto/x25519.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MacKey {
 

@@ -9,10 +9,10 @@
 #include "guardian/key/key_maker.hpp"
 #include "guardian/key/tests/private_etc.hpp"
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/crypto/x25519.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MacKey {
 namespace {

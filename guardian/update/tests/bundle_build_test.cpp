@@ -13,7 +13,7 @@
 #include <string>
 
 #include "guardian/update/updating_marker.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/paths/paths.hpp"

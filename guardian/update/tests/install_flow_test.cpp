@@ -13,15 +13,15 @@
 #include "guardian/update/tests/update_test_support.hpp"
 #include "guardian/update/updater.hpp"
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/codesign/sealer.hpp"
 #include "platform/crypto/ed25519.hpp"
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/sha256.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/http/tests/tls_test_server.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MacUpdate {
 namespace {

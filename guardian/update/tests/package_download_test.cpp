@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "guardian/update/release_feed.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/crypto/hex.hpp"
 #include "platform/crypto/sha256.hpp"
-#include "platform/http/tests/tls_test_server.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
 
 namespace MacUpdate {
 namespace {

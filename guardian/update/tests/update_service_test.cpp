@@ -5,9 +5,9 @@
 
 #include "guardian/update/tests/update_test_support.hpp"
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 #include "platform/xpc/data.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
 

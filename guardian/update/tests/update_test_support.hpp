@@ -13,7 +13,7 @@
 
 #include "guardian/update/updater.hpp"
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 #include "platform/tools/tool_runner.hpp"
 
 namespace MacUpdate::testing {

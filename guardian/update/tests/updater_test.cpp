@@ -8,11 +8,11 @@
 
 #include "guardian/update/tests/update_test_support.hpp"
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/safe_reader.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MacUpdate {
 namespace {

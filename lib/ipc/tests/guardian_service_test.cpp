@@ -8,8 +8,8 @@
 
 #include "lib/ipc/guardian_key.hpp"
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
 
 namespace MacIPC {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
+#include "platform/xpc/socket_transport.hpp"
 #include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
-#include "platform/xpc/socket_transport.hpp"
 
 namespace MacIPC {
 namespace {

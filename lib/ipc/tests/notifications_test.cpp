@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
-#include "platform/notify/fake_notifier.hpp"
 #include "platform/notify/folder_notifier.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MacIPC {
 namespace {

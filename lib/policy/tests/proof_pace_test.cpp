@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 
 namespace MacPolicy {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "lib/policy/continuous_clock_source.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/json/json.hpp"
 
 namespace MacPolicy {

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "netext/dns/dns_listener.hpp"
+#include "netext/dns/testing/fixed_asker_lookup.hpp"
 #include "netext/dns/tests/dns_test_support.hpp"
-#include "netext/provider/fake_provider_authority.hpp"
+#include "netext/provider/testing/fake_provider_authority.hpp"
 #include "netext/rules/rule_bundle_writer.hpp"
 #include "netext/verdict/dns_policy.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/crypto/ed25519.hpp"
-#include "platform/http/fake_http_client.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
 #include "platform/queue/serial_queue.hpp"
 
 namespace netext::dns {

@@ -21,16 +21,16 @@
 #include "netext/family/family_memory.hpp"
 #include "netext/family/family_server_id.hpp"
 #include "netext/wire/dns_message.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
-#include "platform/http/fake_http_client.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::dns {
 namespace {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "netext/wire/dns_message.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/http/curl_http_client.hpp"
-#include "platform/http/fake_http_client.hpp"
-#include "platform/http/tests/tls_test_server.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::dns {
 namespace {

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "netext/filter/fake_process_reader.hpp"
-#include "netext/filter/simulated_flow_source.hpp"
-#include "netext/provider/fake_provider_authority.hpp"
+#include "netext/filter/testing/fake_process_reader.hpp"
+#include "netext/filter/testing/simulated_flow_source.hpp"
+#include "netext/provider/testing/fake_provider_authority.hpp"
 #include "netext/verdict/tests/flow_fixture.hpp"
 #include "netext/wire/tests/tls_wire.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::filter {
 namespace {

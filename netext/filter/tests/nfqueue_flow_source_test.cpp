@@ -11,16 +11,16 @@
 #include <string>
 #include <thread>
 
-#include "netext/filter/fake_process_reader.hpp"
 #include "netext/filter/filter_data_provider.hpp"
 #include "netext/filter/open_connections.hpp"
 #include "netext/filter/sealed_process_reader.hpp"
+#include "netext/filter/testing/fake_process_reader.hpp"
 #include "netext/filter/tests/kernel_flow_test_support.hpp"
-#include "netext/provider/fake_provider_authority.hpp"
+#include "netext/provider/testing/fake_provider_authority.hpp"
 #include "netext/verdict/tests/flow_fixture.hpp"
 #include "netext/wire/tests/tls_wire.hpp"
 #include "platform/clock/system_clock.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/serial_queue.hpp"
 #include "platform/tools/tool_runner.hpp"
 

@@ -11,12 +11,12 @@
 #include <tuple>
 #include <vector>
 
-#include "netext/provider/fake_provider_authority.hpp"
+#include "netext/provider/testing/fake_provider_authority.hpp"
 #include "netext/verdict/tests/flow_fixture.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::filter {
 namespace {

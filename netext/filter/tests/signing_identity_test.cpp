@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "netext/filter/fake_process_reader.hpp"
 #include "netext/filter/sealed_process_reader.hpp"
+#include "netext/filter/testing/fake_process_reader.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/plist/property_list.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "netext/filter/fake_process_reader.hpp"
+#include "netext/filter/testing/fake_process_reader.hpp"
 
 namespace netext::filter {
 namespace {

@@ -13,8 +13,8 @@
 #include "netext/service/authority.hpp"
 #include "netext/service/net_service.hpp"
 #include "netext/service/tests/authority_state_fixture.hpp"
-#include "platform/notify/fake_notifier.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
 
 namespace netext::service::testing {

@@ -13,10 +13,10 @@
 #include "lib/policy/continuous_clock_source.hpp"
 #include "netext/service/authority_state.hpp"
 #include "netext/service/enforced_files.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/file_system_calls.hpp"
 #include "platform/log/logger.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace netext::service::testing {
 

@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::service {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "lib/policy/continuous_clock_source.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace netext::service {
 namespace {

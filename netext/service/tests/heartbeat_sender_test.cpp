@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
-#include "platform/http/fake_http_client.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
-#include "platform/notify/fake_notifier.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 #include "platform/plist/property_list.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::service {
 namespace {

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "netext/service/heartbeat_sender.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
 #include "platform/http/curl_http_client.hpp"
-#include "platform/http/tests/tls_test_server.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
-#include "platform/notify/fake_notifier.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::service {
 namespace {

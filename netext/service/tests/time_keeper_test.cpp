@@ -8,12 +8,13 @@
 
 #include "lib/policy/tests/test_signer.hpp"
 #include "lib/policy/time_token.hpp"
-#include "netext/service/fake_power_notices.hpp"
-#include "platform/clock/manual_clock.hpp"
-#include "platform/http/fake_http_client.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "netext/service/testing/fake_clock_set_notices.hpp"
+#include "netext/service/testing/fake_power_notices.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::service {
 namespace {

@@ -19,14 +19,15 @@
 #include "netext/service/authority_state.hpp"
 #include "netext/service/authority_state_rules.hpp"
 #include "netext/service/clock_jump.hpp"
-#include "netext/service/fake_power_notices.hpp"
+#include "netext/service/testing/fake_clock_set_notices.hpp"
+#include "netext/service/testing/fake_power_notices.hpp"
 #include "netext/service/time_keeper.hpp"
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/http/curl_http_client.hpp"
-#include "platform/http/tests/tls_test_server.hpp"
-#include "platform/log/memory_sink.hpp"
-#include "platform/net/fake_path_monitor.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace netext::service {
 namespace {

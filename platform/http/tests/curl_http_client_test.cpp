@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/http/tests/tls_test_server.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
 
 namespace platform::http {
 namespace {

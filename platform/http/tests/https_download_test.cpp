@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/http/tests/tls_test_server.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
 
 namespace platform::http {
 namespace {

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log/memory_sink.hpp"
 #include "platform/log/stderr_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace platform {
 namespace {

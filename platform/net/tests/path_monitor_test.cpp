@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
-#include "platform/net/fake_path_monitor.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace platform::net {
 namespace {

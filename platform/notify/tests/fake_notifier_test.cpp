@@ -1,12 +1,12 @@
-#include "platform/notify/fake_notifier.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace platform::notify {
 namespace {

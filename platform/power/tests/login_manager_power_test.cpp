@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 extern char** environ;
 
@@ -63,7 +63,8 @@ class PrivateBus {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (::posix_spawnp(&pid_, "dbus-daemon", nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (::posix_spawnp(&pid_, "dbus-daemon", nullptr, nullptr, argv.data(), environ) != 0)
+      pid_ = -1;
     eventually([&] { return std::filesystem::exists(folder_ / "bus"); });
   }
   ~PrivateBus() {
@@ -163,7 +164,8 @@ class StandInLoginManager {
 
   static constexpr sd_bus_vtable kVtable[] = {
       SD_BUS_VTABLE_START(0),
-      SD_BUS_METHOD("Inhibit", "ssss", "h", &StandInLoginManager::inhibit, SD_BUS_VTABLE_UNPRIVILEGED),
+      SD_BUS_METHOD("Inhibit", "ssss", "h", &StandInLoginManager::inhibit,
+                    SD_BUS_VTABLE_UNPRIVILEGED),
       SD_BUS_SIGNAL("PrepareForSleep", "b", 0),
       SD_BUS_SIGNAL("PrepareForShutdown", "b", 0),
       SD_BUS_VTABLE_END,
@@ -196,12 +198,21 @@ class LoginManagerPowerTest : public ::testing::Test {
 
   LoginManagerPower::Handlers handlers() {
     return {
-        .woke = [this] { std::lock_guard g(seen_.mutex); ++seen_.woke; },
-        .willSleep = [this](std::function<void()> allow) {
-          std::lock_guard g(seen_.mutex);
-          seen_.allows.push_back(std::move(allow));
-        },
-        .shutdownAnnounced = [this] { std::lock_guard g(seen_.mutex); ++seen_.shutdowns; },
+        .woke =
+            [this] {
+              std::lock_guard g(seen_.mutex);
+              ++seen_.woke;
+            },
+        .willSleep =
+            [this](std::function<void()> allow) {
+              std::lock_guard g(seen_.mutex);
+              seen_.allows.push_back(std::move(allow));
+            },
+        .shutdownAnnounced =
+            [this] {
+              std::lock_guard g(seen_.mutex);
+              ++seen_.shutdowns;
+            },
     };
   }
   template <class Read>

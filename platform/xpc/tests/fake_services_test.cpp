@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
-#include "platform/queue/manual_executor.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace platform::xpc {
 namespace {

@@ -8,7 +8,7 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/samples/sample_card.hpp"
 #include "agent/ui/view_host.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace ui::backends {
 namespace {

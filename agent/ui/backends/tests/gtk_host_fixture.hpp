@@ -17,7 +17,7 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "agent/ui/testing/recorders.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace ui::backends::xtest {
 

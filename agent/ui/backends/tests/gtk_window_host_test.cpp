@@ -25,7 +25,7 @@
 #include "agent/ui/samples/sample_card.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/text_field.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 // Xlib last: its macros (None, Bool, KeyPress) would clash with the names above.
 #include <X11/Xatom.h>

@@ -14,7 +14,7 @@
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/view_host.hpp"
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneDesign {
 namespace {

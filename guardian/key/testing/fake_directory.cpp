@@ -1,4 +1,4 @@
-#include "guardian/key/fake_directory.hpp"
+#include "guardian/key/testing/fake_directory.hpp"
 
 namespace MacKey {
 

@@ -1,4 +1,4 @@
-#include "platform/http/tests/tls_test_server.hpp"
+#include "platform/http/testing/tls_test_server.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

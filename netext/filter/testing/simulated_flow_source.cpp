@@ -1,4 +1,4 @@
-#include "netext/filter/simulated_flow_source.hpp"
+#include "netext/filter/testing/simulated_flow_source.hpp"
 
 #include <stdexcept>
 #include <utility>

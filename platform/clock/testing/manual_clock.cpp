@@ -1,4 +1,4 @@
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "guardian/daemon/fake_world.hpp"
+#include "guardian/daemon/testing/fake_world.hpp"
 
 #include <algorithm>
 

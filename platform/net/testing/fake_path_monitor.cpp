@@ -1,4 +1,4 @@
-#include "platform/net/fake_path_monitor.hpp"
+#include "platform/net/testing/fake_path_monitor.hpp"
 
 namespace platform::net {
 

@@ -1,4 +1,4 @@
-#include "platform/queue/manual_executor.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 #include <algorithm>
 #include <atomic>

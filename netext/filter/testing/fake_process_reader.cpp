@@ -1,4 +1,4 @@
-#include "netext/filter/fake_process_reader.hpp"
+#include "netext/filter/testing/fake_process_reader.hpp"
 
 #include <utility>
 

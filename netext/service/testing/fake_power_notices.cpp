@@ -1,4 +1,4 @@
-#include "netext/service/fake_power_notices.hpp"
+#include "netext/service/testing/fake_power_notices.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/log/memory_sink.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace platform {
 

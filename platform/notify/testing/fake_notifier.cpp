@@ -1,4 +1,4 @@
-#include "platform/notify/fake_notifier.hpp"
+#include "platform/notify/testing/fake_notifier.hpp"
 
 #include <atomic>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "netext/provider/fake_provider_authority.hpp"
+#include "netext/provider/testing/fake_provider_authority.hpp"
 
 namespace netext::provider {
 

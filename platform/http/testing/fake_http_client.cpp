@@ -1,4 +1,4 @@
-#include "platform/http/fake_http_client.hpp"
+#include "platform/http/testing/fake_http_client.hpp"
 
 #include <algorithm>
 #include <utility>

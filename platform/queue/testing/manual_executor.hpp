@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/clock/manual_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/queue/executor.hpp"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/tools/spawned_program.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
