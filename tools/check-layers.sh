@@ -11,6 +11,9 @@
 #                                  includes platform, lib and the agent modules at or below it
 #   bench, fuzz, tools             may include anything
 #
+# A header in a testing/ folder (a module's test doubles) may be included only from tests/ and
+# testing/ folders, bench, fuzz and tools (a block of its own below).
+#
 # Inside a program, rooms have an order too (ROOM_ORDER below): a room includes rooms of a lower or
 # equal rank only, so no arrow runs back up between them. A module's tests/ folder is held to the
 # module's own rules.
@@ -162,4 +165,24 @@ END { exit bad }
 ' "${kit_files[@]}" && echo "kit: no drawing library included, faces and colours taken from the tokens" ||
     status=1
 fi
+
+# ---- Test doubles --------------------------------------------------------------------------------
+# A module's fakes, manual clocks, recorders and in-memory sinks live in its testing/ folder (the
+# <module>_testing library). Only tests (tests/ and testing/ folders), benchmarks, fuzz targets and
+# the developers' tools under the top-level tools/ may include them: product code never does.
+{ grep -rHn --include='*.cpp' --include='*.hpp' --include='*.h' -E \
+  '^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]*/)?testing/' "${dirs[@]}" || true; } |
+awk '
+{
+  file = $0; sub(/:.*/, "", file)
+  rest = $0; sub(/^[^:]*:/, "", rest); line = rest; sub(/:.*/, "", line)
+  inc = rest; sub(/^[^"]*"/, "", inc); sub(/".*/, "", inc)
+  if (file ~ /(^|\/)(tests|testing)\//) next
+  printf "%s:%s: only tests, benchmarks, fuzz targets and tools may include %s\n", file, line, inc
+  bad = 1
+}
+END { exit bad }
+' && echo "testing/: test doubles included by tests, benchmarks, fuzz targets and tools only" ||
+  status=1
+
 exit "${status:-0}"
