@@ -69,6 +69,11 @@ if(MARVANE_TESTS)
   target_compile_options(marvane_test_pch PRIVATE ${MARVANE_TEST_OPTIONS})
   target_precompile_headers(marvane_test_pch PRIVATE "${MARVANE_ROOT}/cmake/test_pch.hpp")
   set_target_properties(marvane_test_pch PROPERTIES UNITY_BUILD OFF)
+
+  # The main of every test program (GoogleTest's, plus the skip report of the test command).
+  add_library(marvane_test_main STATIC "${MARVANE_ROOT}/cmake/test_main.cpp")
+  target_link_libraries(marvane_test_main PUBLIC marvane_options GTest::gtest)
+  target_compile_options(marvane_test_main PRIVATE ${MARVANE_TEST_OPTIONS})
 endif()
 
 # marvane_tests(NAME SOURCES ... DEPS ...): one GoogleTest executable under CTest.
@@ -79,12 +84,30 @@ function(marvane_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   # Tests may use every fake of the platform layers; programs never link them.
-  target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} platform_testing GTest::gmock
-    GTest::gtest_main nlohmann_json::nlohmann_json)
+  target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} platform_testing
+    marvane_test_main GTest::gmock GTest::gtest nlohmann_json::nlohmann_json)
   target_compile_options(${name} PRIVATE ${MARVANE_TEST_OPTIONS})
   target_precompile_headers(${name} REUSE_FROM marvane_test_pch)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
-    PROPERTIES ENVIRONMENT "MARVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
+  # CTest lists one test per GoogleTest suite (PROGRAM.Suite), found when CTest starts, after the
+  # program was built: cmake/test_suites.cmake writes them.
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(GENERATE OUTPUT "${include}" CONTENT "\
+if(EXISTS [==[$<TARGET_FILE:${name}>]==])
+  if(NOT EXISTS [==[${suites}]==] OR
+     NOT [==[${suites}]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
+    execute_process(COMMAND [==[${CMAKE_COMMAND}]==]
+      [==[-Dprogram=$<TARGET_FILE:${name}>]==] [==[-Dname=${name}]==]
+      [==[-Dworkdir=${CMAKE_CURRENT_BINARY_DIR}]==] [==[-Dctest_file=${suites}]==]
+      [==[-Denvironment=MARVANE_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}]==]
+      -P [==[${MARVANE_ROOT}/cmake/test_suites.cmake]==])
+  endif()
+  include([==[${suites}]==])
+else()
+  add_test([==[${name}.not_built]==] [==[${name}_not_built]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
 
 # marvane_bench(NAME SOURCES ... DEPS ...): one Google Benchmark executable.
@@ -116,7 +139,7 @@ function(marvane_fuzz name)
 endfunction()
 
 # marvane_module_tests(NAME DEPS ...): the one test program of a module, built from every
-# tests/*_test.cpp beside the calling CMakeLists. CTest still lists each test case.
+# tests/*_test.cpp beside the calling CMakeLists. CTest lists one test per suite (PROGRAM.Suite).
 function(marvane_module_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp")

@@ -30,19 +30,22 @@ build_seconds=$((SECONDS - build_start))
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Each test program appends the cases it skipped to this file (cmake/test_main.cpp), and CTest
+# reports a suite with skipped cases and no failure as skipped.
+export MARVANE_SKIPPED_LOG="$(cd "$build" && pwd)/skipped.log"
+: >"$MARVANE_SKIPPED_LOG"
 test_start=$SECONDS
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" "$@" | tee "$build/ctest.log" ||
   status=$?
 test_seconds=$((SECONDS - test_start))
 
-# CTest lists skipped tests under "The following tests did not run"; say how many and which, so
-# that a machine without root, Chromium or a display cannot pass without it showing.
-skipped=$(grep -E '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$build/ctest.log" || true)
+# Say how many cases skipped and which, so that a machine without root, Chromium or a display
+# cannot pass without it showing. Programs that are not GoogleTest's (the fuzz corpora) never skip.
 echo
-if [[ -n $skipped ]]; then
-  echo "skipped: $(printf '%s\n' "$skipped" | wc -l) tests"
-  printf '%s\n' "$skipped" | sed -E 's/^[[:space:]]+[0-9]+ - /  /; s/ \(Skipped\)$//'
+if [[ -s $MARVANE_SKIPPED_LOG ]]; then
+  echo "skipped: $(sort -u "$MARVANE_SKIPPED_LOG" | wc -l) test cases"
+  sort -u "$MARVANE_SKIPPED_LOG" | sed 's/^/  /'
 else
   echo "skipped: none"
 fi
