@@ -150,27 +150,4 @@ std::shared_ptr<Transactions> Context::transactions() const {
 HapticPlayer* Context::haptics() const { return scope_.graph().services().haptics; }
 SoundPlayer* Context::sounds() const { return scope_.graph().services().sounds; }
 
-// Tasks.
-
-struct TaskToken::Shared {
-  bool cancelled = false;
-  std::vector<std::function<void()>> onCancel;
-};
-
-TaskToken::TaskToken() : shared_(std::make_shared<Shared>()) {}
-bool TaskToken::isCancelled() const { return shared_->cancelled; }
-void TaskToken::onCancel(std::function<void()> f) const {
-  if (shared_->cancelled) {
-    f();
-  } else {
-    shared_->onCancel.push_back(std::move(f));
-  }
-}
-void TaskToken::cancel() const {
-  if (shared_->cancelled) return;
-  shared_->cancelled = true;
-  auto fs = std::move(shared_->onCancel);
-  for (auto& f : fs) f();
-}
-
 }  // namespace ui

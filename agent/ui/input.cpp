@@ -321,8 +321,8 @@ class FocusBindingNode final : public ModifierNode {
 
 }  // namespace
 
-View View::focused(Binding<bool> isFocused) const {
-  return internal::wrapWith<FocusBindingNode>(*this, isFocused);
+ViewModifier focused(Binding<bool> isFocused) {
+  return internal::wrappingWith<FocusBindingNode>(std::move(isFocused));
 }
 
 }  // namespace ui

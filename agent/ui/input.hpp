@@ -9,9 +9,10 @@
 //   input.pointerUp({40, 120}, t + 0.1);  // runs it, if the pointer is still on it
 //   input.key({.key = "Tab"});           // focus moves to the next focusable view
 //
-// Views take part through modifiers: onHover, onTapGesture, gesture(DragGesture{...}),
-// onLongPressGesture, focusable, focused, onKeyPress, keyboardShortcut, help (a tooltip)
-// and contextMenu. Menus, tooltips and popovers are recorded for the window host to show.
+// Views take part through modifiers: onHover, onTapGesture, gesture(DragGesture{...}) and
+// onLongPressGesture (view.hpp); focusable, focused, onKeyPress and keyboardShortcut
+// (keyboard.hpp); help (a tooltip) and contextMenu (presentation.hpp). Menus, tooltips
+// and popovers are recorded for the window host to show.
 //
 // Focus is the router's, and views' focus bindings follow it both ways: a click or Tab
 // that moves focus writes them, and a binding set to true (false) by the views moves
@@ -26,6 +27,8 @@
 
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/internal/graph.hpp"
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
 
 namespace ui {
@@ -33,8 +36,10 @@ namespace ui {
 class ViewHost;
 class Node;
 
+enum class PointerButton { primary, secondary };
+
 // The exit command: Escape without modifiers. A key no view takes goes as this to the
-// first exit-command handler (View::onExitCommand).
+// first exit-command handler (onExitCommand, keyboard.hpp).
 bool isExitCommand(const KeyPress& press);
 
 struct Tooltip {

@@ -1,7 +1,10 @@
-// Modifiers through which views take input: each wraps its content in a node carrying
-// one kind of handler, which the input router finds around the view under the pointer.
+// Modifiers through which views take input (pointer, focus and keys) and present menus,
+// tooltips and popovers: each wraps its content in a node carrying one kind of handler,
+// which the input router finds around the view under the pointer or in focus.
 
 #include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/presentation.hpp"
 
 namespace ui {
 
@@ -42,6 +45,10 @@ View withInput(const View& v, InputHandlers h) {
   return internal::wrapWith<InputNode>(v, std::move(h));
 }
 
+ViewModifier inputModifier(InputHandlers h) {
+  return internal::wrappingWith<InputNode>(std::move(h));
+}
+
 }  // namespace
 
 View View::onHover(std::function<void(bool)> f) const { return withInput(*this, {.hover = f}); }
@@ -50,23 +57,23 @@ View View::gesture(DragGesture drag) const { return withInput(*this, {.drag = dr
 View View::onLongPressGesture(LongPressGesture press) const {
   return withInput(*this, {.longPress = press});
 }
-View View::focusable(bool focusable) const {
-  return focusable ? withInput(*this, {.focusable = true}) : *this;
+
+ViewModifier focusable(bool focusable) {
+  if (!focusable) return ViewModifier([](const View& v) { return v; });
+  return inputModifier({.focusable = true});
 }
-View View::onKeyPress(std::function<bool(const KeyPress&)> f) const {
-  return withInput(*this, {.keyPress = f});
+ViewModifier onKeyPress(std::function<bool(const KeyPress&)> f) {
+  return inputModifier({.keyPress = std::move(f)});
 }
-View View::keyboardShortcut(KeyPress shortcut) const {
-  return withInput(*this, {.shortcut = shortcut});
+ViewModifier keyboardShortcut(KeyPress shortcut) {
+  return inputModifier({.shortcut = std::move(shortcut)});
 }
-View View::help(std::string tooltip) const {
-  return withInput(*this, {.help = std::move(tooltip)});
+ViewModifier help(std::string tooltip) { return inputModifier({.help = std::move(tooltip)}); }
+ViewModifier contextMenu(std::vector<MenuItem> items) {
+  return inputModifier({.menu = std::move(items)});
 }
-View View::contextMenu(std::vector<MenuItem> items) const {
-  return withInput(*this, {.menu = std::move(items)});
-}
-View View::popover(Binding<bool> isPresented, View content) const {
-  return internal::wrapWith<PopoverNode>(*this, isPresented, content);
+ViewModifier popover(Binding<bool> isPresented, View content) {
+  return internal::wrappingWith<PopoverNode>(std::move(isPresented), std::move(content));
 }
 
 }  // namespace ui

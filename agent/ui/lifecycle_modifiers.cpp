@@ -1,7 +1,9 @@
 // Modifiers tied to a view's identity: explicit ids, appear and disappear callbacks,
-// tasks, and reactions to a value's change (callbacks, haptics, animations).
+// tasks and their tokens, and reactions to a value's change (callbacks, haptics,
+// animations).
 
 #include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace ui {
 
@@ -41,6 +43,12 @@ void startTask(Graph& graph, Graph::Slot& slot, const std::function<void(TaskTok
   });
 }
 
+// A modifier that runs `hook` with its slot while the tree is built.
+ViewModifier hooking(const char* kind, std::function<void(const BuildScope&, Graph::Slot&)> hook) {
+  return ViewModifier(
+      [kind, hook = std::move(hook)](const View& v) { return hooked(v, kind, hook); });
+}
+
 }  // namespace
 
 View View::idErased(std::size_t hash) const {
@@ -50,52 +58,76 @@ View View::idErased(std::size_t hash) const {
   }));
 }
 
-View View::onAppear(std::function<void()> f) const {
-  return hooked(*this, "onAppear", [f = std::move(f)](const BuildScope& s, Graph::Slot& slot) {
+struct TaskToken::Shared {
+  bool cancelled = false;
+  std::vector<std::function<void()>> onCancel;
+};
+
+TaskToken::TaskToken() : shared_(std::make_shared<Shared>()) {}
+bool TaskToken::isCancelled() const { return shared_->cancelled; }
+void TaskToken::onCancel(std::function<void()> f) const {
+  if (shared_->cancelled) {
+    f();
+  } else {
+    shared_->onCancel.push_back(std::move(f));
+  }
+}
+void TaskToken::cancel() const {
+  if (shared_->cancelled) return;
+  shared_->cancelled = true;
+  auto fs = std::move(shared_->onCancel);
+  for (auto& f : fs) f();
+}
+
+ViewModifier onAppear(std::function<void()> f) {
+  return hooking("onAppear", [f = std::move(f)](const BuildScope& s, Graph::Slot& slot) {
     if (slot.fresh) s.graph().after(f);
   });
 }
 
-View View::onDisappear(std::function<void()> f) const {
-  return hooked(*this, "onDisappear",
-                [f = std::move(f)](const BuildScope&, Graph::Slot& slot) { slot.onDisappear = f; });
+ViewModifier onDisappear(std::function<void()> f) {
+  return hooking("onDisappear", [f = std::move(f)](const BuildScope&, Graph::Slot& slot) {
+    slot.onDisappear = f;
+  });
 }
 
-View View::onChangeErased(ErasedValue v, std::function<void(const void*, const void*)> f) const {
-  return hooked(*this, "onChange",
-                [v = std::move(v), f = std::move(f)](const BuildScope& s, Graph::Slot& slot) {
-                  ErasedValue old;
-                  if (slot.changedTo(v, &old))
-                    s.graph().after([f, old, v] { f(old.value.get(), v.value.get()); });
-                });
-}
-
-View View::task(std::function<void(TaskToken)> work) const {
-  return hooked(*this, "task", [work = std::move(work)](const BuildScope& s, Graph::Slot& slot) {
+ViewModifier task(std::function<void(TaskToken)> work) {
+  return hooking("task", [work = std::move(work)](const BuildScope& s, Graph::Slot& slot) {
     if (slot.fresh) startTask(s.graph(), slot, work);
   });
 }
 
-View View::taskErased(ErasedValue id, std::function<void(TaskToken)> work) const {
-  return hooked(
-      *this, "task",
-      [id = std::move(id), work = std::move(work)](const BuildScope& s, Graph::Slot& slot) {
+namespace internal {
+
+ViewModifier onChangeErased(ErasedValue v, std::function<void(const void*, const void*)> f) {
+  return hooking("onChange",
+                 [v = std::move(v), f = std::move(f)](const BuildScope& s, Graph::Slot& slot) {
+                   ErasedValue old;
+                   if (slot.changedTo(v, &old))
+                     s.graph().after([f, old, v] { f(old.value.get(), v.value.get()); });
+                 });
+}
+
+ViewModifier taskErased(ErasedValue id, std::function<void(TaskToken)> work) {
+  return hooking(
+      "task", [id = std::move(id), work = std::move(work)](const BuildScope& s, Graph::Slot& slot) {
         bool fresh = slot.fresh;
         if (slot.changedTo(id, nullptr) || fresh) startTask(s.graph(), slot, work);
       });
 }
 
-View View::feedbackErased(HapticFeedback fb, ErasedValue trigger,
-                          std::function<bool(const void*, const void*)> c) const {
-  return hooked(
-      *this, "sensoryFeedback",
-      [fb, trigger = std::move(trigger), c = std::move(c)](const BuildScope& s, Graph::Slot& slot) {
-        ErasedValue old;
-        if (!slot.changedTo(trigger, &old)) return;
-        if (c && !c(old.value.get(), trigger.value.get())) return;
-        if (auto* h = s.graph().services().haptics) s.graph().after([h, fb] { h->play(fb); });
-      });
+ViewModifier feedbackErased(HapticFeedback fb, ErasedValue trigger,
+                            std::function<bool(const void*, const void*)> c) {
+  return hooking("sensoryFeedback", [fb, trigger = std::move(trigger), c = std::move(c)](
+                                        const BuildScope& s, Graph::Slot& slot) {
+    ErasedValue old;
+    if (!slot.changedTo(trigger, &old)) return;
+    if (c && !c(old.value.get(), trigger.value.get())) return;
+    if (auto* h = s.graph().services().haptics) s.graph().after([h, fb] { h->play(fb); });
+  });
 }
+
+}  // namespace internal
 
 View View::animationErased(std::optional<Animation> a, ErasedValue v) const {
   return hooked(*this, "animation", [a, v = std::move(v)](const BuildScope& s, Graph::Slot& slot) {

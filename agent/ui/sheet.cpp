@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/keyboard.hpp"
 
 namespace ui {
 
@@ -74,36 +75,42 @@ class ExitCommandNode final : public ModifierNode {
 
 }  // namespace
 
-View View::sheetErased(std::function<std::optional<std::size_t>()> key, std::function<void()> close,
-                       std::function<void()> onDismiss, std::function<View()> content) const {
-  return internal::wrap(
-      *this,
-      [key = std::move(key), close = std::move(close), onDismiss = std::move(onDismiss),
-       content = std::move(content)](const internal::BuildScope& s,
-                                     std::unique_ptr<Node> child) -> std::unique_ptr<Node> {
-        internal::Graph::Slot& slot = s.graph().touch(s.id());
-        auto& box = slot.values["sheet"];
-        if (!box) box = std::make_shared<SheetMemo>();
-        auto memo = std::static_pointer_cast<SheetMemo>(box);
-        memo->onDismiss = onDismiss;
-        const std::optional<std::size_t> now = key();
-        // The sheet shown before has gone (closed, or replaced by another item's).
-        if (memo->shown && memo->shown != now && onDismiss) s.graph().after(onDismiss);
-        memo->shown = now;
-        slot.onDisappear = [memo] {
-          if (memo->shown && memo->onDismiss) memo->onDismiss();
-        };
-        Binding<bool> isPresented([key] { return key().has_value(); },
-                                  [close](bool shown) {
-                                    if (!shown) close();
-                                  });
-        return std::make_unique<SheetNode>(s.id(), s.env(), std::move(child), now,
-                                           std::move(isPresented), content);
-      });
+namespace internal {
+
+ViewModifier sheetErased(std::function<std::optional<std::size_t>()> key,
+                         std::function<void()> close, std::function<void()> onDismiss,
+                         std::function<View()> content) {
+  internal::Wrap present = [key = std::move(key), close = std::move(close),
+                            onDismiss = std::move(onDismiss), content = std::move(content)](
+                               const internal::BuildScope& s,
+                               std::unique_ptr<Node> child) -> std::unique_ptr<Node> {
+    internal::Graph::Slot& slot = s.graph().touch(s.id());
+    auto& box = slot.values["sheet"];
+    if (!box) box = std::make_shared<SheetMemo>();
+    auto memo = std::static_pointer_cast<SheetMemo>(box);
+    memo->onDismiss = onDismiss;
+    const std::optional<std::size_t> now = key();
+    // The sheet shown before has gone (closed, or replaced by another item's).
+    if (memo->shown && memo->shown != now && onDismiss) s.graph().after(onDismiss);
+    memo->shown = now;
+    slot.onDisappear = [memo] {
+      if (memo->shown && memo->onDismiss) memo->onDismiss();
+    };
+    Binding<bool> isPresented([key] { return key().has_value(); },
+                              [close](bool shown) {
+                                if (!shown) close();
+                              });
+    return std::make_unique<SheetNode>(s.id(), s.env(), std::move(child), now,
+                                       std::move(isPresented), content);
+  };
+  return ViewModifier(
+      [present = std::move(present)](const View& v) { return internal::wrap(v, present); });
 }
 
-View View::sheet(Binding<bool> isPresented, std::function<void()> onDismiss, View content) const {
-  return sheetErased(
+}  // namespace internal
+
+ViewModifier sheet(Binding<bool> isPresented, std::function<void()> onDismiss, View content) {
+  return internal::sheetErased(
       [isPresented]() -> std::optional<std::size_t> {
         return isPresented.get() ? std::optional<std::size_t>(0) : std::nullopt;
       },
@@ -111,15 +118,17 @@ View View::sheet(Binding<bool> isPresented, std::function<void()> onDismiss, Vie
       [content] { return content; });
 }
 
-View View::onExitCommand(std::function<void()> action) const {
-  return internal::wrapWith<ExitCommandNode>(*this, std::move(action));
+ViewModifier onExitCommand(std::function<void()> action) {
+  return internal::wrappingWith<ExitCommandNode>(std::move(action));
 }
 
-View View::presentationSizing(PresentationSizing sizing) const {
-  return layoutValue<SizingKey>(sizing);
+ViewModifier presentationSizing(PresentationSizing sizing) {
+  return ViewModifier([sizing](const View& v) { return v.layoutValue<SizingKey>(sizing); });
 }
 
-View View::presentationBackground(Color color) const { return layoutValue<BackgroundKey>(color); }
+ViewModifier presentationBackground(Color color) {
+  return ViewModifier([color](const View& v) { return v.layoutValue<BackgroundKey>(color); });
+}
 
 // The window a sheet's views see.
 class PresentedSheets::Sheet::Window final : public SheetWindow {

@@ -1,9 +1,9 @@
 #pragma once
 
-// Modal sheets. A view presents one with .sheet(isPresented, onDismiss, content); its
-// host reports it (ViewHost::presentations) and whoever shows the window keeps the
-// sheet's own views in PresentedSheets: the window host in a window of its own over the
-// presenter's, tests through the harness (agent/ui/testing).
+// Modal sheets. A view presents one with .modifier(ui::sheet(isPresented, onDismiss, content))
+// (presentation.hpp); its host reports it (ViewHost::presentations) and whoever shows the
+// window keeps the sheet's own views in PresentedSheets: the window host in a window of its
+// own over the presenter's, tests through the harness (agent/ui/testing).
 //
 //   ui::PresentedSheets sheets(options);
 //   sheets.sync(windowViews);                 // what the window's views present now

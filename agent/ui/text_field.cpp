@@ -258,17 +258,17 @@ View TextField(std::string placeholder, Binding<std::string> text) {
   return View(std::make_shared<TextFieldImpl>(std::move(placeholder), std::move(text)));
 }
 
-View textFieldStyle(View view, TextFieldStyle style) {
-  return view.environment<TextFieldStyleKey>(style);
+ViewModifier textFieldStyle(TextFieldStyle style) {
+  return ViewModifier([style](const View& v) { return v.environment<TextFieldStyleKey>(style); });
 }
 
-View textContentType(View view, std::optional<TextContentType> type) {
-  return view.environment<TextContentTypeKey>(type);
+ViewModifier textContentType(std::optional<TextContentType> type) {
+  return ViewModifier([type](const View& v) { return v.environment<TextContentTypeKey>(type); });
 }
 
-View onSubmit(View view, std::function<void()> action) {
-  return view.environment<SubmitKey>(
-      action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr);
+ViewModifier onSubmit(std::function<void()> action) {
+  auto shared = action ? std::make_shared<const std::function<void()>>(std::move(action)) : nullptr;
+  return ViewModifier([shared](const View& v) { return v.environment<SubmitKey>(shared); });
 }
 
 }  // namespace ui

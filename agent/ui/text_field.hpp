@@ -4,10 +4,10 @@
 //
 //   auto name = ctx.state<std::string>("name", "");
 //   auto editing = ctx.state<bool>("editing", false);
-//   ui::View field = ui::onSubmit(ui::textFieldStyle(ui::TextField("Name", name.binding()),
-//                                                    ui::TextFieldStyle::plain),
-//                                 [] { save(); })
-//                        .focused(editing.binding());
+//   ui::View field = ui::TextField("Name", name.binding())
+//                        .modifier(ui::textFieldStyle(ui::TextFieldStyle::plain))
+//                        .modifier(ui::onSubmit([] { save(); }))
+//                        .modifier(ui::focused(editing.binding()));
 //
 // While it has focus it takes the keys that type text at its caret; Backspace and
 // Delete remove the character before and after it; the left and right arrows move it by
@@ -33,11 +33,11 @@ enum class TextFieldStyle { automatic, plain };
 
 View TextField(std::string placeholder, Binding<std::string> text);
 
-// Modifiers for the text fields inside `view`.
-View textFieldStyle(View view, TextFieldStyle style);
+// Modifiers for the text fields inside the view they modify.
+ViewModifier textFieldStyle(TextFieldStyle style);
 // What the fields hold, for the desktop's autofill; none says nothing.
-View textContentType(View view, std::optional<TextContentType> type);
+ViewModifier textContentType(std::optional<TextContentType> type);
 // Runs `action` when Return is pressed in a field.
-View onSubmit(View view, std::function<void()> action);
+ViewModifier onSubmit(std::function<void()> action);
 
 }  // namespace ui

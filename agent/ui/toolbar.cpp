@@ -59,14 +59,16 @@ void walk(const Node& n, const std::function<void(const Node&)>& f) {
 
 }  // namespace
 
-View View::toolbar(std::vector<ToolbarItem> items) const {
-  View laidOut =
-      VStack({.spacing = 0}, {row(items), frame({.maxWidth = infinity, .maxHeight = infinity})});
-  return internal::wrapWith<ToolbarNode>(laidOut, std::move(items));
+ViewModifier toolbar(std::vector<ToolbarItem> items) {
+  return ViewModifier([items = std::move(items)](const View& content) {
+    View laidOut = VStack(
+        {.spacing = 0}, {row(items), content.frame({.maxWidth = infinity, .maxHeight = infinity})});
+    return internal::wrapWith<ToolbarNode>(laidOut, items);
+  });
 }
 
-View View::navigationSubtitle(std::string subtitle) const {
-  return internal::wrapWith<SubtitleNode>(*this, std::move(subtitle));
+ViewModifier navigationSubtitle(std::string subtitle) {
+  return internal::wrappingWith<SubtitleNode>(std::move(subtitle));
 }
 
 namespace internal {

@@ -3,11 +3,13 @@
 // A window's toolbar: items a view places in a row above itself, and the subtitle under
 // the window's title.
 //
-//   content.toolbar({
-//       {.placement = ui::ToolbarItemPlacement::navigation, .content = backButton},
-//       ui::ToolbarItem::flexibleSpacer(),
-//       {.placement = ui::ToolbarItemPlacement::primaryAction, .content = addButton},
-//   }).navigationSubtitle("3 rules")
+//   content
+//       .modifier(ui::toolbar({
+//           {.placement = ui::ToolbarItemPlacement::navigation, .content = backButton},
+//           ui::ToolbarItem::flexibleSpacer(),
+//           {.placement = ui::ToolbarItemPlacement::primaryAction, .content = addButton},
+//       }))
+//       .modifier(ui::navigationSubtitle("3 rules"))
 //
 // The row lays navigation items out at the leading edge and primary actions and automatic
 // items at the trailing edge, each side in the order given; a flexible spacer takes the
@@ -39,6 +41,11 @@ struct ToolbarItem {
     return {.placement = placement, .isFlexibleSpacer = true};
   }
 };
+
+// Items for the toolbar row at the top of the view.
+ViewModifier toolbar(std::vector<ToolbarItem> items);
+// The subtitle under the window's title.
+ViewModifier navigationSubtitle(std::string subtitle);
 
 // The height of the toolbar row.
 inline constexpr double kToolbarHeight = 38;

@@ -43,6 +43,7 @@
 namespace ui {
 
 class View;
+class ViewModifier;
 class Context;
 class Transactions;
 namespace internal {
@@ -114,20 +115,6 @@ struct Transition {
   static Transition move(Edge edge) { return {Kind::move, 0, UnitPoint::center(), edge}; }
 };
 
-// Handed to a task: tells it when its view has gone (or its id changed).
-class TaskToken {
- public:
-  TaskToken();
-  bool isCancelled() const;
-  // Runs `f` on cancellation (at once if already cancelled).
-  void onCancel(std::function<void()> f) const;
-  void cancel() const;
-
- private:
-  struct Shared;
-  std::shared_ptr<Shared> shared_;
-};
-
 // A value compared across rebuilds by onChange, sensoryFeedback and animation.
 struct ErasedValue {
   std::shared_ptr<const void> value;
@@ -153,19 +140,7 @@ struct FlexFrame {
   Alignment alignment = Alignment::center();
 };
 
-// Input that views ask for (input.hpp routes it).
-enum class PointerButton { primary, secondary };
-struct KeyPress {
-  std::string key;  // "a", "Return", "Escape", "Tab", "ArrowLeft"…
-  bool shift = false;
-  bool command = false;  // the platform's command key (Ctrl on this desktop)
-  bool option = false;   // Alt
-  std::string text{};    // what the key types ("A" with shift), empty when it types nothing
-  // The same keys, whatever they type: shortcuts name keys, not text.
-  friend bool operator==(const KeyPress& a, const KeyPress& b) {
-    return a.key == b.key && a.shift == b.shift && a.command == b.command && a.option == b.option;
-  }
-};
+// Gestures that views ask for (input.hpp routes them).
 struct DragValue {
   Point startLocation;
   Point location;
@@ -181,16 +156,6 @@ struct LongPressGesture {
   double maximumDistance = 10;
   std::function<void()> perform;
 };
-// How a sheet sizes itself: the platform's default, or to its content's ideal size.
-enum class PresentationSizing { automatic, fitted };
-struct ToolbarItem;  // toolbar.hpp
-
-struct MenuItem {
-  std::string title;
-  std::function<void()> action;
-  bool destructive = false;
-};
-
 struct ButtonConfiguration {
   const View& label;
   bool isPressed = false;
@@ -271,35 +236,6 @@ class View {
   View onTapGesture(std::function<void()> f) const;
   View gesture(DragGesture drag) const;
   View onLongPressGesture(LongPressGesture press) const;
-  View focusable(bool focusable = true) const;
-  // Two-way: true while focus is on this view or inside it; setting it true moves focus
-  // to the first focusable view inside (the stand-in for a focus state), false ends it.
-  View focused(Binding<bool> isFocused) const;
-  // Keys reaching this view while it or a view inside it has focus; returns whether it
-  // handled the key.
-  View onKeyPress(std::function<bool(const KeyPress&)> f) const;
-  // A key that presses this control wherever focus is.
-  View keyboardShortcut(KeyPress shortcut) const;
-  View help(std::string tooltip) const;
-  View contextMenu(std::vector<MenuItem> items) const;
-  // Shows `content` beside this view while isPresented holds; the window host draws it.
-  View popover(Binding<bool> isPresented, View content) const;
-  // Presents `content` modally in a sheet of its own while isPresented holds (sheet.hpp).
-  // However it closes (the flag, the exit command, the host), onDismiss runs once after.
-  View sheet(Binding<bool> isPresented, std::function<void()> onDismiss, View content) const;
-  // A sheet for an item (a value with an `id`), shown while the item is there and made
-  // from it; another id dismisses the sheet and presents a new one.
-  template <class Item>
-  View sheet(Binding<std::optional<Item>> item, std::function<void()> onDismiss,
-             std::function<View(const Item&)> content) const;
-  // Runs `action` on the exit command (the Escape key) reaching this view.
-  View onExitCommand(std::function<void()> action) const;
-  // Hints for the sheet that shows this view (its content's outermost modifiers).
-  View presentationSizing(PresentationSizing sizing) const;
-  View presentationBackground(Color color) const;
-  // Items for the toolbar row at the top of this view (toolbar.hpp).
-  View toolbar(std::vector<ToolbarItem> items) const;
-  View navigationSubtitle(std::string subtitle) const;
   View buttonStyle(ButtonStyle style) const;
   View toggleStyle(ToggleStyle style) const;
 
@@ -314,39 +250,10 @@ class View {
   }
   View transformEnvironment(std::function<void(EnvironmentValues&)> f) const;
 
-  // Identity and lifecycle. Callbacks run after the tree is built, in tree order.
+  // Identity.
   template <class Id>
   View id(const Id& value) const {
     return idErased(std::hash<Id>{}(value));
-  }
-  View onAppear(std::function<void()> f) const;
-  View onDisappear(std::function<void()> f) const;
-  // Runs f(old, now) after a rebuild in which `value` differs from the last build's.
-  template <class V, class F>
-  View onChange(const V& value, F f) const {
-    std::function<void(const V&, const V&)> fn(std::move(f));
-    return onChangeErased(ErasedValue::of(value), [fn](const void* o, const void* n) {
-      fn(*static_cast<const V*>(o), *static_cast<const V*>(n));
-    });
-  }
-  // Runs `work` when the view appears; the token is cancelled when it disappears.
-  View task(std::function<void(TaskToken)> work) const;
-  // The same, restarted (the old one cancelled) whenever `id` changes.
-  template <class Id>
-  View task(const Id& id, std::function<void(TaskToken)> work) const {
-    return taskErased(ErasedValue::of(id), std::move(work));
-  }
-  // Plays `feedback` when `trigger` changes and, when given, condition(old, now) holds.
-  template <class V>
-  View sensoryFeedback(HapticFeedback feedback, const V& trigger) const {
-    return feedbackErased(feedback, ErasedValue::of(trigger), {});
-  }
-  template <class V, class C>
-  View sensoryFeedback(HapticFeedback feedback, const V& trigger, C condition) const {
-    std::function<bool(const V&, const V&)> cond(std::move(condition));
-    return feedbackErased(feedback, ErasedValue::of(trigger), [cond](const void* o, const void* n) {
-      return cond(*static_cast<const V*>(o), *static_cast<const V*>(n));
-    });
   }
   // Changes of `value` animate with `animation` (recorded for the motion back end).
   template <class V>
@@ -367,16 +274,13 @@ class View {
   View accessibilityRepresentation(View representation) const;
   View accessibilityAction(std::string name, std::function<void()> action) const;
 
+  // A modifier declared outside this header (ViewModifier, below).
+  View modifier(const ViewModifier& m) const;
+
  private:
   View layoutValueErased(const void* key, std::shared_ptr<const void> value) const;
   View idErased(std::size_t hash) const;
-  View onChangeErased(ErasedValue v, std::function<void(const void*, const void*)> f) const;
-  View taskErased(ErasedValue id, std::function<void(TaskToken)> work) const;
-  View feedbackErased(HapticFeedback f, ErasedValue trigger,
-                      std::function<bool(const void*, const void*)> c) const;
   View animationErased(std::optional<Animation> a, ErasedValue v) const;
-  View sheetErased(std::function<std::optional<std::size_t>()> key, std::function<void()> close,
-                   std::function<void()> onDismiss, std::function<View()> content) const;
 
   std::shared_ptr<const internal::ViewImpl> impl_;
 };
@@ -526,26 +430,24 @@ View Button(std::string title, std::function<void()> action);
 View Toggle(View label, Binding<bool> isOn);
 View Toggle(std::string title, Binding<bool> isOn);
 
-// g++ 12 loses track of the engaged flag when an empty optional is moved through the
-// binding and warns of the item's fields; nothing reads them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-template <class Item>
-View View::sheet(Binding<std::optional<Item>> item, std::function<void()> onDismiss,
-                 std::function<View(const Item&)> content) const {
-  return sheetErased(
-      [item]() -> std::optional<std::size_t> {
-        const std::optional<Item> now = item.get();
-        if (!now) return std::nullopt;
-        return std::hash<std::decay_t<decltype(now->id)>>{}(now->id);
-      },
-      [item] { item.set(std::nullopt); }, std::move(onDismiss),
-      [item, content] {
-        const std::optional<Item> now = item.get();
-        return now ? content(*now) : View();
-      });
-}
-#pragma GCC diagnostic pop
+// A modifier declared in a header of its own rather than as a member of View: those of the
+// window and of presentation (toolbar.hpp, presentation.hpp, keyboard.hpp, lifecycle.hpp)
+// are functions returning one, so that adding such a modifier rebuilds only the files that
+// use it. It is applied in a chain like any other:
+//
+//   content.padding(16)
+//       .modifier(ui::navigationSubtitle("3 rules"))
+//       .modifier(ui::onAppear([model] { model->load(); }))
+class ViewModifier {
+ public:
+  explicit ViewModifier(std::function<View(const View&)> apply) : apply_(std::move(apply)) {}
+  View operator()(const View& content) const { return apply_(content); }
+
+ private:
+  std::function<View(const View&)> apply_;
+};
+
+inline View View::modifier(const ViewModifier& m) const { return m(*this); }
 
 // Implementation of the template constructor.
 namespace internal {

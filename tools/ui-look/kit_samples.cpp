@@ -31,8 +31,8 @@ ui::View codeField(std::string code, bool focused, bool failed) {
 // bordered with text, and plain.
 ui::View textFields() {
   auto field = [](std::string text, ui::TextFieldStyle style) {
-    return ui::textFieldStyle(
-        ui::TextField("Email address", ui::Binding<std::string>::constant(std::move(text))), style);
+    return ui::TextField("Email address", ui::Binding<std::string>::constant(std::move(text)))
+        .modifier(ui::textFieldStyle(style));
   };
   return ui::VStack({.spacing = 12}, {field("", ui::TextFieldStyle::automatic),
                                       field("someone@example.com", ui::TextFieldStyle::automatic),

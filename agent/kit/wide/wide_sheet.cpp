@@ -3,6 +3,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/wide/wide_sheet_fit.hpp"
 #include "agent/kit/wide/wide_sheet_scroll.hpp"
+#include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign {
 
@@ -25,8 +26,8 @@ struct WideSheetBody {
     v = v.background(
         ui::View(MVWideSheetWindow{fitter, sheet.width, sheet.minHeight, sheet.minWidth}),
         ui::Alignment::topLeading());
-    return v.presentationSizing(ui::PresentationSizing::fitted)
-        .presentationBackground(sheet.background)
+    return v.modifier(ui::presentationSizing(ui::PresentationSizing::fitted))
+        .modifier(ui::presentationBackground(sheet.background))
         .environment<MVInWideSheetKey>(true);
   }
 };

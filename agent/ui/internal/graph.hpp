@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "agent/ui/lifecycle.hpp"
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/state.hpp"
 #include "agent/ui/text_measurer.hpp"

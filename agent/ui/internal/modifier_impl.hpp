@@ -53,6 +53,12 @@ View wrapWith(const View& content, Args... args) {
               });
 }
 
+// A modifier that wraps its content in a node N made with `args`.
+template <class N, class... Args>
+ViewModifier wrappingWith(Args... args) {
+  return ViewModifier([=](const View& content) { return wrapWith<N>(content, args...); });
+}
+
 // Where `child` of size `cs` goes inside a box of size `outer` for an alignment.
 inline Point alignedOrigin(const ViewDimensions& outer, Node& child, Size cs, Alignment a) {
   ViewDimensions cd = child.dimensions(cs);

@@ -14,6 +14,7 @@
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/environment.hpp"
 #include "agent/ui/internal/graph.hpp"
+#include "agent/ui/keyboard.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
 

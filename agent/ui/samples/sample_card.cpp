@@ -1,5 +1,7 @@
 #include "agent/ui/samples/sample_card.hpp"
 
+#include "agent/ui/lifecycle.hpp"
+
 namespace ui::samples {
 
 namespace {
@@ -37,8 +39,8 @@ struct LipButtonBody {
           fill(RoundedRectangle(16), *lip).accessibilityIdentifier("lip").offset(0, depth),
           Alignment::top());
     return v.padding(Edges::only(Edge::bottom), depth)
-        .sensoryFeedback(HapticFeedback::selection, down,
-                         [](const bool&, const bool& now) { return now; })
+        .modifier(ui::sensoryFeedback(HapticFeedback::selection, down,
+                                      [](const bool&, const bool& now) { return now; }))
         .animation(down ? kPressDown : kPressUp, down);
   }
 };
@@ -62,7 +64,7 @@ View switchRowStyle(const ToggleConfiguration& c) {
   Binding<bool> isOn = c.isOn;
   return Button(HStack({c.label, Spacer(12), switchDrawing(on)}), [isOn] { isOn.set(!isOn.get()); })
       .animation(kSnappy, on)
-      .sensoryFeedback(HapticFeedback::selection, on)
+      .modifier(ui::sensoryFeedback(HapticFeedback::selection, on))
       .accessibilityRepresentation(Toggle(c.label, isOn));
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/lifecycle.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -25,7 +28,7 @@ struct TapCounter {
                        .buttonStyle([](const ButtonConfiguration& c) {
                          return c.label.frame(100, 40).background(c.isPressed ? kPressed : kIdle);
                        })
-                       .sensoryFeedback(HapticFeedback::impactLight, count.get()),
+                       .modifier(sensoryFeedback(HapticFeedback::impactLight, count.get())),
                    Text("count " + std::to_string(count.get())), Spacer()})
         .frame(300, 300, Alignment::topLeading());
   }
@@ -156,12 +159,13 @@ TEST(Input, LongPressesFireOnTimeAndSwallowTheTap) {
 TEST(Input, HoverReportsEnterAndExitAndTooltipsWaitForRest) {
   testkit::Fixture f;
   std::vector<bool> hovers;
-  Harness h(VStack({Text("tip").frame(100, 50).help("More about it").onHover([&](bool in) {
-                      hovers.push_back(in);
-                    }),
-                    Spacer()})
-                .frame(100, 200, Alignment::top()),
-            f.options({100, 200}));
+  Harness h(
+      VStack({Text("tip").frame(100, 50).modifier(help("More about it")).onHover([&](bool in) {
+                hovers.push_back(in);
+              }),
+              Spacer()})
+          .frame(100, 200, Alignment::top()),
+      f.options({100, 200}));
   h.update();
   InputRouter input(h.host());
   input.pointerMove({50, 20}, 0);
@@ -180,16 +184,19 @@ TEST(Input, TabMovesFocusAndKeysReachTheFocusedViewThenShortcuts) {
   std::vector<std::string> seen;
   int saves = 0;
   auto field = [&](std::string name) {
-    return Text(name).frame(100, 30).focusable().onKeyPress([&seen, name](const KeyPress& k) {
-      if (k.key == "Escape" || k.command) return false;
-      seen.push_back(name + ":" + k.key);
-      return true;
-    });
+    return Text(name)
+        .frame(100, 30)
+        .modifier(focusable())
+        .modifier(onKeyPress([&seen, name](const KeyPress& k) {
+          if (k.key == "Escape" || k.command) return false;
+          seen.push_back(name + ":" + k.key);
+          return true;
+        }));
   };
-  Harness h(
-      VStack({field("a"), field("b"),
-              Button("Save", [&] { ++saves; }).keyboardShortcut({.key = "s", .command = true})}),
-      f.options({200, 200}));
+  Harness h(VStack({field("a"), field("b"),
+                    Button("Save", [&] { ++saves; })
+                        .modifier(keyboardShortcut({.key = "s", .command = true}))}),
+            f.options({200, 200}));
   h.update();
   InputRouter input(h.host());
   EXPECT_TRUE(input.key({.key = "Tab"}));
@@ -208,13 +215,13 @@ TEST(Input, SecondaryClicksOpenContextMenusAndPopoversAreListed) {
   testkit::Fixture f;
   int deleted = 0;
   bool shown = true;
-  Harness h(
-      Text("row")
-          .frame(100, 40)
-          .contextMenu({{.title = "Delete", .action = [&] { ++deleted; }, .destructive = true}})
-          .popover(Binding<bool>([&] { return shown; }, [&](bool v) { shown = v; }),
-                   Text("details")),
-      f.options({100, 40}));
+  Harness h(Text("row")
+                .frame(100, 40)
+                .modifier(contextMenu(
+                    {{.title = "Delete", .action = [&] { ++deleted; }, .destructive = true}}))
+                .modifier(popover(Binding<bool>([&] { return shown; }, [&](bool v) { shown = v; }),
+                                  Text("details"))),
+            f.options({100, 40}));
   h.update();
   InputRouter input(h.host());
   input.pointerDown({50, 20}, 0, PointerButton::secondary);

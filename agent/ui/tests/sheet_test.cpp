@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/lifecycle.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -31,10 +34,10 @@ struct Presenter {
     *flag = shown;
     View content =
         VStack({Text("Sort by"), Button("Newest", [] {})}).font(Font::system(16)).padding(10);
-    if (closesOnEscape) content = content.onExitCommand([shown] { shown.set(false); });
+    if (closesOnEscape) content = content.modifier(onExitCommand([shown] { shown.set(false); }));
     return Button("Sort", [shown] { shown.set(true); })
-        .sheet(
-            shown.binding(), [d = dismissed] { ++*d; }, content);
+        .modifier(sheet(
+            shown.binding(), [d = dismissed] { ++*d; }, content));
   }
 };
 
@@ -126,9 +129,9 @@ TEST_F(SheetTest, AnItemSheetIsMadeFromItsItemAndAnotherIdIsAnotherSheet) {
     View body(Context& ctx) const {
       auto editing = ctx.state<std::optional<Rule>>("editing", std::nullopt);
       *out = editing;
-      return Text("rules").sheet<Rule>(
+      return Text("rules").modifier(sheet<Rule>(
           editing.binding(), [d = dismissed] { ++*d; },
-          [](const Rule& r) { return Text("Editing " + r.name).onExitCommand([] {}); });
+          [](const Rule& r) { return Text("Editing " + r.name).modifier(onExitCommand([] {})); }));
     }
   };
   auto editing = std::make_shared<std::optional<State<std::optional<Rule>>>>();
@@ -153,9 +156,10 @@ TEST_F(SheetTest, AnItemSheetIsMadeFromItsItemAndAnotherIdIsAnotherSheet) {
 
 TEST_F(SheetTest, TheContentsHintsReachTheSheet) {
   View content = Text("hi")
-                     .presentationSizing(PresentationSizing::fitted)
-                     .presentationBackground(Color::hex(0x112233));
-  Harness h(Text("x").sheet(Binding<bool>::constant(true), {}, content), f.options({300, 300}));
+                     .modifier(presentationSizing(PresentationSizing::fitted))
+                     .modifier(presentationBackground(Color::hex(0x112233)));
+  Harness h(Text("x").modifier(sheet(Binding<bool>::constant(true), {}, content)),
+            f.options({300, 300}));
   ASSERT_EQ(h.sheets().count(), 1u);
   EXPECT_EQ(h.sheets().at(0).sizing(), PresentationSizing::fitted);
   EXPECT_EQ(h.sheets().at(0).background()->resolve(ColorScheme::light).hex(), "#112233");
@@ -166,15 +170,16 @@ TEST_F(SheetTest, ContentThatSizesItsWindowKeepsTheSizeItSet) {
   struct Sizer {
     View body(Context& ctx) const {
       auto window = ctx.environment().get<SheetWindowKey>();
-      return Text("sized").onAppear([window] {
+      return Text("sized").modifier(onAppear([window] {
         ASSERT_TRUE(window);
         ASSERT_TRUE(window->parent());
         EXPECT_EQ(window->parent()->contentLayoutRect, (Rect{0, 0, 640, 480}));
         window->setContentSize({400, 222});
-      });
+      }));
     }
   };
-  Harness h(Text("x").sheet(Binding<bool>::constant(true), {}, Sizer{}), f.options({640, 480}));
+  Harness h(Text("x").modifier(sheet(Binding<bool>::constant(true), {}, Sizer{})),
+            f.options({640, 480}));
   ASSERT_EQ(h.sheets().count(), 1u);
   EXPECT_EQ(h.sheets().at(0).size(), (Size{400, 222}));
   EXPECT_EQ(h.sheets().at(0).views().host().size(), (Size{400, 222}));
@@ -190,7 +195,7 @@ TEST_F(SheetTest, ASheetFollowsItsContentsIdealSize) {
     }
   };
   auto height = std::make_shared<std::optional<State<double>>>();
-  Harness h(Text("x").sheet(Binding<bool>::constant(true), {}, Growing{height}),
+  Harness h(Text("x").modifier(sheet(Binding<bool>::constant(true), {}, Growing{height})),
             f.options({640, 480}));
   EXPECT_EQ(h.sheets().at(0).size(), (Size{120, 40}));
   (*height)->set(90.4);
@@ -201,7 +206,7 @@ TEST_F(SheetTest, ASheetFollowsItsContentsIdealSize) {
 // drawing moved to its place across the window's top.
 TEST_F(SheetTest, ComposedPicturesDimTheWindowUnderItsSheet) {
   View content = View(Color::hex(0x00FF00)).frame(100, 50);
-  Harness h(View(Color::hex(0xFF0000)).sheet(Binding<bool>::constant(true), {}, content),
+  Harness h(View(Color::hex(0xFF0000)).modifier(sheet(Binding<bool>::constant(true), {}, content)),
             f.options({300, 200}));
   const DisplayList window = h.displayList();
   const DisplayList composed =

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/ui/lifecycle.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -154,16 +155,16 @@ struct Lifecycle {
     auto n = ctx.state<int>("n", 0);
     auto* l = log;
     return Button(Text("n" + std::to_string(n.get())), [n] { n.set(n.get() + 1); })
-        .onAppear([l] { l->push_back("appear"); })
-        .onDisappear([l] { l->push_back("disappear"); })
-        .onChange(n.get(),
-                  [l](const int& o, const int& v) {
-                    l->push_back(std::to_string(o) + "->" + std::to_string(v));
-                  })
-        .task([l](TaskToken t) {
+        .modifier(onAppear([l] { l->push_back("appear"); }))
+        .modifier(onDisappear([l] { l->push_back("disappear"); }))
+        .modifier(onChange(n.get(),
+                           [l](const int& o, const int& v) {
+                             l->push_back(std::to_string(o) + "->" + std::to_string(v));
+                           }))
+        .modifier(task([l](TaskToken t) {
           l->push_back("task");
           t.onCancel([l] { l->push_back("cancelled"); });
-        });
+        }));
   }
 };
 
@@ -190,10 +191,10 @@ TEST(Lifecycle, ATaskWithAnIdRestartsWhenTheIdChanges) {
   std::vector<std::string> log;
   int id = 1;
   auto make = [&] {
-    return Text("t").task(id, [&log, i = id](TaskToken t) {
+    return Text("t").modifier(task(id, [&log, i = id](TaskToken t) {
       log.push_back("start " + std::to_string(i));
       t.onCancel([&log, i] { log.push_back("stop " + std::to_string(i)); });
-    });
+    }));
   };
   Harness h(make(), f.options({100, 100}));
   h.host().setRoot(make());
@@ -209,8 +210,8 @@ TEST(Feedback, HapticsAndAnimationsFollowTheirTrigger) {
   bool on = false;
   auto make = [&] {
     return Text("x")
-        .sensoryFeedback(HapticFeedback::selection, on,
-                         [](const bool&, const bool& now) { return now; })
+        .modifier(sensoryFeedback(HapticFeedback::selection, on,
+                                  [](const bool&, const bool& now) { return now; }))
         .animation(Animation::spring(0.15, 0.85), on);
   };
   Harness h(make(), f.options({100, 100}));

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/lifecycle.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -36,22 +38,24 @@ struct Form {
     auto text = ctx.state<std::string>("text", "");
     auto editing = ctx.state<bool>("editing", false);
     auto s = seen;
-    View field = textContentType(
-        textFieldStyle(onSubmit(TextField("Name", text.binding()), [s] { ++s->submits; }), style),
-        content);
-    return VStack(
-               {.alignment = HorizontalAlignment::leading(), .spacing = 0},
-               {field.font(Font::system(20))
-                    .foregroundStyle(kInk)
-                    .tint(kTint)
-                    .focused(editing.binding())
-                    .frame(200, std::nullopt)
-                    .onChange(text.get(), [s](const std::string&,
-                                              const std::string& now) { s->edits.push_back(now); }),
-                Text(editing.get() ? "editing" : "idle"),
-                Button("Edit", [editing] { editing.set(true); }),
-                Button("Stop", [editing] { editing.set(false); }),
-                Button("Replace", [text] { text.set("replaced"); }), Spacer()})
+    View field = TextField("Name", text.binding())
+                     .modifier(onSubmit([s] { ++s->submits; }))
+                     .modifier(textFieldStyle(style))
+                     .modifier(textContentType(content));
+    return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 0},
+                  {field.font(Font::system(20))
+                       .foregroundStyle(kInk)
+                       .tint(kTint)
+                       .modifier(focused(editing.binding()))
+                       .frame(200, std::nullopt)
+                       .modifier(onChange(text.get(),
+                                          [s](const std::string&, const std::string& now) {
+                                            s->edits.push_back(now);
+                                          })),
+                   Text(editing.get() ? "editing" : "idle"),
+                   Button("Edit", [editing] { editing.set(true); }),
+                   Button("Stop", [editing] { editing.set(false); }),
+                   Button("Replace", [text] { text.set("replaced"); }), Spacer()})
         .frame(300, 300, Alignment::topLeading());
   }
 };

@@ -22,14 +22,14 @@ TEST(Toolbar, ItemsArePlacedByTheirPlacement) {
   testkit::Fixture f;
   View page = Text("body")
                   .font(Font::system(16))
-                  .toolbar({
+                  .modifier(toolbar({
                       {.placement = ToolbarItemPlacement::automatic, .content = item("far")},
                       {.placement = ToolbarItemPlacement::navigation, .content = item("back")},
                       {.placement = ToolbarItemPlacement::primaryAction,
                        .content = item("add"),
                        .sharedBackgroundHidden = true},
-                  })
-                  .navigationSubtitle("3 rules");
+                  }))
+                  .modifier(navigationSubtitle("3 rules"));
   Harness h(page, f.options({400, 300}));
   // A row of 38 across the top, inset 12; "back" leads, "far" then "add" trail.
   EXPECT_EQ(h.get(Query::testId("toolbar")).frame(), (Rect{0, 0, 400, kToolbarHeight}));
@@ -48,11 +48,11 @@ TEST(Toolbar, ItemsArePlacedByTheirPlacement) {
 
 TEST(Toolbar, AFlexibleSpacerTakesTheRoomWhereItStands) {
   testkit::Fixture f;
-  View page = Text("body").toolbar({
+  View page = Text("body").modifier(toolbar({
       {.placement = ToolbarItemPlacement::navigation, .content = item("a")},
       ToolbarItem::flexibleSpacer(ToolbarItemPlacement::navigation),
       {.placement = ToolbarItemPlacement::navigation, .content = item("b")},
-  });
+  }));
   Harness h(page, f.options({400, 300}));
   EXPECT_EQ(h.get(Query::testId("a")).frame().x, 12);
   // The spacer and the row's own trailing space share what is left.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/ui/keyboard.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -91,11 +92,11 @@ TEST(WindowHost, ShortcutsRunWhenNoViewTakesTheKey) {
     windows.close(id);
   });
   windows.addShortcut({.key = "x"}, [&] { ran.push_back("host x"); });
-  id = windows.open(Text("field").focusable().onKeyPress([&](const KeyPress& k) {
+  id = windows.open(Text("field").modifier(focusable()).modifier(onKeyPress([&](const KeyPress& k) {
     if (k.key != "x") return false;
     ran.push_back("view x");
     return true;
-  }),
+  })),
                     {.size = {200, 100}});
   EXPECT_TRUE(windows.key({.key = "Tab"}));  // focus the field
   EXPECT_TRUE(windows.key({.key = "x"}));

@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/ui/path.hpp"
+#include "agent/ui/toolbar.hpp"
 
 namespace MarvaneDesign {
 
@@ -86,7 +87,7 @@ std::vector<ui::ToolbarItem> mvToolbarItems(bool leadingSpacer, std::vector<ui::
 
 ui::View mvToolbar(ui::View view, bool leadingSpacer, std::vector<ui::ToolbarItem> items,
                    MVSystemVersion system) {
-  return view.toolbar(mvToolbarItems(leadingSpacer, std::move(items), system));
+  return view.modifier(ui::toolbar(mvToolbarItems(leadingSpacer, std::move(items), system)));
 }
 
 ui::View mvDrawOnTransition(ui::View view, MVSystemVersion system) {

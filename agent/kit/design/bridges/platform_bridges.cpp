@@ -1,5 +1,8 @@
 #include "agent/kit/design/bridges/platform_bridges.hpp"
 
+#include "agent/ui/presentation.hpp"
+#include "agent/ui/toolbar.hpp"
+
 namespace MarvaneDesign {
 
 bool MVSystemPages::open(ui::Workspace& workspace, const std::string& address) {
@@ -26,12 +29,12 @@ void MVShareSheet::present(ui::WindowHost& windows, ui::SharePicker& picker,
 }
 
 ui::View mvNavigationSubtitle(ui::View view, std::optional<std::string> subtitle) {
-  return view.navigationSubtitle(subtitle.value_or(""));
+  return view.modifier(ui::navigationSubtitle(subtitle.value_or("")));
 }
 
 ui::View mvFullScreenCover(ui::View view, ui::Binding<bool> isPresented,
                            std::function<void()> onDismiss, ui::View content) {
-  return view.sheet(std::move(isPresented), std::move(onDismiss), std::move(content));
+  return view.modifier(ui::sheet(std::move(isPresented), std::move(onDismiss), std::move(content)));
 }
 
 }  // namespace MarvaneDesign

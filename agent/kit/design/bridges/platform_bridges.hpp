@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "agent/kit/design/bridges/platform_pages.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/toolbar.hpp"
 #include "agent/ui/view.hpp"
 #include "agent/ui/window_host.hpp"
@@ -56,7 +57,7 @@ template <class Item>
 ui::View mvFullScreenCover(ui::View view, ui::Binding<std::optional<Item>> item,
                            std::function<void()> onDismiss,
                            std::function<ui::View(const Item&)> content) {
-  return view.sheet<Item>(std::move(item), std::move(onDismiss), std::move(content));
+  return view.modifier(ui::sheet<Item>(std::move(item), std::move(onDismiss), std::move(content)));
 }
 
 }  // namespace MarvaneDesign

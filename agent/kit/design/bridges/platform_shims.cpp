@@ -7,7 +7,7 @@ namespace MarvaneDesign {
 
 ui::View mvTextContent(ui::View view, MVTextContent content) {
   if (content == MVTextContent::oneTimeCode)
-    return ui::textContentType(std::move(view), ui::TextContentType::oneTimeCode);
+    return view.modifier(ui::textContentType(ui::TextContentType::oneTimeCode));
   return view;
 }
 

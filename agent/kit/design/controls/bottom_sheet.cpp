@@ -2,6 +2,8 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/wide/wide_sheet.hpp"
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign {
 
@@ -26,8 +28,8 @@ ui::View mvBottomSheet(ui::View view, ui::Binding<bool> isPresented,
   ui::View sheet =
       mvWideSheet(content.padding(ui::Edges::vertical(), 16).background(ui::View(background)),
                   kBottomSheetWidth, 0, true)
-          .onExitCommand([isPresented] { isPresented.set(false); });
-  return view.sheet(isPresented, std::move(onDismiss), sheet);
+          .modifier(ui::onExitCommand([isPresented] { isPresented.set(false); }));
+  return view.modifier(ui::sheet(isPresented, std::move(onDismiss), sheet));
 }
 
 }  // namespace MarvaneDesign

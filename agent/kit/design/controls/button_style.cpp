@@ -4,6 +4,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/measures.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -11,8 +12,8 @@ namespace {
 
 // A selection tick when the pressed state turns on; releasing gives none.
 ui::View tickOnPress(ui::View view, bool pressed) {
-  return view.sensoryFeedback(ui::HapticFeedback::selection, pressed,
-                              [](const bool&, const bool& now) { return now; });
+  return view.modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, pressed,
+                                           [](const bool&, const bool& now) { return now; }));
 }
 
 struct LipButton {

@@ -6,6 +6,8 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/lifecycle.hpp"
 #include "agent/ui/text_field.hpp"
 #include "platform/text/unicode.hpp"
 
@@ -88,9 +90,9 @@ namespace {
 // whole field nearly transparent, yet it keeps focus and assistive technologies find it.
 ui::View hiddenInput(const ui::Binding<std::string>& code, const ui::Binding<bool>& focused,
                      const std::string& label) {
-  ui::View field = ui::textFieldStyle(ui::TextField("", code), ui::TextFieldStyle::plain);
+  ui::View field = ui::TextField("", code).modifier(ui::textFieldStyle(ui::TextFieldStyle::plain));
   return mvTextContent(field, MVTextContent::oneTimeCode)
-      .focused(focused)
+      .modifier(ui::focused(focused))
       .foregroundStyle(ui::Color::clear())
       .tint(ui::Color::clear())
       .opacity(0.02)
@@ -112,18 +114,18 @@ ui::View MVCodeField::body(ui::Context& ctx) const {
       .frame(std::nullopt, 56)
       .contentShape(ui::Rectangle())
       .onTapGesture([focused] { focused.set(true); })
-      .onAppear([focused, takes = takesFocus] {
+      .modifier(ui::onAppear([focused, takes = takesFocus] {
         if (takes) focused.set(true);
-      })
-      .onChange(text, [code = code, length = length, characters = characters, done = onComplete](
-                          const std::string&, const std::string& now) {
+      }))
+      .modifier(ui::onChange(text, [code = code, length = length, characters = characters,
+                                    done = onComplete](const std::string&, const std::string& now) {
         const std::string c = clean(now, length, characters);
         if (c != now) {
           code.set(c);
         } else if (static_cast<int>(platform::text::characterCount(c)) == length && done) {
           done(c);
         }
-      });
+      }));
 }
 
 }  // namespace MarvaneDesign

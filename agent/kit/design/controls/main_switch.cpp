@@ -4,6 +4,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -130,7 +131,7 @@ ui::View MVMainSwitch::body(ui::Context& ctx) const {
       .background(ui::fill(ui::RoundedRectangle(14), MVColor::text.opacity(0.08))
                       .accessibilityIdentifier("main-switch-bar"))
       .animation(glide(), chosen)
-      .sensoryFeedback(ui::HapticFeedback::selection, taps.get())
+      .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, taps.get()))
       .accessibilityElement(ui::AccessibilityChildBehavior::contain)
       .accessibilityLabel(spokenName);
 }

@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -223,7 +224,7 @@ ui::View MVCalendar::body(ui::Context& ctx) const {
   ui::View grid = ui::VStack({.spacing = 2}, std::move(rowViews));
 
   return ui::VStack({.spacing = 6}, {title, weekdays, grid})
-      .sensoryFeedback(ui::HapticFeedback::selection, picks.get());
+      .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, picks.get()));
 }
 
 }  // namespace MarvaneDesign

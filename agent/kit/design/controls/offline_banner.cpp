@@ -4,6 +4,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -40,7 +41,7 @@ ui::View MVOfflineBanner::body(ui::Context& ctx) const {
       .scaleEffect(scale, scale)
       .opacity(shown.get() ? 1 : 0)
       .animation(entrance, shown.get())
-      .onAppear([shown] { shown.set(true); });
+      .modifier(ui::onAppear([shown] { shown.set(true); }));
 }
 
 }  // namespace MarvaneDesign

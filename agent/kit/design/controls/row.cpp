@@ -3,6 +3,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -18,8 +19,8 @@ struct RowButton {
   ui::View body(ui::Context& ctx) const {
     const double bleed = ctx.environment().get<mvRowBleed>();
     return label.contentShape(MVRowHitShape(bleed))
-        .sensoryFeedback(ui::HapticFeedback::selection, pressed && ticks,
-                         [](const bool&, const bool& now) { return now; });
+        .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, pressed && ticks,
+                                      [](const bool&, const bool& now) { return now; }));
   }
 };
 

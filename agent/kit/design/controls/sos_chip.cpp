@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -35,8 +36,8 @@ struct ChipFace {
         .offset(0, down ? 4 : 0)
         .contentShape(ui::Capsule())
         .animation(down ? MVMotion::press : MVMotion::release, down)
-        .sensoryFeedback(ui::HapticFeedback::selection, down,
-                         [](const bool&, const bool& now) { return now; });
+        .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, down,
+                                      [](const bool&, const bool& now) { return now; }));
   }
 };
 

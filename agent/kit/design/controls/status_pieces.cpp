@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -89,7 +90,7 @@ ui::View MVChoiceTile::body(ui::Context&) const {
                     if (run) run();
                   }).buttonStyle([](const ui::ButtonConfiguration& c) {
                       return c.label;
-                    }).sensoryFeedback(ui::HapticFeedback::selection, isSelected);
+                    }).modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, isSelected));
   // The same structure either way, so the tick sees the value change.
   return tile.accessibilityAddTraits(isSelected ? ui::AccessibilityTrait::selected
                                                 : ui::AccessibilityTrait::none);

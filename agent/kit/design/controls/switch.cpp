@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
 
@@ -10,7 +11,7 @@ namespace {
 // The same motion, tick and spoken form for both controls.
 ui::View switchBehaviour(ui::View control, bool on, ui::View spoken) {
   return control.animation(MVMotion::snappy, on)
-      .sensoryFeedback(ui::HapticFeedback::selection, on)
+      .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, on))
       .accessibilityRepresentation(std::move(spoken));
 }
 

@@ -2,6 +2,8 @@
 
 #include <numbers>
 
+#include "agent/ui/lifecycle.hpp"
+
 namespace MarvaneDesign {
 
 void MVTiltReader::stop() {
@@ -42,13 +44,13 @@ struct TiltLean {
     const double lean = running.get() && reader ? reader->lean() : 0;
     return content.rotationEffect(lean * 7 * std::numbers::pi / 180, ui::UnitPoint::bottom())
         .offset(lean * 10, 0)
-        .onAppear([apply, wanted] { apply(wanted); })
-        .onChange(wanted, [apply](const bool&, const bool& now) { apply(now); })
-        .onDisappear([running, reader] {
+        .modifier(ui::onAppear([apply, wanted] { apply(wanted); }))
+        .modifier(ui::onChange(wanted, [apply](const bool&, const bool& now) { apply(now); }))
+        .modifier(ui::onDisappear([running, reader] {
           if (!running.get()) return;
           running.set(false);
           if (reader) reader->stop();
-        });
+        }));
   }
 };
 

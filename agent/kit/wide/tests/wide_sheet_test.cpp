@@ -8,6 +8,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/wide/wide_sheet_scroll.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -22,7 +23,8 @@ ui::View block(double height, const char* id = "content") {
 }
 
 ui::View presenting(ui::View sheet) {
-  return ui::Text("page").sheet(ui::Binding<bool>::constant(true), {}, std::move(sheet));
+  return ui::Text("page").modifier(
+      ui::sheet(ui::Binding<bool>::constant(true), {}, std::move(sheet)));
 }
 
 struct WideSheetTest : ::testing::Test {

@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/presentation.hpp"
 
 namespace ui::backends {
 namespace {
@@ -19,10 +21,11 @@ struct Presenter {
   View body(Context& ctx) const {
     auto shown = ctx.state<bool>("shown", false);
     *flag = shown;
-    View content = Text("Sort by").frame(240, 90).onExitCommand([shown] { shown.set(false); });
+    View content =
+        Text("Sort by").frame(240, 90).modifier(ui::onExitCommand([shown] { shown.set(false); }));
     return Button(Text("Sort").frame(300, 200), [shown] { shown.set(true); })
-        .sheet(
-            shown.binding(), [d = dismissed] { ++*d; }, content);
+        .modifier(ui::sheet(
+            shown.binding(), [d = dismissed] { ++*d; }, content));
   }
 };
 

@@ -22,6 +22,7 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
+#include "agent/ui/lifecycle.hpp"
 #include "agent/ui/samples/sample_card.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/text_field.hpp"
@@ -174,7 +175,7 @@ TEST_F(GtkWindowHostTest, ClicksReachButtonsAndKeysReachShortcuts) {
   ASSERT_TRUE(person.ready());
   int taps = 0;
   const WindowId id = windows_->open(Button(Text("Go").frame(200, 200), [&] { ++taps; })
-                                         .sensoryFeedback(HapticFeedback::success, 0),
+                                         .modifier(ui::sensoryFeedback(HapticFeedback::success, 0)),
                                      {.title = "input", .size = {200, 200}});
   bool closed = false;
   windows_->addShortcut({.key = "w", .command = true}, [&] {

@@ -8,6 +8,7 @@
 
 #include "agent/kit/design/bridges/pasteboard.hpp"
 #include "agent/kit/design/bridges/platform_shims.hpp"
+#include "agent/ui/keyboard.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/in_memory_pasteboard.hpp"
@@ -42,8 +43,9 @@ struct Editor {
   ui::View body(ui::Context& ctx) const {
     auto text = ctx.state<std::string>("text", "");
     auto editing = ctx.state<bool>("editing", false);
-    return ui::VStack({ui::TextField("Name", text.binding()).focused(editing.binding()),
-                       ui::Text(editing.get() ? "editing" : "idle")})
+    return ui::VStack(
+               {ui::TextField("Name", text.binding()).modifier(ui::focused(editing.binding())),
+                ui::Text(editing.get() ? "editing" : "idle")})
         .frame(300, 100);
   }
 };
