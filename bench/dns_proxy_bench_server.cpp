@@ -464,7 +464,8 @@ int serve(const Options& options, const platform::StopSignals& signals, Clock::t
   netext::rules::FilterRules rules(loadBundle(options.dir),
                                    {.adultBlockerOn = true, .safeSearchOn = true});
   rules.setMinute(600);
-  BenchAuthority authority(netext::provider::ProviderSnapshot{std::move(rules), {}, true, false});
+  BenchAuthority authority(netext::provider::ProviderSnapshot{
+      .rules = std::move(rules), .apps = {}, .peek = true, .safeDNS = false});
 
   platform::SystemClock clock;
   platform::Logger logger(std::make_shared<platform::StderrSink>(), "in.corvella.marvane.mac.net",

@@ -144,8 +144,8 @@ struct World {
     rules::FilterRules rules(
         bench::millionHostBundle({bench::numberedKeywords(1'000), 0}),
         {.adultBlockerOn = true, .safeSearchOn = true, .yourSites = sites, .yourAllowed = allowed});
-    authority = std::make_unique<Authority>(
-        netext::provider::ProviderSnapshot{std::move(rules), appRules(), true, false});
+    authority = std::make_unique<Authority>(netext::provider::ProviderSnapshot{
+        .rules = std::move(rules), .apps = appRules(), .peek = true, .safeDNS = false});
     connections = std::make_unique<netext::filter::OpenConnections>(*authority, family, queue,
                                                                     logger, verdict, kOpenFlows);
     for (std::size_t i = 0; i < kApps; ++i) {

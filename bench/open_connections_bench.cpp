@@ -126,7 +126,8 @@ struct World {
     apps.ownSigningPrefix = "in.corvella.marvane";
     apps.ownTeamID = "OWNTEAM";
     apps.minute = 600;
-    return netext::provider::ProviderSnapshot{std::move(rules), std::move(apps), true, false};
+    return netext::provider::ProviderSnapshot{
+        .rules = std::move(rules), .apps = std::move(apps), .peek = true, .safeDNS = false};
   }
 };
 

@@ -80,9 +80,9 @@ AppUpdateVerdict verdict(const AppVersionAnswer& answer,
 }
 
 Updated updated(std::string_view current, const std::optional<std::string>& celebrated) {
-  if (!celebrated) return Updated{false, true};
-  return Updated{AppVersionOrder::isNewer(current, *celebrated),
-                 AppVersionOrder::isNewer(*celebrated, current)};
+  if (!celebrated) return Updated{.due = false, .record = true};
+  return Updated{.due = AppVersionOrder::isNewer(current, *celebrated),
+                 .record = AppVersionOrder::isNewer(*celebrated, current)};
 }
 
 }  // namespace AppUpdateJudge

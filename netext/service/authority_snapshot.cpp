@@ -41,18 +41,18 @@ provider::ProviderSnapshot Authority::makeSnapshot(
     if (site.kind == Kind::limit) limitSites.emplace(site.host, limitOf(site.limitMinutes));
   }
   provider::ProviderSnapshot snapshot{
-      rules::FilterRules::withIndexedBundle(std::move(bundle),
-                                            {.adultBlockerOn = policy.blocker.adult,
-                                             .safeSearchOn = policy.blocker.safeSearch,
-                                             .youTubeStrict = policy.blocker.youTubeStrict,
-                                             .tiktok = policy.video.tiktok,
-                                             .yourSites = policy.lists.sites,
-                                             .yourAllowed = policy.lists.allow,
-                                             .siteClosedAt = siteClosedAt,
-                                             .limitSites = limitSites}),
-      {},
-      peek,
-      policy.blocker.safeDNS};
+      .rules = rules::FilterRules::withIndexedBundle(std::move(bundle),
+                                                     {.adultBlockerOn = policy.blocker.adult,
+                                                      .safeSearchOn = policy.blocker.safeSearch,
+                                                      .youTubeStrict = policy.blocker.youTubeStrict,
+                                                      .tiktok = policy.video.tiktok,
+                                                      .yourSites = policy.lists.sites,
+                                                      .yourAllowed = policy.lists.allow,
+                                                      .siteClosedAt = siteClosedAt,
+                                                      .limitSites = limitSites}),
+      .apps = {},
+      .peek = peek,
+      .safeDNS = policy.blocker.safeDNS};
 
   auto& apps = snapshot.apps;
   verdict::AppNetworkRules::SigningIDs denied;

@@ -22,7 +22,7 @@ AuthorityState::AuthorityState(std::shared_ptr<const MacPolicy::ContinuousClockS
     : clock(std::move(clockSource)) {}
 
 provider::ProviderSnapshot AuthorityState::emptySnapshot() {
-  return {rules::FilterRules(nullptr, {}), verdict::AppNetworkRules{}, true, false};
+  return {.rules = rules::FilterRules(nullptr, {}), .apps = {}, .peek = true, .safeDNS = false};
 }
 
 void AuthorityState::addStanding(std::string_view reason) {

@@ -137,7 +137,7 @@ ProposalStep decide(AuthorityState& state, const ProposalRequest& request,
       step.decision = refusedUnlock(word(ProofRefusal::proofNotNeeded));
       return step;
     }
-    scopes = MacPolicy::UnlockScopes{true, false, {}};
+    scopes = MacPolicy::UnlockScopes{.lockOpen = true, .keyRelease = false, .loosen = {}};
     state.proofMisses.clear();
   }
   std::optional<MacPolicy::UnlockToken> token;

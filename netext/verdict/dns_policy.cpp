@@ -32,7 +32,7 @@ bool isAddressQuestion(const wire::DNSMessage& message) {
 // and follows it with the 4 bytes of type and class.
 platform::Bytes wireName(const std::string& name) {
   wire::DNSMessage holder;
-  holder.questions.push_back({name, 0, 0});
+  holder.questions.push_back({.name = name, .type = 0, .qclass = 0});
   const platform::Bytes encoded = holder.encoded();
   constexpr std::size_t header = 12;
   constexpr std::size_t typeAndClass = 4;

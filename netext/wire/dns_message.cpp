@@ -124,17 +124,17 @@ struct NameLayout {
 // The record types of RFC 1035 and those that RFC 3597 section 4 says receivers should
 // decompress. Every later type forbids compression, so its data is position-free as received.
 const NameLayout* nameLayout(std::uint16_t type) noexcept {
-  static constexpr NameLayout oneName{0, 0, 1, 0, false, true};
-  static constexpr NameLayout soa{0, 0, 2, 20, false, true};
-  static constexpr NameLayout mx{2, 0, 1, 0, false, true};
-  static constexpr NameLayout srv{6, 0, 1, 0, false, true};
-  static constexpr NameLayout oldOneName{0, 0, 1, 0, false, false};
-  static constexpr NameLayout twoNames{0, 0, 2, 0, false, false};
-  static constexpr NameLayout preferenceName{2, 0, 1, 0, false, false};
-  static constexpr NameLayout px{2, 0, 2, 0, false, false};
-  static constexpr NameLayout sig{18, 0, 1, 0, true, false};
-  static constexpr NameLayout nxt{0, 0, 1, 0, true, false};
-  static constexpr NameLayout naptr{4, 3, 1, 0, false, false};
+  static constexpr NameLayout oneName{.always = true};
+  static constexpr NameLayout soa{.names = 2, .fixedAfter = 20, .always = true};
+  static constexpr NameLayout mx{.fixedBefore = 2, .always = true};
+  static constexpr NameLayout srv{.fixedBefore = 6, .always = true};
+  static constexpr NameLayout oldOneName{};
+  static constexpr NameLayout twoNames{.names = 2};
+  static constexpr NameLayout preferenceName{.fixedBefore = 2};
+  static constexpr NameLayout px{.fixedBefore = 2, .names = 2};
+  static constexpr NameLayout sig{.fixedBefore = 18, .restAfter = true};
+  static constexpr NameLayout nxt{.restAfter = true};
+  static constexpr NameLayout naptr{.fixedBefore = 4, .stringsBefore = 3};
   switch (type) {
     case 2:   // NS
     case 5:   // CNAME

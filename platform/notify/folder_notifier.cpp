@@ -38,11 +38,12 @@ std::uint64_t countIn(const std::filesystem::path& file) {
 }  // namespace
 
 NotifyFolder NotifyFolder::system(const Paths& paths) {
-  return NotifyFolder{paths.notificationsFolder(), 0, 01777};
+  return NotifyFolder{.path = paths.notificationsFolder(), .owner = 0, .mode = 01777};
 }
 
 NotifyFolder NotifyFolder::user(const Paths& paths) {
-  return NotifyFolder{paths.userNotificationsFolder(), paths.user().uid, 0700};
+  return NotifyFolder{
+      .path = paths.userNotificationsFolder(), .owner = paths.user().uid, .mode = 0700};
 }
 
 void prepare(const NotifyFolder& folder) {

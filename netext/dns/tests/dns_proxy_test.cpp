@@ -48,7 +48,8 @@ std::shared_ptr<const rules::RuleBundle> testBundle() {
 provider::ProviderSnapshot testSnapshot() {
   rules::FilterRules rules(testBundle(), {.adultBlockerOn = true, .safeSearchOn = true});
   rules.setMinute(600);
-  return provider::ProviderSnapshot{std::move(rules), {}, true, false};
+  return provider::ProviderSnapshot{
+      .rules = std::move(rules), .apps = {}, .peek = true, .safeDNS = false};
 }
 
 // Family checks are only noted.

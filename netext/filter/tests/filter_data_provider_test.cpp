@@ -171,7 +171,8 @@ class FilterDataProviderTest : public ::testing::Test {
   }
 
   static provider::ProviderSnapshot snapshotOf(FilterRules rules, bool peek = true) {
-    return provider::ProviderSnapshot{std::move(rules), FlowWorld::apps(), peek, false};
+    return provider::ProviderSnapshot{
+        .rules = std::move(rules), .apps = FlowWorld::apps(), .peek = peek, .safeDNS = false};
   }
 
   std::vector<std::string> logged() const { return sink->texts(); }

@@ -136,7 +136,8 @@ class NfqueueFlowSourceTest : public ::testing::Test {
   }
 
   static provider::ProviderSnapshot snapshotOf(FilterRules rules) {
-    return provider::ProviderSnapshot{std::move(rules), FlowWorld::apps(), true, false};
+    return provider::ProviderSnapshot{
+        .rules = std::move(rules), .apps = FlowWorld::apps(), .peek = true, .safeDNS = false};
   }
 
   bool blocked(BlockReason reason, std::optional<std::string> host = std::nullopt) const {

@@ -109,7 +109,8 @@ class OpenConnectionsTest : public ::testing::Test {
 
   provider::ProviderSnapshot snapshot(FilterRules rules,
                                       AppNetworkRules apps = appsWithoutSchedules()) {
-    return provider::ProviderSnapshot{std::move(rules), std::move(apps), true, false};
+    return provider::ProviderSnapshot{
+        .rules = std::move(rules), .apps = std::move(apps), .peek = true, .safeDNS = false};
   }
   provider::ProviderSnapshot snapshot(Rules which) { return snapshot(w.rules(which)); }
 

@@ -14,27 +14,54 @@ using ui::TextStyle;
 MVTextStyleSpec fixedSpec(MVTextStyle style) {
   switch (style) {
     case MVTextStyle::hero:
-      return {"", 72, 76, TextStyle::largeTitle, -0.5, false};
+      return {.face = "",
+              .size = 72,
+              .lineHeight = 76,
+              .relativeTo = TextStyle::largeTitle,
+              .tracking = -0.5};
     case MVTextStyle::display:
-      return {"", 34, 40, TextStyle::largeTitle, 0, false};
+      return {.face = "", .size = 34, .lineHeight = 40, .relativeTo = TextStyle::largeTitle};
     case MVTextStyle::headline:
-      return {"", 28, 34, TextStyle::title, 0, false};
+      return {.face = "", .size = 28, .lineHeight = 34, .relativeTo = TextStyle::title};
     case MVTextStyle::title:
-      return {"", 22, 28, TextStyle::title2, 0, false};
+      return {.face = "", .size = 22, .lineHeight = 28, .relativeTo = TextStyle::title2};
     case MVTextStyle::subtitle:
-      return {faceName(MVFace::nunitoBlack), 17, 24, TextStyle::headline, 0, false};
+      return {.face = faceName(MVFace::nunitoBlack),
+              .size = 17,
+              .lineHeight = 24,
+              .relativeTo = TextStyle::headline};
     case MVTextStyle::bodyLarge:
-      return {faceName(MVFace::nunitoBold), 17, 26, TextStyle::body, 0, false};
+      return {.face = faceName(MVFace::nunitoBold),
+              .size = 17,
+              .lineHeight = 26,
+              .relativeTo = TextStyle::body};
     case MVTextStyle::body:
-      return {faceName(MVFace::nunitoBold), 15, 22, TextStyle::subheadline, 0, false};
+      return {.face = faceName(MVFace::nunitoBold),
+              .size = 15,
+              .lineHeight = 22,
+              .relativeTo = TextStyle::subheadline};
     case MVTextStyle::label:
-      return {faceName(MVFace::nunitoBlack), 15, 20, TextStyle::callout, 0, false};
+      return {.face = faceName(MVFace::nunitoBlack),
+              .size = 15,
+              .lineHeight = 20,
+              .relativeTo = TextStyle::callout};
     case MVTextStyle::caption:
-      return {faceName(MVFace::nunitoExtraBold), 13, 18, TextStyle::footnote, 0, false};
+      return {.face = faceName(MVFace::nunitoExtraBold),
+              .size = 13,
+              .lineHeight = 18,
+              .relativeTo = TextStyle::footnote};
     case MVTextStyle::overline:
-      return {faceName(MVFace::nunitoBlack), 12, 16, TextStyle::caption, 0.96, true};
+      return {.face = faceName(MVFace::nunitoBlack),
+              .size = 12,
+              .lineHeight = 16,
+              .relativeTo = TextStyle::caption,
+              .tracking = 0.96,
+              .uppercase = true};
   }
-  return {faceName(MVFace::nunitoBold), 15, 22, TextStyle::subheadline, 0, false};
+  return {.face = faceName(MVFace::nunitoBold),
+          .size = 15,
+          .lineHeight = 22,
+          .relativeTo = TextStyle::subheadline};
 }
 
 struct TextStyled {
