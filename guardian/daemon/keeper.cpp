@@ -4,8 +4,8 @@
 
 #include "guardian/daemon/bundle_copy.hpp"
 #include "guardian/daemon/uninstall_lock.hpp"
-#include "guardian/update/bundle_build.hpp"
-#include "guardian/update/updating_marker.hpp"
+#include "lib/health/bundle_build.hpp"
+#include "lib/health/updating_marker.hpp"
 #include "lib/ipc/bundle_trust.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
@@ -101,7 +101,7 @@ bool Keeper::signatureValid(const fs::path& bundle) {
 }
 
 bool Keeper::isTrusted(const fs::path& bundle, bool force) {
-  const auto build = MacUpdate::bundleBuild(bundle);
+  const auto build = MacHealth::bundleBuild(bundle);
   const auto key = bundle.string();
   if (!force && build) {
     if (const auto found = signedChecked_.find(key);
@@ -119,10 +119,10 @@ bool Keeper::isTrusted(const fs::path& bundle, bool force) {
 }
 
 void Keeper::keepApp() {
-  const auto installed = MacUpdate::bundleBuild(app_);
+  const auto installed = MacHealth::bundleBuild(app_);
   const bool installedTrusted =
       installed && MacIPC::BundleTrust::read(app_).isTrusted() && isTrusted(app_, false);
-  const auto keptBuild = MacUpdate::bundleBuild(keptCopy());
+  const auto keptBuild = MacHealth::bundleBuild(keptCopy());
   const auto good = keptBuild && isTrusted(keptCopy(), false) ? keptBuild : std::nullopt;
   const auto step = AppKeeping::step(installed, installedTrusted, good, lockHolds_);
 
@@ -188,8 +188,8 @@ void Keeper::keepCopy(std::int64_t build) {
 
 void Keeper::recheckMissingApp() {
   restorePending_ = false;
-  if (stopped_ || MacUpdate::bundleBuild(app_) || !lockHolds_) return;
-  if (MacUpdate::UpdatingMarker::isFresh(deps_.paths, deps_.clock)) {
+  if (stopped_ || MacHealth::bundleBuild(app_) || !lockHolds_) return;
+  if (MacHealth::UpdatingMarker::isFresh(deps_.paths, deps_.clock)) {
     later(kMarkerWaitSeconds, [this] { keepApp(); });
     return;
   }
@@ -206,7 +206,7 @@ void Keeper::sayNoGoodCopy() {
 }
 
 void Keeper::restoreIfPossible() {
-  if (!MacUpdate::bundleBuild(keptCopy())) {
+  if (!MacHealth::bundleBuild(keptCopy())) {
     if (lockHolds_) sayNoGoodCopy();
     return;
   }
@@ -249,10 +249,10 @@ void Keeper::restore() {
     deps_.outbox.add(TamperEvent::appRestoreFailed);
     return;
   }
-  const auto build = MacUpdate::bundleBuild(app_);
+  const auto build = MacHealth::bundleBuild(app_);
   deps_.log.fault("tamper: app_restored (Marvane %{public}ld)", {logPublic(build.value_or(0))});
   deps_.outbox.add(TamperEvent::appRestored);
-  MacUpdate::UpdatingMarker::touch(deps_.paths, deps_.clock);
+  MacHealth::UpdatingMarker::touch(deps_.paths, deps_.clock);
   deps_.agents.end(appExecutable());
   deps_.agents.end(agentExecutable());
   const auto user = deps_.probe.consoleUser();
@@ -270,7 +270,7 @@ void Keeper::keepAgentRunning(bool exited) {
     return;
   }
   if (!lockHolds_) return;
-  if (exited && !MacUpdate::UpdatingMarker::isFresh(deps_.paths, deps_.clock)) {
+  if (exited && !MacHealth::UpdatingMarker::isFresh(deps_.paths, deps_.clock)) {
     deps_.log.notice("tamper: agent_stopped");
     deps_.outbox.add(TamperEvent::agentStopped);
   }

@@ -20,7 +20,6 @@ inline constexpr std::string_view machService = "in.corvella.marvane.mac.guardia
 // Names inside the guardian folder ("/Library/Application Support/Marvane").
 inline constexpr std::string_view statusFileName = "update-status.json";
 inline constexpr std::string_view workFolderName = "Updates";
-inline constexpr std::string_view updatingMarkerName = "updating";
 // The one-shot install job.
 inline constexpr std::string_view jobLabel = "in.corvella.marvane.mac.update";
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "guardian/update/bundle_build.hpp"
+#include "lib/health/bundle_build.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/plist/property_list.hpp"
 
@@ -165,7 +165,7 @@ std::optional<PackagedApp> PackagedApp::read(platform::ByteView infoPlist) {
       !build->string()) {
     return std::nullopt;
   }
-  const auto number = buildNumber(*build->string());
+  const auto number = MacHealth::buildNumber(*build->string());
   if (!number) return std::nullopt;
   return PackagedApp{*identifier->string(), *version->string(), *number};
 }

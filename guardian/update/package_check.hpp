@@ -47,7 +47,7 @@ struct PackagedApp {
   std::int64_t build = 0;
 
   // From its Info.plist: string CFBundleIdentifier, CFBundleShortVersionString and a
-  // CFBundleVersion text that is a build (bundle_build.hpp); nothing otherwise.
+  // CFBundleVersion text that is a build (lib/health/bundle_build.hpp); nothing otherwise.
   static std::optional<PackagedApp> read(platform::ByteView infoPlist);
   // The one "<entry>/Payload/Marvane.app/Contents/Info.plist" of an expanded package; nothing
   // when there is none or more than one.

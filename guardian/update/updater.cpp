@@ -1,7 +1,7 @@
 #include "guardian/update/updater.hpp"
 
-#include "guardian/update/bundle_build.hpp"
-#include "guardian/update/updating_marker.hpp"
+#include "lib/health/bundle_build.hpp"
+#include "lib/health/updating_marker.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
@@ -165,7 +165,7 @@ void Updater::fail(const ReleaseManifest& manifest, const std::string& reason) {
 }
 
 std::optional<std::int64_t> Updater::installedBuild() const {
-  return bundleBuild(app_.value_or(deps_.paths.application()));
+  return MacHealth::bundleBuild(app_.value_or(deps_.paths.application()));
 }
 
 void Updater::runInstall(const ReleaseManifest& manifest, std::int64_t from) {
@@ -265,7 +265,7 @@ bool Updater::startJob(const ReleaseManifest& manifest, const fs::path& package,
     return false;
   }
   setPhase(Phase::installing, manifest);
-  UpdatingMarker::touch(deps_.paths, deps_.clock);
+  MacHealth::UpdatingMarker::touch(deps_.paths, deps_.clock);
   deps_.tools.run(InstallJob::stopCommand(), {.timeoutSeconds = 60});
   const auto description = InstallJob::readJobFile(jobFile);
   const auto result =
@@ -291,7 +291,7 @@ void Updater::watchInstall() {
   if (!record) return;
   // Every look refreshes the marker, so the keeper never takes a long install for a deleted
   // application.
-  UpdatingMarker::touch(deps_.paths, deps_.clock);
+  MacHealth::UpdatingMarker::touch(deps_.paths, deps_.clock);
   const bool running =
       InstallJob::jobRunning(deps_.tools.run(InstallJob::probeCommand(), {.timeoutSeconds = 30}));
   const auto now = deps_.clock.now();

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <charconv>
 #include <set>
 
+#include "lib/health/bundle_build.hpp"
 #include "lib/health/heartbeat_credentials.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
@@ -39,17 +39,7 @@ std::string joined(const std::vector<std::string>& words) {
 }  // namespace
 
 std::int64_t Authority::buildNumber(const std::optional<std::string>& version) {
-  if (!version || version->empty()) return 0;
-  std::string_view text = *version;
-  // from_chars takes a minus sign but not a plus sign.
-  if (text.front() == '+') {
-    text.remove_prefix(1);
-    if (text.empty() || text.front() == '-') return 0;
-  }
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return 0;
-  return value;
+  return version ? MacHealth::buildNumber(*version).value_or(0) : 0;
 }
 
 Bytes Authority::hello() const {

@@ -5,11 +5,10 @@
 #include <system_error>
 #include <utility>
 
+#include "lib/health/bundle_build.hpp"
 #include "lib/health/tamper_event.hpp"
+#include "lib/health/updating_marker.hpp"
 #include "netext/service/heartbeat_sender.hpp"
-#include "platform/fs/folders.hpp"
-#include "platform/fs/safe_reader.hpp"
-#include "platform/plist/property_list.hpp"
 
 namespace netext::service {
 
@@ -17,11 +16,7 @@ using platform::logPublic;
 
 namespace {
 
-// The update marker the guardian touches while it installs an update.
-constexpr std::string_view kUpdateMarker = "updating";
 constexpr std::string_view kSeenByExtension = "seen_by_extension";
-// Info.plist files are small; a larger one is not read.
-constexpr std::size_t kMaxInfoPlistSize = 1024 * 1024;
 
 std::string word(MacHealth::TamperEvent event) { return std::string(platform::rawValue(event)); }
 
@@ -133,30 +128,15 @@ void HeartbeatSender::removal(bool accepted) {
 }
 
 bool HeartbeatSender::updating() const {
-  try {
-    const auto status =
-        platform::fs::statNoFollow(settings_.paths.guardianFolder() / kUpdateMarker);
-    if (!status) return false;
-    const double age = clock_.now().secondsSince1970() - status->modified.secondsSince1970();
-    return age < MacHealth::FilterStop::updateLife;
-  } catch (const std::exception&) {
-    return false;
-  }
+  return MacHealth::UpdatingMarker::isFresh(settings_.paths, clock_,
+                                            MacHealth::FilterStop::updateLife);
 }
 
 bool HeartbeatSender::applicationPresent() const {
   const auto bundle = settings_.paths.application();
   std::error_code error;
   if (!std::filesystem::is_directory(bundle, error)) return false;
-  std::optional<platform::plist::Value> info;
-  try {
-    if (const auto bytes = platform::fs::readFileIfPresent(bundle / "Contents" / "Info.plist",
-                                                           {.maxSize = kMaxInfoPlistSize})) {
-      info = platform::plist::parse(*bytes);
-    }
-  } catch (const std::exception&) {
-    info.reset();
-  }
+  const auto info = MacHealth::bundleInfo(bundle);
   // An unreadable description still counts as the application; only another identity does not.
   if (!info) return true;
   const auto identifier = info->stringAt({"CFBundleIdentifier"});

@@ -6,8 +6,8 @@
 
 #include "guardian/daemon/check_loop.hpp"
 #include "guardian/daemon/tests/guardian_fixture.hpp"
-#include "guardian/update/bundle_build.hpp"
-#include "guardian/update/updating_marker.hpp"
+#include "lib/health/bundle_build.hpp"
+#include "lib/health/updating_marker.hpp"
 
 namespace guardian {
 namespace {
@@ -35,7 +35,7 @@ TEST(KeeperTest, FirstCheckKeepsACopyAndReopensTheAgentAsTheConsoleUser) {
   EXPECT_THAT(world.texts(),
               Contains("keeping: installed 120 trusted=true, kept 0, lock=true → refreshCopy"));
   EXPECT_THAT(world.texts(), Contains("kept a copy of Marvane 120"));
-  EXPECT_EQ(MacUpdate::bundleBuild(world.keeper.keptCopy()), 120);
+  EXPECT_EQ(MacHealth::bundleBuild(world.keeper.keptCopy()), 120);
   struct stat info {};
   ASSERT_EQ(::stat(world.keeper.keptCopy().parent_path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0700u);
@@ -74,7 +74,7 @@ TEST(KeeperTest, ADeletedApplicationIsRestoredByTheFolderWatchAndTheAgentRelaunc
   EXPECT_TRUE(fs::exists(world.app() / "Contents/Info.plist"));
   EXPECT_THAT(world.texts(), Contains("tamper: app_restored (Marvane 120)"));
   EXPECT_THAT(kinds(world.outbox.pending()), ElementsAre("app_deleted", "app_restored"));
-  EXPECT_TRUE(MacUpdate::UpdatingMarker::isFresh(world.paths, world.clock));
+  EXPECT_TRUE(MacHealth::UpdatingMarker::isFresh(world.paths, world.clock));
   EXPECT_THAT(world.agents.ended,
               ElementsAre(world.app() / "Contents/MacOS/Marvane", world.agentExecutable()));
   EXPECT_EQ(world.agents.opened.back(), world.app() / "Contents/MacOS/Marvane");
@@ -105,7 +105,7 @@ TEST(KeeperTest, AFreshUpdatingMarkerPutsTheRestoreOff) {
   lockFor(world);
   world.check.run();
   fs::remove_all(world.app());
-  MacUpdate::UpdatingMarker::touch(world.paths, world.clock);
+  MacHealth::UpdatingMarker::touch(world.paths, world.clock);
   world.check.run();
   world.executor.advance(10);
   EXPECT_FALSE(fs::exists(world.app()));

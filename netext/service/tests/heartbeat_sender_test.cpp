@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "lib/health/updating_marker.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/tests/temporary_folder.hpp"
@@ -319,6 +321,27 @@ TEST_F(HeartbeatWatchesTest, NamesAFilterStopByWhatWasAnnounced) {
   EXPECT_TRUE(logged("heartbeat: the restart was cancelled"));
   owner_.running = true;
   EXPECT_EQ(stopKinds(7), std::vector<std::string>{"filter_stopping"});
+}
+
+// The guardian's "updating" marker names a stop for five minutes either side of its date, when
+// it is a regular file of root's.
+TEST_F(HeartbeatWatchesTest, AStopWhileTheGuardianUpdatesIsNamedUpdating) {
+  const platform::Paths paths(root_.path(), {::getuid(), "/home/test"});
+  std::filesystem::create_directories(paths.guardianFolder());
+  const auto stopAfterTouchAt = [&](double offset) {
+    MacHealth::UpdatingMarker::touch(paths, platform::ManualClock(clock_.now().adding(offset)));
+    return stopKinds(4);
+  };
+  const std::vector<std::string> updating{"updating"}, stopping{"filter_stopping"};
+  EXPECT_EQ(stopAfterTouchAt(0), updating);
+  EXPECT_EQ(stopAfterTouchAt(-299), updating);
+  EXPECT_EQ(stopAfterTouchAt(299), updating);
+  EXPECT_EQ(stopAfterTouchAt(-301), stopping);
+  EXPECT_EQ(stopAfterTouchAt(301), stopping) << "a clock set back does not keep it fresh";
+
+  MacHealth::UpdatingMarker::touch(paths, clock_);
+  ASSERT_EQ(::lchown(MacHealth::UpdatingMarker::file(paths).c_str(), 1, 1), 0);
+  EXPECT_EQ(stopKinds(4), stopping) << "not root's";
 }
 
 TEST_F(HeartbeatWatchesTest, AFilterStillOffAfterThirtySecondsIsReported) {

@@ -1,11 +1,10 @@
-#include "guardian/update/bundle_build.hpp"
+#include "lib/health/bundle_build.hpp"
 
 #include <charconv>
 
 #include "platform/fs/safe_reader.hpp"
-#include "platform/plist/property_list.hpp"
 
-namespace MacUpdate {
+namespace MacHealth {
 namespace {
 
 // An Info.plist holds a few kilobytes; a larger one is not an application's.
@@ -26,16 +25,20 @@ std::optional<std::int64_t> buildNumber(std::string_view text) {
   return build;
 }
 
-std::optional<std::int64_t> bundleBuild(const std::filesystem::path& bundle) {
+std::optional<platform::plist::Value> bundleInfo(const std::filesystem::path& bundle) {
   try {
     const auto bytes = platform::fs::readFileIfPresent(bundle / "Contents/Info.plist",
                                                        {.maxSize = kMaxBundleInfoPlist});
-    const auto plist = bytes ? platform::plist::parse(*bytes) : std::nullopt;
-    const auto text = plist ? plist->stringAt({"CFBundleVersion"}) : std::nullopt;
-    return text ? buildNumber(*text) : std::nullopt;
+    return bytes ? platform::plist::parse(*bytes) : std::nullopt;
   } catch (const std::exception&) {
     return std::nullopt;
   }
 }
 
-}  // namespace MacUpdate
+std::optional<std::int64_t> bundleBuild(const std::filesystem::path& bundle) {
+  const auto plist = bundleInfo(bundle);
+  const auto text = plist ? plist->stringAt({"CFBundleVersion"}) : std::nullopt;
+  return text ? buildNumber(*text) : std::nullopt;
+}
+
+}  // namespace MacHealth

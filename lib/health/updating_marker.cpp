@@ -1,19 +1,18 @@
-#include "guardian/update/updating_marker.hpp"
+#include "lib/health/updating_marker.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cmath>
 
-#include "guardian/update/guardian_update.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
 
-namespace MacUpdate::UpdatingMarker {
+namespace MacHealth::UpdatingMarker {
 
 std::filesystem::path file(const platform::Paths& paths) {
-  return paths.guardianFolder() / GuardianUpdate::updatingMarkerName;
+  return paths.guardianFolder() / fileName;
 }
 
 void touch(const platform::Paths& paths, const platform::Clock& clock) {
@@ -30,16 +29,16 @@ void touch(const platform::Paths& paths, const platform::Clock& clock) {
   }
 }
 
-bool isFresh(const platform::Paths& paths, const platform::Clock& clock) {
+bool isFresh(const platform::Paths& paths, const platform::Clock& clock, double seconds) {
   try {
     const auto status = platform::fs::statNoFollow(file(paths));
     if (!status || status->type != platform::fs::FileType::regular || status->owner != 0) {
       return false;
     }
-    return std::fabs(clock.now().since(status->modified)) < kFreshSeconds;
+    return std::fabs(clock.now().since(status->modified)) < seconds;
   } catch (const platform::fs::FsError&) {
     return false;
   }
 }
 
-}  // namespace MacUpdate::UpdatingMarker
+}  // namespace MacHealth::UpdatingMarker

@@ -1,7 +1,7 @@
-// The build numbers the keeper and the update flow compare, and the "updating" marker both
-// write and read.
+// The build numbers the guardian's keeper and update flow compare and the extension tells its
+// peers, and the "updating" marker the guardian writes and both read.
 
-#include "guardian/update/bundle_build.hpp"
+#include "lib/health/bundle_build.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,13 +12,13 @@
 #include <optional>
 #include <string>
 
-#include "guardian/update/updating_marker.hpp"
+#include "lib/health/updating_marker.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/paths/paths.hpp"
 
-namespace MacUpdate {
+namespace MacHealth {
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,6 +59,7 @@ TEST_F(BuildsAndMarker, ABuildIsAWholeDecimalNumberWithinSixtyFourBits) {
       {"120", 120},
       {"+7", 7},
       {"-3", -3},
+      {"0042", 42},
       {"9223372036854775807", 9223372036854775807},
       {"1.2.3", std::nullopt},
       {"", std::nullopt},
@@ -113,6 +114,18 @@ TEST_F(BuildsAndMarker, TheMarkerIsFreshForThirtySecondsOfTheClockEitherSide) {
   }
 }
 
+TEST_F(BuildsAndMarker, AReaderMayGiveTheMarkerALongerLife) {
+  UpdatingMarker::touch(paths_, clock_);
+  for (const double offset : {30.0, 299.0, -299.0}) {
+    platform::ManualClock reader(clock_.now().adding(offset));
+    EXPECT_TRUE(UpdatingMarker::isFresh(paths_, reader, 300)) << offset;
+  }
+  for (const double offset : {300.0, -300.0}) {
+    platform::ManualClock reader(clock_.now().adding(offset));
+    EXPECT_FALSE(UpdatingMarker::isFresh(paths_, reader, 300)) << offset;
+  }
+}
+
 TEST_F(BuildsAndMarker, OnlyARegularFileOfRootsIsAMarker) {
   const auto marker = UpdatingMarker::file(paths_);
   UpdatingMarker::touch(paths_, clock_);
@@ -129,4 +142,4 @@ TEST_F(BuildsAndMarker, OnlyARegularFileOfRootsIsAMarker) {
 }
 
 }  // namespace
-}  // namespace MacUpdate
+}  // namespace MacHealth
