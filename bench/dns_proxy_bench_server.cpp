@@ -58,6 +58,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_bundle.hpp"
@@ -417,8 +418,11 @@ std::shared_ptr<const netext::rules::RuleBundle> loadBundle(const fs::path& dir)
   platform::fs::ReadRequirements requirements;
   requirements.maxSize = std::size_t{1} << 30;
   auto bytes = platform::fs::readFile(dir / kBundleFile, requirements);
-  const std::vector<platform::Bytes> keys = {platform::fs::readFile(dir / kPublicKeyFile)};
-  return netext::rules::RuleBundle::read(std::move(bytes), keys);
+  if (!bytes) throw std::move(bytes).error();
+  auto key = platform::fs::readFile(dir / kPublicKeyFile);
+  if (!key) throw std::move(key).error();
+  const std::vector<platform::Bytes> keys = {std::move(key).value()};
+  return netext::rules::RuleBundle::read(std::move(bytes).value(), keys);
 }
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.

@@ -210,8 +210,10 @@ SelfFacts readSelf(platform::codesign::CodeIdentityReader& identities) {
   const auto executable = platform::codesign::ownExecutablePath();
   if (!executable) return facts;
   const auto plist = executable->parent_path().parent_path() / "Info.plist";
-  if (const auto bytes = platform::fs::readFileIfPresent(plist)) {
-    if (const auto value = platform::plist::parse(*bytes)) {
+  auto bytes = platform::fs::readFileIfPresent(plist);
+  if (!bytes) throw std::move(bytes).error();
+  if (*bytes) {
+    if (const auto value = platform::plist::parse(**bytes)) {
       facts.serviceName = value->stringAt({"NetworkExtension", "NEMachServiceName"});
     }
   }
@@ -220,16 +222,15 @@ SelfFacts readSelf(platform::codesign::CodeIdentityReader& identities) {
 
 std::optional<platform::Bytes> readBaseline(const fs::path& file, const platform::Logger& log) {
   if (file.empty()) return std::nullopt;
-  try {
-    platform::fs::ReadRequirements requirements;
-    requirements.maxSize = std::size_t{1} << 30;
-    auto bytes = platform::fs::readFileIfPresent(file, requirements);
-    if (!bytes) log.error("no built-in rule bundle at %{public}s", {logPublic(file.string())});
-    return bytes;
-  } catch (const std::exception& failure) {
-    log.error("built-in rule bundle unreadable: %{public}s", {logPublic(failure.what())});
+  platform::fs::ReadRequirements requirements;
+  requirements.maxSize = std::size_t{1} << 30;
+  auto bytes = platform::fs::readFileIfPresent(file, requirements);
+  if (!bytes) {
+    log.error("built-in rule bundle unreadable: %{public}s", {logPublic(bytes.error().what())});
     return std::nullopt;
   }
+  if (!*bytes) log.error("no built-in rule bundle at %{public}s", {logPublic(file.string())});
+  return std::move(bytes).value();
 }
 
 // ---- the extension ------------------------------------------------------------------------------

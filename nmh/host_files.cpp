@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 
@@ -35,13 +34,9 @@ std::optional<MacPolicy::PolicyDocument> HostFiles::readPolicy(
 }
 
 std::optional<MacBrowsers::DoorFile> HostFiles::readDoors() const {
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(doors, {.maxSize = kMaxDoorsFile});
-    if (!bytes) return std::nullopt;
-    return platform::json::decode<MacBrowsers::DoorFile>(*bytes);
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFileIfPresent(doors, {.maxSize = kMaxDoorsFile});
+  if (!bytes || !*bytes) return std::nullopt;
+  return platform::json::decode<MacBrowsers::DoorFile>(**bytes);
 }
 
 std::optional<MacBrowsers::SitesToday> HostFiles::readToday() const {

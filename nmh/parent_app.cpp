@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "lib/browsers/host_caller.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/plist/property_list.hpp"
 
@@ -37,18 +36,14 @@ std::optional<std::filesystem::path> executable(pid_t pid) {
 std::optional<std::string> bundleIDAround(const std::filesystem::path& executable) {
   const auto bundle = MacBrowsers::HostCaller::outermostApp(executable.string());
   if (!bundle) return std::nullopt;
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(
-        std::filesystem::path(*bundle) / "Contents" / "Info.plist", {.maxSize = kMaxInfoPlist});
-    if (!bytes) return std::nullopt;
-    const auto info = platform::plist::parse(*bytes);
-    if (!info) return std::nullopt;
-    auto identifier = info->stringAt({"CFBundleIdentifier"});
-    if (!identifier || identifier->empty()) return std::nullopt;
-    return identifier;
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFileIfPresent(
+      std::filesystem::path(*bundle) / "Contents" / "Info.plist", {.maxSize = kMaxInfoPlist});
+  if (!bytes || !*bytes) return std::nullopt;
+  const auto info = platform::plist::parse(**bytes);
+  if (!info) return std::nullopt;
+  auto identifier = info->stringAt({"CFBundleIdentifier"});
+  if (!identifier || identifier->empty()) return std::nullopt;
+  return identifier;
 }
 
 std::optional<std::string> bundleID(pid_t pid) {

@@ -18,13 +18,9 @@ constexpr std::size_t kMaxStatusSize = 1024 * 1024;
 
 std::optional<SafariStatus> readStatus(const std::optional<std::filesystem::path>& path) {
   if (!path) return std::nullopt;
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(*path, {.maxSize = kMaxStatusSize});
-    if (!bytes) return std::nullopt;
-    return json::decode<SafariStatus>(*bytes);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFileIfPresent(*path, {.maxSize = kMaxStatusSize});
+  if (!bytes || !*bytes) return std::nullopt;
+  return json::decode<SafariStatus>(**bytes);
 }
 
 // The hidden lock file beside the status file.

@@ -14,12 +14,8 @@ std::string folderName(const std::optional<std::string>& bundleIdentifier) {
 }
 
 bool isFolder(const std::filesystem::path& path) {
-  try {
-    const auto status = platform::fs::statNoFollow(path);
-    return status && status->type == platform::fs::FileType::directory;
-  } catch (const std::exception&) {
-    return false;
-  }
+  const auto status = platform::fs::statNoFollow(path).valueOr(std::nullopt);
+  return status && status->type == platform::fs::FileType::directory;
 }
 
 }  // namespace

@@ -12,14 +12,13 @@ namespace {
 enum class Loaded { missing, damaged, good };
 
 Loaded load(const std::filesystem::path& file, DailyLog& log) {
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(file);
-    if (!bytes) return Loaded::missing;
-    log = platform::json::decodeOrThrow<DailyLog>(*bytes);
-    return Loaded::good;
-  } catch (const std::exception&) {
-    return Loaded::damaged;
-  }
+  const auto bytes = platform::fs::readFileIfPresent(file);
+  if (!bytes) return Loaded::damaged;
+  if (!*bytes) return Loaded::missing;
+  auto decoded = platform::json::decode<DailyLog>(**bytes);
+  if (!decoded) return Loaded::damaged;
+  log = std::move(*decoded);
+  return Loaded::good;
 }
 
 }  // namespace

@@ -41,17 +41,13 @@ bool readPlaceholder(std::string_view format, std::size_t& at,
 
 StringTable StringTable::load(const std::filesystem::path& languageFolder) {
   std::map<std::string, std::string, std::less<>> entries;
-  try {
-    const auto bytes =
-        platform::fs::readFileIfPresent(languageFolder / kFileName, {.maxSize = kMaxTableSize});
-    if (!bytes) return {};
-    const auto values = platform::json::parse(*bytes);
-    if (!values.is_object()) return {};
-    for (const auto& [key, value] : values.items()) {
-      if (value.is_string()) entries.emplace(key, value.get<std::string>());
-    }
-  } catch (const std::exception&) {
-    return {};
+  const auto bytes =
+      platform::fs::readFileIfPresent(languageFolder / kFileName, {.maxSize = kMaxTableSize});
+  if (!bytes || !*bytes) return {};
+  const auto values = platform::json::tryParse(**bytes);
+  if (!values || !values->is_object()) return {};
+  for (const auto& [key, value] : values->items()) {
+    if (value.is_string()) entries.emplace(key, value.get<std::string>());
   }
   return StringTable(std::move(entries));
 }

@@ -9,7 +9,6 @@
 #include "agent/media/internal/raw_image.hpp"
 #include "agent/media/media_uuid.hpp"
 #include "platform/fs/atomic_writer.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 
 namespace MarvaneMedia::MediaDecoder {
@@ -67,11 +66,8 @@ PixelSize shownSize(const Probe& probe) {
 }
 
 std::optional<platform::Bytes> readWhole(const std::filesystem::path& file) {
-  try {
-    return platform::fs::readFile(file);
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  // A missing file and one that cannot be read alike give nothing.
+  return platform::fs::readFileIfPresent(file).valueOr(std::nullopt);
 }
 
 }  // namespace

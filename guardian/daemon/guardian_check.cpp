@@ -34,16 +34,12 @@ std::filesystem::path GuardianCheck::factsFile() const {
 }
 
 std::optional<MacFacts> GuardianCheck::previousFacts() const {
-  try {
-    // Only the guardian's own file counts: one anybody else could write reads
-    // as no previous facts.
-    const auto bytes = platform::fs::readFileIfPresent(
-        factsFile(), {.owner = 0, .forbiddenModeBits = 0022, .maxSize = kMaxFactsFile});
-    if (!bytes) return std::nullopt;
-    return MacFacts::decode(*bytes);
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  // Only the guardian's own file counts: one anybody else could write reads
+  // as no previous facts.
+  const auto bytes = platform::fs::readFileIfPresent(
+      factsFile(), {.owner = 0, .forbiddenModeBits = 0022, .maxSize = kMaxFactsFile});
+  if (!bytes || !*bytes) return std::nullopt;
+  return MacFacts::decode(**bytes);
 }
 
 void GuardianCheck::writeFacts(const MacFacts& facts) const {

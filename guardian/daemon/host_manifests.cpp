@@ -9,7 +9,6 @@
 #include "platform/core/raw_values.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log_argument.hpp"
@@ -24,7 +23,7 @@ using platform::logPublic;
 constexpr std::size_t kMaxSystemManifest = 64 * 1024;
 
 bool executable(const std::filesystem::path& path) {
-  const auto status = platform::fs::statNoFollow(path);
+  const auto status = platform::fs::statNoFollow(path).valueOr(std::nullopt);
   return status && status->type == platform::fs::FileType::regular &&
          ::access(path.c_str(), X_OK) == 0;
 }
@@ -43,12 +42,7 @@ bool HostManifests::rootAlone(const std::filesystem::path& file) const {
   const auto& root = deps_.paths.root();
   auto at = file;
   while (true) {
-    std::optional<platform::fs::FileStatus> status;
-    try {
-      status = platform::fs::statNoFollow(at);
-    } catch (const platform::fs::FsError&) {
-      return false;
-    }
+    const auto status = platform::fs::statNoFollow(at).valueOr(std::nullopt);
     if (!status || status->owner != 0 || (status->mode & 022) != 0) return false;
     if (at == root || !at.has_relative_path() || at.parent_path() == at) return true;
     at = at.parent_path();
@@ -68,12 +62,9 @@ void HostManifests::write() {
     }
     for (const auto& location : MacBrowsers::NativeHostManifest::locations(browser)) {
       const auto path = deps_.paths.resolve(location);
-      try {
-        const auto present = platform::fs::readFileIfPresent(path, {.maxSize = kMaxSystemManifest});
-        if (present == bytes && rootAlone(path)) continue;
-      } catch (const platform::fs::FsError&) {
-        // A link, a folder or an oversized file in its place: replaced below.
-      }
+      // A link, a folder or an oversized file in its place is replaced below.
+      const auto present = platform::fs::readFileIfPresent(path, {.maxSize = kMaxSystemManifest});
+      if (present && *present == bytes && rootAlone(path)) continue;
       try {
         platform::fs::createFolder(path.parent_path(), {.mode = 0755});
         platform::fs::writeFileAtomically(path, bytes, {.mode = 0644, .owner = 0, .group = 0});
@@ -94,13 +85,16 @@ std::optional<bool> HostManifests::shadowed(
     for (const auto browser : platform::allCases<LockedBrowser>()) {
       const auto path = deps_.paths.resolve(
           MacBrowsers::NativeHostManifest::userLocation(browser, home.string()));
+      const auto bytes = platform::fs::readFileIfPresent(path, {.maxSize = kMaxUserManifest});
+      if (bytes && !*bytes) continue;
+      // A manifest that cannot be read or decoded shadows as a foreign one does.
       bool shadows = true;
-      try {
-        const auto bytes = platform::fs::readFileIfPresent(path, {.maxSize = kMaxUserManifest});
-        if (!bytes) continue;
-        shadows = MacBrowsers::NativeHostManifest::shadows(*bytes, hostPath_->string());
-      } catch (const std::exception&) {
-        shadows = true;
+      if (bytes) {
+        try {
+          shadows = MacBrowsers::NativeHostManifest::shadows(**bytes, hostPath_->string());
+        } catch (const platform::json::DecodeError&) {
+          shadows = true;
+        }
       }
       if (shadows) {
         deps_.log.notice("a manifest in %{private}s's home shadows Marvane's in %{public}s",

@@ -22,13 +22,10 @@ Outbox::Outbox(std::filesystem::path file, const platform::Clock& clock, platfor
 }
 
 void Outbox::load() {
-  std::optional<platform::Bytes> bytes;
-  try {
-    bytes = platform::fs::readFileIfPresent(
-        file_, {.owner = 0, .forbiddenModeBits = 0077, .maxSize = kMaxFileSize});
-  } catch (const platform::fs::FsError& failure) {
-    log_.error("outbox: %{public}s", {logPublic(failure.what())});
-  }
+  auto read = platform::fs::readFileIfPresent(
+      file_, {.owner = 0, .forbiddenModeBits = 0077, .maxSize = kMaxFileSize});
+  if (!read) log_.error("outbox: %{public}s", {logPublic(read.error().what())});
+  const auto bytes = std::move(read).valueOr(std::nullopt);
   if (bytes) {
     if (auto events = MacIPC::IPCMessage::decode<std::vector<Heartbeat::Event>>(*bytes)) {
       pending_ = std::move(*events);

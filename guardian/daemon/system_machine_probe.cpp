@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "guardian/daemon/account_lines.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 
 namespace guardian {
@@ -55,14 +54,10 @@ SystemMachineProbe::SystemMachineProbe(platform::Paths paths, LockInProfile& loc
     : paths_(std::move(paths)), lockIn_(lockIn), seat_(std::move(seat)) {}
 
 std::optional<std::string> SystemMachineProbe::text(std::string_view systemPath) const {
-  try {
-    const auto bytes =
-        platform::fs::readFileIfPresent(paths_.resolve(systemPath), {.maxSize = kMaxSystemFile});
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  const auto bytes =
+      platform::fs::readFileIfPresent(paths_.resolve(systemPath), {.maxSize = kMaxSystemFile});
+  if (!bytes || !*bytes) return std::nullopt;
+  return platform::toString(**bytes);
 }
 
 MachineReadings SystemMachineProbe::read() {

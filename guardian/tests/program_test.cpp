@@ -86,7 +86,7 @@ class GuardianProgramTest : public ::testing::Test {
   }
 
   std::optional<MacHealth::MacFacts> readFacts() const {
-    const auto bytes = platform::fs::readFileIfPresent(facts);
+    const auto bytes = platform::fs::readFileIfPresent(facts).value();
     return bytes ? MacHealth::MacFacts::decode(*bytes) : std::nullopt;
   }
 

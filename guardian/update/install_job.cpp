@@ -39,12 +39,9 @@ bool writeJobFile(const std::filesystem::path& path, const Description& descript
 }
 
 std::optional<Description> readJobFile(const std::filesystem::path& path) {
-  std::optional<plist::Value> job;
-  try {
-    job = plist::parse(platform::fs::readFile(path, {.maxSize = plist::kMaxPlistSize}));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFile(path, {.maxSize = plist::kMaxPlistSize});
+  if (!bytes) return std::nullopt;
+  const auto job = plist::parse(*bytes);
   if (!job) return std::nullopt;
   const auto label = job->stringAt({"Label"});
   const auto log = job->stringAt({"StandardOutPath"});

@@ -179,11 +179,10 @@ std::optional<PackagedApp> PackagedApp::inExpandedProduct(const std::filesystem:
     if (std::filesystem::exists(plist, error)) found.push_back(plist);
   }
   if (found.size() != 1) return std::nullopt;
-  try {
-    return read(platform::fs::readFile(found.front(), {.maxSize = platform::plist::kMaxPlistSize}));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes =
+      platform::fs::readFile(found.front(), {.maxSize = platform::plist::kMaxPlistSize});
+  if (!bytes) return std::nullopt;
+  return read(*bytes);
 }
 
 namespace PackageCheck {

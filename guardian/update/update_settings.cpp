@@ -33,9 +33,10 @@ void from_json(const json::Json& in, UpdateSettings& value) {
 }
 
 UpdateSettings readUpdateSettingsFile(const std::filesystem::path& file) {
-  const auto bytes = platform::fs::readFile(
+  auto bytes = platform::fs::readFile(
       file, {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = 64 * 1024});
-  const auto parsed = json::tryParse(bytes);
+  if (!bytes) throw std::move(bytes).error();
+  const auto parsed = json::tryParse(*bytes);
   const auto settings = parsed ? json::tryDecode<UpdateSettings>(*parsed) : std::nullopt;
   if (!settings) throw std::invalid_argument("not update settings: " + file.string());
   return *settings;

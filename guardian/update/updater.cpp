@@ -45,13 +45,9 @@ void Updater::start(std::optional<std::string> teamID, std::optional<fs::path> a
   app_ = std::move(app);
   deps_.queue.post([this] {
     std::optional<UpdateStatus> saved;
-    try {
-      if (const auto bytes = platform::fs::readFileIfPresent(statusFile(), {.owner = 0})) {
-        saved = UpdateStatus::read(*bytes);
-      }
-    } catch (const std::exception&) {
-      // An unreadable file reads as absent.
-    }
+    // An unreadable file reads as absent.
+    const auto bytes = platform::fs::readFileIfPresent(statusFile(), {.owner = 0});
+    if (bytes && *bytes) saved = UpdateStatus::read(**bytes);
     status_ = saved.value_or(UpdateStatus::idle());
     watchInstall();
   });
@@ -282,12 +278,9 @@ bool Updater::startJob(const ReleaseManifest& manifest, const fs::path& package,
 
 void Updater::watchInstall() {
   std::optional<InstallRecord> record;
-  try {
-    const auto bytes =
-        platform::fs::readFileIfPresent(workFolder() / kInstallRecordName, {.owner = 0});
-    if (bytes) record = platform::json::decode<InstallRecord>(*bytes);
-  } catch (const std::exception&) {
-  }
+  const auto bytes =
+      platform::fs::readFileIfPresent(workFolder() / kInstallRecordName, {.owner = 0});
+  if (bytes && *bytes) record = platform::json::decode<InstallRecord>(**bytes);
   if (!record) return;
   // Every look refreshes the marker, so the keeper never takes a long install for a deleted
   // application.
@@ -332,17 +325,18 @@ void Updater::finishWatch(const InstallRecord&, UpdateStatus status) {
 }
 
 std::string Updater::installLogTail() const {
+  const auto bytes = platform::fs::readFile(workFolder() / kInstallLogName);
+  if (!bytes) return "no log";
+  const std::string text = platform::toString(*bytes);
+  if (!platform::text::isValidUtf8(text)) return "no log";
   try {
-    const auto bytes = platform::fs::readFile(workFolder() / kInstallLogName);
-    const std::string text(bytes.begin(), bytes.end());
-    if (!platform::text::isValidUtf8(text)) return "no log";
     auto characters = platform::text::characters(text);  // the last 600, never part of one
     if (characters.size() > 600) characters.erase(characters.begin(), characters.end() - 600);
     std::string tail;
     for (const auto& character : characters) tail += character;
     return tail;
   } catch (const std::exception&) {
-    return "no log";
+    return "no log";  // the text library could not split it
   }
 }
 

@@ -13,20 +13,14 @@ namespace fs = std::filesystem;
 constexpr std::size_t kBeatCap = 256 * 1024;
 constexpr std::string_view kExtension = ".json";
 
+// The beat file's bytes; nothing when it is missing or cannot be read.
 std::optional<platform::Bytes> readBeatFile(const fs::path& path) {
-  try {
-    return platform::fs::readFileIfPresent(path, {.maxSize = kBeatCap});
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return platform::fs::readFileIfPresent(path, {.maxSize = kBeatCap}).valueOr(std::nullopt);
 }
 
+// The folder's names; none when it cannot be listed.
 std::vector<std::string> namesIn(const fs::path& folder) {
-  try {
-    return platform::fs::listFolder(folder);
-  } catch (const std::exception&) {
-    return {};
-  }
+  return platform::fs::listFolder(folder).valueOr({});
 }
 
 std::string prefixOf(LockedBrowser browser) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "lib/browsers/profile_files.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/paths/paths.hpp"
 
@@ -45,28 +45,19 @@ const DataFolderNames& namesOf(LockedBrowser browser) {
   return kDataFolders.front();
 }
 
+// The file's bytes; nothing when it is missing or cannot be read.
 std::optional<platform::Bytes> readCapped(const fs::path& path, std::size_t cap) {
-  try {
-    return platform::fs::readFileIfPresent(path, {.maxSize = cap});
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return platform::fs::readFileIfPresent(path, {.maxSize = cap}).valueOr(std::nullopt);
 }
 
 std::optional<std::vector<std::string>> listed(const fs::path& folder) {
-  try {
-    return platform::fs::listFolder(folder);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  auto names = platform::fs::listFolder(folder);
+  if (!names) return std::nullopt;
+  return std::move(names).value();
 }
 
 bool isPresent(const fs::path& path) {
-  try {
-    return platform::fs::statNoFollow(path).has_value();
-  } catch (const std::exception&) {
-    return false;
-  }
+  return platform::fs::statNoFollow(path).valueOr(std::nullopt).has_value();
 }
 
 // A version folder of the identity that the browser has just unpacked and
@@ -177,12 +168,7 @@ std::vector<fs::path> dataFolders(LockedBrowser browser, const fs::path& home) {
 }
 
 bool isJustAdded(const fs::path& path, platform::Date now) {
-  std::optional<platform::fs::FileStatus> status;
-  try {
-    status = platform::fs::statNoFollow(path);
-  } catch (const platform::fs::FsError&) {
-    return false;
-  }
+  const auto status = platform::fs::statNoFollow(path).valueOr(std::nullopt);
   if (!status) return false;
   // The later of its creation and its last change.
   const platform::Date latest =

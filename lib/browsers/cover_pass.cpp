@@ -57,13 +57,9 @@ CoverPass::Grant CoverPass::grantAndSave(CoverPass& pass, LockedBrowser browser,
 }
 
 CoverPass CoverPass::load(const std::filesystem::path& file) {
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kFileCap});
-    if (!bytes) return {};
-    return json::decode<CoverPass>(*bytes).value_or(CoverPass{});
-  } catch (const std::exception&) {
-    return {};
-  }
+  const auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kFileCap});
+  if (!bytes || !*bytes) return {};
+  return json::decode<CoverPass>(**bytes).value_or(CoverPass{});
 }
 
 void to_json(json::Json& out, const CoverPass& pass) {

@@ -5,7 +5,6 @@
 
 #include "lib/ipc/root_owned_file.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/json/json.hpp"
 
 namespace MacBrowsers {
@@ -37,15 +36,11 @@ void mergeInto(plist::Dictionary& policies, const Json& object) {
 
 plist::Dictionary chromiumPolicies(const platform::Paths& paths, LockedBrowser browser) {
   const auto folder = paths.resolve(ForcedPreferences::chromiumPolicyFolder(browser));
-  std::vector<std::string> names;
-  try {
-    names = platform::fs::listFolder(folder);
-  } catch (const platform::fs::FsError&) {
-    return {};
-  }
+  const auto names = platform::fs::listFolder(folder);
+  if (!names) return {};
   plist::Dictionary policies;
   std::size_t read = 0;
-  for (const auto& name : names) {
+  for (const auto& name : *names) {
     if (name.starts_with('.')) continue;
     if (++read > kMaxPolicyFiles) break;
     if (const auto json = readPolicyJson(folder / name)) mergeInto(policies, *json);

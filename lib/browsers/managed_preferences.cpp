@@ -3,7 +3,6 @@
 #include "lib/browsers/managed_forced_preferences.hpp"
 #include "lib/ipc/root_owned_file.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/fs/fs_error.hpp"
 
 namespace MacBrowsers {
 namespace {
@@ -42,13 +41,9 @@ std::optional<platform::plist::Value> ManagedPreferencesFiles::forced(
 std::optional<platform::Date> ManagedPreferencesFiles::written(std::string_view domain) const {
   const auto file = domainFile(folder_, domain);
   if (!file) return std::nullopt;
-  try {
-    const auto status = platform::fs::statNoFollow(*file);
-    if (!status) return std::nullopt;
-    return status->modified;
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  const auto status = platform::fs::statNoFollow(*file).valueOr(std::nullopt);
+  if (!status) return std::nullopt;
+  return status->modified;
 }
 
 std::optional<platform::plist::Value> FirstForced::forced(std::string_view key,

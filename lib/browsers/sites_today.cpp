@@ -50,13 +50,9 @@ SitesToday SitesToday::forBrowsers() const {
 }
 
 std::optional<SitesToday> SitesToday::read(const std::filesystem::path& file) {
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kMaxFileSize});
-    if (!bytes) return std::nullopt;
-    return json::decode<SitesToday>(*bytes);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kMaxFileSize});
+  if (!bytes || !*bytes) return std::nullopt;
+  return json::decode<SitesToday>(**bytes);
 }
 
 void to_json(json::Json& out, const SitesToday::Site& site) {

@@ -26,13 +26,9 @@ std::optional<std::int64_t> buildNumber(std::string_view text) {
 }
 
 std::optional<platform::plist::Value> bundleInfo(const std::filesystem::path& bundle) {
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(bundle / "Contents/Info.plist",
-                                                       {.maxSize = kMaxBundleInfoPlist});
-    return bytes ? platform::plist::parse(*bytes) : std::nullopt;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFileIfPresent(bundle / "Contents/Info.plist",
+                                                     {.maxSize = kMaxBundleInfoPlist});
+  return bytes && *bytes ? platform::plist::parse(**bytes) : std::nullopt;
 }
 
 std::optional<std::int64_t> bundleBuild(const std::filesystem::path& bundle) {

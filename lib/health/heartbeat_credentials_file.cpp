@@ -50,7 +50,9 @@ HeartbeatCredentialsFile::HeartbeatCredentialsFile(std::filesystem::path folder)
 
 void HeartbeatCredentialsFile::prepareFolder() const {
   fs::createFolder(folder_, {.mode = kFolderMode});
-  const auto status = fs::statNoFollow(folder_);
+  auto found = fs::statNoFollow(folder_);
+  if (!found) throw std::move(found).error();
+  const auto& status = *found;
   if (!status) throw fs::FsError(fs::FsErrorKind::missing, "prepare folder", folder_);
   if (status->type != fs::FileType::directory) {
     throw fs::FsError(fs::FsErrorKind::notDirectory, "prepare folder", folder_);
@@ -75,8 +77,9 @@ std::optional<HeartbeatCredentials> HeartbeatCredentialsFile::load() const {
   const fs::ReadRequirements requirements{
       .owner = ::geteuid(), .forbiddenModeBits = 077, .maxSize = maxSize};
   auto read = fs::readFileIfPresent(path(), requirements);
-  if (!read) return std::nullopt;
-  const SecretBytes bytes(std::move(*read));
+  if (!read) throw std::move(read).error();
+  if (!*read) return std::nullopt;
+  const SecretBytes bytes(std::move(**read));
   auto json = platform::json::tryParse(bytes.view());
   if (!json) return std::nullopt;
   const TokenWipe wipe(*json);

@@ -30,15 +30,11 @@ void touch(const platform::Paths& paths, const platform::Clock& clock) {
 }
 
 bool isFresh(const platform::Paths& paths, const platform::Clock& clock, double seconds) {
-  try {
-    const auto status = platform::fs::statNoFollow(file(paths));
-    if (!status || status->type != platform::fs::FileType::regular || status->owner != 0) {
-      return false;
-    }
-    return std::fabs(clock.now().since(status->modified)) < seconds;
-  } catch (const platform::fs::FsError&) {
+  const auto status = platform::fs::statNoFollow(file(paths)).valueOr(std::nullopt);
+  if (!status || status->type != platform::fs::FileType::regular || status->owner != 0) {
     return false;
   }
+  return std::fabs(clock.now().since(status->modified)) < seconds;
 }
 
 }  // namespace MacHealth::UpdatingMarker

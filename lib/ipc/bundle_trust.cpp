@@ -11,7 +11,6 @@
 
 #include "platform/core/raw_values.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/owned_fd.hpp"
 
 namespace MacIPC::BundleTrust {
@@ -35,11 +34,7 @@ Attributes attributesOf(const struct stat& status) {
 
 // The names in an open folder, sorted; empty when it cannot be listed.
 std::vector<std::string> namesIn(int folderFd) {
-  try {
-    return platform::fs::listFolder(folderFd);
-  } catch (const platform::fs::FsError&) {
-    return {};
-  }
+  return platform::fs::listFolder(folderFd).valueOr({});
 }
 
 // Depth-first walk below an open folder. Every folder's names are read

@@ -53,11 +53,8 @@ std::optional<std::filesystem::path> outermostApp(const std::filesystem::path& e
 }
 
 std::optional<platform::Bytes> readWholeFile(const std::filesystem::path& path) {
-  try {
-    return platform::fs::readFile(path);
-  } catch (...) {
-    return std::nullopt;
-  }
+  // A missing file and one that cannot be read alike give nothing.
+  return platform::fs::readFileIfPresent(path).valueOr(std::nullopt);
 }
 
 std::optional<std::string> embeddedName(const std::filesystem::path& app, const IPCNames& names,

@@ -2,7 +2,6 @@
 
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 
 namespace MacIPC::RootOwnedFile {
@@ -28,14 +27,11 @@ std::filesystem::path policy(const platform::Paths& paths) {
 }
 
 std::optional<FileAttributes> fileSystemAttributes(const std::filesystem::path& path) {
-  try {
-    const auto status = platform::fs::statNoFollow(path);
-    if (!status) return std::nullopt;
-    return FileAttributes{static_cast<std::int64_t>(status->owner),
-                          static_cast<std::int64_t>(status->mode), status->type};
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  const auto found = platform::fs::statNoFollow(path);
+  if (!found || !*found) return std::nullopt;
+  const platform::fs::FileStatus& status = **found;
+  return FileAttributes{static_cast<std::int64_t>(status.owner),
+                        static_cast<std::int64_t>(status.mode), status.type};
 }
 
 bool trusted(const FileAttributes& attributes, bool directory) {
@@ -53,22 +49,16 @@ std::optional<platform::Bytes> read(const std::filesystem::path& file,
   if (!folder || !trusted(*folder, true)) return std::nullopt;
   const auto own = attributes(file);
   if (!own || !trusted(*own, false)) return std::nullopt;
-  try {
-    return platform::fs::readFile(
-        file, {.owner = static_cast<uid_t>(kRoot), .forbiddenModeBits = kForbiddenBits});
-  } catch (const platform::fs::FsError&) {
-    return std::nullopt;
-  }
+  // A missing file and one that is refused alike give nothing.
+  return platform::fs::readFileIfPresent(
+             file, {.owner = static_cast<uid_t>(kRoot), .forbiddenModeBits = kForbiddenBits})
+      .valueOr(std::nullopt);
 }
 
 void write(platform::ByteView bytes, const std::filesystem::path& file) {
   const std::filesystem::path folder = folderOf(file);
-  std::optional<platform::fs::FileStatus> present;
-  try {
-    present = platform::fs::statNoFollow(folder);
-  } catch (const platform::fs::FsError&) {
-    // Unreadable attributes are no error: making the folder says what is wrong.
-  }
+  // Unreadable attributes are no error: making the folder says what is wrong.
+  const auto present = platform::fs::statNoFollow(folder).valueOr(std::nullopt);
   if (present && present->type != platform::fs::FileType::directory) {
     platform::fs::removeFile(folder);
   }

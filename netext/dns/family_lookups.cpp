@@ -399,12 +399,9 @@ std::string FamilyLookups::familyID() {
   std::optional<Date> madeAt;
   if (const auto bytes = readOwnFile(idFileName, kMaxIDFileBytes)) {
     stored = trimmed(platform::toString(*bytes));
-    try {
-      const auto status = platform::fs::statNoFollow(folder_ / idFileName);
-      if (status && status->type == platform::fs::FileType::regular) madeAt = status->modified;
-    } catch (const platform::fs::FsError&) {
-      // Without a date the id is replaced.
-    }
+    // Without a date the id is replaced.
+    const auto status = platform::fs::statNoFollow(folder_ / idFileName).valueOr(std::nullopt);
+    if (status && status->type == platform::fs::FileType::regular) madeAt = status->modified;
   }
   auto current = family::FamilyServerID::current(stored, madeAt, now);
   // A new id is used even when it cannot be stored.
@@ -428,30 +425,35 @@ void FamilyLookups::loadMemory() {
 
 bool FamilyLookups::folderUsable(bool create) {
   namespace fs = platform::fs;
-  try {
-    auto status = fs::statNoFollow(folder_);
-    if (!status) {
-      if (!create) return false;
+  auto found = fs::statNoFollow(folder_);
+  if (found && !*found) {
+    if (!create) return false;
+    try {
       fs::createFolder(folder_, {.mode = 0700});
-      status = fs::statNoFollow(folder_);
-    }
-    if (!status || status->type != fs::FileType::directory) {
-      refused(folder_.string(), "not a folder");
+    } catch (const fs::FsError& error) {
+      refused(folder_.string(), fs::fsErrorKindName(error.kind()));
       return false;
     }
-    if (status->owner != ::geteuid()) {
-      refused(folder_.string(), "owned by another user");
-      return false;
-    }
-    if ((status->mode & (S_IRWXG | S_IRWXO)) != 0) {
-      refused(folder_.string(), "open to other users");
-      return false;
-    }
-    return true;
-  } catch (const fs::FsError& error) {
-    refused(folder_.string(), fs::fsErrorKindName(error.kind()));
+    found = fs::statNoFollow(folder_);
+  }
+  if (!found) {
+    refused(folder_.string(), fs::fsErrorKindName(found.error().kind()));
     return false;
   }
+  const auto& status = *found;
+  if (!status || status->type != fs::FileType::directory) {
+    refused(folder_.string(), "not a folder");
+    return false;
+  }
+  if (status->owner != ::geteuid()) {
+    refused(folder_.string(), "owned by another user");
+    return false;
+  }
+  if ((status->mode & (S_IRWXG | S_IRWXO)) != 0) {
+    refused(folder_.string(), "open to other users");
+    return false;
+  }
+  return true;
 }
 
 void FamilyLookups::refused(std::string_view what, std::string_view why) {
@@ -468,15 +470,13 @@ std::optional<platform::Bytes> FamilyLookups::readOwnFile(std::string_view name,
                                                           std::size_t maxSize) {
   if (!folderUsable(false)) return std::nullopt;
   const auto path = folder_ / name;
-  try {
-    return platform::fs::readFileIfPresent(
-        path, {.owner = ::geteuid(), .forbiddenModeBits = S_IWGRP | S_IWOTH, .maxSize = maxSize});
-  } catch (const platform::fs::FsError& error) {
-    logger_.notice("family file %{public}s ignored: %{public}s",
-                   {platform::logPublic(std::string(name)),
-                    platform::logPublic(platform::fs::fsErrorKindName(error.kind()))});
-    return std::nullopt;
-  }
+  auto bytes = platform::fs::readFileIfPresent(
+      path, {.owner = ::geteuid(), .forbiddenModeBits = S_IWGRP | S_IWOTH, .maxSize = maxSize});
+  if (bytes) return std::move(bytes).value();
+  logger_.notice("family file %{public}s ignored: %{public}s",
+                 {platform::logPublic(std::string(name)),
+                  platform::logPublic(platform::fs::fsErrorKindName(bytes.error().kind()))});
+  return std::nullopt;
 }
 
 bool FamilyLookups::writeOwnFile(std::string_view name, platform::ByteView bytes) {

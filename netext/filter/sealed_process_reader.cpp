@@ -63,27 +63,20 @@ std::string foldersRefusal(const std::filesystem::path& executable,
 }
 
 std::optional<Dictionary> dictionaryAt(const std::filesystem::path& path) {
-  try {
-    const auto bytes = platform::fs::readFileIfPresent(path, {.maxSize = kMaxPlistBytes});
-    if (!bytes) return std::nullopt;
-    auto value = platform::plist::parse(*bytes);
-    if (!value || !value->dictionary()) return std::nullopt;
-    return *value->dictionary();
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFileIfPresent(path, {.maxSize = kMaxPlistBytes});
+  if (!bytes || !*bytes) return std::nullopt;
+  auto value = platform::plist::parse(**bytes);
+  if (!value || !value->dictionary()) return std::nullopt;
+  return *value->dictionary();
 }
 
 }  // namespace
 
 std::optional<std::uint64_t> processStartTime(pid_t pid) {
   if (pid <= 0) return std::nullopt;
-  std::string text;
-  try {
-    text = platform::toString(platform::fs::readFile(procPath(pid, "stat"), {.maxSize = 4096}));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = platform::fs::readFile(procPath(pid, "stat"), {.maxSize = 4096});
+  if (!bytes) return std::nullopt;
+  const std::string text = platform::toString(*bytes);
   // The command name in parentheses may hold spaces and parentheses of its own: the fields
   // are counted after the last ")". The state is field 3, the start time field 22.
   const auto close = text.rfind(')');

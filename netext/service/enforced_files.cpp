@@ -42,13 +42,10 @@ std::optional<platform::Bytes> EnforcedFiles::read(std::string_view name) const 
 }
 
 EnforcedFiles::Found EnforcedFiles::find(std::string_view name) const {
-  try {
-    return {platform::fs::readFileIfPresent(
-                path(name), {.owner = owner_, .forbiddenModeBits = 0022, .maxSize = kMaxFileSize}),
-            false};
-  } catch (const platform::fs::FsError&) {
-    return {std::nullopt, true};
-  }
+  auto bytes = platform::fs::readFileIfPresent(
+      path(name), {.owner = owner_, .forbiddenModeBits = 0022, .maxSize = kMaxFileSize});
+  if (!bytes) return {std::nullopt, true};
+  return {std::move(bytes).value(), false};
 }
 
 bool EnforcedFiles::write(std::string_view name, platform::ByteView bytes) const {

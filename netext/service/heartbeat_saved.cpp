@@ -7,7 +7,6 @@
 
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/folders.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 
@@ -70,17 +69,14 @@ std::optional<HeartbeatSaved> HeartbeatSaved::decode(platform::ByteView bytes) {
 }
 
 std::optional<HeartbeatSaved> HeartbeatSavedFile::load() const {
-  try {
-    auto bytes = platform::fs::readFileIfPresent(
-        path(), {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = maxSize});
-    if (!bytes) return std::nullopt;
-    auto saved = HeartbeatSaved::decode(*bytes);
-    wipe(*bytes);
-    return saved;
-  } catch (const platform::fs::FsError&) {
-    // Unreadable or refused (a link, another owner, too large): as absent.
-    return std::nullopt;
-  }
+  auto read = platform::fs::readFileIfPresent(
+      path(), {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = maxSize});
+  // Unreadable or refused (a link, another owner, too large): as absent.
+  if (!read || !*read) return std::nullopt;
+  platform::Bytes& bytes = **read;
+  auto saved = HeartbeatSaved::decode(bytes);
+  wipe(bytes);
+  return saved;
 }
 
 void HeartbeatSavedFile::save(const HeartbeatSaved& saved) const {

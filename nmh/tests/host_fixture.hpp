@@ -44,7 +44,7 @@ inline void writeText(const std::filesystem::path& file, std::string_view text) 
 }
 
 inline std::optional<MacBrowsers::NativeMessage::Beat> readBeat(const std::filesystem::path& file) {
-  const auto bytes = platform::fs::readFileIfPresent(file);
+  const auto bytes = platform::fs::readFileIfPresent(file).value();
   if (!bytes) return std::nullopt;
   return MacBrowsers::NativeMessage::Beat::decode(*bytes);
 }
@@ -52,7 +52,7 @@ inline std::optional<MacBrowsers::NativeMessage::Beat> readBeat(const std::files
 // The names in a folder, none when it is missing.
 inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
   if (!std::filesystem::exists(folder)) return {};
-  return platform::fs::listFolder(folder);
+  return platform::fs::listFolder(folder).value();
 }
 
 inline std::vector<std::string> texts(const std::vector<platform::Bytes>& messages) {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/codesign/seal.hpp"
@@ -36,11 +37,9 @@ std::string join(const std::string& folder, std::string_view name) {
 
 // The names in an open folder, sorted, without "." and "..".
 std::vector<std::string> namesIn(int folderFd, const std::string& path) {
-  try {
-    return fs::listFolder(folderFd);
-  } catch (const fs::FsError& error) {
-    fail(SealError::Kind::unreadable, "cannot list", path, error.errorNumber());
-  }
+  auto names = fs::listFolder(folderFd);
+  if (!names) fail(SealError::Kind::unreadable, "cannot list", path, names.error().errorNumber());
+  return std::move(names).value();
 }
 
 std::string digestOf(int folderFd, const std::string& name, const std::string& path) {

@@ -45,13 +45,9 @@ fs::OwnedFd pidfdFromSocket(int socket) {
 // 0 when the process has been reaped (the kernel shows -1) or it cannot be
 // read.
 pid_t pidOf(int pidfd) {
-  Bytes bytes;
-  try {
-    bytes = fs::readFile("/proc/self/fdinfo/" + std::to_string(pidfd), {.maxSize = 4096});
-  } catch (const std::exception&) {
-    return 0;
-  }
-  const std::string text = toString(bytes);
+  const auto bytes = fs::readFile("/proc/self/fdinfo/" + std::to_string(pidfd), {.maxSize = 4096});
+  if (!bytes) return 0;
+  const std::string text = toString(*bytes);
   const auto at = text.find("\nPid:");
   if (at == std::string::npos) return 0;
   std::size_t start = at + 5;
@@ -66,13 +62,10 @@ pid_t pidOf(int pidfd) {
 // it is an absolute path. Only used where the kernel will not show this
 // process another's executable (see readPeerProcess).
 std::filesystem::path declaredProgram(pid_t pid) {
-  Bytes bytes;
-  try {
-    bytes = fs::readFile("/proc/" + std::to_string(pid) + "/cmdline", {.maxSize = 64 * 1024});
-  } catch (const std::exception&) {
-    return {};
-  }
-  const std::string text = toString(bytes);
+  const auto bytes =
+      fs::readFile("/proc/" + std::to_string(pid) + "/cmdline", {.maxSize = 64 * 1024});
+  if (!bytes) return {};
+  const std::string text = toString(*bytes);
   std::filesystem::path program(text.substr(0, text.find('\0')));
   return program.is_absolute() ? program : std::filesystem::path();
 }

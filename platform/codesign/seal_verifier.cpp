@@ -5,7 +5,6 @@
 #include "platform/codesign/seal_error.hpp"
 #include "platform/core/raw_values.hpp"
 #include "platform/crypto/ed25519.hpp"
-#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 
@@ -60,14 +59,10 @@ std::optional<SealRefusal> firstDifference(const std::map<std::string, std::stri
 std::string_view sealProblemWord(SealProblem problem) { return rawValueIn(kWords, problem); }
 
 SealCheck readSignedSeal(const std::filesystem::path& bundle, const TeamKeys& keys) {
-  std::optional<Bytes> bytes;
-  try {
-    bytes = fs::readFileIfPresent(bundle / kSealPath, {.maxSize = kMaxSealSize});
-  } catch (const fs::FsError&) {
-    return refusal(SealProblem::unreadable);
-  }
-  if (!bytes) return refusal(SealProblem::missing);
-  return checkSealFile(*bytes, keys);
+  const auto bytes = fs::readFileIfPresent(bundle / kSealPath, {.maxSize = kMaxSealSize});
+  if (!bytes) return refusal(SealProblem::unreadable);
+  if (!*bytes) return refusal(SealProblem::missing);
+  return checkSealFile(**bytes, keys);
 }
 
 SealCheck checkSealFile(ByteView bytes, const TeamKeys& keys) {

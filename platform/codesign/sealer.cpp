@@ -38,12 +38,9 @@ std::string_view keyText(std::string_view text) {
 }  // namespace
 
 SealRequest sealRequestFromInfoPlist(const std::filesystem::path& bundle, std::string team) {
-  std::optional<plist::Value> info;
-  try {
-    info = plist::parse(fs::readFile(bundle / "Contents" / "Info.plist"));
-  } catch (const fs::FsError& error) {
-    invalid(std::string("Info.plist: ") + error.what());
-  }
+  const auto bytes = fs::readFile(bundle / "Contents" / "Info.plist");
+  if (!bytes) invalid(std::string("Info.plist: ") + bytes.error().what());
+  const std::optional<plist::Value> info = plist::parse(*bytes);
   if (!info) invalid("Info.plist does not parse");
   const auto identifier = info->stringAt({"CFBundleIdentifier"});
   const auto executable = info->stringAt({"CFBundleExecutable"});
@@ -113,16 +110,15 @@ Seal sealBundle(const std::filesystem::path& bundle, const SealRequest& request,
 }
 
 crypto::SecretBytes readSigningKey(const std::filesystem::path& path) {
-  Bytes bytes;
-  try {
-    bytes = fs::readFile(path, {.forbiddenModeBits = 0077, .maxSize = kMaxKeyFileSize});
-  } catch (const fs::FsError& error) {
+  auto bytes = fs::readFile(path, {.forbiddenModeBits = 0077, .maxSize = kMaxKeyFileSize});
+  if (!bytes) {
+    const fs::FsError& error = bytes.error();
     const std::string why = error.kind() == fs::FsErrorKind::wrongMode
                                 ? "signing key file must not be open to group or others (chmod 600)"
                                 : std::string("cannot read signing key: ") + error.what();
     throw SealError(SealError::Kind::keyUnreadable, why);
   }
-  const crypto::SecretBytes file(std::move(bytes));
+  const crypto::SecretBytes file(std::move(bytes).value());
   auto decoded = json::base64Decode(keyText(file.textView()));
   if (!decoded) throw SealError(SealError::Kind::keyUnreadable, "signing key file is not Base64");
   crypto::SecretBytes seed(std::move(*decoded));
@@ -150,14 +146,13 @@ void writeKeyPair(const std::filesystem::path& privatePath,
 }
 
 Bytes readPublicKey(const std::filesystem::path& path) {
-  try {
-    const Bytes bytes = fs::readFile(path, {.maxSize = kMaxKeyFileSize});
-    auto key = json::base64Decode(keyText(toString(bytes)));
-    if (key && key->size() == crypto::ed25519::kPublicKeySize) return std::move(*key);
-  } catch (const fs::FsError& error) {
+  const auto bytes = fs::readFile(path, {.maxSize = kMaxKeyFileSize});
+  if (!bytes) {
     throw SealError(SealError::Kind::keyUnreadable,
-                    std::string("cannot read public key: ") + error.what());
+                    std::string("cannot read public key: ") + bytes.error().what());
   }
+  auto key = json::base64Decode(keyText(toString(*bytes)));
+  if (key && key->size() == crypto::ed25519::kPublicKeySize) return std::move(*key);
   throw SealError(SealError::Kind::keyUnreadable, "public key file is not 32 bytes of Base64");
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/codesign/identifier_text.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -44,8 +45,10 @@ void from_json(const json::Json& in, TeamKeys& value) {
 }
 
 TeamKeys readTeamKeysFile(const std::filesystem::path& file) {
-  const auto keys = json::decode<TeamKeys>(fs::readFile(
-      file, {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = 1024 * 1024}));
+  auto bytes =
+      fs::readFile(file, {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = 1024 * 1024});
+  if (!bytes) throw std::move(bytes).error();
+  const auto keys = json::decode<TeamKeys>(*bytes);
   if (!keys) throw std::invalid_argument("not team keys: " + file.string());
   return *keys;
 }

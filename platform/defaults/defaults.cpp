@@ -15,15 +15,12 @@ constexpr std::size_t kMaxSuiteSize = 4 * 1024 * 1024;
 
 // The suite's object, or nothing when the file is there but unreadable.
 std::optional<json::Json> readSuite(const std::filesystem::path& file) {
-  try {
-    const auto bytes = fs::readFileIfPresent(file, {.maxSize = kMaxSuiteSize});
-    if (!bytes) return json::Json::object();
-    json::Json values = json::parse(*bytes);
-    if (!values.is_object()) return std::nullopt;
-    return values;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = fs::readFileIfPresent(file, {.maxSize = kMaxSuiteSize});
+  if (!bytes) return std::nullopt;
+  if (!*bytes) return json::Json::object();
+  auto values = json::tryParse(**bytes);
+  if (!values || !values->is_object()) return std::nullopt;
+  return values;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
@@ -215,8 +216,10 @@ std::size_t removeTemporaryFiles(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) throw FsError::fromErrno("open folder", folder, errno);
   const OwnedFd descriptor(fd);
+  auto names = listFolder(fd);
+  if (!names) throw std::move(names).error();
   std::size_t removed = 0;
-  for (const auto& name : listFolder(fd)) {
+  for (const auto& name : *names) {
     // Without AT_REMOVEDIR a folder of that name is refused, never emptied.
     if (isTemporaryFileName(name) && ::unlinkat(fd, name.c_str(), 0) == 0) ++removed;
   }

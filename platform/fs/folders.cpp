@@ -86,12 +86,12 @@ void makeFinal(const std::filesystem::path& path, const FolderOptions& options) 
 
 }  // namespace
 
-std::optional<FileStatus> statNoFollow(const std::filesystem::path& path) {
+Outcome<std::optional<FileStatus>, FsError> statNoFollow(const std::filesystem::path& path) {
   struct statx status {};
   if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
               &status) != 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw FsError::fromErrno("stat", path, errno);
+    if (errno == ENOENT) return std::optional<FileStatus>();
+    return FsError::fromErrno("stat", path, errno);
   }
   FileStatus result;
   result.type = typeOf(status.stx_mode);
@@ -103,7 +103,7 @@ std::optional<FileStatus> statNoFollow(const std::filesystem::path& path) {
   if ((status.stx_mask & STATX_BTIME) != 0) result.created = dateOf(status.stx_btime);
   result.device = makedev(status.stx_dev_major, status.stx_dev_minor);
   result.inode = status.stx_ino;
-  return result;
+  return std::optional<FileStatus>(result);
 }
 
 void createFolder(const std::filesystem::path& path, const FolderOptions& options) {
@@ -140,23 +140,22 @@ bool removeFile(const std::filesystem::path& path) {
   throw FsError::fromErrno("remove", path, error);
 }
 
-std::vector<std::string> listFolder(const std::filesystem::path& path) {
+Outcome<std::vector<std::string>, FsError> listFolder(const std::filesystem::path& path) {
   const OwnedFd folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder.valid()) throw FsError::fromErrno("list folder", path, errno);
-  try {
-    return listFolder(folder.get());
-  } catch (const FsError& error) {
-    throw FsError(error.kind(), "list folder", path, error.errorNumber());
-  }
+  if (!folder.valid()) return FsError::fromErrno("list folder", path, errno);
+  auto names = listFolder(folder.get());
+  if (names) return names;
+  // The listing of a descriptor knows no path; the error names this one.
+  return FsError(names.error().kind(), "list folder", path, names.error().errorNumber());
 }
 
-std::vector<std::string> listFolder(int folder) {
+Outcome<std::vector<std::string>, FsError> listFolder(int folder) {
   // A duplicate, so the caller's descriptor stays open once the stream is
   // closed.
   OwnedFd copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
-  if (!copy.valid()) throw FsError::fromErrno("list folder", {}, errno);
+  if (!copy.valid()) return FsError::fromErrno("list folder", {}, errno);
   DIR* stream = ::fdopendir(copy.get());
-  if (stream == nullptr) throw FsError::fromErrno("list folder", {}, errno);
+  if (stream == nullptr) return FsError::fromErrno("list folder", {}, errno);
   copy.release();  // the stream owns it now
   ::rewinddir(stream);
   std::vector<std::string> names;
@@ -169,7 +168,7 @@ std::vector<std::string> listFolder(int folder) {
   }
   const int error = errno;
   ::closedir(stream);
-  if (error != 0) throw FsError::fromErrno("list folder", {}, error);
+  if (error != 0) return FsError::fromErrno("list folder", {}, error);
   std::sort(names.begin(), names.end());
   return names;
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/core/date.hpp"
+#include "platform/core/outcome.hpp"
+#include "platform/fs/fs_error.hpp"
 
 namespace platform::fs {
 
@@ -30,8 +32,10 @@ struct FileStatus {
 };
 
 // The status of a path without following a final symbolic link; nullopt
-// when it does not exist. Other failures throw FsError.
-std::optional<FileStatus> statNoFollow(const std::filesystem::path& path);
+// when it does not exist, an error for any other failure. (The readers of
+// this layer return outcomes, as platform/fs/safe_reader.hpp says why; the
+// calls that change the file system throw FsError.)
+Outcome<std::optional<FileStatus>, FsError> statNoFollow(const std::filesystem::path& path);
 
 struct FolderOptions {
   mode_t mode = 0755;  // set exactly, whatever the umask
@@ -60,12 +64,12 @@ void settleFolder(const std::filesystem::path& path, const FolderOptions& option
 // remove; throws FsError for other failures (a folder gives notRegular).
 bool removeFile(const std::filesystem::path& path);
 
-// The names in a folder, without "." and "..", in ascending byte order.
-// Throws FsError (missing, notDirectory, io).
-std::vector<std::string> listFolder(const std::filesystem::path& path);
+// The names in a folder, without "." and "..", in ascending byte order, or
+// the error (missing, notDirectory, io).
+Outcome<std::vector<std::string>, FsError> listFolder(const std::filesystem::path& path);
 
 // The same for a folder open as `folder`, which stays open; the listing
-// reads a duplicate of it from the start. Throws FsError (notDirectory, io).
-std::vector<std::string> listFolder(int folder);
+// reads a duplicate of it from the start. Errors: notDirectory, io.
+Outcome<std::vector<std::string>, FsError> listFolder(int folder);
 
 }  // namespace platform::fs

@@ -22,17 +22,14 @@ namespace {
 constexpr std::size_t kMaxCountSize = 32;
 
 std::uint64_t countIn(const std::filesystem::path& file) {
-  try {
-    const auto bytes = fs::readFileIfPresent(file, {.maxSize = kMaxCountSize});
-    if (!bytes) return 0;
-    const std::string text = toString(*bytes);
-    std::uint64_t count = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return 0;
-    return count;
-  } catch (const fs::FsError&) {
-    return 0;  // a file of another form is replaced by a fresh count
-  }
+  const auto bytes = fs::readFileIfPresent(file, {.maxSize = kMaxCountSize});
+  // A file of another form is replaced by a fresh count.
+  if (!bytes || !*bytes) return 0;
+  const std::string text = toString(**bytes);
+  std::uint64_t count = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return 0;
+  return count;
 }
 
 }  // namespace
@@ -52,15 +49,13 @@ void prepare(const NotifyFolder& folder) {
 }
 
 bool isTrusted(const NotifyFolder& folder) {
-  try {
-    const auto status = fs::statNoFollow(folder.path);
-    if (!status || status->type != fs::FileType::directory) return false;
-    if (status->owner != folder.owner) return false;
-    const bool writableByOthers = (status->mode & 0022) != 0;
-    return !writableByOthers || (status->mode & S_ISVTX) != 0;
-  } catch (const fs::FsError&) {
-    return false;
-  }
+  const auto found = fs::statNoFollow(folder.path);
+  if (!found) return false;
+  const auto& status = *found;
+  if (!status || status->type != fs::FileType::directory) return false;
+  if (status->owner != folder.owner) return false;
+  const bool writableByOthers = (status->mode & 0022) != 0;
+  return !writableByOthers || (status->mode & S_ISVTX) != 0;
 }
 
 struct FolderNotifier::Registration {

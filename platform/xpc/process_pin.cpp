@@ -26,12 +26,9 @@ std::string procPath(pid_t pid, const char* leaf) {
 // Field 22 of /proc/PID/stat, counted after the command name, which is in
 // parentheses and may itself hold spaces and parentheses.
 std::optional<std::uint64_t> startTimeOf(pid_t pid) {
-  std::string text;
-  try {
-    text = toString(fs::readFile(procPath(pid, "stat"), {.maxSize = 4096}));
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto bytes = fs::readFile(procPath(pid, "stat"), {.maxSize = 4096});
+  if (!bytes) return std::nullopt;
+  const std::string text = toString(*bytes);
   const auto close = text.rfind(')');
   if (close == std::string::npos) return std::nullopt;
   // After ") " come field 3 (state) onwards; the start time is the 20th of them.

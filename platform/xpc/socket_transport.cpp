@@ -770,7 +770,9 @@ std::shared_ptr<Listener> SocketTransport::listen(std::string_view serviceName,
   } catch (const fs::FsError& e) {
     throw TransportError(TransportError::Kind::folder, e.what());
   }
-  const auto status = fs::statNoFollow(core_->folder);
+  auto found = fs::statNoFollow(core_->folder);
+  if (!found) throw std::move(found).error();
+  const auto& status = *found;
   if (!status || status->type != fs::FileType::directory || (status->mode & 022) != 0 ||
       status->owner != ::geteuid()) {
     throw TransportError(TransportError::Kind::folder,

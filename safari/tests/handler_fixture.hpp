@@ -28,7 +28,7 @@ namespace safari::testing {
 using TemporaryRoot = platform::fs::testing::TemporaryFolder;
 
 inline std::string readText(const std::filesystem::path& path) {
-  const auto bytes = platform::fs::readFileIfPresent(path);
+  const auto bytes = platform::fs::readFileIfPresent(path).value();
   return bytes ? platform::toString(*bytes) : std::string();
 }
 

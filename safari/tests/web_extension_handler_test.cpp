@@ -35,7 +35,7 @@ class WebExtensionHandlerTest : public ::testing::Test, public testing::HandlerF
   }
   std::vector<std::string> usageFiles() const {
     const auto usage = folder() / "usage";
-    return std::filesystem::exists(usage) ? platform::fs::listFolder(usage)
+    return std::filesystem::exists(usage) ? platform::fs::listFolder(usage).value()
                                           : std::vector<std::string>{};
   }
 };
@@ -181,7 +181,7 @@ TEST_F(HandlerFilesTest, EachHandlerKeepsItsOwnFileAndOneWithoutAnIdentifierTheO
       std::filesystem::exists(store.folder() / "safari-status.in.corvella.marvane.Safari.json"));
   EXPECT_TRUE(std::filesystem::exists(direct.folder() /
                                       "safari-status.in.corvella.marvane.mac.safari.json"));
-  EXPECT_EQ(platform::fs::listFolder(nameless.folder()),
+  EXPECT_EQ(platform::fs::listFolder(nameless.folder()).value(),
             (std::vector<std::string>{".safari-status.json.lock", "safari-status.json"}));
   for (auto* fixture : {&store, &direct, &nameless}) {
     fixture->finish();
@@ -220,7 +220,7 @@ TEST_F(HandlerFilesTest, AnUnreadableStatusStartsAfreshAndAnUnusableNameWritesNo
   testing::HandlerFixture odd("x/../../escape");
   EXPECT_FALSE(odd.handler.statusFile().path());
   odd.begin("{}");
-  EXPECT_TRUE(platform::fs::listFolder(odd.folder()).empty());
+  EXPECT_TRUE(platform::fs::listFolder(odd.folder()).value().empty());
   EXPECT_EQ(odd.notifier.posted(), std::vector<std::string>{kReport}) << "announced even so";
   for (auto* each : {&fixture, &odd}) {
     each->finish();

@@ -43,6 +43,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -171,19 +172,28 @@ class BlockEvents final : public MacIPC::MarvaneNetEvents {
   std::size_t taken_ = 0;
 };
 
+// The file's bytes; a file that cannot be read fails the command.
+Bytes readWholeFile(const std::string& file) {
+  auto bytes = platform::fs::readFile(file, platform::fs::ReadRequirements{});
+  if (!bytes) throw std::move(bytes).error();
+  return std::move(bytes).value();
+}
+
 Bytes readInput(const std::string& file) {
   if (file == "-") {
     const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
     return toBytes(text);
   }
-  return platform::fs::readFile(file, platform::fs::ReadRequirements{});
+  return readWholeFile(file);
 }
 
 std::string serviceName(const Options& options) {
   if (options.service) return *options.service;
   const platform::Paths paths(options.root);
-  const auto recorded = platform::fs::readFileIfPresent(MacIPC::NetServiceName::recordedFile(paths),
-                                                        platform::fs::ReadRequirements{});
+  auto read = platform::fs::readFileIfPresent(MacIPC::NetServiceName::recordedFile(paths),
+                                              platform::fs::ReadRequirements{});
+  if (!read) throw std::move(read).error();
+  const auto& recorded = *read;
   if (!recorded || recorded->empty()) throw Exit{3, "the extension recorded no service name"};
   return toString(*recorded);
 }
@@ -200,8 +210,8 @@ int printData(const std::optional<Bytes>& data) {
 
 int callService(const Options& options) {
   if (!options.teamKeys || options.team.empty()) throw Exit{2, "--team-keys and --team are needed"};
-  const auto keys = platform::json::decode<platform::codesign::TeamKeys>(
-      platform::fs::readFile(*options.teamKeys, platform::fs::ReadRequirements{}));
+  const auto keys =
+      platform::json::decode<platform::codesign::TeamKeys>(readWholeFile(*options.teamKeys));
   if (!keys) throw Exit{2, "the team keys are not valid JSON team keys"};
   const MacIPC::IPCNames names(options.team, std::string(MacIPC::IPCNames::kDirectPrefix));
   const auto requirement =

@@ -54,7 +54,8 @@ TEST(GuardianCheckTest, FirstCheckKeepsEverythingAndASecondDoesNothing) {
   EXPECT_TRUE(world.outbox.pending().empty());
 
   // The facts of this pass.
-  const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+  const auto facts =
+      MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()).value());
   ASSERT_TRUE(facts);
   EXPECT_EQ(facts->bootSession, "boot-1");
   EXPECT_EQ(facts->filterEnabled, true);
@@ -77,7 +78,7 @@ TEST(GuardianCheckTest, FirstCheckKeepsEverythingAndASecondDoesNothing) {
   const auto expected = MacBrowsers::NativeHostManifest::json(
       MacBrowsers::LockedBrowser::chrome, world.hostPath().string(),
       MacBrowsers::MarvaneExtension::Development::excluded);
-  EXPECT_EQ(platform::fs::readFile(manifest), expected);
+  EXPECT_EQ(platform::fs::readFile(manifest).value(), expected);
   EXPECT_THAT(world.texts(), Contains("manifest written for chrome"));
 
   // The keeping pass got the policy.
@@ -106,7 +107,8 @@ TEST(GuardianCheckTest, WithoutOwnTeamTheExtensionIsNotAskedAndTheFilterFactStay
   world.extensionAnswers();
   world.check.run();
   EXPECT_EQ(world.reader.reads, 0);
-  const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+  const auto facts =
+      MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()).value());
   ASSERT_TRUE(facts);
   EXPECT_FALSE(facts->filterEnabled);
 }
@@ -124,7 +126,8 @@ TEST(GuardianCheckTest, ClockJumpOnlyBeyondTwoMinutesOfATrustedClock) {
     world.reader.reading->clock->trusted = row.trusted;
     world.reader.reading->clock->wallOffset = row.offset;
     world.check.run();
-    const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+    const auto facts =
+        MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()).value());
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts->clockJump, row.jump) << row.offset;
   }
@@ -160,7 +163,8 @@ TEST(GuardianCheckTest, UntrustedBundleHandsOverItsEventsAndStops) {
   EXPECT_FALSE(fs::exists(MacIPC::RootOwnedFile::policy(world.paths)));
   EXPECT_FALSE(fs::exists(world.paths.resolve(kChromeManifest.string())));
   EXPECT_TRUE(world.keptPolicies.empty());
-  const auto facts = MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()));
+  const auto facts =
+      MacHealth::MacFacts::decode(platform::fs::readFile(world.check.factsFile()).value());
   ASSERT_TRUE(facts);
   EXPECT_EQ(facts->bundleTrusted, false);
 }
@@ -206,7 +210,7 @@ TEST(GuardianCheckTest, AnOutboxFileThatIsNotToBeTrustedIsKeptAsideAndTheOutboxS
     const Outbox outbox(file, world.clock, world.log);
     EXPECT_TRUE(outbox.pending().empty());
     EXPECT_FALSE(fs::exists(file));
-    EXPECT_EQ(platform::toString(platform::fs::readFile(file.native() + c.keptAs)), c.text);
+    EXPECT_EQ(platform::toString(platform::fs::readFile(file.native() + c.keptAs).value()), c.text);
   }
 }
 
@@ -250,13 +254,13 @@ TEST(GuardianCheckTest, ManifestsAreRewrittenWhenChangedOrNotRootsAlone) {
       "in.corvella.marvane.json");
   ASSERT_TRUE(fs::exists(chrome));
   ASSERT_TRUE(fs::exists(brave));
-  const auto bytes = platform::fs::readFile(chrome);
+  const auto bytes = platform::fs::readFile(chrome).value();
 
   world.sink->clear();
   testing::writeText(chrome, R"({"path": "/elsewhere"})");
   ::chmod(brave.c_str(), 0666);
   world.manifests.write();
-  EXPECT_EQ(platform::fs::readFile(chrome), bytes);
+  EXPECT_EQ(platform::fs::readFile(chrome).value(), bytes);
   struct stat info {};
   ASSERT_EQ(::stat(brave.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0644u);

@@ -197,8 +197,8 @@ TEST_F(UpdaterTest, StatusSequenceSeenByTheService) {
   updater_->install(MacIPC::IPCMessage::encode(GuardianUpdate::InstallRequest{12}), [](auto) {});
   queue_.runUntilIdle();
   work_.runPending();  // the decision: claims the service
-  const auto claimed =
-      UpdateStatus::read(platform::fs::readFile(updater_->statusFile())).value_or(UpdateStatus{});
+  const auto claimed = UpdateStatus::read(platform::fs::readFile(updater_->statusFile()).value())
+                           .value_or(UpdateStatus{});
   EXPECT_EQ(claimed.phase, Phase::downloading);
   EXPECT_EQ(claimed.progress, 0.0);
   settle();

@@ -77,7 +77,7 @@ TEST_F(ManagedPreferencesFilesTest, WrittenIsTheFilesModificationTime) {
   std::filesystem::last_write_time(file, when);
   const auto written = files.written("com.google.Chrome");
   ASSERT_TRUE(written);
-  const auto status = platform::fs::statNoFollow(file);
+  const auto status = platform::fs::statNoFollow(file).value();
   EXPECT_EQ(*written, status->modified);
 }
 

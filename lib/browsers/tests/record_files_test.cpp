@@ -32,7 +32,7 @@ class RecordFilesTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
 
   std::set<std::string> names(const fs::path& folder) const {
-    const auto listed = platform::fs::listFolder(folder);
+    const auto listed = platform::fs::listFolder(folder).value();
     return {listed.begin(), listed.end()};
   }
 
@@ -68,7 +68,7 @@ TEST_F(RecordFilesTest, UsageInOneMillisecondFromTwoWritersKeepsBoth) {
                                                            "safari.default.1700000000250.1.json"}));
   // Each file holds the record under its own name.
   const auto stored = platform::json::decode<SiteUsage>(
-      platform::fs::readFile(root_ / "usage" / "safari.default.1700000000250.1.json"));
+      platform::fs::readFile(root_ / "usage" / "safari.default.1700000000250.1.json").value());
   EXPECT_EQ(stored, second);
 }
 
@@ -109,7 +109,7 @@ TEST_F(RecordFilesTest, RequestsOfOneMillisecondGetFilesOfTheirOwnAdoptionsRepla
   EXPECT_NE(*second, *first);
   EXPECT_TRUE(second->filename().string().starts_with("add.chrome.work.1700000000250."));
   EXPECT_TRUE(second->filename().string().ends_with(".json"));
-  EXPECT_EQ(platform::json::decode<HostRequest>(platform::fs::readFile(*second)), add);
+  EXPECT_EQ(platform::json::decode<HostRequest>(platform::fs::readFile(*second).value()), add);
 
   HostRequest adopt{
       HostRequest::Kind::adopt, "chrome", "work", {"a.com"}, {}, std::nullopt, Date(1)};
@@ -117,7 +117,7 @@ TEST_F(RecordFilesTest, RequestsOfOneMillisecondGetFilesOfTheirOwnAdoptionsRepla
   adopt.sites = {"b.com"};
   const auto replaced = RecordFiles::writeRequest(root_ / "requests", adopt);
   ASSERT_TRUE(replaced);
-  EXPECT_EQ(platform::json::decode<HostRequest>(platform::fs::readFile(*replaced))->sites,
+  EXPECT_EQ(platform::json::decode<HostRequest>(platform::fs::readFile(*replaced).value())->sites,
             std::vector<std::string>{"b.com"});
   EXPECT_EQ(names(root_ / "requests").size(), 3u);
 }
@@ -127,8 +127,9 @@ TEST_F(RecordFilesTest, BeatFilesAreReplacedWhole) {
   ASSERT_TRUE(RecordFiles::writeBeat(root_, "chrome.default.json", beat));
   beat.at = Date(2);
   ASSERT_TRUE(RecordFiles::writeBeat(root_, "chrome.default.json", beat));
-  EXPECT_EQ(NativeMessage::Beat::decode(platform::fs::readFile(root_ / "chrome.default.json")),
-            beat);
+  EXPECT_EQ(
+      NativeMessage::Beat::decode(platform::fs::readFile(root_ / "chrome.default.json").value()),
+      beat);
   EXPECT_EQ(names(root_), std::set<std::string>{"chrome.default.json"});
 }
 

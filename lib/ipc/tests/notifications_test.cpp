@@ -154,7 +154,7 @@ TEST_F(NotificationsAskTest, TheMarkerLiesInTheNamedFolder) {
 TEST_F(NotificationsAskTest, NotedTwiceWritesOnceAndPostsOnce) {
   EXPECT_TRUE(NotificationsAsk::noteAllowedInApp(folder_.path(), recorder()));
   EXPECT_TRUE(NotificationsAsk::allowedInApp(folder_.path()));
-  EXPECT_EQ(platform::fs::statNoFollow(NotificationsAsk::mark(folder_.path()))->size, 0u);
+  EXPECT_EQ(platform::fs::statNoFollow(NotificationsAsk::mark(folder_.path())).value()->size, 0u);
   EXPECT_FALSE(NotificationsAsk::noteAllowedInApp(folder_.path(), recorder()));
   EXPECT_EQ(posted_, std::vector<std::string>{std::string(NotificationsAsk::nudge)});
 }

@@ -75,7 +75,7 @@ class RootOwnedFileOnDisk : public ::testing::Test {
   }
 
   static platform::fs::FileStatus statusOf(const std::filesystem::path& path) {
-    auto status = platform::fs::statNoFollow(path);
+    auto status = platform::fs::statNoFollow(path).value();
     if (!status) throw std::runtime_error("missing " + path.string());
     return *status;
   }
@@ -203,7 +203,7 @@ TEST_F(RootOwnedFileOnDisk, TheWriterLeavesFolderAndFileRootsAlone) {
   EXPECT_EQ(file.mode, 0644u);
   EXPECT_EQ(read(file_, fileSystemAttributes), toBytes("second"));
   // Nothing but the file: no temporary file is left behind.
-  EXPECT_EQ(platform::fs::listFolder(folder_), std::vector<std::string>{"policy.json"});
+  EXPECT_EQ(platform::fs::listFolder(folder_).value(), std::vector<std::string>{"policy.json"});
 }
 
 TEST_F(RootOwnedFileOnDisk, TheWriterRepairsAChangedFolderAndFile) {
@@ -228,7 +228,7 @@ TEST_F(RootOwnedFileOnDisk, TheWriterReplacesALinkedFolderWithARealOne) {
   EXPECT_EQ(statusOf(folder_).type, FileType::directory);
   EXPECT_EQ(read(file_, fileSystemAttributes), toBytes("mine"));
   // The link's target is untouched.
-  EXPECT_EQ(platform::fs::readFile(real / "policy.json"), toBytes("{\"v\":1}"));
+  EXPECT_EQ(platform::fs::readFile(real / "policy.json").value(), toBytes("{\"v\":1}"));
 }
 
 TEST_F(RootOwnedFileOnDisk, TheWriterRemovesAFileInPlaceOfTheFolder) {

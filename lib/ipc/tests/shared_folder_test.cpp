@@ -28,7 +28,7 @@ TEST_F(SharedFolderTest, WithATeamItIsTheGroupContainerMadeOnFirstUse) {
   const SharedFolder shared(paths_, "R5KX8WQ3TE");
   EXPECT_FALSE(std::filesystem::exists(container_));
   EXPECT_EQ(shared.url(), container_);
-  const auto status = platform::fs::statNoFollow(container_);
+  const auto status = platform::fs::statNoFollow(container_).value();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->type, platform::fs::FileType::directory);
   EXPECT_EQ(status->mode, 0700u);

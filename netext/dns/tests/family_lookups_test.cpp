@@ -449,7 +449,7 @@ TEST_F(FamilyLookupsTest, ANewClientIDIsMadeStoredPrivatelyAndReused) {
   const auto id = first.front().request.headers.at("X-Marvane-Family-Id");
   EXPECT_EQ(id.size(), 22u);
   EXPECT_TRUE(family::FamilyServerID::isValid(id));
-  EXPECT_EQ(platform::toString(platform::fs::readFile(idPath())), id);
+  EXPECT_EQ(platform::toString(platform::fs::readFile(idPath()).value()), id);
   EXPECT_EQ(modeOf(idPath()), 0600u);
 
   check("b.example");
@@ -480,7 +480,7 @@ TEST_F(FamilyLookupsTest, AStoredIDIsKeptUnderThirtyDaysOldAndReplacedOtherwise)
     ASSERT_EQ(sent.size(), 1u);
     const auto& header = sent.front().request.headers.at("X-Marvane-Family-Id");
     EXPECT_EQ(header == stored, kept) << header;
-    const auto onDisk = platform::toString(platform::fs::readFile(idPath()));
+    const auto onDisk = platform::toString(platform::fs::readFile(idPath()).value());
     EXPECT_EQ(onDisk, kept ? " " + stored + "\n" : header);
     respond(host, FamilyResolver::marvaneServer, status(500));
     lookups_.reset();
@@ -509,7 +509,7 @@ TEST_F(FamilyLookupsTest, AnAdultAnswerIsKnownAtOnceCutsConnectionsAndIsSavedFiv
   queue_.advance(0.5);
   ASSERT_TRUE(fs::exists(memoryPath()));
   EXPECT_EQ(modeOf(memoryPath()), 0600u);
-  const auto saved = FamilyMemory::decode(platform::fs::readFile(memoryPath()));
+  const auto saved = FamilyMemory::decode(platform::fs::readFile(memoryPath()).value());
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->count(), 2u);
   EXPECT_TRUE(saved->isAdult("adult.example", clock_.now().adding(29 * kDay)));
@@ -624,7 +624,7 @@ TEST_F(FamilyLookupsTest, AFolderOpenToOthersIsNeverWrittenAndTheRefusalIsLogged
   failDoH("three.example");
   EXPECT_EQ(pendingFor("three.example").front().request.headers.count("X-Marvane-Family-Id"), 1u);
 
-  EXPECT_EQ(platform::fs::readFile(memoryPath()), planted);
+  EXPECT_EQ(platform::fs::readFile(memoryPath()).value(), planted);
   EXPECT_FALSE(fs::exists(idPath()));
   EXPECT_EQ(logLinesContaining("family files not used"), 1u);
   EXPECT_EQ(lookups_->knownAnswer("one.example"), kAdult) << "still known in memory";
@@ -704,7 +704,7 @@ TEST(FamilyLookupsThreads, ConcurrentCallersEachGetOneAnswerAndTheServiceEndsCle
 
   lookups.reset();  // writes the pending save
   const auto saved =
-      FamilyMemory::decode(platform::fs::readFile(temp.path() / "family-adult.json"));
+      FamilyMemory::decode(platform::fs::readFile(temp.path() / "family-adult.json").value());
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->count(), 20u);
 }

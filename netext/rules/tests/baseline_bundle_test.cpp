@@ -13,7 +13,7 @@ namespace {
 
 std::shared_ptr<const RuleBundle> baseline() {
   const auto keys = RuleKeys::pinned(shippedRulesSettings());
-  return RuleBundleChoice::adopt(platform::fs::readFile(MARVANE_BASELINE_BUNDLE), keys,
+  return RuleBundleChoice::adopt(platform::fs::readFile(MARVANE_BASELINE_BUNDLE).value(), keys,
                                  std::nullopt);
 }
 
@@ -23,9 +23,9 @@ TEST(BaselineBundleTest, VerifiesUnderThePinnedKey) {
   ASSERT_NE(bundle, nullptr);
   EXPECT_GE(bundle->rulesVersion(), 1u);
   // Without the pinned key nothing is believed.
-  EXPECT_EQ(
-      RuleBundleChoice::adopt(platform::fs::readFile(MARVANE_BASELINE_BUNDLE), {}, std::nullopt),
-      nullptr);
+  EXPECT_EQ(RuleBundleChoice::adopt(platform::fs::readFile(MARVANE_BASELINE_BUNDLE).value(), {},
+                                    std::nullopt),
+            nullptr);
 }
 
 TEST(BaselineBundleTest, JudgesHostsAsShipped) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "netext/rules/rules_source.hpp"
@@ -44,8 +45,9 @@ int build(const std::vector<std::string>& arguments) {
     return 2;
   }
   const std::string key = options["--key"], source = options["--source"], out = options["--out"];
-  const auto writer =
-      netext::rules::RulesSource::read(platform::fs::readFile(source), randomHashKey());
+  auto text = platform::fs::readFile(source);
+  if (!text) throw std::move(text).error();
+  const auto writer = netext::rules::RulesSource::read(*text, randomHashKey());
   const auto bytes = writer.build(platform::codesign::readSigningKey(key));
   platform::fs::writeFileAtomically(out, bytes, {.mode = 0644});
   std::cout << "wrote " << out << " (rules version " << writer.rulesVersion << ", " << bytes.size()

@@ -66,7 +66,8 @@ TEST_F(EnforcedFilesTest, PreparingTheFolderRemovesLeftoversOfCutWrites) {
     std::ofstream(files.path(name)) << "part of a write";
   }
   ASSERT_TRUE(files.prepare());
-  EXPECT_EQ(platform::fs::listFolder(files.folder()), std::vector<std::string>{"lock.json"});
+  EXPECT_EQ(platform::fs::listFolder(files.folder()).value(),
+            std::vector<std::string>{"lock.json"});
 }
 
 TEST_F(EnforcedFilesTest, RollbackRestoresAndDeletes) {

@@ -53,7 +53,7 @@ TEST(Seal, RecordsEveryFileLinkAndTheIdentity) {
 
   // The file on disk is the signed payload and its signature, and the
   // payload reads back as the seal.
-  const auto file = json::decode<SealFile>(fs::readFile(bundle / kSealPath));
+  const auto file = json::decode<SealFile>(fs::readFile(bundle / kSealPath).value());
   ASSERT_TRUE(file);
   EXPECT_EQ(json::decode<Seal>(file->payload), seal);
   EXPECT_TRUE(crypto::ed25519::verify(key.pair.publicKey, sealSigningMessage(file->payload),
@@ -137,7 +137,7 @@ TEST(SealVerification, JudgesChangedBundlesAsATable) {
        "sealed"},
       {"payload changed under the old signature",
        [](const auto& b, auto&) {
-         auto file = *json::decode<SealFile>(fs::readFile(b / kSealPath));
+         auto file = *json::decode<SealFile>(fs::readFile(b / kSealPath).value());
          auto seal = *json::decode<Seal>(file.payload);
          seal.executables["Contents/MacOS/tool"] = "in.corvella.marvane.mac";
          file.payload = json::encode(seal);
@@ -146,7 +146,7 @@ TEST(SealVerification, JudgesChangedBundlesAsATable) {
        "bad_signature"},
       {"signature cut short",
        [](const auto& b, auto&) {
-         auto file = *json::decode<SealFile>(fs::readFile(b / kSealPath));
+         auto file = *json::decode<SealFile>(fs::readFile(b / kSealPath).value());
          file.signature.resize(63);
          testing::writeText(b / kSealPath, toString(json::encode(file)));
        },

@@ -82,7 +82,7 @@ TEST(AtomicFileWriter, CreatesTheFileWithItsExactModeWhateverTheUmask) {
     writeFileAtomically(path, toBytes("contents"), {.mode = mode});
     EXPECT_EQ(statOf(path).st_mode & 07777, mode) << std::oct << mode;
     EXPECT_TRUE(S_ISREG(statOf(path).st_mode));
-    EXPECT_EQ(toString(readFile(path)), "contents");
+    EXPECT_EQ(toString(readFile(path).value()), "contents");
   }
 }
 
@@ -92,12 +92,12 @@ TEST(AtomicFileWriter, ReplacesAnExistingFileWholeAndLeavesNoTemporaryFile) {
   writeFileAtomically(path, toBytes("old contents that are longer"));
   const ino_t oldInode = statOf(path).st_ino;
   writeFileAtomically(path, toBytes("new"));
-  EXPECT_EQ(toString(readFile(path)), "new");
+  EXPECT_EQ(toString(readFile(path).value()), "new");
   EXPECT_NE(statOf(path).st_ino, oldInode) << "the file must be replaced, not rewritten in place";
-  EXPECT_EQ(listFolder(folder.path()), std::vector<std::string>{"target"});
+  EXPECT_EQ(listFolder(folder.path()).value(), std::vector<std::string>{"target"});
 
   writeFileAtomically(path, {});
-  EXPECT_EQ(readFile(path).size(), 0u);
+  EXPECT_EQ(readFile(path).value().size(), 0u);
 }
 
 TEST(AtomicFileWriter, FailedRenameKeepsTheOldFileAndRemovesTheTemporary) {
@@ -115,9 +115,9 @@ TEST(AtomicFileWriter, FailedRenameKeepsTheOldFileAndRemovesTheTemporary) {
     EXPECT_EQ(error.errorNumber(), EIO);
     EXPECT_EQ(error.path(), path);
   }
-  EXPECT_EQ(readFile(path), old);
+  EXPECT_EQ(readFile(path).value(), old);
   EXPECT_EQ(statOf(path).st_mode & 07777, 0600u);
-  EXPECT_EQ(listFolder(folder.path()), std::vector<std::string>{"target"});
+  EXPECT_EQ(listFolder(folder.path()).value(), std::vector<std::string>{"target"});
 }
 
 TEST(AtomicFileWriter, AFailureAtAnyStepKeepsTheOldFileAndRemovesTheTemporary) {
@@ -135,8 +135,8 @@ TEST(AtomicFileWriter, AFailureAtAnyStepKeepsTheOldFileAndRemovesTheTemporary) {
       EXPECT_EQ(error.errorNumber(), ENOSPC);
       EXPECT_NE(std::string(error.what()).find("No space"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(toString(readFile(path)), "old");
-    EXPECT_EQ(listFolder(folder.path()), std::vector<std::string>{"target"});
+    EXPECT_EQ(toString(readFile(path).value()), "old");
+    EXPECT_EQ(listFolder(folder.path()).value(), std::vector<std::string>{"target"});
   }
 }
 
@@ -150,7 +150,7 @@ TEST(AtomicFileWriter, OwnerAndModeAreSetBeforeTheRename) {
   struct stat atRename {};
   calls.beforeRename = [&](const char* from) {
     ASSERT_EQ(::lstat(from, &atRename), 0);
-    EXPECT_EQ(toString(readFile(from)), "new");
+    EXPECT_EQ(toString(readFile(from).value()), "new");
   };
   AtomicFileWriter(calls).write(path, toBytes("new"), {.mode = 0640, .owner = 1, .group = 2});
 
@@ -161,7 +161,7 @@ TEST(AtomicFileWriter, OwnerAndModeAreSetBeforeTheRename) {
   EXPECT_EQ(final.st_mode & 07777, 0640u);
   EXPECT_EQ(final.st_uid, 1u);
   EXPECT_EQ(final.st_gid, 2u);
-  EXPECT_EQ(toString(readFile(path)), "new");
+  EXPECT_EQ(toString(readFile(path).value()), "new");
 }
 
 TEST(AtomicFileWriter, ShortWritesAndInterruptionsAreCarriedOn) {
@@ -180,7 +180,7 @@ TEST(AtomicFileWriter, ShortWritesAndInterruptionsAreCarriedOn) {
   Bytes bytes(1000);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 31);
   AtomicFileWriter(calls).write(folder / "target", bytes);
-  EXPECT_EQ(readFile(folder / "target"), bytes);
+  EXPECT_EQ(readFile(folder / "target").value(), bytes);
   EXPECT_GT(calls.count, 200);
 }
 
@@ -194,10 +194,10 @@ TEST(AtomicFileWriter, ASymbolicLinkAtTheTargetIsReplacedNotFollowed) {
   writeFileAtomically(folder / "dangling", toBytes("new"));
 
   EXPECT_TRUE(S_ISREG(statOf(folder / "target").st_mode));
-  EXPECT_EQ(toString(readFile(folder / "target")), "new");
-  EXPECT_EQ(toString(readFile(folder / "other")), "keep me");
+  EXPECT_EQ(toString(readFile(folder / "target").value()), "new");
+  EXPECT_EQ(toString(readFile(folder / "other").value()), "keep me");
   EXPECT_TRUE(S_ISREG(statOf(folder / "dangling").st_mode));
-  EXPECT_FALSE(statNoFollow(folder / "elsewhere").has_value());
+  EXPECT_FALSE(statNoFollow(folder / "elsewhere").value().has_value());
 }
 
 TEST(AtomicFileWriter, RefusesWhatCannotBeWrittenAndLeavesNothingBehind) {
@@ -221,16 +221,16 @@ TEST(AtomicFileWriter, RefusesWhatCannotBeWrittenAndLeavesNothingBehind) {
       EXPECT_EQ(error.kind(), c.kind) << error.what();
     }
   }
-  EXPECT_EQ(listFolder(folder.path()), std::vector<std::string>{"a folder"});
-  EXPECT_TRUE(listFolder(folder / "a folder").empty());
+  EXPECT_EQ(listFolder(folder.path()).value(), std::vector<std::string>{"a folder"});
+  EXPECT_TRUE(listFolder(folder / "a folder").value().empty());
 }
 
 TEST(AtomicFileWriter, ALongNameStillGetsATemporaryFile) {
   TemporaryFolder folder;
   const std::string name(255, 'n');
   writeFileAtomically(folder / name, toBytes("long"));
-  EXPECT_EQ(toString(readFile(folder / name)), "long");
-  EXPECT_EQ(listFolder(folder.path()), std::vector<std::string>{name});
+  EXPECT_EQ(toString(readFile(folder / name).value()), "long");
+  EXPECT_EQ(listFolder(folder.path()).value(), std::vector<std::string>{name});
 }
 
 TEST(AtomicFileWriter, TemporaryNamesAreRecognised) {
@@ -268,8 +268,9 @@ TEST(AtomicFileWriter, LeftoversOfCutWritesAreRemovedAndNothingElse) {
   std::vector<std::string> left = kept;
   left.push_back(".a.tmp-00000000000000aa");
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(listFolder(folder.path()), left) << "only the writer's own names go, folders stay";
-  EXPECT_EQ(toString(readFile(outside / "target")), "outside") << "a link is not followed";
+  EXPECT_EQ(listFolder(folder.path()).value(), left)
+      << "only the writer's own names go, folders stay";
+  EXPECT_EQ(toString(readFile(outside / "target").value()), "outside") << "a link is not followed";
   EXPECT_EQ(removeTemporaryFiles(folder.path()), 0u);
 }
 
@@ -280,7 +281,7 @@ TEST(AtomicFileWriter, LeftoversAreNotLookedForThroughALinkedFolder) {
   std::filesystem::create_symlink(folder / "real", folder / "linked");
   EXPECT_THROW(removeTemporaryFiles(folder / "linked"), FsError);
   EXPECT_THROW(removeTemporaryFiles(folder / "missing"), FsError);
-  EXPECT_EQ(listFolder(folder / "real").size(), 1u);
+  EXPECT_EQ(listFolder(folder / "real").value().size(), 1u);
 }
 
 TEST(CreateFileExclusively, WritesANewFileOnceAndNeverReplacesWhatHasTheName) {
@@ -289,15 +290,16 @@ TEST(CreateFileExclusively, WritesANewFileOnceAndNeverReplacesWhatHasTheName) {
   const auto path = folder / "record.json";
   EXPECT_TRUE(createFileExclusively(path, toBytes("first"), {.mode = 0640, .owner = 1}));
   EXPECT_FALSE(createFileExclusively(path, toBytes("second")));
-  EXPECT_EQ(toString(readFile(path)), "first");
+  EXPECT_EQ(toString(readFile(path).value()), "first");
   EXPECT_EQ(statOf(path).st_mode & 07777, 0640u);
   EXPECT_EQ(statOf(path).st_uid, 1u);
 
   // A link at the name, dangling or not, holds it as well; it is never followed.
   ASSERT_EQ(::symlink((folder / "elsewhere").c_str(), (folder / "dangling").c_str()), 0);
   EXPECT_FALSE(createFileExclusively(folder / "dangling", toBytes("x")));
-  EXPECT_FALSE(statNoFollow(folder / "elsewhere").has_value());
-  EXPECT_EQ(listFolder(folder.path()), (std::vector<std::string>{"dangling", "record.json"}))
+  EXPECT_FALSE(statNoFollow(folder / "elsewhere").value().has_value());
+  EXPECT_EQ(listFolder(folder.path()).value(),
+            (std::vector<std::string>{"dangling", "record.json"}))
       << "no temporary file is left";
 }
 
@@ -313,8 +315,8 @@ TEST(CreateFileExclusively, OfWritersRacingForOneNameExactlyOneWins) {
   for (auto& writer : writers) writer.join();
   ASSERT_EQ(std::count(won.begin(), won.end(), 1), 1);
   const auto winner = static_cast<std::size_t>(std::find(won.begin(), won.end(), 1) - won.begin());
-  EXPECT_EQ(toString(readFile(folder / "one")), std::to_string(winner));
-  EXPECT_EQ(listFolder(folder.path()), std::vector<std::string>{"one"});
+  EXPECT_EQ(toString(readFile(folder / "one").value()), std::to_string(winner));
+  EXPECT_EQ(listFolder(folder.path()).value(), std::vector<std::string>{"one"});
 }
 
 TEST(CreateFileExclusively, AFailedLinkThrowsAndLeavesNothing) {
@@ -327,7 +329,7 @@ TEST(CreateFileExclusively, AFailedLinkThrowsAndLeavesNothing) {
     EXPECT_EQ(error.errorNumber(), EIO);
     EXPECT_EQ(error.path(), folder / "new");
   }
-  EXPECT_TRUE(listFolder(folder.path()).empty());
+  EXPECT_TRUE(listFolder(folder.path()).value().empty());
 }
 
 }  // namespace

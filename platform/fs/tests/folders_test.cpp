@@ -34,19 +34,26 @@ FsErrorKind kindOf(const std::function<void()>& action) {
   return FsErrorKind::io;
 }
 
+// The kind of a reader's error; nothing when it read.
+template <class T>
+std::optional<FsErrorKind> refusalOf(const Outcome<T, FsError>& outcome) {
+  if (outcome) return std::nullopt;
+  return outcome.error().kind();
+}
+
 TEST(CreateFolder, CreatesTheFolderAndItsParentsWithExactModesAndOwner) {
   const UmaskGuard umask(0777);
   TemporaryFolder folder;
   const auto path = folder / "a" / "b" / "secrets";
   createFolder(path, {.mode = 0700, .owner = 1, .group = 2});
 
-  const auto status = statNoFollow(path).value();
+  const auto status = statNoFollow(path).value().value();
   EXPECT_EQ(status.type, FileType::directory);
   EXPECT_EQ(status.mode, 0700u);
   EXPECT_EQ(status.owner, 1u);
   EXPECT_EQ(status.group, 2u);
   for (const auto& parent : {folder / "a", folder / "a" / "b"}) {
-    const auto parentStatus = statNoFollow(parent).value();
+    const auto parentStatus = statNoFollow(parent).value().value();
     EXPECT_EQ(parentStatus.type, FileType::directory);
     EXPECT_EQ(parentStatus.mode, 0755u) << parent;
     EXPECT_EQ(parentStatus.owner, 0u) << parent;
@@ -60,12 +67,12 @@ TEST(CreateFolder, AcceptsAnExistingFolderAsItIs) {
   ASSERT_EQ(::chmod(path.c_str(), 0750), 0);
   createFolder(path, {.mode = 0700});
   createFolder(folder.path().string() + "/existing/", {.mode = 0700});
-  EXPECT_EQ(statNoFollow(path)->mode, 0750u);
+  EXPECT_EQ(statNoFollow(path).value()->mode, 0750u);
 
   // A link to a folder is fine on the way, only not as the folder itself.
   ASSERT_EQ(::symlink(path.c_str(), (folder / "via").c_str()), 0);
   createFolder(folder / "via" / "inner", {.mode = 0700});
-  EXPECT_EQ(statNoFollow(path / "inner")->type, FileType::directory);
+  EXPECT_EQ(statNoFollow(path / "inner").value()->type, FileType::directory);
 }
 
 TEST(CreateFolder, RefusesALinkOrAFileInItsPlace) {
@@ -77,7 +84,7 @@ TEST(CreateFolder, RefusesALinkOrAFileInItsPlace) {
   EXPECT_EQ(kindOf([&] { createFolder(folder / "link"); }), FsErrorKind::isLink);
   EXPECT_EQ(kindOf([&] { createFolder(folder / "file"); }), FsErrorKind::notDirectory);
   EXPECT_EQ(kindOf([&] { createFolder(folder / "file" / "inner"); }), FsErrorKind::notDirectory);
-  EXPECT_EQ(statNoFollow(folder / "link")->type, FileType::symlink);
+  EXPECT_EQ(statNoFollow(folder / "link").value()->type, FileType::symlink);
 }
 
 TEST(RemoveFile, RemovesFilesAndLinksAndToleratesAbsence) {
@@ -91,9 +98,9 @@ TEST(RemoveFile, RemovesFilesAndLinksAndToleratesAbsence) {
   EXPECT_FALSE(removeFile(folder / "file"));
   EXPECT_FALSE(removeFile(folder / "no folder" / "file"));
   EXPECT_TRUE(removeFile(folder / "link"));
-  EXPECT_EQ(toString(readFile(folder / "target")), "kept");
+  EXPECT_EQ(toString(readFile(folder / "target").value()), "kept");
   EXPECT_EQ(kindOf([&] { removeFile(folder / "folder"); }), FsErrorKind::notRegular);
-  EXPECT_EQ(listFolder(folder.path()), (std::vector<std::string>{"folder", "target"}));
+  EXPECT_EQ(listFolder(folder.path()).value(), (std::vector<std::string>{"folder", "target"}));
 }
 
 TEST(StatNoFollow, DescribesThePathItselfAndNotALinksTarget) {
@@ -106,7 +113,7 @@ TEST(StatNoFollow, DescribesThePathItselfAndNotALinksTarget) {
 
   struct stat expected {};
   ASSERT_EQ(::lstat(file.c_str(), &expected), 0);
-  const FileStatus status = statNoFollow(file).value();
+  const FileStatus status = statNoFollow(file).value().value();
   EXPECT_EQ(status.type, FileType::regular);
   EXPECT_EQ(status.owner, 3u);
   EXPECT_EQ(status.group, 4u);
@@ -116,11 +123,11 @@ TEST(StatNoFollow, DescribesThePathItselfAndNotALinksTarget) {
   EXPECT_EQ(status.device, expected.st_dev);
   EXPECT_EQ(status.inode, expected.st_ino);
 
-  const FileStatus link = statNoFollow(folder / "link").value();
+  const FileStatus link = statNoFollow(folder / "link").value().value();
   EXPECT_EQ(link.type, FileType::symlink);
   EXPECT_NE(link.inode, status.inode);
-  EXPECT_EQ(statNoFollow(folder.path())->type, FileType::directory);
-  EXPECT_EQ(statNoFollow(folder / "absent"), std::nullopt);
+  EXPECT_EQ(statNoFollow(folder.path()).value()->type, FileType::directory);
+  EXPECT_EQ(statNoFollow(folder / "absent").value(), std::nullopt);
 }
 
 TEST(StatNoFollow, TheCreationDateIsWhenTheItemWasMadeNotItsModificationDate) {
@@ -132,7 +139,7 @@ TEST(StatNoFollow, TheCreationDateIsWhenTheItemWasMadeNotItsModificationDate) {
   const timespec times[2] = {{1600000000, 0}, {1600000000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
 
-  const FileStatus status = statNoFollow(file).value();
+  const FileStatus status = statNoFollow(file).value().value();
   EXPECT_EQ(status.modified.secondsSince1970(), 1600000000);
   if (!status.created) GTEST_SKIP() << "this file system keeps no creation dates";
   EXPECT_GE(status.created->secondsSince1970(), before);
@@ -143,9 +150,10 @@ TEST(ListFolder, ListsNamesInOrderAndRefusesWhatIsNoFolder) {
   TemporaryFolder folder;
   for (const char* name : {"b", "a", "C", ".hidden"}) writeFileAtomically(folder / name, {});
   ASSERT_EQ(::mkdir((folder / "sub").c_str(), 0755), 0);
-  EXPECT_EQ(listFolder(folder.path()), (std::vector<std::string>{".hidden", "C", "a", "b", "sub"}));
-  EXPECT_EQ(kindOf([&] { listFolder(folder / "absent"); }), FsErrorKind::missing);
-  EXPECT_EQ(kindOf([&] { listFolder(folder / "a"); }), FsErrorKind::notDirectory);
+  EXPECT_EQ(listFolder(folder.path()).value(),
+            (std::vector<std::string>{".hidden", "C", "a", "b", "sub"}));
+  EXPECT_EQ(refusalOf(listFolder(folder / "absent")), FsErrorKind::missing);
+  EXPECT_EQ(refusalOf(listFolder(folder / "a")), FsErrorKind::notDirectory);
 }
 
 TEST(ListFolder, ListsAnOpenFolderWholeEachTimeAndLeavesItOpen) {
@@ -153,17 +161,17 @@ TEST(ListFolder, ListsAnOpenFolderWholeEachTimeAndLeavesItOpen) {
   for (const char* name : {"b", "a"}) writeFileAtomically(folder / name, {});
   const OwnedFd open(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   ASSERT_TRUE(open.valid());
-  EXPECT_EQ(listFolder(open.get()), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(listFolder(open.get()), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(listFolder(open.get()).value(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(listFolder(open.get()).value(), (std::vector<std::string>{"a", "b"}));
   struct stat status {};
   EXPECT_EQ(::fstatat(open.get(), "a", &status, 0), 0);
 
   const OwnedFd file(::open((folder / "a").c_str(), O_RDONLY | O_CLOEXEC));
-  EXPECT_EQ(kindOf([&] { listFolder(file.get()); }), FsErrorKind::notDirectory);
+  EXPECT_EQ(refusalOf(listFolder(file.get())), FsErrorKind::notDirectory);
 }
 
 FileStatus statusOf(const std::filesystem::path& path) {
-  auto status = statNoFollow(path);
+  auto status = statNoFollow(path).value();
   if (!status) throw std::runtime_error("missing " + path.string());
   return *status;
 }

@@ -31,11 +31,11 @@ TEST(MoveAside, EachDamagedVersionIsKeptUnderTheNextFreeName) {
   writeFileAtomically(file, toBytes("third damage"));
   EXPECT_EQ(moveAside(file), folder / "log.json.damaged-3");
 
-  EXPECT_FALSE(statNoFollow(file));
-  EXPECT_EQ(toString(readFile(folder / "log.json.damaged")), "first damage");
-  EXPECT_EQ(toString(readFile(folder / "log.json.damaged-2")), "second damage");
-  EXPECT_EQ(toString(readFile(folder / "log.json.damaged-3")), "third damage");
-  EXPECT_EQ(toString(readFile(folder / "log.json.damaged-4")), "someone else's");
+  EXPECT_FALSE(statNoFollow(file).value());
+  EXPECT_EQ(toString(readFile(folder / "log.json.damaged").value()), "first damage");
+  EXPECT_EQ(toString(readFile(folder / "log.json.damaged-2").value()), "second damage");
+  EXPECT_EQ(toString(readFile(folder / "log.json.damaged-3").value()), "third damage");
+  EXPECT_EQ(toString(readFile(folder / "log.json.damaged-4").value()), "someone else's");
 }
 
 TEST(MoveAside, ALinkOrAFolderInThePlaceOfTheFileIsMovedItself) {
@@ -47,9 +47,9 @@ TEST(MoveAside, ALinkOrAFolderInThePlaceOfTheFileIsMovedItself) {
 
   EXPECT_EQ(moveAside(folder / "linked"), folder / "linked.damaged");
   EXPECT_EQ(moveAside(folder / "folder"), folder / "folder.damaged");
-  EXPECT_EQ(statNoFollow(folder / "linked.damaged")->type, FileType::symlink);
-  EXPECT_EQ(toString(readFile(folder / "target")), "kept where it is");
-  EXPECT_EQ(toString(readFile(folder / "folder.damaged" / "inside")), "x");
+  EXPECT_EQ(statNoFollow(folder / "linked.damaged").value()->type, FileType::symlink);
+  EXPECT_EQ(toString(readFile(folder / "target").value()), "kept where it is");
+  EXPECT_EQ(toString(readFile(folder / "folder.damaged" / "inside").value()), "x");
 }
 
 TEST(MoveAside, WhenEveryNameIsTakenTheFileStaysAndTheMoveFails) {
@@ -67,8 +67,9 @@ TEST(MoveAside, WhenEveryNameIsTakenTheFileStaysAndTheMoveFails) {
     EXPECT_EQ(error.errorNumber(), EEXIST);
     EXPECT_EQ(error.path(), file);
   }
-  EXPECT_EQ(toString(readFile(file)), "damaged");
-  EXPECT_EQ(listFolder(folder.path()).size(), static_cast<std::size_t>(kMostDamagedCopies) + 1);
+  EXPECT_EQ(toString(readFile(file).value()), "damaged");
+  EXPECT_EQ(listFolder(folder.path()).value().size(),
+            static_cast<std::size_t>(kMostDamagedCopies) + 1);
 }
 
 TEST(MoveAside, APathThroughAFileFailsTheMove) {

@@ -31,8 +31,8 @@ class SafeReader : public ::testing::Test {
 TEST_F(SafeReader, ReadsAFileThatMeetsEveryRequirement) {
   const auto path = goodFile("good");
   const ReadRequirements strict{.owner = 0, .forbiddenModeBits = 0022, .maxSize = 11};
-  EXPECT_EQ(toString(readFile(path, strict)), "eleven byte");
-  EXPECT_EQ(toString(readFileIfPresent(path, strict).value()), "eleven byte");
+  EXPECT_EQ(toString(readFile(path, strict).value()), "eleven byte");
+  EXPECT_EQ(toString(readFileIfPresent(path, strict).value().value()), "eleven byte");
 }
 
 TEST_F(SafeReader, RefusesFilesThatCannotBeTrusted) {
@@ -104,36 +104,34 @@ TEST_F(SafeReader, RefusesFilesThatCannotBeTrusted) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto path = c.make();
-    try {
-      readFile(path, c.requirements);
-      ADD_FAILURE() << "the read should have been refused";
-    } catch (const FsError& error) {
-      EXPECT_EQ(error.kind(), c.kind) << error.what();
-      EXPECT_EQ(error.path(), path);
-    }
+    const auto read = readFile(path, c.requirements);
+    ASSERT_FALSE(read) << "the read should have been refused";
+    EXPECT_EQ(read.error().kind(), c.kind) << read.error().what();
+    EXPECT_EQ(read.error().path(), path);
   }
 }
 
-TEST_F(SafeReader, AMissingFileIsAbsentButOtherRefusalsStillThrow) {
-  EXPECT_EQ(readFileIfPresent(folder / "absent"), std::nullopt);
-  EXPECT_EQ(readFileIfPresent(folder / "no folder" / "absent"), std::nullopt);
+TEST_F(SafeReader, AMissingFileIsAbsentButOtherRefusalsStayErrors) {
+  EXPECT_EQ(readFileIfPresent(folder / "absent").value(), std::nullopt);
+  EXPECT_EQ(readFileIfPresent(folder / "no folder" / "absent").value(), std::nullopt);
 
   const auto link = folder / "link";
   ASSERT_EQ(::symlink(goodFile("target").c_str(), link.c_str()), 0);
-  EXPECT_THROW(readFileIfPresent(link), FsError);
-  EXPECT_THROW(readFileIfPresent(goodFile("big"), {.maxSize = 4}), FsError);
+  const auto linked = readFileIfPresent(link);
+  ASSERT_FALSE(linked);
+  EXPECT_EQ(linked.error().kind(), FsErrorKind::isLink);
+  const auto big = readFileIfPresent(goodFile("big"), {.maxSize = 4});
+  ASSERT_FALSE(big);
+  EXPECT_EQ(big.error().kind(), FsErrorKind::tooLarge);
 }
 
 TEST_F(SafeReader, TheCapHoldsForFilesThatReportNoSize) {
   // Kernel files report a size of 0 and are read to their end all the same.
   if (::access("/proc/version", R_OK) != 0) GTEST_SKIP() << "no /proc";
-  EXPECT_FALSE(readFile("/proc/version").empty());
-  try {
-    readFile("/proc/version", {.maxSize = 4});
-    ADD_FAILURE() << "the read should have been refused";
-  } catch (const FsError& error) {
-    EXPECT_EQ(error.kind(), FsErrorKind::tooLarge);
-  }
+  EXPECT_FALSE(readFile("/proc/version").value().empty());
+  const auto capped = readFile("/proc/version", {.maxSize = 4});
+  ASSERT_FALSE(capped) << "the read should have been refused";
+  EXPECT_EQ(capped.error().kind(), FsErrorKind::tooLarge);
 }
 
 }  // namespace

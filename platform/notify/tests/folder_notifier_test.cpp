@@ -100,7 +100,7 @@ TEST_F(FolderNotifierTest, TheFirstUseMakesTheMachineFolderStickyAndWritableByAl
   const NotifyFolder folder = systemFolder();
   FolderNotifier notifier(folder);
   notifier.post(kDoors);
-  const auto status = fs::statNoFollow(folder.path);
+  const auto status = fs::statNoFollow(folder.path).value();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->type, fs::FileType::directory);
   EXPECT_EQ(status->owner, 0u);
@@ -111,15 +111,15 @@ TEST_F(FolderNotifierTest, PostingBumpsTheNamesFileAtomically) {
   const NotifyFolder folder = systemFolder();
   FolderNotifier notifier(folder);
   notifier.post(kDoors);
-  EXPECT_EQ(toString(fs::readFile(folder.path / kDoors)), "1");
+  EXPECT_EQ(toString(fs::readFile(folder.path / kDoors).value()), "1");
   notifier.post(kDoors);
-  EXPECT_EQ(toString(fs::readFile(folder.path / kDoors)), "2");
+  EXPECT_EQ(toString(fs::readFile(folder.path / kDoors).value()), "2");
   // A file of another form is replaced by a fresh count.
   fs::writeFileAtomically(folder.path / kDoors, toBytes("not a number"));
   notifier.post(kDoors);
-  EXPECT_EQ(toString(fs::readFile(folder.path / kDoors)), "1");
+  EXPECT_EQ(toString(fs::readFile(folder.path / kDoors).value()), "1");
   // Nothing but the name's file is left behind.
-  EXPECT_EQ(fs::listFolder(folder.path), std::vector<std::string>{kDoors});
+  EXPECT_EQ(fs::listFolder(folder.path).value(), std::vector<std::string>{kDoors});
 }
 
 TEST_F(FolderNotifierTest, ACancelledObserverIsNotWoken) {
@@ -151,8 +151,8 @@ TEST_F(FolderNotifierTest, NamesThatAreNoSingleSafeFileNameAreRefused) {
     EXPECT_EQ(notifier.observe(name, queue_, runs.counting(name, queue_)), 0) << name;
     notifier.post(name);
   }
-  EXPECT_TRUE(fs::listFolder(folder.path).empty());
-  EXPECT_EQ(fs::listFolder(folder.path.parent_path()), std::vector<std::string>{"notify"});
+  EXPECT_TRUE(fs::listFolder(folder.path).value().empty());
+  EXPECT_EQ(fs::listFolder(folder.path.parent_path()).value(), std::vector<std::string>{"notify"});
   EXPECT_TRUE(isValidNotificationName(std::string(kMaxNameLength, 'a')));
 }
 
@@ -190,8 +190,8 @@ TEST_F(FolderNotifierTest, AnUntrustedFolderIsNeitherWatchedNorWritten) {
     EXPECT_EQ(notifier.observe(kDoors, queue_, runs.counting("doors", queue_)), 0) << c.what;
     notifier.post(kDoors);
     EXPECT_FALSE(isTrusted(c.folder)) << c.what;
-    EXPECT_TRUE(fs::listFolder(c.target).empty()) << c.what;
-    EXPECT_EQ(fs::statNoFollow(c.target)->mode & S_ISVTX, 0u) << c.what;  // never settled
+    EXPECT_TRUE(fs::listFolder(c.target).value().empty()) << c.what;
+    EXPECT_EQ(fs::statNoFollow(c.target).value()->mode & S_ISVTX, 0u) << c.what;  // never settled
   }
   EXPECT_TRUE(isTrusted({usersOwn, 501, 0700}));
 }
@@ -203,8 +203,8 @@ TEST_F(FolderNotifierTest, ItsOwnerRepairsTheMachineFolder) {
   FolderNotifier notifier(folder);
   notifier.post(kDoors);
   EXPECT_TRUE(isTrusted(folder));
-  EXPECT_EQ(fs::statNoFollow(folder.path)->owner, 0u);
-  EXPECT_EQ(fs::statNoFollow(folder.path / kDoors).has_value(), true);
+  EXPECT_EQ(fs::statNoFollow(folder.path).value()->owner, 0u);
+  EXPECT_EQ(fs::statNoFollow(folder.path / kDoors).value().has_value(), true);
 }
 
 TEST_F(FolderNotifierTest, ANotificationPostedByAnotherProcessReachesTheObserver) {
@@ -238,7 +238,7 @@ TEST_F(FolderNotifierTest, TheUsersFolderIsMadeForTheUserAlone) {
   ASSERT_GT(notifier.observe("in.corvella.marvane.mac.notifications.allowed", queue_,
                              runs.counting("allowed", queue_)),
             0);
-  const auto status = fs::statNoFollow(folder.path);
+  const auto status = fs::statNoFollow(folder.path).value();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(status->mode, 0700u);
   notifier.post("in.corvella.marvane.mac.notifications.allowed");
