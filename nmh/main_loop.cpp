@@ -93,19 +93,13 @@ bool MainLoop::isCurrent() const {
 
 void MainLoop::runSync(const std::function<void()>& task) {
   if (isCurrent()) throw Failure(Failure::Kind::calledOnQueue, "sync on the main loop from itself");
-  auto done = std::make_shared<std::promise<void>>();
-  auto future = done->get_future();
+  // The packaged task hands whatever the task throws to this caller, so the loop goes on.
+  auto job = std::make_shared<std::packaged_task<void()>>([&task] { task(); });
+  auto future = job->get_future();
   {
     std::lock_guard lock(mutex_);
     if (stopped_) throw Failure(Failure::Kind::stopped, "the main loop has stopped");
-    tasks_.push_back([&task, done] {
-      try {
-        task();
-        done->set_value();
-      } catch (...) {
-        done->set_exception(std::current_exception());
-      }
-    });
+    tasks_.push_back([job] { (*job)(); });
   }
   wake();
   try {

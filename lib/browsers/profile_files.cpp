@@ -22,14 +22,6 @@ std::vector<std::string_view> pieces(std::string_view text, char separator) {
   }
 }
 
-std::optional<Json> parsed(platform::ByteView bytes) {
-  try {
-    return platform::json::parse(bytes);
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 const Json* member(const Json& object, const char* key) {
   if (!object.is_object()) return nullptr;
   const auto found = object.find(key);
@@ -139,7 +131,7 @@ std::vector<MarvaneCopy> chromiumCopies(const std::string& profile,
   std::vector<MarvaneCopy> copies;
   std::set<std::string> found;
   for (const auto& bytes : files) {
-    const auto document = parsed(bytes);
+    const auto document = platform::json::tryParse(bytes);
     const auto* settings = document ? settingsOf(*document) : nullptr;
     if (!settings) continue;
     for (const auto& [id, source] : identities) {
@@ -207,7 +199,7 @@ std::optional<std::vector<FirefoxProfilePath>> firefoxProfilePaths(platform::Byt
 std::optional<MarvaneCopy> firefoxCopy(const std::string& profile,
                                        platform::ByteView extensionsJSON,
                                        const MarvaneExtension& ids) {
-  const auto document = parsed(extensionsJSON);
+  const auto document = platform::json::tryParse(extensionsJSON);
   const auto* addons = document ? member(*document, "addons") : nullptr;
   if (!addons || !addons->is_array()) return std::nullopt;
   if (!std::all_of(addons->begin(), addons->end(), [](const Json& a) { return a.is_object(); })) {

@@ -1,5 +1,6 @@
 #include "lib/ipc/guardian_key.hpp"
 
+#include <new>
 #include <utility>
 
 #include "platform/core/raw_values.hpp"
@@ -39,6 +40,18 @@ void wipeText(std::string& text) noexcept {
   text.clear();
 }
 
+// Wipes a text that held a secret when it goes out of scope, on every path out.
+class TextWipe {
+ public:
+  explicit TextWipe(std::string& text) noexcept : text_(text) {}
+  TextWipe(const TextWipe&) = delete;
+  TextWipe& operator=(const TextWipe&) = delete;
+  ~TextWipe() { wipeText(text_); }
+
+ private:
+  std::string& text_;
+};
+
 // Wipes the password text held in a JSON object when it goes out of scope.
 class PasswordWipe {
  public:
@@ -75,23 +88,21 @@ SecretBytes encode(const MakeRequest& request) {
   Json out = Json::object();
   const PasswordWipe wipe(out);
   std::string text;
-  SecretBytes bytes;
+  const TextWipe wipeDump(text);
+  write(out, "me", request.me);
+  write(out, "device", request.device);
+  write(out, "account", request.account);
+  // Assigned into the value's own storage, so no temporary copy is left.
+  Json& password = out[std::string(kPasswordKey)];
+  password = Json::string_t();
+  password.get_ref<std::string&>().assign(request.myPassword.textView());
   try {
-    write(out, "me", request.me);
-    write(out, "device", request.device);
-    write(out, "account", request.account);
-    // Assigned into the value's own storage, so no temporary copy is left.
-    Json& password = out[std::string(kPasswordKey)];
-    password = Json::string_t();
-    password.get_ref<std::string&>().assign(request.myPassword.textView());
     text = platform::json::dump(out);
-    bytes = SecretBytes(
-        platform::ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-  } catch (...) {
-    bytes.wipe();
+  } catch (const platform::json::EncodeError&) {
+    return SecretBytes();  // a text that is not UTF-8 has no JSON form
   }
-  wipeText(text);
-  return bytes;
+  return SecretBytes(
+      platform::ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::optional<MakeRequest> decodeMakeRequest(platform::ByteView bytes) noexcept {
@@ -109,8 +120,10 @@ std::optional<MakeRequest> decodeMakeRequest(platform::ByteView bytes) noexcept 
     request.device = read<std::string>(in, "device");
     request.account = read<std::string>(in, "account");
     return request;
-  } catch (...) {
+  } catch (const DecodeError&) {
     return std::nullopt;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;  // noexcept: no memory for the request reads as none
   }
 }
 

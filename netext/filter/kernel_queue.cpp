@@ -51,43 +51,38 @@ int onPacket(const nlmsghdr* header, void* data) {
 
 }  // namespace
 
+void KernelQueue::SocketClose::operator()(mnl_socket* socket) const noexcept {
+  mnl_socket_close(socket);
+}
+
 KernelQueue::KernelQueue(std::uint16_t queue, std::uint32_t maxLength)
     : queue_(queue), receiveBuffer_(kBufferBytes) {
-  socket_ = mnl_socket_open(NETLINK_NETFILTER);
+  socket_.reset(mnl_socket_open(NETLINK_NETFILTER));
   if (socket_ == nullptr) fail("netfilter netlink socket");
-  if (mnl_socket_bind(socket_, 0, MNL_SOCKET_AUTOPID) < 0) {
-    mnl_socket_close(socket_);
-    fail("netfilter netlink bind");
-  }
-  portId_ = mnl_socket_get_portid(socket_);
-  const int fd = mnl_socket_get_fd(socket_);
+  if (mnl_socket_bind(socket_.get(), 0, MNL_SOCKET_AUTOPID) < 0) fail("netfilter netlink bind");
+  portId_ = mnl_socket_get_portid(socket_.get());
+  const int fd = mnl_socket_get_fd(socket_.get());
   int size = kQueueBufferBytes;
   ::setsockopt(fd, SOL_SOCKET, SO_RCVBUFFORCE, &size, sizeof size);
   // A full receive buffer loses packets to the overflow rule, not the socket to an error.
   int on = 1;
   ::setsockopt(fd, SOL_NETLINK, NETLINK_NO_ENOBUFS, &on, sizeof on);
-  try {
-    configure(NFQNL_CFG_CMD_BIND);
-    std::vector<char> buffer(kMessageBytes);
-    nlmsghdr* header = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_CONFIG, queue_);
-    nfq_nlmsg_cfg_put_params(header, NFQNL_COPY_PACKET, kCopyBytes);
-    mnl_attr_put_u32(header, NFQA_CFG_FLAGS, htonl(NFQA_CFG_F_GSO | NFQA_CFG_F_FAIL_OPEN));
-    mnl_attr_put_u32(header, NFQA_CFG_MASK, htonl(NFQA_CFG_F_GSO | NFQA_CFG_F_FAIL_OPEN));
-    mnl_attr_put_u32(header, NFQA_CFG_QUEUE_MAXLEN, htonl(maxLength));
-    send(header, header->nlmsg_len);
-  } catch (...) {
-    mnl_socket_close(socket_);
-    throw;
-  }
+  configure(NFQNL_CFG_CMD_BIND);
+  std::vector<char> buffer(kMessageBytes);
+  nlmsghdr* header = nfq_nlmsg_put(buffer.data(), NFQNL_MSG_CONFIG, queue_);
+  nfq_nlmsg_cfg_put_params(header, NFQNL_COPY_PACKET, kCopyBytes);
+  mnl_attr_put_u32(header, NFQA_CFG_FLAGS, htonl(NFQA_CFG_F_GSO | NFQA_CFG_F_FAIL_OPEN));
+  mnl_attr_put_u32(header, NFQA_CFG_MASK, htonl(NFQA_CFG_F_GSO | NFQA_CFG_F_FAIL_OPEN));
+  mnl_attr_put_u32(header, NFQA_CFG_QUEUE_MAXLEN, htonl(maxLength));
+  send(header, header->nlmsg_len);
 }
 
 KernelQueue::~KernelQueue() {
   try {
     configure(NFQNL_CFG_CMD_UNBIND);
   } catch (const std::exception&) {
-    // Closing the socket unbinds the queue as well.
+    // Closing the socket (as the member goes) unbinds the queue as well.
   }
-  mnl_socket_close(socket_);
 }
 
 void KernelQueue::configure(std::uint8_t command) {
@@ -99,10 +94,10 @@ void KernelQueue::configure(std::uint8_t command) {
 
 void KernelQueue::send(const void* message, std::size_t length) {
   const std::lock_guard guard(sendMutex_);
-  if (mnl_socket_sendto(socket_, message, length) < 0) fail("netfilter queue send");
+  if (mnl_socket_sendto(socket_.get(), message, length) < 0) fail("netfilter queue send");
 }
 
-int KernelQueue::fd() const { return mnl_socket_get_fd(socket_); }
+int KernelQueue::fd() const { return mnl_socket_get_fd(socket_.get()); }
 
 std::vector<KernelQueue::Packet> KernelQueue::drain() {
   std::vector<Packet> packets;

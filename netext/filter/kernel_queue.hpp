@@ -46,11 +46,17 @@ class KernelQueue {
   void verdict(std::uint32_t id, Verdict verdict, std::optional<std::uint32_t> mark = std::nullopt);
 
  private:
+  // Closes the netlink socket, whichever way its owner ends: a constructor that throws
+  // half-way runs no destructor of its own, but does run its members'.
+  struct SocketClose {
+    void operator()(mnl_socket* socket) const noexcept;
+  };
+
   void configure(std::uint8_t command);
   void send(const void* message, std::size_t length);
 
   std::uint16_t queue_;
-  mnl_socket* socket_ = nullptr;
+  std::unique_ptr<mnl_socket, SocketClose> socket_;
   unsigned portId_ = 0;
   std::mutex sendMutex_;
   std::vector<char> receiveBuffer_;

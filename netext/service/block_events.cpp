@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/ipc/net_service.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace netext::service {
 
@@ -40,8 +41,9 @@ void BlockSubscribers::tell(const platform::Bytes& event) const {
   for (const auto& connection : live()) {
     try {
       MacIPC::NetEventsProxy(connection).blocked(event);
-    } catch (...) {
-      // A subscriber that cannot be reached must not keep the others from the notice.
+    } catch (const platform::json::EncodeError&) {
+      // A notice that cannot be sent to one subscriber must not keep the others from it;
+      // one that cannot be delivered is the connection's to report, not a throw.
     }
   }
 }

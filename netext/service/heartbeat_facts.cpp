@@ -24,12 +24,6 @@ bool netOnIn(const MacHealth::HealthLedger& ledger) {
   return state.is<MacHealth::LayerState::On>() || state.is<MacHealth::LayerState::Degraded>();
 }
 
-std::string bootSessionID(const platform::Clock& clock) {
-  try {
-    return clock.bootSessionId();
-  } catch (...) {
-    return {};
-  }
-}
+std::string bootSessionID(const platform::Clock& clock) { return clock.bootSessionId(); }
 
 }  // namespace netext::service

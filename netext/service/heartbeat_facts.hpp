@@ -45,8 +45,8 @@ std::int64_t rulesVersionOf(std::uint64_t rulesVersion);
 // Whether the ledger's net layer is on or degraded.
 bool netOnIn(const MacHealth::HealthLedger& ledger);
 
-// The boot session identifier: the same while the machine is up, new after every boot; the
-// empty text when it cannot be read. Read anew on every call.
+// The boot session identifier: the same while the machine is up, new after every boot, as
+// the clock knows it (a system clock reads it when it is made, and is not made without one).
 std::string bootSessionID(const platform::Clock& clock);
 
 // What the heartbeat sender reads of the owner of the enforced state. Each call takes and

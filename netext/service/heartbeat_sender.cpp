@@ -8,6 +8,7 @@
 
 #include "lib/health/mac_edition.hpp"
 #include "platform/fs/fs_error.hpp"
+#include "platform/json/json_fwd.hpp"
 
 namespace netext::service {
 
@@ -236,7 +237,8 @@ void HeartbeatSender::post(double timeout, std::function<void()> completion) {
   platform::Bytes body;
   try {
     body = MacHealth::Heartbeat(std::move(inputs)).body();
-  } catch (...) {
+  } catch (const platform::json::EncodeError&) {
+    // A report with no JSON form is not sent this time.
     if (completion) completion();
     return;
   }

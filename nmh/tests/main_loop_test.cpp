@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 namespace nmh {
@@ -55,6 +56,22 @@ TEST(MainLoop, TasksFromOtherThreadsRunOnTheLoopBetweenReads) {
   poster.join();
   EXPECT_EQ(seen, (std::vector<std::string>{"task", "read", "end"}));
   EXPECT_EQ(loopThread, std::this_thread::get_id());
+}
+
+TEST(MainLoop, WhatASyncTaskThrowsReachesItsCallerAndTheLoopGoesOn) {
+  MainLoop loop;
+  Pipe input;
+  std::thread caller([&] {
+    EXPECT_THROW(loop.sync([]() -> int { throw std::out_of_range("from the task"); }),
+                 std::out_of_range);
+    EXPECT_EQ(loop.sync([] { return 7; }), 7);
+    input.closeWriter();
+  });
+  loop.run(input.reader(), [&] {
+    char c = 0;
+    if (::read(input.reader(), &c, 1) <= 0) loop.stop();
+  });
+  caller.join();
 }
 
 TEST(MainLoop, TimersFireAndAStoppedLoopTakesNothing) {

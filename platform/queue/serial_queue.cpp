@@ -192,23 +192,18 @@ void SerialQueue::runSync(const std::function<void()>& task) {
   if (isCurrent()) {
     throw Failure(Failure::Kind::calledOnQueue, "sync called on queue " + impl_->label);
   }
-  // Shared, so that a task the loop drops without running breaks the promise
-  // and the caller is woken instead of waiting for ever.
-  auto done = std::make_shared<std::promise<void>>();
-  auto finished = done->get_future();
+  // The packaged task hands whatever the task throws to the caller, so the
+  // queue's thread goes on. Shared, so that a task the loop drops without
+  // running breaks its promise and the caller is woken instead of waiting for
+  // ever.
+  auto job = std::make_shared<std::packaged_task<void()>>([&task] { task(); });
+  auto finished = job->get_future();
   {
     std::lock_guard lock(impl_->mutex);
     if (impl_->stopped) {
       throw Failure(Failure::Kind::stopped, "sync on stopped queue " + impl_->label);
     }
-    asio::post(impl_->io, [&task, done] {
-      try {
-        task();
-        done->set_value();
-      } catch (...) {
-        done->set_exception(std::current_exception());
-      }
-    });
+    asio::post(impl_->io, [job] { (*job)(); });
   }
   finished.get();
 }

@@ -92,8 +92,9 @@ struct VerifiedPeer {
 
 using PeerCheck = std::variant<VerifiedPeer, PeerRefusal>;
 
-// Asks the verifier about the process at the other end of `socket`;
-// anything it throws is a refusal. The process is pinned before and looked
+// Asks the verifier about the process at the other end of `socket`; a
+// verifier that fails by throwing (a read it could not make, memory) refuses
+// the peer as its verdict would. The process is pinned before and looked
 // at again after, so the identity belongs to the program it runs
 // throughout (not one it left or started meanwhile).
 PeerCheck verifyPeer(PeerVerifier& verifier, int socket, std::string_view requirement) {
@@ -104,7 +105,7 @@ PeerCheck verifyPeer(PeerVerifier& verifier, int socket, std::string_view requir
   PeerVerdict verdict = PeerRefusal{"verifier_failed"};
   try {
     verdict = verifier.verify(*credentials, requirement);
-  } catch (...) {
+  } catch (const std::exception&) {
     // The refusal set above stands.
   }
   auto* identity = std::get_if<PeerIdentity>(&verdict);

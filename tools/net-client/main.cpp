@@ -208,6 +208,17 @@ int printData(const std::optional<Bytes>& data) {
   return 0;
 }
 
+// Ends the connection and stops the transport on every way out of a call, an Exit thrown
+// on the way included.
+struct CallEnd {
+  platform::xpc::Connection& connection;
+  platform::xpc::SocketTransport& transport;
+  ~CallEnd() {
+    connection.invalidate();
+    transport.stop();
+  }
+};
+
 int callService(const Options& options) {
   if (!options.teamKeys || options.team.empty()) throw Exit{2, "--team-keys and --team are needed"};
   const auto keys =
@@ -227,6 +238,7 @@ int callService(const Options& options) {
   connection->setExportedInterface(
       MacIPC::exportedInterface(std::static_pointer_cast<MacIPC::MarvaneNetEvents>(events)));
   connection->resume();
+  const CallEnd end{*connection, transport};
 
   const auto& command = options.command;
   const auto& verb = command[0];
@@ -234,59 +246,51 @@ int callService(const Options& options) {
     if (command.size() < least + 1 || command.size() > most + 1) throw Exit{2, "wrong arguments"};
   };
   int status = 0;
-  try {
-    if (verb == "hello") {
-      arguments(0, 1);
-      const std::string role = command.size() > 1 ? command[1] : "app";
-      platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
-      MacIPC::NetServiceProxy(connection, answer.onError())
-          .hello(encode(MacIPC::IPCMessage::Hello{MacIPC::IPCVersion::current, role, 1}),
-                 answer.onValue());
-      status = printData(await(answer, options.wait, verb));
-    } else if (verb == "policy" || verb == "health") {
-      arguments(0, 0);
-      platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
-      MacIPC::NetServiceProxy proxy(connection, answer.onError());
-      if (verb == "policy") {
-        proxy.policyWithReply(answer.onValue());
-      } else {
-        proxy.healthWithReply(answer.onValue());
-      }
-      status = printData(await(answer, options.wait, verb));
-    } else if (verb == "propose") {
-      arguments(2, 3);
-      MacIPC::IPCMessage::Proposal proposal;
-      proposal.op = command[1];
-      proposal.policy = readInput(command[2]);
-      if (command.size() > 3) proposal.proof = command[3];
-      platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
-      MacIPC::NetServiceProxy(connection, answer.onError())
-          .propose(encode(proposal), answer.onValue());
-      status = printData(await(answer, options.wait, verb));
-    } else if (verb == "subscribe") {
-      arguments(1, 1);
-      const auto count = std::stoul(command[1]);
-      platform::xpc::AwaitedReply<bool> answer;
-      MacIPC::NetServiceProxy(connection, answer.onError())
-          .subscribeToBlocksWithReply(answer.onValue());
-      const bool subscribed = await(answer, options.wait, verb);
-      std::cout << "subscribed " << (subscribed ? "true" : "false") << std::endl;
-      if (!subscribed) status = 5;
-      for (unsigned long seen = 0; subscribed && seen < count; ++seen) {
-        const auto event = events->next(options.wait);
-        if (!event) throw Exit{4, "no block event"};
-        std::cout << *event << std::endl;
-      }
+  if (verb == "hello") {
+    arguments(0, 1);
+    const std::string role = command.size() > 1 ? command[1] : "app";
+    platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
+    MacIPC::NetServiceProxy(connection, answer.onError())
+        .hello(encode(MacIPC::IPCMessage::Hello{MacIPC::IPCVersion::current, role, 1}),
+               answer.onValue());
+    status = printData(await(answer, options.wait, verb));
+  } else if (verb == "policy" || verb == "health") {
+    arguments(0, 0);
+    platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
+    MacIPC::NetServiceProxy proxy(connection, answer.onError());
+    if (verb == "policy") {
+      proxy.policyWithReply(answer.onValue());
     } else {
-      throw Exit{2, "unknown command " + verb};
+      proxy.healthWithReply(answer.onValue());
     }
-  } catch (...) {
-    connection->invalidate();
-    transport.stop();
-    throw;
+    status = printData(await(answer, options.wait, verb));
+  } else if (verb == "propose") {
+    arguments(2, 3);
+    MacIPC::IPCMessage::Proposal proposal;
+    proposal.op = command[1];
+    proposal.policy = readInput(command[2]);
+    if (command.size() > 3) proposal.proof = command[3];
+    platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
+    MacIPC::NetServiceProxy(connection, answer.onError())
+        .propose(encode(proposal), answer.onValue());
+    status = printData(await(answer, options.wait, verb));
+  } else if (verb == "subscribe") {
+    arguments(1, 1);
+    const auto count = std::stoul(command[1]);
+    platform::xpc::AwaitedReply<bool> answer;
+    MacIPC::NetServiceProxy(connection, answer.onError())
+        .subscribeToBlocksWithReply(answer.onValue());
+    const bool subscribed = await(answer, options.wait, verb);
+    std::cout << "subscribed " << (subscribed ? "true" : "false") << std::endl;
+    if (!subscribed) status = 5;
+    for (unsigned long seen = 0; subscribed && seen < count; ++seen) {
+      const auto event = events->next(options.wait);
+      if (!event) throw Exit{4, "no block event"};
+      std::cout << *event << std::endl;
+    }
+  } else {
+    throw Exit{2, "unknown command " + verb};
   }
-  connection->invalidate();
-  transport.stop();
   return status;
 }
 

@@ -18,6 +18,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
@@ -338,6 +339,16 @@ TEST_F(SocketTransportTest, ServiceRefusingTheClientInvalidatesIt) {
   EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
   EXPECT_TRUE(invalidated.wait());
   EXPECT_EQ(interrupted.count(), 0);
+}
+
+TEST_F(SocketTransportTest, AVerifierThatFailsByThrowingRefusesThePeer) {
+  serviceVerifier.setDecision([](const PeerCredentials&, std::string_view) -> PeerVerdict {
+    throw std::runtime_error("the peer's bundle could not be read");
+  });
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
+  EXPECT_TRUE(invalidated.wait());
 }
 
 TEST_F(SocketTransportTest, ClientRefusingTheServiceSendsNothing) {
