@@ -21,6 +21,7 @@ packages=(
   libarchive-dev
   libgtk-3-dev libx11-dev libxtst-dev xdg-utils gsettings-desktop-schemas
   chromium xvfb xauth
+  libxres-dev libxrandr-dev libxcomposite-dev libxrender-dev libxext-dev libxss-dev openbox
 )
 
 install_missing() {

@@ -1,0 +1,22 @@
+#pragma once
+
+// A picture shrunk to a small square of grey levels, to tell cheaply whether a screen changed
+// since it was last looked at.
+//
+//   std::vector<std::uint8_t> print = greyThumbnail(picture.image, 32);   // 1,024 levels
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/desktop/capture.hpp"
+
+namespace platform::desktop {
+
+// side × side grey levels (0 black to 255 white), row after row, top row first. Each level is the
+// mean brightness of the part of the image its cell covers (every pixel counted in proportion to
+// how much of it lies in the cell), so small changes anywhere in the picture move some level.
+// Brightness weighs red, green and blue as television luma does (0.299, 0.587, 0.114). Empty for
+// an empty image or a side below 1.
+std::vector<std::uint8_t> greyThumbnail(const Image& image, int side);
+
+}  // namespace platform::desktop

@@ -1,0 +1,64 @@
+// The grey print of a picture: each cell the mean brightness of the part of the image it covers.
+
+#include "platform/desktop/capture_thumbnail.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/testing/fake_screen_capture.hpp"
+
+namespace platform::desktop {
+namespace {
+
+void paint(Image& image, std::int32_t x, std::int32_t y, std::uint8_t red, std::uint8_t green,
+           std::uint8_t blue) {
+  std::uint8_t* pixel = image.bgra.data() + image.stride() * static_cast<std::size_t>(y) +
+                        4 * static_cast<std::size_t>(x);
+  pixel[0] = blue;
+  pixel[1] = green;
+  pixel[2] = red;
+}
+
+TEST(GreyThumbnail, ColoursTurnIntoTheirBrightness) {
+  struct Case {
+    std::uint8_t red, green, blue, level;
+  };
+  const Case cases[] = {
+      {255, 255, 255, 255}, {0, 0, 0, 0}, {255, 0, 0, 76}, {0, 255, 0, 150}, {0, 0, 255, 29},
+  };
+  for (const auto& c : cases) {
+    const auto print = greyThumbnail(solidImage(64, 48, c.red, c.green, c.blue), 32);
+    ASSERT_EQ(print.size(), 1024u);
+    EXPECT_EQ(print.front(), c.level) << int(c.red) << "," << int(c.green) << "," << int(c.blue);
+    EXPECT_EQ(print.back(), c.level);
+  }
+}
+
+TEST(GreyThumbnail, EachCellAveragesItsOwnPartOfThePicture) {
+  // Left half white, right half black, shrunk to 2 × 2.
+  Image halves = solidImage(4, 4, 0, 0, 0);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 2; ++x) paint(halves, x, y, 255, 255, 255);
+  }
+  EXPECT_EQ(greyThumbnail(halves, 2), (std::vector<std::uint8_t>{255, 0, 255, 0}));
+
+  // A black pixel in the middle of a white 3 × 3: each of the four cells holds a quarter of it,
+  // (2.25 − 0.25) / 2.25 of white.
+  Image dot = solidImage(3, 3, 255, 255, 255);
+  paint(dot, 1, 1, 0, 0, 0);
+  EXPECT_EQ(greyThumbnail(dot, 2), (std::vector<std::uint8_t>(4, 227)));
+
+  // A picture smaller than the print: each pixel spreads over the cells it covers.
+  EXPECT_EQ(greyThumbnail(solidImage(1, 1, 255, 255, 255), 32),
+            (std::vector<std::uint8_t>(1024, 255)));
+}
+
+TEST(GreyThumbnail, NothingComesOfAnEmptyPictureOrSide) {
+  EXPECT_TRUE(greyThumbnail(Image{}, 32).empty());
+  EXPECT_TRUE(greyThumbnail(solidImage(4, 4, 1, 2, 3), 0).empty());
+  Image truncated = solidImage(4, 4, 1, 2, 3);
+  truncated.bgra.resize(10);
+  EXPECT_TRUE(greyThumbnail(truncated, 2).empty());
+}
+
+}  // namespace
+}  // namespace platform::desktop

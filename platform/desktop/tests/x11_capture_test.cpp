@@ -1,0 +1,91 @@
+// Pictures of a real X server's screen with windows of "ours" left out: what they cover shows
+// through, as the user would see it without them.
+
+#include "platform/desktop/x11_capture.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/desktop/capture_thumbnail.hpp"
+#include "platform/desktop/tests/x11_test_desktop.hpp"
+
+namespace platform::desktop::xtest {
+namespace {
+
+constexpr unsigned long kRed = 0xD02020, kGreen = 0x20C040, kBlue = 0x2040D0;
+
+// The pixel of a picture at a point of the screen, as 0xRRGGBB.
+unsigned long pixelAt(const ScreenPicture& picture, std::int32_t x, std::int32_t y) {
+  const Image& image = picture.image;
+  const std::size_t at = image.stride() * static_cast<std::size_t>(y - picture.screen.frame.y) +
+                         4 * static_cast<std::size_t>(x - picture.screen.frame.x);
+  return (static_cast<unsigned long>(image.bgra[at + 2]) << 16) |
+         (static_cast<unsigned long>(image.bgra[at + 1]) << 8) | image.bgra[at];
+}
+
+// The capturer opens before any window of the test: from then on the windows' own pictures are
+// kept.
+class X11CaptureTest : public X11BackendTest<X11ScreenCapture> {
+ protected:
+  ScreenPicture captureOne(const CaptureRequest& request) {
+    auto pictures = backend_->capture(request);
+    EXPECT_TRUE(pictures) << (pictures ? "" : pictures.error().message);
+    if (!pictures || pictures->size() != 1) return {};
+    return pictures->front();
+  }
+};
+
+TEST_F(X11CaptureTest, OurWindowsAreLeftOutAndWhatTheyCoverShowsThrough) {
+  const Window client =
+      app_->open({.place = {100, 100, 300, 200}, .title = "client", .colour = kRed});
+  const Window cover =
+      app_->open({.place = {180, 150, 160, 120}, .title = "cover", .colour = kGreen});
+  const Window other =
+      app_->open({.place = {500, 300, 120, 100}, .title = "other", .colour = kBlue});
+  const Rect covered = app_->onScreen(cover);
+  const std::int32_t cx = covered.x + covered.width / 2, cy = covered.y + covered.height / 2;
+  ASSERT_TRUE(app_->onScreen(client).contains(cx, cy));
+  const Rect elsewhere = app_->onScreen(other);
+
+  const ScreenPicture seen = captureOne({});
+  ASSERT_EQ(seen.image.width, 640);
+  ASSERT_EQ(seen.image.height, 480);
+  EXPECT_EQ(pixelAt(seen, cx, cy), kGreen) << "the cover is on the screen";
+
+  const ScreenPicture judged = captureOne({.leaveOut = {static_cast<WindowId>(cover)}});
+  EXPECT_EQ(pixelAt(judged, cx, cy), kRed) << "the client under the cover";
+  EXPECT_EQ(pixelAt(judged, elsewhere.x + 5, elsewhere.y + 5), kBlue);
+  EXPECT_EQ(pixelAt(judged, 635, 475), 0u) << "no window: the desktop's black";
+  EXPECT_EQ(judged.image.bgra[3], 255);
+}
+
+TEST_F(X11CaptureTest, AWindowCoveredSinceItAppearedStillShowsItsOwnContent) {
+  const Window cover = app_->open({.place = {0, 0, 640, 480}, .title = "cover", .colour = kGreen});
+  const Window under =
+      app_->open({.place = {200, 200, 100, 100}, .title = "under", .colour = kBlue});
+  XLowerWindow(app_->display(), app_->frameOf(under));
+  XSync(app_->display(), False);
+  const Rect area = app_->onScreen(under);
+
+  EXPECT_EQ(pixelAt(captureOne({}), area.x + 50, area.y + 50), kGreen);
+  EXPECT_EQ(
+      pixelAt(captureOne({.leaveOut = {static_cast<WindowId>(cover)}}), area.x + 50, area.y + 50),
+      kBlue);
+}
+
+TEST_F(X11CaptureTest, EachScreenGetsItsOwnPictureAndAGreyPrint) {
+  const Window white =
+      app_->open({.place = {0, 0, 400, 300}, .title = "white", .colour = 0xFFFFFF});
+  const Rect area = app_->onScreen(white);
+  const ScreenPicture picture = captureOne({});
+  const auto print = greyThumbnail(picture.image, 32);
+  ASSERT_EQ(print.size(), 1024u);
+  // A cell of 20 × 15 pixels in the middle of the white window, and the last one.
+  const auto cell = [](std::int32_t x, std::int32_t y) {
+    return (y * 32 / 480) * 32 + x * 32 / 640;
+  };
+  EXPECT_EQ(print[cell(area.x + area.width / 2, area.y + area.height / 2)], 255);
+  EXPECT_EQ(print[1023], 0) << "the black desktop";
+}
+
+}  // namespace
+}  // namespace platform::desktop::xtest

@@ -1,0 +1,57 @@
+// Idle time and the screen saver of a real X server.
+
+#include "platform/desktop/x11_idle.hpp"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include "platform/desktop/tests/x11_test_desktop.hpp"
+
+namespace platform::desktop::xtest {
+namespace {
+
+class X11IdleTest : public X11BackendTest<X11Idle> {
+ protected:
+};
+
+TEST_F(X11IdleTest, IdleTimeGrowsUntilInputResetsIt) {
+  // Input now, then none for a while.
+  app_->typeKey(XK_Shift_L);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  const auto before = backend_->idleSeconds();
+  ASSERT_TRUE(before);
+  EXPECT_GE(*before, 1.0);
+
+  app_->typeKey(XK_Shift_L);
+  const auto after = backend_->idleSeconds();
+  ASSERT_TRUE(after);
+  EXPECT_LT(*after, *before);
+}
+
+TEST_F(X11IdleTest, TheScreenSaverComingAndGoingIsReported) {
+  Received<ScreenSaverState> changes;
+  ASSERT_TRUE(backend_->start(queue_, [&](ScreenSaverState state) { changes.add(state); }));
+  EXPECT_EQ(backend_->screenSaver(), ScreenSaverState::off);
+
+  XForceScreenSaver(app_->display(), ScreenSaverActive);
+  XSync(app_->display(), False);
+  ASSERT_TRUE(eventually([&] { return changes.all().size() == 1; }));
+  EXPECT_EQ(backend_->screenSaver(), ScreenSaverState::on);
+
+  XForceScreenSaver(app_->display(), ScreenSaverReset);
+  XSync(app_->display(), False);
+  ASSERT_TRUE(eventually([&] { return changes.all().size() == 2; }));
+  EXPECT_EQ(changes.all(),
+            (std::vector<ScreenSaverState>{ScreenSaverState::on, ScreenSaverState::off}));
+
+  backend_->stop();
+  XForceScreenSaver(app_->display(), ScreenSaverActive);
+  XSync(app_->display(), False);
+  queue_.sync([] {});
+  XForceScreenSaver(app_->display(), ScreenSaverReset);
+  XSync(app_->display(), False);
+  EXPECT_EQ(changes.all().size(), 2u) << "nothing after stop";
+}
+
+}  // namespace
+}  // namespace platform::desktop::xtest

@@ -1,0 +1,220 @@
+// The windows of a real X server with a real EWMH window manager (openbox on a private Xvfb):
+// activation events, the stacking list with frames, each window's facts, titles and moves, and
+// the requests to the window manager.
+
+#include "platform/desktop/x11_windows.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/desktop/tests/x11_test_desktop.hpp"
+
+namespace platform::desktop::xtest {
+namespace {
+
+class X11WindowsTest : public X11BackendTest<X11Windows> {
+ protected:
+  void startWatching() {
+    ASSERT_TRUE(backend_->start(queue_, [this](const WindowEvent& e) { events_.add(e); }));
+  }
+  std::optional<WindowInfo> listed(Window w) {
+    for (auto& info : backend_->windows()) {
+      if (info.id == w) return info;
+    }
+    return std::nullopt;
+  }
+
+  Received<WindowEvent> events_;
+};
+
+TEST_F(X11WindowsTest, ActivationEventsArriveInTheOrderTheWindowsWereActivated) {
+  const Window a = app_->open({.title = "a"});
+  const Window b = app_->open({.title = "b"});
+  const Window c = app_->open({.title = "c"});
+  startWatching();
+
+  // Each activation is awaited before the next: a window active only for an instant, shorter
+  // than the watch takes to look, may be passed over.
+  std::vector<WindowId> seen;
+  const auto activeSeen = [&] {
+    seen.clear();
+    for (const auto& change : events_.only<ActiveWindowChanged>()) {
+      if (change.window) seen.push_back(*change.window);
+    }
+    return seen;
+  };
+  const std::vector<WindowId> order{static_cast<WindowId>(a), static_cast<WindowId>(c),
+                                    static_cast<WindowId>(b), static_cast<WindowId>(a)};
+  for (WindowId w : order) {
+    ASSERT_TRUE(backend_->activate(w));
+    ASSERT_TRUE(eventually([&] { return !activeSeen().empty() && activeSeen().back() == w; }));
+  }
+  EXPECT_EQ(activeSeen(), order);
+  const auto last = events_.only<ActiveWindowChanged>().back();
+  ASSERT_TRUE(last.owner);
+  EXPECT_EQ(last.owner->pid, getpid());
+  EXPECT_EQ(backend_->activeWindow(), static_cast<WindowId>(a));
+}
+
+TEST_F(X11WindowsTest, AnotherProgramsActivationIsSeenToo) {
+  const Window a = app_->open({.title = "a"});
+  const Window b = app_->open({.title = "b"});
+  startWatching();
+  app_->askToActivate(a);
+  ASSERT_TRUE(eventually([&] { return app_->active() == a; }));
+  app_->askToActivate(b);
+  ASSERT_TRUE(eventually([&] {
+    auto changes = events_.only<ActiveWindowChanged>();
+    return !changes.empty() && changes.back().window == static_cast<WindowId>(b);
+  }));
+}
+
+TEST_F(X11WindowsTest, TheListRunsFrontToBackWithFramesThatHoldTheDecorations) {
+  const Window a = app_->open({.place = {20, 30, 200, 100}, .title = "a"});
+  const Window b = app_->open({.place = {300, 200, 160, 90}, .title = "b"});
+  const Window c = app_->open({.place = {100, 150, 240, 140}, .title = "c"});
+  for (Window w : {b, a, c}) {
+    backend_->activate(static_cast<WindowId>(w));
+    ASSERT_TRUE(eventually([&] { return app_->active() == w; }));
+  }
+
+  std::vector<WindowId> ours;
+  for (const auto& info : backend_->windows()) {
+    if (info.id == a || info.id == b || info.id == c) ours.push_back(info.id);
+  }
+  EXPECT_EQ(ours, (std::vector<WindowId>{static_cast<WindowId>(c), static_cast<WindowId>(a),
+                                         static_cast<WindowId>(b)}));
+  for (Window w : {a, b, c}) {
+    const auto info = listed(w);
+    ASSERT_TRUE(info);
+    // openbox's frame window is exactly the window with its decorations.
+    const Rect frame = app_->geometryOf(app_->frameOf(w));
+    EXPECT_EQ(info->frame, frame) << info->title;
+    EXPECT_GT(info->frame.height, app_->geometryOf(w).height) << "no title bar counted";
+  }
+}
+
+struct FactsCase {
+  const char* name;
+  WindowSpec spec;
+  WindowLayer layer;
+  double alpha;
+};
+
+TEST_F(X11WindowsTest, EachWindowsLayerOpacityClassAndTitleAreRead) {
+  const FactsCase cases[] = {
+      {"plain", {.title = "plain"}, WindowLayer::normal, 1.0},
+      {"above", {.title = "above", .states = {"ABOVE"}}, WindowLayer::above, 1.0},
+      {"dock",
+       {.place = {0, 0, 640, 24}, .title = "dock", .types = {"DOCK"}},
+       WindowLayer::dock,
+       1.0},
+      {"desktop",
+       {.place = {0, 0, 640, 480}, .title = "desktop", .types = {"DESKTOP"}},
+       WindowLayer::desktop,
+       1.0},
+      {"half", {.title = "half", .opacity = 0.5}, WindowLayer::normal, 0.5},
+      {"unicode", {.title = "Größe – 日本"}, WindowLayer::normal, 1.0},
+  };
+  for (const auto& c : cases) {
+    WindowSpec spec = c.spec;
+    spec.appClass = std::string("Class-") + c.name;
+    spec.appInstance = std::string("instance-") + c.name;
+    const Window w = app_->open(spec);
+    const auto info = backend_->window(static_cast<WindowId>(w));
+    ASSERT_TRUE(info) << c.name;
+    EXPECT_EQ(info->layer, c.layer) << c.name;
+    EXPECT_NEAR(info->alpha, c.alpha, 0.001) << c.name;
+    EXPECT_EQ(info->title, spec.title) << c.name;
+    EXPECT_EQ(info->appClass, spec.appClass) << c.name;
+    EXPECT_EQ(info->appInstance, spec.appInstance) << c.name;
+    EXPECT_TRUE(info->onScreen) << c.name;
+  }
+}
+
+TEST_F(X11WindowsTest, TheOwnerComesFromTheServerNotFromWhatTheWindowClaims) {
+  const Window honest = app_->open({.title = "honest"});
+  const Window liar = app_->open({.title = "liar", .claimedPid = 1});
+  const Window silent = app_->open({.title = "silent", .claimedPid = std::nullopt});
+  for (Window w : {honest, liar, silent}) {
+    const auto info = backend_->window(static_cast<WindowId>(w));
+    ASSERT_TRUE(info && info->owner);
+    EXPECT_EQ(info->owner->pid, getpid()) << info->title;
+    EXPECT_EQ(info->owner->source, WindowOwner::Source::server) << info->title;
+  }
+}
+
+TEST_F(X11WindowsTest, TitleChangesMovesAndResizesAreReported) {
+  const Window w = app_->open({.place = {50, 60, 200, 100}, .title = "before"});
+  startWatching();
+  app_->setTitle(w, "after");
+  XMoveResizeWindow(app_->display(), w, 210, 220, 260, 140);
+  XSync(app_->display(), False);
+
+  const auto id = static_cast<WindowId>(w);
+  ASSERT_TRUE(eventually([&] {
+    auto titles = events_.only<WindowTitleChanged>();
+    return !titles.empty() && titles.back() == WindowTitleChanged{id, "after"};
+  }));
+  const Rect moved = app_->geometryOf(app_->frameOf(w));
+  ASSERT_TRUE(eventually([&] {
+    auto frames = events_.only<WindowFrameChanged>();
+    return !frames.empty() && frames.back().window == id &&
+           frames.back().frame == app_->geometryOf(app_->frameOf(w));
+  })) << "last frame seen differs from "
+      << moved.x << "," << moved.y;
+  EXPECT_EQ(backend_->window(id)->frame, app_->geometryOf(app_->frameOf(w)));
+}
+
+TEST_F(X11WindowsTest, MinimisingAndClosingGoThroughTheWindowManager) {
+  const Window keep = app_->open({.title = "keep"});
+  const Window shut = app_->open({.title = "shut"});
+  Atom protocols = app_->atom("WM_DELETE_WINDOW");
+  XSetWMProtocols(app_->display(), shut, &protocols, 1);
+  XSync(app_->display(), False);
+  startWatching();
+
+  ASSERT_TRUE(backend_->minimise(static_cast<WindowId>(keep)));
+  ASSERT_TRUE(eventually([&] { return !listed(keep)->onScreen; }));
+  EXPECT_TRUE(eventually([&] { return !events_.only<WindowListChanged>().empty(); }));
+
+  // A polite close reaches the application as the close button's message, nothing more.
+  ASSERT_TRUE(backend_->close(static_cast<WindowId>(shut)));
+  XEvent message{};
+  ASSERT_TRUE(eventually(
+      [&] { return XCheckTypedWindowEvent(app_->display(), shut, ClientMessage, &message) != 0; }));
+  EXPECT_EQ(static_cast<Atom>(message.xclient.data.l[0]), protocols);
+  EXPECT_TRUE(listed(shut));
+
+  EXPECT_FALSE(backend_->activate(0x7FFFFFF));
+}
+
+TEST_F(X11WindowsTest, AfterStopNoHandlerRuns) {
+  const Window a = app_->open({.title = "a"});
+  const Window b = app_->open({.title = "b"});
+  startWatching();
+  backend_->stop();
+  backend_->stop();
+  app_->askToActivate(a);
+  ASSERT_TRUE(eventually([&] { return app_->active() == a; }));
+  app_->askToActivate(b);
+  ASSERT_TRUE(eventually([&] { return app_->active() == b; }));
+  queue_.sync([] {});
+  EXPECT_TRUE(events_.all().empty());
+  // And it starts again.
+  startWatching();
+  app_->askToActivate(a);
+  EXPECT_TRUE(eventually([&] { return !events_.only<ActiveWindowChanged>().empty(); }));
+}
+
+TEST(X11WindowsOpen, AMissingDisplayIsUnavailable) {
+  auto opened = X11Windows::open({":9731"});
+  ASSERT_FALSE(opened);
+  EXPECT_EQ(opened.error().reason, Unavailable::Reason::noDisplay);
+  EXPECT_NE(opened.error().detail.find(":9731"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::desktop::xtest
