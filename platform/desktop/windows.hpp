@@ -108,6 +108,9 @@ class Windows {
   virtual std::vector<WindowInfo> windows() = 0;
   // One window, or none when it does not exist (any more).
   virtual std::optional<WindowInfo> window(WindowId id) = 0;
+  // The windows one process owns (WindowInfo::owner), front to back; cheaper than the whole
+  // list when asked of many processes in a row.
+  virtual std::vector<WindowInfo> windowsOf(std::int32_t pid) = 0;
 
   // Requests to the window manager; each answers whether the request could be made, not whether
   // the window manager followed it (the events tell).

@@ -12,7 +12,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XRes.h>
 #include <X11/extensions/Xrandr.h>
 
 namespace platform::desktop {
@@ -33,8 +32,7 @@ bool holds(const std::vector<unsigned long>& values, unsigned long value) {
 // What EWMH says about one window, read through one connection.
 class EwmhReader {
  public:
-  explicit EwmhReader(Connection& connection)
-      : c_(connection), serverKnowsOwners_(knowsOwners(connection)) {}
+  explicit EwmhReader(Connection& connection) : c_(connection) {}
 
   // Application windows front to back.
   std::vector<XWindow> frontToBack() {
@@ -50,7 +48,7 @@ class EwmhReader {
     return value.front();
   }
 
-  std::optional<WindowInfo> read(XWindow window) {
+  std::optional<WindowInfo> read(XWindow window, const x11::ClientPids& pids) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(c_.display(), window, &attributes) == 0) return std::nullopt;
     auto frame = this->frame(window);
@@ -71,7 +69,7 @@ class EwmhReader {
       XFree(hint.res_name);
       XFree(hint.res_class);
     }
-    info.owner = owner(window);
+    info.owner = owner(window, pids);
     return info;
   }
 
@@ -96,27 +94,14 @@ class EwmhReader {
 
   // The server's record of the client first: a window's _NET_WM_PID is whatever its program
   // wrote there.
-  std::optional<WindowOwner> owner(XWindow window) {
-    if (serverKnowsOwners_) {
-      XResClientIdSpec spec{window, XRES_CLIENT_ID_PID_MASK};
-      long count = 0;
-      XResClientIdValue* values = nullptr;
-      pid_t pid = -1;
-      if (XResQueryClientIds(c_.display(), 1, &spec, &count, &values) == Success) {
-        for (long i = 0; i < count && pid <= 0; ++i) pid = XResGetClientPid(&values[i]);
-        XResClientIdsDestroy(count, values);
-      }
-      if (pid > 0) return WindowOwner{pid, WindowOwner::Source::server};
-    }
+  std::optional<WindowOwner> owner(XWindow window, const x11::ClientPids& pids) {
+    if (auto pid = pids.of(window)) return WindowOwner{*pid, WindowOwner::Source::server};
     const auto claimed = c_.numbers(window, "_NET_WM_PID");
     if (claimed.empty() || claimed.front() == 0) return std::nullopt;
     return WindowOwner{static_cast<std::int32_t>(claimed.front()), WindowOwner::Source::claimed};
   }
 
  private:
-  // Client ids came with version 1.2 of the extension (2013); every server since has them.
-  static bool knowsOwners(Connection& connection) { return connection.hasExtension("X-Resource"); }
-
   // Without a window manager that keeps the stacking list: the mapped top-level windows that
   // are not menus or tooltips, bottom to top.
   std::vector<unsigned long> unmanagedTopLevels() {
@@ -157,7 +142,6 @@ class EwmhReader {
   }
 
   Connection& c_;
-  bool serverKnowsOwners_;
 };
 
 }  // namespace
@@ -247,7 +231,7 @@ class X11Windows::Watch final : public x11::Watcher<WindowEvent> {
     ActiveWindowChanged changed;
     if (now) {
       changed.window = static_cast<WindowId>(*now);
-      changed.owner = reader_.owner(*now);
+      changed.owner = reader_.owner(*now, x11::ClientPids::read(connection()));
     }
     post(changed);
   }
@@ -337,15 +321,29 @@ std::vector<WindowInfo> X11Windows::windows() {
   std::lock_guard lock(queryMutex_);
   EwmhReader reader(*queries_);
   std::vector<WindowInfo> out;
+  const auto pids = x11::ClientPids::read(*queries_);
   for (XWindow window : reader.frontToBack()) {
-    if (auto info = reader.read(window)) out.push_back(std::move(*info));
+    if (auto info = reader.read(window, pids)) out.push_back(std::move(*info));
   }
   return out;
 }
 
 std::optional<WindowInfo> X11Windows::window(WindowId id) {
   std::lock_guard lock(queryMutex_);
-  return EwmhReader(*queries_).read(id);
+  return EwmhReader(*queries_).read(id, x11::ClientPids::read(*queries_));
+}
+
+std::vector<WindowInfo> X11Windows::windowsOf(std::int32_t pid) {
+  std::lock_guard lock(queryMutex_);
+  EwmhReader reader(*queries_);
+  const auto pids = x11::ClientPids::read(*queries_);
+  std::vector<WindowInfo> out;
+  for (XWindow window : reader.frontToBack()) {
+    const auto owner = reader.owner(window, pids);
+    if (!owner || owner->pid != pid) continue;
+    if (auto info = reader.read(window, pids)) out.push_back(std::move(*info));
+  }
+  return out;
 }
 
 bool X11Windows::activate(WindowId id) {

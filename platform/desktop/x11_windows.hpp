@@ -37,6 +37,7 @@ class X11Windows final : public Windows, public Screens {
   std::optional<WindowId> activeWindow() override;
   std::vector<WindowInfo> windows() override;
   std::optional<WindowInfo> window(WindowId id) override;
+  std::vector<WindowInfo> windowsOf(std::int32_t pid) override;
   bool activate(WindowId id) override;
   bool close(WindowId id) override;
   bool minimise(WindowId id) override;

@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 
 namespace platform::desktop::x11 {
 namespace {
@@ -193,6 +194,31 @@ std::optional<Rect> Connection::rootGeometry(XWindow window) {
   const auto b = static_cast<std::int32_t>(border);
   return Rect{rootX - b, rootY - b, static_cast<std::int32_t>(width) + 2 * b,
               static_cast<std::int32_t>(height) + 2 * b};
+}
+
+ClientPids ClientPids::read(Connection& connection) {
+  ClientPids out;
+  // Client ids came with version 1.2 of the extension (2013).
+  if (!connection.hasExtension("X-Resource")) return out;
+  Display* display = connection.display();
+  // Every client's ids share the server's split between the client's part and the resource's.
+  out.baseMask_ = ~display->resource_mask;
+  XResClientIdSpec all{0, XRES_CLIENT_ID_PID_MASK};
+  long count = 0;
+  XResClientIdValue* values = nullptr;
+  if (XResQueryClientIds(display, 1, &all, &count, &values) != Success) return out;
+  for (long i = 0; i < count; ++i) {
+    const pid_t pid = XResGetClientPid(&values[i]);
+    if (pid > 0) out.byBase_[values[i].spec.client & out.baseMask_] = pid;
+  }
+  XResClientIdsDestroy(count, values);
+  return out;
+}
+
+std::optional<std::int32_t> ClientPids::of(XWindow window) const {
+  auto found = byBase_.find(window & baseMask_);
+  if (found == byBase_.end()) return std::nullopt;
+  return found->second;
 }
 
 EventPump::EventPump(Connection& connection, Handler handler)

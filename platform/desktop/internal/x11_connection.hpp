@@ -82,6 +82,20 @@ class Connection {
   std::atomic<bool> broken_{false};
 };
 
+// The process behind each client of the server, as the server knows it from the client's
+// connection (the X-Resource extension): one request for all of them. A window belongs to the
+// client whose resource base its id carries.
+class ClientPids {
+ public:
+  // Empty when the server does not say (no X-Resource 1.2, or a client from another machine).
+  static ClientPids read(Connection& connection);
+  std::optional<std::int32_t> of(XWindow window) const;
+
+ private:
+  unsigned long baseMask_ = 0;
+  std::map<unsigned long, std::int32_t> byBase_;
+};
+
 // Reads a connection's events on a thread of its own, from construction until stop() or
 // destruction, and hands each to `handler` on that thread. The connection is the pump's alone
 // while it runs.

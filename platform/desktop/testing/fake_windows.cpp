@@ -48,6 +48,15 @@ std::optional<WindowInfo> FakeWindows::window(WindowId id) {
   return std::nullopt;
 }
 
+std::vector<WindowInfo> FakeWindows::windowsOf(std::int32_t pid) {
+  std::lock_guard lock(mutex_);
+  std::vector<WindowInfo> out;
+  for (const auto& window : windows_) {
+    if (window.owner && window.owner->pid == pid) out.push_back(window);
+  }
+  return out;
+}
+
 bool FakeWindows::activate(WindowId id) {
   std::lock_guard lock(mutex_);
   if (!request(Request::Kind::activate, id)) return false;

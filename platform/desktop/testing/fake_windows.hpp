@@ -40,6 +40,7 @@ class FakeWindows final : public Windows, public Screens {
   std::optional<WindowId> activeWindow() override;
   std::vector<WindowInfo> windows() override;
   std::optional<WindowInfo> window(WindowId id) override;
+  std::vector<WindowInfo> windowsOf(std::int32_t pid) override;
   // Brings the window to the front, on screen, and makes it active.
   bool activate(WindowId id) override;
   // Takes the window away (an application that closes at once).

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/desktop/tests/x11_test_desktop.hpp"
+#include "platform/desktop/windows_by_process.hpp"
 
 namespace platform::desktop::xtest {
 namespace {
@@ -189,6 +190,20 @@ TEST_F(X11WindowsTest, MinimisingAndClosingGoThroughTheWindowManager) {
   EXPECT_TRUE(listed(shut));
 
   EXPECT_FALSE(backend_->activate(0x7FFFFFF));
+}
+
+TEST_F(X11WindowsTest, AProcessesWindowsCanBeHiddenAndNamedTogether) {
+  const Window first = app_->open({.title = "first", .appClass = "Mine"});
+  const Window second = app_->open({.title = "second", .appClass = "Mine"});
+  const auto ours = backend_->windowsOf(getpid());
+  ASSERT_EQ(ours.size(), 2u);
+  EXPECT_EQ(ours[0].id, static_cast<WindowId>(second)) << "front first";
+  EXPECT_TRUE(backend_->windowsOf(1).empty());
+
+  WindowsByProcess process(*backend_);
+  EXPECT_EQ(process.windowClass(getpid()), (WindowClass{"testapp", "Mine"}));
+  ASSERT_TRUE(process.hide(getpid()));
+  EXPECT_TRUE(eventually([&] { return !app_->viewable(first) && !app_->viewable(second); }));
 }
 
 TEST_F(X11WindowsTest, AfterStopNoHandlerRuns) {
