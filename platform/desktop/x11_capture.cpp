@@ -139,7 +139,7 @@ class X11ScreenCapture::Canvas {
   Drawable drawable() const { return pixmap_; }
 
   void paintBackground() {
-    XRenderColor black{0, 0, 0, 0xFFFF};
+    XRenderColor black{.red = 0, .green = 0, .blue = 0, .alpha = 0xFFFF};
     XRenderFillRectangle(c_.display(), PictOpSrc, picture_, &black, 0, 0,
                          static_cast<unsigned>(area_.width), static_cast<unsigned>(area_.height));
     const auto wallpaper = c_.numbers(c_.root(), "_XROOTPMAP_ID");

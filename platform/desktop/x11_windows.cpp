@@ -62,7 +62,7 @@ class EwmhReader {
     info.layer = layer(c_.numbers(window, "_NET_WM_WINDOW_TYPE"), states);
     info.alpha = alpha(window);
     info.title = title(window);
-    XClassHint hint{nullptr, nullptr};
+    XClassHint hint{.res_name = nullptr, .res_class = nullptr};
     if (XGetClassHint(c_.display(), window, &hint) != 0) {
       if (hint.res_name != nullptr) info.appInstance = hint.res_name;
       if (hint.res_class != nullptr) info.appClass = hint.res_class;

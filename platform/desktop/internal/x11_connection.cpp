@@ -203,7 +203,7 @@ ClientPids ClientPids::read(Connection& connection) {
   Display* display = connection.display();
   // Every client's ids share the server's split between the client's part and the resource's.
   out.baseMask_ = ~display->resource_mask;
-  XResClientIdSpec all{0, XRES_CLIENT_ID_PID_MASK};
+  XResClientIdSpec all{.client = 0, .mask = XRES_CLIENT_ID_PID_MASK};
   long count = 0;
   XResClientIdValue* values = nullptr;
   if (XResQueryClientIds(display, 1, &all, &count, &values) != Success) return out;
@@ -249,7 +249,8 @@ void EventPump::run() {
     }
     if (connection_.broken() || wakeFd_ < 0) return;
     XFlush(display);
-    pollfd fds[2] = {{connection_.fd(), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+    pollfd fds[2] = {{.fd = connection_.fd(), .events = POLLIN, .revents = 0},
+                     {.fd = wakeFd_, .events = POLLIN, .revents = 0}};
     if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
     if ((fds[1].revents & POLLIN) != 0) return;
     if ((fds[0].revents & (POLLHUP | POLLERR)) != 0 && (fds[0].revents & POLLIN) == 0) return;
