@@ -25,8 +25,9 @@ namespace platform::fixtures {
 
 class PrivateWindowManager {
  public:
-  // Waits until openbox manages windows, ten seconds at most: the stacking list is among the
-  // last properties it publishes at its start.
+  // Waits until openbox manages windows, ten seconds at most: a probe window of ours is mapped
+  // through it. A request that reaches it while it starts can be dropped, so the probe asks
+  // again every half second until it shows.
   explicit PrivateWindowManager(const std::string& display) {
     if (display.empty()) return;
     manager_ = std::make_unique<ChildProcess>(
@@ -34,20 +35,20 @@ class PrivateWindowManager {
         ChildProcess::Options{.environment = {{"DISPLAY", display}}, .quiet = true});
     Display* connection = XOpenDisplay(display.c_str());
     if (connection == nullptr) return;
-    const Atom stacking = XInternAtom(connection, "_NET_CLIENT_LIST_STACKING", False);
+    const Window probe =
+        XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 10, 10, 0, 0, 0);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto nextAsk = std::chrono::steady_clock::now();
     while (!ready_ && manager_->running() && std::chrono::steady_clock::now() < end) {
-      Atom type = 0;
-      int format = 0;
-      unsigned long count = 0, after = 0;
-      unsigned char* data = nullptr;
-      ready_ =
-          XGetWindowProperty(connection, DefaultRootWindow(connection), stacking, 0, 1, False,
-                             AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
-          type != 0;
-      if (data != nullptr) XFree(data);
-      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (std::chrono::steady_clock::now() >= nextAsk) {
+        XMapWindow(connection, probe);
+        nextAsk += std::chrono::milliseconds(500);
+      }
+      XSync(connection, False);
+      ready_ = framed(connection, probe);
+      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    XDestroyWindow(connection, probe);
     XCloseDisplay(connection);
   }
   PrivateWindowManager(const PrivateWindowManager&) = delete;
@@ -59,6 +60,17 @@ class PrivateWindowManager {
   bool ready() const { return ready_; }
 
  private:
+  // Whether the window manager took the window into a frame of its own and showed it.
+  static bool framed(Display* connection, Window window) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(connection, window, &root, &parent, &children, &count) == 0) return false;
+    if (children != nullptr) XFree(children);
+    XWindowAttributes attributes;
+    return parent != root && XGetWindowAttributes(connection, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+  }
+
   std::unique_ptr<ChildProcess> manager_;
   bool ready_ = false;
 };

@@ -105,7 +105,8 @@ class TestApp {
     XMapWindow(d_, w);
     XSync(d_, False);
     EXPECT_TRUE(eventually([&] { return managed(w) && viewable(w); }))
-        << "the window manager did not show " << spec.title;
+        << "the window manager did not show " << spec.title << " (managed " << managed(w)
+        << ", viewable " << viewable(w) << ")";
     return w;
   }
 

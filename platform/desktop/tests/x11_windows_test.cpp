@@ -212,16 +212,22 @@ TEST_F(X11WindowsTest, AfterStopNoHandlerRuns) {
   startWatching();
   backend_->stop();
   backend_->stop();
+  // What the window manager was still doing when the watch began may have come before stop().
+  queue_.sync([] {});
+  const std::size_t beforeStop = events_.all().size();
   app_->askToActivate(a);
   ASSERT_TRUE(eventually([&] { return app_->active() == a; }));
   app_->askToActivate(b);
   ASSERT_TRUE(eventually([&] { return app_->active() == b; }));
   queue_.sync([] {});
-  EXPECT_TRUE(events_.all().empty());
+  EXPECT_EQ(events_.all().size(), beforeStop);
   // And it starts again.
   startWatching();
   app_->askToActivate(a);
-  EXPECT_TRUE(eventually([&] { return !events_.only<ActiveWindowChanged>().empty(); }));
+  EXPECT_TRUE(eventually([&] {
+    auto changes = events_.only<ActiveWindowChanged>();
+    return !changes.empty() && changes.back().window == static_cast<WindowId>(a);
+  }));
 }
 
 TEST(X11WindowsOpen, AMissingDisplayIsUnavailable) {
