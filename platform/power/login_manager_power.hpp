@@ -17,14 +17,13 @@
 //   ...
 //   power.stop();
 //
-// Handlers run on the class's own thread, one at a time; `allow` may be called from any thread,
-// any number of times (only the first counts).
+// Handlers run on the thread of the class's bus connection, one at a time; `allow` may be called
+// from any thread, any number of times (only the first counts).
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/log/logger.hpp"
 
@@ -73,7 +72,6 @@ class LoginManagerPower {
   Logger logger_;
   Options options_;
   std::unique_ptr<Bus> bus_;
-  std::thread thread_;
 };
 
 }  // namespace platform::power
