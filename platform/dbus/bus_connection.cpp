@@ -17,7 +17,7 @@ std::string errorText(int negativeErrno) { return std::strerror(-negativeErrno);
 
 namespace {
 
-int connectTo(const Endpoint& endpoint, sd_bus** bus) {
+int connectToAddress(const Endpoint& endpoint, sd_bus** bus) {
   if (endpoint.address.empty()) {
     return endpoint.bus == Bus::system ? sd_bus_open_system(bus) : sd_bus_open_user(bus);
   }
@@ -26,6 +26,15 @@ int connectTo(const Endpoint& endpoint, sd_bus** bus) {
   if ((r = sd_bus_set_address(*bus, endpoint.address.c_str())) < 0) return r;
   if ((r = sd_bus_set_bus_client(*bus, 1)) < 0) return r;
   return sd_bus_start(*bus);
+}
+
+int connectTo(const Endpoint& endpoint, sd_bus** bus) {
+  int r = connectToAddress(endpoint, bus);
+  if (r >= 0 && endpoint.callTimeoutSeconds > 0) {
+    r = sd_bus_set_method_call_timeout(
+        *bus, static_cast<std::uint64_t>(endpoint.callTimeoutSeconds * 1e6));
+  }
+  return r;
 }
 
 // Milliseconds until the bus's own deadline (a pending call's time-out), -1 for none.

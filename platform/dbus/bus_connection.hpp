@@ -39,6 +39,8 @@ enum class Bus {
 struct Endpoint {
   Bus bus = Bus::system;
   std::string address;
+  // How long a method call waits for its reply; 0 keeps sd-bus's own (25 seconds).
+  double callTimeoutSeconds = 0;
 };
 
 // The text of a negative errno as sd-bus returns it.

@@ -1,7 +1,6 @@
 #include "platform/power/login_manager_power.hpp"
 
 #include <fcntl.h>
-#include <systemd/sd-bus.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +8,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/dbus/bus_calls.hpp"
 #include "platform/dbus/bus_connection.hpp"
 
 namespace platform::power {
@@ -54,8 +54,7 @@ class LoginManagerPower::Bus {
 
   ~Bus() {
     if (connection_) connection_->stop();
-    sd_bus_slot_unref(sleepSlot_);
-    sd_bus_slot_unref(shutdownSlot_);
+    slots_.clear();
     connection_.reset();
     lock_->release();
   }
@@ -68,10 +67,10 @@ class LoginManagerPower::Bus {
     if (!opened) return fail(opened.error());
     connection_ = std::move(opened).value();
     const int r = connection_->withBus([&](sd_bus* bus) {
-      int r = sd_bus_match_signal(bus, &sleepSlot_, kDestination, kPath, kInterface,
+      int r = sd_bus_match_signal(bus, slots_.add(), kDestination, kPath, kInterface,
                                   "PrepareForSleep", &Bus::onPrepareForSleep, this);
       if (r < 0) return r;
-      r = sd_bus_match_signal(bus, &shutdownSlot_, kDestination, kPath, kInterface,
+      r = sd_bus_match_signal(bus, slots_.add(), kDestination, kPath, kInterface,
                               "PrepareForShutdown", &Bus::onPrepareForShutdown, this);
       if (r >= 0) takeSleepLock(bus);
       return r;
@@ -95,13 +94,12 @@ class LoginManagerPower::Bus {
   // Asks for the "delay" lock on sleep. Without it the machine still sleeps; the notices come
   // all the same, only the will-sleep handler may not get to finish.
   void takeSleepLock(sd_bus* bus) {
-    sd_bus_error error = SD_BUS_ERROR_NULL;
-    sd_bus_message* reply = nullptr;
-    int r =
-        sd_bus_call_method(bus, kDestination, kPath, kInterface, "Inhibit", &error, &reply, "ssss",
-                           "sleep", options_.who.c_str(), options_.why.c_str(), "delay");
+    dbus::Call call;
+    int r = sd_bus_call_method(bus, kDestination, kPath, kInterface, "Inhibit", &call.error,
+                               &call.reply, "ssss", "sleep", options_.who.c_str(),
+                               options_.why.c_str(), "delay");
     int fd = -1;
-    if (r >= 0) r = sd_bus_message_read(reply, "h", &fd);
+    if (r >= 0) r = sd_bus_message_read(call.reply, "h", &fd);
     // The descriptor belongs to the reply; keep a copy of our own.
     if (r >= 0) {
       const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
@@ -111,11 +109,8 @@ class LoginManagerPower::Bus {
     if (r >= 0) {
       lock_->hold(fd);
     } else {
-      logger_.error("power: no sleep delay lock: %{public}s",
-                    {logPublic(error.message ? std::string(error.message) : dbus::errorText(r))});
+      logger_.error("power: no sleep delay lock: %{public}s", {logPublic(call.why(r))});
     }
-    sd_bus_error_free(&error);
-    sd_bus_message_unref(reply);
   }
 
   static int onPrepareForSleep(sd_bus_message* message, void* self, sd_bus_error*) {
@@ -154,8 +149,7 @@ class LoginManagerPower::Bus {
   Options options_;
   Handlers handlers_;
   std::unique_ptr<dbus::BusConnection> connection_;
-  sd_bus_slot* sleepSlot_ = nullptr;
-  sd_bus_slot* shutdownSlot_ = nullptr;
+  dbus::Slots slots_;
   std::shared_ptr<SleepLock> lock_ = std::make_shared<SleepLock>();
 };
 

@@ -17,12 +17,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
-#include "platform/dbus/bus_connection.hpp"
+#include "platform/testing/bus_service.hpp"
 
 namespace platform::fixtures {
 
@@ -31,29 +30,17 @@ class StandInLoginManager {
   static constexpr const char* kSessionId = "7";
   static constexpr const char* kSessionPath = "/org/freedesktop/login1/session/_37";
 
-  explicit StandInLoginManager(const std::string& address) {
-    auto opened = dbus::BusConnection::open({.address = address});
-    if (!opened) return;
-    bus_ = std::move(opened).value();
-    started_ = bus_->withBus([&](sd_bus* bus) {
-      return sd_bus_add_object_vtable(bus, &managerSlot_, "/org/freedesktop/login1",
-                                      "org.freedesktop.login1.Manager", kManager, this) >= 0 &&
-             sd_bus_add_object_vtable(bus, &sessionSlot_, kSessionPath,
-                                      "org.freedesktop.login1.Session", kSession, this) >= 0 &&
-             sd_bus_request_name(bus, "org.freedesktop.login1", 0) >= 0;
-    });
-    if (started_) bus_->start({});
-  }
+  explicit StandInLoginManager(const std::string& address)
+      : service_(address, "org.freedesktop.login1",
+                 {{"/org/freedesktop/login1", "org.freedesktop.login1.Manager", kManager, this},
+                  {kSessionPath, "org.freedesktop.login1.Session", kSession, this}}) {}
   ~StandInLoginManager() {
-    if (bus_) bus_->stop();
     for (const int fd : readEnds_) ::close(fd);
-    sd_bus_slot_unref(managerSlot_);
-    sd_bus_slot_unref(sessionSlot_);
   }
   StandInLoginManager(const StandInLoginManager&) = delete;
   StandInLoginManager& operator=(const StandInLoginManager&) = delete;
 
-  bool started() const { return started_; }
+  bool started() const { return service_.started(); }
 
   int locksGiven() {
     std::lock_guard guard(mutex_);
@@ -72,17 +59,15 @@ class StandInLoginManager {
 
   // A boolean signal of the manager ("PrepareForSleep", "PrepareForShutdown").
   void emitManager(const char* member, bool value) {
-    bus_->withBus([&](sd_bus* bus) {
+    service_.withBus([&](sd_bus* bus) {
       sd_bus_emit_signal(bus, "/org/freedesktop/login1", "org.freedesktop.login1.Manager", member,
                          "b", value ? 1 : 0);
-      sd_bus_flush(bus);
     });
   }
   // A signal of the session without arguments ("Lock", "Unlock").
   void emitSession(const char* member) {
-    bus_->withBus([&](sd_bus* bus) {
+    service_.withBus([&](sd_bus* bus) {
       sd_bus_emit_signal(bus, kSessionPath, "org.freedesktop.login1.Session", member, "");
-      sd_bus_flush(bus);
     });
   }
   void setActive(bool active) { change(active_, active, "Active"); }
@@ -90,11 +75,10 @@ class StandInLoginManager {
 
  private:
   void change(int& field, bool value, const char* property) {
-    bus_->withBus([&](sd_bus* bus) {
+    service_.withBus([&](sd_bus* bus) {
       field = value ? 1 : 0;
       sd_bus_emit_properties_changed(bus, kSessionPath, "org.freedesktop.login1.Session", property,
                                      nullptr);
-      sd_bus_flush(bus);
     });
   }
 
@@ -158,16 +142,13 @@ class StandInLoginManager {
       SD_BUS_VTABLE_END,
   };
 
-  std::unique_ptr<dbus::BusConnection> bus_;
-  sd_bus_slot* managerSlot_ = nullptr;
-  sd_bus_slot* sessionSlot_ = nullptr;
-  bool started_ = false;
-  // Read by the bus thread through the session's property table; written under `withBus`.
+  // Read by the service's thread through the session's property table; written under `withBus`.
   int active_ = 1;
   int lockedHint_ = 0;
   std::mutex mutex_;
   std::vector<int> readEnds_;
   std::string lastWhat_, lastMode_;
+  BusService service_;
 };
 
 }  // namespace platform::fixtures

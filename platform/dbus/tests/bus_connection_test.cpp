@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/testing/bus_service.hpp"
 #include "platform/testing/private_bus.hpp"
 
 namespace platform::dbus {
@@ -28,26 +29,12 @@ constexpr const char* kInterface = "in.corvella.marvane.Echo";
 // Answers Echo(s) with the same text and, from inside the handler, announces it as a signal.
 class EchoService {
  public:
-  explicit EchoService(const std::string& address) {
-    auto opened = BusConnection::open({.address = address});
-    if (!opened) return;
-    bus_ = std::move(opened).value();
-    ready_ = bus_->withBus([&](sd_bus* bus) {
-      return sd_bus_add_object_vtable(bus, &slot_, kPath, kInterface, kTable, this) >= 0 &&
-             sd_bus_request_name(bus, kName, 0) >= 0;
-    });
-    if (ready_) bus_->start({});
-  }
-  ~EchoService() {
-    if (bus_) bus_->stop();
-    sd_bus_slot_unref(slot_);
-  }
-  bool ready() const { return ready_; }
+  explicit EchoService(const std::string& address)
+      : service_(address, kName, {{kPath, kInterface, kTable, this}}) {}
+  bool ready() const { return service_.started(); }
   void announce(const char* text) {
-    bus_->withBus([&](sd_bus* bus) {
-      sd_bus_emit_signal(bus, kPath, kInterface, "Echoed", "s", text);
-      sd_bus_flush(bus);
-    });
+    service_.withBus(
+        [&](sd_bus* bus) { sd_bus_emit_signal(bus, kPath, kInterface, "Echoed", "s", text); });
   }
 
  private:
@@ -65,9 +52,7 @@ class EchoService {
       SD_BUS_VTABLE_END,
   };
 
-  std::unique_ptr<BusConnection> bus_;
-  sd_bus_slot* slot_ = nullptr;
-  bool ready_ = false;
+  fixtures::BusService service_;
 };
 
 // Calls Echo asynchronously and counts the replies and signals it sees, and on which thread.
