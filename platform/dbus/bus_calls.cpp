@@ -1,6 +1,8 @@
 #include "platform/dbus/bus_calls.hpp"
 
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/dbus/bus_connection.hpp"
 
@@ -23,6 +25,31 @@ sd_bus_slot** Slots::add() {
 void Slots::clear() {
   for (sd_bus_slot* slot : slots_) sd_bus_slot_unref(slot);
   slots_.clear();
+}
+
+int callAsync(sd_bus* bus, sd_bus_message* call, double timeoutSeconds,
+              std::function<void(sd_bus_message* reply)> replied) {
+  using Replied = std::function<void(sd_bus_message*)>;
+  auto* owned = new Replied(std::move(replied));
+  sd_bus_slot* slot = nullptr;
+  const auto timeout = static_cast<std::uint64_t>(timeoutSeconds * 1e6);
+  const int r = sd_bus_call_async(
+      bus, &slot, call,
+      [](sd_bus_message* reply, void* userdata, sd_bus_error*) {
+        (*static_cast<Replied*>(userdata))(reply);
+        return 0;
+      },
+      owned, timeout);
+  if (r < 0) {
+    delete owned;
+    return r;
+  }
+  // The bus keeps the slot until the reply came or the bus closed, then frees the callback.
+  sd_bus_slot_set_destroy_callback(slot,
+                                   [](void* userdata) { delete static_cast<Replied*>(userdata); });
+  sd_bus_slot_set_floating(slot, 1);
+  sd_bus_slot_unref(slot);
+  return 0;
 }
 
 std::optional<bool> readBoolProperty(sd_bus* bus, const char* destination, const char* path,

@@ -6,6 +6,7 @@
 
 #include <systemd/sd-bus.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ class Slots {
  private:
   std::vector<sd_bus_slot*> slots_;
 };
+
+// Sends `call` (a method call made with sd_bus_message_new_method_call) and hands its reply, or
+// the error that took its place, to `replied` on the bus's thread; `timeoutSeconds` 0 keeps the
+// bus's time-out. Once the bus closes, a reply still pending never comes: `replied` is dropped
+// unrun. Returns sd-bus's negative errno when the call cannot be sent (`replied` never runs).
+int callAsync(sd_bus* bus, sd_bus_message* call, double timeoutSeconds,
+              std::function<void(sd_bus_message* reply)> replied);
 
 // A property of a remote object, read with Properties.Get; nothing when the call fails or the
 // property has another type.
