@@ -1,26 +1,25 @@
 #pragma once
 
 // A D-Bus message bus of a test's own: a dbus-daemon listening on a socket in a temporary folder,
-// ended and removed with the object. Services of the test (a stand-in login manager, a
-// notification server) and the code under test meet on it by its address.
+// ended and removed with the object (and with the test's process). Services of the test (a
+// stand-in login manager, a notification server) and the code under test meet on it by its
+// address.
 //
 //   platform::fixtures::PrivateBus bus;
 //   ASSERT_TRUE(bus.running()) << "dbus-daemon did not start";
 //   LoginManagerPower power(logger, {.busAddress = bus.address()});
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "platform/testing/child_process.hpp"
 
 namespace platform::fixtures {
 
@@ -36,33 +35,36 @@ bool eventually(Ready ready) {
 
 class PrivateBus {
  public:
-  PrivateBus() {
+  struct Options {
+    // Folders of service files the bus starts services from when they are first asked for.
+    std::vector<std::string> serviceFolders = {};
+  };
+
+  PrivateBus() : PrivateBus(Options{}) {}
+  explicit PrivateBus(const Options& options) {
     folder_ = std::filesystem::temp_directory_path() /
               ("marvane-bus-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
     std::filesystem::create_directories(folder_);
     const auto config = folder_ / "bus.conf";
-    std::ofstream(config) << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus "
-                             "Configuration 1.0//EN\" "
-                             "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                             "<busconfig><type>session</type><listen>unix:path="
-                          << (folder_ / "bus").string()
-                          << "</listen><auth>EXTERNAL</auth><policy context=\"default\">"
-                             "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                             "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
-    std::vector<std::string> args = {"dbus-daemon", "--nofork", "--nopidfile",
-                                     "--config-file=" + config.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (::posix_spawnp(&pid_, "dbus-daemon", nullptr, nullptr, argv.data(), environ) != 0)
-      pid_ = -1;
+    std::ofstream out(config);
+    out << "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\" "
+           "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+           "<busconfig><type>session</type><listen>unix:path="
+        << (folder_ / "bus").string() << "</listen><auth>EXTERNAL</auth>";
+    for (const auto& serviceFolder : options.serviceFolders) {
+      out << "<servicedir>" << serviceFolder << "</servicedir>";
+    }
+    out << "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+           "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
+    out.close();
+    daemon_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile",
+                                 "--config-file=" + config.string()},
+        ChildProcess::Options{.quiet = true});
     eventually([&] { return std::filesystem::exists(folder_ / "bus"); });
   }
   ~PrivateBus() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
+    daemon_.reset();
     std::filesystem::remove_all(folder_);
   }
   PrivateBus(const PrivateBus&) = delete;
@@ -74,12 +76,12 @@ class PrivateBus {
   }
 
   std::string address() const { return "unix:path=" + (folder_ / "bus").string(); }
-  bool running() const { return pid_ > 0 && std::filesystem::exists(folder_ / "bus"); }
+  bool running() const { return daemon_->running() && std::filesystem::exists(folder_ / "bus"); }
 
  private:
   static inline int counter_ = 0;
   std::filesystem::path folder_;
-  pid_t pid_ = -1;
+  std::unique_ptr<ChildProcess> daemon_;
 };
 
 }  // namespace platform::fixtures
