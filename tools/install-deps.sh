@@ -12,6 +12,7 @@ packages=(
   libclang-rt-14-dev
   bind9-dnsutils
   libsystemd-dev dbus-daemon
+  libatspi2.0-dev at-spi2-core
   libpam0g-dev libpam-modules libpam-runtime passwd
   libpango1.0-dev libcairo2-dev libharfbuzz-dev libfontconfig-dev
   fonts-dejavu-core fonts-noto-color-emoji woff2
