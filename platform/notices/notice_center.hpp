@@ -19,7 +19,11 @@
 //   });
 //
 // Answers, closings and completions run on the queue the implementation was given, one at a
-// time; none runs once stop() returned.
+// time; none runs once stop() returned. start() and stop() are called by the owner; the rest from
+// any thread.
+//
+// Not to be confused with platform/notify, which posts names without payload between our own
+// programs: these notices are for the person at the screen.
 
 #include <functional>
 #include <optional>
