@@ -26,6 +26,9 @@ struct Reference {
   std::string path;
 };
 
+// The registry's root, whose children are the applications.
+const Reference kRegistryRoot{.name = kRegistry, .path = kRootPath};
+
 Role roleOf(std::uint32_t role) {
   switch (role) {
     case ATSPI_ROLE_INVALID:
@@ -281,7 +284,8 @@ class AtspiElement final : public AccessibleElement {
           if (sd_bus_message_read(reply, "(iiii)", &x, &y, &width, &height) < 0) {
             return std::nullopt;
           }
-          return ScreenRect{double(x), double(y), double(width), double(height)};
+          return ScreenRect{
+              .x = double(x), .y = double(y), .width = double(width), .height = double(height)};
         },
         "u", static_cast<std::uint32_t>(ATSPI_COORD_TYPE_SCREEN));
     if (!extents || !*extents || (*extents)->width <= 0 || (*extents)->height <= 0) {
@@ -367,15 +371,15 @@ std::shared_ptr<AtspiDesktop::Bus> AtspiDesktop::connected() {
 
 bool AtspiDesktop::usable() {
   const auto bus = connected();
-  return bus && bus->call({kRegistry, kRootPath}, kAccessible, "GetChildren",
-                          [](sd_bus_message*) { return true; });
+  return bus &&
+         bus->call(kRegistryRoot, kAccessible, "GetChildren", [](sd_bus_message*) { return true; });
 }
 
 std::vector<Element> AtspiDesktop::windows(pid_t pid) {
   std::vector<Element> windows;
   const auto bus = connected();
   if (!bus) return windows;
-  for (const auto& application : bus->children({kRegistry, kRootPath})) {
+  for (const auto& application : bus->children(kRegistryRoot)) {
     if (bus->processOf(application.name) != pid) continue;
     for (auto& window : bus->children(application)) {
       windows.push_back(std::make_shared<AtspiElement>(bus, std::move(window)));

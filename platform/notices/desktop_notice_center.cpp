@@ -178,7 +178,7 @@ class DesktopNoticeCenter::Bus {
       if (const auto it = shown_.find(identifier); it != shown_.end()) {
         requests_.erase(it->second.serverId);
       }
-      shown_[identifier] = Shown{id, category};
+      shown_[identifier] = Shown{.serverId = id, .categoryIdentifier = category};
       requests_[id] = identifier;
     }
     if (done) center_.complete([done, error] { done(error); });
@@ -197,7 +197,9 @@ class DesktopNoticeCenter::Bus {
     if (sd_bus_message_read(signal, "us", &id, &action) < 0) return 0;
     const auto* request = bus.requestOf(id);
     if (!request || !bus.handlers_.answered) return 0;
-    NoticeResponse response{*request, bus.shown_.at(*request).categoryIdentifier, action};
+    NoticeResponse response{.requestIdentifier = *request,
+                            .categoryIdentifier = bus.shown_.at(*request).categoryIdentifier,
+                            .actionIdentifier = action};
     bus.center_.complete([answered = bus.handlers_.answered, response = std::move(response)] {
       answered(response);
     });
@@ -210,7 +212,7 @@ class DesktopNoticeCenter::Bus {
     if (sd_bus_message_read(signal, "uu", &id, &reason) < 0) return 0;
     const auto* request = bus.requestOf(id);
     if (!request) return 0;
-    NoticeClosed closed{*request, closeReasonOf(reason)};
+    NoticeClosed closed{.requestIdentifier = *request, .reason = closeReasonOf(reason)};
     bus.shown_.erase(*request);
     bus.requests_.erase(id);
     if (bus.handlers_.closed) {

@@ -32,9 +32,12 @@ struct ProfilesService {
   const char* interface;
 };
 constexpr ProfilesService kProfilesServices[] = {
-    {"org.freedesktop.UPower.PowerProfiles", "/org/freedesktop/UPower/PowerProfiles",
-     "org.freedesktop.UPower.PowerProfiles"},
-    {"net.hadess.PowerProfiles", "/net/hadess/PowerProfiles", "net.hadess.PowerProfiles"},
+    {.name = "org.freedesktop.UPower.PowerProfiles",
+     .path = "/org/freedesktop/UPower/PowerProfiles",
+     .interface = "org.freedesktop.UPower.PowerProfiles"},
+    {.name = "net.hadess.PowerProfiles",
+     .path = "/net/hadess/PowerProfiles",
+     .interface = "net.hadess.PowerProfiles"},
 };
 
 // A boolean's new value in a PropertiesChanged signal (the login manager sends the values).

@@ -51,10 +51,11 @@ bool FakeNoticeCenter::answer(const std::string& requestIdentifier,
   const auto it = onScreen_.find(requestIdentifier);
   if (it == onScreen_.end()) return false;
   if (handlers_.answered) {
+    NoticeResponse response{.requestIdentifier = requestIdentifier,
+                            .categoryIdentifier = it->second.content.categoryIdentifier,
+                            .actionIdentifier = actionIdentifier};
     completions_.send(
-        [answered = handlers_.answered,
-         response = NoticeResponse{requestIdentifier, it->second.content.categoryIdentifier,
-                                   actionIdentifier}] { answered(response); });
+        [answered = handlers_.answered, response = std::move(response)] { answered(response); });
   }
   return true;
 }
@@ -63,8 +64,9 @@ bool FakeNoticeCenter::close(const std::string& requestIdentifier, CloseReason r
   std::lock_guard guard(mutex_);
   if (onScreen_.erase(requestIdentifier) == 0) return false;
   if (handlers_.closed) {
-    completions_.send([closed = handlers_.closed,
-                       notice = NoticeClosed{requestIdentifier, reason}] { closed(notice); });
+    completions_.send(
+        [closed = handlers_.closed, notice = NoticeClosed{.requestIdentifier = requestIdentifier,
+                                                          .reason = reason}] { closed(notice); });
   }
   return true;
 }
