@@ -9,6 +9,8 @@
 //   ASSERT_TRUE(bus.running()) << "dbus-daemon did not start";
 //   LoginManagerPower power(logger, {.busAddress = bus.address()});
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -61,7 +63,8 @@ class PrivateBus {
         std::vector<std::string>{"dbus-daemon", "--nofork", "--nopidfile",
                                  "--config-file=" + config.string()},
         ChildProcess::Options{.quiet = true});
-    eventually([&] { return std::filesystem::exists(folder_ / "bus"); });
+    // The socket's file appears when the daemon binds it, a moment before it listens.
+    eventually([&] { return accepts(); });
   }
   ~PrivateBus() {
     daemon_.reset();
@@ -76,9 +79,23 @@ class PrivateBus {
   }
 
   std::string address() const { return "unix:path=" + (folder_ / "bus").string(); }
-  bool running() const { return daemon_->running() && std::filesystem::exists(folder_ / "bus"); }
+  bool running() const { return daemon_->running() && accepts(); }
 
  private:
+  // Whether the daemon takes connections on its socket.
+  bool accepts() const {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (folder_ / "bus").string();
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return connected;
+  }
+
   static inline int counter_ = 0;
   std::filesystem::path folder_;
   std::unique_ptr<ChildProcess> daemon_;

@@ -170,10 +170,14 @@ class DesktopNoticeCenterTest : public ::testing::Test {
     return answer;
   }
   // Adds a notice and waits until the center says it was shown.
-  bool add(const NoticeRequest& request) {
+  ::testing::AssertionResult add(const NoticeRequest& request) {
     std::optional<std::optional<std::string>> result;
     center_.add(request, [&](const std::optional<std::string>& error) { result = error; });
-    return until([&] { return result.has_value(); }) && !result->has_value();
+    if (!until([&] { return result.has_value(); })) {
+      return ::testing::AssertionFailure() << "no answer";
+    }
+    if (result->has_value()) return ::testing::AssertionFailure() << **result;
+    return ::testing::AssertionSuccess();
   }
 
   std::shared_ptr<MemorySink> sink_ = std::make_shared<MemorySink>();
