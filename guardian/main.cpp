@@ -220,9 +220,10 @@ class Guardian {
       // The root-owned writers make it again as they need it.
     }
     const auto team = teamID();
+    // Each service listens with its own frame cap.
     const auto listen = [this](std::string_view name, std::string requirement,
-                               platform::xpc::AcceptHandler accept) {
-      return transport_.listen(name, std::move(requirement), std::move(accept));
+                               platform::xpc::FrameCap cap, platform::xpc::AcceptHandler accept) {
+      return transport_.listen(name, std::move(requirement), cap, std::move(accept));
     };
     updater_.start(team, appBundle_);
     if (team) {

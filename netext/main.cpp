@@ -393,8 +393,8 @@ class Extension {
     const bool listening = netext::service::startListening(
         authority_, {self_.serviceName, paths_,
                      [this](const std::string& name, const std::string& requirement,
-                            platform::xpc::AcceptHandler accept) {
-                       return transport_.listen(name, requirement, std::move(accept));
+                            platform::xpc::FrameCap cap, platform::xpc::AcceptHandler accept) {
+                       return transport_.listen(name, requirement, cap, std::move(accept));
                      }});
     if (!listening) {
       authorityLog_.notice("running without the service: %{public}s",

@@ -72,7 +72,7 @@ bool KeyService::start(const std::string& teamID, const Listen& listen, CoreDump
   if (!requirement || !listen) return false;
   if (coreDumps == CoreDumps::keepOut) keepOutOfCoreDumps();
   try {
-    listener_ = listen(GK::machService, *requirement, accept(teamID));
+    listener_ = listen(GK::machService, *requirement, GK::frameCap, accept(teamID));
   } catch (const std::exception& error) {
     log_.error("key service not started: %{public}s", {logPublic(error.what())});
     return false;

@@ -11,8 +11,8 @@
 // a make request can only name the caller's own account.
 //
 //   KeyService service(maker, directory, {.queue = keyQueue, .main = mainQueue}, leave, log);
-//   service.start(teamID, [&](auto name, auto requirement, auto accept) {
-//     return transport.listen(name, std::move(requirement), std::move(accept));
+//   service.start(teamID, [&](auto name, auto requirement, auto cap, auto accept) {
+//     return transport.listen(name, std::move(requirement), cap, std::move(accept));
 //   });
 
 #include <functional>
@@ -36,10 +36,11 @@ namespace MacKey {
 // when it may, removes what the guardian installed. Runs on the main queue.
 using LeaveFlow = std::function<MacIPC::GuardianKey::LeaveReply()>;
 
-// Vends a service: (name, requirement, accept handler) to a listener, or
-// nothing / an exception when it cannot.
+// Vends a service: (name, requirement, the service's frame cap, accept
+// handler) to a listener, or nothing / an exception when it cannot.
 using Listen = std::function<std::shared_ptr<platform::xpc::Listener>(
-    std::string_view serviceName, std::string requirement, platform::xpc::AcceptHandler accept)>;
+    std::string_view serviceName, std::string requirement, platform::xpc::FrameCap cap,
+    platform::xpc::AcceptHandler accept)>;
 
 // Whether start() keeps the process out of core dumps (tests leave theirs).
 enum class CoreDumps : bool { keepOut, leave };
@@ -58,8 +59,8 @@ class KeyService {
              platform::Logger log);
 
   // Keeps the process out of core dumps, then listens with the requirement
-  // of the main application of `teamID`. False (and nothing offered) when
-  // the team is empty or the listener cannot be made.
+  // of the main application of `teamID` and the service's frame cap. False (and nothing offered)
+  // when the team is empty or the listener cannot be made.
   bool start(const std::string& teamID, const Listen& listen,
              CoreDumps coreDumps = CoreDumps::keepOut);
 

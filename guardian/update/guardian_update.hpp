@@ -13,10 +13,18 @@
 #include "guardian/update/update_status.hpp"
 #include "platform/core/raw_values.hpp"
 #include "platform/json/json_fwd.hpp"
+#include "platform/xpc/connection.hpp"
 
 namespace MacUpdate::GuardianUpdate {
 
 inline constexpr std::string_view machService = "in.corvella.marvane.mac.guardian.update";
+
+// The service's frame cap, both ways. Its messages are small: a request holds at most a build
+// number, and the largest reply, an install reply whose status has every field at its longest
+// (a four-part version of six digits each, a 19-digit build, the longest phase and refusal
+// words), is 333 bytes as a frame. 4 KiB leaves room for the status to grow twelvefold.
+inline constexpr platform::xpc::FrameCap frameCap{4 * 1024};
+
 // Names inside the guardian folder ("/Library/Application Support/Marvane").
 inline constexpr std::string_view statusFileName = "update-status.json";
 inline constexpr std::string_view workFolderName = "Updates";

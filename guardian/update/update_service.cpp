@@ -41,7 +41,8 @@ bool UpdateService::start(const std::string& teamID, const Listen& listen) {
       MacIPC::PeerRequirement::string(teamID, GuardianUpdate::applicationIdentifier);
   if (!requirement || !listen) return false;
   try {
-    listener_ = listen(GuardianUpdate::machService, *requirement, accept(teamID));
+    listener_ =
+        listen(GuardianUpdate::machService, *requirement, GuardianUpdate::frameCap, accept(teamID));
   } catch (const std::exception& error) {
     log_.error("update service not started: %{public}s", {platform::logPublic(error.what())});
     return false;

@@ -6,8 +6,8 @@
 // Base64 text on the wire) and one byte string back.
 //
 //   UpdateService service(updater, log);
-//   service.start(teamID, [&](auto name, auto requirement, auto accept) {
-//     return transport.listen(name, std::move(requirement), std::move(accept));
+//   service.start(teamID, [&](auto name, auto requirement, auto cap, auto accept) {
+//     return transport.listen(name, std::move(requirement), cap, std::move(accept));
 //   });
 
 #include <functional>
@@ -27,7 +27,8 @@ inline constexpr std::string_view status = "status:reply:";
 }  // namespace UpdateServiceMethod
 
 using Listen = std::function<std::shared_ptr<platform::xpc::Listener>(
-    std::string_view serviceName, std::string requirement, platform::xpc::AcceptHandler accept)>;
+    std::string_view serviceName, std::string requirement, platform::xpc::FrameCap cap,
+    platform::xpc::AcceptHandler accept)>;
 
 // The methods of the exported interface. A request that is not Base64 text reaches the
 // updater as empty bytes, which no request decodes from.
@@ -37,7 +38,8 @@ class UpdateService {
  public:
   UpdateService(Updater& updater, platform::Logger log);
 
-  // Listens with the requirement of the main application of `teamID`. False (nothing
+  // Listens with the requirement of the main application of `teamID` and the service's frame
+  // cap (GuardianUpdate::frameCap). False (nothing
   // offered) when the team is empty or the listener cannot be made.
   bool start(const std::string& teamID, const Listen& listen);
   void stop();

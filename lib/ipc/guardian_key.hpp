@@ -21,11 +21,22 @@
 #include "platform/core/bytes.hpp"
 #include "platform/crypto/secret_bytes.hpp"
 #include "platform/json/json_fwd.hpp"
+#include "platform/xpc/connection.hpp"
 
 namespace MacIPC::GuardianKey {
 
 // The fixed service name; it carries no team, edition tag or version.
 inline constexpr std::string_view machService = "in.corvella.marvane.mac.guardian.key";
+
+// The service's frame cap, both ways. Its largest request is makeKey's: an
+// account name (at most 32 bytes on Linux), a password (PAM answers hold at
+// most 512 bytes, 1,024 as JSON text at worst), a device identifier and the
+// backend account (an e-mail address, at most 254 bytes) come to under 2 KB
+// as a frame. A sealed envelope in makeKey's reply is a few hundred bytes.
+// The largest reply is plantedAccess's, which names the administrators that
+// cannot sign in: 47 bytes of frame per 32-byte name. 64 KiB holds 1,400 of
+// them (65,513 bytes), far more than a machine has.
+inline constexpr platform::xpc::FrameCap frameCap{64 * 1024};
 
 // The step word of a reply to a request that did not decode.
 inline constexpr std::string_view kRequestStep = "request";

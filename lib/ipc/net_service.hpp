@@ -12,6 +12,7 @@
 // NetEventsProxy) and exports it with exportedInterface(). Every method with
 // a reply calls it exactly once.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,18 @@
 #include "platform/xpc/connection.hpp"
 
 namespace MacIPC {
+
+// The largest rule bundle the service takes whole (adoptRules:reply:), as the
+// rules download takes it.
+inline constexpr std::size_t kLargestRuleBundle = 32 * 1024 * 1024;
+
+// The frame cap of the service, both ways. Its largest message is a rule
+// bundle handed over whole: 32 MiB travel as 44,739,244 bytes of Base64 text
+// in a call frame of 84 more. Every other message is far smaller: a policy
+// with thousands of rules is a few hundred kilobytes, a proposal carries one
+// policy, and the policy a reply carries came in as a proposal under this
+// same cap. 48 MiB leaves 5.6 MB above the bundle.
+inline constexpr platform::xpc::FrameCap kNetServiceFrameCap{48 * 1024 * 1024};
 
 using DataReply = std::function<void(std::optional<platform::Bytes> data)>;
 

@@ -107,7 +107,7 @@ struct NetServiceClient::Shared : std::enable_shared_from_this<NetServiceClient:
     const std::string& name = list[static_cast<std::size_t>(attempt % size)];
     const auto requirement = PeerRequirement::string(*team, bundlePrefix + ".net", std::nullopt);
     if (!requirement) return nullptr;
-    auto connection = environment.connector.connect(name, *requirement);
+    auto connection = environment.connector.connect(name, *requirement, kNetServiceFrameCap);
     std::weak_ptr<Shared> weakSelf = weak_from_this();
     std::weak_ptr<Connection> weakConnection = connection;
     connection->setInvalidationHandler([weakSelf, weakConnection] {

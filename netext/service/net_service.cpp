@@ -7,6 +7,7 @@
 #include "lib/ipc/net_service_name.hpp"
 #include "lib/ipc/peer_requirement.hpp"
 #include "lib/ipc/root_owned_file.hpp"
+#include "netext/rules/rules_download.hpp"
 #include "netext/service/peer_text.hpp"
 
 namespace netext::service {
@@ -145,6 +146,9 @@ platform::xpc::AcceptHandler netServiceAccept(Authority& authority, NetPeers pee
   };
 }
 
+// The service's cap makes room for the largest bundle the extension downloads itself.
+static_assert(rules::RulesDownload::maxBytes <= MacIPC::kLargestRuleBundle);
+
 bool startListening(Authority& authority, const NetServiceStart& start) {
   const auto& team = authority.settings().teamID;
   if (!start.serviceName || start.serviceName->empty() || !team || team->empty() || !start.listen) {
@@ -154,7 +158,7 @@ bool startListening(Authority& authority, const NetServiceStart& start) {
   const std::string requirement = peers.requirement();
   std::shared_ptr<platform::xpc::Listener> listener;
   try {
-    listener = start.listen(*start.serviceName, requirement,
+    listener = start.listen(*start.serviceName, requirement, MacIPC::kNetServiceFrameCap,
                             netServiceAccept(authority, std::move(peers)));
   } catch (const std::exception& error) {
     authority.log().error("service not started: %{public}s", {logPublic(error.what())});

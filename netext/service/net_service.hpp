@@ -81,10 +81,11 @@ struct NetServiceStart {
   std::optional<std::string> serviceName;
   // Where the service record ("net-service" in the guardian folder) is written.
   platform::Paths paths;
-  // Vends a service under a name for callers meeting the requirement, resumed; throws when it
-  // cannot (SocketTransport::listen, or a fake).
+  // Vends a service under a name for callers meeting the requirement, with the service's frame
+  // cap; throws when it cannot (SocketTransport::listen, or a fake).
   std::function<std::shared_ptr<platform::xpc::Listener>(
-      const std::string& name, const std::string& requirement, platform::xpc::AcceptHandler)>
+      const std::string& name, const std::string& requirement, platform::xpc::FrameCap cap,
+      platform::xpc::AcceptHandler)>
       listen;
 };
 

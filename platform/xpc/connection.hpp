@@ -2,7 +2,7 @@
 
 // A client calling a service; the reply or the error comes on the connection's queue:
 //
-//   auto connection = connector.connect(serviceName, requirement);  // a SocketTransport
+//   auto connection = connector.connect(serviceName, requirement, cap);  // a SocketTransport
 //   connection->resume();
 //   connection->call(
 //       "health", Json::object(),
@@ -20,6 +20,7 @@
 // interruption and the invalidation handler, runs on the connection's own
 // serial queue, never on the caller's thread, one at a time.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,6 +79,19 @@ class Reply {
   std::shared_ptr<State> state_;
 };
 
+// The largest message a service's connections carry, each way: the body of
+// one frame on the wire (a message's JSON). Each service declares its own
+// beside its name, from its largest message with room to spare, and both
+// ends use it: the listener reads its callers' frames with it, a client the
+// service's replies and call-backs. A frame announced larger is refused at
+// its header, before any of its body is read, and closes the connection; a
+// reply that would not fit is not sent (the caller gets replyDropped).
+// There is no default: a cap far above what a service needs lets any caller
+// it admits make the process hold that much per connection.
+struct FrameCap {
+  std::size_t maxBodySize;
+};
+
 class Connection;
 
 // What a method learns about the call it serves.
@@ -132,11 +146,11 @@ class Connector {
   virtual ~Connector() = default;
 
   // A new, suspended connection to the service `serviceName`, whose process
-  // must satisfy `requirement`. A name that is not a valid service name, a
-  // service that is missing or a peer that fails the requirement show as
-  // invalidation once the connection is resumed.
-  virtual std::shared_ptr<Connection> connect(std::string_view serviceName,
-                                              std::string requirement) = 0;
+  // must satisfy `requirement`; `cap` is that service's. A name that is not a
+  // valid service name, a service that is missing or a peer that fails the
+  // requirement show as invalidation once the connection is resumed.
+  virtual std::shared_ptr<Connection> connect(std::string_view serviceName, std::string requirement,
+                                              FrameCap cap) = 0;
 };
 
 // Decides whether to take a verified incoming connection: it sets the

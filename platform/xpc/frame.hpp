@@ -23,13 +23,7 @@
 namespace platform::xpc {
 
 inline constexpr std::size_t kFrameHeaderSize = 4;
-// Largest body taken by default; a peer that announces more is dropped.
-// The largest message of the system's services is a rule bundle handed
-// over whole: bundles of up to 32 MiB are taken, which is 44.7 MB as the
-// Base64 text of a frame. Every other message is far smaller (a policy
-// with thousands of rules is a few hundred kilobytes). 48 MiB leaves a
-// margin above the bundle.
-inline constexpr std::size_t kDefaultMaxFrameSize = 48 * 1024 * 1024;
+// The largest body a connection takes is its service's FrameCap.
 
 struct Frame {
   enum class Kind { welcome, call, send, reply, fail };

@@ -5,7 +5,7 @@
 // length a header announces, and never more than one frame's worth: a
 // header that announces more than the cap is refused at once.
 //
-//   FrameReader reader(maxFrameSize);
+//   FrameReader reader(cap.maxBodySize);  // the service's FrameCap
 //   std::vector<ReceivedFrame> frames;
 //   if (auto fault = reader.take(bytes, sender, frames)) close the connection;
 //   for (auto& frame : frames) handle frame.body, written by frame.sender;

@@ -31,6 +31,7 @@
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/owned_fd.hpp"
 #include "platform/xpc/connection_settings.hpp"
+#include "platform/xpc/frame.hpp"
 #include "platform/xpc/frame_reader.hpp"
 #include "platform/xpc/peer_slots.hpp"
 #include "platform/xpc/process_pin.hpp"
@@ -177,11 +178,13 @@ class SocketConnection final : public SettledConnection,
  public:
   enum class Role { client, service };
 
-  SocketConnection(std::shared_ptr<Core> core, std::string name, std::string requirement, Role role)
+  SocketConnection(std::shared_ptr<Core> core, std::string name, std::string requirement,
+                   FrameCap cap, Role role)
       : core_(std::move(core)),
         strand_(asio::make_strand(core_->io)),
         name_(std::move(name)),
         requirement_(std::move(requirement)),
+        cap_(cap),
         role_(role),
         frameTimer_(strand_) {}
 
@@ -308,7 +311,7 @@ class SocketConnection final : public SettledConnection,
   void startReceiving(VerifiedPeer peer) {
     settings_.setPeer(std::move(peer.identity));
     peerProcess_.emplace(std::move(peer.process));
-    reader_.emplace(core_->options.maxFrameSize);
+    reader_.emplace(cap_.maxBodySize);
   }
 
   void enqueue(Bytes bytes, ErrorHandler onError = nullptr) {
@@ -447,33 +450,40 @@ class SocketConnection final : public SettledConnection,
     auto dropped = [weak, generation, id] {
       if (auto self = weak.lock()) {
         self->core_->post(self->strand_, [self, generation, id] {
-          Frame fail{Frame::Kind::fail, id};
-          fail.error = ConnectionError::replyDropped;
-          self->answerNow(generation, fail);
+          self->answerNow(generation, replyDroppedFrame(id));
         });
       }
     };
     return Reply(std::move(send), std::move(dropped));
   }
 
+  static Bytes replyDroppedFrame(std::uint64_t id) {
+    Frame fail{Frame::Kind::fail, id};
+    fail.error = ConnectionError::replyDropped;
+    return encodeFrame(fail);
+  }
+
   void replyNow(std::uint64_t generation, std::uint64_t id, const std::optional<Json>& value) {
     Frame reply{Frame::Kind::reply, id};
     reply.payload = value;
+    std::optional<Bytes> bytes;
     try {
-      encodeFrame(reply);
+      bytes = encodeFrame(reply);
     } catch (const std::exception&) {
-      // A value with no JSON form cannot travel; the caller learns that the
-      // reply was lost instead of waiting.
-      Frame fail{Frame::Kind::fail, id};
-      fail.error = ConnectionError::replyDropped;
-      return answerNow(generation, fail);
+      // Left empty: the value has no JSON form.
     }
-    answerNow(generation, reply);
+    // A value with no JSON form cannot travel, nor one over the cap, which
+    // the caller would refuse by closing the connection: the caller learns
+    // that the reply was lost instead of waiting.
+    if (!bytes || bytes->size() - kFrameHeaderSize > cap_.maxBodySize) {
+      return answerNow(generation, replyDroppedFrame(id));
+    }
+    answerNow(generation, std::move(*bytes));
   }
 
-  void answerNow(std::uint64_t generation, const Frame& frame) {
+  void answerNow(std::uint64_t generation, Bytes frame) {
     if (generation != generation_ || state_ != State::connected) return;
-    enqueue(encodeFrame(frame));
+    enqueue(std::move(frame));
     flush();
   }
 
@@ -543,6 +553,8 @@ class SocketConnection final : public SettledConnection,
   Strand strand_;
   const std::string name_;
   const std::string requirement_;
+  // The service's, for the frames read and the replies written.
+  const FrameCap cap_;
   const Role role_;
 
   // Bytes taken from the socket at a time.
@@ -574,11 +586,12 @@ class SocketListener final : public Listener,
                              public std::enable_shared_from_this<SocketListener> {
  public:
   SocketListener(std::shared_ptr<Core> core, std::string name, std::string requirement,
-                 AcceptHandler accept)
+                 FrameCap cap, AcceptHandler accept)
       : core_(std::move(core)),
         strand_(asio::make_strand(core_->io)),
         name_(std::move(name)),
         requirement_(std::move(requirement)),
+        cap_(cap),
         accept_(std::move(accept)),
         slots_(std::make_shared<PeerSlots>(core_->options.maxConnectionsPerPeer)),
         retry_(strand_) {}
@@ -717,7 +730,7 @@ class SocketListener final : public Listener,
     std::error_code error;
     socket.native_non_blocking(true, error);
     if (error) return;
-    auto connection = std::make_shared<SocketConnection>(core_, name_, requirement_,
+    auto connection = std::make_shared<SocketConnection>(core_, name_, requirement_, cap_,
                                                          SocketConnection::Role::service);
     connection->adopt(std::move(socket), std::move(*peer), std::move(slot));
     core_->track(connection);
@@ -728,6 +741,7 @@ class SocketListener final : public Listener,
   Strand strand_;
   const std::string name_;
   const std::string requirement_;
+  const FrameCap cap_;
   AcceptHandler accept_;
   const std::shared_ptr<PeerSlots> slots_;
   std::optional<Acceptor> acceptor_;
@@ -752,15 +766,16 @@ SocketTransport::SocketTransport(std::filesystem::path servicesFolder, PeerVerif
 SocketTransport::~SocketTransport() { stop(); }
 
 std::shared_ptr<Connection> SocketTransport::connect(std::string_view serviceName,
-                                                     std::string requirement) {
+                                                     std::string requirement, FrameCap cap) {
   auto connection = std::make_shared<SocketConnection>(
-      core_, std::string(serviceName), std::move(requirement), SocketConnection::Role::client);
+      core_, std::string(serviceName), std::move(requirement), cap, SocketConnection::Role::client);
   core_->track(connection);
   return connection;
 }
 
 std::shared_ptr<Listener> SocketTransport::listen(std::string_view serviceName,
-                                                  std::string requirement, AcceptHandler accept) {
+                                                  std::string requirement, FrameCap cap,
+                                                  AcceptHandler accept) {
   if (core_->isStopped()) throw TransportError(TransportError::Kind::stopped, "transport stopped");
   if (!isValidServiceName(serviceName)) {
     throw TransportError(TransportError::Kind::badName,
@@ -780,7 +795,7 @@ std::shared_ptr<Listener> SocketTransport::listen(std::string_view serviceName,
                          "services folder is not ours alone: " + core_->folder.string());
   }
   auto listener = std::make_shared<SocketListener>(core_, std::string(serviceName),
-                                                   std::move(requirement), std::move(accept));
+                                                   std::move(requirement), cap, std::move(accept));
   listener->bind();
   core_->track(listener);
   return listener;

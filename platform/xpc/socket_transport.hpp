@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/xpc/connection.hpp"
-#include "platform/xpc/frame.hpp"
 #include "platform/xpc/peer_verifier.hpp"
 
 namespace platform::xpc {
@@ -19,10 +18,6 @@ namespace platform::xpc {
 struct TransportOptions {
   // Threads that run the connections' queues and their I/O.
   std::size_t threads = 1;
-  // Largest frame body taken from a peer; a header announcing more closes
-  // the connection. A connection holds at most this much of a frame, and
-  // only what has arrived.
-  std::size_t maxFrameSize = kDefaultMaxFrameSize;
   // How long a peer has to finish a frame once its first byte came; a
   // frame still unfinished then closes the connection. An idle connection
   // between frames may stay as long as it likes.
@@ -85,16 +80,16 @@ class SocketTransport final : public Connector {
   SocketTransport(const SocketTransport&) = delete;
   SocketTransport& operator=(const SocketTransport&) = delete;
 
-  std::shared_ptr<Connection> connect(std::string_view serviceName,
-                                      std::string requirement) override;
+  std::shared_ptr<Connection> connect(std::string_view serviceName, std::string requirement,
+                                      FrameCap cap) override;
 
   // Vends the service `serviceName`, admitting callers that satisfy
-  // `requirement`. Creates the services folder when it is missing (mode
-  // 0755) and binds the name at once; connections are taken after resume().
-  // A stale socket left by an ended process is replaced. Throws
-  // TransportError.
+  // `requirement`; its connections carry frames of up to `cap`. Creates the
+  // services folder when it is missing (mode 0755) and binds the name at
+  // once; connections are taken after resume(). A stale socket left by an
+  // ended process is replaced. Throws TransportError.
   std::shared_ptr<Listener> listen(std::string_view serviceName, std::string requirement,
-                                   AcceptHandler accept);
+                                   FrameCap cap, AcceptHandler accept);
 
   // Safe to call more than once. Throws std::logic_error when called from a
   // handler, which runs on one of the threads it would wait for.

@@ -234,7 +234,8 @@ int callService(const Options& options) {
   platform::xpc::SocketTransport transport(platform::Paths(options.root).servicesFolder(),
                                            verifier);
   auto events = std::make_shared<BlockEvents>();
-  auto connection = transport.connect(serviceName(options), *requirement);
+  auto connection =
+      transport.connect(serviceName(options), *requirement, MacIPC::kNetServiceFrameCap);
   connection->setExportedInterface(
       MacIPC::exportedInterface(std::static_pointer_cast<MacIPC::MarvaneNetEvents>(events)));
   connection->resume();

@@ -7,7 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "guardian/key/tests/key_fixture.hpp"
+#include "platform/xpc/socket_transport.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
+#include "platform/xpc/testing/raw_peer.hpp"
 
 namespace MacKey {
 namespace {
@@ -188,9 +194,10 @@ TEST(KeyService, StartsOnlyWithATeamAndTheApplicationsRequirement) {
   ServiceFixture f;
   int listens = 0;
   const Listen listen = [&](std::string_view name, std::string requirement,
-                            platform::xpc::AcceptHandler) {
+                            platform::xpc::FrameCap cap, platform::xpc::AcceptHandler) {
     ++listens;
     EXPECT_EQ(name, "in.corvella.marvane.mac.guardian.key");
+    EXPECT_EQ(cap.maxBodySize, GK::frameCap.maxBodySize);
     EXPECT_NE(requirement.find("identifier \"in.corvella.marvane.mac\""), std::string::npos);
     return std::shared_ptr<platform::xpc::Listener>();
   };
@@ -198,6 +205,41 @@ TEST(KeyService, StartsOnlyWithATeamAndTheApplicationsRequirement) {
   EXPECT_EQ(listens, 0);
   EXPECT_FALSE(f.service.start("TEAM123456", listen, CoreDumps::leave));  // no listener came back
   EXPECT_EQ(listens, 1);
+}
+
+// The guardian holds no more of a caller's frame than the service's cap: a burst of callers
+// announcing frames one byte over it, or as large as the extension's service takes, is refused
+// at the headers, none of the bodies sent and so none waited for or held; the service then
+// takes callers as before.
+TEST(KeyService, ABurstOfFramesOverTheCapIsRefusedAtTheirHeaders) {
+  ServiceFixture f;
+  std::string pattern = (std::filesystem::temp_directory_path() / "key-burst-XXXXXX").string();
+  const std::filesystem::path folder = ::mkdtemp(pattern.data());
+  {
+    platform::xpc::FakePeerVerifier app("in.corvella.marvane.mac", "TEAM123456");
+    platform::xpc::SocketTransport transport(folder / "services", app,
+                                             {.frameTimeout = platform::xpc::kLongFrameTimeout});
+    const Listen listen = [&](std::string_view name, std::string requirement,
+                              platform::xpc::FrameCap cap, platform::xpc::AcceptHandler accept) {
+      return transport.listen(name, std::move(requirement), cap, std::move(accept));
+    };
+    ASSERT_TRUE(f.service.start("TEAM123456", listen, CoreDumps::leave));
+    const auto socket = folder / "services" / GK::machService;
+    for (const std::uint32_t announced :
+         {static_cast<std::uint32_t>(GK::frameCap.maxBodySize + 1), 48u * 1024 * 1024}) {
+      SCOPED_TRACE(announced);
+      // Fewer than a peer's connections at once, so no refusal comes from their count.
+      std::vector<std::unique_ptr<platform::xpc::RawPeer>> burst;
+      for (int i = 0; i < 3; ++i) {
+        burst.push_back(std::make_unique<platform::xpc::RawPeer>(socket));
+        ASSERT_TRUE(burst.back()->welcomed());
+        ASSERT_TRUE(burst.back()->write(platform::xpc::frameHeader(announced)));
+      }
+      for (const auto& peer : burst) EXPECT_TRUE(peer->closedByService());
+    }
+    EXPECT_TRUE(platform::xpc::RawPeer(socket).welcomed());
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

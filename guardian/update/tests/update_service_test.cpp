@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <limits>
+
 #include "guardian/update/tests/update_test_support.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
 #include "platform/xpc/data.hpp"
+#include "platform/xpc/frame.hpp"
+#include "platform/xpc/socket_transport.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
+#include "platform/xpc/testing/raw_peer.hpp"
 
 namespace MacUpdate {
 namespace {
@@ -54,7 +63,8 @@ class UpdateServiceTest : public ::testing::Test {
     platform::xpc::FakeServices services(queue_, client);
     services.serve(std::string(GuardianUpdate::machService),
                    service_.accept(std::string(kUpdateServiceTeam)));
-    const auto connection = services.connect(GuardianUpdate::machService, "");
+    const auto connection =
+        services.connect(GuardianUpdate::machService, "", GuardianUpdate::frameCap);
     connection->resume();
     std::optional<platform::Bytes> reply;
     connection->call(
@@ -104,8 +114,9 @@ TEST_F(UpdateServiceTest, AnInstallRequestIsAnsweredOnce) {
 TEST_F(UpdateServiceTest, ListensOnlyWithATeamForTheMainApplication) {
   std::vector<std::string> requirements;
   const Listen listen = [&](std::string_view name, std::string requirement,
-                            platform::xpc::AcceptHandler) {
+                            platform::xpc::FrameCap cap, platform::xpc::AcceptHandler) {
     EXPECT_EQ(name, GuardianUpdate::machService);
+    EXPECT_EQ(cap.maxBodySize, GuardianUpdate::frameCap.maxBodySize);
     requirements.push_back(std::move(requirement));
     return std::shared_ptr<platform::xpc::Listener>();
   };
@@ -115,6 +126,61 @@ TEST_F(UpdateServiceTest, ListensOnlyWithATeamForTheMainApplication) {
   ASSERT_EQ(requirements.size(), 1u);
   EXPECT_NE(requirements[0].find("identifier \"in.corvella.marvane.mac\""), std::string::npos);
   EXPECT_NE(requirements[0].find(kUpdateServiceTeam), std::string::npos);
+}
+
+// The service's cap: its largest reply, an install reply whose status has every field at its
+// longest, fits under it; on a real connection a call is answered and a frame announced one
+// byte over the cap is refused at its header.
+TEST_F(UpdateServiceTest, ItsCapHoldsTheLargestReplyAndRefusesAFrameOverIt) {
+  const UpdateStatus longest{.phase = UpdateStatus::Phase::downloading,
+                             .version = "999999.999999.999999.999999",
+                             .build = std::numeric_limits<std::int64_t>::max(),
+                             .progress = 0.30000000000000004,
+                             .reason = "not_what_was_listed",
+                             .at = platform::Date(9999999999.999)};
+  const GuardianUpdate::InstallReply largest{GuardianUpdate::InstallReply::Outcome::nothingNewer,
+                                             longest};
+  const auto frame = platform::xpc::encodeFrame(
+      {platform::xpc::Frame::Kind::reply, std::numeric_limits<std::uint64_t>::max(), "",
+       platform::xpc::dataValue(MacIPC::IPCMessage::encode(largest))});
+  EXPECT_LE(frame.size() - platform::xpc::kFrameHeaderSize, GuardianUpdate::frameCap.maxBodySize);
+
+  platform::xpc::FakePeerVerifier app("in.corvella.marvane.mac", std::string(kUpdateServiceTeam));
+  platform::xpc::SocketTransport transport(root_ / "services", app,
+                                           {.frameTimeout = platform::xpc::kLongFrameTimeout});
+  ASSERT_TRUE(service_.start(std::string(kUpdateServiceTeam),
+                             [&](std::string_view name, std::string requirement,
+                                 platform::xpc::FrameCap cap, platform::xpc::AcceptHandler accept) {
+                               return transport.listen(name, std::move(requirement), cap,
+                                                       std::move(accept));
+                             }));
+  auto connection =
+      transport.connect(GuardianUpdate::machService, "service", GuardianUpdate::frameCap);
+  connection->resume();
+  std::promise<std::optional<platform::xpc::Json>> reply;
+  auto answered = reply.get_future();
+  connection->call(
+      std::string(UpdateServiceMethod::status), platform::xpc::Json(),
+      [&](std::optional<platform::xpc::Json> value) { reply.set_value(std::move(value)); },
+      [](platform::xpc::ConnectionError error) {
+        ADD_FAILURE() << platform::xpc::connectionErrorName(error);
+      });
+  // The updater answers on the test's queue.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (answered.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
+         std::chrono::steady_clock::now() < deadline) {
+    queue_.runUntilIdle();
+  }
+  ASSERT_EQ(answered.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+  const auto value = answered.get();
+  ASSERT_TRUE(value);
+  EXPECT_EQ(UpdateStatus::read(platform::xpc::dataFrom(*value).value_or(platform::Bytes{})),
+            UpdateStatus::idle());
+
+  EXPECT_TRUE(platform::xpc::refusesFrameOverCap(root_ / "services" / GuardianUpdate::machService,
+                                                 GuardianUpdate::frameCap));
+  service_.stop();
+  transport.stop();
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "lib/ipc/guardian_service.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +14,10 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
+#include "platform/xpc/socket_transport.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
+#include "platform/xpc/testing/raw_peer.hpp"
 
 namespace MacIPC {
 namespace {
@@ -35,11 +42,13 @@ class RecordingKeyService final : public MarvaneGuardianService {
   void abandonKey(Bytes request, KeyReply reply) override { take("abandonKey", request, reply); }
   void leave(Bytes request, KeyReply reply) override { take("leave", request, reply); }
   void plantedAccess(Bytes request, KeyReply reply) override {
-    take("plantedAccess", request, reply);
+    received.emplace_back("plantedAccess", request);
+    reply(plantedReply);
   }
 
   std::vector<std::pair<std::string, Bytes>> received;
   std::string password;
+  Bytes plantedReply = toBytes("reply:plantedAccess");
 
  private:
   void take(const std::string& method, const Bytes& request, const KeyReply& reply) {
@@ -56,7 +65,8 @@ class GuardianServiceTest : public ::testing::Test {
       connection->resume();
       return true;
     });
-    auto connection = services_.connect(GuardianKey::machService, "requirement");
+    auto connection =
+        services_.connect(GuardianKey::machService, "requirement", GuardianKey::frameCap);
     connection->resume();
     proxy_ = std::make_unique<GuardianServiceProxy>(
         connection, [this](ConnectionError error) { errors_.push_back(error); });
@@ -117,6 +127,55 @@ TEST_F(GuardianServiceTest, TheMakeRequestReachesTheServiceAsASecret) {
               proxy_->makeKey(platform::crypto::SecretBytes::fromText("junk"), std::move(r));
             }),
             R"({"outcome":"failed","step":"request"})");
+}
+
+// The service's cap on a real connection: its largest request and its largest reply cross whole,
+// and a frame announced one byte over the cap is refused at its header.
+TEST(GuardianServiceCap, TakesTheLargestMessagesAndRefusesAFrameOverIt) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "guardian-cap-XXXXXX").string();
+  const std::filesystem::path folder = ::mkdtemp(pattern.data());
+  const auto socket = folder / "services" / GuardianKey::machService;
+  auto service = std::make_shared<RecordingKeyService>();
+  // plantedAccess's reply at its largest: every word, and 1,400 administrators of 32-byte names.
+  service->plantedReply = IPCMessage::encode(GuardianKey::PlantedReply{
+      {"sudo_rights", "key_account_ssh", "loosened_right", "remote_control"},
+      std::vector<std::string>(1400, std::string(32, 'a'))});
+  // makeKey's request at its largest: the longest account name, password, device and account.
+  const std::string password(512, '"');
+  const GuardianKey::MakeRequest request{std::string(32, 'm'),
+                                         platform::crypto::SecretBytes::fromText(password),
+                                         std::string(64, 'd'), std::string(254, 'a')};
+  {
+    platform::xpc::FakePeerVerifier verifier;
+    platform::xpc::SocketTransport transport(folder / "services", verifier,
+                                             {.frameTimeout = platform::xpc::kLongFrameTimeout});
+    auto listener = transport.listen(GuardianKey::machService, "r", GuardianKey::frameCap,
+                                     [service](const auto& connection) {
+                                       connection->setExportedInterface(exportedInterface(service));
+                                       connection->resume();
+                                       return true;
+                                     });
+    listener->resume();
+    auto connection = transport.connect(GuardianKey::machService, "r", GuardianKey::frameCap);
+    connection->resume();
+    GuardianServiceProxy proxy(connection, [](ConnectionError error) {
+      ADD_FAILURE() << platform::xpc::connectionErrorName(error);
+    });
+    const auto exchange = [](auto send) {
+      auto promise = std::make_shared<std::promise<Bytes>>();
+      auto reply = promise->get_future();
+      send([promise](Bytes bytes) { promise->set_value(std::move(bytes)); });
+      EXPECT_EQ(reply.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+      return reply.get();
+    };
+    exchange([&](KeyReply r) { proxy.makeKey(GuardianKey::encode(request), std::move(r)); });
+    EXPECT_EQ(service->password, password);
+    EXPECT_EQ(exchange([&](KeyReply r) { proxy.plantedAccess(Bytes{}, std::move(r)); }),
+              service->plantedReply);
+
+    EXPECT_TRUE(platform::xpc::refusesFrameOverCap(socket, GuardianKey::frameCap));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

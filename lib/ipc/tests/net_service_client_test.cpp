@@ -313,11 +313,12 @@ TEST(NetServiceClientOverSockets, FailsOverToTheListeningName) {
   {
     platform::xpc::FakePeerVerifier verifier;
     platform::xpc::SocketTransport transport(folder / "services", verifier);
-    auto listener = transport.listen(kSecond, "r", [service](const std::shared_ptr<Connection>& c) {
-      c->setExportedInterface(exportedInterface(service));
-      c->resume();
-      return true;
-    });
+    auto listener = transport.listen(kSecond, "r", kNetServiceFrameCap,
+                                     [service](const std::shared_ptr<Connection>& c) {
+                                       c->setExportedInterface(exportedInterface(service));
+                                       c->resume();
+                                       return true;
+                                     });
     listener->resume();
     platform::SerialQueue timers("in.corvella.marvane.test.timers");
     NetServiceClient client("in.corvella.marvane.mac",

@@ -116,17 +116,17 @@ class PeerService final : public MarvaneNetService {
 int serve(platform::xpc::SocketTransport& transport, const std::string& name,
           const std::string& requirement) {
   Output output;
-  auto listener =
-      transport.listen(name, requirement, [&output](const std::shared_ptr<Connection>& connection) {
-        const auto caller = connection->peer();
-        if (!caller) return false;
-        output.line("accepted " + who(*caller));
-        auto events = std::make_shared<NetEventsProxy>(connection);
-        connection->setExportedInterface(
-            exportedInterface(std::make_shared<PeerService>(*caller, events, output)));
-        connection->resume();
-        return true;
-      });
+  auto listener = transport.listen(name, requirement, kNetServiceFrameCap,
+                                   [&output](const std::shared_ptr<Connection>& connection) {
+                                     const auto caller = connection->peer();
+                                     if (!caller) return false;
+                                     output.line("accepted " + who(*caller));
+                                     auto events = std::make_shared<NetEventsProxy>(connection);
+                                     connection->setExportedInterface(exportedInterface(
+                                         std::make_shared<PeerService>(*caller, events, output)));
+                                     connection->resume();
+                                     return true;
+                                   });
   listener->resume();
   output.line("ready");
   // Serve until the test closes our input.
@@ -200,7 +200,7 @@ int call(platform::xpc::SocketTransport& transport, const std::string& name,
          const std::string& requirement) {
   Output output;
   auto sink = std::make_shared<BlockSink>();
-  auto connection = transport.connect(name, requirement);
+  auto connection = transport.connect(name, requirement, kNetServiceFrameCap);
   connection->setExportedInterface(
       exportedInterface(std::static_pointer_cast<MarvaneNetEvents>(sink)));
   connection->resume();

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "lib/ipc/ipc_message.hpp"
-#include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/socket_transport.hpp"
+#include "platform/xpc/testing/fake_peer_verifier.hpp"
+#include "platform/xpc/testing/raw_peer.hpp"
 
 namespace MacIPC {
 namespace {
@@ -96,17 +97,18 @@ class EventsSink final : public MarvaneNetEvents {
 class NetServiceTest : public ::testing::Test {
  protected:
   NetServiceTest() {
-    listener = serviceTransport.listen(
-        kName, "listener requirement", [this](const std::shared_ptr<Connection>& connection) {
-          // One service object per connection, knowing who called and able
-          // to call it back.
-          callers.push_back(connection->peer().value());
-          auto events = std::make_shared<NetEventsProxy>(connection);
-          service = std::make_shared<RecordingService>(events);
-          connection->setExportedInterface(exportedInterface(service));
-          connection->resume();
-          return true;
-        });
+    listener =
+        serviceTransport.listen(kName, "listener requirement", kNetServiceFrameCap,
+                                [this](const std::shared_ptr<Connection>& connection) {
+                                  // One service object per connection, knowing who called and able
+                                  // to call it back.
+                                  callers.push_back(connection->peer().value());
+                                  auto events = std::make_shared<NetEventsProxy>(connection);
+                                  service = std::make_shared<RecordingService>(events);
+                                  connection->setExportedInterface(exportedInterface(service));
+                                  connection->resume();
+                                  return true;
+                                });
     listener->resume();
   }
   ~NetServiceTest() override {
@@ -116,7 +118,7 @@ class NetServiceTest : public ::testing::Test {
   }
 
   std::shared_ptr<Connection> connect() {
-    auto connection = clientTransport.connect(kName, "client requirement");
+    auto connection = clientTransport.connect(kName, "client requirement", kNetServiceFrameCap);
     connection->setExportedInterface(
         exportedInterface(std::static_pointer_cast<MarvaneNetEvents>(sink)));
     connection->resume();
@@ -131,7 +133,8 @@ class NetServiceTest : public ::testing::Test {
   std::filesystem::path folder = makeTempFolder();
   platform::xpc::FakePeerVerifier serviceVerifier{"in.corvella.marvane.mac.agent"};
   platform::xpc::FakePeerVerifier clientVerifier{"in.corvella.marvane.mac.net"};
-  platform::xpc::SocketTransport serviceTransport{folder / "services", serviceVerifier};
+  platform::xpc::SocketTransport serviceTransport{
+      folder / "services", serviceVerifier, {.frameTimeout = platform::xpc::kLongFrameTimeout}};
   platform::xpc::SocketTransport clientTransport{folder / "services", clientVerifier};
   std::shared_ptr<platform::xpc::Listener> listener;
   std::vector<platform::xpc::PeerIdentity> callers;  // touched on the listener's queue only
@@ -180,6 +183,26 @@ TEST_F(NetServiceTest, EveryMethodCrossesARealConnection) {
   EXPECT_EQ(callers.front().pid, ::getpid());
 }
 
+// The service's largest message, a rule bundle as large as it takes, crosses a real connection
+// whole; a frame announced one byte over the service's cap is refused at its header.
+TEST_F(NetServiceTest, TheCapTakesTheLargestBundleAndRefusesAFrameOverIt) {
+  auto connection = connect();
+  NetServiceProxy proxy(connection, [](ConnectionError e) {
+    ADD_FAILURE() << "error " << platform::xpc::connectionErrorName(e);
+  });
+  std::promise<std::int64_t> version;
+  auto answered = version.get_future();
+  proxy.adoptRules(Bytes(kLargestRuleBundle, 0xa5), into(version));
+  // Coding 45 MB of JSON takes seconds in a sanitized build: a longer patience.
+  ASSERT_EQ(answered.wait_for(12 * kPatience), std::future_status::ready);
+  EXPECT_EQ(answered.get(), -7);
+  const auto got = service->received();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].second, Bytes(kLargestRuleBundle, 0xa5));
+
+  EXPECT_TRUE(platform::xpc::refusesFrameOverCap(folder / "services" / kName, kNetServiceFrameCap));
+}
+
 TEST_F(NetServiceTest, SubscriberReceivesBlocksOnTheSameConnection) {
   auto connection = connect();
   NetServiceProxy proxy(connection, nullptr);
@@ -213,21 +236,22 @@ TEST_F(NetServiceTest, MalformedRepliesAreErrors) {
   listener->invalidate();
   serviceTransport.stop();
   platform::xpc::SocketTransport odd(folder / "odd", serviceVerifier);
-  auto oddListener = odd.listen(kName, "r", [](const std::shared_ptr<Connection>& connection) {
-    platform::xpc::Interface methods;
-    for (const auto method : {NetServiceMethod::policy, NetServiceMethod::adoptRules,
-                              NetServiceMethod::subscribeToBlocks}) {
-      methods.emplace(method, [](const CallContext&, const Json&, Reply reply) {
-        reply(Json::object({{"no", "data"}}));
+  auto oddListener = odd.listen(
+      kName, "r", kNetServiceFrameCap, [](const std::shared_ptr<Connection>& connection) {
+        platform::xpc::Interface methods;
+        for (const auto method : {NetServiceMethod::policy, NetServiceMethod::adoptRules,
+                                  NetServiceMethod::subscribeToBlocks}) {
+          methods.emplace(method, [](const CallContext&, const Json&, Reply reply) {
+            reply(Json::object({{"no", "data"}}));
+          });
+        }
+        connection->setExportedInterface(std::move(methods));
+        connection->resume();
+        return true;
       });
-    }
-    connection->setExportedInterface(std::move(methods));
-    connection->resume();
-    return true;
-  });
   oddListener->resume();
   platform::xpc::SocketTransport client(folder / "odd", clientVerifier);
-  auto connection = client.connect(kName, "r");
+  auto connection = client.connect(kName, "r", kNetServiceFrameCap);
   connection->resume();
 
   std::vector<std::shared_ptr<std::promise<ConnectionError>>> errors;

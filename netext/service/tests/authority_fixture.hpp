@@ -172,7 +172,7 @@ class Client {
   // Connects, exporting the block call-back when `events` is given.
   std::shared_ptr<platform::xpc::Connection> connect(
       std::shared_ptr<MacIPC::MarvaneNetEvents> events = nullptr) {
-    connection = services.connect(kServiceName, "requirement");
+    connection = services.connect(kServiceName, "requirement", MacIPC::kNetServiceFrameCap);
     if (events) connection->setExportedInterface(MacIPC::exportedInterface(events));
     connection->resume();
     proxy = std::make_unique<MacIPC::NetServiceProxy>(

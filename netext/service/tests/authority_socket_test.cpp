@@ -45,8 +45,8 @@ class AuthoritySocketTest : public testing::AuthorityTest {
     started = startListening(
         authority(), {testing::kServiceName, paths,
                       [this](const std::string& name, const std::string& requirement,
-                             platform::xpc::AcceptHandler accept) {
-                        return serviceTransport.listen(name, requirement, std::move(accept));
+                             platform::xpc::FrameCap cap, platform::xpc::AcceptHandler accept) {
+                        return serviceTransport.listen(name, requirement, cap, std::move(accept));
                       }});
   }
   ~AuthoritySocketTest() override {
@@ -69,7 +69,8 @@ class AuthoritySocketTest : public testing::AuthorityTest {
 TEST_F(AuthoritySocketTest, TheAgentIsToldBlocksAndRefusedProposals) {
   ASSERT_TRUE(started);
   auto sink = std::make_shared<WaitingSink>();
-  auto connection = clientTransport.connect(testing::kServiceName, "requirement");
+  auto connection =
+      clientTransport.connect(testing::kServiceName, "requirement", MacIPC::kNetServiceFrameCap);
   connection->setExportedInterface(
       MacIPC::exportedInterface(std::static_pointer_cast<MacIPC::MarvaneNetEvents>(sink)));
   connection->resume();

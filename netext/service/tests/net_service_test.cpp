@@ -221,17 +221,20 @@ TEST(BuildNumberTest, OnlyASignedDecimalIsABuild) {
 
 TEST_F(NetServiceTest, StartingRecordsTheNameAndListensForTheFourPeers) {
   std::string requirement;
+  std::optional<std::size_t> cap;
   auto listener = std::make_shared<testing::StubListener>(testing::kServiceName);
   const platform::Paths paths(folder.path() / "root");
-  NetServiceStart start{
-      testing::kServiceName, paths,
-      [&](const std::string& name, const std::string& required, platform::xpc::AcceptHandler) {
-        EXPECT_EQ(name, testing::kServiceName);
-        requirement = required;
-        return listener;
-      }};
+  NetServiceStart start{testing::kServiceName, paths,
+                        [&](const std::string& name, const std::string& required,
+                            platform::xpc::FrameCap frameCap, platform::xpc::AcceptHandler) {
+                          EXPECT_EQ(name, testing::kServiceName);
+                          requirement = required;
+                          cap = frameCap.maxBodySize;
+                          return listener;
+                        }};
   ASSERT_TRUE(startListening(authority(), start));
   EXPECT_EQ(requirement, kPeers.requirement());
+  EXPECT_EQ(cap, MacIPC::kNetServiceFrameCap.maxBodySize);
   EXPECT_EQ(listener->resumed, 1);
   const auto recorded =
       MacIPC::NetServiceName::readWholeFile(MacIPC::NetServiceName::recordedFile(paths));

@@ -99,7 +99,7 @@ class BorrowedIdentityTest : public ::testing::Test {
         kService,
         "anchor apple generic and certificate leaf[subject.OU] = \"" + std::string(testing::kTeam) +
             "\" and identifier \"" + kHelperId + "\"",
-        [this](const std::shared_ptr<xpc::Connection>& connection) {
+        xpc::FrameCap{64 * 1024}, [this](const std::shared_ptr<xpc::Connection>& connection) {
           xpc::Interface methods;
           methods["propose:reply:"] = [this](const xpc::CallContext&, const xpc::Json&,
                                              xpc::Reply reply) {

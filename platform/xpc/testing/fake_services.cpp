@@ -315,7 +315,7 @@ FakeServices::FakeServices(Executor& executor, PeerIdentity clientIdentity)
 FakeServices::~FakeServices() = default;
 
 std::shared_ptr<Connection> FakeServices::connect(std::string_view serviceName,
-                                                  std::string requirement) {
+                                                  std::string requirement, FrameCap) {
   return std::make_shared<FakeEnd>(state_, std::string(serviceName), std::move(requirement),
                                    FakeEnd::Role::client);
 }

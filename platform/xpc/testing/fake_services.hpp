@@ -18,7 +18,8 @@ namespace platform::xpc {
 // interrupted and invalidated, replies once, notHandled for a missing method)
 // but everything a connection does is posted to one Executor, so a test with
 // a ManualExecutor decides when each step happens. Every operation may be
-// called from any thread.
+// called from any thread. Messages of any size get through: the frame cap
+// is the socket transport's (its own tests hold it).
 class FakeServices final : public Connector {
  public:
   // The identity that services see for every client.
@@ -27,8 +28,8 @@ class FakeServices final : public Connector {
                                                        "TESTTEAM01", "/Applications/Test"});
   ~FakeServices() override;
 
-  std::shared_ptr<Connection> connect(std::string_view serviceName,
-                                      std::string requirement) override;
+  std::shared_ptr<Connection> connect(std::string_view serviceName, std::string requirement,
+                                      FrameCap cap) override;
 
   // Vends a service under `name`; `accept` gets each new service-side
   // connection, as a listener's accept handler does. A service-side

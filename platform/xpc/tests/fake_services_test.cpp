@@ -35,7 +35,7 @@ class FakeServicesTest : public ::testing::Test {
   }
 
   std::shared_ptr<Connection> open(const std::string& name) {
-    auto connection = services.connect(name, "requirement");
+    auto connection = services.connect(name, "requirement", FrameCap{64 * 1024});
     connection->setInterruptionHandler([this] { ++interruptions; });
     connection->setInvalidationHandler([this] { ++invalidations; });
     connection->resume();
@@ -124,7 +124,7 @@ TEST_F(FakeServicesTest, DroppedReplyIsReported) {
 
 TEST_F(FakeServicesTest, ServiceCallsTheClientBack) {
   serveEcho("svc");
-  auto connection = services.connect("svc", "r");
+  auto connection = services.connect("svc", "r", FrameCap{64 * 1024});
   std::vector<Json> got;
   connection->setExportedInterface(
       {{"blocked:", [&](const CallContext&, const Json& a, Reply) { got.push_back(a); }}});

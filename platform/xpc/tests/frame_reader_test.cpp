@@ -84,9 +84,9 @@ TEST(FrameReader, RefusesAnOversizedHeaderBeforeItsBody) {
 
 // A header that announces a big frame costs nothing until the bytes come.
 TEST(FrameReader, HoldsOnlyWhatArrived) {
-  FrameReader reader(kDefaultMaxFrameSize);
+  constexpr std::uint32_t announced = 48 * 1024 * 1024;
+  FrameReader reader(announced);
   std::vector<ReceivedFrame> frames;
-  const std::uint32_t announced = kDefaultMaxFrameSize;
   Bytes start = {static_cast<std::uint8_t>(announced >> 24),
                  static_cast<std::uint8_t>(announced >> 16),
                  static_cast<std::uint8_t>(announced >> 8), static_cast<std::uint8_t>(announced)};

@@ -25,7 +25,9 @@
 #include <vector>
 
 #include "platform/json/json.hpp"
+#include "platform/xpc/frame.hpp"
 #include "platform/xpc/testing/fake_peer_verifier.hpp"
+#include "platform/xpc/testing/raw_peer.hpp"
 
 namespace platform::xpc {
 namespace {
@@ -37,6 +39,8 @@ using namespace std::chrono_literals;
 constexpr auto kPatience = 10s;
 
 constexpr const char* kName = "TESTTEAM01.in.corvella.marvane.mac.net.v1";
+// The test service's cap, both ends.
+constexpr FrameCap kCap{64 * 1024};
 
 class TempFolder {
  public:
@@ -139,6 +143,10 @@ Interface echoMethods() {
   out["echo"] = [](const CallContext&, const Json& argument, Reply reply) { reply(argument); };
   out["nothing"] = [](const CallContext&, const Json&, Reply reply) { reply(std::nullopt); };
   out["forget"] = [](const CallContext&, const Json&, Reply) {};
+  // Replies text of the length asked for.
+  out["text"] = [](const CallContext&, const Json& argument, Reply reply) {
+    reply(Json(std::string(argument.get<std::size_t>(), 't')));
+  };
   out["whoami"] = [](const CallContext& caller, const Json&, Reply reply) {
     reply(Json::object({{"pid", caller.peer.pid},
                         {"uid", caller.peer.uid},
@@ -153,8 +161,9 @@ Interface echoMethods() {
 // after the test let go of the service.
 class EchoService {
  public:
-  explicit EchoService(SocketTransport& transport, std::string requirement = "service-side") {
-    listener = transport.listen(kName, std::move(requirement),
+  explicit EchoService(SocketTransport& transport, std::string requirement = "service-side",
+                       FrameCap cap = kCap) {
+    listener = transport.listen(kName, std::move(requirement), cap,
                                 [shared = shared_, left = clientLeft.raiser()](
                                     const std::shared_ptr<Connection>& connection) {
                                   connection->setExportedInterface(methods(shared));
@@ -206,7 +215,7 @@ class SocketTransportTest : public ::testing::Test {
 
   std::shared_ptr<Connection> connect(SocketTransport& transport,
                                       const std::string& requirement = "client-side") {
-    auto connection = transport.connect(kName, requirement);
+    auto connection = transport.connect(kName, requirement, kCap);
     connection->setInterruptionHandler(interrupted.raiser());
     connection->setInvalidationHandler(invalidated.raiser());
     connection->resume();
@@ -223,7 +232,8 @@ class SocketTransportTest : public ::testing::Test {
   TempFolder folder;
   FakePeerVerifier serviceVerifier{"in.corvella.marvane.mac.agent"};
   FakePeerVerifier clientVerifier{"in.corvella.marvane.mac.net"};
-  SocketTransport serviceTransport{services(), serviceVerifier, {.threads = 2}};
+  SocketTransport serviceTransport{
+      services(), serviceVerifier, {.threads = 2, .frameTimeout = kLongFrameTimeout}};
   SocketTransport clientTransport{services(), clientVerifier};
   Signal interrupted;
   Signal invalidated;
@@ -278,7 +288,7 @@ TEST_F(SocketTransportTest, BothEndsVerifyTheOtherWithTheirRequirement) {
 
 TEST_F(SocketTransportTest, ServiceCallsBackAnObjectTheClientExported) {
   EchoService service(serviceTransport);
-  auto connection = clientTransport.connect(kName, "client-side");
+  auto connection = clientTransport.connect(kName, "client-side", kCap);
   std::mutex mutex;
   std::vector<Json> blocks;
   Signal blocked;
@@ -308,7 +318,7 @@ TEST_F(SocketTransportTest, ServiceCallsBackAnObjectTheClientExported) {
 
 TEST_F(SocketTransportTest, ServiceCanCallTheClientAndGetAReply) {
   EchoService service(serviceTransport);
-  auto connection = clientTransport.connect(kName, "client-side");
+  auto connection = clientTransport.connect(kName, "client-side", kCap);
   Interface methods;
   methods["double"] = [](const CallContext&, const Json& argument, Reply reply) {
     reply(Json(argument.get<int>() * 2));
@@ -355,7 +365,7 @@ TEST_F(SocketTransportTest, ClientRefusingTheServiceSendsNothing) {
   clientVerifier.refuseAll();
   auto served = std::make_shared<std::atomic<int>>(0);
   auto listener =
-      serviceTransport.listen(kName, "r", [served](const std::shared_ptr<Connection>& c) {
+      serviceTransport.listen(kName, "r", kCap, [served](const std::shared_ptr<Connection>& c) {
         Interface methods;
         methods["echo"] = [served](const CallContext&, const Json&, Reply reply) {
           ++*served;
@@ -380,8 +390,8 @@ TEST_F(SocketTransportTest, EmptyRequirementAdmitsNobody) {
 }
 
 TEST_F(SocketTransportTest, DeclinedConnectionIsInvalidated) {
-  auto listener =
-      serviceTransport.listen(kName, "r", [](const std::shared_ptr<Connection>&) { return false; });
+  auto listener = serviceTransport.listen(kName, "r", kCap,
+                                          [](const std::shared_ptr<Connection>&) { return false; });
   listener->resume();
   auto connection = connect(clientTransport);
   EXPECT_EQ(call(*connection, "echo"), SocketTransportOutcome(ConnectionError::invalidated));
@@ -446,15 +456,15 @@ TEST_F(SocketTransportTest, ListenRefusesBadNamesTakenNamesAndSharedFolders) {
     return std::nullopt;
   };
   const auto accept = [](const std::shared_ptr<Connection>&) { return false; };
-  EXPECT_EQ(code([&] { serviceTransport.listen("../etc", "r", accept); }),
+  EXPECT_EQ(code([&] { serviceTransport.listen("../etc", "r", kCap, accept); }),
             TransportError::Kind::badName);
-  EXPECT_EQ(code([&] { serviceTransport.listen("a/b", "r", accept); }),
+  EXPECT_EQ(code([&] { serviceTransport.listen("a/b", "r", kCap, accept); }),
             TransportError::Kind::badName);
-  auto first = serviceTransport.listen(kName, "r", accept);
-  EXPECT_EQ(code([&] { clientTransport.listen(kName, "r", accept); }),
+  auto first = serviceTransport.listen(kName, "r", kCap, accept);
+  EXPECT_EQ(code([&] { clientTransport.listen(kName, "r", kCap, accept); }),
             TransportError::Kind::nameInUse);
   ASSERT_EQ(::chmod(services().c_str(), 0777), 0);
-  EXPECT_EQ(code([&] { serviceTransport.listen("other", "r", accept); }),
+  EXPECT_EQ(code([&] { serviceTransport.listen("other", "r", kCap, accept); }),
             TransportError::Kind::folder);
 }
 
@@ -470,19 +480,20 @@ TEST_F(SocketTransportTest, StaleSocketOfAnEndedServiceIsReplaced) {
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ::close(fd);
 
-  auto listener = serviceTransport.listen("stale", "r", [](const std::shared_ptr<Connection>& c) {
-    c->setExportedInterface(echoMethods());
-    c->resume();
-    return true;
-  });
+  auto listener =
+      serviceTransport.listen("stale", "r", kCap, [](const std::shared_ptr<Connection>& c) {
+        c->setExportedInterface(echoMethods());
+        c->resume();
+        return true;
+      });
   listener->resume();
-  auto connection = clientTransport.connect("stale", "client-side");
+  auto connection = clientTransport.connect("stale", "client-side", kCap);
   connection->resume();
   EXPECT_EQ(call(*connection, "echo", Json(3)), value(Json(3)));
 }
 
 TEST_F(SocketTransportTest, InvalidatedListenerGivesTheNameUp) {
-  auto listener = serviceTransport.listen(kName, "r", [](auto&) { return false; });
+  auto listener = serviceTransport.listen(kName, "r", kCap, [](auto&) { return false; });
   ASSERT_TRUE(std::filesystem::exists(services() / kName));
   struct stat st {};
   ASSERT_EQ(::stat((services() / kName).c_str(), &st), 0);
@@ -491,81 +502,19 @@ TEST_F(SocketTransportTest, InvalidatedListenerGivesTheNameUp) {
   EXPECT_TRUE(waitUntilGone(services() / kName));
 }
 
-// A peer that speaks the wire form by hand, to send what the transport
-// itself never would.
-class RawPeer {
- public:
-  explicit RawPeer(const std::filesystem::path& path) {
-    fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    EXPECT_LT(path.string().size(), sizeof address.sun_path);
-    std::memcpy(address.sun_path, path.c_str(), path.string().size() + 1);
-    connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  }
-  ~RawPeer() { ::close(fd_); }
-  RawPeer(const RawPeer&) = delete;
-  RawPeer& operator=(const RawPeer&) = delete;
-
-  int fd() const { return fd_; }
-  bool connected() const { return connected_; }
-
-  // Reads the service's welcome, which a client waits for before it speaks.
-  bool welcomed() { return next() == Frame{}; }
-
-  // The next frame the service sends; nothing when none comes whole.
-  std::optional<Frame> reply() { return next(); }
-
-  bool write(ByteView bytes) {
-    return ::write(fd_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-  }
-
-  std::optional<Frame> next() {
-    std::uint8_t head[kFrameHeaderSize];
-    if (!readExactly(head, sizeof head)) return std::nullopt;
-    Bytes body(frameBodyLength(head));
-    if (!readExactly(body.data(), body.size())) return std::nullopt;
-    return decodeFrameBody(body);
-  }
-
-  // Whether the service closed the connection within the patience; what it
-  // sent before is read and dropped.
-  bool closedByService() {
-    std::uint8_t buffer[4096];
-    while (readable()) {
-      const auto got = ::read(fd_, buffer, sizeof buffer);
-      if (got <= 0) return true;
-    }
-    return false;
-  }
-
- private:
-  bool readExactly(std::uint8_t* into, std::size_t size) {
-    for (std::size_t done = 0; done < size;) {
-      if (!readable()) return false;
-      const auto got = ::read(fd_, into + done, size - done);
-      if (got <= 0) return false;
-      done += static_cast<std::size_t>(got);
-    }
-    return true;
-  }
-
-  bool readable() {
-    pollfd entry{fd_, POLLIN, 0};
-    return ::poll(&entry, 1, static_cast<int>(kPatience / 1ms)) == 1;
-  }
-
-  int fd_ = -1;
-  bool connected_ = false;
-};
-
 // A service with one method, "echo", that counts its calls; for the tests
 // of peers that misbehave, so a test can tell whether anything was served.
+struct CountingOptions {
+  bool resume = true;
+  FrameCap cap = kCap;
+  std::string name = kName;
+};
+
 class CountingService {
  public:
-  CountingService(SocketTransport& transport, bool resume = true) {
+  explicit CountingService(SocketTransport& transport, const CountingOptions& options = {}) {
     listener = transport.listen(
-        kName, "r",
+        options.name, "r", options.cap,
         [served = served_, left = left_.raiser()](const std::shared_ptr<Connection>& c) {
           Interface methods;
           methods["echo"] = [served](const CallContext&, const Json& argument, Reply reply) {
@@ -577,7 +526,7 @@ class CountingService {
           c->resume();
           return true;
         });
-    if (resume) listener->resume();
+    if (options.resume) listener->resume();
   }
   int served() const { return *served_; }
   bool leftAfterAWhile() { return left_.wait(); }
@@ -591,19 +540,14 @@ class CountingService {
 
 Bytes echoCall() { return encodeFrame(Frame{Frame::Kind::call, 1, "echo", Json(7)}); }
 
-Bytes header(std::uint32_t length) {
-  return Bytes{static_cast<std::uint8_t>(length >> 24), static_cast<std::uint8_t>(length >> 16),
-               static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length)};
-}
-
 // A peer that breaks the framing is dropped, and nothing it sent is served.
 TEST_F(SocketTransportTest, MalformedOrOversizedFramesDropTheConnection) {
   const std::vector<Bytes> attacks = {
-      header(0x7fffffff),                // announces ~2 GiB
-      header(kDefaultMaxFrameSize + 1),  // just over the cap
-      header(50 * 1024 * 1024),          // over the cap, whatever its body
-      [] {                               // not a frame
-        Bytes b = header(5);
+      frameHeader(0x7fffffff),            // announces ~2 GiB
+      frameHeader(kCap.maxBodySize + 1),  // just over the cap
+      frameHeader(50 * 1024 * 1024),      // over the cap, whatever its body
+      [] {                                // not a frame
+        Bytes b = frameHeader(5);
         for (char c : std::string("hello")) b.push_back(static_cast<std::uint8_t>(c));
         return b;
       }(),
@@ -622,17 +566,56 @@ TEST_F(SocketTransportTest, MalformedOrOversizedFramesDropTheConnection) {
   }
 }
 
-TEST_F(SocketTransportTest, FrameSizeIsASetting) {
-  SocketTransport small{services(), serviceVerifier, {.maxFrameSize = 64}};
-  CountingService service(small);
-  RawPeer peer(services() / kName);
-  ASSERT_TRUE(peer.welcomed());
-  ASSERT_LE(echoCall().size() - kFrameHeaderSize, 64u);
-  ASSERT_TRUE(peer.write(echoCall()));
-  EXPECT_EQ(peer.reply(), Frame(Frame::Kind::reply, 1, "", Json(7)));
-  ASSERT_TRUE(peer.write(header(65)));
-  EXPECT_TRUE(peer.closedByService());
-  EXPECT_EQ(service.served(), 1);
+// An echo call whose frame body is exactly `size` bytes.
+Bytes echoCallOfSize(std::size_t size) {
+  const auto call = [](std::size_t fill) {
+    return encodeFrame(Frame{Frame::Kind::call, 1, "echo", Json(std::string(fill, 'a'))});
+  };
+  const std::size_t bare = call(0).size() - kFrameHeaderSize;
+  return call(size - bare);
+}
+
+// A frame as long as the service's cap is served; a header announcing one
+// byte more closes the connection at once, with none of the body sent (so
+// none is read or waited for). Services of one transport each keep their own.
+TEST_F(SocketTransportTest, EachServiceTakesFramesUpToItsOwnCap) {
+  const FrameCap small{256};
+  const FrameCap large{256 * 1024};
+  CountingService first(serviceTransport, {.cap = small, .name = "small"});
+  CountingService second(serviceTransport, {.cap = large, .name = "large"});
+  for (const auto& [name, cap] : {std::pair{"small", small}, std::pair{"large", large}}) {
+    SCOPED_TRACE(name);
+    RawPeer peer(services() / name);
+    ASSERT_TRUE(peer.welcomed());
+    ASSERT_TRUE(peer.write(echoCallOfSize(cap.maxBodySize)));
+    const auto reply = peer.reply();
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->kind, Frame::Kind::reply);
+    ASSERT_TRUE(peer.write(frameHeader(static_cast<std::uint32_t>(cap.maxBodySize + 1))));
+    EXPECT_TRUE(peer.closedByService());
+  }
+  EXPECT_EQ(first.served(), 1);
+  EXPECT_EQ(second.served(), 1);
+}
+
+// A client reads a service's replies with the cap it chose for that service,
+// whatever the service's own; and a service sends no reply over its cap: the
+// caller learns that it was lost, and the connection goes on.
+TEST_F(SocketTransportTest, RepliesKeepToTheCapOfBothEnds) {
+  const Json overCap(kCap.maxBodySize + 1);
+  {
+    EchoService generous(serviceTransport, "service-side", FrameCap{4 * kCap.maxBodySize});
+    auto connection = connect(clientTransport);
+    EXPECT_EQ(call(*connection, "text", overCap),
+              SocketTransportOutcome(ConnectionError::interrupted));
+    generous.listener->invalidate();
+    ASSERT_TRUE(waitUntilGone(services() / kName));
+  }
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "text", overCap),
+            SocketTransportOutcome(ConnectionError::replyDropped));
+  EXPECT_EQ(call(*connection, "text", Json(3)), value(Json("ttt")));
 }
 
 // A frame begun and left unfinished is not held for ever; a connection
@@ -645,7 +628,7 @@ TEST_F(SocketTransportTest, UnfinishedFrameClosesTheConnectionInTime) {
   ASSERT_TRUE(idle.welcomed());
   RawPeer slow(services() / kName);
   ASSERT_TRUE(slow.welcomed());
-  Bytes start = header(1024 * 1024);
+  Bytes start = frameHeader(static_cast<std::uint32_t>(kCap.maxBodySize));
   start.resize(start.size() + 10, ' ');
   ASSERT_TRUE(slow.write(start));
   EXPECT_TRUE(slow.closedByService());
@@ -670,14 +653,14 @@ TEST_F(SocketTransportTest, OnePeerHoldsAtMostItsShareOfConnections) {
   auto second = connect(clientTransport);
   ASSERT_EQ(call(*first, "echo", Json(1)), value(Json(1)));
   ASSERT_EQ(call(*second, "echo", Json(2)), value(Json(2)));
-  auto third = clientTransport.connect(kName, "client-side");
+  auto third = clientTransport.connect(kName, "client-side", kCap);
   third->resume();
   EXPECT_EQ(call(*third, "echo", Json(3)), SocketTransportOutcome(ConnectionError::invalidated));
 
   // A place given back is taken again.
   first->invalidate();
   ASSERT_TRUE(service.clientLeft.wait());
-  auto fourth = clientTransport.connect(kName, "client-side");
+  auto fourth = clientTransport.connect(kName, "client-side", kCap);
   fourth->resume();
   EXPECT_EQ(call(*fourth, "echo", Json(4)), value(Json(4)));
 }
@@ -685,7 +668,7 @@ TEST_F(SocketTransportTest, OnePeerHoldsAtMostItsShareOfConnections) {
 // The bytes a client wrote before it was checked may come from the program
 // it ran before: a client that speaks before the welcome is refused.
 TEST_F(SocketTransportTest, ClientSpeakingBeforeTheWelcomeIsRefused) {
-  CountingService service(serviceTransport, /*resume=*/false);
+  CountingService service(serviceTransport, {.resume = false});
   RawPeer early(services() / kName);
   ASSERT_TRUE(early.connected());
   ASSERT_TRUE(early.write(echoCall()));
