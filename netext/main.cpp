@@ -288,7 +288,7 @@ class Extension {
         filterLog_(sink, subsystem_, "filter"),
         authorityLog_(sink, subsystem_, "authority"),
         dnsLog_(sink, subsystem_, "dns"),
-        files_(paths_.extensionFolder(), calls_),
+        files_(paths_.extensionFolder(), paths_.root(), calls_),
         summary_(summaryQueue_, filterLog_),
         notifier_(platform::notify::NotifyFolder::system(paths_)),
         monitor_(makeMonitor(authorityLog_)),

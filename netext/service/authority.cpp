@@ -45,13 +45,14 @@ Authority::Authority(Dependencies dependencies, Settings settings)
       adoption_(files_, settings_.ruleKeys, log_),
       events_(std::make_unique<Events>(*this)) {
   // A folder that cannot be made leaves reads finding nothing and writes failing.
-  files_.prepare();
+  auto prepared = files_.prepare();
   StateLoadReport report;
   {
     std::lock_guard guard(stateLock_);
-    report =
-        loadState(state_, files_,
-                  {clock_->now(), settings_.ruleKeys, settings_.baseline, snapshotMaker()}, log_);
+    report = loadState(state_, files_,
+                       {clock_->now(), settings_.ruleKeys, settings_.baseline, snapshotMaker(),
+                        std::move(prepared.refusal)},
+                       log_);
   }
   for (auto& event : report.events) {
     events_->record(std::move(event.kind), event.at, std::move(event.detail));

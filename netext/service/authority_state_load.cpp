@@ -63,6 +63,22 @@ void bringCopiesUpToDate(const EnforcedFiles& files, const MacPolicy::PolicyDocu
   }
 }
 
+std::string namesOrNone(const std::vector<std::string>& names) {
+  std::string out;
+  for (const auto& name : names) out += (out.empty() ? "" : ",") + name;
+  return out.empty() ? "none" : out;
+}
+
+void logRefusedFolder(const EnforcedFiles::FolderRefusal& refused, const platform::Logger& log) {
+  log.fault(
+      "extension folder refused: %{public}s is %{public}s; the folder moved to %{public}s, a new "
+      "one keeps %{public}s, left behind: %{public}s",
+      {logPublic(refused.untrusted.at.string()),
+       logPublic(platform::rawValue(refused.untrusted.fault)),
+       logPublic(refused.aside ? refused.aside->string() : std::string("nowhere")),
+       logPublic(namesOrNone(refused.kept)), logPublic(namesOrNone(refused.left))});
+}
+
 void loadRules(AuthorityState& state, const EnforcedFiles& files, const StateLoadInputs& inputs) {
   auto adopted = readBundle(files.read(EnforcedFiles::rules), inputs.ruleKeys);
   auto baseline = readBundle(inputs.baseline, inputs.ruleKeys);
@@ -75,7 +91,11 @@ void loadRules(AuthorityState& state, const EnforcedFiles& files, const StateLoa
 StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
                           const StateLoadInputs& inputs, const platform::Logger& log) {
   StateLoadReport report;
-  const auto policyBytes = recoveryBytes(files, EnforcedFiles::policy);
+  const auto& refused = inputs.refusedFolder;
+  if (refused) logRefusedFolder(*refused, log);
+  auto policyBytes = recoveryBytes(files, EnforcedFiles::policy);
+  const bool policyThere = policyBytes.has_value();
+  if (refused && !policyThere) policyBytes = platform::Bytes{};
   const auto lockBytes = recoveryBytes(files, EnforcedFiles::lockCopy);
   auto loaded = MacPolicy::PolicyRecovery::load(
       policyBytes, recoveryBytes(files, EnforcedFiles::lastGood), lockBytes);
@@ -85,11 +105,11 @@ StateLoadReport loadState(AuthorityState& state, const EnforcedFiles& files,
     report.lockCopyNewer = layNewerLockCopy(state.policy, lockBytes);
   }
 
-  if (loaded.unreadable) {
-    if (policyBytes) {
-      files.remove(EnforcedFiles::unreadable);
-      files.move(EnforcedFiles::policy, EnforcedFiles::unreadable);
-    }
+  if (loaded.unreadable && policyThere) {
+    files.remove(EnforcedFiles::unreadable);
+    files.move(EnforcedFiles::policy, EnforcedFiles::unreadable);
+  }
+  if (loaded.unreadable || refused) {
     state.addStanding(Standing::policyUnreadable);
     report.events.push_back(
         {"policy_unreadable", inputs.now, std::string(platform::rawValue(loaded.source))});

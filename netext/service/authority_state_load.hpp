@@ -19,6 +19,8 @@ struct StateLoadInputs {
   std::vector<platform::Bytes> ruleKeys;    // keys a rule bundle must be signed with
   std::optional<platform::Bytes> baseline;  // the built-in bundle's bytes, none when missing
   SnapshotMaker makeSnapshot;
+  // The folder found at start was not ours alone and was replaced (EnforcedFiles::prepare).
+  std::optional<EnforcedFiles::FolderRefusal> refusedFolder = std::nullopt;
 };
 
 struct StateLoadReport {
@@ -36,6 +38,11 @@ struct StateLoadReport {
 //
 // A policy file that is there but not to be trusted counts as damaged, never as missing: it is
 // moved aside and the recovery runs as for one that does not decode.
+//
+// A refused folder is told as a damaged policy file is (the standing, the heartbeat event, a
+// fault in the log naming the folder and the files kept), and in it a missing "policy.json"
+// counts as damaged too: whoever could write the folder may have deleted it, and the start then
+// comes up blocking rather than fresh.
 //
 // A lock copy newer than a readable "policy.json" (left by a write of the policy that did not
 // complete) wins for the lock: its version, locks and key are laid over the document. Whenever

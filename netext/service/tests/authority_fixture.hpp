@@ -80,7 +80,7 @@ class AuthorityTest : public ::testing::Test {
   AuthorityTest()
       : clock(std::make_shared<platform::ManualClock>(platform::Date(1'700'049'600.0))),
         queue(*clock),
-        files(folder.path() / "Marvane", calls),
+        files(folder.path() / "Marvane", folder.path(), calls),
         sink(std::make_shared<platform::MemorySink>()),
         log(sink, "in.corvella.marvane.mac.net", "authority"),
         summary(queue, platform::Logger(sink, "in.corvella.marvane.mac.net", "filter")) {}

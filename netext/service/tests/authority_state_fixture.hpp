@@ -74,7 +74,7 @@ class StateTest : public ::testing::Test {
       : clock(std::make_shared<platform::ManualClock>()),
         source(std::make_shared<MacPolicy::PlatformClockSource>(clock)),
         state(source),
-        files(folder.path() / "Marvane", calls),
+        files(folder.path() / "Marvane", folder.path(), calls),
         sink(std::make_shared<platform::MemorySink>()),
         log(sink, "in.corvella.marvane.mac.net", "authority") {
     files.prepare();

@@ -160,6 +160,41 @@ TEST_F(StateLoadTest, ARefusedPolicyFileIsDamagedNotAbsent) {
   }
 }
 
+// A folder that was not ours alone is told as a damaged policy file is. Whoever could write it
+// may have deleted the policy files: a missing one counts as damaged and the start comes up
+// blocking; a trusted one that was kept is enforced.
+TEST_F(StateLoadTest, ARefusedFolderIsToldAndItsMissingPolicyCountsAsDamaged) {
+  const EnforcedFiles::FolderRefusal refused{{files.folder(), FolderFault::otherOwner},
+                                             files.folder().string() + ".damaged",
+                                             {"device.json"},
+                                             {"policy.json"}};
+  const auto loadRefused = [&](AuthorityState& into) {
+    return loadState(into, files,
+                     {clock->now(), signer.keys(), std::nullopt, snapshots.maker(), refused}, log);
+  };
+
+  const auto report = loadRefused(state);
+  EXPECT_EQ(report.source, Source::unknown);
+  EXPECT_TRUE(state.policy.blocker.adult);
+  EXPECT_EQ(state.lockUnknown, (LockUnknown{clock->now(), false}));
+  EXPECT_EQ(state.standing.front(), "policy_unreadable");
+  ASSERT_EQ(report.events.size(), 1u);
+  EXPECT_EQ(report.events[0].kind, "policy_unreadable");
+  EXPECT_TRUE(logged("extension folder refused: " + files.folder().string() +
+                     " is other_owner; the folder moved to " + files.folder().string() +
+                     ".damaged, a new one keeps device.json, left behind: policy.json"));
+  EXPECT_EQ(files.read("policy.json"), encode(state.policy)) << "a trusted file in its place";
+
+  put("policy.json", encode(locked(6)));
+  AuthorityState kept(source);
+  const auto second = loadRefused(kept);
+  EXPECT_EQ(second.source, Source::policy);
+  EXPECT_EQ(kept.policy, locked(6));
+  EXPECT_EQ(kept.standing.front(), "policy_unreadable");
+  ASSERT_EQ(second.events.size(), 1u);
+  EXPECT_EQ(second.events[0].detail, "policy");
+}
+
 TEST_F(StateLoadTest, CopiesLeftBehindByACutWriteAreBroughtUpToDate) {
   const PolicyDocument older = locked(4);
   PolicyDocument newer = locked(5);

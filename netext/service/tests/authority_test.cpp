@@ -1,6 +1,7 @@
 #include "netext/service/authority.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "netext/service/tests/authority_fixture.hpp"
+#include "platform/fs/folders.hpp"
 
 namespace netext::service {
 namespace {
@@ -104,6 +106,32 @@ TEST_F(AuthorityStartTest, EventsNotedBeforeTheSenderIsLinkedReachIt) {
   authority();
   ASSERT_EQ(heartbeat.events.size(), 1u);
   EXPECT_EQ(heartbeat.events[0].kind, "policy_unreadable");
+}
+
+// Another account that owns the extension folder could delete the policy files between two
+// starts; the next start refuses the folder and comes up blocking, and says so.
+TEST_F(AuthorityStartTest, AFolderOfAnotherAccountStartsBlockingWithoutItsFiles) {
+  PolicyDocument locked;
+  locked.version = 4;
+  locked.blocker.adult = true;
+  locked.locks.uninstallUntil = platform::Date(1'800'000'000);
+  layPolicy(locked);
+  ASSERT_EQ(::chown(files.folder().c_str(), ::geteuid() + 1000, ::getegid()), 0);
+  for (const auto name : {"policy.json", "policy.last-good.json", "lock.json"}) {
+    std::filesystem::remove(files.path(name));
+  }
+
+  EXPECT_TRUE(policy().blocker.adult);
+  bool lockUnknown = false;
+  authority().withState(
+      [&](AuthorityState& state) { lockUnknown = state.lockUnknown.has_value(); });
+  EXPECT_TRUE(lockUnknown);
+  authority().filterStarted();
+  EXPECT_EQ(authority().filterLayerState(), LayerState::degraded("policy_unreadable"));
+  ASSERT_EQ(heartbeat.events.size(), 1u);
+  EXPECT_EQ(heartbeat.events[0].kind, "policy_unreadable");
+  EXPECT_TRUE(logged("extension folder refused"));
+  EXPECT_EQ(platform::fs::statNoFollow(files.folder()).value()->owner, ::geteuid());
 }
 
 TEST_F(AuthorityStartTest, VerifiedTimeIsAnchoredAndAJumpReportedOnce) {
