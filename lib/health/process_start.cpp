@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/clock/boot_time.hpp"
+
 namespace MacHealth::ProcessStart {
 namespace {
 
@@ -59,17 +61,6 @@ std::optional<StatRecord> parseStat(std::string_view text) {
   return StatRecord{*pid, *ticks};
 }
 
-// The "btime" line of <proc>/stat: the boot time in whole seconds since 1970.
-std::optional<std::int64_t> bootTime(std::string_view text) {
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  while (std::getline(lines, line)) {
-    constexpr std::string_view kKey = "btime ";
-    if (line.rfind(kKey, 0) == 0) return number<std::int64_t>(line.substr(kKey.size()));
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<platform::Date> of(std::int32_t pid, const std::filesystem::path& procRoot) {
@@ -83,14 +74,9 @@ std::optional<platform::Date> of(std::int32_t pid, const std::filesystem::path& 
   if (!statText) return std::nullopt;
   const auto record = parseStat(*statText);
   if (!record || record->pid != pid) return std::nullopt;
-  const auto bootText = readSmallFile(procRoot / "stat");
-  if (!bootText) return std::nullopt;
-  const auto boot = bootTime(*bootText);
+  const auto boot = platform::bootTime(procRoot);
   if (!boot) return std::nullopt;
-  const double seconds = static_cast<double>(*boot) + static_cast<double>(record->startTicks) /
-                                                          static_cast<double>(ticksPerSecond);
-  if (seconds < 1.0) return std::nullopt;
-  return platform::Date(seconds);
+  return platform::dateAfterBoot(*boot, record->startTicks, ticksPerSecond);
 }
 
 }  // namespace MacHealth::ProcessStart

@@ -3,7 +3,8 @@
 // The start time of a process, which ties the agent's permission note to one
 // run of the agent. Read from the proc file system: the process's start in
 // clock ticks after boot from <proc>/<pid>/stat and the boot time from
-// <proc>/stat. The proc root is a parameter so tests can lay out their own.
+// <proc>/stat, added up as platform/clock/boot_time.hpp does. The proc root is
+// a parameter so tests can lay out their own.
 
 #include <cstdint>
 #include <filesystem>
