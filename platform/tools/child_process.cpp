@@ -26,6 +26,24 @@ ExecWords argvOf(const ToolCall& call) {
 
 ExecWords environmentOf() { return ExecWords(toolEnvironment()); }
 
+SpawnAttributes::SpawnAttributes(Leads leads) {
+  posix_spawnattr_init(&attributes_);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (leads == Leads::processGroup) {
+    posix_spawnattr_setpgroup(&attributes_, 0);
+    flags |= POSIX_SPAWN_SETPGROUP;
+  } else {
+    flags |= POSIX_SPAWN_SETSID;
+  }
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes_, &none);
+  sigset_t defaults;
+  sigfillset(&defaults);
+  posix_spawnattr_setsigdefault(&attributes_, &defaults);
+  posix_spawnattr_setflags(&attributes_, flags);
+}
+
 double monotonicSeconds() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);

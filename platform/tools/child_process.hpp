@@ -1,8 +1,10 @@
 #pragma once
 
-// The pieces both runners share: argument and environment arrays for exec,
-// a deadline on the monotonic clock, and ending a tool's process group.
+// The pieces the runners and the detached start share: argument and
+// environment arrays for exec, posix_spawn's actions and attributes, a
+// deadline on the monotonic clock, and ending a tool's process group.
 
+#include <spawn.h>
 #include <sys/types.h>
 
 #include <string>
@@ -26,6 +28,35 @@ class ExecWords {
 
 ExecWords argvOf(const ToolCall& call);
 ExecWords environmentOf();
+
+// posix_spawn's file actions, destroyed with the object.
+class SpawnActions {
+ public:
+  SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  posix_spawn_file_actions_t* get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+};
+
+// posix_spawn's attributes: the child starts with no signal blocked and every
+// signal handled the default way (whatever this process blocks or catches),
+// leading a process group or a whole session of its own.
+class SpawnAttributes {
+ public:
+  enum class Leads { processGroup, session };
+  explicit SpawnAttributes(Leads leads);
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  posix_spawnattr_t* get() { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_{};
+};
 
 // Seconds on the monotonic clock.
 double monotonicSeconds();

@@ -10,12 +10,13 @@
 
 namespace platform::fs::testing {
 
-// A fresh folder under the system's temporary folder, removed with all its
-// contents at the end of the test.
+// A fresh folder under the system's temporary folder (or another parent),
+// removed with all its contents at the end of the test.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marvane-fs-XXXXXX").string();
+  explicit TemporaryFolder(
+      const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
+    std::string pattern = (parent / "marvane-fs-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

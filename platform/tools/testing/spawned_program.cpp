@@ -122,6 +122,12 @@ std::vector<std::string> SpawnedProgram::rest() {
 }
 
 std::optional<int> SpawnedProgram::stop(std::optional<int> signal) {
+  const auto status = waitStatus(signal);
+  if (!status || !WIFEXITED(*status)) return std::nullopt;
+  return WEXITSTATUS(*status);
+}
+
+std::optional<int> SpawnedProgram::waitStatus(std::optional<int> signal) {
   if (pid_ <= 0) return std::nullopt;
   if (signal) ::kill(pid_, *signal);
   const auto deadline = Clock::now() + patience_;
@@ -129,7 +135,7 @@ std::optional<int> SpawnedProgram::stop(std::optional<int> signal) {
   while (Clock::now() < deadline) {
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+      return status;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

@@ -57,6 +57,9 @@ class SpawnedProgram {
   // Sends the signal (none: only waits) and waits for the end within the patience; the exit
   // status, or none when it ended by a signal or not in time.
   std::optional<int> stop(std::optional<int> signal = std::nullopt);
+  // The same with the whole wait status (which tells a signal's end too); none when it did not
+  // end in time.
+  std::optional<int> waitStatus(std::optional<int> signal = std::nullopt);
 
  private:
   std::chrono::milliseconds patience_;
