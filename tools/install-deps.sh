@@ -21,6 +21,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libarchive-dev
   libgtk-3-dev libx11-dev libxtst-dev xdg-utils gsettings-desktop-schemas
+  libglib2.0-dev
   chromium xvfb xauth
   libxres-dev libxrandr-dev libxcomposite-dev libxrender-dev libxext-dev libxss-dev openbox
 )

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/codesign/code_identity_reader.hpp"
+#include "platform/desktop/app_identity.hpp"
+#include "platform/desktop/app_identity_entries.hpp"
+#include "platform/desktop/apps_windows.hpp"
+#include "platform/settings/app_id_settings.hpp"
+
+namespace platform::desktop {
+
+// Whether only root can have put the file at this path or changed it: the file and every
+// folder above it (links resolved) are owned by root and writable by no one else. False when
+// any of them cannot be looked at.
+bool onlyRootCanChange(const std::filesystem::path& path);
+
+// The identities of processes on Linux, tried in this order:
+//   1. a sealed program of the system's own bundles: its executable lies in a bundle
+//      (<bundle>/Contents/MacOS), is owned by root and writable by no one else, and the code
+//      identity reader verifies the bundle's seal (platform/codesign) — established by seal;
+//   2. a desktop entry, chosen by chooseEntry from the process's application unit
+//      (/proc/PID/cgroup), its windows' class (through the window seam) and its executable.
+//      When the entry's program is the executable and onlyRootCanChange holds for both
+//      files, the identity is established as systemEntry, whichever clue found the entry.
+// Everything is read while a pidfd shows the process running with the start time it was
+// listed with, so a pid reused meanwhile gets no identity. A program whose executable the
+// kernel does not show (a non-dumpable process of another user, seen by one that is not root)
+// has no sealed identity here.
+class LinuxAppIdentities final : public AppIdentities {
+ public:
+  // Borrows the reader, the catalogue and the window seam; they must outlive this object.
+  LinuxAppIdentities(codesign::CodeIdentityReader& seals, DesktopEntries& entries,
+                     AppWindows& windows, settings::AppIdSettings settings = {});
+
+  std::optional<AppIdentity> identify(const RunningApp& app) override;
+
+ private:
+  std::optional<AppIdentity> sealed(const RunningApp& app);
+  std::optional<AppIdentity> fromEntries(const RunningApp& app);
+
+  codesign::CodeIdentityReader& seals_;
+  DesktopEntries& entries_;
+  AppWindows& windows_;
+  const settings::AppIdSettings settings_;
+};
+
+}  // namespace platform::desktop

@@ -1,0 +1,327 @@
+#include "platform/desktop/app_identity.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/desktop/app_identity_gio.hpp"
+#include "platform/desktop/app_identity_linux.hpp"
+#include "platform/desktop/apps_proc.hpp"
+#include "platform/desktop/testing/fake_app_identities.hpp"
+#include "platform/desktop/testing/fake_app_windows.hpp"
+#include "platform/desktop/tests/desktop_files.hpp"
+#include "platform/fs/tests/temporary_folder.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
+
+namespace platform::desktop {
+namespace {
+
+using Established = AppIdentity::Established;
+using fs::testing::TemporaryFolder;
+using testing::applicationEntry;
+using testing::writeDesktopFile;
+using tools::SpawnedProgram;
+
+const std::filesystem::path kSleep = std::filesystem::canonical("/bin/sleep");
+constexpr uid_t kNobodyUser = 65534;
+
+RunningApp processOf(pid_t pid) {
+  auto app = readProcess(pid, std::nullopt);
+  EXPECT_TRUE(app.has_value()) << pid;
+  return app.value_or(RunningApp{});
+}
+
+std::vector<std::string> idsOf(const DesktopEntryList& entries) {
+  std::vector<std::string> ids;
+  for (const auto& entry : entries) ids.push_back(entry.id);
+  return ids;
+}
+
+TEST(XdgDataFolders, TheUsersFolderThenTheSystemsAbsoluteOnes) {
+  using Folders = std::vector<std::filesystem::path>;
+  EXPECT_EQ(xdgDataFolders("/home/a/data", "/opt/share:relative:/usr/share/", "/home/a"),
+            (Folders{"/home/a/data", "/opt/share", "/usr/share/"}));
+  EXPECT_EQ(xdgDataFolders(std::nullopt, std::nullopt, "/home/a"),
+            (Folders{"/home/a/.local/share", "/usr/local/share/", "/usr/share/"}));
+  EXPECT_EQ(xdgDataFolders("", "", std::nullopt), (Folders{"/usr/local/share/", "/usr/share/"}));
+  EXPECT_EQ(xdgDataFolders("data", "/x", "/home/a"), (Folders{"/x"}));
+}
+
+TEST(GioDesktopEntries, ReadsTheEntriesInForceOfEachFolder) {
+  TemporaryFolder user;
+  TemporaryFolder system;
+  writeDesktopFile(system.path(), "sleepy.desktop",
+                   applicationEntry("Sleepy", "sleep --for %u 100%% %F", "StartupWMClass=Dozer\n"));
+  writeDesktopFile(system.path(), "kde/konsole.desktop", applicationEntry("Konsole", "/bin/sleep"));
+  writeDesktopFile(system.path(), "shadowed.desktop", applicationEntry("System's", "/bin/true"));
+  writeDesktopFile(user.path(), "shadowed.desktop", applicationEntry("User's", "/bin/false"));
+  writeDesktopFile(system.path(), "removed.desktop", applicationEntry("Removed", "/bin/true"));
+  writeDesktopFile(user.path(), "removed.desktop",
+                   applicationEntry("Removed", "/bin/true", "Hidden=true\n"));
+  writeDesktopFile(system.path(), "link.desktop",
+                   "[Desktop Entry]\nType=Link\nName=Site\nURL=https://example.org/\n");
+  writeDesktopFile(system.path(), "needs.desktop",
+                   applicationEntry("Needs", "/bin/true", "TryExec=/nonexistent/tool\n"));
+  writeDesktopFile(system.path(), "missing.desktop", applicationEntry("Missing", "no-such-tool"));
+  writeDesktopFile(system.path(), "broken.desktop", applicationEntry("Broken", "'unclosed"));
+  writeDesktopFile(system.path(), "notes.txt", applicationEntry("Not one", "/bin/true"));
+
+  GioDesktopEntries catalogue({user.path(), system.path()});
+  const auto entries = catalogue.entries();
+  EXPECT_EQ(idsOf(*entries), (std::vector<std::string>{"kde-konsole.desktop", "shadowed.desktop",
+                                                       "sleepy.desktop"}));
+  const auto* sleepy = entryWithId(*entries, "sleepy.desktop");
+  ASSERT_NE(sleepy, nullptr);
+  EXPECT_EQ(sleepy->file, system.path() / "applications/sleepy.desktop");
+  EXPECT_EQ(sleepy->program, kSleep);
+  EXPECT_EQ(sleepy->arguments, (std::vector<std::string>{"--for", "100%"}));
+  EXPECT_EQ(sleepy->startupWMClass, "Dozer");
+  EXPECT_EQ(entryWithId(*entries, "shadowed.desktop")->program,
+            std::filesystem::canonical("/bin/false"));
+  EXPECT_EQ(*catalogue.entries(), *entries);
+}
+
+// Sets a folder's modification time a minute back, as if it had not changed for that long.
+void leaveAlone(const std::filesystem::path& folder) {
+  timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 60, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+TEST(GioDesktopEntries, KeepsWhatItReadUntilAFolderChanges) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "first.desktop", applicationEntry("First", "/bin/true"));
+  GioDesktopEntries catalogue({data.path(), data / "none"});
+  const auto recent = catalogue.entries();
+  // Read again: the folder had changed too recently for the first reading to be kept.
+  leaveAlone(data / "applications");
+  const auto settled = catalogue.entries();
+  EXPECT_NE(settled, recent);
+  EXPECT_EQ(catalogue.entries(), settled);
+
+  writeDesktopFile(data.path(), "later.desktop", applicationEntry("Later", "/bin/true"));
+  const auto later = catalogue.entries();
+  EXPECT_EQ(idsOf(*later), (std::vector<std::string>{"first.desktop", "later.desktop"}));
+  EXPECT_EQ(idsOf(*settled), std::vector<std::string>{"first.desktop"});  // a snapshot held
+  std::filesystem::create_directories(data / "none/applications");        // a folder that appears
+  writeDesktopFile(data / "none", "third.desktop", applicationEntry("Third", "/bin/true"));
+  leaveAlone(data / "applications");
+  leaveAlone(data / "none/applications");
+  EXPECT_EQ(idsOf(*catalogue.entries()),
+            (std::vector<std::string>{"first.desktop", "later.desktop", "third.desktop"}));
+}
+
+TEST(GioDesktopEntries, FollowsTheXdgEnvironmentOfThisProcess) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "from-the-environment.desktop",
+                   applicationEntry("Here", "/bin/true"));
+  const auto keep = [](const char* name) {
+    const char* value = ::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const auto dataDirs = keep("XDG_DATA_DIRS");
+  const auto dataHome = keep("XDG_DATA_HOME");
+  ::setenv("XDG_DATA_DIRS", data.path().c_str(), 1);
+  ::setenv("XDG_DATA_HOME", (data.path() / "no-user-data").c_str(), 1);
+  GioDesktopEntries catalogue;
+  const auto restore = [](const char* name, const std::optional<std::string>& value) {
+    if (value) {
+      ::setenv(name, value->c_str(), 1);
+    } else {
+      ::unsetenv(name);
+    }
+  };
+  restore("XDG_DATA_DIRS", dataDirs);
+  restore("XDG_DATA_HOME", dataHome);
+  EXPECT_EQ(idsOf(*catalogue.entries()), std::vector<std::string>{"from-the-environment.desktop"});
+}
+
+TEST(OnlyRootCanChange, HoldsForTheSystemsProgramsAndNotForSharedFolders) {
+  EXPECT_TRUE(onlyRootCanChange("/bin/sleep"));  // a link to a root-owned file
+  EXPECT_TRUE(onlyRootCanChange("/usr/bin"));
+  EXPECT_FALSE(onlyRootCanChange("/nonexistent/file"));
+
+  TemporaryFolder shared;  // under the temporary folder, which everyone may write
+  writeDesktopFile(shared.path(), "x.desktop", "");
+  EXPECT_FALSE(onlyRootCanChange(shared / "applications/x.desktop"));
+
+  ASSERT_EQ(::geteuid(), 0u) << "a folder only root may change needs root";
+  TemporaryFolder rootOnly("/run");
+  writeDesktopFile(rootOnly.path(), "x.desktop", "");
+  const auto entry = rootOnly / "applications/x.desktop";
+  EXPECT_TRUE(onlyRootCanChange(entry));
+  ::chmod(entry.c_str(), 0664);
+  EXPECT_FALSE(onlyRootCanChange(entry));
+  ::chmod(entry.c_str(), 0644);
+  ::chown(entry.c_str(), 65534, 0);
+  EXPECT_FALSE(onlyRootCanChange(entry));
+  ::chown(entry.c_str(), 0, 0);
+  ::chmod((rootOnly / "applications").c_str(), 0777);
+  EXPECT_FALSE(onlyRootCanChange(entry));
+}
+
+// The identities of real processes, from desktop entries written by the test and from a
+// sealed bundle.
+class LinuxAppIdentitiesTest : public ::testing::Test {
+ protected:
+  std::optional<AppIdentity> identify(const std::filesystem::path& dataFolder, pid_t pid) {
+    GioDesktopEntries entries({dataFolder});
+    LinuxAppIdentities identities(reader_, entries, windows_);
+    return identities.identify(processOf(pid));
+  }
+
+  // The main application's bundle holding a copy of sleep as its program, owned by `owner`
+  // and sealed with the pinned key; the program's path.
+  std::filesystem::path sealedSleeper(const std::filesystem::path& bundle, uid_t owner) {
+    const auto program = bundle / "Contents/MacOS/marvane";
+    codesign::testing::writeInfoPlist(bundle, "in.corvella.marvane.mac", "marvane", "412");
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(kSleep, program);
+    EXPECT_EQ(::chown(program.c_str(), owner, owner), 0);
+    ::chmod(program.c_str(), 0755);
+    codesign::testing::sealWith(bundle, key_);
+    return program;
+  }
+
+  codesign::testing::TeamKey key_;
+  codesign::CodeIdentityReader reader_{key_.pinned()};
+  FakeAppWindows windows_;
+};
+
+TEST_F(LinuxAppIdentitiesTest, AProgramOfAnEntryInAFolderOthersMayWriteIsNotVerified) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "sleepy.desktop", applicationEntry("Sleepy", "/bin/sleep"));
+  SpawnedProgram sleeper("/bin/sleep", {"60"});
+  const auto identity = identify(data.path(), sleeper.pid());
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(*identity, (AppIdentity{.identifier = "sleepy",
+                                    .established = Established::executable,
+                                    .desktopId = "sleepy.desktop",
+                                    .location = data / "applications/sleepy.desktop"}));
+  EXPECT_FALSE(identity->verified());
+}
+
+TEST_F(LinuxAppIdentitiesTest, ARootOwnedProgramOfARootOwnedEntryIsVerified) {
+  ASSERT_EQ(::geteuid(), 0u) << "a folder only root may change needs root";
+  TemporaryFolder data("/run");
+  ::chmod(data.path().c_str(), 0755);
+  writeDesktopFile(data.path(), "chromium.desktop", applicationEntry("Browser", "sleep %U"));
+  SpawnedProgram sleeper("/bin/sleep", {"60"});
+  const auto identity = identify(data.path(), sleeper.pid());
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(identity->identifier, "com.google.Chrome");
+  EXPECT_EQ(identity->established, Established::systemEntry);
+  EXPECT_TRUE(identity->verified());
+}
+
+TEST_F(LinuxAppIdentitiesTest, TheWindowClassNamesAProgramNoEntryRuns) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "dozer.desktop",
+                   applicationEntry("Dozer", "/bin/true", "StartupWMClass=Dozer\n"));
+  SpawnedProgram sleeper("/bin/sleep", {"60"});
+  EXPECT_EQ(identify(data.path(), sleeper.pid()), std::nullopt);
+  windows_.setWindows(sleeper.pid(), 1, WindowClass{"dozer", "Dozer"});
+  const auto identity = identify(data.path(), sleeper.pid());
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(identity->identifier, "dozer");
+  EXPECT_EQ(identity->established, Established::windowClass);
+  EXPECT_FALSE(identity->verified());
+}
+
+TEST_F(LinuxAppIdentitiesTest, ASealedBundleKeepsItsIdentifierAndTeam) {
+  ASSERT_EQ(::geteuid(), 0u) << "a sealed program must be root-owned";
+  TemporaryFolder folder;
+  const auto bundle = folder / "Marvane.app";
+  const auto program = sealedSleeper(bundle, 0);
+  // An entry naming the same program must not outrank the seal.
+  writeDesktopFile(folder.path(), "claimed.desktop", applicationEntry("Claimed", program));
+
+  SpawnedProgram app(program, {"60"});
+  const auto identity = identify(folder.path(), app.pid());
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(*identity, (AppIdentity{.identifier = "in.corvella.marvane.mac",
+                                    .established = Established::seal,
+                                    .team = codesign::testing::kTeam,
+                                    .location = bundle}));
+  EXPECT_TRUE(identity->verified());
+
+  // Sealed by a team whose key is not pinned: what is left is the entry's claim.
+  codesign::testing::TeamKey stranger;
+  codesign::testing::sealWith(bundle, stranger);
+  const auto claimed = identify(folder.path(), app.pid());
+  ASSERT_TRUE(claimed.has_value());
+  EXPECT_EQ(claimed->identifier, "claimed");
+  EXPECT_FALSE(claimed->verified());
+}
+
+TEST_F(LinuxAppIdentitiesTest, AProgramOthersMayRewriteIsNotSealed) {
+  ASSERT_EQ(::geteuid(), 0u) << "a sealed program must be root-owned";
+  TemporaryFolder folder;
+  const auto program = sealedSleeper(folder / "Marvane.app", kNobodyUser);
+  SpawnedProgram app(program, {"60"});
+  EXPECT_EQ(identify(folder.path(), app.pid()), std::nullopt);
+}
+
+TEST_F(LinuxAppIdentitiesTest, AProcessThatIsNoLongerTheOneListedHasNoIdentity) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "sleepy.desktop", applicationEntry("Sleepy", "/bin/sleep"));
+  SpawnedProgram sleeper("/bin/sleep", {"60"});
+  auto app = processOf(sleeper.pid());
+  app.startTicks += 1;
+  GioDesktopEntries entries({data.path()});
+  LinuxAppIdentities identities(reader_, entries, windows_);
+  EXPECT_EQ(identities.identify(app), std::nullopt);
+}
+
+TEST_F(LinuxAppIdentitiesTest, AnApplicationsHelpersAreNotApplicationsOfTheirOwn) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "helped.desktop", applicationEntry("Helped", MARVANE_APPS_HELPER));
+  SpawnedProgram app(MARVANE_APPS_HELPER, {"2"});
+  std::vector<RunningApp> processes;
+  for (int index = 0; index < 3; ++index) {
+    const auto line = app.line();
+    ASSERT_TRUE(line.has_value());
+    processes.push_back(processOf(std::stoi(*line)));
+  }
+  GioDesktopEntries entries({data.path()});
+  LinuxAppIdentities identities(reader_, entries, windows_);
+  for (const auto& process : processes) {
+    EXPECT_EQ(identities.identify(process)->identifier, "helped") << process.pid;
+  }
+  const auto applications = applicationsAmong(processes, identities);
+  ASSERT_EQ(applications.size(), 1u);
+  EXPECT_EQ(applications.front().process.pid, app.pid());
+}
+
+TEST(ApplicationsAmong, CountsEachInstanceOnceAndLeavesOutTheUnknown) {
+  const auto process = [](pid_t pid, pid_t parent) {
+    return RunningApp{.pid = pid, .parent = parent, .uid = 1000, .startTicks = 1};
+  };
+  const auto named = [](const std::string& identifier) {
+    return AppIdentity{.identifier = identifier, .established = Established::appScope};
+  };
+  FakeAppIdentities identities;
+  identities.set(10, named("org.gnome.Terminal"));
+  identities.set(11, named("org.gnome.Terminal"));    // a shell of the terminal
+  identities.set(12, named("org.gnome.Calculator"));  // started from that shell
+  identities.set(20, named("org.gnome.Terminal"));    // a second terminal, started by the session
+  identities.set(30, named("com.google.Chrome"));     // parent not listed (another user's)
+  const std::vector<RunningApp> processes{process(5, 1),   process(10, 5),  process(11, 10),
+                                          process(12, 11), process(13, 12), process(20, 5),
+                                          process(30, 2)};
+  std::vector<pid_t> pids;
+  for (const auto& application : applicationsAmong(processes, identities)) {
+    pids.push_back(application.process.pid);
+  }
+  EXPECT_EQ(pids, (std::vector<pid_t>{10, 12, 20, 30}));
+}
+
+}  // namespace
+}  // namespace platform::desktop
