@@ -106,11 +106,17 @@ TEST_F(LinuxRunningAppsTest, LeavesOutOtherUsersAndProcessesThatHaveEnded) {
   SpawnedProgram other("/usr/bin/setpriv",
                        {"--reuid=65534", "--regid=65534", "--clear-groups", "/bin/sleep", "60"});
   SpawnedProgram ended("/bin/true", {});
-  // A process that has ended but is not reaped yet stays in /proc as a zombie.
+  // setpriv takes on the other user before it runs sleep; a process that has ended but is not
+  // reaped yet stays in /proc as a zombie.
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (!hasExited(ended.pid()) && std::chrono::steady_clock::now() < deadline) {
+  const auto settled = [&] {
+    const auto sleeper = readProcess(other.pid(), std::nullopt);
+    return sleeper && sleeper->uid == kNobody && hasExited(ended.pid());
+  };
+  while (!settled() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(10ms);
   }
+  ASSERT_TRUE(settled());
   ASSERT_TRUE(std::filesystem::exists("/proc/" + std::to_string(ended.pid())));
 
   auto mine = appsOf(::getuid());
