@@ -18,7 +18,7 @@ MediaSystem::MediaSystem(const MediaSystemSetup& setup)
   MediaStoreOptions options;
   options.mediaHost = setup.mediaHost;
   store_ = std::make_unique<MediaStore>(
-      MediaStoreParts{memory_, disk_, network_, http_, setup.clock}, options);
+      MediaStoreParts{memory_, disk_, network_, http_, setup.clock, decodeBudget_}, options);
 }
 
 }  // namespace MarvaneMedia

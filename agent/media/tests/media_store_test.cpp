@@ -136,8 +136,8 @@ class MediaStoreTest : public ::testing::Test {
     store.reset();
     disk = std::make_unique<MediaDisk>(folder.path() / "cache", diskLimit);
     memory = std::make_unique<MediaMemory>(MediaStore::kMemoryLimit);
-    store = std::make_unique<MediaStore>(MediaStoreParts{*memory, *disk, network, http, clock},
-                                         localOptions());
+    store = std::make_unique<MediaStore>(
+        MediaStoreParts{*memory, *disk, network, http, clock, budget}, localOptions());
   }
 
   MediaOutcome<Loaded> image(const std::string& url, Bucket bucket = 640,
@@ -155,6 +155,7 @@ class MediaStoreTest : public ::testing::Test {
   testing::TempFolder folder;
   Server server;
   platform::ManualClock clock;
+  DecodeBudget budget{MediaStore::kDecodeBudget};
   MediaNetwork network{nullptr};
   platform::http::CurlHttpClient http{trusting(server.caFile())};
   std::unique_ptr<MediaDisk> disk;
