@@ -38,6 +38,16 @@ void BM_MediaDecodeLargeJpegToBucket(benchmark::State& state) {
 }
 BENCHMARK(BM_MediaDecodeLargeJpegToBucket)->Unit(benchmark::kMillisecond);
 
+// A 47 KB PNG of 7000 × 7000 read row by row into a thumbnail: the costliest picture the caps
+// let through without scaling while decoding.
+void BM_MediaDecodeFlatPngToThumbnail(benchmark::State& state) {
+  const auto png = testing::flatPngOf(7000, 7000);
+  DecodeBudget budget(MediaStore::kDecodeBudget);
+  for (auto _ : state) benchmark::DoNotOptimize(MediaDecoder::decodeMemory(png, 160, budget));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MediaDecodeFlatPngToThumbnail)->Unit(benchmark::kMillisecond);
+
 void BM_MediaMemoryHit(benchmark::State& state) {
   MediaMemory memory(MediaStore::kMemoryLimit);
   DecodeBudget budget(MediaStore::kDecodeBudget);
