@@ -1,6 +1,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -100,12 +101,15 @@ bool severalScans(const jpeg_decompress_struct& info) {
   return info.progressive_mode != 0 || info.comps_in_scan < info.num_components;
 }
 
-// Decodes every row into `rows`; false on any error.
-bool readRows(Decompressor& d, RowResampler& rows, bool cmyk) {
+// Decodes every row through `row` (output_width × 4 bytes) into `rows`; false on any error.
+// Nothing here has a destructor for the jump to skip.
+bool readRows(Decompressor& d, std::vector<std::uint8_t>& row, RowResampler& rows, bool cmyk) {
   if (setjmp(d.error.jump) != 0) return false;
   jpeg_start_decompress(&d.info);
-  if (static_cast<int>(d.info.output_width) != rows.sourceWidth()) return false;
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(d.info.output_width) * 4);
+  if (static_cast<int>(d.info.output_width) != rows.sourceWidth() ||
+      row.size() != static_cast<std::size_t>(d.info.output_width) * 4) {
+    return false;
+  }
   while (d.info.output_scanline < d.info.output_height) {
     JSAMPROW line = row.data();
     jpeg_read_scanlines(&d.info, &line, 1);
@@ -169,7 +173,10 @@ class JpegReader final : public FormatReader {
     return RowPlan{static_cast<int>(outWidth), static_cast<int>(outHeight), library + rowBytes};
   }
 
-  bool read(RowResampler& rows) override { return readRows(*d_, rows, cmyk_); }
+  bool read(RowResampler& rows) override {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(rows.sourceWidth()) * 4);
+    return readRows(*d_, row, rows, cmyk_);
+  }
   bool hasAlpha() const override { return false; }
 
  private:
