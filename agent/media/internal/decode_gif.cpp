@@ -63,35 +63,39 @@ class FrameComposer {
   bool compose(RowResampler& rows, bool& alpha) {
     const int width = desc_.Width;
     const int height = desc_.Height;
-    std::vector<GifPixelType> lines(static_cast<std::size_t>(width) *
-                                    (desc_.Interlace ? height : 1));
+    // Every index is read before it is used, so the lines are not cleared first.
+    const std::unique_ptr<GifPixelType[]> lines(
+        new GifPixelType[static_cast<std::size_t>(width) * (desc_.Interlace ? height : 1)]);
     if (desc_.Interlace) {
       for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
         for (int y = start; y < height; y += step) {
-          if (!readLine(lines.data() + static_cast<std::size_t>(y) * width)) return false;
+          if (!readLine(lines.get() + static_cast<std::size_t>(y) * width)) return false;
         }
       }
     }
     std::vector<std::uint8_t> canvas(static_cast<std::size_t>(gif_->SWidth) * 4);
     for (int y = 0; y < gif_->SHeight; ++y) {
-      std::fill(canvas.begin(), canvas.end(), 0);
       const int row = y - desc_.Top;
-      if (row >= 0 && row < height) {
-        GifPixelType* line = lines.data();
-        if (desc_.Interlace) {
-          line += static_cast<std::size_t>(row) * width;
-        } else if (!readLine(line)) {
-          return false;
-        }
-        draw(line, canvas);
+      if (row < 0 || row >= height) {  // rows the frame does not cover
+        alpha = true;
+        rows.pushBlank();
+        continue;
       }
+      std::fill(canvas.begin(), canvas.end(), 0);
+      GifPixelType* line = lines.get();
+      if (desc_.Interlace) {
+        line += static_cast<std::size_t>(row) * width;
+      } else if (!readLine(line)) {
+        return false;
+      }
+      draw(line, canvas);
       for (std::size_t i = 3; i < canvas.size() && !alpha; i += 4) alpha = canvas[i] != 255;
       rows.push(canvas.data());
     }
     // Lines below the screen are read all the same: a frame cut short there does not decode.
     for (int row = std::max(0, gif_->SHeight - desc_.Top); !desc_.Interlace && row < height;
          ++row) {
-      if (!readLine(lines.data())) return false;
+      if (!readLine(lines.get())) return false;
     }
     return true;
   }

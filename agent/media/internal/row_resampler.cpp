@@ -5,25 +5,28 @@
 
 namespace MarvaneMedia::internal {
 
-std::vector<RowResampler::Span> RowResampler::spans(int source, int target) {
-  // For each output index, the source span it covers and the weight of each source index in it.
-  std::vector<Span> out(static_cast<std::size_t>(target));
+RowResampler::Axis RowResampler::axis(int source, int target) {
+  Axis axis;
+  axis.spans.resize(static_cast<std::size_t>(target));
+  axis.weights.reserve(static_cast<std::size_t>(source) + 2 * static_cast<std::size_t>(target));
   const double step = static_cast<double>(source) / target;
   for (int i = 0; i < target; ++i) {
     const double begin = i * step;
     const double end = std::min<double>(source, (i + 1) * step);
-    Span& span = out[static_cast<std::size_t>(i)];
+    Span& span = axis.spans[static_cast<std::size_t>(i)];
     span.first = std::min(source - 1, static_cast<int>(std::floor(begin)));
+    span.at = axis.weights.size();
     const int last =
         std::max(span.first, std::min(source - 1, static_cast<int>(std::ceil(end)) - 1));
     const double width = std::max(end - begin, 1e-9);
     for (int s = span.first; s <= last; ++s) {
       const double overlap = std::min<double>(end, s + 1) - std::max<double>(begin, s);
-      span.weights.push_back(static_cast<float>(std::max(overlap, 0.0) / width));
+      axis.weights.push_back(static_cast<float>(std::max(overlap, 0.0) / width));
     }
-    if (span.weights.size() == 1) span.weights[0] = 1.0F;
+    span.count = last - span.first + 1;
+    if (span.count == 1) axis.weights.back() = 1.0F;
   }
-  return out;
+  return axis;
 }
 
 RowResampler::RowResampler(int sourceWidth, int sourceHeight, int width, int height,
@@ -34,21 +37,20 @@ RowResampler::RowResampler(int sourceWidth, int sourceHeight, int width, int hei
       height_(height),
       orientation_(orientation),
       upright_(orientation < 2 || orientation > 8),
-      columns_(spans(sourceWidth, width)),
-      rows_(spans(sourceHeight, height)),
+      columns_(axis(sourceWidth, width)),
+      rows_(axis(sourceHeight, height)),
       across_(static_cast<std::size_t>(width) * 4) {
   const bool turned = orientation > 4 && orientation <= 8;
   out_.width = turned ? height : width;
   out_.height = turned ? width : height;
-  out_.rgba.resize(static_cast<std::size_t>(width) * height * 4);
 }
 
 std::size_t RowResampler::bytesHeld(std::int64_t sourceWidth, std::int64_t sourceHeight,
                                     std::int64_t width, std::int64_t height) {
-  // A span's own size and its allocation, and a weight for each source index it covers: each
-  // source index falls in at most two spans, each span covers at least one.
+  // A span each, and a weight for each source index it covers: each source index falls in at
+  // most two spans, and each span covers at least one.
   const auto spanBytes = [](std::int64_t source, std::int64_t target) {
-    return static_cast<std::size_t>(target * (static_cast<std::int64_t>(sizeof(Span)) + 32) +
+    return static_cast<std::size_t>(target * static_cast<std::int64_t>(sizeof(Span)) +
                                     4 * (2 * source + target));
   };
   // Output rows gathering at once: two when shrinking, more when a source row covers several.
@@ -61,11 +63,12 @@ std::size_t RowResampler::bytesHeld(std::int64_t sourceWidth, std::int64_t sourc
 void RowResampler::across(const std::uint8_t* row) {
   // Horizontal pass into floats; the vertical pass sums these rows as they come.
   for (int x = 0; x < width_; ++x) {
-    const Span& span = columns_[static_cast<std::size_t>(x)];
+    const Span& span = columns_.spans[static_cast<std::size_t>(x)];
+    const float* weights = columns_.weightsOf(span);
     float sum[4] = {0, 0, 0, 0};
-    for (std::size_t k = 0; k < span.weights.size(); ++k) {
+    for (int k = 0; k < span.count; ++k) {
       const std::uint8_t* px = row + (static_cast<std::size_t>(span.first) + k) * 4;
-      for (int c = 0; c < 4; ++c) sum[c] += px[c] * span.weights[k];
+      for (int c = 0; c < 4; ++c) sum[c] += px[c] * weights[k];
     }
     for (int c = 0; c < 4; ++c) across_[static_cast<std::size_t>(x) * 4 + c] = sum[c];
   }
@@ -95,8 +98,11 @@ void RowResampler::complete(int y, const std::vector<float>& sums) {
 
 void RowResampler::push(const std::uint8_t* row) {
   if (pushed_ >= sourceHeight_) return;
+  // The output is made with the first row, so that a reader failing before it costs nothing.
+  if (pushed_ == 0) out_.rgba.resize(static_cast<std::size_t>(width_) * height_ * 4);
   const int s = pushed_++;
   if (sourceWidth_ == width_ && sourceHeight_ == height_) {
+    if (row == nullptr) return;  // the output starts transparent
     if (upright_) {
       std::copy_n(row, static_cast<std::size_t>(width_) * 4,
                   out_.rgba.begin() + static_cast<std::ptrdiff_t>(s) * width_ * 4);
@@ -106,30 +112,43 @@ void RowResampler::push(const std::uint8_t* row) {
     next_ = s + 1;
     return;
   }
-  across(row);
   // Output rows whose span starts here begin gathering; each adds this row with its weight, in
-  // source order; those whose span ends here are done.
+  // source order; those whose span ends here are done. A blank row adds nothing, and an output
+  // row that gathered nothing stays as the output started: transparent.
   while (next_ + static_cast<int>(open_.size()) < height_ &&
-         rows_[static_cast<std::size_t>(next_ + open_.size())].first <= s) {
-    std::vector<float> sums;
+         rows_.spans[static_cast<std::size_t>(next_) + open_.size()].first <= s) {
+    Gathering fresh;
     if (!spare_.empty()) {
-      sums = std::move(spare_.back());
+      fresh.sums = std::move(spare_.back());
       spare_.pop_back();
     }
-    sums.assign(across_.size(), 0.0F);
-    open_.push_back(std::move(sums));
+    open_.push_back(std::move(fresh));
   }
-  for (std::size_t k = 0; k < open_.size(); ++k) {
-    const Span& span = rows_[static_cast<std::size_t>(next_) + k];
-    if (s < span.first || s > span.last()) continue;
-    const float weight = span.weights[static_cast<std::size_t>(s - span.first)];
-    std::vector<float>& sums = open_[k];
-    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += across_[i] * weight;
-  }
-  while (!open_.empty() && rows_[static_cast<std::size_t>(next_)].last() == s) {
-    complete(next_++, open_.front());
-    spare_.push_back(std::move(open_.front()));
+  if (row != nullptr) gather(s, row);
+  while (!open_.empty() && rows_.spans[static_cast<std::size_t>(next_)].last() == s) {
+    Gathering& done = open_.front();
+    if (done.touched) complete(next_, done.sums);
+    ++next_;
+    spare_.push_back(std::move(done.sums));
     open_.pop_front();
+  }
+}
+
+void RowResampler::pushBlank() { push(nullptr); }
+
+void RowResampler::gather(int s, const std::uint8_t* row) {
+  across(row);
+  for (std::size_t k = 0; k < open_.size(); ++k) {
+    const Span& span = rows_.spans[static_cast<std::size_t>(next_) + k];
+    if (s < span.first || s > span.last()) continue;
+    const float weight = rows_.weightsOf(span)[s - span.first];
+    Gathering& gathering = open_[k];
+    if (!gathering.touched) {
+      gathering.sums.assign(across_.size(), 0.0F);
+      gathering.touched = true;
+    }
+    std::vector<float>& sums = gathering.sums;
+    for (std::size_t i = 0; i < sums.size(); ++i) sums[i] += across_[i] * weight;
   }
 }
 

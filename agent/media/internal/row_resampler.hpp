@@ -30,17 +30,28 @@ class RowResampler {
   int sourceWidth() const { return sourceWidth_; }
   // The next source row, sourceWidth × 4 bytes; rows past the last are ignored.
   void push(const std::uint8_t* row);
+  // The next source row, all of it transparent black: it costs no pass across.
+  void pushBlank();
   // The turned picture once every source row has come; nothing before.
   std::optional<RawImage> finish(bool hasAlpha);
 
  private:
+  // For each output index along one axis, the source span it covers and the weight of each
+  // source index in it; the weights of every span in one array.
   struct Span {
     int first = 0;
-    std::vector<float> weights;
-    int last() const { return first + static_cast<int>(weights.size()) - 1; }
+    int count = 0;
+    std::size_t at = 0;  // of its first weight
+    int last() const { return first + count - 1; }
   };
-  static std::vector<Span> spans(int source, int target);
+  struct Axis {
+    std::vector<Span> spans;
+    std::vector<float> weights;
+    const float* weightsOf(const Span& span) const { return weights.data() + span.at; }
+  };
+  static Axis axis(int source, int target);
   void across(const std::uint8_t* row);
+  void gather(int s, const std::uint8_t* row);
   void complete(int y, const std::vector<float>& sums);
   void place(int x, int y, const std::uint8_t* pixel);
 
@@ -50,10 +61,15 @@ class RowResampler {
   const int height_;
   const int orientation_;
   const bool upright_;  // not turned: rows are written in place
-  const std::vector<Span> columns_;
-  const std::vector<Span> rows_;
-  std::vector<float> across_;              // the current source row, summed across
-  std::deque<std::vector<float>> open_;    // output rows next_ ... gathering sums
+  const Axis columns_;
+  const Axis rows_;
+  std::vector<float> across_;  // the current source row, summed across
+  // An output row gathering the sums of its source rows; none yet while untouched.
+  struct Gathering {
+    std::vector<float> sums;
+    bool touched = false;
+  };
+  std::deque<Gathering> open_;             // output rows next_ ... still gathering
   std::vector<std::vector<float>> spare_;  // finished rows' buffers, reused
   int pushed_ = 0;
   int next_ = 0;  // the first output row not yet complete

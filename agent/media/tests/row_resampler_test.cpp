@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace MarvaneMedia::internal {
 namespace {
 
@@ -53,6 +55,28 @@ TEST(RowResamplerTest, AveragesAreasAndGivesNothingUntilEveryRowCame) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->rgba, (std::vector<std::uint8_t>{100, 100, 100, 255}));
   EXPECT_TRUE(image->hasAlpha);
+}
+
+TEST(RowResamplerTest, ABlankRowIsATransparentRowAtNoCost) {
+  const RawImage source = gradientOf(41, 29);
+  const std::vector<std::uint8_t> zeros(41 * 4, 0);
+  for (const auto& [width, height, orientation] :
+       {std::tuple{41, 29, 1}, {41, 29, 6}, {13, 10, 1}, {13, 10, 3}, {5, 27, 8}}) {
+    RowResampler blank(41, 29, width, height, orientation);
+    RowResampler zero(41, 29, width, height, orientation);
+    for (int y = 0; y < 29; ++y) {
+      const bool empty = y % 3 != 1;  // runs of blank rows and single ones
+      if (empty)
+        blank.pushBlank();
+      else
+        blank.push(source.rgba.data() + std::size_t{41} * 4 * y);
+      zero.push(empty ? zeros.data() : source.rgba.data() + std::size_t{41} * 4 * y);
+    }
+    const auto fromBlank = blank.finish(true);
+    const auto fromZeros = zero.finish(true);
+    ASSERT_TRUE(fromBlank && fromZeros);
+    EXPECT_EQ(fromBlank->rgba, fromZeros->rgba);
+  }
 }
 
 TEST(RowResamplerTest, CountsWhatItHoldsAboveItsOutput) {
