@@ -58,7 +58,7 @@ Target targetOf(PixelSize shown, std::int64_t longest, std::int64_t maxPixels) {
                  ? static_cast<int>(std::min<double>(length, static_cast<double>(wanted)))
                  : std::max(1, static_cast<int>(std::floor(length * scale + 1e-9)));
     };
-    return Target{side(shown.width), side(shown.height), wanted};
+    return Target{.width = side(shown.width), .height = side(shown.height), .longest = wanted};
   };
   Target target = sized(longest);
   const auto pixels = [](const Target& t) { return std::int64_t{t.width} * t.height; };

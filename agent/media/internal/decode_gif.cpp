@@ -134,7 +134,9 @@ class GifReader final : public FormatReader {
     return gif_ != nullptr;
   }
 
-  Probe probe() const override { return {gif_->SWidth, gif_->SHeight, 1}; }
+  Probe probe() const override {
+    return {.width = gif_->SWidth, .height = gif_->SHeight, .orientation = 1};
+  }
 
   PlanOutcome plan(std::int64_t, const DecodeLimits& limits) override {
     const std::int64_t width = gif_->SWidth;
@@ -146,7 +148,8 @@ class GifReader final : public FormatReader {
     const std::int64_t frame =
         layout_.firstWidth * (layout_.firstInterlaced ? layout_.firstHeight : 1);
     const std::size_t held = rgbaBytes(width) + static_cast<std::size_t>(frame) + kLibraryBytes;
-    return RowPlan{static_cast<int>(width), static_cast<int>(height), held};
+    return RowPlan{
+        .width = static_cast<int>(width), .height = static_cast<int>(height), .heldBytes = held};
   }
 
   bool read(RowResampler& rows) override {

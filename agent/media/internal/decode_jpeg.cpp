@@ -136,7 +136,9 @@ class JpegReader final : public FormatReader {
   bool open() { return readHeader(*d_, data_, false); }
 
   Probe probe() const override {
-    return {d_->info.image_width, d_->info.image_height, orientation_};
+    return {.width = d_->info.image_width,
+            .height = d_->info.image_height,
+            .orientation = orientation_};
   }
 
   PlanOutcome plan(std::int64_t longest, const DecodeLimits& limits) override {
@@ -170,7 +172,9 @@ class JpegReader final : public FormatReader {
     const std::size_t library = coefficients + libraryRows + kLibraryBytes;
     // libjpeg refuses, rather than holds, more than that for its whole-picture buffers.
     d_->info.mem->max_memory_to_use = static_cast<long>(library);
-    return RowPlan{static_cast<int>(outWidth), static_cast<int>(outHeight), library + rowBytes};
+    return RowPlan{.width = static_cast<int>(outWidth),
+                   .height = static_cast<int>(outHeight),
+                   .heldBytes = library + rowBytes};
   }
 
   bool read(RowResampler& rows) override {

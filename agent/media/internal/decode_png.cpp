@@ -109,7 +109,9 @@ class PngReader final : public FormatReader {
   bool open() { return readInfo(r_); }
 
   Probe probe() const override {
-    return {png_get_image_width(r_.png, r_.info), png_get_image_height(r_.png, r_.info), 1};
+    return {.width = png_get_image_width(r_.png, r_.info),
+            .height = png_get_image_height(r_.png, r_.info),
+            .orientation = 1};
   }
 
   PlanOutcome plan(std::int64_t, const DecodeLimits& limits) override {
@@ -122,8 +124,9 @@ class PngReader final : public FormatReader {
     // libpng keeps the row being inflated and the one before it, at up to 8 bytes a pixel.
     const auto row = rgbaBytes(size.width);
     const std::size_t held = 2 * (2 * row + 1) + (interlaced_ ? rgbaBytes(pixels) : row);
-    return RowPlan{static_cast<int>(size.width), static_cast<int>(size.height),
-                   held + kLibraryBytes};
+    return RowPlan{.width = static_cast<int>(size.width),
+                   .height = static_cast<int>(size.height),
+                   .heldBytes = held + kLibraryBytes};
   }
 
   bool read(RowResampler& rows) override {

@@ -80,7 +80,8 @@ PlanOutcome planAnimation(platform::ByteView data, const DecodeLimits& limits) {
   // the frames.
   const std::size_t held =
       2 * rgbaBytes(width * height) + first + static_cast<std::size_t>(count) * 256 + kLibraryBytes;
-  return RowPlan{static_cast<int>(width), static_cast<int>(height), held};
+  return RowPlan{
+      .width = static_cast<int>(width), .height = static_cast<int>(height), .heldBytes = held};
 }
 
 using AnimDecoder = std::unique_ptr<WebPAnimDecoder, void (*)(WebPAnimDecoder*)>;
@@ -112,7 +113,9 @@ class WebpReader final : public FormatReader {
   WebpReader(platform::ByteView data, const WebPBitstreamFeatures& features)
       : data_(data), features_(features), orientation_(orientationOf(data)) {}
 
-  Probe probe() const override { return {features_.width, features_.height, orientation_}; }
+  Probe probe() const override {
+    return {.width = features_.width, .height = features_.height, .orientation = orientation_};
+  }
 
   PlanOutcome plan(std::int64_t longest, const DecodeLimits& limits) override {
     const std::int64_t width = features_.width;
@@ -131,7 +134,9 @@ class WebpReader final : public FormatReader {
     const std::size_t held = rgbaBytes(outWidth_ * outHeight_) +
                              imageBytes(features_, width * height) + 32 * rgbaBytes(outWidth_) +
                              kLibraryBytes;
-    return RowPlan{static_cast<int>(outWidth_), static_cast<int>(outHeight_), held};
+    return RowPlan{.width = static_cast<int>(outWidth_),
+                   .height = static_cast<int>(outHeight_),
+                   .heldBytes = held};
   }
 
   bool read(RowResampler& rows) override {

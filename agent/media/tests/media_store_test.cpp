@@ -136,8 +136,13 @@ class MediaStoreTest : public ::testing::Test {
     store.reset();
     disk = std::make_unique<MediaDisk>(folder.path() / "cache", diskLimit);
     memory = std::make_unique<MediaMemory>(MediaStore::kMemoryLimit);
-    store = std::make_unique<MediaStore>(
-        MediaStoreParts{*memory, *disk, network, http, clock, budget}, localOptions());
+    store = std::make_unique<MediaStore>(MediaStoreParts{.memory = *memory,
+                                                         .disk = *disk,
+                                                         .network = network,
+                                                         .http = http,
+                                                         .clock = clock,
+                                                         .decodeBudget = budget},
+                                         localOptions());
   }
 
   MediaOutcome<Loaded> image(const std::string& url, Bucket bucket = 640,
