@@ -32,14 +32,26 @@ void BM_MediaDecodeLargeJpegToBucket(benchmark::State& state) {
   testing::TempFolder folder;
   const fs::path file = folder.path() / "photo.jpg";
   testing::writeBytes(file, testing::jpegOf(4000, 3000));
-  for (auto _ : state) benchmark::DoNotOptimize(MediaDecoder::decode(file, kBucket));
+  DecodeBudget budget(MediaStore::kDecodeBudget);
+  for (auto _ : state) benchmark::DoNotOptimize(MediaDecoder::decode(file, kBucket, budget));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MediaDecodeLargeJpegToBucket)->Unit(benchmark::kMillisecond);
 
+// A 47 KB PNG of 7000 × 7000 read row by row into a thumbnail: the costliest picture the caps
+// let through without scaling while decoding.
+void BM_MediaDecodeFlatPngToThumbnail(benchmark::State& state) {
+  const auto png = testing::flatPngOf(7000, 7000);
+  DecodeBudget budget(MediaStore::kDecodeBudget);
+  for (auto _ : state) benchmark::DoNotOptimize(MediaDecoder::decodeMemory(png, 160, budget));
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MediaDecodeFlatPngToThumbnail)->Unit(benchmark::kMillisecond);
+
 void BM_MediaMemoryHit(benchmark::State& state) {
   MediaMemory memory(MediaStore::kMemoryLimit);
-  const auto image = MediaDecoder::decodeMemory(testing::jpegOf(800, 600), kBucket);
+  DecodeBudget budget(MediaStore::kDecodeBudget);
+  const auto image = MediaDecoder::decodeMemory(testing::jpegOf(800, 600), kBucket, budget);
   for (int i = 0; i < 200; ++i) memory.store(image, "https://h/" + std::to_string(i), kBucket);
   int i = 0;
   for (auto _ : state) {
@@ -60,7 +72,8 @@ void BM_MediaDiskHit(benchmark::State& state) {
   const fs::path staged = disk.stagingFile();
   testing::writeBytes(staged, testing::jpegOf(1200, 900));
   disk.store(staged, url);
-  MediaStore store({memory, disk, network, http, clock}, {});
+  DecodeBudget budget(MediaStore::kDecodeBudget);
+  MediaStore store({memory, disk, network, http, clock, budget}, {});
   for (auto _ : state) {
     memory.removeAll();
     benchmark::DoNotOptimize(loadAndWait(store, url));
@@ -83,7 +96,8 @@ void BM_MediaTimeToFirstPixel(benchmark::State& state) {
   MediaNetwork network(nullptr);
   MediaMemory memory(MediaStore::kMemoryLimit);
   MediaDisk disk(folder.path(), MediaStore::kDiskLimit);
-  MediaStore store({memory, disk, network, http, clock}, {});
+  DecodeBudget budget(MediaStore::kDecodeBudget);
+  MediaStore store({memory, disk, network, http, clock, budget}, {});
   int i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(loadAndWait(store, server.url("/p.jpg?n=" + std::to_string(i++))));

@@ -1,12 +1,14 @@
 // Feeds untrusted bytes to the media decoders (JPEG, PNG, WebP and GIF, picked by the bytes'
 // own signature) and to the ThumbHash reader. The first byte chooses the path (even: picture,
 // odd: placeholder), the second the bucket. Nothing may crash, and what decodes must keep the
-// decoders' promises: a bitmap within the bucket's decode size, its pixels all present.
+// decoders' promises: a bitmap within the bucket's decode size, its pixels all present, and
+// the decode budget given back whatever the outcome.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "agent/media/image_decoder.hpp"
+#include "agent/media/media_store.hpp"
 #include "agent/media/thumb_hash.hpp"
 
 namespace {
@@ -17,12 +19,15 @@ void require(bool condition) {
 
 void picture(platform::ByteView bytes, MarvaneMedia::Bucket bucket) {
   using namespace MarvaneMedia;
+  DecodeBudget budget(MediaStore::kDecodeBudget);
   SharedImage image;
   try {
-    image = MediaDecoder::decodeMemory(bytes, bucket);
+    image = MediaDecoder::decodeMemory(bytes, bucket, budget);
   } catch (const DecoderFailure&) {
+    require(budget.held() == 0);
     return;
   }
+  require(budget.held() == 0);
   const Bitmap& bitmap = image->bitmap();
   require(bitmap.width >= 1 && bitmap.height >= 1);
   require(bitmap.pixels.size() == bitmap.bytesPerRow * static_cast<std::size_t>(bitmap.height));

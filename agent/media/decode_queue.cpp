@@ -1,13 +1,8 @@
 #include "agent/media/decode_queue.hpp"
 
-#include "agent/media/image_decoder.hpp"
-
 namespace MarvaneMedia {
 
-MediaDecodes::MediaDecodes(Decoder decoder)
-    : decoder_(decoder ? std::move(decoder) : Decoder([](const auto& file, Bucket bucket) {
-        return MediaDecoder::decode(file, bucket);
-      })) {
+MediaDecodes::MediaDecodes(Decoder decoder) : decoder_(std::move(decoder)) {
   for (int i = 0; i < kConcurrent; ++i) threads_.emplace_back([this] { run(); });
 }
 

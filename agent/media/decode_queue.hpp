@@ -1,9 +1,12 @@
 #pragma once
 
 // The queue the store decodes on: at most three decodes at a time, off the caller's thread,
-// and one decode per key however many callers ask for it meanwhile.
+// and one decode per key however many callers ask for it meanwhile. What the three hold
+// together is bounded by the decode budget the decoder reserves from.
 //
-//   MediaDecodes decodes;
+//   MediaDecodes decodes([&budget](const auto& file, Bucket bucket) {
+//     return MediaDecoder::decode(file, bucket, budget);
+//   });
 //   decodes.decode(file, MediaKey::memory(url, 640), 640, [](MediaOutcome<SharedImage> r) {});
 
 #include <condition_variable>
@@ -28,8 +31,9 @@ class MediaDecodes {
 
   static constexpr int kConcurrent = 3;
 
-  // decoder: MediaDecoder::decode by default; it throws DecoderFailure for what cannot decode.
-  explicit MediaDecodes(Decoder decoder = {});
+  // decoder: MediaDecoder::decode with the process's budget; it throws DecoderFailure for what
+  // cannot decode.
+  explicit MediaDecodes(Decoder decoder);
   ~MediaDecodes();
   MediaDecodes(const MediaDecodes&) = delete;
   MediaDecodes& operator=(const MediaDecodes&) = delete;

@@ -4,9 +4,12 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <utility>
 
-#include "agent/media/internal/raw_image.hpp"
+#include "agent/media/internal/format_reader.hpp"
+#include "agent/media/internal/row_resampler.hpp"
 #include "agent/media/media_uuid.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -15,48 +18,17 @@ namespace MarvaneMedia::MediaDecoder {
 
 namespace {
 
+using internal::FormatReader;
 using internal::Probe;
-using internal::RawImage;
 
-enum class Format { jpeg, png, webp, gif };
-
-std::optional<Format> formatOf(platform::ByteView data) {
+std::unique_ptr<FormatReader> openReader(platform::ByteView data) {
   const auto extension = fileExtension(data);
-  if (!extension) return std::nullopt;
-  if (*extension == "jpg") return Format::jpeg;
-  if (*extension == "png") return Format::png;
-  if (*extension == "webp") return Format::webp;
-  if (*extension == "gif") return Format::gif;
-  return std::nullopt;
-}
-
-std::optional<Probe> probe(Format format, platform::ByteView data) {
-  switch (format) {
-    case Format::jpeg:
-      return internal::probeJpeg(data);
-    case Format::png:
-      return internal::probePng(data);
-    case Format::webp:
-      return internal::probeWebp(data);
-    case Format::gif:
-      return internal::probeGif(data);
-  }
-  return std::nullopt;
-}
-
-std::optional<RawImage> pixels(Format format, platform::ByteView data, std::int64_t longest,
-                               const internal::DecodeLimits& limits) {
-  switch (format) {
-    case Format::jpeg:
-      return internal::decodeJpeg(data, longest, limits);
-    case Format::png:
-      return internal::decodePng(data, limits);
-    case Format::webp:
-      return internal::decodeWebp(data, longest, limits);
-    case Format::gif:
-      return internal::decodeGif(data, limits);
-  }
-  return std::nullopt;
+  if (!extension) return nullptr;
+  if (*extension == "jpg") return internal::openJpeg(data);
+  if (*extension == "png") return internal::openPng(data);
+  if (*extension == "webp") return internal::openWebp(data);
+  if (*extension == "gif") return internal::openGif(data);
+  return nullptr;
 }
 
 PixelSize shownSize(const Probe& probe) {
@@ -65,42 +37,75 @@ PixelSize shownSize(const Probe& probe) {
           static_cast<double>(turned ? probe.width : probe.height)};
 }
 
+// The bitmap's size, upright, and the longest side asked of the reader.
+struct Target {
+  int width = 0;
+  int height = 0;
+  std::int64_t longest = 0;
+};
+
+// The longest side becomes `longest`, keeping the shape; sizes are of the upright picture. A
+// bitmap that would pass the output cap (a very tall or wide picture at a large bucket) is
+// made smaller, still keeping the shape.
+Target targetOf(PixelSize shown, std::int64_t longest, std::int64_t maxPixels) {
+  const double larger = std::max(shown.width, shown.height);
+  const auto sized = [&](std::int64_t wanted) {
+    const double scale = std::min(1.0, static_cast<double>(wanted) / larger);
+    // The longer side lands on `wanted` exactly; the shorter one is truncated, so that a width
+    // chosen for a bucket still reaches it.
+    const auto side = [&](double length) {
+      return length >= larger
+                 ? static_cast<int>(std::min<double>(length, static_cast<double>(wanted)))
+                 : std::max(1, static_cast<int>(std::floor(length * scale + 1e-9)));
+    };
+    return Target{.width = side(shown.width), .height = side(shown.height), .longest = wanted};
+  };
+  Target target = sized(longest);
+  const auto pixels = [](const Target& t) { return std::int64_t{t.width} * t.height; };
+  if (pixels(target) > maxPixels) {
+    const double shrink = std::sqrt(static_cast<double>(maxPixels) / pixels(target));
+    target = sized(std::max<std::int64_t>(1, static_cast<std::int64_t>(longest * shrink)));
+    while (pixels(target) > maxPixels && target.longest > 1) target = sized(target.longest - 1);
+  }
+  return target;
+}
+
 std::optional<platform::Bytes> readWhole(const std::filesystem::path& file) {
   // A missing file and one that cannot be read alike give nothing.
   return platform::fs::readFileIfPresent(file).valueOr(std::nullopt);
 }
 
-}  // namespace
+DecoderFailure overBudget(std::size_t bytes, const DecodeBudget& budget) {
+  return DecoderFailure(DecoderFailure::Kind::overBudget,
+                        "the decode would hold " + std::to_string(bytes) +
+                            " bytes, more than the whole budget of " +
+                            std::to_string(budget.capacity()));
+}
 
-SharedImage decodeMemory(platform::ByteView data, Bucket bucket) {
-  const internal::DecodeLimits limits;
-  const auto format = formatOf(data);
-  if (!format) throw DecoderFailure();
-  const auto info = probe(*format, data);
-  if (!info || !internal::withinLimits(info->width, info->height, limits)) throw DecoderFailure();
-  const PixelSize shown = shownSize(*info);
-  const auto shownWidth = static_cast<std::int64_t>(shown.width);
-  const auto shownHeight = static_cast<std::int64_t>(shown.height);
-  const std::int64_t longest = MediaBucket::decodeSize(bucket, shownWidth, shownHeight);
+// Reserves everything the decode holds before any of it is allocated (`owned`: the bytes of
+// the file the decode read), reads the rows into the resampler, and lets the library's buffers
+// go before the reservation does.
+internal::RawImage readReserved(std::unique_ptr<FormatReader> reader, const internal::RowPlan& plan,
+                                const Target& target, int orientation, std::size_t owned,
+                                DecodeBudget& budget) {
+  const bool turned = orientation > 4;
+  const int width = turned ? target.height : target.width;  // as stored
+  const int height = turned ? target.width : target.height;
+  const std::size_t bytes =
+      owned + plan.heldBytes +
+      internal::RowResampler::bytesHeld(plan.width, plan.height, width, height);
+  const auto held = budget.reserve(bytes);
+  if (!held) throw overBudget(bytes, budget);
+  internal::RowResampler rows(plan.width, plan.height, width, height, orientation);
+  const bool read = reader->read(rows);
+  const bool alpha = reader->hasAlpha();
+  reader.reset();
+  auto upright = read ? rows.finish(alpha) : std::nullopt;
+  if (!upright) throw DecoderFailure();
+  return std::move(*upright);
+}
 
-  auto raw = pixels(*format, data, longest, limits);
-  if (!raw || raw->width <= 0 || raw->height <= 0) throw DecoderFailure();
-  // The longest side becomes `longest`, keeping the shape; sizes are of the upright picture.
-  const double scale =
-      std::min(1.0, static_cast<double>(longest) / std::max(shownWidth, shownHeight));
-  // The longer side lands on `longest` exactly; the shorter one is truncated, so that a
-  // width chosen for a bucket still reaches it.
-  const auto side = [&](double length) {
-    return length >= std::max(shown.width, shown.height)
-               ? static_cast<int>(std::min<double>(length, static_cast<double>(longest)))
-               : std::max(1, static_cast<int>(std::floor(length * scale + 1e-9)));
-  };
-  const int width = side(shown.width);
-  const int height = side(shown.height);
-  const bool turned = info->orientation > 4;
-  RawImage sized = internal::resized(*raw, turned ? height : width, turned ? width : height);
-  RawImage upright = internal::oriented(std::move(sized), info->orientation);
-
+SharedImage imageOf(internal::RawImage upright, Bucket bucket, PixelSize shown) {
   auto bitmap = std::make_shared<Bitmap>();
   bitmap->width = upright.width;
   bitmap->height = upright.height;
@@ -110,13 +115,42 @@ SharedImage decodeMemory(platform::ByteView data, Bucket bucket) {
   return std::make_shared<const MediaImage>(std::move(bitmap), bucket, shown);
 }
 
-SharedImage decode(const std::filesystem::path& file, Bucket bucket) {
-  const auto data = readWhole(file);
-  if (!data) throw DecoderFailure();
-  return decodeMemory(*data, bucket);
+SharedImage decodeHeld(platform::ByteView data, Bucket bucket, DecodeBudget& budget,
+                       std::size_t owned) {
+  const internal::DecodeLimits limits;
+  auto reader = openReader(data);
+  if (!reader) throw DecoderFailure();
+  const Probe info = reader->probe();
+  if (info.width <= 0 || info.height <= 0) throw DecoderFailure();
+  if (!internal::withinLimits(info.width, info.height, limits)) {
+    throw DecoderFailure(DecoderFailure::Kind::tooLarge);
+  }
+  const PixelSize shown = shownSize(info);
+  const std::int64_t longest = MediaBucket::decodeSize(
+      bucket, static_cast<std::int64_t>(shown.width), static_cast<std::int64_t>(shown.height));
+  const Target target = targetOf(shown, longest, limits.maxOutputPixels);
+  const auto plan = reader->plan(target.longest, limits);
+  if (const auto* refused = std::get_if<DecoderFailure::Kind>(&plan)) {
+    throw DecoderFailure(*refused);
+  }
+  return imageOf(readReserved(std::move(reader), std::get<internal::RowPlan>(plan), target,
+                              info.orientation, owned, budget),
+                 bucket, shown);
 }
 
-SharedImage decode(const platform::Bytes& data, Bucket bucket) {
+}  // namespace
+
+SharedImage decodeMemory(platform::ByteView data, Bucket bucket, DecodeBudget& budget) {
+  return decodeHeld(data, bucket, budget, 0);
+}
+
+SharedImage decode(const std::filesystem::path& file, Bucket bucket, DecodeBudget& budget) {
+  const auto data = readWhole(file);
+  if (!data) throw DecoderFailure();
+  return decodeHeld(*data, bucket, budget, data->size());
+}
+
+SharedImage decode(const platform::Bytes& data, Bucket bucket, DecodeBudget& budget) {
   const auto file = std::filesystem::temp_directory_path() / ("mvmedia-" + newUuidText());
   platform::fs::writeFileAtomically(file, data, {.mode = 0600});
   struct Remove {
@@ -126,17 +160,17 @@ SharedImage decode(const platform::Bytes& data, Bucket bucket) {
       std::filesystem::remove(file, ignored);
     }
   } const remove{file};
-  return decode(file, bucket);
+  return decode(file, bucket, budget);
 }
 
 std::optional<PixelSize> pixelSize(const std::filesystem::path& file) {
   const auto data = readWhole(file);
   if (!data) return std::nullopt;
-  const auto format = formatOf(*data);
-  if (!format) return std::nullopt;
-  const auto info = probe(*format, *data);
-  if (!info || info->width <= 0 || info->height <= 0) return std::nullopt;
-  return shownSize(*info);
+  const auto reader = openReader(*data);
+  if (!reader) return std::nullopt;
+  const Probe info = reader->probe();
+  if (info.width <= 0 || info.height <= 0) return std::nullopt;
+  return shownSize(info);
 }
 
 std::optional<std::string> fileExtension(platform::ByteView data) {

@@ -3,43 +3,41 @@
 // Image files to bitmaps of the size a view needs, never decoding more than the bucket asks
 // where the format can scale while decoding, with the file's orientation applied:
 //
-//   auto image = MediaDecoder::decode(file, 640);   // a 4000 × 3000 JPEG: 640 × 480
-//   MediaDecoder::fileExtension(bytes);             // "jpg", "png", "mp4" ... from the bytes
+//   auto image = MediaDecoder::decode(file, 640, budget);  // a 4000 × 3000 JPEG: 640 × 480
+//   MediaDecoder::fileExtension(bytes);                    // "jpg", "png", "mp4" ... from the
+//   bytes
 //
 // JPEG, PNG, WebP and GIF (its first frame) decode; bytes from the network are untrusted, so
-// every decoder refuses a declared size past internal::DecodeLimits before it allocates.
+// every decode refuses a declared size past internal::DecodeLimits before it allocates, scales
+// while decoding where the format can (JPEG's DCT scaling, WebP's scaled decoding), and reads
+// the rest row by row into the resampler, holding a frame whole only where the format needs it.
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "agent/media/decode_budget.hpp"
+#include "agent/media/decoder_failure.hpp"
 #include "agent/media/media_image.hpp"
 #include "platform/core/bytes.hpp"
 
 namespace MarvaneMedia {
 
-class DecoderFailure : public std::runtime_error {
- public:
-  enum class Kind { unreadable };
-  explicit DecoderFailure(Kind kind = Kind::unreadable)
-      : std::runtime_error("the file cannot become an image"), kind_(kind) {}
-  Kind kind() const { return kind_; }
-
- private:
-  Kind kind_;
-};
-
 namespace MediaDecoder {
 
-// Throws DecoderFailure(unreadable) when the file is missing, unreadable, too large, not a
-// format decoded here, or its size is missing, zero or past the caps.
-SharedImage decode(const std::filesystem::path& file, Bucket bucket);
+// Each decode reserves from `budget`, before it allocates, everything it will hold (the file's
+// bytes it read, its library's buffers, the rows, the bitmap), waiting while other decodes
+// hold too much, and gives it back on every path.
+//
+// Throws DecoderFailure: unreadable when the file is missing, unreadable, not a format decoded
+// here, or its size is missing or zero; tooLarge when its declared size passes the caps;
+// overBudget when it would hold more than the whole budget.
+SharedImage decode(const std::filesystem::path& file, Bucket bucket, DecodeBudget& budget);
 // Writes the bytes to a temporary file "mvmedia-<UUID>", decodes it and deletes it. Throws
 // DecoderFailure, or platform::fs::FsError when the file cannot be written.
-SharedImage decode(const platform::Bytes& data, Bucket bucket);
-// The same decode straight from memory (no temporary file).
-SharedImage decodeMemory(platform::ByteView data, Bucket bucket);
+SharedImage decode(const platform::Bytes& data, Bucket bucket, DecodeBudget& budget);
+// The same decode straight from memory (no temporary file); the caller's bytes are not counted.
+SharedImage decodeMemory(platform::ByteView data, Bucket bucket, DecodeBudget& budget);
 
 // The pixel size of the file's first image as it is shown (turned for orientations 5 to 8).
 std::optional<PixelSize> pixelSize(const std::filesystem::path& file);

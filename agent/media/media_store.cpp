@@ -19,8 +19,12 @@ MediaStore::MediaStore(MediaStoreParts parts, MediaStoreOptions options)
       disk_(parts.disk),
       network_(parts.network),
       clock_(parts.clock),
+      decodeBudget_(parts.decodeBudget),
       options_(std::move(options)),
-      downloader_(parts.http, [&disk = parts.disk] { return disk.stagingFile(); }) {}
+      downloader_(parts.http, [&disk = parts.disk] { return disk.stagingFile(); }),
+      decodes_([&budget = parts.decodeBudget](const fs::path& file, Bucket bucket) {
+        return MediaDecoder::decode(file, bucket, budget);
+      }) {}
 
 MediaStore::~MediaStore() {
   queue_.stop();

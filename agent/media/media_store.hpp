@@ -4,7 +4,7 @@
 // by downloading once and decoding, keeping each file and image for the next asker.
 //
 //   MediaStore store({.memory = memory, .disk = disk, .network = network, .http = http,
-//                     .clock = clock}, {});
+//                     .clock = clock, .decodeBudget = budget}, {});
 //   auto [image, sufficient] = store.cachedImage(url, 640);       // while drawing
 //   MediaCall call = store.image(url, 640, MediaPriority::visible, /*untransformed=*/false,
 //                                progress, [](MediaOutcome<MediaStore::Loaded> outcome) {});
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "agent/media/cancel_token.hpp"
+#include "agent/media/decode_budget.hpp"
 #include "agent/media/decode_queue.hpp"
 #include "agent/media/disk_cache.hpp"
 #include "agent/media/host_rests.hpp"
@@ -43,6 +44,8 @@ struct MediaStoreParts {
   MediaNetwork& network;
   platform::http::HttpClient& http;
   const platform::Clock& clock;
+  // What the store's decodes may hold together (kDecodeBudget for the process).
+  DecodeBudget& decodeBudget;
 };
 
 struct MediaStoreOptions {
@@ -58,6 +61,9 @@ class MediaStore {
  public:
   static constexpr std::int64_t kMemoryLimit = 67'108'864;
   static constexpr std::int64_t kDiskLimit = 262'144'000;
+  // The decodes' budget: a few thumbnails at once, or one of the largest pictures the caps let
+  // through (a 13-megapixel progressive JPEG or animation canvas and its bitmap).
+  static constexpr std::size_t kDecodeBudget = 256 * 1024 * 1024;
 
   struct Loaded {
     SharedImage image;
@@ -156,6 +162,7 @@ class MediaStore {
   MediaDisk& disk_;
   MediaNetwork& network_;
   const platform::Clock& clock_;
+  DecodeBudget& decodeBudget_;
   const MediaStoreOptions options_;
   TransformSwitch transforms_;
   // Declared first of the workers so that it goes last: decodes and downloads still ending

@@ -111,7 +111,7 @@ void MediaStore::posterFrame(const std::string& url, Bucket bucket, ImageDone do
     }
     if (auto file = disk_.file(frame)) {
       try {
-        auto image = MediaDecoder::decode(*file, bucket);
+        auto image = MediaDecoder::decode(*file, bucket, decodeBudget_);
         memory_.store(image, frame, bucket);
         done(Loaded{std::move(image), MediaOrigin::disk});
       } catch (const DecoderFailure&) {
@@ -180,7 +180,7 @@ void MediaStore::storePosterFrame(const std::string& frame, Bucket bucket, Share
     const fs::path staging = disk_.stagingFile();
     platform::fs::writeFileAtomically(staging, *jpeg, {.mode = 0600});
     const fs::path stored = disk_.store(staging, frame);
-    auto image = MediaDecoder::decode(stored, bucket);
+    auto image = MediaDecoder::decode(stored, bucket, decodeBudget_);
     memory_.store(image, frame, bucket);
     done(Loaded{std::move(image), MediaOrigin::network});
   } catch (const DecoderFailure&) {

@@ -17,8 +17,13 @@ MediaSystem::MediaSystem(const MediaSystemSetup& setup)
       placeholders_(placeholderQueue_) {
   MediaStoreOptions options;
   options.mediaHost = setup.mediaHost;
-  store_ = std::make_unique<MediaStore>(
-      MediaStoreParts{memory_, disk_, network_, http_, setup.clock}, options);
+  store_ = std::make_unique<MediaStore>(MediaStoreParts{.memory = memory_,
+                                                        .disk = disk_,
+                                                        .network = network_,
+                                                        .http = http_,
+                                                        .clock = setup.clock,
+                                                        .decodeBudget = decodeBudget_},
+                                        options);
 }
 
 }  // namespace MarvaneMedia

@@ -45,6 +45,7 @@ class MediaSystem {
   platform::http::CurlHttpClient http_;
   MediaMemory memory_;
   MediaDisk disk_;
+  DecodeBudget decodeBudget_{MediaStore::kDecodeBudget};
   MediaNetwork network_;
   platform::SerialQueue placeholderQueue_{"in.corvella.marvane.media.placeholder"};
   ThumbHashCache placeholders_;

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "agent/media/internal/raw_image.hpp"
+#include "agent/media/internal/format_reader.hpp"
+#include "agent/media/internal/gif_layout.hpp"
+#include "agent/media/internal/row_resampler.hpp"
 
 namespace MarvaneMedia::internal {
 
@@ -33,11 +35,6 @@ struct Closer {
 };
 using Gif = std::unique_ptr<GifFileType, Closer>;
 
-Gif open(Source& source) {
-  int error = 0;
-  return Gif(DGifOpen(&source, readFrom, &error));
-}
-
 // Reads one extension; a graphics control block sets the transparent colour index.
 int readExtension(GifFileType* gif, int& transparent) {
   int code = 0;
@@ -52,80 +49,151 @@ int readExtension(GifFileType* gif, int& transparent) {
   return GIF_OK;
 }
 
-// Reads the first frame's indices into the canvas through its colour map.
-bool drawFrame(GifFileType* gif, RawImage& canvas, int transparent) {
-  if (DGifGetImageDesc(gif) == GIF_ERROR) return false;
-  const GifImageDesc& desc = gif->Image;
-  const ColorMapObject* map = desc.ColorMap != nullptr ? desc.ColorMap : gif->SColorMap;
-  if (map == nullptr || desc.Width <= 0 || desc.Height <= 0) return false;
-  if (static_cast<std::int64_t>(desc.Width) * desc.Height > 50'000'000) return false;
-  std::vector<GifPixelType> line(static_cast<std::size_t>(desc.Width));
-  std::vector<int> rows;
-  if (desc.Interlace) {
-    for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
-      for (int y = start; y < desc.Height; y += step) rows.push_back(y);
+// The first frame on its logical screen, composed one screen row at a time: rows the frame does
+// not cover stay transparent, as do its transparent and out-of-map indices. A frame stored
+// interlaced is read whole (as indices) first, since its rows come out of order.
+class FrameComposer {
+ public:
+  FrameComposer(GifFileType* gif, int transparent)
+      : gif_(gif),
+        desc_(gif->Image),
+        map_(desc_.ColorMap != nullptr ? desc_.ColorMap : gif->SColorMap),
+        transparent_(transparent) {}
+
+  bool compose(RowResampler& rows, bool& alpha) {
+    const int width = desc_.Width;
+    const int height = desc_.Height;
+    // Every index is read before it is used, so the lines are not cleared first.
+    const std::unique_ptr<GifPixelType[]> lines(
+        new GifPixelType[static_cast<std::size_t>(width) * (desc_.Interlace ? height : 1)]);
+    if (desc_.Interlace) {
+      for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
+        for (int y = start; y < height; y += step) {
+          if (!readLine(lines.get() + static_cast<std::size_t>(y) * width)) return false;
+        }
+      }
     }
-  } else {
-    for (int y = 0; y < desc.Height; ++y) rows.push_back(y);
+    std::vector<std::uint8_t> canvas(static_cast<std::size_t>(gif_->SWidth) * 4);
+    for (int y = 0; y < gif_->SHeight; ++y) {
+      const int row = y - desc_.Top;
+      if (row < 0 || row >= height) {  // rows the frame does not cover
+        alpha = true;
+        rows.pushBlank();
+        continue;
+      }
+      std::fill(canvas.begin(), canvas.end(), 0);
+      GifPixelType* line = lines.get();
+      if (desc_.Interlace) {
+        line += static_cast<std::size_t>(row) * width;
+      } else if (!readLine(line)) {
+        return false;
+      }
+      draw(line, canvas);
+      for (std::size_t i = 3; i < canvas.size() && !alpha; i += 4) alpha = canvas[i] != 255;
+      rows.push(canvas.data());
+    }
+    // Lines below the screen are read all the same: a frame cut short there does not decode.
+    for (int row = std::max(0, gif_->SHeight - desc_.Top); !desc_.Interlace && row < height;
+         ++row) {
+      if (!readLine(lines.get())) return false;
+    }
+    return true;
   }
-  for (const int row : rows) {
-    if (DGifGetLine(gif, line.data(), desc.Width) == GIF_ERROR) return false;
-    const int y = desc.Top + row;
-    if (y < 0 || y >= canvas.height) continue;
-    for (int x = 0; x < desc.Width; ++x) {
-      const int cx = desc.Left + x;
-      if (cx < 0 || cx >= canvas.width) continue;
-      const int index = line[static_cast<std::size_t>(x)];
-      if (index == transparent || index >= map->ColorCount) continue;
-      const GifColorType& colour = map->Colors[index];
-      std::uint8_t* px = canvas.rgba.data() + (static_cast<std::size_t>(y) * canvas.width + cx) * 4;
+
+ private:
+  bool readLine(GifPixelType* line) { return DGifGetLine(gif_, line, desc_.Width) != GIF_ERROR; }
+
+  void draw(const GifPixelType* line, std::vector<std::uint8_t>& canvas) const {
+    for (int x = 0; x < desc_.Width; ++x) {
+      const int cx = desc_.Left + x;
+      if (cx < 0 || cx >= gif_->SWidth) continue;
+      const int index = line[x];
+      if (index == transparent_ || index >= map_->ColorCount) continue;
+      const GifColorType& colour = map_->Colors[index];
+      std::uint8_t* px = canvas.data() + static_cast<std::size_t>(cx) * 4;
       px[0] = colour.Red;
       px[1] = colour.Green;
       px[2] = colour.Blue;
       px[3] = 255;
     }
   }
-  return true;
-}
+
+  GifFileType* gif_;
+  const GifImageDesc& desc_;
+  const ColorMapObject* map_;
+  int transparent_;
+};
+
+class GifReader final : public FormatReader {
+ public:
+  GifReader(platform::ByteView data, const GifLayout& layout) : source_{data}, layout_(layout) {}
+
+  bool open() {
+    int error = 0;
+    gif_ = Gif(DGifOpen(&source_, readFrom, &error));
+    return gif_ != nullptr;
+  }
+
+  Probe probe() const override {
+    return {.width = gif_->SWidth, .height = gif_->SHeight, .orientation = 1};
+  }
+
+  PlanOutcome plan(std::int64_t, const DecodeLimits& limits) override {
+    const std::int64_t width = gif_->SWidth;
+    const std::int64_t height = gif_->SHeight;
+    if (width * height > limits.maxFramePixels || layout_.largestFrame > limits.maxFramePixels ||
+        layout_.allFrames > limits.maxAnimationPixels) {
+      return DecoderFailure::Kind::tooLarge;
+    }
+    const std::int64_t frame =
+        layout_.firstWidth * (layout_.firstInterlaced ? layout_.firstHeight : 1);
+    const std::size_t held = rgbaBytes(width) + static_cast<std::size_t>(frame) + kLibraryBytes;
+    return RowPlan{
+        .width = static_cast<int>(width), .height = static_cast<int>(height), .heldBytes = held};
+  }
+
+  bool read(RowResampler& rows) override {
+    GifFileType* gif = gif_.get();
+    int transparent = -1;
+    GifRecordType record = UNDEFINED_RECORD_TYPE;
+    do {
+      if (DGifGetRecordType(gif, &record) == GIF_ERROR) return false;
+      if (record == EXTENSION_RECORD_TYPE) {
+        if (readExtension(gif, transparent) == GIF_ERROR) return false;
+      } else if (record == IMAGE_DESC_RECORD_TYPE) {
+        if (DGifGetImageDesc(gif) == GIF_ERROR || !matchesLayout(gif->Image)) return false;
+        const ColorMapObject* map =
+            gif->Image.ColorMap != nullptr ? gif->Image.ColorMap : gif->SColorMap;
+        if (map == nullptr || gif->Image.Width <= 0 || gif->Image.Height <= 0) return false;
+        return FrameComposer(gif, transparent).compose(rows, alpha_);  // the first frame only
+      }
+    } while (record != TERMINATE_RECORD_TYPE);
+    return false;  // no frame at all
+  }
+
+  bool hasAlpha() const override { return alpha_; }
+
+ private:
+  // The frame giflib read is the one the plan counted.
+  bool matchesLayout(const GifImageDesc& desc) const {
+    return desc.Width == layout_.firstWidth && desc.Height == layout_.firstHeight &&
+           static_cast<bool>(desc.Interlace) == layout_.firstInterlaced;
+  }
+
+  Source source_;
+  GifLayout layout_;
+  Gif gif_;
+  bool alpha_ = false;
+};
 
 }  // namespace
 
-std::optional<Probe> probeGif(platform::ByteView data) {
-  Source source{data};
-  const Gif gif = open(source);
-  if (!gif) return std::nullopt;
-  return Probe{gif->SWidth, gif->SHeight, 1};
-}
-
-std::optional<RawImage> decodeGif(platform::ByteView data, const DecodeLimits& limits) {
-  Source source{data};
-  const Gif gif = open(source);
-  if (!gif) return std::nullopt;
-  const std::int64_t width = gif->SWidth;
-  const std::int64_t height = gif->SHeight;
-  if (!withinLimits(width, height, limits) || width * height > limits.maxWorkingPixels) {
-    return std::nullopt;
-  }
-  RawImage canvas{static_cast<int>(width), static_cast<int>(height), false, {}};
-  canvas.rgba.assign(static_cast<std::size_t>(width * height * 4), 0);
-  int transparent = -1;
-  GifRecordType record = UNDEFINED_RECORD_TYPE;
-  do {
-    if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) return std::nullopt;
-    if (record == EXTENSION_RECORD_TYPE) {
-      if (readExtension(gif.get(), transparent) == GIF_ERROR) return std::nullopt;
-    } else if (record == IMAGE_DESC_RECORD_TYPE) {
-      if (!drawFrame(gif.get(), canvas, transparent)) return std::nullopt;
-      for (std::size_t i = 3; i < canvas.rgba.size(); i += 4) {
-        if (canvas.rgba[i] != 255) {
-          canvas.hasAlpha = true;
-          break;
-        }
-      }
-      return canvas;  // the first frame only
-    }
-  } while (record != TERMINATE_RECORD_TYPE);
-  return std::nullopt;  // no frame at all
+std::unique_ptr<FormatReader> openGif(platform::ByteView data) {
+  const auto layout = gifLayout(data);
+  if (!layout) return nullptr;
+  auto reader = std::make_unique<GifReader>(data, *layout);
+  if (!reader->open()) return nullptr;
+  return reader;
 }
 
 }  // namespace MarvaneMedia::internal

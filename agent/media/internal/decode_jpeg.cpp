@@ -1,11 +1,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include "agent/media/internal/raw_image.hpp"
+#include "agent/media/internal/format_reader.hpp"
+#include "agent/media/internal/row_resampler.hpp"
 
 namespace MarvaneMedia::internal {
 
@@ -78,67 +80,128 @@ bool configure(Decompressor& d, unsigned num, bool cmyk) {
   return true;
 }
 
-// Decodes into `out`, already sized by the caller; false on any error.
-bool readPixels(Decompressor& d, RawImage& out, bool cmyk) {
+// A file of several scans (progressive, or components sent apart) keeps every coefficient of
+// the picture at its stored size until the last scan: two bytes each, for every block of
+// every component, padded to whole MCUs.
+std::size_t coefficientBytes(const jpeg_decompress_struct& info) {
+  std::size_t bytes = 0;
+  for (int c = 0; c < info.num_components; ++c) {
+    const jpeg_component_info& component = info.comp_info[c];
+    const auto padded = [](std::size_t blocks, int factor) {
+      const auto f = static_cast<std::size_t>(std::max(factor, 1));
+      return (blocks + f - 1) / f * f;
+    };
+    bytes += padded(component.width_in_blocks, component.h_samp_factor) *
+             padded(component.height_in_blocks, component.v_samp_factor) * DCTSIZE2 * sizeof(JCOEF);
+  }
+  return bytes;
+}
+
+bool severalScans(const jpeg_decompress_struct& info) {
+  return info.progressive_mode != 0 || info.comps_in_scan < info.num_components;
+}
+
+// Decodes every row through `row` (output_width × 4 bytes) into `rows`; false on any error.
+// Nothing here has a destructor for the jump to skip.
+bool readRows(Decompressor& d, std::vector<std::uint8_t>& row, RowResampler& rows, bool cmyk) {
   if (setjmp(d.error.jump) != 0) return false;
   jpeg_start_decompress(&d.info);
-  if (static_cast<int>(d.info.output_width) != out.width ||
-      static_cast<int>(d.info.output_height) != out.height) {
+  if (static_cast<int>(d.info.output_width) != rows.sourceWidth() ||
+      row.size() != static_cast<std::size_t>(d.info.output_width) * 4) {
     return false;
   }
-  const std::size_t stride = static_cast<std::size_t>(out.width) * 4;
   while (d.info.output_scanline < d.info.output_height) {
-    JSAMPROW row = out.rgba.data() + stride * d.info.output_scanline;
-    jpeg_read_scanlines(&d.info, &row, 1);
+    JSAMPROW line = row.data();
+    jpeg_read_scanlines(&d.info, &line, 1);
+    if (cmyk) {
+      // Adobe writes CMYK inverted; the colour is what the ink leaves of white.
+      for (std::size_t i = 0; i + 3 < row.size(); i += 4) {
+        const unsigned k = row[i + 3];
+        for (std::size_t c = 0; c < 3; ++c)
+          row[i + c] = static_cast<std::uint8_t>(row[i + c] * k / 255);
+        row[i + 3] = 255;
+      }
+    }
+    rows.push(row.data());
   }
   jpeg_finish_decompress(&d.info);
-  if (cmyk) {
-    // Adobe writes CMYK inverted; the colour is what the ink leaves of white.
-    for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
-      const unsigned k = out.rgba[i + 3];
-      for (std::size_t c = 0; c < 3; ++c)
-        out.rgba[i + c] = static_cast<std::uint8_t>(out.rgba[i + c] * k / 255);
-      out.rgba[i + 3] = 255;
-    }
-  }
   return true;
 }
 
+class JpegReader final : public FormatReader {
+ public:
+  JpegReader(platform::ByteView data, int orientation) : data_(data), orientation_(orientation) {}
+
+  // The decoding header, read without the markers the probe kept.
+  bool open() { return readHeader(*d_, data_, false); }
+
+  Probe probe() const override {
+    return {.width = d_->info.image_width,
+            .height = d_->info.image_height,
+            .orientation = orientation_};
+  }
+
+  PlanOutcome plan(std::int64_t longest, const DecodeLimits& limits) override {
+    const std::int64_t width = d_->info.image_width;
+    const std::int64_t height = d_->info.image_height;
+    // The smallest eighth-step scale whose longest side still reaches the wanted one.
+    const std::int64_t side = std::max(width, height);
+    unsigned num = 8;
+    for (unsigned n = 1; n <= 8; ++n) {
+      if ((side * n + 7) / 8 >= longest) {
+        num = n;
+        break;
+      }
+    }
+    cmyk_ = d_->info.jpeg_color_space == JCS_CMYK || d_->info.jpeg_color_space == JCS_YCCK;
+    if (!configure(*d_, num, cmyk_)) return DecoderFailure::Kind::unreadable;
+    const std::int64_t outWidth = d_->info.output_width;
+    const std::int64_t outHeight = d_->info.output_height;
+    if (outWidth <= 0 || outHeight <= 0) return DecoderFailure::Kind::unreadable;
+    if (outWidth * outHeight > limits.maxStreamedPixels) return DecoderFailure::Kind::tooLarge;
+    std::size_t coefficients = 0;
+    if (severalScans(d_->info)) {
+      if (width * height > limits.maxFramePixels) return DecoderFailure::Kind::tooLarge;
+      coefficients = coefficientBytes(d_->info);
+    }
+    // The library's rows: each component's sample rows for an MCU row and its neighbours, then
+    // the upsampled and converted rows; our own row beside them.
+    const auto rowBytes = static_cast<std::size_t>(outWidth) * 4;
+    const auto libraryRows = rowBytes * static_cast<std::size_t>(d_->info.num_components) *
+                             static_cast<std::size_t>(d_->info.max_v_samp_factor) * DCTSIZE * 4;
+    const std::size_t library = coefficients + libraryRows + kLibraryBytes;
+    // libjpeg refuses, rather than holds, more than that for its whole-picture buffers.
+    d_->info.mem->max_memory_to_use = static_cast<long>(library);
+    return RowPlan{.width = static_cast<int>(outWidth),
+                   .height = static_cast<int>(outHeight),
+                   .heldBytes = library + rowBytes};
+  }
+
+  bool read(RowResampler& rows) override {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(rows.sourceWidth()) * 4);
+    return readRows(*d_, row, rows, cmyk_);
+  }
+  bool hasAlpha() const override { return false; }
+
+ private:
+  platform::ByteView data_;
+  int orientation_;
+  std::unique_ptr<Decompressor> d_ = std::make_unique<Decompressor>();
+  bool cmyk_ = false;
+};
+
 }  // namespace
 
-std::optional<Probe> probeJpeg(platform::ByteView data) {
-  auto d = std::make_unique<Decompressor>();
-  if (!readHeader(*d, data, true)) return std::nullopt;
-  return Probe{d->info.image_width, d->info.image_height, orientationOf(d->info)};
-}
-
-std::optional<RawImage> decodeJpeg(platform::ByteView data, std::int64_t longest,
-                                   const DecodeLimits& limits) {
-  auto d = std::make_unique<Decompressor>();
-  if (!readHeader(*d, data, false)) return std::nullopt;
-  const std::int64_t width = d->info.image_width;
-  const std::int64_t height = d->info.image_height;
-  if (!withinLimits(width, height, limits)) return std::nullopt;
-  // The smallest eighth-step scale whose longest side still reaches the wanted one.
-  const std::int64_t side = std::max(width, height);
-  unsigned num = 8;
-  for (unsigned n = 1; n <= 8; ++n) {
-    if ((side * n + 7) / 8 >= longest) {
-      num = n;
-      break;
-    }
+std::unique_ptr<FormatReader> openJpeg(platform::ByteView data) {
+  int orientation = 1;
+  {
+    auto probing = std::make_unique<Decompressor>();
+    if (!readHeader(*probing, data, true)) return nullptr;
+    orientation = orientationOf(probing->info);
   }
-  const bool cmyk = d->info.jpeg_color_space == JCS_CMYK || d->info.jpeg_color_space == JCS_YCCK;
-  if (!configure(*d, num, cmyk)) return std::nullopt;
-  const std::int64_t outWidth = d->info.output_width;
-  const std::int64_t outHeight = d->info.output_height;
-  if (outWidth <= 0 || outHeight <= 0 || outWidth * outHeight > limits.maxWorkingPixels) {
-    return std::nullopt;
-  }
-  RawImage out{static_cast<int>(outWidth), static_cast<int>(outHeight), false, {}};
-  out.rgba.resize(static_cast<std::size_t>(outWidth * outHeight * 4));
-  if (!readPixels(*d, out, cmyk)) return std::nullopt;
-  return out;
+  auto reader = std::make_unique<JpegReader>(data, orientation);
+  if (!reader->open()) return nullptr;
+  return reader;
 }
 
 }  // namespace MarvaneMedia::internal

@@ -1,23 +1,37 @@
 #pragma once
 
-// What the format decoders hand to the pipeline: helpers a caller of the media module never
+// What the format readers hand to the pipeline: helpers a caller of the media module never
 // touches.
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <utility>
 #include <vector>
 
+#include "agent/media/media_keys.hpp"
 #include "platform/core/bytes.hpp"
 
 namespace MarvaneMedia::internal {
 
-// Caps every decoder honours before it allocates: bytes from the network are untrusted, and an
-// image whose declared size passes these is refused without being decoded.
+inline constexpr std::int64_t kLargestBucket = MediaBucket::all.back();
+
+// Caps every decode honours before it allocates: bytes from the network are untrusted, and a
+// picture whose declared size passes these is refused without being decoded. What a decode
+// holds follows what the store needs, its largest bucket, rather than what a file may claim.
 struct DecodeLimits {
-  std::int64_t maxSide = 30000;                // either declared side, in pixels
-  std::int64_t maxPixels = 120'000'000;        // declared width × height
-  std::int64_t maxWorkingPixels = 50'000'000;  // what a decoder may hold at once before scaling
+  std::int64_t maxSide = 30000;          // either declared side, in pixels
+  std::int64_t maxPixels = 120'000'000;  // declared width × height
+  // Pixels a reader passes on row by row, at the size it reads them (after any scaling while
+  // decoding): the work of one decode.
+  std::int64_t maxStreamedPixels = 50'000'000;
+  // A frame held whole at its stored size, where the format can neither scale nor stream it: a
+  // progressive JPEG's coefficients, an interlaced PNG, a lossless WebP, an animation's canvas
+  // and each of its frames. Twice the largest bucket squared covers a 12-megapixel photograph.
+  std::int64_t maxFramePixels = 2 * kLargestBucket * kLargestBucket;
+  // An animation's frames together, as declared.
+  std::int64_t maxAnimationPixels = 16 * kLargestBucket * kLargestBucket;
+  // The decoded bitmap: a taller or wider picture is decoded smaller than its bucket.
+  std::int64_t maxOutputPixels = 2 * kLargestBucket * kLargestBucket;
 };
 
 // A file's pixel size as stored (before orientation) and its EXIF orientation (1 to 8).
@@ -27,7 +41,7 @@ struct Probe {
   int orientation = 1;
 };
 
-// Premultiplied RGBA, 8 bits per component, rows of width × 4 bytes, as stored (not yet turned).
+// Premultiplied RGBA, 8 bits per component, rows of width × 4 bytes.
 struct RawImage {
   int width = 0;
   int height = 0;
@@ -38,28 +52,20 @@ struct RawImage {
 // Whether declared sizes are within the caps.
 bool withinLimits(std::int64_t width, std::int64_t height, const DecodeLimits& limits);
 
-// Each format: its size and orientation, and its pixels decoded at a size whose longest side
-// is at least `longest` where the format can scale while decoding (the full size otherwise).
-std::optional<Probe> probeJpeg(platform::ByteView data);
-std::optional<RawImage> decodeJpeg(platform::ByteView data, std::int64_t longest,
-                                   const DecodeLimits& limits);
-std::optional<Probe> probePng(platform::ByteView data);
-std::optional<RawImage> decodePng(platform::ByteView data, const DecodeLimits& limits);
-std::optional<Probe> probeWebp(platform::ByteView data);
-std::optional<RawImage> decodeWebp(platform::ByteView data, std::int64_t longest,
-                                   const DecodeLimits& limits);
-std::optional<Probe> probeGif(platform::ByteView data);
-std::optional<RawImage> decodeGif(platform::ByteView data, const DecodeLimits& limits);
-
 // The orientation an EXIF (TIFF) block states; 1 when it states none or cannot be read. The
 // block may start with "Exif\0\0".
 int exifOrientation(platform::ByteView exif);
 
 // Multiplies colour by alpha in place (straight RGBA to premultiplied).
-void premultiply(std::vector<std::uint8_t>& rgba);
+void premultiply(std::uint8_t* rgba, std::size_t bytes);
+inline void premultiply(std::vector<std::uint8_t>& rgba) { premultiply(rgba.data(), rgba.size()); }
 
 // Area-averaged resampling of premultiplied RGBA to the given size (both at least 1).
 RawImage resized(const RawImage& image, int width, int height);
+
+// Where the pixel at (x, y) of a width × height picture lands once turned as an EXIF
+// orientation says (the turned picture is height × width for orientations 5 to 8).
+std::pair<int, int> placedAt(int x, int y, int width, int height, int orientation);
 
 // The image turned as an EXIF orientation says, so that it shows upright.
 RawImage oriented(RawImage image, int orientation);

@@ -8,6 +8,8 @@
 #include <future>
 #include <thread>
 
+#include "agent/media/image_decoder.hpp"
+
 namespace MarvaneMedia {
 namespace {
 
@@ -61,7 +63,10 @@ TEST(MediaDecodesTest, NoMoreThanThreeRunAtOnce) {
 }
 
 TEST(MediaDecodesTest, AFailedDecodeReachesEveryCallerAsUnreadable) {
-  MediaDecodes queue;  // the real decoder, on a file that does not exist
+  DecodeBudget budget(64 << 20);
+  MediaDecodes queue([&](const std::filesystem::path& file, Bucket bucket) {
+    return MediaDecoder::decode(file, bucket, budget);  // the real decoder, on no file
+  });
   std::promise<MediaOutcome<SharedImage>> result;
   queue.decode("/nonexistent/file", "k", 160, [&](auto r) { result.set_value(r); });
   const auto outcome = result.get_future().get();

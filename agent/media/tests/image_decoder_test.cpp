@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "agent/media/internal/raw_image.hpp"
+#include "agent/media/media_store.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
 
 namespace MarvaneMedia {
@@ -20,7 +21,14 @@ bool bluish(std::uint32_t pixel) {
   return blue > 2 * red + 30;
 }
 
-TEST(MediaDecoderTest, DecodesEachFormatToTheBucketWithoutEnlarging) {
+// Each case decodes with the store's own budget; every decode gives it all back.
+class MediaDecoderTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(budget.held(), 0U); }
+  DecodeBudget budget{MediaStore::kDecodeBudget};
+};
+
+TEST_F(MediaDecoderTest, DecodesEachFormatToTheBucketWithoutEnlarging) {
   const struct {
     const char* name;
     platform::Bytes bytes;
@@ -38,7 +46,7 @@ TEST(MediaDecoderTest, DecodesEachFormatToTheBucketWithoutEnlarging) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto image = MediaDecoder::decodeMemory(c.bytes, c.bucket);
+    const auto image = MediaDecoder::decodeMemory(c.bytes, c.bucket, budget);
     EXPECT_EQ(image->bitmap().width, c.width);
     EXPECT_EQ(image->bitmap().height, c.height);
     EXPECT_EQ(image->bucket(), c.bucket);
@@ -50,29 +58,29 @@ TEST(MediaDecoderTest, DecodesEachFormatToTheBucketWithoutEnlarging) {
   }
 }
 
-TEST(MediaDecoderTest, FileSizeIsTheSourceAsShown) {
-  const auto image = MediaDecoder::decodeMemory(testing::jpegOf(4000, 3000), 640);
+TEST_F(MediaDecoderTest, FileSizeIsTheSourceAsShown) {
+  const auto image = MediaDecoder::decodeMemory(testing::jpegOf(4000, 3000), 640, budget);
   EXPECT_EQ(image->fileSize(), (PixelSize{4000, 3000}));
 }
 
-TEST(MediaDecoderTest, OrientationTurnsThePictureUpright) {
+TEST_F(MediaDecoderTest, OrientationTurnsThePictureUpright) {
   // Stored 4000 × 3000, red left and blue right; orientation 6 turns it a quarter clockwise,
   // so red ends on top.
-  const auto turned = MediaDecoder::decodeMemory(testing::jpegOf(4000, 3000, 6), 640);
+  const auto turned = MediaDecoder::decodeMemory(testing::jpegOf(4000, 3000, 6), 640, budget);
   EXPECT_EQ(turned->fileSize(), (PixelSize{3000, 4000}));
   EXPECT_EQ(turned->bitmap().width, 640);
   EXPECT_EQ(turned->bitmap().height, 854);
   EXPECT_TRUE(reddish(pixelAt(turned->bitmap(), 320, 5)));
   EXPECT_TRUE(bluish(pixelAt(turned->bitmap(), 320, 848)));
   // Orientation 8 turns it the other way: blue on top.
-  const auto back = MediaDecoder::decodeMemory(testing::jpegOf(400, 300, 8), 2560);
+  const auto back = MediaDecoder::decodeMemory(testing::jpegOf(400, 300, 8), 2560, budget);
   EXPECT_TRUE(bluish(pixelAt(back->bitmap(), 150, 5)));
   // Orientation 2 mirrors: blue on the left.
-  const auto mirrored = MediaDecoder::decodeMemory(testing::jpegOf(400, 300, 2), 2560);
+  const auto mirrored = MediaDecoder::decodeMemory(testing::jpegOf(400, 300, 2), 2560, budget);
   EXPECT_TRUE(bluish(pixelAt(mirrored->bitmap(), 5, 150)));
 }
 
-TEST(MediaDecoderTest, RefusesWhatIsNoImage) {
+TEST_F(MediaDecoderTest, RefusesWhatIsNoImage) {
   const auto jpeg = testing::jpegOf(64, 64);
   const platform::Bytes cases[] = {
       {},
@@ -82,13 +90,13 @@ TEST(MediaDecoderTest, RefusesWhatIsNoImage) {
       platform::toBytes("RIFF\x10\x00\x00\x00WEBPVP8 garbage"),
   };
   for (const auto& bytes : cases) {
-    EXPECT_THROW(MediaDecoder::decodeMemory(bytes, 640), DecoderFailure) << bytes.size();
+    EXPECT_THROW(MediaDecoder::decodeMemory(bytes, 640, budget), DecoderFailure) << bytes.size();
   }
-  EXPECT_THROW(MediaDecoder::decode(std::filesystem::path("/nonexistent/file"), 640),
+  EXPECT_THROW(MediaDecoder::decode(std::filesystem::path("/nonexistent/file"), 640, budget),
                DecoderFailure);
 }
 
-TEST(MediaDecoderTest, RefusesDeclaredSizesPastTheCapsBeforeDecoding) {
+TEST_F(MediaDecoderTest, RefusesDeclaredSizesPastTheCapsBeforeDecoding) {
   // A PNG header that declares 60000 × 60000 pixels: refused without allocating them.
   auto png = testing::pngOf(2, 2);
   png[16] = 0;
@@ -99,15 +107,15 @@ TEST(MediaDecoderTest, RefusesDeclaredSizesPastTheCapsBeforeDecoding) {
   png[21] = 0;
   png[22] = 0xEA;
   png[23] = 0x60;
-  EXPECT_THROW(MediaDecoder::decodeMemory(png, 160), DecoderFailure);
+  EXPECT_THROW(MediaDecoder::decodeMemory(png, 160, budget), DecoderFailure);
   EXPECT_FALSE(internal::withinLimits(30001, 10, {}));
   EXPECT_FALSE(internal::withinLimits(20000, 20000, {}));
   EXPECT_TRUE(internal::withinLimits(4000, 3000, {}));
 }
 
-TEST(MediaDecoderTest, DecodesBytesThroughATemporaryFileAndReadsPixelSizes) {
+TEST_F(MediaDecoderTest, DecodesBytesThroughATemporaryFileAndReadsPixelSizes) {
   testing::TempFolder folder;
-  const auto image = MediaDecoder::decode(testing::pngOf(30, 20), 2560);
+  const auto image = MediaDecoder::decode(testing::pngOf(30, 20), 2560, budget);
   EXPECT_EQ(image->bitmap().width, 30);
   const auto file = folder.path() / "p";
   testing::writeBytes(file, testing::jpegOf(400, 300, 6));
@@ -115,7 +123,7 @@ TEST(MediaDecoderTest, DecodesBytesThroughATemporaryFileAndReadsPixelSizes) {
   EXPECT_FALSE(MediaDecoder::pixelSize(folder.path() / "missing"));
 }
 
-TEST(MediaDecoderTest, NamesFileTypesFromTheirLeadingBytes) {
+TEST_F(MediaDecoderTest, NamesFileTypesFromTheirLeadingBytes) {
   const auto named = [](std::string_view text) {
     return MediaDecoder::fileExtension(platform::toBytes(text)).value_or("-");
   };

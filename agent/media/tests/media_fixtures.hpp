@@ -20,6 +20,31 @@ platform::Bytes pngOf(int width, int height, std::uint8_t alpha = 255);
 platform::Bytes webpOf(int width, int height, std::uint8_t alpha = 255);
 platform::Bytes gifOf(int width, int height);
 
+// Small files that declare far more than they carry, as a hostile server sends them:
+// a progressive JPEG of a few hundred bytes whose frame header claims width × height (three
+// components at full size);
+platform::Bytes progressiveJpegDeclaring(int width, int height);
+// an animation of `frames` frames, each the whole canvas in one colour (a few bytes each);
+platform::Bytes animatedWebpOf(int width, int height, int frames);
+// a GIF whose logical screen and `frames` frames claim width × height, each frame's data ending
+// at once;
+platform::Bytes gifDeclaring(int width, int height, int frames);
+// and a grey PNG of zeros, compressed as hard as zlib can (7000 × 7000 is about 47 KB).
+platform::Bytes flatPngOf(int width, int height, bool interlaced = false);
+
+// A PNG as libpng's own writer makes it, of any colour type and depth (libpng's numbers),
+// with a transparency chunk (a key of zero, or an alpha for every palette entry) and a gamma
+// chunk when asked; its samples are noise, or zeros when flat.
+struct PngShape {
+  int colourType = 0;  // grey
+  int depth = 8;
+  bool transparency = false;
+  double gamma = 0;  // none
+  bool interlaced = false;
+  bool flat = false;
+};
+platform::Bytes pngShaped(const PngShape& shape, int width, int height);
+
 // The pixel at (x, y) as four bytes.
 std::uint32_t pixelAt(const Bitmap& bitmap, int x, int y);
 

@@ -136,7 +136,12 @@ class MediaStoreTest : public ::testing::Test {
     store.reset();
     disk = std::make_unique<MediaDisk>(folder.path() / "cache", diskLimit);
     memory = std::make_unique<MediaMemory>(MediaStore::kMemoryLimit);
-    store = std::make_unique<MediaStore>(MediaStoreParts{*memory, *disk, network, http, clock},
+    store = std::make_unique<MediaStore>(MediaStoreParts{.memory = *memory,
+                                                         .disk = *disk,
+                                                         .network = network,
+                                                         .http = http,
+                                                         .clock = clock,
+                                                         .decodeBudget = budget},
                                          localOptions());
   }
 
@@ -155,6 +160,7 @@ class MediaStoreTest : public ::testing::Test {
   testing::TempFolder folder;
   Server server;
   platform::ManualClock clock;
+  DecodeBudget budget{MediaStore::kDecodeBudget};
   MediaNetwork network{nullptr};
   platform::http::CurlHttpClient http{trusting(server.caFile())};
   std::unique_ptr<MediaDisk> disk;

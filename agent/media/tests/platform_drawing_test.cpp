@@ -52,7 +52,8 @@ TEST(PlatformDrawingTest, JpegDataRoundTrips) {
   const auto jpeg = PlatformDrawing::jpegData(testing::twoColours(64, 48), 0.82);
   ASSERT_TRUE(jpeg);
   EXPECT_EQ(MediaDecoder::fileExtension(*jpeg), "jpg");
-  const auto image = MediaDecoder::decodeMemory(*jpeg, 2560);
+  DecodeBudget budget(64 << 20);
+  const auto image = MediaDecoder::decodeMemory(*jpeg, 2560, budget);
   EXPECT_EQ(image->pixelSize(), (PixelSize{64, 48}));
   EXPECT_FALSE(PlatformDrawing::jpegData(Bitmap{}, 0.5));
   EXPECT_DOUBLE_EQ(PlatformDrawing::renderScale, 2.0);
