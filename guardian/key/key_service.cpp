@@ -7,6 +7,7 @@
 
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/peer_requirement.hpp"
+#include "platform/session/caller_users.hpp"
 
 namespace MacKey {
 namespace {
@@ -60,11 +61,13 @@ bool keepOutOfCoreDumps() {
 }
 
 KeyService::KeyService(KeyMaker& maker, AccountDirectory& directory, KeyQueues queues,
-                       LeaveFlow leave, platform::Logger log)
+                       LeaveFlow leave, const platform::session::UserSessions& sessions,
+                       platform::Logger log)
     : maker_(maker),
       directory_(directory),
       queues_(queues),
       leave_(std::move(leave)),
+      sessions_(sessions),
       log_(std::move(log)) {}
 
 bool KeyService::start(const std::string& teamID, const Listen& listen, CoreDumps coreDumps) {
@@ -90,6 +93,12 @@ platform::xpc::AcceptHandler KeyService::accept(std::string teamID) {
     // peer, whatever the transport did.
     const auto peer = connection->peer();
     if (!peer || peer->team != teamID || peer->identifier != applicationIdentifier) {
+      return false;
+    }
+    if (!platform::session::admitsUser(platform::session::CallerUsers::rootOrSessionUser, peer->uid,
+                                       sessions_)) {
+      log_.notice("key: refused the application running as user %{public}d",
+                  {logPublic(static_cast<std::int64_t>(peer->uid))});
       return false;
     }
     auto session = std::make_shared<Session>(*this, Caller{static_cast<std::int64_t>(peer->uid)});
