@@ -335,8 +335,8 @@ int run(const Options& options, const platform::StopSignals& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::program::Program program(std::string(kProgram),
-                                     {.signals = platform::program::Signals::stop});
+  platform::program::Program program(
+      std::string(kProgram), {.signals = platform::program::Signals::stop, .dumpable = false});
   Options options;
   program
       .option("--root", "DIR",

@@ -1,12 +1,10 @@
 #include "guardian/key/key_service.hpp"
 
-#include <sys/prctl.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/peer_requirement.hpp"
+#include "platform/program/core_dumps.hpp"
 #include "platform/session/caller_users.hpp"
 
 namespace MacKey {
@@ -54,12 +52,6 @@ class Session final : public MacIPC::MarvaneGuardianService {
 
 }  // namespace
 
-bool keepOutOfCoreDumps() {
-  const rlimit none{0, 0};
-  const bool limited = setrlimit(RLIMIT_CORE, &none) == 0;
-  return prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && limited;
-}
-
 KeyService::KeyService(KeyMaker& maker, AccountDirectory& directory, KeyQueues queues,
                        LeaveFlow leave, const platform::session::UserSessions& sessions,
                        platform::Logger log)
@@ -73,7 +65,7 @@ KeyService::KeyService(KeyMaker& maker, AccountDirectory& directory, KeyQueues q
 bool KeyService::start(const std::string& teamID, const Listen& listen, CoreDumps coreDumps) {
   const auto requirement = MacIPC::PeerRequirement::string(teamID, applicationIdentifier);
   if (!requirement || !listen) return false;
-  if (coreDumps == CoreDumps::keepOut) keepOutOfCoreDumps();
+  if (coreDumps == CoreDumps::keepOut) platform::program::keepOutOfCoreDumps();
   try {
     listener_ = listen(GK::machService, *requirement, GK::frameCap, accept(teamID));
   } catch (const std::exception& error) {

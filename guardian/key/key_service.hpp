@@ -66,9 +66,11 @@ class KeyService {
   KeyService(KeyMaker& maker, AccountDirectory& directory, KeyQueues queues, LeaveFlow leave,
              const platform::session::UserSessions& sessions, platform::Logger log);
 
-  // Keeps the process out of core dumps, then listens with the requirement
-  // of the main application of `teamID` and the service's frame cap. False (and nothing offered)
-  // when the team is empty or the listener cannot be made.
+  // Keeps the process out of core dumps (platform/program/core_dumps.hpp), so
+  // the passwords it holds never reach a core file, then listens with the
+  // requirement of the main application of `teamID` and the service's frame
+  // cap. False (and nothing offered) when the team is empty or the listener
+  // cannot be made.
   bool start(const std::string& teamID, const Listen& listen,
              CoreDumps coreDumps = CoreDumps::keepOut);
 
@@ -97,9 +99,5 @@ class KeyService {
   platform::Logger log_;
   std::shared_ptr<platform::xpc::Listener> listener_;
 };
-
-// Makes the process undumpable and its core size zero, so the passwords it
-// holds never reach a core file. True when both took effect.
-bool keepOutOfCoreDumps();
 
 }  // namespace MacKey

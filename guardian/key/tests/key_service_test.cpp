@@ -2,10 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -261,26 +257,6 @@ TEST(KeyService, ABurstOfFramesOverTheCapIsRefusedAtTheirHeaders) {
     EXPECT_TRUE(platform::xpc::RawPeer(socket).welcomed());
   }
   std::filesystem::remove_all(folder);
-}
-
-}  // namespace
-}  // namespace MacKey
-
-namespace MacKey {
-namespace {
-
-TEST(KeyService, KeepsTheProcessOutOfCoreDumps) {
-  // In a child, so the test process keeps its own settings.
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const bool kept = keepOutOfCoreDumps();
-    rlimit core{};
-    getrlimit(RLIMIT_CORE, &core);
-    _exit(kept && prctl(PR_GET_DUMPABLE) == 0 && core.rlim_cur == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace
