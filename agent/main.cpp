@@ -94,7 +94,8 @@ int run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::program::Program program("marvane-agent", {.usage = kUsage, .help = true});
+  platform::program::Program program("marvane-agent",
+                                     {.dumpable = false, .usage = kUsage, .help = true});
   Arguments args;
   program.flag("--window", [&] { args.window = true; });
   return program.run(argc, argv, [&] { return run(args); });

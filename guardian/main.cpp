@@ -75,6 +75,7 @@
 #include "platform/paths/paths.hpp"
 #include "platform/program/program.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/session/logind_user_sessions.hpp"
 #include "platform/tools/terminal_runner.hpp"
 #include "platform/tools/tool_runner.hpp"
 #include "platform/xpc/socket_transport.hpp"
@@ -174,7 +175,7 @@ class Guardian {
                {}),
         keyService_(
             maker_, directory_, {.queue = keyQueue_, .main = main_},
-            [this] { return leaving_.leave(); }, log_.withCategory("key")),
+            [this] { return leaving_.leave(); }, sessions_, log_.withCategory("key")),
         agents_(tools_),
         keeper_({paths_, main_, clock_, probe_, agents_, outbox_,
                  [keys = options.teamKeys](const fs::path& bundle, const std::string& team) {
@@ -209,7 +210,7 @@ class Guardian {
             .installerCommand = installerCommand(executable_, options.teamKeysFile),
             .log = log_.withCategory("update"),
         }),
-        updateService_(updater_, log_.withCategory("update")) {}
+        updateService_(updater_, sessions_, log_.withCategory("update")) {}
 
   ~Guardian() { stop(); }
 
@@ -289,6 +290,7 @@ class Guardian {
   platform::SerialQueue updateQueue_{"in.corvella.marvane.guardian.update"};
   platform::SerialQueue updateWork_{"in.corvella.marvane.guardian.update.work"};
   platform::codesign::SealPeerVerifier peers_;
+  platform::session::LogindUserSessions sessions_;
   platform::xpc::SocketTransport transport_;
   MacIPC::NetServiceClient client_;
   guardian::ServicePolicyReader reader_;
@@ -333,8 +335,8 @@ int run(const Options& options, const platform::StopSignals& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::program::Program program(std::string(kProgram),
-                                     {.signals = platform::program::Signals::stop});
+  platform::program::Program program(
+      std::string(kProgram), {.signals = platform::program::Signals::stop, .dumpable = false});
   Options options;
   program
       .option("--root", "DIR",

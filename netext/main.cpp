@@ -89,6 +89,7 @@
 #include "platform/plist/property_list.hpp"
 #include "platform/program/program.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/session/logind_user_sessions.hpp"
 #include "platform/settings/dns_proxy_settings.hpp"
 #include "platform/tools/tool_runner.hpp"
 #include "platform/xpc/socket_transport.hpp"
@@ -395,7 +396,8 @@ class Extension {
                      [this](const std::string& name, const std::string& requirement,
                             platform::xpc::FrameCap cap, platform::xpc::AcceptHandler accept) {
                        return transport_.listen(name, requirement, cap, std::move(accept));
-                     }});
+                     },
+                     sessions_});
     if (!listening) {
       authorityLog_.notice("running without the service: %{public}s",
                            {logPublic(self_.identity ? "no service name in the bundle"
@@ -476,6 +478,7 @@ class Extension {
   netext::service::TimeKeeper timeKeeper_;
 
   platform::codesign::SealPeerVerifier peers_;
+  platform::session::LogindUserSessions sessions_;
   platform::xpc::SocketTransport transport_;
 
   netext::dns::DNSProxyProvider provider_;
@@ -506,8 +509,8 @@ int run(Options options, const platform::StopSignals& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::program::Program program(std::string(kProgram),
-                                     {.signals = platform::program::Signals::stop});
+  platform::program::Program program(
+      std::string(kProgram), {.signals = platform::program::Signals::stop, .dumpable = false});
   Options options;
   program
       .option("--root", "DIR",

@@ -14,8 +14,11 @@
 
 #include "nmh/host_program.hpp"
 #include "platform/paths/paths.hpp"
+#include "platform/program/core_dumps.hpp"
 
 int main(int argc, char** argv) {
+  // As every sealed program of ours: out of reach of the user's other processes.
+  platform::program::keepOutOfCoreDumps();
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   try {

@@ -130,8 +130,9 @@ class Handler {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::program::Program program(std::string(kProgram),
-                                     {.signals = platform::program::Signals::ignoreBrokenPipe});
+  platform::program::Program program(
+      std::string(kProgram),
+      {.signals = platform::program::Signals::ignoreBrokenPipe, .dumpable = false});
   Options options;
   program
       .option("--root", "DIR",

@@ -1,12 +1,11 @@
 #include "guardian/key/key_service.hpp"
 
-#include <sys/prctl.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/peer_requirement.hpp"
+#include "platform/program/core_dumps.hpp"
+#include "platform/session/caller_users.hpp"
 
 namespace MacKey {
 namespace {
@@ -53,24 +52,20 @@ class Session final : public MacIPC::MarvaneGuardianService {
 
 }  // namespace
 
-bool keepOutOfCoreDumps() {
-  const rlimit none{0, 0};
-  const bool limited = setrlimit(RLIMIT_CORE, &none) == 0;
-  return prctl(PR_SET_DUMPABLE, 0, 0, 0, 0) == 0 && limited;
-}
-
 KeyService::KeyService(KeyMaker& maker, AccountDirectory& directory, KeyQueues queues,
-                       LeaveFlow leave, platform::Logger log)
+                       LeaveFlow leave, const platform::session::UserSessions& sessions,
+                       platform::Logger log)
     : maker_(maker),
       directory_(directory),
       queues_(queues),
       leave_(std::move(leave)),
+      sessions_(sessions),
       log_(std::move(log)) {}
 
 bool KeyService::start(const std::string& teamID, const Listen& listen, CoreDumps coreDumps) {
   const auto requirement = MacIPC::PeerRequirement::string(teamID, applicationIdentifier);
   if (!requirement || !listen) return false;
-  if (coreDumps == CoreDumps::keepOut) keepOutOfCoreDumps();
+  if (coreDumps == CoreDumps::keepOut) platform::program::keepOutOfCoreDumps();
   try {
     listener_ = listen(GK::machService, *requirement, GK::frameCap, accept(teamID));
   } catch (const std::exception& error) {
@@ -90,6 +85,12 @@ platform::xpc::AcceptHandler KeyService::accept(std::string teamID) {
     // peer, whatever the transport did.
     const auto peer = connection->peer();
     if (!peer || peer->team != teamID || peer->identifier != applicationIdentifier) {
+      return false;
+    }
+    if (!platform::session::admitsUser(platform::session::CallerUsers::rootOrSessionUser, peer->uid,
+                                       sessions_)) {
+      log_.notice("key: refused the application running as user %{public}d",
+                  {logPublic(static_cast<std::int64_t>(peer->uid))});
       return false;
     }
     auto session = std::make_shared<Session>(*this, Caller{static_cast<std::int64_t>(peer->uid)});

@@ -9,8 +9,11 @@
 #include <string>
 
 #include "guardian/update/installer.hpp"
+#include "platform/program/core_dumps.hpp"
 
 int main(int argc, char** argv) {
+  // As every sealed program of ours: out of reach of other processes.
+  platform::program::keepOutOfCoreDumps();
   std::map<std::string, std::string> options;
   for (int at = 1; at + 1 < argc; at += 2) options[argv[at]] = argv[at + 1];
   const bool complete = argc % 2 == 1 && options.size() == 4 && options.count("--team-keys") &&

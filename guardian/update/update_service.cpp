@@ -3,6 +3,7 @@
 #include "guardian/update/guardian_update.hpp"
 #include "lib/ipc/peer_requirement.hpp"
 #include "platform/log/log_argument.hpp"
+#include "platform/session/caller_users.hpp"
 #include "platform/xpc/data.hpp"
 
 namespace MacUpdate {
@@ -33,8 +34,9 @@ platform::xpc::Interface updateInterface(Updater& updater) {
   return methods;
 }
 
-UpdateService::UpdateService(Updater& updater, platform::Logger log)
-    : updater_(updater), log_(std::move(log)) {}
+UpdateService::UpdateService(Updater& updater, const platform::session::UserSessions& sessions,
+                             platform::Logger log)
+    : updater_(updater), sessions_(sessions), log_(std::move(log)) {}
 
 bool UpdateService::start(const std::string& teamID, const Listen& listen) {
   const auto requirement =
@@ -64,6 +66,12 @@ platform::xpc::AcceptHandler UpdateService::accept(std::string teamID) {
     const auto peer = connection->peer();
     if (!peer || peer->team != teamID ||
         peer->identifier != GuardianUpdate::applicationIdentifier) {
+      return false;
+    }
+    if (!platform::session::admitsUser(platform::session::CallerUsers::rootOrSessionUser, peer->uid,
+                                       sessions_)) {
+      log_.notice("update: refused the application running as user %{public}d",
+                  {platform::logPublic(static_cast<std::int64_t>(peer->uid))});
       return false;
     }
     connection->setExportedInterface(updateInterface(updater_));

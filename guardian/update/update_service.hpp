@@ -5,7 +5,12 @@
 // guardian's own team, and two methods, each one byte string in (the request's JSON, as
 // Base64 text on the wire) and one byte string back.
 //
-//   UpdateService service(updater, log);
+// Who may connect: the main application, sealed by the guardian's team, with no code but its
+// own bundle's and the system's running in it (the seal verifier's checks), running as root or
+// as a person with a session on this machine (logind); never as a system account such as
+// nobody.
+//
+//   UpdateService service(updater, sessions, log);
 //   service.start(teamID, [&](auto name, auto requirement, auto cap, auto accept) {
 //     return transport.listen(name, std::move(requirement), cap, std::move(accept));
 //   });
@@ -17,6 +22,7 @@
 
 #include "guardian/update/updater.hpp"
 #include "platform/log/logger.hpp"
+#include "platform/session/user_sessions.hpp"
 #include "platform/xpc/connection.hpp"
 
 namespace MacUpdate {
@@ -36,7 +42,9 @@ platform::xpc::Interface updateInterface(Updater& updater);
 
 class UpdateService {
  public:
-  UpdateService(Updater& updater, platform::Logger log);
+  // The sessions are borrowed and must outlive the service.
+  UpdateService(Updater& updater, const platform::session::UserSessions& sessions,
+                platform::Logger log);
 
   // Listens with the requirement of the main application of `teamID` and the service's frame
   // cap (GuardianUpdate::frameCap). False (nothing
@@ -44,11 +52,13 @@ class UpdateService {
   bool start(const std::string& teamID, const Listen& listen);
   void stop();
 
-  // Admits a verified peer that is the main application of the team; closes any other.
+  // Admits a verified peer that is the main application of the team, running as root or as a
+  // person with a session; closes any other.
   platform::xpc::AcceptHandler accept(std::string teamID);
 
  private:
   Updater& updater_;
+  const platform::session::UserSessions& sessions_;
   platform::Logger log_;
   std::shared_ptr<platform::xpc::Listener> listener_;
 };

@@ -5,7 +5,10 @@
 // byte string, the reply's JSON (GuardianKey's records); nothing else
 // travels. On a service connection a method travels under its selector name
 // ("makeKey:reply:") and each byte string as Base64 text. The main
-// application is the only client; the guardian admits no other peer.
+// application is the only client; the guardian admits no other peer, and
+// the application only with no code but its own and the system's running in
+// it, run by root or by a person with a session on this machine
+// (guardian/key/key_service.hpp).
 
 #include <functional>
 #include <memory>

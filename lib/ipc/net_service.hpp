@@ -10,7 +10,8 @@
 // connection (the listener's accept handler knows the caller's verified
 // identity from connection->peer() and can call it back through a
 // NetEventsProxy) and exports it with exportedInterface(). Every method with
-// a reply calls it exactly once.
+// a reply calls it exactly once. Which callers, running which code as which
+// users, the extension admits: netext/service/net_service.hpp.
 
 #include <cstddef>
 #include <cstdint>

@@ -47,6 +47,11 @@ std::string NetPeers::identifier(NetCaller caller) const {
   return {};
 }
 
+platform::session::CallerUsers NetPeers::users(NetCaller caller) {
+  return caller == NetCaller::guardian ? platform::session::CallerUsers::root
+                                       : platform::session::CallerUsers::rootOrSessionUser;
+}
+
 std::optional<NetCaller> NetPeers::callerOf(const platform::xpc::PeerIdentity& peer) const {
   if (teamID.empty() || peer.team != teamID) return std::nullopt;
   for (const auto caller : allCallers) {
@@ -135,11 +140,19 @@ platform::xpc::Interface netServiceInterface(
   return methods;
 }
 
-platform::xpc::AcceptHandler netServiceAccept(Authority& authority, NetPeers peers) {
-  return [&authority,
+platform::xpc::AcceptHandler netServiceAccept(Authority& authority, NetPeers peers,
+                                              const platform::session::UserSessions& sessions) {
+  return [&authority, &sessions,
           peers = std::move(peers)](const std::shared_ptr<platform::xpc::Connection>& connection) {
     const auto peer = connection->peer();
     if (!peer) return false;
+    const auto caller = peers.callerOf(*peer);
+    if (caller && !platform::session::admitsUser(NetPeers::users(*caller), peer->uid, sessions)) {
+      authority.log().notice("refused %{public}s running as user %{public}d",
+                             {logPublic(PeerText::clean(peer->identifier, PeerText::nameLimit)),
+                              logPublic(static_cast<std::int64_t>(peer->uid))});
+      return false;
+    }
     connection->setExportedInterface(netServiceInterface(authority, connection, *peer, peers));
     connection->resume();
     return true;
@@ -159,7 +172,7 @@ bool startListening(Authority& authority, const NetServiceStart& start) {
   std::shared_ptr<platform::xpc::Listener> listener;
   try {
     listener = start.listen(*start.serviceName, requirement, MacIPC::kNetServiceFrameCap,
-                            netServiceAccept(authority, std::move(peers)));
+                            netServiceAccept(authority, std::move(peers), start.sessions));
   } catch (const std::exception& error) {
     authority.log().error("service not started: %{public}s", {logPublic(error.what())});
     return false;

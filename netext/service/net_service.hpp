@@ -3,6 +3,13 @@
 // The extension's service, `MarvaneNetService`, as the other programs reach it: who may
 // connect, which caller may call which method, and the listener that vends it. The caller of
 // every call is known from the transport's verified peer identity, never from the message.
+//
+// Who may connect: a sealed program of the extension's own team that is one of the four
+// callers below, with no code but its own bundle's and the system's running in it (the seal
+// verifier's checks), and running as a user its kind admits: the main application, the agent
+// and the Safari handler as root or as a person with a session on this machine (logind), the
+// guardian as root alone; never a system account such as nobody. Anyone else is closed before
+// any reply.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +21,8 @@
 #include "lib/ipc/net_service.hpp"
 #include "netext/service/authority.hpp"
 #include "platform/paths/paths.hpp"
+#include "platform/session/caller_users.hpp"
+#include "platform/session/user_sessions.hpp"
 #include "platform/xpc/connection.hpp"
 #include "platform/xpc/peer_verifier.hpp"
 
@@ -29,6 +38,9 @@ struct NetPeers {
   std::string applicationIdentifier;
 
   std::string identifier(NetCaller caller) const;
+  // The users a caller may run as: root alone for the guardian, root or a person with a
+  // session for the others.
+  static platform::session::CallerUsers users(NetCaller caller);
   // The caller a verified peer is: its team and identifier both match exactly; none otherwise.
   std::optional<NetCaller> callerOf(const platform::xpc::PeerIdentity& peer) const;
   // The listener's requirement: any of the four. Empty (admitting nobody) when the team or an
@@ -72,8 +84,11 @@ platform::xpc::Interface netServiceInterface(
     const platform::xpc::PeerIdentity& peer, const NetPeers& peers);
 
 // The listener's accept handler: exports the interface for the connection's peer and resumes
-// it. A connection without a verified peer is closed.
-platform::xpc::AcceptHandler netServiceAccept(Authority& authority, NetPeers peers);
+// it. A connection without a verified peer, or with a caller running as a user its kind is not
+// admitted as (NetPeers::users), is closed. The sessions are borrowed and must outlive the
+// listener.
+platform::xpc::AcceptHandler netServiceAccept(Authority& authority, NetPeers peers,
+                                              const platform::session::UserSessions& sessions);
 
 // What starting the service needs.
 struct NetServiceStart {
@@ -87,6 +102,9 @@ struct NetServiceStart {
       const std::string& name, const std::string& requirement, platform::xpc::FrameCap cap,
       platform::xpc::AcceptHandler)>
       listen;
+  // Who has a session on this machine, for the users the callers may run as; borrowed, it
+  // must outlive the listener.
+  const platform::session::UserSessions& sessions;
 };
 
 // Starts the service: without a service name or the own team, nothing happens (the process runs

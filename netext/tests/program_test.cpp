@@ -492,6 +492,66 @@ TEST_F(SealedProgramTest, ServesTheAppAndTheAgentAndTellsBrowserBlocks) {
   EXPECT_EQ(program.stop(SIGTERM), 0) << readText(log());
 }
 
+// A local user borrowing the main application's identity, as anyone can try: the sealed
+// application run with a library of the caller's preloaded (env LD_PRELOAD=...), as root and as
+// nobody (setpriv), and run clean as nobody, a system account. Each is refused before any
+// reply: a proposal that turns adult blocking off (the policy holds no lock) is never taken,
+// and a blocked site stays blocked.
+TEST_F(SealedProgramTest, RefusesTheAppRunningCodeOfAnotherOrAsASystemAccount) {
+  Program program(root.path(), log(), upstream.port(), launch);
+  const auto port = program.port();
+  ASSERT_TRUE(port) << readText(log());
+  // Open to nobody: the folders on the way, and a library of the caller's own.
+  ::chmod(root.path().c_str(), 0755);
+  ::chmod(clients.path().c_str(), 0755);
+  const auto callers = clients.path() / "caller";
+  fs::create_directories(callers);
+  const auto library = callers / "libforeign.so";
+  fs::copy_file(MARVANE_FOREIGN_LIBRARY, library);
+  ASSERT_EQ(::chown(callers.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(library.c_str(), 65534, 65534), 0);
+  const auto looser =
+      policyFile("looser.json", R"({"schema":"policy/v1","version":1,"blocker":{"adult":false},)"
+                                R"("lists":{"sites":["blocked.example"]}})");
+  const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                             "--clear-groups"};
+  // The sanitizers' runtime must come first among the libraries, which a preloaded one breaks:
+  // that check is turned off, the sanitizers stay.
+  const char* sanitizers = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> preloaded = {
+      "/usr/bin/env", "LD_PRELOAD=" + library.string(),
+      "ASAN_OPTIONS=" + std::string(sanitizers ? sanitizers : "") + ":verify_asan_link_order=0"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // the words run before the application's
+  };
+  std::vector<std::string> nobodyPreloaded = asNobody;
+  nobodyPreloaded.insert(nobodyPreloaded.end(), preloaded.begin(), preloaded.end());
+  const Case cases[] = {
+      {"preloaded as root", preloaded},
+      {"preloaded as nobody", nobodyPreloaded},
+      {"as nobody", asNobody},
+  };
+  for (const auto& each : cases) {
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"policy"},
+          std::vector<std::string>{"propose", "adult-off", looser.string()}}) {
+      auto words = each.before;
+      words.push_back(app.string());
+      words.insert(words.end(), clientOptions.begin(), clientOptions.end());
+      words.insert(words.end(), command.begin(), command.end());
+      const auto run = runClient(words.front(), {words.begin() + 1, words.end()});
+      EXPECT_EQ(run.status, 3) << each.what << " " << command.front() << ": " << run.output;
+    }
+  }
+  EXPECT_NE(readText(extensionFolder(root.path()) / "policy.json").find(R"("adult":true)"),
+            std::string::npos);
+  EXPECT_EQ(askRcode(*port, "blocked.example"), kNXDomain);
+  // The application itself, run clean by root, is served.
+  EXPECT_EQ(ask(app, {"policy"}).status, 0);
+  EXPECT_EQ(program.stop(SIGTERM), 0) << readText(log());
+}
+
 TEST_F(SealedProgramTest, TheDNSLayerReadsOnWhileTheProxyAnswers) {
   Program program(root.path(), log(), upstream.port(), launch);
   const auto port = program.port();

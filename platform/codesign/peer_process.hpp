@@ -36,12 +36,15 @@ using PeerProcessRead = std::variant<PeerProcess, xpc::PeerRefusal>;
 // must show the process still running, so the pid named that process all
 // along.
 //
-// The kernel shows a process's executable only to its own user and to
-// root. A program that is not root, checking a root peer (a client checking
-// its service), takes the executable from the peer's argv[0] instead, when
-// that is an absolute path: such a peer can only be root, which no one else
-// can impersonate, so what it says it runs is as good as what it runs, and
-// that file still has to pass every check of a sealed executable.
+// The kernel shows a process's executable only to root and to its own user,
+// and to its own user only while the process is dumpable (our sealed
+// programs are not: platform/program/core_dumps.hpp). A program that is not
+// root, checking a root peer (a client checking its service), takes the
+// executable from the peer's argv[0] instead, when that is an absolute
+// path: such a peer can only be root, which no one else can impersonate, so
+// what it says it runs is as good as what it runs, and that file still has
+// to pass every check of a sealed executable. Any other peer the kernel
+// hides is refused.
 //
 // Refusal words: "peer_gone" (the process exited, or the pid no
 // longer names it), "peer_unreadable" (no pidfd could be had),

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/codesign/peer_code.hpp"
 #include "platform/codesign/peer_process.hpp"
 #include "platform/codesign/requirement.hpp"
 
@@ -28,6 +29,9 @@ xpc::PeerVerdict SealPeerVerifier::verify(const xpc::PeerCredentials& peer,
   }
   const auto& identity = std::get<CodeIdentity>(check);
   if (!meetsRequirement(identity, requirement)) return xpc::PeerRefusal{"requirement_unmet"};
+  const auto bundle = enclosingBundle(process.executablePath);
+  if (!bundle) return xpc::PeerRefusal{"no_bundle"};
+  if (auto refused = checkLoadedCode(process, *bundle)) return std::move(*refused);
   return xpc::PeerIdentity{process.pid, process.uid, identity.identifier, identity.team,
                            process.executablePath};
 }

@@ -3,10 +3,13 @@
 #include <csignal>
 #include <utility>
 
+#include "platform/program/core_dumps.hpp"
+
 namespace platform::program {
 
 Program::Program(std::string name, ProgramSetup setup)
     : name_(std::move(name)), setup_(std::move(setup)) {
+  if (!setup_.dumpable) keepOutOfCoreDumps();
   if (setup_.signals == Signals::stop) {
     stop_.emplace(StopSignals::block());
   } else if (setup_.signals == Signals::ignoreBrokenPipe) {

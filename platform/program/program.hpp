@@ -68,6 +68,14 @@ enum class Signals {
 
 struct ProgramSetup {
   Signals signals = Signals::untouched;
+  // False: the process keeps itself out of core dumps and out of reach of other processes of
+  // its user (keepOutOfCoreDumps, core_dumps.hpp) from the making on. Every sealed program of
+  // ours sets it: a library a process of the same user could load into it, or memory it could
+  // read, would borrow the program's sealed identity. What that costs the programs that check
+  // one of ours without being root: the services they check run as root, whose files the
+  // kernel never showed them anyway, and are checked by the program they were started as and
+  // their status (platform/codesign/peer_process.hpp, peer_code.hpp).
+  bool dumpable = true;
   // The usage said after a wrong command line (and for --help); empty: made from the words,
   // "usage: NAME [--option VALUE] ... [--flag] REST".
   std::string usage{};

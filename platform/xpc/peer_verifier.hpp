@@ -58,6 +58,10 @@ using PeerVerdict = std::variant<PeerIdentity, PeerRefusal>;
 // (one requirement, or alternatives joined by " or "). A verifier fails
 // closed: a peer it cannot identify, or an empty requirement, is refused.
 //
+// verify() is asked again about a peer already admitted when the code
+// running in it changed (process_pin.hpp): the connection stays only when
+// the same identity comes back.
+//
 // verify() is called from the transport's I/O threads, possibly for several
 // sockets at once, so implementations must be thread-safe. It may block for
 // file reads but should not wait on the network.

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <string>
 
+#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 
 // Older C library headers lack the number of this newer system call.
@@ -19,31 +19,47 @@
 namespace platform::xpc {
 namespace {
 
+// Memory maps of large programs run to a few hundred kilobytes.
+constexpr std::size_t kMaxMapsSize = 16 * 1024 * 1024;
+
 std::string procPath(pid_t pid, const char* leaf) {
   return "/proc/" + std::to_string(pid) + "/" + leaf;
 }
 
-// Field 22 of /proc/PID/stat, counted after the command name, which is in
-// parentheses and may itself hold spaces and parentheses.
-std::optional<std::uint64_t> startTimeOf(pid_t pid) {
-  const auto bytes = fs::readFile(procPath(pid, "stat"), {.maxSize = 4096});
-  if (!bytes) return std::nullopt;
-  const std::string text = toString(*bytes);
-  const auto close = text.rfind(')');
-  if (close == std::string::npos) return std::nullopt;
-  // After ") " come field 3 (state) onwards; the start time is the 20th of them.
-  std::size_t at = close + 1;
-  for (int field = 3; field < 22; ++field) {
-    at = text.find(' ', at + 1);
-    if (at == std::string::npos) return std::nullopt;
+enum class Seen { shown, hidden, gone };
+
+// A file of /proc/PID as text; nothing with `seen` hidden when the kernel
+// keeps it from this program, gone otherwise.
+std::optional<std::string> procText(pid_t pid, const char* leaf, std::size_t maxSize, Seen& seen) {
+  const auto bytes = fs::readFile(procPath(pid, leaf), {.maxSize = maxSize});
+  if (!bytes) {
+    const int error = bytes.error().errorNumber();
+    seen = (error == EACCES || error == EPERM) ? Seen::hidden : Seen::gone;
+    return std::nullopt;
   }
-  std::uint64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data() + at + 1, text.data() + text.size(), value);
-  if (error != std::errc()) return std::nullopt;
-  return value;
+  seen = Seen::shown;
+  return toString(*bytes);
 }
 
-enum class Seen { shown, hidden, gone };
+std::optional<std::uint64_t> startTimeOf(pid_t pid) {
+  Seen seen{};
+  const auto text = procText(pid, "stat", 4096, seen);
+  return text ? startTimeIn(*text) : std::nullopt;
+}
+
+std::optional<pid_t> tracerOf(pid_t pid) {
+  Seen seen{};
+  const auto text = procText(pid, "status", 64 * 1024, seen);
+  return text ? tracerIn(*text) : std::nullopt;
+}
+
+Seen codeOf(pid_t pid, std::optional<std::vector<ExecutableMapping>>& out) {
+  Seen seen{};
+  const auto text = procText(pid, "maps", kMaxMapsSize, seen);
+  out = text ? executableMappingsIn(*text) : std::nullopt;
+  if (seen == Seen::shown && !out) return Seen::gone;
+  return seen;
+}
 
 Seen executableOf(pid_t pid, std::optional<ProcessPin::Executable>& out) {
   struct stat status {};
@@ -75,18 +91,30 @@ std::optional<ProcessPin> pinProcess(pid_t pid) {
   if (!pin.pidfd.valid()) return std::nullopt;
   const auto start = startTimeOf(pid);
   if (!start || executableOf(pid, pin.executable) == Seen::gone) return std::nullopt;
+  const auto tracer = tracerOf(pid);
+  if (!tracer || codeOf(pid, pin.code) == Seen::gone) return std::nullopt;
   pin.startTime = *start;
+  pin.tracer = *tracer;
   // Read while the pidfd shows the process running: the pid named it all along.
   if (!isRunning(pin.pidfd.get())) return std::nullopt;
   return pin;
 }
 
-bool unchanged(const ProcessPin& pin) {
-  if (!pin.pidfd.valid()) return false;
+PinLook lookAgain(const ProcessPin& pin) {
+  if (!pin.pidfd.valid()) return PinLook::otherProcess;
   std::optional<ProcessPin::Executable> executable;
-  if (executableOf(pin.pid, executable) == Seen::gone || executable != pin.executable) return false;
-  if (startTimeOf(pin.pid) != pin.startTime) return false;
-  return isRunning(pin.pidfd.get());
+  if (executableOf(pin.pid, executable) == Seen::gone || executable != pin.executable) {
+    return PinLook::otherProcess;
+  }
+  if (startTimeOf(pin.pid) != pin.startTime) return PinLook::otherProcess;
+  const auto tracer = tracerOf(pin.pid);
+  std::optional<std::vector<ExecutableMapping>> code;
+  const Seen seen = codeOf(pin.pid, code);
+  // Read while the pidfd shows the process running: what was read is its own.
+  if (!isRunning(pin.pidfd.get()) || !tracer || seen == Seen::gone) return PinLook::otherProcess;
+  return *tracer == pin.tracer && code == pin.code ? PinLook::same : PinLook::codeChanged;
 }
+
+bool unchanged(const ProcessPin& pin) { return lookAgain(pin) == PinLook::same; }
 
 }  // namespace platform::xpc

@@ -366,14 +366,38 @@ class SocketConnection final : public SettledConnection,
     const ByteView bytes(receiveBuffer_.data(), received.size);
     if (reader_->take(bytes, received.sender, frames)) return dropped();
     timeFrame(!frames.empty());
-    // The process must still run the program it was verified running.
-    if (!frames.empty() && !unchanged(*peerProcess_)) return dropped();
+    // The process must still run the program it was verified running, and
+    // no code but what was verified.
+    if (!frames.empty() && !stillVerified()) return dropped();
     for (const auto& each : frames) {
       auto frame = decodeFrameBody(each.body);
       if (!frame || !dispatch(std::move(*frame))) return dropped();
       if (generation != generation_ || state_ != State::connected) return;
     }
     startRead();
+  }
+
+  // Whether the peer is still the process that was verified, running code
+  // the verifier admits. Its tracer or executable mappings changed (a
+  // library loaded since, say): the verifier judges it again, and must find
+  // the same identity in the same process.
+  bool stillVerified() {
+    switch (lookAgain(*peerProcess_)) {
+      case PinLook::same:
+        return true;
+      case PinLook::otherProcess:
+        return false;
+      case PinLook::codeChanged:
+        break;
+    }
+    auto check = verifyPeer(core_->verifier, socket_->native_handle(), requirement_);
+    auto* peer = std::get_if<VerifiedPeer>(&check);
+    if (!peer || peer->identity != settings_.peer() ||
+        peer->process.startTime != peerProcess_->startTime) {
+      return false;
+    }
+    peerProcess_.emplace(std::move(peer->process));
+    return true;
   }
 
   // Gives an unfinished frame frameTimeout to complete from its first byte.

@@ -53,10 +53,14 @@ class TransportError : public std::runtime_error {
 // goes with every call the service receives.
 //
 // The check holds for every frame, not only for the connection: the
-// verified process is pinned (pidfd, start time, executable), the kernel
-// names the process that wrote each received byte (SO_PASSCRED), and a
-// frame written by any other process, or by the pinned one after it
-// started another program, closes the connection unhandled. A client
+// verified process is pinned (pidfd, start time, executable, tracer and
+// executable mappings; process_pin.hpp), the kernel names the process that
+// wrote each received byte (SO_PASSCRED), and a frame written by any other
+// process, or by the pinned one after it started another program, closes
+// the connection unhandled. When the pinned process's tracer or executable
+// mappings changed since it was checked (a library loaded with dlopen, a
+// debugger attached), the verifier checks it again before its frames are
+// handled; refused, or found to be anyone else, it is dropped. A client
 // sends nothing before the service's welcome, so a service refuses a
 // connection that spoke before it was checked: those bytes may have been
 // written by the program the process ran before it was checked.

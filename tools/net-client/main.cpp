@@ -313,9 +313,11 @@ int run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Whatever fails in a call is said with the usage, as a misuse is.
-  platform::program::Program program("marvane-net-client",
-                                     {.usage = kUsage, .failureStatus = platform::program::kUsage});
+  // Whatever fails in a call is said with the usage, as a misuse is. Sealed, it plays a program
+  // of ours (the main application ...), and keeps out of reach as they do.
+  platform::program::Program program(
+      "marvane-net-client",
+      {.dumpable = false, .usage = kUsage, .failureStatus = platform::program::kUsage});
   Options options;
   program.option("--root", "DIR", [&](const std::string& value) { options.root = value; })
       .option("--team-keys", "FILE", [&](const std::string& value) { options.teamKeys = value; })

@@ -2,15 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "guardian/key/tests/key_fixture.hpp"
+#include "platform/session/testing/fake_user_sessions.hpp"
 #include "platform/xpc/socket_transport.hpp"
 #include "platform/xpc/testing/fake_peer_verifier.hpp"
 #include "platform/xpc/testing/raw_peer.hpp"
@@ -28,11 +25,10 @@ struct ServiceFixture : KeyFixture {
   platform::ManualExecutor main{clock};
   std::optional<GK::LeaveReply> leaveAnswer =
       GK::LeaveReply{GK::LeaveReply::Outcome::left, std::nullopt, true};
-  KeyService service{*maker,
-                     directory,
-                     {queue, main},
-                     [this] { return *leaveAnswer; },
-                     platform::Logger(sink, "in.corvella.marvane.guardian", "key")};
+  platform::session::FakeUserSessions sessions{1000};
+  platform::Logger keyLog{sink, "in.corvella.marvane.guardian", "key"};
+  KeyService service = KeyService(
+      *maker, directory, {queue, main}, [this] { return *leaveAnswer; }, sessions, keyLog);
 
   // Sends a request through the entry point and runs the queues; the reply.
   template <class Send>
@@ -190,6 +186,27 @@ TEST(KeyService, AdmitsOnlyTheMainApplicationOfTheTeam) {
   EXPECT_EQ(app->exported.size(), 5u);
 }
 
+TEST(KeyService, AdmitsTheApplicationOnlyAsRootOrAPersonWithASession) {
+  ServiceFixture f;
+  const auto accept = f.service.accept("TEAM123456");
+  const std::pair<uid_t, bool> cases[] = {
+      {0, true},       // root, with no session
+      {1000, true},    // a person with a session
+      {1001, false},   // a person without one
+      {65534, false},  // nobody
+      {999, false},    // a service's own user
+  };
+  f.sessions.open(65534);
+  f.sessions.open(999);
+  for (const auto& [uid, admitted] : cases) {
+    auto connection = std::make_shared<PeerConnection>(
+        platform::xpc::PeerIdentity{4242, uid, "in.corvella.marvane.mac", "TEAM123456", "/x"});
+    EXPECT_EQ(accept(connection), admitted) << uid;
+    EXPECT_EQ(connection->resumed, admitted) << uid;
+    EXPECT_EQ(connection->exported.empty(), !admitted) << uid;
+  }
+}
+
 TEST(KeyService, StartsOnlyWithATeamAndTheApplicationsRequirement) {
   ServiceFixture f;
   int listens = 0;
@@ -240,26 +257,6 @@ TEST(KeyService, ABurstOfFramesOverTheCapIsRefusedAtTheirHeaders) {
     EXPECT_TRUE(platform::xpc::RawPeer(socket).welcomed());
   }
   std::filesystem::remove_all(folder);
-}
-
-}  // namespace
-}  // namespace MacKey
-
-namespace MacKey {
-namespace {
-
-TEST(KeyService, KeepsTheProcessOutOfCoreDumps) {
-  // In a child, so the test process keeps its own settings.
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const bool kept = keepOutOfCoreDumps();
-    rlimit core{};
-    getrlimit(RLIMIT_CORE, &core);
-    _exit(kept && prctl(PR_GET_DUMPABLE) == 0 && core.rlim_cur == 0 ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

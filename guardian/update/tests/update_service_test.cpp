@@ -13,6 +13,7 @@
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
+#include "platform/session/testing/fake_user_sessions.hpp"
 #include "platform/xpc/data.hpp"
 #include "platform/xpc/frame.hpp"
 #include "platform/xpc/socket_transport.hpp"
@@ -27,8 +28,8 @@ namespace fs = std::filesystem;
 using platform::xpc::PeerIdentity;
 constexpr std::string_view kUpdateServiceTeam = "R5KX8WQ3TE";
 
-PeerIdentity peer(std::string team, std::string identifier) {
-  return {4242, 501, std::move(identifier), std::move(team), "/Applications/Marvane.app"};
+PeerIdentity peer(std::string team, std::string identifier, uid_t uid = 1000) {
+  return {4242, uid, std::move(identifier), std::move(team), "/Applications/Marvane.app"};
 }
 
 class UpdateServiceTest : public ::testing::Test {
@@ -51,7 +52,8 @@ class UpdateServiceTest : public ::testing::Test {
                              .installerCommand = {},
                              .log = platform::Logger(std::make_shared<platform::MemorySink>(),
                                                      "in.corvella.marvane.guardian", "update")}),
-        service_(updater_, platform::Logger(std::make_shared<platform::MemorySink>(), "s", "c")) {
+        service_(updater_, sessions_,
+                 platform::Logger(std::make_shared<platform::MemorySink>(), "s", "c")) {
     updater_.start(std::string(kUpdateServiceTeam), std::nullopt);
     queue_.runUntilIdle();
   }
@@ -86,6 +88,7 @@ class UpdateServiceTest : public ::testing::Test {
   testing::ScriptedTools tools_;
   NoPackageTools packages_;
   Updater updater_;
+  platform::session::FakeUserSessions sessions_{1000, 65534};
   UpdateService service_;
 };
 
@@ -99,6 +102,19 @@ TEST_F(UpdateServiceTest, AnswersOnlyTheMainApplicationOfTheTeam) {
         peer(std::string(kUpdateServiceTeam), "in.corvella.marvane.mac.agent")}) {
     EXPECT_FALSE(call(other, UpdateServiceMethod::status, {})) << other.identifier;
     EXPECT_FALSE(call(other, UpdateServiceMethod::install, {})) << other.identifier;
+  }
+}
+
+TEST_F(UpdateServiceTest, AnswersTheApplicationOnlyAsRootOrAPersonWithASession) {
+  const std::string team(kUpdateServiceTeam);
+  EXPECT_TRUE(call(peer(team, "in.corvella.marvane.mac", 0), UpdateServiceMethod::status, {}));
+  EXPECT_TRUE(call(peer(team, "in.corvella.marvane.mac", 1000), UpdateServiceMethod::status, {}));
+  // No session; nobody, who has one here.
+  for (const uid_t uid : {1001u, 65534u}) {
+    EXPECT_FALSE(call(peer(team, "in.corvella.marvane.mac", uid), UpdateServiceMethod::status, {}))
+        << uid;
+    EXPECT_FALSE(call(peer(team, "in.corvella.marvane.mac", uid), UpdateServiceMethod::install, {}))
+        << uid;
   }
 }
 

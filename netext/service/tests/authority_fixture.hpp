@@ -15,6 +15,7 @@
 #include "netext/service/tests/authority_state_fixture.hpp"
 #include "platform/notify/testing/fake_notifier.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
+#include "platform/session/testing/fake_user_sessions.hpp"
 #include "platform/xpc/testing/fake_services.hpp"
 
 namespace netext::service::testing {
@@ -67,7 +68,7 @@ class StubListener final : public platform::xpc::Listener {
   std::string name_;
 };
 
-inline platform::xpc::PeerIdentity peer(std::string identifier, uid_t uid = 501,
+inline platform::xpc::PeerIdentity peer(std::string identifier, uid_t uid = 1000,
                                         std::string team = kTeam) {
   return {4242, uid, std::move(identifier), std::move(team), "/Applications/Test"};
 }
@@ -154,13 +155,15 @@ class AuthorityTest : public ::testing::Test {
   std::unique_ptr<Authority> made;
 };
 
-// One program's end of the service, through FakeServices with that program's identity.
+// One program's end of the service, through FakeServices with that program's identity. Its
+// user has a session unless the test closes it.
 class Client {
  public:
   Client(platform::Executor& queue, Authority& authority, platform::xpc::PeerIdentity identity)
-      : services(queue, identity) {
-    services.serve(kServiceName,
-                   netServiceAccept(authority, NetPeers{kTeam, authority.applicationIdentifier()}));
+      : sessions{identity.uid}, services(queue, identity) {
+    services.serve(
+        kServiceName,
+        netServiceAccept(authority, NetPeers{kTeam, authority.applicationIdentifier()}, sessions));
   }
 
   ~Client() {
@@ -180,6 +183,7 @@ class Client {
     return connection;
   }
 
+  platform::session::FakeUserSessions sessions;
   platform::xpc::FakeServices services;
   std::shared_ptr<platform::xpc::Connection> connection;
   std::unique_ptr<MacIPC::NetServiceProxy> proxy;

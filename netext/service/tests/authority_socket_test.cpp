@@ -7,6 +7,7 @@
 
 #include "netext/service/net_service.hpp"
 #include "netext/service/tests/authority_fixture.hpp"
+#include "platform/session/testing/fake_user_sessions.hpp"
 #include "platform/xpc/socket_transport.hpp"
 #include "platform/xpc/testing/fake_peer_verifier.hpp"
 
@@ -47,7 +48,8 @@ class AuthoritySocketTest : public testing::AuthorityTest {
                       [this](const std::string& name, const std::string& requirement,
                              platform::xpc::FrameCap cap, platform::xpc::AcceptHandler accept) {
                         return serviceTransport.listen(name, requirement, cap, std::move(accept));
-                      }});
+                      },
+                      sessions});
   }
   ~AuthoritySocketTest() override {
     clientTransport.stop();
@@ -59,6 +61,8 @@ class AuthoritySocketTest : public testing::AuthorityTest {
     return [&promise](T value) { promise.set_value(std::move(value)); };
   }
 
+  // The test runs as root, whom the service admits without a session.
+  const platform::session::FakeUserSessions sessions;
   platform::xpc::FakePeerVerifier serviceVerifier{"in.corvella.marvane.mac.agent", testing::kTeam};
   platform::xpc::FakePeerVerifier clientVerifier{"in.corvella.marvane.mac.net", testing::kTeam};
   platform::xpc::SocketTransport serviceTransport{folder.path() / "services", serviceVerifier};

@@ -126,7 +126,7 @@ TEST_F(NetServiceTest, ACallerThatIsNotTheAppIsRefusedOnPropose) {
   PolicyDocument tighter = before;
   tighter.lists.sites = {"blocked.example"};
   for (const auto& identity : {testing::peer("in.corvella.marvane.mac.agent"),
-                               testing::peer("in.corvella.marvane.mac.guardian"),
+                               testing::peer("in.corvella.marvane.mac.guardian", 0),
                                testing::peer("in.corvella.marvane.mac", 501, "OTHERTEAM")}) {
     testing::Client other(queue, authority(), identity);
     other.connect();
@@ -136,6 +136,37 @@ TEST_F(NetServiceTest, ACallerThatIsNotTheAppIsRefusedOnPropose) {
   EXPECT_FALSE(files.read("policy.json"));
   EXPECT_TRUE(notifier.posted().empty());
   EXPECT_TRUE(logged("refused propose:reply: from in.corvella.marvane.mac.agent"));
+}
+
+TEST_F(NetServiceTest, EachCallerIsTakenOnlyAsTheUsersOfItsKind) {
+  struct Case {
+    const char* identifier;
+    uid_t uid;
+    bool session;
+    bool served;
+  };
+  const Case cases[] = {
+      {"in.corvella.marvane.mac", 0, false, true},
+      {"in.corvella.marvane.mac", 1000, true, true},
+      {"in.corvella.marvane.mac", 1000, false, false},  // no session on this machine
+      {"in.corvella.marvane.mac", 65534, true, false},  // nobody, even with a session
+      {"in.corvella.marvane.mac.agent", 1000, true, true},
+      {"in.corvella.marvane.mac.agent", 998, true, false},  // a service's own user
+      {"in.corvella.marvane.mac.safari", 1000, true, true},
+      {"in.corvella.marvane.mac.guardian", 0, false, true},
+      {"in.corvella.marvane.mac.guardian", 1000, true, false},  // the guardian runs as root
+  };
+  for (const auto& each : cases) {
+    testing::Client client(queue, authority(), testing::peer(each.identifier, each.uid));
+    if (!each.session) client.sessions.close(each.uid);
+    client.connect();
+    std::optional<platform::Bytes> read;
+    client.proxy->policyWithReply([&](std::optional<platform::Bytes> data) { read = data; });
+    queue.runUntilIdle();
+    EXPECT_EQ(read.has_value(), each.served) << each.identifier << " as " << each.uid;
+    EXPECT_EQ(client.errors, each.served ? 0 : 1) << each.identifier << " as " << each.uid;
+  }
+  EXPECT_TRUE(logged("refused in.corvella.marvane.mac running as user 65534"));
 }
 
 TEST_F(NetServiceTest, RefusedCallsOfEveryKindAreAnsweredWithoutAValue) {
@@ -220,6 +251,7 @@ TEST(BuildNumberTest, OnlyASignedDecimalIsABuild) {
 }
 
 TEST_F(NetServiceTest, StartingRecordsTheNameAndListensForTheFourPeers) {
+  const platform::session::FakeUserSessions sessions;
   std::string requirement;
   std::optional<std::size_t> cap;
   auto listener = std::make_shared<testing::StubListener>(testing::kServiceName);
@@ -231,7 +263,8 @@ TEST_F(NetServiceTest, StartingRecordsTheNameAndListensForTheFourPeers) {
                           requirement = required;
                           cap = frameCap.maxBodySize;
                           return listener;
-                        }};
+                        },
+                        sessions};
   ASSERT_TRUE(startListening(authority(), start));
   EXPECT_EQ(requirement, kPeers.requirement());
   EXPECT_EQ(cap, MacIPC::kNetServiceFrameCap.maxBodySize);
@@ -297,14 +330,15 @@ TEST_F(NetServiceTest, DoorsAreKeptPerUserAndCountedOnlyWhenRequired) {
 }
 
 TEST_F(NetServiceTest, TheAgentsDoorsAreKeptUnderItsOwnUser) {
-  testing::Client agent(queue, authority(), testing::peer("in.corvella.marvane.mac.agent", 777));
+  testing::Client agent(queue, authority(), testing::peer("in.corvella.marvane.mac.agent", 1777));
   agent.connect();
   const auto reply = ask(agent, [](auto& proxy, auto reply) {
     proxy.setDoors(encode(MacIPC::IPCMessage::Doors{{"brave"}}), reply);
   });
   EXPECT_EQ(reply, platform::toBytes(R"({"taken":0})"));
   authority().withState([](AuthorityState& state) {
-    EXPECT_EQ(state.doors.shut, (std::map<std::uint32_t, std::set<std::string>>{{777, {"brave"}}}));
+    EXPECT_EQ(state.doors.shut,
+              (std::map<std::uint32_t, std::set<std::string>>{{1777, {"brave"}}}));
   });
 }
 

@@ -19,8 +19,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/codesign/seal_peer_verifier.hpp"
-#include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/codesign/tests/sealed_service_fixture.hpp"
 #include "platform/xpc/frame.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
@@ -77,9 +76,9 @@ enum Seen : char {
   ::_exit(::write(report, &seen, 1) == 1 ? 0 : 1);
 }
 
-class BorrowedIdentityTest : public ::testing::Test {
+class BorrowedIdentityTest : public testing::SealedServiceTest {
  protected:
-  BorrowedIdentityTest() : reader_(key_.pinned()), verifier_(reader_) {
+  BorrowedIdentityTest() {
     const auto bundle = folder_.path() / "Marvane.app";
     testing::writeInfoPlist(bundle, kHelperId, "helper", "700");
     std::filesystem::create_directories(helper().parent_path());
@@ -90,27 +89,6 @@ class BorrowedIdentityTest : public ::testing::Test {
 
   std::filesystem::path helper() const {
     return folder_.path() / "Marvane.app/Contents/MacOS/helper";
-  }
-  std::filesystem::path services() const { return folder_.path() / "services"; }
-
-  // A service that admits the sealed program, counting what it serves.
-  std::shared_ptr<xpc::Listener> listen() {
-    return transport_.listen(
-        kService,
-        "anchor apple generic and certificate leaf[subject.OU] = \"" + std::string(testing::kTeam) +
-            "\" and identifier \"" + kHelperId + "\"",
-        xpc::FrameCap{64 * 1024}, [this](const std::shared_ptr<xpc::Connection>& connection) {
-          xpc::Interface methods;
-          methods["propose:reply:"] = [this](const xpc::CallContext&, const xpc::Json&,
-                                             xpc::Reply reply) {
-            ++served_;
-            reply(xpc::Json("accepted"));
-          };
-          connection->setExportedInterface(std::move(methods));
-          connection->resume();
-          ++accepted_;
-          return true;
-        });
   }
 
   // The attack. The attacker connects to the service (still not accepting)
@@ -124,7 +102,7 @@ class BorrowedIdentityTest : public ::testing::Test {
     const Bytes call =
         xpc::encodeFrame(xpc::Frame{xpc::Frame::Kind::call, 1, "propose:reply:", xpc::Json("x")});
     const std::size_t welcomeSize = xpc::encodeFrame(xpc::Frame{}).size();
-    auto listener = listen();
+    auto listener = listen(kService, kHelperId);
     const auto ready = folder_.path() / "ready.sock";
     const int readyListener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_un readyAddress = addressOf(ready);
@@ -191,14 +169,6 @@ class BorrowedIdentityTest : public ::testing::Test {
     ::close(report[0]);
     return seen;
   }
-
-  testing::TempFolder folder_;
-  testing::TeamKey key_;
-  CodeIdentityReader reader_;
-  SealPeerVerifier verifier_;
-  xpc::SocketTransport transport_{services(), verifier_};
-  std::atomic<int> served_ = 0;
-  std::atomic<int> accepted_ = 0;
 };
 
 // The sealed program's process was checked and taken; the child's frames

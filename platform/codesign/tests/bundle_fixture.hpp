@@ -67,6 +67,12 @@ inline std::filesystem::path makeBundle(const std::filesystem::path& folder,
   return bundle;
 }
 
+// The requirement a service sets for code of `team` with `identifier`.
+inline std::string requirementFor(const std::string& identifier, const std::string& team = kTeam) {
+  return "anchor apple generic and certificate leaf[subject.OU] = \"" + team +
+         "\" and identifier \"" + identifier + "\"";
+}
+
 struct TeamKey {
   crypto::ed25519::KeyPair pair = crypto::ed25519::generateKeyPair();
 

@@ -1,7 +1,9 @@
-// Connects to the Unix-domain socket named by its argument, sends one byte
+// Connects to the Unix-domain socket named by its first argument, sends one byte
 // and waits until the other end closes. The code identity tests seal copies
-// of this program and check them as peers.
+// of this program and check them as peers. With a second argument it first
+// loads that library (dlopen; a path, or a name the loader looks up).
 
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -9,7 +11,8 @@
 #include <cstring>
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
+  if (argc == 3 && ::dlopen(argv[2], RTLD_NOW | RTLD_LOCAL) == nullptr) return 1;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return 1;
   sockaddr_un address{};

@@ -20,16 +20,11 @@
 namespace platform::codesign {
 namespace {
 
+using testing::requirementFor;
 using testing::TeamKey;
 using testing::TempFolder;
 
 constexpr const char* kSealPeerVerifierHelperId = "in.corvella.marvane.mac.guardian";
-
-std::string requirementFor(const std::string& identifier,
-                           const std::string& team = testing::kTeam) {
-  return "anchor apple generic and certificate leaf[subject.OU] = \"" + team +
-         "\" and identifier \"" + identifier + "\"";
-}
 
 std::string describe(const xpc::PeerVerdict& verdict) {
   if (const auto* refused = std::get_if<xpc::PeerRefusal>(&verdict)) return refused->reason;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -709,6 +710,35 @@ TEST_F(SocketTransportTest, FramesOfAnotherProcessCloseTheConnection) {
     service.listener->invalidate();
     ASSERT_TRUE(waitUntilGone(services() / kName));
   }
+}
+
+// Both ends are this process, so executable memory it maps (as a library it loads would be) is
+// new code in the client the service checked, and in the service the client checked: the
+// verifier is asked again before the next frame is handled, and the connection stays only
+// while it admits the peer.
+TEST_F(SocketTransportTest, APeerThatMapsNewCodeIsCheckedAgainBeforeItsNextFrame) {
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  EXPECT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
+  const auto asked = serviceVerifier.requirementsAsked().size();
+  const auto mapCode = [] {
+    return ::mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  };
+  void* first = mapCode();
+  ASSERT_NE(first, MAP_FAILED);
+  EXPECT_EQ(call(*connection, "echo", Json(2)), value(Json(2)));
+  EXPECT_EQ(serviceVerifier.requirementsAsked().size(), asked + 1) << "asked again";
+  EXPECT_EQ(call(*connection, "echo", Json(3)), value(Json(3)));
+  EXPECT_EQ(serviceVerifier.requirementsAsked().size(), asked + 1) << "nothing mapped since";
+
+  serviceVerifier.refuseAll();
+  void* second = mapCode();
+  ASSERT_NE(second, MAP_FAILED);
+  EXPECT_EQ(call(*connection, "echo", Json(4)),
+            SocketTransportOutcome(ConnectionError::interrupted));
+  EXPECT_TRUE(service.clientLeft.wait()) << "the service dropped the connection";
+  ::munmap(first, 4096);
+  ::munmap(second, 4096);
 }
 
 }  // namespace
