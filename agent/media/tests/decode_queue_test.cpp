@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "agent/media/image_decoder.hpp"
@@ -49,15 +50,31 @@ TEST(MediaDecodesTest, CallersOfOneKeyShareOneDecode) {
 }
 
 TEST(MediaDecodesTest, NoMoreThanThreeRunAtOnce) {
+  // Decodes hold until the test opens the gate, so three run at once however slowly the
+  // machine starts them, and a fourth could only start if the queue let it.
+  std::mutex mutex;
+  std::condition_variable changed;
+  int running = 0;
+  bool open = false;
   MediaDecodes queue([&](const std::filesystem::path&, Bucket bucket) {
-    std::this_thread::sleep_for(30ms);
+    std::unique_lock lock(mutex);
+    ++running;
+    changed.notify_all();
+    changed.wait(lock, [&] { return open; });
+    --running;
     return tiny(bucket);
   });
   std::atomic<int> done{0};
   for (int i = 0; i < 5; ++i) {
     queue.decode("f", std::to_string(i), 160, [&](auto) { ++done; });
   }
-  for (int i = 0; i < 400 && done.load() < 5; ++i) std::this_thread::sleep_for(5ms);
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return running == 3; }));
+    open = true;
+    changed.notify_all();
+  }
+  for (int i = 0; i < 2000 && done.load() < 5; ++i) std::this_thread::sleep_for(5ms);
   EXPECT_EQ(done.load(), 5);
   EXPECT_EQ(queue.peakRunning(), 3);
 }
