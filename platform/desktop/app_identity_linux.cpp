@@ -40,7 +40,7 @@ LinuxAppIdentities::LinuxAppIdentities(codesign::CodeIdentityReader& seals, Desk
     : seals_(seals), entries_(entries), windows_(windows), settings_(std::move(settings)) {}
 
 std::optional<AppIdentity> LinuxAppIdentities::identify(const RunningApp& app) {
-  const auto pin = xpc::pinProcess(app.pid);
+  const auto pin = xpc::pinProcess(app.pid, xpc::PinDepth::identity);
   if (!pin || pin->startTime != app.startTicks) return std::nullopt;
   auto identity = sealed(app);
   if (!identity) identity = fromEntries(app);

@@ -51,12 +51,12 @@ std::optional<RunningApp> LinuxRunningApps::find(pid_t pid) {
 }
 
 bool LinuxRunningApps::isTerminated(const RunningApp& app) {
-  const auto pin = xpc::pinProcess(app.pid);
+  const auto pin = xpc::pinProcess(app.pid, xpc::PinDepth::identity);
   return !pin || pin->startTime != app.startTicks;
 }
 
 ExitWatch LinuxRunningApps::watchExit(const RunningApp& app, std::function<void()> onExit) {
-  auto pin = xpc::pinProcess(app.pid);
+  auto pin = xpc::pinProcess(app.pid, xpc::PinDepth::identity);
   // A pid that names another process now: the one asked about has ended.
   fs::OwnedFd pidfd;
   if (pin && pin->startTime == app.startTicks) pidfd = std::move(pin->pidfd);

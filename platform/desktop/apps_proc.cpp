@@ -65,7 +65,7 @@ std::optional<std::string> readProcText(const std::filesystem::path& path) {
 
 std::optional<RunningApp> readProcess(pid_t pid, std::optional<std::int64_t> bootTime) {
   // A kernel thread runs no executable, so the pin refuses it.
-  const auto pin = xpc::pinProcess(pid);
+  const auto pin = xpc::pinProcess(pid, xpc::PinDepth::identity);
   if (!pin) return std::nullopt;
   const std::filesystem::path folder = "/proc/" + std::to_string(pid);
   const auto text = readProcText(folder / "status");

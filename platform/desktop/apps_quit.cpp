@@ -33,7 +33,7 @@ void PoliteQuit::quit(const RunningApp& app) {
     const std::lock_guard lock(mutex_);
     if (stopped_) return;
   }
-  auto pin = xpc::pinProcess(app.pid);
+  auto pin = xpc::pinProcess(app.pid, xpc::PinDepth::identity);
   if (!pin || pin->startTime != app.startTicks) return;
   if (windows_.requestClose(app.pid) == 0) {
     terminate(pin->pidfd.get());

@@ -83,17 +83,22 @@ bool isRunning(int pidfd) {
   }
 }
 
-std::optional<ProcessPin> pinProcess(pid_t pid) {
+std::optional<ProcessPin> pinProcess(pid_t pid, PinDepth depth) {
   if (pid <= 0) return std::nullopt;
   ProcessPin pin;
   pin.pid = pid;
+  pin.depth = depth;
   pin.pidfd = fs::OwnedFd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
   if (!pin.pidfd.valid()) return std::nullopt;
   const auto start = startTimeOf(pid);
   if (!start || executableOf(pid, pin.executable) == Seen::gone) return std::nullopt;
+  pin.startTime = *start;
+  if (depth == PinDepth::identity) {
+    if (!isRunning(pin.pidfd.get())) return std::nullopt;
+    return pin;
+  }
   const auto tracer = tracerOf(pid);
   if (!tracer || codeOf(pid, pin.code) == Seen::gone) return std::nullopt;
-  pin.startTime = *start;
   pin.tracer = *tracer;
   // Read while the pidfd shows the process running: the pid named it all along.
   if (!isRunning(pin.pidfd.get())) return std::nullopt;
@@ -107,6 +112,9 @@ PinLook lookAgain(const ProcessPin& pin) {
     return PinLook::otherProcess;
   }
   if (startTimeOf(pin.pid) != pin.startTime) return PinLook::otherProcess;
+  if (pin.depth == PinDepth::identity) {
+    return isRunning(pin.pidfd.get()) ? PinLook::same : PinLook::otherProcess;
+  }
   const auto tracer = tracerOf(pin.pid);
   std::optional<std::vector<ExecutableMapping>> code;
   const Seen seen = codeOf(pin.pid, code);

@@ -26,6 +26,12 @@
 
 namespace platform::xpc {
 
+// How much a pin reads. `identity` holds the process and notes its start time and
+// executable only (two small reads): enough to act on a process, or list many, without
+// mistaking another for it. `code` also notes its tracer and executable mappings, for
+// peers whose code is judged.
+enum class PinDepth { identity, code };
+
 struct ProcessPin {
   pid_t pid = 0;
   fs::OwnedFd pidfd;
@@ -45,10 +51,13 @@ struct ProcessPin {
   // Its executable mappings; nothing when the kernel hides its memory map
   // from this program (again a root process seen by one that is not root).
   std::optional<std::vector<ExecutableMapping>> code;
+  // What was read: an identity pin leaves `tracer` 0 and `code` empty, and a look
+  // again compares only what it read.
+  PinDepth depth = PinDepth::code;
 };
 
 // Pins the running process `pid`; nothing when it is gone or unreadable.
-std::optional<ProcessPin> pinProcess(pid_t pid);
+std::optional<ProcessPin> pinProcess(pid_t pid, PinDepth depth = PinDepth::code);
 
 enum class PinLook {
   same,          // the pinned process, running the same code
@@ -56,7 +65,7 @@ enum class PinLook {
   otherProcess,  // gone, its pid reused, or another program run (exec)
 };
 
-// How the pinned process is now.
+// How the pinned process is now (never codeChanged for an identity pin).
 PinLook lookAgain(const ProcessPin& pin);
 
 // Whether the pinned process still runs, with the start time, the
