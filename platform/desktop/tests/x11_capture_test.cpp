@@ -41,6 +41,9 @@ TEST_F(X11CaptureTest, OurWindowsAreLeftOutAndWhatTheyCoverShowsThrough) {
       app_->open({.place = {180, 150, 160, 120}, .title = "cover", .colour = kGreen});
   const Window other =
       app_->open({.place = {500, 300, 120, 100}, .title = "other", .colour = kBlue});
+  // A window manager may keep a new window that did not take the focus below the one that
+  // has it: bring the cover to the front as a pager would, and wait until it is.
+  ASSERT_TRUE(app_->bringToFront(cover));
   const Rect covered = app_->onScreen(cover);
   const std::int32_t cx = covered.x + covered.width / 2, cy = covered.y + covered.height / 2;
   ASSERT_TRUE(app_->onScreen(client).contains(cx, cy));

@@ -12,6 +12,9 @@ namespace {
 
 class X11IdleTest : public X11BackendTest<X11Idle> {
  protected:
+  // Kept by the fixture, which stops the back end before it goes, so that a change delivered
+  // while a failed check ends the test early finds it still there.
+  Received<ScreenSaverState> changes_;
 };
 
 TEST_F(X11IdleTest, IdleTimeGrowsUntilInputResetsIt) {
@@ -29,19 +32,18 @@ TEST_F(X11IdleTest, IdleTimeGrowsUntilInputResetsIt) {
 }
 
 TEST_F(X11IdleTest, TheScreenSaverComingAndGoingIsReported) {
-  Received<ScreenSaverState> changes;
-  ASSERT_TRUE(backend_->start(queue_, [&](ScreenSaverState state) { changes.add(state); }));
+  ASSERT_TRUE(backend_->start(queue_, [this](ScreenSaverState state) { changes_.add(state); }));
   EXPECT_EQ(backend_->screenSaver(), ScreenSaverState::off);
 
   XForceScreenSaver(app_->display(), ScreenSaverActive);
   XSync(app_->display(), False);
-  ASSERT_TRUE(eventually([&] { return changes.all().size() == 1; }));
+  ASSERT_TRUE(eventually([&] { return changes_.all().size() == 1; }));
   EXPECT_EQ(backend_->screenSaver(), ScreenSaverState::on);
 
   XForceScreenSaver(app_->display(), ScreenSaverReset);
   XSync(app_->display(), False);
-  ASSERT_TRUE(eventually([&] { return changes.all().size() == 2; }));
-  EXPECT_EQ(changes.all(),
+  ASSERT_TRUE(eventually([&] { return changes_.all().size() == 2; }));
+  EXPECT_EQ(changes_.all(),
             (std::vector<ScreenSaverState>{ScreenSaverState::on, ScreenSaverState::off}));
 
   backend_->stop();
@@ -50,7 +52,7 @@ TEST_F(X11IdleTest, TheScreenSaverComingAndGoingIsReported) {
   queue_.sync([] {});
   XForceScreenSaver(app_->display(), ScreenSaverReset);
   XSync(app_->display(), False);
-  EXPECT_EQ(changes.all().size(), 2u) << "nothing after stop";
+  EXPECT_EQ(changes_.all().size(), 2u) << "nothing after stop";
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ const KeyChord kCloseTab{.modifiers = {KeyChord::Modifier::control}, .key = "w"}
 class X11KeyInputTest : public X11BackendTest<X11KeyInput> {
  protected:
   void activate(Window w) {
-    app_->askToActivate(w);
-    ASSERT_TRUE(eventually([&] { return app_->active() == w; }));
+    ASSERT_TRUE(app_->bringToFront(w));
     // The window manager gives the focus right after it names the window active.
     ASSERT_TRUE(eventually([&] {
       Window focus = 0;

@@ -83,6 +83,10 @@ class X11ScreensTest : public X11BackendTest<X11Windows> {
     XRRFreeMonitors(monitors);
     XSync(d, False);
   }
+
+  // Kept by the fixture, which stops the back end before it goes, so that an event delivered
+  // while a failed check ends the test early finds it still there.
+  Received<WindowEvent> events_;
 };
 
 TEST_F(X11ScreensTest, OneMonitorIsOneScreenOfTheWholeArea) {
@@ -94,10 +98,9 @@ TEST_F(X11ScreensTest, OneMonitorIsOneScreenOfTheWholeArea) {
 }
 
 TEST_F(X11ScreensTest, APanelsReservedStripIsNotUsableAndItsArrivalIsReported) {
-  Received<WindowEvent> events;
-  ASSERT_TRUE(backend_->start(queue_, [&](const WindowEvent& e) { events.add(e); }));
+  ASSERT_TRUE(backend_->start(queue_, [this](const WindowEvent& e) { events_.add(e); }));
   app_->open({.place = {0, 0, 640, 30}, .title = "panel", .types = {"DOCK"}, .strutTop = 30});
-  ASSERT_TRUE(eventually([&] { return !events.only<ScreensChanged>().empty(); }));
+  ASSERT_TRUE(eventually([&] { return !events_.only<ScreensChanged>().empty(); }));
   const auto screens = backend_->screens();
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_EQ(screens[0].usable, (Rect{0, 30, 640, 450}));
@@ -106,10 +109,9 @@ TEST_F(X11ScreensTest, APanelsReservedStripIsNotUsableAndItsArrivalIsReported) {
 
 TEST_F(X11ScreensTest, MonitorsKeepTheirIdsAsOthersComeAndGo) {
   const std::uint32_t whole = backend_->screens().at(0).id;
-  Received<WindowEvent> events;
-  ASSERT_TRUE(backend_->start(queue_, [&](const WindowEvent& e) { events.add(e); }));
+  ASSERT_TRUE(backend_->start(queue_, [this](const WindowEvent& e) { events_.add(e); }));
   splitScreen();
-  EXPECT_TRUE(eventually([&] { return !events.only<ScreensChanged>().empty(); }));
+  EXPECT_TRUE(eventually([&] { return !events_.only<ScreensChanged>().empty(); }));
   auto screens = backend_->screens();
   ASSERT_EQ(screens.size(), 2u);
   EXPECT_EQ(screens[0].name, "LEFT");

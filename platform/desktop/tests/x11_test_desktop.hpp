@@ -171,6 +171,20 @@ class TestApp {
     XSync(d_, False);
   }
 
+  // Asks for the window's activation until the window manager names it active: a window
+  // manager busy with a window it is still placing may pass over one request. Whether it did.
+  bool bringToFront(Window w) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < end) {
+      askToActivate(w);
+      for (int i = 0; i < 25; ++i) {
+        if (active() == w) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    }
+    return false;
+  }
+
   // The window manager's frame around the window: the child of the root that holds it.
   Window frameOf(Window w) {
     Window current = w;

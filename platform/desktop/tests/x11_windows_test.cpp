@@ -63,9 +63,8 @@ TEST_F(X11WindowsTest, AnotherProgramsActivationIsSeenToo) {
   const Window a = app_->open({.title = "a"});
   const Window b = app_->open({.title = "b"});
   startWatching();
-  app_->askToActivate(a);
-  ASSERT_TRUE(eventually([&] { return app_->active() == a; }));
-  app_->askToActivate(b);
+  ASSERT_TRUE(app_->bringToFront(a));
+  ASSERT_TRUE(app_->bringToFront(b));
   ASSERT_TRUE(eventually([&] {
     auto changes = events_.only<ActiveWindowChanged>();
     return !changes.empty() && changes.back().window == static_cast<WindowId>(b);
@@ -215,15 +214,13 @@ TEST_F(X11WindowsTest, AfterStopNoHandlerRuns) {
   // What the window manager was still doing when the watch began may have come before stop().
   queue_.sync([] {});
   const std::size_t beforeStop = events_.all().size();
-  app_->askToActivate(a);
-  ASSERT_TRUE(eventually([&] { return app_->active() == a; }));
-  app_->askToActivate(b);
-  ASSERT_TRUE(eventually([&] { return app_->active() == b; }));
+  ASSERT_TRUE(app_->bringToFront(a));
+  ASSERT_TRUE(app_->bringToFront(b));
   queue_.sync([] {});
   EXPECT_EQ(events_.all().size(), beforeStop);
   // And it starts again.
   startWatching();
-  app_->askToActivate(a);
+  ASSERT_TRUE(app_->bringToFront(a));
   EXPECT_TRUE(eventually([&] {
     auto changes = events_.only<ActiveWindowChanged>();
     return !changes.empty() && changes.back().window == static_cast<WindowId>(a);
