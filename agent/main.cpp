@@ -19,6 +19,7 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/workspace.hpp"
 #include "platform/codesign/own_identity.hpp"
+#include "platform/desktop/x11_windows.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/log/stderr_sink.hpp"
 #include "platform/program/program.hpp"
@@ -87,6 +88,12 @@ int run(const Arguments& args) {
   }
   TextStackFonts fonts;
   MVFonts::registerAll(std::get<KitBundle>(kit.bundle()), fonts);
+  // The app watch, the covers and the screen shield see the desktop through X11 only; under
+  // Wayland or without a display the agent says so and goes on with the rest.
+  if (auto desktop = platform::desktop::X11Windows::open({}); !desktop) {
+    log.error("cannot watch the desktop (%{public}s): no app limits, covers or screen shield",
+              {platform::logPublic(desktop.error().detail)});
+  }
   if (!args.window) return EXIT_SUCCESS;
   return showControlSheet(fonts, log);
 }

@@ -84,6 +84,23 @@ TEST_F(AgentProgramTest, ABundleWithoutFontsStillStarts) {
   EXPECT_EQ(run(program).status, 0);
 }
 
+TEST_F(AgentProgramTest, WithoutADesktopItSaysSoAndStillStarts) {
+  const fs::path program = placeProgram(root_ / "bin");
+  fs::create_directories(root_ / "bin" / "MarvaneKit_MarvaneDesign.bundle" / "Fonts");
+  // A display no server answers on; the child inherits the environment.
+  const char* before = std::getenv("DISPLAY");
+  const std::string saved = before != nullptr ? before : "";
+  ::setenv("DISPLAY", ":237", 1);
+  const Run r = run(program);
+  if (before != nullptr) {
+    ::setenv("DISPLAY", saved.c_str(), 1);
+  } else {
+    ::unsetenv("DISPLAY");
+  }
+  EXPECT_EQ(r.status, 0) << r.errors;
+  EXPECT_NE(r.errors.find("cannot watch the desktop"), std::string::npos) << r.errors;
+}
+
 TEST_F(AgentProgramTest, HelpAndUnknownArguments) {
   const Run help = run(MARVANE_AGENT_PROGRAM, {"--help"});
   EXPECT_EQ(help.status, 0);
