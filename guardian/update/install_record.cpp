@@ -11,7 +11,8 @@ InstallRecord::Outcome InstallRecord::outcome(std::optional<std::int64_t> instal
   if (installedBuild && *installedBuild >= build) return Outcome::installed;
   const double elapsed = now.since(started);
   if (elapsed > deadline) return Outcome::timedOut;
-  if (jobRunning || (elapsed >= 0 && elapsed < startGrace)) return Outcome::waiting;
+  // A start ahead of now gets the grace only as far ahead as the grace reaches.
+  if (jobRunning || (elapsed > -startGrace && elapsed < startGrace)) return Outcome::waiting;
   return Outcome::failed;
 }
 

@@ -29,8 +29,8 @@ struct InstallRecord {
 
   // installed once the application has at least the record's build; timedOut past the
   // deadline; waiting while the job runs or within the start grace; failed otherwise. With a
-  // start time after now (a clock set back) no grace is given: the install waits only while
-  // its job is seen running.
+  // start time after now (a clock set back) the grace holds only while the start lies less
+  // than the grace ahead; beyond it the install waits only while its job is seen running.
   Outcome outcome(std::optional<std::int64_t> installedBuild, bool jobRunning,
                   platform::Date now) const;
 

@@ -40,8 +40,9 @@ bool UpdateStatus::isBusy(platform::Date now) const {
   if (phase != Phase::downloading && phase != Phase::checking && phase != Phase::installing) {
     return false;
   }
+  // A time stamp ahead of now counts only as far ahead as the status lives.
   const double elapsed = now.since(at);
-  return elapsed >= 0 && elapsed < staleAfter;
+  return elapsed > -staleAfter && elapsed < staleAfter;
 }
 
 platform::Bytes UpdateStatus::encoded() const {

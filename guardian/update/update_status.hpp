@@ -36,8 +36,9 @@ struct UpdateStatus {
   static UpdateStatus idle() { return {}; }
 
   // Whether a download, check or install is under way: a busy phase set less than staleAfter
-  // seconds before now. A time stamp after now (a clock set back) counts as stale, so a wrong
-  // clock can never hold the service busy for good.
+  // seconds before now. A time stamp after now (a clock set back a little) still counts, but
+  // only while it lies less than staleAfter ahead: beyond that it is stale, so a clock set back
+  // by days can never hold the service busy for days.
   bool isBusy(platform::Date now) const;
 
   // The status file's JSON: keys in field order, absent fields left out, "at" as ISO 8601 in

@@ -22,7 +22,7 @@ platform::Bytes updateContractBytes(std::string_view text) {
 
 const Date kNow(1'750'000'000);
 
-TEST(UpdateStatusBusy, BusyPhasesHoldForTenMinutesAndNeverFromTheFuture) {
+TEST(UpdateStatusBusy, BusyPhasesHoldForTenMinutesEitherSideOfNow) {
   struct Case {
     Phase phase;
     double setSecondsAgo;
@@ -37,8 +37,13 @@ TEST(UpdateStatusBusy, BusyPhasesHoldForTenMinutesAndNeverFromTheFuture) {
       {Phase::failed, 1, false},
       {Phase::installed, 1, false},
       {Phase::idle, 1, false},
-      // A time stamp a minute after now: a clock set back counts as stale.
-      {Phase::downloading, -60, false},
+      // A time stamp ahead of now (a clock set back) counts while it lies less than the
+      // status's lifetime ahead, and is stale beyond.
+      {Phase::downloading, -60, true},
+      {Phase::checking, -599, true},
+      {Phase::checking, -600, false},
+      {Phase::installing, -3 * 86400, false},
+      {Phase::failed, -60, false},
   };
   for (const auto& c : cases) {
     UpdateStatus status{.phase = c.phase, .at = kNow.adding(-c.setSecondsAgo)};
@@ -123,7 +128,10 @@ TEST(InstallRecordOutcome, FollowsBuildJobAndClock) {
       {12, true, 1, O::installed},
       {std::nullopt, true, 10, O::waiting},
       {std::nullopt, false, 5000, O::timedOut},
-      // The clock set back under a start: no grace, only a running job waits.
+      // The clock set back under a start: the grace holds as far ahead as it reaches; beyond
+      // it only a running job waits.
+      {10, false, -29, O::waiting},
+      {10, false, -30, O::failed},
       {10, false, -100, O::failed},
       {10, true, -100, O::waiting},
   };
