@@ -1,6 +1,7 @@
 // The guardian as a real process under a temporary root: sealed in its bundle it checks the
-// machine at once, offers the key service on a real socket and ends cleanly on SIGTERM; from a
-// bundle that others could change it stops by itself with a failure status.
+// machine at once, offers the key and update services on real sockets, answers the main
+// application there, and ends cleanly on SIGTERM; from a bundle that others could change it
+// stops by itself with a failure status.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +22,7 @@
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 #include "platform/paths/paths.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
 
 extern char** environ;
 
@@ -85,12 +87,42 @@ class GuardianProgramTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
+  // A copy of the service client sealed by the team as the bundle `identifier`, outside the
+  // root, as the main application or another program of the team would be.
+  fs::path clientSealedAs(const std::string& name, const std::string& identifier) {
+    const auto folder = clients.path() / name;
+    codesign::testing::writeInfoPlist(folder, identifier, "marvane-net-client", "120");
+    const auto program = folder / "Contents/MacOS/marvane-net-client";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(MARVANE_NET_CLIENT, program);
+    ::chmod(program.c_str(), 0755);
+    codesign::testing::sealWith(folder, key);
+    return program;
+  }
+
+  struct Answer {
+    int status = -1;
+    std::string output;
+  };
+  Answer ask(const fs::path& client, const std::vector<std::string>& command) const {
+    std::vector<std::string> arguments{
+        "--root", root.path().string(),     "--team-keys", keys.string(),
+        "--team", codesign::testing::kTeam, "--wait",      "20"};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    platform::tools::SpawnedProgram program(client, arguments);
+    Answer answer;
+    for (const auto& line : program.rest()) answer.output += line + "\n";
+    answer.status = program.stop().value_or(-1);
+    return answer;
+  }
+
   std::optional<MacHealth::MacFacts> readFacts() const {
     const auto bytes = platform::fs::readFileIfPresent(facts).value();
     return bytes ? MacHealth::MacFacts::decode(*bytes) : std::nullopt;
   }
 
   codesign::testing::TempFolder root;
+  codesign::testing::TempFolder clients;
   codesign::testing::TeamKey key;
   fs::path bundle, executable, keys, facts, services;
   pid_t pid = -1;
@@ -108,6 +140,32 @@ TEST_F(GuardianProgramTest, ChecksAtStartServesTheKeyServiceAndStopsOnSigterm) {
   })) << "no update service socket";
   ::kill(pid, SIGTERM);
   EXPECT_EQ(exitStatus(), 0);
+}
+
+TEST_F(GuardianProgramTest, TheMainApplicationCallsTheUpdateServiceThroughItsSocket) {
+  ::chmod(clients.path().c_str(), 0755);
+  const auto app = clientSealedAs("App.app", "in.corvella.marvane.mac");
+  const auto agent = clientSealedAs("Agent.app", "in.corvella.marvane.mac.agent");
+  start();
+  ASSERT_TRUE(waitFor([&] {
+    return fs::exists(services / "in.corvella.marvane.mac.guardian.update");
+  })) << "no update service socket";
+
+  const Answer status = ask(app, {"update-status"});
+  ASSERT_EQ(status.status, 0) << status.output;
+  const auto read = platform::json::tryParse(platform::toBytes(status.output));
+  ASSERT_TRUE(read) << status.output;
+  EXPECT_EQ(read->value("phase", ""), "idle") << status.output;
+
+  // No release feed is set: nothing to install, said through the same socket.
+  const Answer install = ask(app, {"update-install", "121"});
+  ASSERT_EQ(install.status, 0) << install.output;
+  EXPECT_NE(install.output.find("\"outcome\":\"noRelease\""), std::string::npos) << install.output;
+
+  // Another program of the team is not the main application: its connection is closed.
+  const Answer refused = ask(agent, {"update-status"});
+  EXPECT_NE(refused.status, 0) << refused.output;
+  EXPECT_EQ(refused.output.find("phase"), std::string::npos) << refused.output;
 }
 
 TEST_F(GuardianProgramTest, RefusesABundleOthersCanChangeAndStopsWithAFailure) {

@@ -1,7 +1,7 @@
-// marvane-net-client: a small client of the network extension's service for tests and local
-// demonstrations. It plays whichever program its bundle's seal says it is (the main application,
-// the agent, a browser): the service decides what it may do from that verified identity alone.
-// It is not part of the product.
+// marvane-net-client: a small client of the network extension's service, and of the guardian's
+// update service, for tests and local demonstrations. It plays whichever program its bundle's
+// seal says it is (the main application, the agent, a browser): the service decides what it may
+// do from that verified identity alone. It is not part of the product.
 //
 //   marvane-net-client [--root DIR] --team-keys FILE --team TEAM [--service NAME]
 //                      [--wait SECONDS] COMMAND [ARGS]
@@ -13,6 +13,8 @@
 //                           operation OP, with a lock proof when given; prints the decision
 //   subscribe COUNT         subscribes to block events; prints "subscribed true|false", then
 //                           each event as a line of JSON until COUNT have come
+//   update-status           asks the guardian's update service for its status; prints it
+//   update-install BUILD    asks the guardian's update service to install; prints its reply
 //   dns PORT NAME...        asks 127.0.0.1:PORT for each NAME's A record over UDP, one after
 //                           another; prints each answer's code (NOERROR, NXDOMAIN, ...) on a
 //                           line. Needs no service.
@@ -20,7 +22,7 @@
 // --root DIR         the system root the services folder lies under ("/")
 // --team-keys FILE   the pinned team keys, JSON: {"TEAM": ["<Base64 key>", ...]}
 // --team TEAM        the team the extension must be sealed by
-// --service NAME     the service name; by default the one the extension recorded
+// --service NAME     the extension's service name; by default the one the extension recorded
 // --wait SECONDS     how long to wait for each answer (20)
 //
 // Exit status: 0 answered, 2 bad arguments, 3 connection failed, 4 no answer in time,
@@ -47,6 +49,8 @@
 #include <variant>
 #include <vector>
 
+#include "guardian/update/guardian_update.hpp"
+#include "guardian/update/update_service.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/net_service.hpp"
@@ -61,6 +65,7 @@
 #include "platform/paths/paths.hpp"
 #include "platform/program/program.hpp"
 #include "platform/xpc/awaited_reply.hpp"
+#include "platform/xpc/data.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
 namespace {
@@ -77,7 +82,7 @@ constexpr const char* kUsage =
     "usage: marvane-net-client [--root DIR] --team-keys FILE --team TEAM [--service NAME]\n"
     "                          [--wait SECONDS] COMMAND [ARGS]\n"
     "commands: hello [ROLE] | policy | health | propose OP FILE [PROOF] | subscribe COUNT |\n"
-    "          dns PORT NAME...\n";
+    "          update-status | update-install BUILD | dns PORT NAME...\n";
 
 struct Options {
   fs::path root = "/";
@@ -219,17 +224,64 @@ struct CallEnd {
   }
 };
 
-int callService(const Options& options) {
+platform::codesign::TeamKeys teamKeys(const Options& options) {
   if (!options.teamKeys || options.team.empty()) throw Exit{2, "--team-keys and --team are needed"};
-  const auto keys =
+  auto keys =
       platform::json::decode<platform::codesign::TeamKeys>(readWholeFile(*options.teamKeys));
   if (!keys) throw Exit{2, "the team keys are not valid JSON team keys"};
+  return std::move(*keys);
+}
+
+// The guardian's update service, which admits only the main application of the team and is
+// itself that application's program.
+int callUpdateService(const Options& options) {
+  const auto keys = teamKeys(options);
+  const auto requirement = MacIPC::PeerRequirement::string(
+      options.team, std::string(MacUpdate::GuardianUpdate::applicationIdentifier));
+  if (!requirement) throw Exit{2, "not a team: " + options.team};
+  platform::codesign::CodeIdentityReader reader(keys);
+  platform::codesign::SealPeerVerifier verifier(reader);
+  platform::xpc::SocketTransport transport(platform::Paths(options.root).servicesFolder(),
+                                           verifier);
+  auto connection = transport.connect(std::string(MacUpdate::GuardianUpdate::machService),
+                                      *requirement, MacUpdate::GuardianUpdate::frameCap);
+  connection->resume();
+  const CallEnd end{*connection, transport};
+
+  const auto& command = options.command;
+  std::string method;
+  platform::xpc::Json argument;
+  if (command[0] == "update-status" && command.size() == 1) {
+    method = MacUpdate::UpdateServiceMethod::status;
+  } else if (command[0] == "update-install" && command.size() == 2) {
+    method = MacUpdate::UpdateServiceMethod::install;
+    argument = platform::xpc::dataValue(
+        encode(MacUpdate::GuardianUpdate::InstallRequest{.build = std::stoll(command[1])}));
+  } else {
+    throw Exit{2, "wrong arguments"};
+  }
+  platform::xpc::AwaitedReply<std::optional<Bytes>> answer;
+  connection->call(
+      method, argument,
+      [reply = answer.onValue(),
+       onError = answer.onError()](std::optional<platform::xpc::Json> value) {
+        if (!value) return reply(std::nullopt);
+        auto data = platform::xpc::dataFrom(*value);
+        if (!data) return onError(ConnectionError::malformedReply);
+        reply(std::move(*data));
+      },
+      answer.onError());
+  return printData(await(answer, options.wait, command[0]));
+}
+
+int callService(const Options& options) {
+  const auto keys = teamKeys(options);
   const MacIPC::IPCNames names(options.team, std::string(MacIPC::IPCNames::kDirectPrefix));
   const auto requirement =
       MacIPC::PeerRequirement::string(options.team, names.identifier(MacIPC::IPCNames::Role::net));
   if (!requirement) throw Exit{2, "not a team: " + options.team};
 
-  platform::codesign::CodeIdentityReader reader(*keys);
+  platform::codesign::CodeIdentityReader reader(keys);
   platform::codesign::SealPeerVerifier verifier(reader);
   platform::xpc::SocketTransport transport(platform::Paths(options.root).servicesFolder(),
                                            verifier);
@@ -307,6 +359,7 @@ int run(const Options& options) {
     }
     return 0;
   }
+  if (command[0].starts_with("update-")) return callUpdateService(options);
   return callService(options);
 }
 
