@@ -5,6 +5,7 @@
 // to run from a bundle that is not root's alone, after handing over the events it found.
 //
 //   MarvaneGuardian [--root DIR] [--log-level LEVEL] [--team-keys FILE] [--update-settings FILE]
+//                   [--key-seal-keys FILE]
 //
 // --root DIR         the system root every path is resolved under ("/" by default)
 // --log-level LEVEL  debug, info, default, error or fault (info)
@@ -17,6 +18,10 @@
 //                    "notaryKeys": ["<Base64 key>", ...]}; the file must belong to this program's
 //                    user and be writable by no one else. Without notary keys no package counts
 //                    as notarized, so none is installed.
+// --key-seal-keys FILE  the public keys the administrator key's password is sealed to, a JSON
+//                    list of base64 X25519 keys, the first used; the file must belong to this
+//                    program's user and be writable by no one else. Without it no key is made
+//                    (the key service answers that sealing is off).
 #include <unistd.h>
 
 #include <atomic>
@@ -95,6 +100,7 @@ struct Options {
   platform::codesign::TeamKeys teamKeys;
   std::optional<fs::path> teamKeysFile;
   MacUpdate::UpdateSettings update;
+  MacKey::KeySealKeys sealKeys{{}};
 };
 
 platform::LogLevel levelOf(const std::string& text) {
@@ -171,8 +177,7 @@ class Guardian {
                   log_.withCategory("leave")}),
         directory_(tools_, terminal_, log_.withCategory("key"),
                    MacKey::LinuxDirectorySettings{.etc = paths_.resolve("/etc")}),
-        maker_(directory_, keyQueue_, clock_, log_.withCategory("key"), MacKey::KeySealKeys({}),
-               {}),
+        maker_(directory_, keyQueue_, clock_, log_.withCategory("key"), options.sealKeys, {}),
         keyService_(
             maker_, directory_, {.queue = keyQueue_, .main = main_},
             [this] { return leaving_.leave(); }, sessions_, log_.withCategory("key")),
@@ -348,8 +353,12 @@ int main(int argc, char** argv) {
                 options.teamKeys = platform::codesign::readTeamKeysFile(value);
                 options.teamKeysFile = fs::absolute(value);
               })
-      .option("--update-settings", "FILE", [&](const std::string& value) {
-        options.update = MacUpdate::readUpdateSettingsFile(value);
+      .option("--update-settings", "FILE",
+              [&](const std::string& value) {
+                options.update = MacUpdate::readUpdateSettingsFile(value);
+              })
+      .option("--key-seal-keys", "FILE", [&](const std::string& value) {
+        options.sealKeys = MacKey::KeySealKeys::readFile(value);
       });
   return program.run(argc, argv, [&] { return run(options, program.stopSignals()); });
 }

@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libssl-dev libasio-dev libcurl4-openssl-dev
   libicu-dev libplist-dev
   libclang-rt-14-dev
-  bind9-dnsutils
+  bind9-dnsutils openssl
   libsystemd-dev dbus-daemon
   libatspi2.0-dev at-spi2-core
   libpam0g-dev libpam-modules libpam-runtime passwd

@@ -5,7 +5,10 @@
 # bundle sealed with a development team key (made once in build/run, never committed), and
 # starts it: the DNS proxy on a loopback port and the service socket for the other programs.
 # A copy of marvane-net-client sealed as the main application shows the service at work.
-# The program's log goes to a file in the root, named on screen. Ctrl-C stops it.
+# Run as root, it also starts the guardian (MarvaneGuardian) from the application bundle in the
+# same root: its check every minute, the kept copy of the application, the browsers' manifests,
+# and the key and update services. The programs' logs go to files in the root, named on screen.
+# Ctrl-C stops them.
 #
 #   tools/run.sh [ROOT]      ROOT: the local system root (build/run/root by default)
 #   MARVANE_DNS_PORT=N       the proxy's port (a free one by default)
@@ -23,7 +26,8 @@ build=${MARVANE_BUILD:-build/run}
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
-cmake --build "$build" --target marvane-net marvane-net-client marvane-seal \
+cmake --build "$build" --target marvane-net marvane-net-client marvane-seal MarvaneGuardian \
+  marvane-install \
   --parallel "${MARVANE_JOBS:-$(nproc)}"
 
 root=$(realpath -m "${1:-$build/root}")
@@ -57,10 +61,17 @@ if [[ ! -s "$keys/private.key" ]]; then
 fi
 (umask 022 && printf '{"%s":["%s"]}\n' "$team" "$(tr -d '\n' <"$keys/public.key")" \
   >"$keys/team-keys.json")
+# The development pair the administrator key's password is sealed to (X25519), made once like
+# the team key: the guardian gets the public half, so making a key works in a local run.
+if [[ ! -s "$keys/key-seal.pem" ]]; then
+  (umask 077 && openssl genpkey -algorithm X25519 -out "$keys/key-seal.pem")
+fi
+(umask 022 && printf '["%s"]\n' \
+  "$(openssl pkey -in "$keys/key-seal.pem" -pubout -outform DER | tail -c 32 | base64 -w0)" \
+  >"$keys/key-seal-keys.json")
 
-# bundle FOLDER IDENTIFIER EXECUTABLE [SERVICE]: lays a bundle around a copy of EXECUTABLE and
-# seals it.
-bundle() {
+# lay FOLDER IDENTIFIER EXECUTABLE [SERVICE]: lays a bundle around a copy of EXECUTABLE.
+lay() {
   local folder=$1 identifier=$2 executable=$3 service=${4:-}
   local name
   name=$(basename "$executable")
@@ -79,14 +90,24 @@ bundle() {
     fi
     echo '</dict></plist>'
   } >"$folder/Contents/Info.plist"
-  MARVANE_SEAL="$build/platform/codesign/marvane-seal" \
-    tools/seal-bundle.sh --key "$keys/private.key" --team "$team" "$folder" >/dev/null
 }
-extension="$root/Applications/Marvane.app/Contents/Library/SystemExtensions/in.corvella.marvane.mac.net.systemextension"
-bundle "$extension" in.corvella.marvane.mac.net "$build/netext/marvane-net" \
+# seal FOLDER: seals the bundle and every bundle nested in it.
+seal() {
+  MARVANE_SEAL="$build/platform/codesign/marvane-seal" \
+    tools/seal-bundle.sh --key "$keys/private.key" --team "$team" "$1" >/dev/null
+}
+# The application as the system keeps it: the guardian and its installer in Contents/MacOS,
+# the extension in Contents/Library/SystemExtensions.
+application="$root/Applications/Marvane.app"
+lay "$application" in.corvella.marvane.mac "$build/guardian/MarvaneGuardian"
+cp "$build/guardian/marvane-install" "$application/Contents/MacOS/marvane-install"
+extension="$application/Contents/Library/SystemExtensions/in.corvella.marvane.mac.net.systemextension"
+lay "$extension" in.corvella.marvane.mac.net "$build/netext/marvane-net" \
   "$team.in.corvella.marvane.mac.net.v1"
+seal "$application"
 app="$(realpath "$build")/clients/Marvane.app"
-bundle "$app" in.corvella.marvane.mac "$build/tools/net-client/marvane-net-client"
+lay "$app" in.corvella.marvane.mac "$build/tools/net-client/marvane-net-client"
+seal "$app"
 client="$app/Contents/MacOS/marvane-net-client --root $root --team-keys $keys/team-keys.json --team $team"
 
 # The program's log stays out of the instructions below: it goes to a file of this run.
@@ -96,7 +117,16 @@ coproc NET { exec "$extension/Contents/MacOS/marvane-net" --root "$root" \
   --dns-port "${MARVANE_DNS_PORT:-0}" --team-keys "$keys/team-keys.json" \
   --log-level "${MARVANE_LOG_LEVEL:-info}" ${MARVANE_NO_FILTER:+--no-filter} 2>>"$log"; }
 pid=$NET_PID
-trap 'kill -TERM "$pid" 2>/dev/null || true' INT TERM
+guardian_pid=""
+if [[ $(id -u) -eq 0 ]]; then
+  guardian_log="$root/MarvaneGuardian.log"
+  : >"$guardian_log"
+  "$application/Contents/MacOS/MarvaneGuardian" --root "$root" \
+    --team-keys "$keys/team-keys.json" --key-seal-keys "$keys/key-seal-keys.json" \
+    --log-level "${MARVANE_LOG_LEVEL:-info}" 2>>"$guardian_log" &
+  guardian_pid=$!
+fi
+trap 'kill -TERM "$pid" $guardian_pid 2>/dev/null || true' INT TERM
 
 if IFS= read -r line <&"${NET[0]}"; then
   port=${line##*:}
@@ -126,6 +156,17 @@ an allowed one goes through (both need internet for the TCP handshake):
 TEXT
   fi
   echo "Its log: $log   (follow it with: tail -f '$log')"
+  if [[ -n "$guardian_pid" ]]; then
+    cat <<TEXT
+The guardian checks this root every minute and keeps a copy of the application. Watch it
+restore a deleted one (within a minute; its log says "restored"):
+  rm -rf '$application'
+  sleep 70; ls '$application/Contents/MacOS'
+The update service, through the client sealed as the main application:
+  $client update-status
+Its log: $guardian_log
+TEXT
+  fi
   echo "Ctrl-C stops it."
 else
   echo "marvane-net ended before its DNS proxy listened; the end of its log ($log):" >&2
@@ -136,4 +177,8 @@ status=0
 while kill -0 "$pid" 2>/dev/null; do
   wait "$pid" || status=$?
 done
+if [[ -n "$guardian_pid" ]]; then
+  kill -TERM "$guardian_pid" 2>/dev/null || true
+  wait "$guardian_pid" || true
+fi
 exit "$status"

@@ -6,7 +6,9 @@
 //
 //   auto keys = KeySealKeys::fromSetting({{"<44 base64 characters>"}});
 //   if (auto key = keys.current()) seal(..., key->x25519, key->keyID, ...);
+//   auto local = KeySealKeys::readFile("/etc/marvane/key-seal-keys.json");  // a local build's
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +31,12 @@ class KeySealKeys {
   // Keys from their base64 text, each named by keyID(); a text that is not
   // 32 bytes of strict base64 is left out.
   static KeySealKeys fromSetting(const std::vector<std::string>& base64Keys);
+
+  // Keys from a settings file: a JSON array of the keys' base64 text, the first the key to
+  // seal with. The file must belong to this program's user and be writable by no one else,
+  // since whoever chooses the key can open every sealed password. Throws, naming the file,
+  // when it cannot be read or an entry is not a 32-byte key.
+  static KeySealKeys readFile(const std::filesystem::path& file);
 
   const std::vector<Key>& pinned() const { return pinned_; }
   // The key to seal with; nothing when none is pinned, and sealing is off.

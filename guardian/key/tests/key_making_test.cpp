@@ -1,6 +1,11 @@
 #include "guardian/key/key_making.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "guardian/key/key_seal_keys.hpp"
 #include "platform/crypto/random.hpp"
@@ -106,6 +111,45 @@ TEST(KeySealKeys, KeyIDsAndTheCurrentKey) {
   const auto keys = KeySealKeys::fromSetting({"not base64", std::string(43, 'A') + "=", "AAAA"});
   ASSERT_EQ(keys.pinned().size(), 1u);
   EXPECT_EQ(keys.current()->keyID, KeySealKeys::keyID(platform::Bytes(32, 0)));
+}
+
+TEST(KeySealKeys, ReadFromAFileOnlyWhenEveryEntryIsAKeyAndNoOneElseCanWriteIt) {
+  const auto file = std::filesystem::temp_directory_path() /
+                    ("seal-keys-" + std::to_string(::getpid()) + ".json");
+  const std::string zeros = std::string(43, 'A') + "=";
+  const std::string nines = "CQkJCQkJCQkJCQkJCQkJCQkJCQkJCQkJCQkJCQkJCQk=";
+  struct Case {
+    const char* name;
+    std::string text;
+    mode_t mode;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"two keys, the first to seal with", "[\"" + nines + "\", \"" + zeros + "\"]", 0644, true},
+      {"none: sealing stays off", "[]", 0644, true},
+      {"a short key", "[\"AAAA\"]", 0644, false},
+      {"not a list", "{\"keys\": []}", 0644, false},
+      {"not a text", "[32]", 0644, false},
+      {"writable by others", "[\"" + zeros + "\"]", 0666, false},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(file);
+    std::ofstream(file) << c.text;
+    ::chmod(file.c_str(), c.mode);
+    if (!c.reads) {
+      EXPECT_ANY_THROW(KeySealKeys::readFile(file)) << c.name;
+      continue;
+    }
+    const auto keys = KeySealKeys::readFile(file);
+    if (keys.pinned().empty()) {
+      EXPECT_EQ(keys.current(), std::nullopt) << c.name;
+    } else {
+      EXPECT_EQ(keys.pinned().size(), 2u) << c.name;
+      EXPECT_EQ(keys.current()->x25519, platform::Bytes(32, 9)) << c.name;
+    }
+  }
+  std::filesystem::remove(file);
+  EXPECT_ANY_THROW(KeySealKeys::readFile(file)) << "a missing file";
 }
 
 }  // namespace
