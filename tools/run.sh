@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the network extension locally: installs what the build needs, builds marvane-net
+# Runs the network extension locally: installs what the build needs, builds the programs
 # (Release, no sanitizers) in build/run, lays a local system root with a sample policy
-# (adult blocking on, the site "blocked.example" blocked), installs the program there in its
-# bundle sealed with a development team key (made once in build/run, never committed), and
-# starts it: the DNS proxy on a loopback port and the service socket for the other programs.
+# (adult blocking on, the site "blocked.example" blocked, the Uninstall lock held for an hour),
+# assembles the application with tools/make-app.sh, sealed with a development team key (made
+# once in build/run, never committed), installs it in the root, and starts the extension from
+# it: the DNS proxy on a loopback port and the service socket for the other programs.
 # A copy of marvane-net-client sealed as the main application shows the service at work.
 # Run as root, it also starts the guardian (MarvaneGuardian) from the application bundle in the
 # same root: its check every minute, the kept copy of the application, the browsers' manifests,
@@ -27,7 +28,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
 cmake --build "$build" --target marvane-net marvane-net-client marvane-seal MarvaneGuardian \
-  marvane-install \
+  marvane-install marvane-package marvane-nmh marvane-agent marvane-safari \
   --parallel "${MARVANE_JOBS:-$(nproc)}"
 
 root=$(realpath -m "${1:-$build/root}")
@@ -39,9 +40,11 @@ if [[ -r /etc/resolv.conf ]]; then
   cp /etc/resolv.conf "$root/etc/resolv.conf"
 fi
 if [[ ! -e "$folder/policy.json" ]]; then
-  # Dates are milliseconds since 1970, as in every file of the extension.
+  # Dates are milliseconds since 1970, as in every file of the extension. The Uninstall lock
+  # holds for an hour: while it does, the guardian puts back a deleted application.
+  now=$(date +%s%3N)
   (umask 077 && cat >"$folder/policy.json.tmp" <<JSON
-{"schema":"policy/v1","version":1,"updatedAt":$(date +%s%3N),"blocker":{"adult":true},"lists":{"sites":["blocked.example"]}}
+{"schema":"policy/v1","version":1,"updatedAt":$now,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]},"locks":{"uninstallUntil":$((now + 3600000)),"uninstallStartedAt":$now}}
 JSON
   )
   mv -f "$folder/policy.json.tmp" "$folder/policy.json"
@@ -70,9 +73,9 @@ fi
   "$(openssl pkey -in "$keys/key-seal.pem" -pubout -outform DER | tail -c 32 | base64 -w0)" \
   >"$keys/key-seal-keys.json")
 
-# lay FOLDER IDENTIFIER EXECUTABLE [SERVICE]: lays a bundle around a copy of EXECUTABLE.
+# lay FOLDER IDENTIFIER EXECUTABLE: lays a bundle around a copy of EXECUTABLE.
 lay() {
-  local folder=$1 identifier=$2 executable=$3 service=${4:-}
+  local folder=$1 identifier=$2 executable=$3
   local name
   name=$(basename "$executable")
   rm -rf "$folder"
@@ -85,9 +88,6 @@ lay() {
     echo "<key>CFBundleIdentifier</key><string>$identifier</string>"
     echo "<key>CFBundleExecutable</key><string>$name</string>"
     echo '<key>CFBundleVersion</key><string>1</string>'
-    if [[ -n "$service" ]]; then
-      echo "<key>NetworkExtension</key><dict><key>NEMachServiceName</key><string>$service</string></dict>"
-    fi
     echo '</dict></plist>'
   } >"$folder/Contents/Info.plist"
 }
@@ -96,15 +96,14 @@ seal() {
   MARVANE_SEAL="$build/platform/codesign/marvane-seal" \
     tools/seal-bundle.sh --key "$keys/private.key" --team "$team" "$1" >/dev/null
 }
-# The application as the system keeps it: the guardian and its installer in Contents/MacOS,
-# the extension in Contents/Library/SystemExtensions.
+# The application with its five programs, sealed and packed, installed in the root as the
+# system keeps it.
+tools/make-app.sh --build "$build" --key "$keys/private.key" --team "$team" "$build/app"
 application="$root/Applications/Marvane.app"
-lay "$application" in.corvella.marvane.mac "$build/guardian/MarvaneGuardian"
-cp "$build/guardian/marvane-install" "$application/Contents/MacOS/marvane-install"
+mkdir -p "$root/Applications"
+rm -rf "$application"
+cp -a "$build/app/Marvane.app" "$application"
 extension="$application/Contents/Library/SystemExtensions/in.corvella.marvane.mac.net.systemextension"
-lay "$extension" in.corvella.marvane.mac.net "$build/netext/marvane-net" \
-  "$team.in.corvella.marvane.mac.net.v1"
-seal "$application"
 app="$(realpath "$build")/clients/Marvane.app"
 lay "$app" in.corvella.marvane.mac "$build/tools/net-client/marvane-net-client"
 seal "$app"
@@ -158,8 +157,9 @@ TEXT
   echo "Its log: $log   (follow it with: tail -f '$log')"
   if [[ -n "$guardian_pid" ]]; then
     cat <<TEXT
-The guardian checks this root every minute and keeps a copy of the application. Watch it
-restore a deleted one (within a minute; its log says "restored"):
+The guardian checks this root every minute and keeps a copy of the application. While the
+sample policy's Uninstall lock holds (an hour), watch it put back a deleted one (within a
+minute or two):
   rm -rf '$application'
   sleep 70; ls '$application/Contents/MacOS'
 The update service, through the client sealed as the main application:
