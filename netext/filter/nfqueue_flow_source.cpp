@@ -242,7 +242,7 @@ void NfqueueFlowSource::newFlow(const KernelQueue::Packet& packet, const PacketV
     Flow entry;
     entry.key = view.key;
     entry.flow = flow;
-    entry.firstSequence = view.sequence + 1;
+    entry.stream = StreamStart(view.sequence + 1);
     entry.stageSince = now();
     entry.held.emplace_back(packet.id, packet.mark);
     entry.heldSince = entry.stageSince;
@@ -260,10 +260,10 @@ void NfqueueFlowSource::newFlow(const KernelQueue::Packet& packet, const PacketV
   // A datagram to read: its own bytes are the first to hand on.
   if (entry == nullptr || tcp || entry->stage != Stage::reading) return;
   entry->stage = Stage::deciding;
-  entry->delivered = view.payload.size();
+  auto first = entry->stream.addDatagram(view.payload);
   Next next;
   next.flow = flow;
-  next.deliver.emplace(0, platform::Bytes(view.payload.begin(), view.payload.end()));
+  next.deliver.emplace(first.offset, std::move(first.bytes));
   lock.unlock();
   handOn(view.key, std::move(next));
 }
@@ -285,8 +285,8 @@ NfqueueFlowSource::Next NfqueueFlowSource::onFlowPacket(Flow& flow,
   }
   if (!tcp) {
     if (!hold(flow, packet, view.payload.size())) return next;
-    next.deliver.emplace(flow.delivered, platform::Bytes(view.payload.begin(), view.payload.end()));
-    flow.delivered += view.payload.size();
+    auto datagram = flow.stream.addDatagram(view.payload);
+    next.deliver.emplace(datagram.offset, std::move(datagram.bytes));
     flow.stage = Stage::deciding;
     return next;
   }
@@ -308,29 +308,8 @@ NfqueueFlowSource::Next NfqueueFlowSource::onFlowPacket(Flow& flow,
     return next;
   }
   if (!hold(flow, packet, view.payload.size())) return next;
-  // Offsets count from the first byte after the opening; a stream start is read within the
-  // first 20000 bytes, far below where the sequence space wraps.
-  const std::uint64_t offset = static_cast<std::uint32_t>(view.sequence - flow.firstSequence);
-  const std::uint64_t end = offset + view.payload.size();
-  if (end > flow.delivered) {
-    auto& piece = flow.pieces[offset];
-    if (piece.size() < view.payload.size()) piece.assign(view.payload.begin(), view.payload.end());
-  }
-  // Everything now in order from where the handing on stopped.
-  platform::Bytes joined;
-  const std::uint64_t start = flow.delivered;
-  while (!flow.pieces.empty() && flow.pieces.begin()->first <= flow.delivered) {
-    const auto first = flow.pieces.begin();
-    const std::uint64_t pieceEnd = first->first + first->second.size();
-    if (pieceEnd > flow.delivered) {
-      const auto skip = static_cast<std::ptrdiff_t>(flow.delivered - first->first);
-      joined.insert(joined.end(), first->second.begin() + skip, first->second.end());
-      flow.delivered = pieceEnd;
-    }
-    flow.pieces.erase(first);
-  }
-  if (!joined.empty()) {
-    next.deliver.emplace(start, std::move(joined));
+  if (auto ready = flow.stream.addSegment(view.sequence, view.payload)) {
+    next.deliver.emplace(ready->offset, std::move(ready->bytes));
     flow.stage = Stage::deciding;
   }
   return next;

@@ -20,6 +20,7 @@
 #include "netext/filter/kernel_queue.hpp"
 #include "netext/filter/packet_view.hpp"
 #include "netext/filter/queue_rules.hpp"
+#include "netext/filter/stream_start.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/fs/owned_fd.hpp"
 #include "platform/log/logger.hpp"
@@ -123,11 +124,8 @@ class NfqueueFlowSource final : public FlowSource {
     // Paused or deciding in the data phase: a resume carries a data verdict.
     bool dataPhase = false;
     bool report = false;
-    // The sequence number of the first byte of the stream.
-    std::uint32_t firstSequence = 0;
-    // The stream offset up to which bytes were handed on, and pieces past it.
-    std::uint64_t delivered = 0;
-    std::map<std::uint64_t, platform::Bytes> pieces;
+    // The stream's first bytes, put in order for the filter.
+    StreamStart stream;
     // Packets held, as their ids and marks, in the order they came.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
     std::size_t heldBytes = 0;
