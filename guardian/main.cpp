@@ -145,7 +145,8 @@ class Guardian {
       : paths_(options.root, platform::User{0, "/root"}),
         log_(sink, std::string(kSubsystem), "check"),
         identities_(options.teamKeys),
-        own_(identities_),
+        sealedOwn_(identities_),
+        own_(sealedOwn_),
         executable_(platform::codesign::ownExecutablePath()),
         appBundle_(executable_ ? MacIPC::BundleTrust::enclosingApp(*executable_) : std::nullopt),
         peers_(identities_),
@@ -286,7 +287,9 @@ class Guardian {
   const platform::Logger log_;
   platform::SystemClock clock_;
   platform::codesign::CodeIdentityReader identities_;
-  platform::codesign::SealedOwnIdentity own_;
+  platform::codesign::SealedOwnIdentity sealedOwn_;
+  // The guardian's team must outlive its files: it puts back a deleted application with it.
+  platform::codesign::RememberedOwnIdentity own_;
   const std::optional<fs::path> executable_;
   const std::optional<fs::path> appBundle_;
   platform::SerialQueue main_{"in.corvella.marvane.guardian.main"};

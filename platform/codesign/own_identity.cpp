@@ -25,4 +25,10 @@ std::optional<CodeIdentity> SealedOwnIdentity::identity() {
   return std::nullopt;
 }
 
+std::optional<CodeIdentity> RememberedOwnIdentity::identity() {
+  const std::lock_guard lock(mutex_);
+  if (!found_) found_ = inner_.identity();
+  return found_;
+}
+
 }  // namespace platform::codesign

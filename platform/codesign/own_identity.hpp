@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "platform/codesign/code_identity.hpp"
@@ -31,6 +32,22 @@ class SealedOwnIdentity final : public OwnIdentity {
 
  private:
   CodeIdentityReader& reader_;
+};
+
+// The identity of the code this program runs, kept from the first look that found one. The
+// code in memory stays what it was when its files are deleted or replaced (a deleted
+// application, an update installed under a running program), so a later look at the files
+// would wrongly say the program has no identity, or another one. Until a look finds one, each
+// call looks again. Thread-safe; the inner identity is borrowed.
+class RememberedOwnIdentity final : public OwnIdentity {
+ public:
+  explicit RememberedOwnIdentity(OwnIdentity& inner) : inner_(inner) {}
+  std::optional<CodeIdentity> identity() override;
+
+ private:
+  OwnIdentity& inner_;
+  std::mutex mutex_;
+  std::optional<CodeIdentity> found_;
 };
 
 }  // namespace platform::codesign
