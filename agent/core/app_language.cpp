@@ -72,9 +72,6 @@ std::string AppLanguage::supportedTag(const std::optional<std::string>& tag) {
 }
 
 AppLanguage::AppLanguage(Environment environment) : environment_(std::move(environment)) {
-  const auto englishFolder = StringTable::folder(environment_.resources, kEnglish);
-  english_ = std::make_shared<const StringTable>(englishFolder ? StringTable::load(*englishFolder)
-                                                               : StringTable());
   const auto& preferred = environment_.preferredLocalizations;
   launch_ = supportedTag(preferred.empty() ? std::nullopt
                                            : std::optional<std::string>(preferred.front()));
@@ -111,22 +108,33 @@ std::optional<std::string> AppLanguage::phone() const {
 
 bool AppLanguage::isRightToLeft() const { return platform::text::isRightToLeft(current()); }
 
-std::shared_ptr<const StringTable> AppLanguage::tableLocked(const std::string& tag) const {
-  if (const auto it = bundles_.find(tag); it != bundles_.end()) return it->second;
+std::shared_ptr<const StringTable> AppLanguage::tableLocked(const std::string& tag,
+                                                            std::string_view table) const {
+  std::pair<std::string, std::string> key(tag, table);
+  if (const auto it = bundles_.find(key); it != bundles_.end()) return it->second;
   const auto folder = StringTable::folder(environment_.resources, tag);
   if (!folder) return nullptr;
-  auto table = std::make_shared<const StringTable>(StringTable::load(*folder));
-  bundles_.emplace(tag, table);
-  return table;
+  auto loaded = std::make_shared<const StringTable>(StringTable::load(*folder, table));
+  bundles_.emplace(std::move(key), loaded);
+  return loaded;
 }
 
-std::shared_ptr<const StringTable> AppLanguage::bundle() const {
-  const std::lock_guard guard(lock_);
+std::shared_ptr<const StringTable> AppLanguage::englishLocked(std::string_view table) const {
+  if (auto english = tableLocked(std::string(kEnglish), table)) return english;
+  return std::make_shared<const StringTable>();
+}
+
+std::shared_ptr<const StringTable> AppLanguage::shownLocked(std::string_view table) const {
   if (current_ != launch_) {
-    if (auto table = tableLocked(current_)) return table;
+    if (auto shown = tableLocked(current_, table)) return shown;
   }
-  if (auto table = tableLocked(launch_)) return table;
-  return english_;
+  if (auto shown = tableLocked(launch_, table)) return shown;
+  return englishLocked(table);
+}
+
+std::shared_ptr<const StringTable> AppLanguage::bundle(std::string_view table) const {
+  const std::lock_guard guard(lock_);
+  return shownLocked(table);
 }
 
 std::string AppLanguage::locale() const {
@@ -143,9 +151,16 @@ std::string AppLanguage::locale() const {
   return *locale_;
 }
 
-std::string AppLanguage::localized(std::string_view key) const {
-  if (auto text = bundle()->find(key)) return *text;
-  if (auto text = english_->find(key)) return *text;
+std::string AppLanguage::localized(std::string_view key, std::string_view table) const {
+  std::shared_ptr<const StringTable> shown;
+  std::shared_ptr<const StringTable> english;
+  {
+    const std::lock_guard guard(lock_);
+    shown = shownLocked(table);
+    english = englishLocked(table);
+  }
+  if (auto text = shown->find(key)) return *text;
+  if (auto text = english->find(key)) return *text;
   return std::string(key);
 }
 

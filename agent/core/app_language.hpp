@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "agent/core/string_table.hpp"
@@ -88,14 +89,16 @@ class AppLanguage {
   bool isRightToLeft() const;
 
   // The string table of the language shown now (the launch language's when
-  // that is shown, or when the language has no folder).
-  std::shared_ptr<const StringTable> bundle() const;
+  // that is shown, or when the language has no folder), by its name.
+  std::shared_ptr<const StringTable> bundle(
+      std::string_view table = StringTable::kDefaultTable) const;
   // The locale for the language shown now with the user's region; the
   // user's own locale when its language is the one shown.
   std::string locale() const;
-  // A localized text: the table of the language shown, else English, else
-  // the key itself.
-  std::string localized(std::string_view key) const;
+  // A localized text from the named table: the language shown's, else
+  // English, else the key itself.
+  std::string localized(std::string_view key,
+                        std::string_view table = StringTable::kDefaultTable) const;
 
   // Pins a supported tag, or follows the system for none or any other tag.
   void pin(const std::optional<std::string>& tag);
@@ -104,17 +107,22 @@ class AppLanguage {
   void reconcile();
 
  private:
-  std::shared_ptr<const StringTable> tableLocked(const std::string& tag) const;
+  std::shared_ptr<const StringTable> tableLocked(const std::string& tag,
+                                                 std::string_view table) const;
+  std::shared_ptr<const StringTable> shownLocked(std::string_view table) const;
+  std::shared_ptr<const StringTable> englishLocked(std::string_view table) const;
   std::vector<std::string> systemLanguages() const;
   void storePin(const std::optional<std::string>& tag);
 
   Environment environment_;
-  std::shared_ptr<const StringTable> english_;
   mutable std::mutex lock_;
   std::string launch_;
   std::optional<std::string> pinned_;
   std::string current_;
-  mutable std::map<std::string, std::shared_ptr<const StringTable>> bundles_;
+  // By language tag and table name; a language without a folder has none.
+  mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const StringTable>,
+                   std::less<>>
+      bundles_;
   mutable std::optional<std::string> locale_;
 };
 

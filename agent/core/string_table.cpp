@@ -8,6 +8,7 @@ namespace MarvaneCore {
 namespace {
 
 constexpr std::string_view kFolderExtension = ".lproj";
+constexpr std::string_view kTableExtension = ".json";
 constexpr std::size_t kMaxTableSize = 8 * 1024 * 1024;
 
 // Reads a placeholder after "%" at `at`; answers the argument position it
@@ -39,10 +40,12 @@ bool readPlaceholder(std::string_view format, std::size_t& at,
 
 }  // namespace
 
-StringTable StringTable::load(const std::filesystem::path& languageFolder) {
+StringTable StringTable::load(const std::filesystem::path& languageFolder, std::string_view table) {
+  if (!platform::isSingleFileName(table)) return {};
   std::map<std::string, std::string, std::less<>> entries;
+  const std::string file = std::string(table) + std::string(kTableExtension);
   const auto bytes =
-      platform::fs::readFileIfPresent(languageFolder / kFileName, {.maxSize = kMaxTableSize});
+      platform::fs::readFileIfPresent(languageFolder / file, {.maxSize = kMaxTableSize});
   if (!bytes || !*bytes) return {};
   const auto values = platform::json::tryParse(**bytes);
   if (!values || !values->is_object()) return {};

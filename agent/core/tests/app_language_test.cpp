@@ -27,9 +27,10 @@ class AppLanguageTest : public ::testing::Test {
 
   std::filesystem::path resources() const { return home.root.path() / "app/Resources"; }
 
-  void writeTable(const std::string& tag, const Json& entries) {
+  void writeTable(const std::string& tag, const Json& entries,
+                  const std::string& table = "Localizable") {
     std::filesystem::create_directories(resources() / (tag + ".lproj"));
-    std::ofstream(resources() / (tag + ".lproj") / "Localizable.json") << entries.dump();
+    std::ofstream(resources() / (tag + ".lproj") / (table + ".json")) << entries.dump();
   }
 
   std::unique_ptr<AppLanguage> make(std::vector<std::string> preferred = {"en"},
@@ -220,6 +221,32 @@ TEST_F(AppLanguageTest, TheLaunchLanguagesTableServesWhenShown) {
   auto app = make({"de"});
   EXPECT_EQ(app->localized("Glow"), "Gl\u00FChen");
   EXPECT_EQ(app->bundle(), app->bundle());
+}
+
+TEST_F(AppLanguageTest, NamedTablesAreLookedUpApartFromTheDefaultOne) {
+  writeTable("en", {{"Covered", "Covered"}, {"Shield on", "The shield is on"}}, "DirectPowers");
+  writeTable("de", {{"Covered", "Verdeckt"}}, "DirectPowers");
+  auto app = make();
+  app->pin("de");
+  struct Case {
+    const char* key;
+    const char* table;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Covered", "DirectPowers", "Verdeckt"},
+      {"Shield on", "DirectPowers", "The shield is on"},  // English of the same table
+      {"Glow", "DirectPowers", "Glow"},                   // the default table is not asked
+      {"Covered", "Localizable", "Covered"},
+      {"Glow", "Localizable", "Gl\u00FChen"},
+      {"Covered", "../de.lproj/DirectPowers", "Covered"},  // not a table name
+      {"Covered", "Missing", "Covered"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(app->localized(c.key, c.table), c.text) << c.key << " in " << c.table;
+  }
+  EXPECT_EQ(app->bundle("DirectPowers")->find("Covered"), "Verdeckt");
+  EXPECT_FALSE(app->bundle()->find("Covered"));
 }
 
 TEST(LocalizedFormat, PlaceholdersByOrderAndPosition) {
