@@ -74,15 +74,40 @@ std::optional<CodeIdentityReader::Fingerprint> CodeIdentityReader::fingerprintAt
                      nanoseconds(status.st_ctim)};
 }
 
-IdentityCheck CodeIdentityReader::identify(int executable, const std::filesystem::path& path) {
+namespace {
+
+// How the kernel names the file of a program whose file was deleted since it started.
+constexpr std::string_view kDeletedSuffix = " (deleted)";
+
+// The path a deleted open file had, when `fd` is such a file and `path` the kernel's name for
+// it; nothing otherwise.
+std::optional<std::filesystem::path> deletedFilePath(int fd, const std::filesystem::path& path) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || status.st_nlink != 0) return std::nullopt;
+  const std::string text = path.string();
+  if (!text.ends_with(kDeletedSuffix)) return std::nullopt;
+  return std::filesystem::path(text.substr(0, text.size() - kDeletedSuffix.size()));
+}
+
+}  // namespace
+
+IdentityCheck CodeIdentityReader::identify(int executable, const std::filesystem::path& given) {
+  // A program whose file was deleted since it started (its application deleted, then put back
+  // from a kept copy) still runs the bytes it started with. It is judged by the bundle now at
+  // its old path, by those bytes alone: they must be what that bundle's seal holds for its
+  // executable, as for any program.
+  const auto deleted = deletedFilePath(executable, given);
+  const std::filesystem::path& path = deleted ? *deleted : given;
   const auto bundle = enclosingBundle(path);
   if (!bundle) return refusal("no_bundle");
   const auto running = fingerprintOf(executable);
   if (!running) return refusal("executable_unreadable");
-  // The path must lead to the very file that is open: a process whose file
-  // was replaced or moved away since it started is not what the bundle holds.
+  // Otherwise the path must lead to the very file that is open: a process whose file was
+  // replaced or moved away since it started, while the file still exists elsewhere, is not
+  // what the bundle holds.
   const auto atPath = fingerprintAt(path);
-  if (!atPath || atPath->device != running->device || atPath->inode != running->inode) {
+  if (!deleted &&
+      (!atPath || atPath->device != running->device || atPath->inode != running->inode)) {
     return refusal("executable_replaced");
   }
 
