@@ -1,6 +1,7 @@
 #include "agent/ui/backends/symbols.hpp"
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,13 @@ std::vector<std::string_view> symbolNames() {
   std::vector<std::string_view> names;
   for (const auto& [name, drawing] : symbolTable()) names.push_back(name);
   return names;
+}
+
+double symbolStrokeScale(FontWeight weight) {
+  // From ultra-light to black, in the order of FontWeight.
+  constexpr double kScales[] = {0.5, 0.62, 0.8, 1, 1.1, 1.22, 1.36, 1.5, 1.64};
+  static_assert(std::size(kScales) == static_cast<std::size_t>(FontWeight::black) + 1);
+  return kScales[static_cast<std::size_t>(weight)];
 }
 
 SymbolDrawing placeholderSymbol() {

@@ -7,10 +7,10 @@
 //
 // The drawings live in files by family (symbols_arrows, _marks, _devices, _objects,
 // _living), each a table of names and the functions that draw them. A ".fill" name is the
-// filled form of the outlined one; outlines use a stroke of 0.08 of the square, the single
-// marks a little more. A name with no drawing is drawn as placeholderSymbol() by the
-// renderer, which logs each such name once in its life, through the logger it is given
-// (the agent keeps one renderer, so once per name per run).
+// filled form of the outlined one; outlines use a stroke of 0.08 of the square at the regular
+// weight, the single marks a little more, and strokes follow the font's weight. A name with no
+// drawing is drawn as placeholderSymbol() by the renderer, which logs each such name once in its
+// life, through the logger it is given (the agent keeps one renderer, so once per name per run).
 //
 // The names the kit and the screens ask for, all drawn here:
 //   arrow.clockwise, arrow.down, arrow.down.to.line, arrow.forward, arrow.left,
@@ -40,6 +40,7 @@
 #include <string_view>
 #include <vector>
 
+#include "agent/ui/font.hpp"
 #include "agent/ui/path.hpp"
 
 namespace ui::backends {
@@ -62,6 +63,10 @@ struct SymbolDrawing {
 const SymbolDrawing* findSymbol(std::string_view name);
 // Every name with a drawing, in order.
 std::vector<std::string_view> symbolNames();
+
+// How much heavier than at the regular weight a symbol's strokes are drawn at `weight`, so
+// that a symbol beside text matches the text's weight. Fills keep their shape.
+double symbolStrokeScale(FontWeight weight);
 
 // What a name without a drawing shows: a crossed box, plain enough to be seen and
 // fixed.

@@ -184,9 +184,10 @@ class SymbolRenderTest : public ::testing::Test {
   static void TearDownTestSuite() { fonts_.reset(); }
 
   // `name` drawn in blue in a square of `side` points, 8 points in from the corner.
-  RenderedImage draw(const std::string& name, double side, double scale) {
+  RenderedImage draw(const std::string& name, double side, double scale,
+                     FontWeight weight = FontWeight::regular) {
     const DisplayItem symbol{
-        SymbolItem{name, {kMargin, kMargin, side, side}, Font::system(side), {0, 0, 1, 1}},
+        SymbolItem{name, {kMargin, kMargin, side, side}, Font::system(side, weight), {0, 0, 1, 1}},
         {},
         nullptr};
     return renderer_.render({symbol},
@@ -237,6 +238,36 @@ TEST_F(SymbolRenderTest, UnknownNamesDrawThePlaceholderAndAreLoggedOncePerName) 
   ASSERT_EQ(texts.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i)
     EXPECT_NE(texts[i].find("\"" + unknown[i] + "\""), std::string::npos) << texts[i];
+}
+
+// The coverage down column `x` (in pixels, partly covered ones counting in part) and over
+// the whole image.
+std::pair<double, double> inkOf(const RenderedImage& image, int x) {
+  double column = 0, all = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int i = 0; i < image.width(); ++i) {
+      const double alpha = image.pixel(i, y).alpha;
+      all += alpha;
+      column += i == x ? alpha : 0;
+    }
+  return {column, all};
+}
+
+TEST_F(SymbolRenderTest, StrokesFollowTheFontWeightAndFillsKeepTheirShape) {
+  const FontWeight weights[] = {FontWeight::ultraLight, FontWeight::light, FontWeight::regular,
+                                FontWeight::semibold,   FontWeight::bold,  FontWeight::black};
+  double lastBar = 0;
+  const double filled = inkOf(draw("circle.fill", 40, 2), 48).second;
+  for (FontWeight weight : weights) {
+    // The minus sign's bar, measured across its middle.
+    const double bar = inkOf(draw("minus", 40, 2, weight), 48).first;
+    EXPECT_GT(bar, lastBar + 0.5) << static_cast<int>(weight);
+    lastBar = bar;
+    EXPECT_NEAR(inkOf(draw("circle.fill", 40, 2, weight), 48).second, filled, 1e-6)
+        << static_cast<int>(weight);
+  }
+  // At the regular weight the bar is 0.11 of the square: 8.8 pixels here.
+  EXPECT_NEAR(inkOf(draw("minus", 40, 2), 48).first, 8.8, 0.2);
 }
 
 }  // namespace
