@@ -78,8 +78,9 @@ std::optional<Arguments> parse(int argc, char** argv) {
   return a;
 }
 
-// Every symbol we draw, six to a row: each at 28 and at 13 points over its name, in cells of
-// one size so that the sheet's height follows from the count.
+// Every symbol we draw, six to a row: each at 28 points, then at 13 in regular and bold
+// weight, over its name, in cells of one size so that the sheet's height follows from the
+// count.
 constexpr double kSymbolCell = 60, kSymbolRowGap = 8;
 ui::View symbolSheet() {
   const auto names = ui::backends::symbolNames();
@@ -88,12 +89,14 @@ ui::View symbolSheet() {
     std::vector<ui::View> row;
     for (std::size_t j = i; j < std::min(i + 6, names.size()); ++j) {
       const std::string name(names[j]);
-      row.push_back(
-          ui::VStack({.spacing = 4},
-                     {ui::HStack({.spacing = 8}, {ui::Symbol(name).font(ui::Font::system(28)),
-                                                  ui::Symbol(name).font(ui::Font::system(13))}),
-                      ui::Text(name).font(ui::Font::system(7))})
-              .frame(80.0, kSymbolCell, ui::Alignment::top()));
+      const auto symbol = [&name](double size, ui::FontWeight weight = ui::FontWeight::regular) {
+        return ui::Symbol(name).font(ui::Font::system(size, weight));
+      };
+      row.push_back(ui::VStack({.spacing = 4},
+                               {ui::HStack({.spacing = 6}, {symbol(28), symbol(13),
+                                                            symbol(13, ui::FontWeight::bold)}),
+                                ui::Text(name).font(ui::Font::system(7))})
+                        .frame(80.0, kSymbolCell, ui::Alignment::top()));
     }
     rows.push_back(ui::HStack({.spacing = 8}, std::move(row)));
   }
