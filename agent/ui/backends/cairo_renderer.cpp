@@ -760,7 +760,7 @@ void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const T
     if (layer.mode == SymbolLayer::Mode::fill || layer.mode == SymbolLayer::Mode::eraseFill) {
       cairo_fill(cr);
     } else {
-      cairo_set_line_width(cr, layer.lineWidth);
+      cairo_set_line_width(cr, layer.lineWidth * symbolStrokeScale(symbol.font.weight));
       cairo_stroke(cr);
     }
   }
