@@ -90,14 +90,8 @@ class GuardianProgramTest : public ::testing::Test {
   // A copy of the service client sealed by the team as the bundle `identifier`, outside the
   // root, as the main application or another program of the team would be.
   fs::path clientSealedAs(const std::string& name, const std::string& identifier) {
-    const auto folder = clients.path() / name;
-    codesign::testing::writeInfoPlist(folder, identifier, "marvane-net-client", "120");
-    const auto program = folder / "Contents/MacOS/marvane-net-client";
-    fs::create_directories(program.parent_path());
-    fs::copy_file(MARVANE_NET_CLIENT, program);
-    ::chmod(program.c_str(), 0755);
-    codesign::testing::sealWith(folder, key);
-    return program;
+    return codesign::testing::sealedProgramCopy(clients.path() / name, identifier,
+                                                MARVANE_NET_CLIENT, key, "120");
   }
 
   struct Answer {

@@ -375,14 +375,8 @@ class SealedProgramTest : public ProgramTest {
 
   // A copy of the client as the executable of a sealed bundle outside the root.
   fs::path clientBundle(const std::string& name, const std::string& identifier) {
-    const auto bundle = clients.path() / name;
-    codesign::testing::writeInfoPlist(bundle, identifier, "marvane-net-client", "698");
-    const auto executable = bundle / "Contents/MacOS/marvane-net-client";
-    fs::create_directories(executable.parent_path());
-    fs::copy_file(MARVANE_NET_CLIENT, executable);
-    ::chmod(executable.c_str(), 0755);
-    codesign::testing::sealWith(bundle, key);
-    return executable;
+    return codesign::testing::sealedProgramCopy(clients.path() / name, identifier,
+                                                MARVANE_NET_CLIENT, key, "698");
   }
 
   ClientRun ask(const fs::path& who, std::vector<std::string> command) const {

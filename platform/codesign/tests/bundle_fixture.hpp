@@ -89,4 +89,21 @@ inline Seal sealWith(const std::filesystem::path& bundle, const TeamKey& key,
   return sealBundle(bundle, sealRequestFromInfoPlist(bundle, team), key.pair.privateKey);
 }
 
+// A copy of a built program as the executable of a bundle `bundle` sealed by `key` as
+// `identifier`; the program's path in it. Tests play our programs with such copies.
+inline std::filesystem::path sealedProgramCopy(const std::filesystem::path& bundle,
+                                               const std::string& identifier,
+                                               const std::filesystem::path& program,
+                                               const TeamKey& key,
+                                               const std::string& version = "412") {
+  const std::string name = program.filename().string();
+  writeInfoPlist(bundle, identifier, name, version);
+  const auto executable = bundle / "Contents/MacOS" / name;
+  std::filesystem::create_directories(executable.parent_path());
+  std::filesystem::copy_file(program, executable);
+  std::filesystem::permissions(executable, std::filesystem::perms(0755));
+  sealWith(bundle, key);
+  return executable;
+}
+
 }  // namespace platform::codesign::testing
