@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
+#include <type_traits>
 
 namespace ui {
 
@@ -74,6 +76,13 @@ Paint resolve(const ShapeStyle& style, ColorScheme scheme, const Rect& bounds) {
       return ResolvedRadial{resolveStops(g.stops, s), g.center.in(r), g.startRadius, g.endRadius};
     }
     Paint operator()(Material m) const { return materialFill(m, s); }
+    Paint operator()(const EllipticalGradient& g) const {
+      return ResolvedElliptical{resolveStops(g.stops, s), g.center.in(r), r.size(),
+                                g.startRadiusFraction, g.endRadiusFraction};
+    }
+    Paint operator()(const AngularGradient& g) const {
+      return ResolvedAngular{resolveStops(g.stops, s), g.center.in(r), g.startAngle, g.endAngle};
+    }
   };
   return std::visit(Visitor{scheme, bounds}, style);
 }
@@ -81,6 +90,43 @@ Paint resolve(const ShapeStyle& style, ColorScheme scheme, const Rect& bounds) {
 std::optional<RGBA> solidColor(const Paint& p) {
   if (auto* c = std::get_if<RGBA>(&p)) return *c;
   return std::nullopt;
+}
+
+Paint faded(Paint p, double factor) {
+  if (factor >= 1) return p;
+  std::visit(
+      [factor](auto& paint) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(paint)>, RGBA>) {
+          paint.alpha *= factor;
+        } else {
+          for (auto& stop : paint.stops) stop.color.alpha *= factor;
+        }
+      },
+      p);
+  return p;
+}
+
+RGBA angularColorAt(const ResolvedAngular& g, double angle) {
+  if (g.stops.empty()) return {0, 0, 0, 0};
+  constexpr double kTurn = 2 * std::numbers::pi;
+  const double sweep = std::min(g.endAngle - g.startAngle, kTurn);
+  if (!(sweep > 0)) return g.stops.front().color;
+  const double start = g.endAngle - sweep;  // past a turn, the last whole turn
+  double d = std::fmod(angle - start, kTurn);
+  if (d < 0) d += kTurn;
+  if (d > sweep) return (d - sweep) < (kTurn - sweep) / 2 ? g.stops.back().color : g.stops.front().color;
+  const double t = d / sweep;
+  if (t <= g.stops.front().location) return g.stops.front().color;
+  for (std::size_t i = 1; i < g.stops.size(); ++i) {
+    const ResolvedStop &a = g.stops[i - 1], &b = g.stops[i];
+    if (t > b.location) continue;
+    const double span = b.location - a.location;
+    const double f = span > 0 ? (t - a.location) / span : 1;
+    const auto mix = [f](double x, double y) { return x + (y - x) * f; };
+    return {mix(a.color.red, b.color.red), mix(a.color.green, b.color.green),
+            mix(a.color.blue, b.color.blue), mix(a.color.alpha, b.color.alpha)};
+  }
+  return g.stops.back().color;
 }
 
 }  // namespace ui

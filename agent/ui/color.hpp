@@ -69,13 +69,37 @@ struct RadialGradient {
   friend bool operator==(const RadialGradient&, const RadialGradient&) = default;
 };
 
+// A gradient on ellipses about `center` with the frame's proportions: a radius fraction
+// f is the ellipse f times the frame's width across and f times its height down, so 0.5
+// is the ellipse inscribed in the frame. Outside the end ellipse the last colour holds.
+struct EllipticalGradient {
+  std::vector<GradientStop> stops;
+  UnitPoint center = UnitPoint::center();
+  double startRadiusFraction = 0;
+  double endRadiusFraction = 0.5;
+  friend bool operator==(const EllipticalGradient&, const EllipticalGradient&) = default;
+};
+
+// A gradient sweeping around `center` from `startAngle` to `endAngle` (radians from the
+// trailing direction, growing clockwise on screen). When the sweep is short of a turn the
+// gap takes the last colour for its first half and the first colour for its second half;
+// past a turn only the last whole turn shows.
+struct AngularGradient {
+  std::vector<GradientStop> stops;
+  UnitPoint center = UnitPoint::center();
+  double startAngle = 0;
+  double endAngle = 6.283185307179586;
+  friend bool operator==(const AngularGradient&, const AngularGradient&) = default;
+};
+
 // The translucent backgrounds, drawn as fills of a translucent colour per appearance
 // (no blur behind the window: the host has nothing to sample).
 enum class Material { ultraThin, thin, regular, thick, ultraThick, bar };
 RGBA materialFill(Material m, ColorScheme scheme);
 
 // What fills or strokes a shape, or colours text.
-using ShapeStyle = std::variant<Color, LinearGradient, RadialGradient, Material>;
+using ShapeStyle = std::variant<Color, LinearGradient, RadialGradient, Material, EllipticalGradient,
+                                AngularGradient>;
 
 // A style resolved for one appearance and one rectangle, as the display list holds it.
 struct ResolvedStop {
@@ -94,10 +118,28 @@ struct ResolvedRadial {
   double startRadius = 0, endRadius = 0;
   friend bool operator==(const ResolvedRadial&, const ResolvedRadial&) = default;
 };
-using Paint = std::variant<RGBA, ResolvedLinear, ResolvedRadial>;
+struct ResolvedElliptical {
+  std::vector<ResolvedStop> stops;
+  Point center;
+  Size scale;  // the ellipse of radius fraction 1: half-axes of the frame's width and height
+  double startFraction = 0, endFraction = 0;
+  friend bool operator==(const ResolvedElliptical&, const ResolvedElliptical&) = default;
+};
+struct ResolvedAngular {
+  std::vector<ResolvedStop> stops;
+  Point center;
+  double startAngle = 0, endAngle = 0;
+  friend bool operator==(const ResolvedAngular&, const ResolvedAngular&) = default;
+};
+using Paint =
+    std::variant<RGBA, ResolvedLinear, ResolvedRadial, ResolvedElliptical, ResolvedAngular>;
 
 Paint resolve(const ShapeStyle& style, ColorScheme scheme, const Rect& bounds);
 // The solid colour of a paint, or nullopt for a gradient.
 std::optional<RGBA> solidColor(const Paint& p);
+// The paint with its opacity multiplied by `factor` (every stop's, for a gradient).
+Paint faded(Paint p, double factor);
+// The colour of an angular gradient's stops at `angle` (radians, as its own angles run).
+RGBA angularColorAt(const ResolvedAngular& g, double angle);
 
 }  // namespace ui

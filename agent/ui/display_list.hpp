@@ -71,10 +71,29 @@ struct SymbolItem {
   friend bool operator==(const SymbolItem&, const SymbolItem&) = default;
 };
 
+// How a group's layer meets what is below it: painted over it (normal), mixed with it
+// (multiply, screen, plusLighter, sourceAtop), or cutting it: destinationOut erases where
+// the layer has ink, destinationIn keeps only where it has ink (a mask).
+enum class BlendMode { normal, multiply, screen, plusLighter, sourceAtop, destinationOut, destinationIn };
+
+// Colour changes to a group's pixels before they are composited: saturation scales each
+// colour's distance from its grey (0 grey, 1 unchanged), brightness adds to every channel.
+struct ColorAdjust {
+  double saturation = 1;
+  double brightness = 0;
+  friend bool operator==(const ColorAdjust&, const ColorAdjust&) = default;
+};
+
 struct BeginGroup {
   double opacity = 1;
   std::optional<Path> clip;
   std::optional<Shadow> shadow;
+  // Compositing and pixel effects: a group with any of them always gets a layer of its own,
+  // and so does a group holding a group that blends other than normally.
+  BlendMode blendMode = BlendMode::normal;
+  bool clipAntialiased = true;         // false: the clip's edge cuts whole pixels
+  double blur = 0;                     // radius, points: a Gaussian of half that deviation
+  std::optional<ColorAdjust> adjust{};  // pixels kept adjusted while the group stays the same
   friend bool operator==(const BeginGroup&, const BeginGroup&) = default;
 };
 

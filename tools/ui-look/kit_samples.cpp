@@ -1,7 +1,10 @@
 #include "tools/ui-look/kit_samples.hpp"
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "agent/kit/design/art/platform_mark.hpp"
 #include "agent/kit/design/controls/code_field.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tools/control_sheet.hpp"
@@ -43,6 +46,23 @@ ui::View textFields() {
       .background(MarvaneDesign::MVColor::page);
 }
 
+// The eight platform marks, their cuts erased (the page shows through) and then painted in
+// the surface colour.
+ui::View platformMarks() {
+  const auto row = [](std::optional<ui::Color> cut) {
+    std::vector<ui::View> marks;
+    for (const char* key :
+         {"android", "ios", "mac", "windows", "chrome", "edge", "firefox", "opera"})
+      marks.push_back(ui::View(MarvaneDesign::MVPlatformMark{.key = key, .size = 40, .cut = cut}));
+    return ui::HStack({.spacing = 12}, std::move(marks));
+  };
+  return ui::VStack({.spacing = 16}, {row(std::nullopt), row(MarvaneDesign::MVColor::surface)})
+      .foregroundStyle(MarvaneDesign::MVColor::text)
+      .padding(20)
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+      .background(MarvaneDesign::MVColor::page);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> kitSamples() {
@@ -54,6 +74,7 @@ std::vector<ui::samples::SampleView> kitSamples() {
       {"kit-controls", {640, 1060}, MarvaneDesign::look::controlSheet},
       {"kit-bottom-sheet", {640, 480}, MarvaneDesign::look::bottomSheetPage},
       {"kit-toolbar", {560, 240}, MarvaneDesign::look::toolbarPage},
+      {"platform-marks", {480, 150}, platformMarks},
   };
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -72,7 +73,40 @@ void addStops(cairo_pattern_t* pattern, const Gradient& g) {
                                       s.color.alpha);
 }
 
-void setPaint(cairo_t* cr, const Paint& paint) {
+// An angular gradient as a mesh of thin wedges about its centre, reaching `radius`: each
+// wedge shades from the colour at one of its edges to the colour at the other.
+cairo_pattern_t* angularPattern(const ResolvedAngular& g, double radius) {
+  cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+  constexpr int kWedges = 144;  // 2.5 degrees each: no visible steps between the stops
+  const double step = 2 * std::numbers::pi / kWedges;
+  const Point c = g.center;
+  for (int i = 0; i < kWedges; ++i) {
+    const double a0 = g.startAngle + step * i, a1 = a0 + step;
+    const Point p0{c.x + radius * std::cos(a0), c.y + radius * std::sin(a0)};
+    const Point p1{c.x + radius * std::cos(a1), c.y + radius * std::sin(a1)};
+    const double k = 4.0 / 3.0 * std::tan(step / 4) * radius;
+    cairo_mesh_pattern_begin_patch(mesh);
+    cairo_mesh_pattern_move_to(mesh, c.x, c.y);
+    cairo_mesh_pattern_line_to(mesh, p0.x, p0.y);
+    cairo_mesh_pattern_curve_to(mesh, p0.x - k * std::sin(a0), p0.y + k * std::cos(a0),
+                                p1.x + k * std::sin(a1), p1.y - k * std::cos(a1), p1.x, p1.y);
+    cairo_mesh_pattern_line_to(mesh, c.x, c.y);
+    // A wedge's colours are sampled inside it, so the gap's hard switch falls on an edge.
+    const RGBA from = angularColorAt(g, a0 + step * 1e-3), to = angularColorAt(g, a1 - step * 1e-3);
+    const auto corner = [mesh](unsigned n, const RGBA& col) {
+      cairo_mesh_pattern_set_corner_color_rgba(mesh, n, col.red, col.green, col.blue, col.alpha);
+    };
+    corner(0, from);
+    corner(1, from);
+    corner(2, to);
+    corner(3, to);
+    cairo_mesh_pattern_end_patch(mesh);
+  }
+  return mesh;
+}
+
+// `bounds` is where the paint must reach, in the current user space (the drawing's box).
+void setPaint(cairo_t* cr, const Paint& paint, const Rect& bounds = {}) {
   if (const auto* c = std::get_if<RGBA>(&paint)) {
     setRGBA(cr, *c);
     return;
@@ -81,13 +115,29 @@ void setPaint(cairo_t* cr, const Paint& paint) {
   if (const auto* l = std::get_if<ResolvedLinear>(&paint)) {
     pattern = cairo_pattern_create_linear(l->start.x, l->start.y, l->end.x, l->end.y);
     addStops(pattern, *l);
+  } else if (const auto* e = std::get_if<ResolvedElliptical>(&paint)) {
+    // A circle in a space stretched to the frame's proportions.
+    pattern = cairo_pattern_create_radial(0, 0, e->startFraction, 0, 0, e->endFraction);
+    addStops(pattern, *e);
+    const double w = std::max(e->scale.width, 1e-6), h = std::max(e->scale.height, 1e-6);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1 / w, 0, 0, 1 / h, -e->center.x / w, -e->center.y / h);
+    cairo_pattern_set_matrix(pattern, &m);
+  } else if (const auto* a = std::get_if<ResolvedAngular>(&paint)) {
+    double reach = 1;
+    for (const Point p : {bounds.origin(), Point{bounds.maxX(), bounds.y},
+                          Point{bounds.x, bounds.maxY()}, Point{bounds.maxX(), bounds.maxY()}})
+      reach = std::max(reach, std::hypot(p.x - a->center.x, p.y - a->center.y) + 1);
+    pattern = angularPattern(*a, reach);
   } else {
     const auto& r = std::get<ResolvedRadial>(paint);
     pattern = cairo_pattern_create_radial(r.center.x, r.center.y, r.startRadius, r.center.x,
                                           r.center.y, r.endRadius);
     addStops(pattern, r);
   }
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  // Past their ends gradients keep their end colours (a mesh has no ends to extend).
+  if (cairo_pattern_get_type(pattern) != CAIRO_PATTERN_TYPE_MESH)
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_set_source(cr, pattern);
   cairo_pattern_destroy(pattern);
 }
@@ -197,9 +247,12 @@ Box inkedBox(cairo_surface_t* surface) {
 
 // The blurred alpha of `layer` (whose pixels cover `area` of the canvas) over `out`, a part
 // of the canvas, into an A8 plane of out's size. Pixels outside `area` count as clear.
+// Another byte of the pixels (`channel`) may be blurred instead, and written `step` bytes
+// apart, to blur an ARGB layer a channel at a time.
 template <class Sum>
 void blurAlpha(cairo_surface_t* layer, const Box& area, const Box& out, int box,
-               unsigned char* mask, int maskStride, BlurPlanes<Sum>& planes) {
+               unsigned char* mask, int maskStride, BlurPlanes<Sum>& planes,
+               int channel = kAlphaByte, int step = 1) {
   const int w = out[2], h = out[3];
   const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   planes.a.assign(n, 0);
@@ -209,14 +262,14 @@ void blurAlpha(cairo_surface_t* layer, const Box& area, const Box& out, int box,
   const Box from = intersection(area, out);
   for (int y = from[1]; y < from[1] + from[3]; ++y) {
     const unsigned char* row =
-        data + static_cast<std::ptrdiff_t>(y - area[1]) * stride + kAlphaByte;
+        data + static_cast<std::ptrdiff_t>(y - area[1]) * stride + channel;
     Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
     for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * 4];
   }
   if (box == 0) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
-        mask[static_cast<std::ptrdiff_t>(y) * maskStride + x] =
+        mask[static_cast<std::ptrdiff_t>(y) * maskStride + x * step] =
             static_cast<unsigned char>(planes.a[static_cast<std::size_t>(y * w + x)]);
     return;
   }
@@ -249,7 +302,7 @@ void blurAlpha(cairo_surface_t* layer, const Box& area, const Box& out, int box,
         else if (twice >= (2 * q + 1) * divisor)
           ++q;
       }
-      mask[static_cast<std::ptrdiff_t>(y) * maskStride + x] =
+      mask[static_cast<std::ptrdiff_t>(y) * maskStride + x * step] =
           static_cast<unsigned char>(std::min<std::uint64_t>(q, 255));
     }
   }
@@ -349,7 +402,12 @@ struct GroupPlan {
   bool direct = false;  // opaque, unshadowed and cut by a pixel rectangle at most: no layer
   bool wholeClip = false;  // the clip is a pixel rectangle, already `area`'s edge
   std::size_t end = 0;     // the place of its EndGroup; the list's size when it is left open
+  bool isolated = false;   // a group inside it blends other than normally: it needs a layer
 };
+
+// Whether compositing `group` changes what is below it beyond where the group has ink
+// (keeping only where it has ink clears the rest).
+bool unbounded(const BeginGroup& group) { return group.blendMode == BlendMode::destinationIn; }
 
 // The plan of each group that opens in `list`, by its place in the list.
 std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int width, int height) {
@@ -359,6 +417,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     std::optional<Rect> ink;
     double spread = 0;
     double nested = 0;  // the widest spread of the shadows inside it
+    bool isolate = false;
   };
   std::vector<Open> open;
   // The pixels a rectangle of points touches, kept to a range that fits the arithmetic.
@@ -370,6 +429,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
   auto close = [&](const Open& o, std::size_t end) {
     GroupPlan& plan = out[o.at];
     plan.end = end;
+    plan.isolated = o.isolate;
     if (!o.ink) {
       plan.extent = plan.area = {0, 0, 1, 1};
       plan.shown = false;
@@ -398,9 +458,11 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
       double spread = 0;
       if (g->shadow)
         spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
+      spread += 3 * std::max(0.0, g->blur);  // a blur spreads the group's own pixels
       for (Open& o : open) {
         o.spread = std::max(o.spread, spread);
         o.nested = std::max(o.nested, spread);
+        o.isolate = o.isolate || g->blendMode != BlendMode::normal;
       }
       open.push_back({i, std::nullopt, spread});
     } else if (std::holds_alternative<EndGroup>(list[i].content)) {
@@ -433,10 +495,60 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     // is cast by what is drawn).
     if (isEmpty(plan.area)) plan.shown = false;
     const bool shadowed = g->shadow && g->shadow->color.alpha > 0;
-    plan.direct = !shadowed && g->opacity >= 1 && (!g->clip || plan.wholeClip);
+    plan.direct = !shadowed && g->opacity >= 1 && (!g->clip || plan.wholeClip) &&
+                  !plan.isolated && g->blendMode == BlendMode::normal && !g->adjust &&
+                  !(g->blur > 0);
   }
   return out;
 }
+
+cairo_operator_t operatorFor(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::normal:
+      return CAIRO_OPERATOR_OVER;
+    case BlendMode::multiply:
+      return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::screen:
+      return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::plusLighter:
+      return CAIRO_OPERATOR_ADD;
+    case BlendMode::sourceAtop:
+      return CAIRO_OPERATOR_ATOP;
+    case BlendMode::destinationOut:
+      return CAIRO_OPERATOR_DEST_OUT;
+    case BlendMode::destinationIn:
+      return CAIRO_OPERATOR_DEST_IN;
+  }
+  return CAIRO_OPERATOR_OVER;
+}
+
+// Saturation and brightness on premultiplied ARGB pixels: both are affine in the colour,
+// so they are worked on premultiplied values directly, brightness scaled by the alpha.
+void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const double s = adjust.saturation, b = adjust.brightness;
+  for (int y = 0; y < h; ++y) {
+    auto* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t px;
+      std::memcpy(&px, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+      const double a = static_cast<double>(px >> 24);
+      if (a == 0) continue;
+      const double r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, bl = px & 0xFF;
+      const double grey = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+      const auto channel = [&](double c) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(grey + s * (c - grey) + b * a, 0.0, a)));
+      };
+      px = (px & 0xFF000000u) | channel(r) << 16 | channel(g) << 8 | channel(bl);
+      std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 4, &px, 4);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
 }  // namespace
 
 struct CairoRenderer::Scratch {
@@ -444,6 +556,30 @@ struct CairoRenderer::Scratch {
   std::vector<unsigned char> mask;
   BlurPlanes<std::uint32_t> narrow;
   BlurPlanes<std::uint64_t> wide;
+  // Colour-adjusted layers of the last frames, by what their groups drew and where: a
+  // group that draws the same again takes its pixels from here.
+  struct Adjusted {
+    DisplayList items;  // the group's BeginGroup to before its EndGroup
+    Box area{};
+    double scale = 1;
+    std::vector<unsigned char> pixels;
+    bool used = false;
+  };
+  std::vector<Adjusted> adjusted;
+  static constexpr std::size_t kMostAdjusted = 16;
+
+  Adjusted* findAdjusted(const DisplayList& list, std::size_t begin, const GroupPlan& plan,
+                         double scale) {
+    const std::size_t end = std::min(plan.end, list.size());
+    for (auto& a : adjusted) {
+      if (a.area != plan.area || a.scale != scale || a.items.size() != end - begin) continue;
+      bool same = true;
+      for (std::size_t i = 0; same && i < a.items.size(); ++i)
+        same = a.items[i].drawsLike(list[begin + i]);
+      if (same) return &a;
+    }
+    return nullptr;
+  }
 };
 
 // A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
@@ -456,9 +592,12 @@ struct CairoRenderer::Canvas {
     const BeginGroup* group = nullptr;
     Transform transform;
     const GroupPlan* plan = nullptr;
+    std::size_t begin = 0;  // the place of its BeginGroup
+    bool reused = false;    // its pixels came adjusted from the scratch's keeping
   };
   std::vector<Layer> layers;
   Scratch* scratch = nullptr;
+  const DisplayList* list = nullptr;
   int depth = 0;  // layers with a surface of their own, the image aside
   int pixelWidth = 0, pixelHeight = 0;
   double scale = 1;
@@ -496,7 +635,58 @@ struct CairoRenderer::Canvas {
     cairo_surface_set_device_scale(s, scale, scale);
     cairo_surface_set_device_offset(s, -area[0], -area[1]);
     ++depth;
-    layers.push_back({s, cairo_create(s), &group, transform, &plan});
+    layers.push_back({s, cairo_create(s), &group, transform, &plan, current});
+    if (!group.adjust) return;
+    // The same drawing as a frame before: its adjusted pixels, and on to its end.
+    if (auto* kept = scratch->findAdjusted(*list, current, plan, scale)) {
+      kept->used = true;
+      std::copy(kept->pixels.begin(), kept->pixels.end(), memory.begin());
+      cairo_surface_mark_dirty(s);
+      layers.back().reused = true;
+      current = plan.end - 1;
+    }
+  }
+
+  // Keeps an adjusted layer's pixels for the frames after this one.
+  void keepAdjusted(const Layer& top) {
+    auto& kept = scratch->adjusted;
+    const std::size_t end = std::min(top.plan->end, list->size());
+    if (kept.size() >= Scratch::kMostAdjusted) kept.erase(kept.begin());
+    const auto* data = cairo_image_surface_get_data(top.surface);
+    const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(top.surface)) *
+                              static_cast<std::size_t>(top.plan->area[3]);
+    kept.push_back({DisplayList(list->begin() + static_cast<std::ptrdiff_t>(top.begin),
+                                list->begin() + static_cast<std::ptrdiff_t>(end)),
+                    top.plan->area, scale, std::vector<unsigned char>(data, data + bytes), true});
+    for (auto& item : kept.back().items) item.source = nullptr;
+  }
+
+  // The layer blurred into a surface covering the group's extent, which its blur reaches.
+  cairo_surface_t* blurred(cairo_surface_t* layer, const GroupPlan& plan, double radius) const {
+    const Box& out = plan.extent;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out[2], out[3]);
+    cairo_surface_flush(layer);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const int box = std::clamp(static_cast<int>(std::lround(radius * scale / 2)), 0, kLargestBox);
+    for (int channel = 0; channel < 4; ++channel) {
+      if (box <= 7)
+        blurAlpha(layer, plan.area, out, box, data + channel, stride, scratch->narrow, channel, 4);
+      else
+        blurAlpha(layer, plan.area, out, box, data + channel, stride, scratch->wide, channel, 4);
+    }
+    // Rounding may leave a colour a step above its alpha: premultiplied colours stay below.
+    for (int y = 0; y < out[3]; ++y) {
+      unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+      for (int x = 0; x < out[2]; ++x)
+        for (int c = 0; c < 4; ++c)
+          if (c != kAlphaByte) row[x * 4 + c] = std::min(row[x * 4 + c], row[x * 4 + kAlphaByte]);
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_surface_set_device_scale(s, scale, scale);
+    cairo_surface_set_device_offset(s, -out[0], -out[1]);
+    return s;
   }
 
   // Closes the top group: a layer is composited onto the one below, clipped, shadowed and
@@ -510,44 +700,69 @@ struct CairoRenderer::Canvas {
     }
     const BeginGroup& group = *top.group;
     const GroupPlan& plan = *top.plan;
-    if (group.clip && !plan.wholeClip) {
+    if (group.clip && !plan.wholeClip && !top.reused) {
       setTransform(top.cr, top.transform);
       tracePath(top.cr, *group.clip);
       cairo_set_operator(top.cr, CAIRO_OPERATOR_DEST_IN);
+      cairo_set_antialias(top.cr,
+                          group.clipAntialiased ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
       cairo_set_source_rgba(top.cr, 0, 0, 0, 1);
       cairo_fill(top.cr);
     }
     cairo_destroy(top.cr);
+    if (group.adjust && !top.reused) {
+      adjustPixels(top.surface, *group.adjust);
+      keepAdjusted(top);
+    }
+    if (group.blur > 0) {
+      cairo_surface_t* spread = blurred(top.surface, plan, group.blur);
+      GroupPlan wide = plan;
+      wide.area = plan.extent;
+      composite(top, spread, wide);
+      cairo_surface_destroy(spread);
+    } else {
+      composite(top, top.surface, plan);
+    }
+    cairo_surface_destroy(top.surface);
+    --depth;
+  }
+
+  // Composites a closed group's pixels (`surface`, covering `plan.area`) onto the layer
+  // below: shadowed, faded and blended.
+  void composite(const Layer& top, cairo_surface_t* surface, const GroupPlan& plan) {
+    const BeginGroup& group = *top.group;
     cairo_t* below = cr();
     cairo_save(below);
+    cairo_set_operator(below, operatorFor(group.blendMode));
     // Only the layer's part of the canvas (and its shadow's) changes; keeping Cairo to it
-    // spares compositing the whole canvas once per group.
+    // spares compositing the whole canvas once per group. A layer that keeps only where it
+    // has ink changes the whole layer below.
     const Box& e = plan.extent;
     const double dx = group.shadow ? std::abs(group.shadow->x) : 0;
     const double dy = group.shadow ? std::abs(group.shadow->y) : 0;
     cairo_identity_matrix(below);
-    cairo_rectangle(below, e[0] / scale - dx, e[1] / scale - dy, e[2] / scale + 2 * dx,
-                    e[3] / scale + 2 * dy);
-    cairo_clip(below);
+    if (!unbounded(group)) {
+      cairo_rectangle(below, e[0] / scale - dx, e[1] / scale - dy, e[2] / scale + 2 * dx,
+                      e[3] / scale + 2 * dy);
+      cairo_clip(below);
+    }
     const double opacity = std::clamp(group.opacity, 0.0, 1.0);
     if (const auto& sh = group.shadow; sh && sh->color.alpha > 0) {
-      Box ink = inkedBox(top.surface);
+      Box ink = inkedBox(surface);
       if (!isEmpty(ink)) {
         ink[0] += plan.area[0];
         ink[1] += plan.area[1];
-        shadow(below, top.surface, plan, ink, *sh, opacity);
+        shadow(below, surface, plan, ink, *sh, opacity);
         // Clear pixels of the layer change nothing below.
-        clipTo(below, ink);
-        cairo_set_source_surface(below, top.surface, 0, 0);
+        if (!unbounded(group)) clipTo(below, ink);
+        cairo_set_source_surface(below, surface, 0, 0);
         cairo_paint_with_alpha(below, opacity);
       }
     } else {
-      cairo_set_source_surface(below, top.surface, 0, 0);
+      cairo_set_source_surface(below, surface, 0, 0);
       cairo_paint_with_alpha(below, opacity);
     }
     cairo_restore(below);
-    cairo_surface_destroy(top.surface);
-    --depth;
   }
 
   // Paints the shadow of a layer whose ink covers `ink` (canvas pixels) onto `below`: its
@@ -626,6 +841,7 @@ CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& options) {
   Canvas canvas;
   canvas.scratch = scratch_.get();
+  canvas.list = &list;
   canvas.scale = options.scale;
   canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
   canvas.pixelHeight =
@@ -652,6 +868,13 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
     if (std::holds_alternative<BeginGroup>(item.content)) {
       const GroupPlan& plan = canvas.plans[canvas.current];
       if (!plan.shown) {
+        // A layer keeping only where it has ink, with none on the canvas, keeps nothing.
+        if (unbounded(std::get<BeginGroup>(item.content))) {
+          cairo_save(canvas.cr());
+          cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_CLEAR);
+          cairo_paint(canvas.cr());
+          cairo_restore(canvas.cr());
+        }
         canvas.current = plan.end;  // its EndGroup, or past the end
         continue;
       }
@@ -663,6 +886,10 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   }
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
+  // Adjusted layers no group of this frame drew are let go.
+  auto& adjusted = scratch_->adjusted;
+  std::erase_if(adjusted, [](const Scratch::Adjusted& a) { return !a.used; });
+  for (auto& a : adjusted) a.used = false;
   cairo_destroy(canvas.layers[0].cr);
   return RenderedImage(image);
 }
@@ -676,12 +903,13 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
         if constexpr (std::is_same_v<T, FillItem>) {
           setTransform(cr, t);
           tracePath(cr, content.path);
-          setPaint(cr, content.paint);
+          setPaint(cr, content.paint, content.path.bounds());
           cairo_fill(cr);
         } else if constexpr (std::is_same_v<T, StrokeItem>) {
           setTransform(cr, t);
           tracePath(cr, content.path);
-          setPaint(cr, content.paint);
+          const double w = content.style.lineWidth * std::max(1.0, content.style.miterLimit / 2);
+          setPaint(cr, content.paint, content.path.bounds().insetBy(-w, -w));
           setStroke(cr, content.style);
           cairo_stroke(cr);
         } else if constexpr (std::is_same_v<T, TextItem>) {

@@ -1,8 +1,10 @@
 #include "agent/kit/design/art/platform_mark.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "agent/kit/design/art/svg_path.hpp"
+#include "agent/ui/canvas.hpp"
 
 namespace MarvaneDesign {
 
@@ -145,22 +147,31 @@ std::vector<MarkDrawing> markDrawings(std::string_view key, double size, bool ha
 
 bool MVPlatformMark::has(std::string_view key) { return marks().contains(key); }
 
-// Erasing needs a layer the interface layer cannot composite yet: an erasing cut is
-// left out, so without a cut colour the mac and chrome marks show no lines or gap.
+// One canvas: the mark's drawings in a layer of their own, so that a cut erases only the
+// mark's pixels and the background shows through the hole.
 ui::View MVPlatformMark::body(ui::Context& ctx) const {
   const auto foreground = ctx.environment().foregroundStyle.value_or(
       ui::ShapeStyle(ui::EnvironmentValues::primaryLabel()));
-  std::vector<ui::View> layers;
-  for (MarkDrawing& d : markDrawings(key, size, cut.has_value())) {
-    if (d.paint == MarkDrawing::Paint::erase) continue;
-    const ui::ShapeStyle paint =
-        d.paint == MarkDrawing::Paint::cutColor ? ui::ShapeStyle(*cut) : foreground;
-    auto shape = ui::PathShape("mark", [path = std::move(d.path)](const ui::Rect& r) {
-      return path.transformed(ui::Transform::translation(r.x, r.y));
-    });
-    layers.push_back(d.stroke ? ui::stroke(shape, paint, *d.stroke) : ui::fill(shape, paint));
-  }
-  return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
+  auto drawings =
+      std::make_shared<const std::vector<MarkDrawing>>(markDrawings(key, size, cut.has_value()));
+  const std::optional<ui::Color> cutColor = cut;
+  return ui::Canvas([drawings, foreground, cutColor](ui::GraphicsContext& canvas, ui::Size) {
+           if (drawings->empty()) return;
+           canvas.drawLayer([&](ui::GraphicsContext& layer) {
+             for (const MarkDrawing& d : *drawings) {
+               const bool erase = d.paint == MarkDrawing::Paint::erase;
+               layer.setBlendMode(erase ? ui::BlendMode::destinationOut : ui::BlendMode::normal);
+               const ui::Shading paint = erase ? ui::Shading(ui::Color::black())
+                                         : d.paint == MarkDrawing::Paint::cutColor
+                                             ? ui::Shading(*cutColor)
+                                             : ui::Shading(foreground);
+               if (d.stroke)
+                 layer.stroke(d.path, paint, *d.stroke);
+               else
+                 layer.fill(d.path, paint);
+             }
+           });
+         })
       .frame(size, size)
       .accessibilityHidden();
 }

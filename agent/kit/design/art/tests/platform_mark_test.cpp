@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "agent/kit/design/art/svg_path.hpp"
+#include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/view_host.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -163,6 +168,51 @@ TEST(PlatformMark, ViewFillsItsSquareAndIsHidden) {
   EXPECT_EQ(h.get(ui::Query::testId("none")).frame().width, 30);
   EXPECT_TRUE(h.get(ui::Query::testId("none")).drawn().empty());
   EXPECT_EQ(h.accessibilityTree().children.size(), 1u);  // only the text
+}
+
+// A 96-point mark (4 points a unit of its art) in blue on a white page, one pixel a point.
+ui::backends::RenderedImage renderMark(const ui::backends::FontLibrary& fonts,
+                                       MVPlatformMark mark) {
+  ui::testkit::Fixture f;
+  ui::ViewHost host(ui::View(std::move(mark))
+                        .foregroundStyle(ui::Color::hex(0x2CA6F4))
+                        .frame({.maxWidth = ui::infinity,
+                                .maxHeight = ui::infinity,
+                                .alignment = ui::Alignment::topLeading()}),
+                    f.options({96, 96}));
+  host.update();
+  ui::backends::CairoRenderer renderer(
+      fonts, platform::Logger(std::make_shared<platform::MemorySink>(), "kit", "mark"));
+  return renderer.render(host.displayList(),
+                         {.size = {96, 96}, .scale = 1, .background = ui::RGBA{1, 1, 1, 1}});
+}
+
+TEST(PlatformMark, CutsAreHolesToThePageOrPaintedInTheCutColour) {
+  struct Probe {
+    const char* what;
+    const char* key;
+    std::optional<ui::Color> cut;
+    int x, y;  // pixels: 4 a unit of the art
+    const char* want;
+  };
+  const auto green = ui::Color::hex(0x7DB82F);
+  const Probe probes[] = {
+      {"mac face", "mac", std::nullopt, 72, 24, "#2CA6F4"},
+      {"mac profile line", "mac", std::nullopt, 48, 51, "#FFFFFF"},
+      {"mac eye", "mac", std::nullopt, 31, 37, "#FFFFFF"},
+      {"mac profile line, cut colour", "mac", green, 48, 51, "#7DB82F"},
+      {"chrome ring", "chrome", std::nullopt, 72, 24, "#2CA6F4"},
+      {"chrome centre", "chrome", std::nullopt, 48, 48, "#2CA6F4"},
+      {"chrome gap about the centre", "chrome", std::nullopt, 64, 48, "#FFFFFF"},
+      {"chrome spoke", "chrome", std::nullopt, 53, 76, "#FFFFFF"},
+      {"chrome spoke, cut colour", "chrome", green, 53, 76, "#7DB82F"},
+      {"outside the chrome disc", "chrome", std::nullopt, 2, 2, "#FFFFFF"},
+  };
+  const ui::backends::FontLibrary fonts;
+  for (const auto& p : probes) {
+    const auto image = renderMark(fonts, {.key = p.key, .size = 96, .cut = p.cut});
+    EXPECT_EQ(image.pixel(p.x, p.y).hex(), p.want) << p.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+// A view that draws at once, through a graphics context, into the frame's display list:
+// for art of many small shapes (a burst of confetti, the segments of an arc, a glyph) that
+// would cost a view apiece. Each fill or stroke is one display item and no view or node,
+// so a canvas of a few hundred shapes stays cheap to redraw every frame.
+//
+//   ui::Canvas([](ui::GraphicsContext& ctx, ui::Size size) {
+//     ctx.scaleBy(size.width / 24, size.height / 24);
+//     ctx.drawLayer([&](ui::GraphicsContext& layer) {  // erasing cuts this layer only
+//       layer.fill(face, ui::Color::hex(0x2CA6F4));
+//       layer.setBlendMode(ui::BlendMode::destinationOut);
+//       layer.stroke(smile, ui::Color::black(), {.lineWidth = 1.4});
+//     });
+//   })
+//
+// The renderer runs whenever the canvas draws, with the canvas's size; coordinates start
+// at the canvas's top-left corner, y growing down. A canvas takes the whole size offered
+// (as a shape does), is not mirrored in right-to-left layouts (the renderer reads the
+// layout direction from the environment when it must), and has no accessibility element.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "agent/ui/color.hpp"
+#include "agent/ui/display_list.hpp"
+#include "agent/ui/environment.hpp"
+#include "agent/ui/geometry.hpp"
+#include "agent/ui/path.hpp"
+#include "agent/ui/view.hpp"
+
+namespace ui {
+
+// What a canvas fills or strokes with: a colour, picked for the appearance, or a style
+// whose unit points lie in `bounds` (the canvas's own rectangle when absent), in the
+// context's coordinates when it draws.
+struct Shading {
+  ShapeStyle style;
+  std::optional<Rect> bounds{};
+  Shading(Color color) : style(color) {}  // NOLINT(google-explicit-constructor)
+  Shading(ShapeStyle s, std::optional<Rect> in = std::nullopt)  // NOLINT
+      : style(std::move(s)), bounds(in) {}
+  // Gradients between points of the context's coordinates.
+  static Shading linearGradient(std::vector<GradientStop> stops, Point start, Point end);
+  static Shading radialGradient(std::vector<GradientStop> stops, Point center, double startRadius,
+                                double endRadius);
+};
+
+// Where a canvas draws, with the state that applies to what it draws next: a transform,
+// an opacity and a blend mode, kept on a stack by save and restore.
+class GraphicsContext {
+ public:
+  GraphicsContext(DisplayList& out, Transform base, const EnvironmentValues& env, Size size,
+                  const Node* source);
+  GraphicsContext(const GraphicsContext&) = delete;
+  GraphicsContext& operator=(const GraphicsContext&) = delete;
+
+  const EnvironmentValues& environment() const { return env_; }
+  Size size() const { return size_; }
+
+  // The state. A transform given here acts on what is drawn before the current one does:
+  // translateBy then rotate turns shapes about the new origin.
+  void save();
+  void restore();  // without a save, nothing
+  void translateBy(double dx, double dy);
+  void scaleBy(double sx, double sy);
+  void rotate(double radians);
+  void concatenate(const Transform& t);
+  const Transform& transform() const { return state_.transform; }  // canvas coordinates
+  void setOpacity(double opacity);                                 // 0 to 1
+  double opacity() const { return state_.opacity; }
+  void setBlendMode(BlendMode mode);
+  BlendMode blendMode() const { return state_.blendMode; }
+
+  // Fills by the path's fill rule; strokes with the style's width in current units.
+  void fill(const Path& path, const Shading& shading);
+  void stroke(const Path& path, const Shading& shading, const StrokeStyle& style = {});
+  // Draws `content` into a layer of its own, started with this context's transform; the
+  // layer is composited with this context's opacity and blend mode once it is done.
+  void drawLayer(const std::function<void(GraphicsContext&)>& content);
+
+ private:
+  struct State {
+    Transform transform;
+    double opacity = 1;
+    BlendMode blendMode = BlendMode::normal;
+  };
+  void add(decltype(DisplayItem::content) item);
+  Paint paintFor(const Shading& shading) const;
+
+  DisplayList& out_;
+  Transform base_;  // canvas coordinates to the root's
+  const EnvironmentValues& env_;
+  Size size_;
+  const Node* source_;
+  State state_;
+  std::vector<State> saved_;
+};
+
+View Canvas(std::function<void(GraphicsContext&, Size)> renderer);
+
+}  // namespace ui
