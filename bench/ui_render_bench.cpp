@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -11,6 +13,8 @@
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/canvas.hpp"
+#include "agent/ui/compositing.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/view_host.hpp"
 #include "platform/log/testing/memory_sink.hpp"
@@ -114,5 +118,66 @@ void BM_AnimatingWindowFrame(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(windows.framesDrawn() - before);
 }
 BENCHMARK(BM_AnimatingWindowFrame)->Arg(12)->Unit(benchmark::kMillisecond);
+
+// A frame of confetti: 180 turned, squeezed and faded pieces in one canvas, drawn into
+// the display list and rendered at 2x over a 480 × 800 screen.
+void BM_ConfettiCanvasFrame(benchmark::State& state) {
+  Drawing d;
+  testkit::Fixture f;
+  HostOptions options = f.options({480, 800});
+  options.text = &d.text;
+  const Color tones[] = {Color::hex(0x9C74F2), Color::hex(0xFFC53D), Color::hex(0xFF5A5F),
+                         Color::hex(0x7DB82F)};
+  const auto confetti = [tones](double t) {
+    return Canvas([t, tones](GraphicsContext& ctx, Size size) {
+      for (int i = 0; i < 180; ++i) {
+        const double a = i * 2.399963, s = t + i * 0.01;
+        ctx.save();
+        ctx.translateBy(size.width / 2 + 300 * s * std::cos(a),
+                        size.height / 3 + 300 * s * std::sin(a) + 300 * s * s);
+        ctx.rotate(s * 8 + a);
+        ctx.scaleBy(std::cos(s * 10 + i), 1);
+        ctx.setOpacity(std::clamp(2 - s, 0.0, 1.0));
+        Path piece;
+        if (i % 4 == 0)
+          piece.addEllipse({-4, -4, 8, 8});
+        else
+          piece = roundedRectPath({-5, -3, 10, 6}, CornerRadii::all(1.5),
+                                  RoundedCornerStyle::continuous);
+        ctx.fill(piece, tones[i % 4]);
+        ctx.restore();
+      }
+    });
+  };
+  double t = 0;
+  ViewHost host(confetti(t), options);
+  for (auto _ : state) {
+    t = t > 1.5 ? 0 : t + 1.0 / 60;
+    host.setRoot(confetti(t));
+    host.update();
+    auto image = d.renderer.render(host.displayList(), {.size = {480, 800}, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+  state.counters["items"] = static_cast<double>(host.displayList().size());
+}
+BENCHMARK(BM_ConfettiCanvasFrame)->Unit(benchmark::kMillisecond);
+
+// A screen whose rows are all desaturated, rendered again unchanged: the adjusted pixels
+// are kept from the frame before.
+void BM_RenderDesaturatedScreenAgain(benchmark::State& state) {
+  Drawing d;
+  testkit::Fixture f;
+  HostOptions options = f.options({480, 800});
+  options.text = &d.text;
+  ViewHost host(View(RowsScreen{12, std::make_shared<double>(0)}).modifier(saturation(0.5)),
+                options);
+  host.update();
+  d.renderer.render(host.displayList(), {.size = {480, 800}, .scale = 2});  // adjusts and keeps
+  for (auto _ : state) {
+    auto image = d.renderer.render(host.displayList(), {.size = {480, 800}, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+}
+BENCHMARK(BM_RenderDesaturatedScreenAgain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 
 #include "agent/ui/internal/node.hpp"
 
@@ -15,10 +17,15 @@ RGBA foreground(const EnvironmentValues& env, const Rect& r) {
   if (env.foregroundStyle) {
     Paint p = resolve(*env.foregroundStyle, env.colorScheme, r);
     if (auto c = solidColor(p)) return *c;
-    if (auto* g = std::get_if<ResolvedLinear>(&p); g && !g->stops.empty())
-      return g->stops.front().color;
-    if (auto* g = std::get_if<ResolvedRadial>(&p); g && !g->stops.empty())
-      return g->stops.front().color;
+    // A gradient colours texts and symbols with its first colour.
+    const auto first = std::visit(
+        [](const auto& g) -> std::optional<RGBA> {
+          if constexpr (!std::is_same_v<std::decay_t<decltype(g)>, RGBA>)
+            if (!g.stops.empty()) return g.stops.front().color;
+          return std::nullopt;
+        },
+        p);
+    if (first) return *first;
   }
   return EnvironmentValues::primaryLabel().resolve(env.colorScheme);
 }

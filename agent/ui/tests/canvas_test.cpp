@@ -215,6 +215,16 @@ TEST(Gradients, EllipticalGradientsFollowTheFramesProportions) {
   EXPECT_EQ(e.endFraction, 0.5);
 }
 
+TEST(Gradients, TextsTakeTheFirstColourOfAnyGradient) {
+  const std::vector<GradientStop> stops{{Color::hex(0x7DB82F), 0}, {Color::hex(0x2CA6F4), 1}};
+  for (const ShapeStyle& style :
+       {ShapeStyle(EllipticalGradient{stops}), ShapeStyle(AngularGradient{stops})}) {
+    testkit::Fixture f;
+    Harness h(Text("Hi").foregroundStyle(style), f.options({100, 40}));
+    EXPECT_EQ(h.get(Query::text("Hi")).textColor()->hex(), "#7DB82F");
+  }
+}
+
 TEST(Gradients, AngularColoursSweepFromStartToEnd) {
   constexpr double pi = std::numbers::pi;
   const RGBA red{1, 0, 0, 1}, blue{0, 0, 1, 1};
