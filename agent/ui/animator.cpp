@@ -91,19 +91,6 @@ DisplayItem between(const DisplayItem& from, const DisplayItem& to, double p, bo
   return out;
 }
 
-void fade(Paint& paint, double v) {
-  std::visit(
-      [v](auto& p) {
-        using T = std::decay_t<decltype(p)>;
-        if constexpr (std::is_same_v<T, RGBA>) {
-          p.alpha *= v;
-        } else {
-          for (auto& s : p.stops) s.color.alpha *= v;
-        }
-      },
-      paint);
-}
-
 // An item `v` of the way in (1: fully there) by a transition around `frame`.
 DisplayItem entering(DisplayItem item, const Transition& t, const Rect& frame, double v,
                      bool reduceMotion) {
@@ -118,7 +105,7 @@ DisplayItem entering(DisplayItem item, const Transition& t, const Rect& frame, d
           [v](auto& c) {
             using T = std::decay_t<decltype(c)>;
             if constexpr (std::is_same_v<T, FillItem> || std::is_same_v<T, StrokeItem>) {
-              fade(c.paint, v);
+              c.paint = faded(std::move(c.paint), v);
             } else if constexpr (std::is_same_v<T, TextItem>) {
               c.color.alpha *= v;
               for (auto& line : c.lines)
