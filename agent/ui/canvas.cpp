@@ -26,8 +26,21 @@ void GraphicsContext::save() { saved_.push_back(state_); }
 
 void GraphicsContext::restore() {
   if (saved_.empty()) return;
+  closeClips(saved_.back().clips);
   state_ = saved_.back();
   saved_.pop_back();
+}
+
+void GraphicsContext::clip(const Path& path, bool antialiased) {
+  BeginGroup group;
+  group.clip = path;
+  group.clipAntialiased = antialiased;
+  out_.push_back({std::move(group), state_.transform.concatenating(base_), source_});
+  ++state_.clips;
+}
+
+void GraphicsContext::closeClips(std::size_t down) {
+  for (; state_.clips > down; --state_.clips) out_.push_back({EndGroup{}, base_, source_});
 }
 
 void GraphicsContext::translateBy(double dx, double dy) {
@@ -79,10 +92,11 @@ void GraphicsContext::drawLayer(const std::function<void(GraphicsContext&)>& con
   GraphicsContext layer(out_, base_, env_, size_, source_);
   layer.state_.transform = state_.transform;
   content(layer);
+  layer.closeClips(0);
   out_.push_back({EndGroup{}, t, source_});
 }
 
-namespace {
+namespace internal {
 
 class CanvasNode final : public Node {
  public:
@@ -96,6 +110,7 @@ class CanvasNode final : public Node {
                         Transform::translation(frame_.x, frame_.y).concatenating(dc.transform),
                         env(), frame_.size(), this);
     (*renderer_)(ctx, frame_.size());
+    ctx.closeClips(0);
   }
   void accessibility(AXContext&) const override {}
   const char* kind() const override { return "canvas"; }
@@ -103,6 +118,12 @@ class CanvasNode final : public Node {
  private:
   std::shared_ptr<const Renderer> renderer_;
 };
+
+}  // namespace internal
+
+namespace {
+
+using internal::CanvasNode;
 
 class CanvasImpl final : public internal::ViewImpl {
  public:

@@ -32,6 +32,10 @@
 
 namespace ui {
 
+namespace internal {
+class CanvasNode;
+}  // namespace internal
+
 // What a canvas fills or strokes with: a colour, picked for the appearance, or a style
 // whose unit points lie in `bounds` (the canvas's own rectangle when absent), in the
 // context's coordinates when it draws.
@@ -48,7 +52,7 @@ struct Shading {
 };
 
 // Where a canvas draws, with the state that applies to what it draws next: a transform,
-// an opacity and a blend mode, kept on a stack by save and restore.
+// an opacity, a blend mode and a clip, kept on a stack by save and restore.
 class GraphicsContext {
  public:
   GraphicsContext(DisplayList& out, Transform base, const EnvironmentValues& env, Size size,
@@ -72,6 +76,10 @@ class GraphicsContext {
   double opacity() const { return state_.opacity; }
   void setBlendMode(BlendMode mode);
   BlendMode blendMode() const { return state_.blendMode; }
+  // Keeps what is drawn next inside `path` (in current units, by its fill rule), within any
+  // clip before, until the restore that ends this state. A clip gathers what is drawn in it
+  // into a group: a drawing that erases inside it erases only what was drawn since the clip.
+  void clip(const Path& path, bool antialiased = true);
 
   // Fills by the path's fill rule; strokes with the style's width in current units.
   void fill(const Path& path, const Shading& shading);
@@ -85,8 +93,11 @@ class GraphicsContext {
     Transform transform;
     double opacity = 1;
     BlendMode blendMode = BlendMode::normal;
+    std::size_t clips = 0;  // clip groups open in this state
   };
+  friend class internal::CanvasNode;
   void add(decltype(DisplayItem::content) item);
+  void closeClips(std::size_t down);  // to `down` open clip groups
   Paint paintFor(const Shading& shading) const;
 
   DisplayList& out_;

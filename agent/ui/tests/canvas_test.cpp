@@ -112,6 +112,37 @@ TEST(Canvas, ALayerTakesTheOpacityAndBlendAndStartsAfresh) {
   EXPECT_TRUE(std::holds_alternative<EndGroup>(list[2].content));
 }
 
+TEST(Canvas, ClipsGroupWhatFollowsUntilTheirStateIsRestored) {
+  const auto list = drawnBy([](GraphicsContext& ctx, Size) {
+    ctx.save();
+    ctx.translateBy(5, 0);
+    ctx.clip(square(10), false);
+    ctx.save();
+    ctx.clip(square(4));
+    ctx.fill(square(20), Color::black());  // inside both clips
+    ctx.restore();                         // ends the inner clip
+    ctx.fill(square(20), Color::black());  // inside the outer one
+    ctx.restore();                         // ends the outer clip
+    ctx.fill(square(20), Color::black());
+    ctx.clip(square(8));  // left open: the canvas closes it
+    ctx.fill(square(20), Color::black());
+  });
+  const auto kinds = [&] {
+    std::string out;
+    for (const auto& item : list)
+      out += std::holds_alternative<BeginGroup>(item.content) ? '('
+             : std::holds_alternative<EndGroup>(item.content) ? ')'
+                                                              : 'f';
+    return out;
+  };
+  EXPECT_EQ(kinds(), "((f)f)f(f)");
+  const auto& outer = std::get<BeginGroup>(list[0].content);
+  EXPECT_EQ(outer.clip, square(10));
+  EXPECT_FALSE(outer.clipAntialiased);
+  expectNear(list[0].transform, Transform::translation(15, 20));  // the clip's own units
+  EXPECT_TRUE(std::get<BeginGroup>(list[1].content).clipAntialiased);
+}
+
 TEST(Canvas, HundredsOfShapesAreOneViewAndItemsOnly) {
   testkit::Fixture f;
   Harness h(Canvas([](GraphicsContext& ctx, Size) {

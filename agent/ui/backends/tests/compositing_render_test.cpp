@@ -234,5 +234,21 @@ TEST_F(CompositingRenderTest, ACanvasErasesInsideItsLayer) {
   EXPECT_EQ(image.pixel(50, 30).hex(), "#FFFFFF");  // on it: the page shows
 }
 
+TEST_F(CompositingRenderTest, ACanvasClipHoldsItsDrawingsUntilRestored) {
+  const auto image = renderView(Canvas([](GraphicsContext& ctx, Size) {
+    ctx.save();
+    Path disc;
+    disc.addEllipse({0, 0, 50, 50});
+    ctx.clip(disc);
+    ctx.fill(box(0, 0, 100, 100), Color::hex(0xFF0000));
+    ctx.restore();
+    ctx.fill(box(60, 60, 40, 40), Color::hex(0x0000FF));
+  }));
+  EXPECT_EQ(image.pixel(25, 25).hex(), "#FF0000");
+  EXPECT_EQ(image.pixel(2, 2).hex(), "#FFFFFF");    // outside the disc
+  EXPECT_EQ(image.pixel(55, 55).hex(), "#FFFFFF");  // the red stopped at the clip
+  EXPECT_EQ(image.pixel(80, 80).hex(), "#0000FF");  // drawn after the restore
+}
+
 }  // namespace
 }  // namespace ui::backends::compositing_probes
