@@ -19,8 +19,8 @@ Shading Shading::radialGradient(std::vector<GradientStop> stops, Point center, d
 }
 
 GraphicsContext::GraphicsContext(DisplayList& out, Transform base, const EnvironmentValues& env,
-                                 Size size, const Node* source)
-    : out_(out), base_(base), env_(env), size_(size), source_(source) {}
+                                 Size size, const Node* source, const TextMeasurer* text)
+    : out_(out), base_(base), env_(env), size_(size), source_(source), text_(text) {}
 
 void GraphicsContext::save() { saved_.push_back(state_); }
 
@@ -55,7 +55,7 @@ void GraphicsContext::setOpacity(double opacity) { state_.opacity = std::clamp(o
 void GraphicsContext::setBlendMode(BlendMode mode) { state_.blendMode = mode; }
 
 Paint GraphicsContext::paintFor(const Shading& shading) const {
-  return resolve(shading.style, env_.colorScheme, shading.bounds.value_or(Rect{{0, 0}, size_}));
+  return ui::resolve(shading.style, env_.colorScheme, shading.bounds.value_or(Rect{{0, 0}, size_}));
 }
 
 void GraphicsContext::add(decltype(DisplayItem::content) item) {
@@ -83,13 +83,64 @@ void GraphicsContext::stroke(const Path& path, const Shading& shading, const Str
   add(StrokeItem{path, faded(paintFor(shading), state_.opacity), style});
 }
 
+ResolvedText GraphicsContext::resolve(const std::string& text, const Font& font, Color color,
+                                      TextStyling styling, std::optional<double> maxWidth) const {
+  ResolvedText out{
+      {}, font.scaled(env_.textScale), color.resolve(env_.colorScheme), std::move(styling)};
+  if (text_ != nullptr)
+    out.layout =
+        text_->layout({text, out.font, maxWidth, std::nullopt, TruncationMode::tail, out.styling});
+  return out;
+}
+
+void GraphicsContext::draw(const ResolvedText& text, Point point, UnitPoint anchor) {
+  if (text.layout.lines.empty()) return;
+  const Size s = text.size();
+  TextStyling styling = text.styling;
+  styling.runs.clear();  // the lines carry their own
+  RGBA color = text.color;
+  color.alpha *= state_.opacity;
+  add(TextItem{text.font,
+               color,
+               {point.x - anchor.x * s.width, point.y - anchor.y * s.height},
+               text.layout.lines,
+               TextAlignment::leading,
+               s.width,
+               std::move(styling)});
+}
+
+std::optional<Size> GraphicsContext::symbolSize(std::size_t index) const {
+  if (source_ == nullptr || index >= source_->children().size()) return std::nullopt;
+  return source_->children()[index]->frame().size();
+}
+
+void GraphicsContext::drawSymbol(std::size_t index, Point center) {
+  const auto size = symbolSize(index);
+  if (!size) return;
+  const Transform t =
+      Transform::translation(center.x - size->width / 2, center.y - size->height / 2)
+          .concatenating(state_.transform)
+          .concatenating(base_);
+  const bool grouped = state_.opacity < 1 || state_.blendMode != BlendMode::normal;
+  if (grouped) {
+    BeginGroup group;
+    group.opacity = state_.opacity;
+    group.blendMode = state_.blendMode;
+    out_.push_back({std::move(group), t, source_});
+  }
+  // Symbols are laid out at the root's origin: their drawing moves with `t`.
+  DrawContext dc{out_, t};
+  source_->children()[index]->draw(dc);
+  if (grouped) out_.push_back({EndGroup{}, t, source_});
+}
+
 void GraphicsContext::drawLayer(const std::function<void(GraphicsContext&)>& content) {
   const Transform t = state_.transform.concatenating(base_);
   BeginGroup group;
   group.opacity = state_.opacity;
   group.blendMode = state_.blendMode;
   out_.push_back({std::move(group), t, source_});
-  GraphicsContext layer(out_, base_, env_, size_, source_);
+  GraphicsContext layer(out_, base_, env_, size_, source_, text_);
   layer.state_.transform = state_.transform;
   content(layer);
   layer.closeClips(0);
@@ -101,14 +152,21 @@ namespace internal {
 class CanvasNode final : public Node {
  public:
   using Renderer = std::function<void(GraphicsContext&, Size)>;
-  CanvasNode(internal::Identity id, EnvPtr env, std::shared_ptr<const Renderer> renderer)
-      : Node(id, std::move(env)), renderer_(std::move(renderer)) {}
+  CanvasNode(internal::Identity id, EnvPtr env, std::shared_ptr<const Renderer> renderer,
+             std::vector<std::unique_ptr<Node>> symbols, const TextMeasurer* text)
+      : Node(id, std::move(env)), renderer_(std::move(renderer)), text_(text) {
+    for (auto& s : symbols) adopt(std::move(s));
+  }
   Size sizeThatFits(ProposedSize p) override { return p.replacingUnspecified(); }
+  void place(const Rect& frame) override {
+    frame_ = frame;
+    for (const auto& s : children_) s->place({{0, 0}, s->measure(ProposedSize::unspecified())});
+  }
   void draw(DrawContext& dc) const override {
     if (!*renderer_) return;
     GraphicsContext ctx(dc.out,
                         Transform::translation(frame_.x, frame_.y).concatenating(dc.transform),
-                        env(), frame_.size(), this);
+                        env(), frame_.size(), this, text_);
     (*renderer_)(ctx, frame_.size());
     ctx.closeClips(0);
   }
@@ -117,6 +175,7 @@ class CanvasNode final : public Node {
 
  private:
   std::shared_ptr<const Renderer> renderer_;
+  const TextMeasurer* text_;
 };
 
 }  // namespace internal
@@ -127,20 +186,30 @@ using internal::CanvasNode;
 
 class CanvasImpl final : public internal::ViewImpl {
  public:
-  explicit CanvasImpl(CanvasNode::Renderer r)
-      : renderer_(std::make_shared<const CanvasNode::Renderer>(std::move(r))) {}
+  CanvasImpl(CanvasNode::Renderer r, std::vector<View> symbols)
+      : renderer_(std::make_shared<const CanvasNode::Renderer>(std::move(r))),
+        symbols_(std::move(symbols)) {
+    // Symbols are only drawings: pointers pass them by.
+    for (auto& s : symbols_) s = s.allowsHitTesting(false);
+  }
   std::unique_ptr<Node> build(const internal::BuildScope& s) const override {
-    return std::make_unique<CanvasNode>(s.id(), s.env(), renderer_);
+    std::vector<std::unique_ptr<Node>> symbols;
+    const internal::BuildScope inner = s.inStack(std::nullopt);
+    for (std::size_t i = 0; i < symbols_.size(); ++i)
+      symbols.push_back(internal::buildChild(symbols_[i], inner, i));
+    return std::make_unique<CanvasNode>(s.id(), s.env(), renderer_, std::move(symbols),
+                                        s.graph().services().text);
   }
 
  private:
   std::shared_ptr<const CanvasNode::Renderer> renderer_;
+  std::vector<View> symbols_;
 };
 
 }  // namespace
 
-View Canvas(std::function<void(GraphicsContext&, Size)> renderer) {
-  return View(std::make_shared<CanvasImpl>(std::move(renderer)));
+View Canvas(std::function<void(GraphicsContext&, Size)> renderer, std::vector<View> symbols) {
+  return View(std::make_shared<CanvasImpl>(std::move(renderer), std::move(symbols)));
 }
 
 }  // namespace ui

@@ -14,6 +14,16 @@
 //     });
 //   })
 //
+// Texts are measured by the host's text measurer and drawn where an anchor of their box
+// lands; views given to the canvas as symbols are laid out at their ideal size and drawn
+// wherever and as often as the renderer asks:
+//
+//   ui::Canvas([](ui::GraphicsContext& ctx, ui::Size) {
+//     auto day = ctx.resolve("12", ui::Font::custom("Fredoka-SemiBold", 16), ui::Color::white());
+//     ctx.draw(day, {40, 40});                  // centred on the point
+//     if (ctx.symbolSize(0)) ctx.drawSymbol(0, {80, 40});
+//   }, {Sprout{}})
+//
 // The renderer runs whenever the canvas draws, with the canvas's size; coordinates start
 // at the canvas's top-left corner, y growing down. A canvas takes the whole size offered
 // (as a shape does), is not mirrored in right-to-left layouts (the renderer reads the
@@ -28,6 +38,7 @@
 #include "agent/ui/environment.hpp"
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/path.hpp"
+#include "agent/ui/text_measurer.hpp"
 #include "agent/ui/view.hpp"
 
 namespace ui {
@@ -51,12 +62,22 @@ struct Shading {
                                 double endRadius);
 };
 
+// A text measured for a canvas, to draw once or many times.
+struct ResolvedText {
+  TextLayout layout;
+  Font font;
+  RGBA color;
+  TextStyling styling;
+  Size size() const { return layout.size; }
+};
+
 // Where a canvas draws, with the state that applies to what it draws next: a transform,
 // an opacity, a blend mode and a clip, kept on a stack by save and restore.
 class GraphicsContext {
  public:
+  // `source` is the canvas's node, whose children are its symbols.
   GraphicsContext(DisplayList& out, Transform base, const EnvironmentValues& env, Size size,
-                  const Node* source);
+                  const Node* source, const TextMeasurer* text = nullptr);
   GraphicsContext(const GraphicsContext&) = delete;
   GraphicsContext& operator=(const GraphicsContext&) = delete;
 
@@ -84,6 +105,17 @@ class GraphicsContext {
   // Fills by the path's fill rule; strokes with the style's width in current units.
   void fill(const Path& path, const Shading& shading);
   void stroke(const Path& path, const Shading& shading, const StrokeStyle& style = {});
+  // A text in `font` (at the reader's text size when the font follows a text style) and
+  // `color`, broken into lines no wider than `maxWidth` when given; lines are leading-
+  // aligned. Without a text measurer it measures empty.
+  ResolvedText resolve(const std::string& text, const Font& font, Color color,
+                       TextStyling styling = {}, std::optional<double> maxWidth = {}) const;
+  // Draws the text with the point `anchor` of its box at `point`.
+  void draw(const ResolvedText& text, Point point, UnitPoint anchor = UnitPoint::center());
+  // The size of the symbol at `index` of the canvas's symbols; none when there is none.
+  std::optional<Size> symbolSize(std::size_t index) const;
+  // Draws the symbol at `index` centred on `center`, with the context's opacity and blend.
+  void drawSymbol(std::size_t index, Point center);
   // Draws `content` into a layer of its own, started with this context's transform; the
   // layer is composited with this context's opacity and blend mode once it is done.
   void drawLayer(const std::function<void(GraphicsContext&)>& content);
@@ -105,10 +137,11 @@ class GraphicsContext {
   const EnvironmentValues& env_;
   Size size_;
   const Node* source_;
+  const TextMeasurer* text_;
   State state_;
   std::vector<State> saved_;
 };
 
-View Canvas(std::function<void(GraphicsContext&, Size)> renderer);
+View Canvas(std::function<void(GraphicsContext&, Size)> renderer, std::vector<View> symbols = {});
 
 }  // namespace ui

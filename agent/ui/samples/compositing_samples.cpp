@@ -29,46 +29,55 @@ View stripes() {
 // A disc with a ring, three spokes and a centre gap erased out of it, and a spray of 180
 // small pieces, each turned and faded: all of it one canvas.
 View erasingCut() {
-  return Canvas([](GraphicsContext& ctx, Size size) {
-           const double r = std::min(size.width, size.height) * 0.3;
-           const Point c{size.width / 2, size.height / 2};
-           ctx.drawLayer([&](GraphicsContext& layer) {
-             Path disc;
-             disc.addEllipse({c.x - r, c.y - r, 2 * r, 2 * r});
-             layer.fill(disc, Color::hex(0x2CA6F4));
-             layer.setBlendMode(BlendMode::destinationOut);
-             Path gap;
-             gap.addEllipse({c.x - r * 0.47, c.y - r * 0.47, r * 0.94, r * 0.94});
-             layer.fill(gap, Color::black());
-             StrokeStyle line;
-             line.lineWidth = r * 0.13;
-             for (int i = 0; i < 3; ++i) {
-               const double a = -kPi / 2 + i * 2 * kPi / 3;
-               Path spoke;
-               spoke.moveTo({c.x + r * 0.47 * std::cos(a), c.y + r * 0.47 * std::sin(a)});
-               spoke.lineTo({c.x + r * 1.1 * std::cos(a + 0.5), c.y + r * 1.1 * std::sin(a + 0.5)});
-               layer.stroke(spoke, Color::black(), line);
-             }
-             layer.setBlendMode(BlendMode::normal);
-             Path centre;
-             centre.addEllipse({c.x - r * 0.35, c.y - r * 0.35, r * 0.7, r * 0.7});
-             layer.fill(centre, Color::hex(0x2CA6F4));
-           });
-           const Color tones[] = {Color::hex(0x9C74F2), Color::hex(0xFFC53D), Color::hex(0xFF5A5F),
-                                  Color::hex(0x7DB82F)};
-           for (int i = 0; i < 180; ++i) {
-             const double a = i * 2.399963, d = 20 + 1.1 * i;  // a sunflower's spiral
-             ctx.save();
-             ctx.translateBy(c.x + d * std::cos(a), c.y + d * std::sin(a));
-             ctx.rotate(a * 3);
-             ctx.scaleBy(std::cos(i * 0.7), 1);
-             ctx.setOpacity(1 - i / 240.0);
-             const Path piece = roundedRectPath({-5, -3, 10, 6}, CornerRadii::all(1.5),
-                                                RoundedCornerStyle::continuous);
-             ctx.fill(piece, tones[i % 4]);
-             ctx.restore();
-           }
-         })
+  return Canvas(
+             [](GraphicsContext& ctx, Size size) {
+               const double r = std::min(size.width, size.height) * 0.3;
+               const Point c{size.width / 2, size.height / 2};
+               ctx.drawLayer([&](GraphicsContext& layer) {
+                 Path disc;
+                 disc.addEllipse({c.x - r, c.y - r, 2 * r, 2 * r});
+                 layer.fill(disc, Color::hex(0x2CA6F4));
+                 layer.setBlendMode(BlendMode::destinationOut);
+                 Path gap;
+                 gap.addEllipse({c.x - r * 0.47, c.y - r * 0.47, r * 0.94, r * 0.94});
+                 layer.fill(gap, Color::black());
+                 StrokeStyle line;
+                 line.lineWidth = r * 0.13;
+                 for (int i = 0; i < 3; ++i) {
+                   const double a = -kPi / 2 + i * 2 * kPi / 3;
+                   Path spoke;
+                   spoke.moveTo({c.x + r * 0.47 * std::cos(a), c.y + r * 0.47 * std::sin(a)});
+                   spoke.lineTo(
+                       {c.x + r * 1.1 * std::cos(a + 0.5), c.y + r * 1.1 * std::sin(a + 0.5)});
+                   layer.stroke(spoke, Color::black(), line);
+                 }
+                 layer.setBlendMode(BlendMode::normal);
+                 Path centre;
+                 centre.addEllipse({c.x - r * 0.35, c.y - r * 0.35, r * 0.7, r * 0.7});
+                 layer.fill(centre, Color::hex(0x2CA6F4));
+               });
+               const Color tones[] = {Color::hex(0x9C74F2), Color::hex(0xFFC53D),
+                                      Color::hex(0xFF5A5F), Color::hex(0x7DB82F)};
+               for (int i = 0; i < 180; ++i) {
+                 const double a = i * 2.399963, d = 20 + 1.1 * i;  // a sunflower's spiral
+                 ctx.save();
+                 ctx.translateBy(c.x + d * std::cos(a), c.y + d * std::sin(a));
+                 ctx.rotate(a * 3);
+                 ctx.scaleBy(std::cos(i * 0.7), 1);
+                 ctx.setOpacity(1 - i / 240.0);
+                 const Path piece = roundedRectPath({-5, -3, 10, 6}, CornerRadii::all(1.5),
+                                                    RoundedCornerStyle::continuous);
+                 ctx.fill(piece, tones[i % 4]);
+                 ctx.restore();
+               }
+               // A symbol view at the centre and a caption, drawn by the same canvas.
+               ctx.drawSymbol(0, c);
+               const ResolvedText caption =
+                   ctx.resolve("one canvas, 180 pieces", Font::system(13, FontWeight::semibold),
+                               Color::dynamic(Color::hex(0x19171F), Color::hex(0xEDEBF2)));
+               ctx.draw(caption, {c.x, size.height - 16}, UnitPoint::bottom());
+             },
+             {Symbol("star.fill").font(Font::system(28)).foregroundStyle(Color::white())})
       .background(stripes());
 }
 

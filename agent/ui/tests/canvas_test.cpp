@@ -143,6 +143,58 @@ TEST(Canvas, ClipsGroupWhatFollowsUntilTheirStateIsRestored) {
   EXPECT_TRUE(std::get<BeginGroup>(list[1].content).clipAntialiased);
 }
 
+TEST(Canvas, TextsLandByTheirAnchor) {
+  Size measured;
+  EnvironmentValues larger;
+  larger.textScale = 1.5;
+  const auto list = drawnBy(
+      [&](GraphicsContext& ctx, Size) {
+        const ResolvedText day =
+            ctx.resolve("12", Font::style(TextStyle::body), Color::white(), {.tracking = 0.6});
+        measured = day.size();
+        ctx.draw(day, {50, 50});
+        ctx.setOpacity(0.5);
+        ctx.draw(day, {0, 10}, UnitPoint::leading());
+      },
+      larger);
+  ASSERT_GT(measured.width, 0);
+  ASSERT_EQ(list.size(), 2u);
+  const auto& centred = std::get<TextItem>(list[0].content);
+  EXPECT_EQ(centred.origin, (Point{50 - measured.width / 2, 50 - measured.height / 2}));
+  EXPECT_EQ(centred.font, Font::style(TextStyle::body).scaled(1.5));  // the reader's size
+  EXPECT_EQ(centred.styling.tracking, 0.6);
+  EXPECT_EQ(centred.lines.at(0).text, "12");
+  const auto& leading = std::get<TextItem>(list[1].content);
+  EXPECT_EQ(leading.origin, (Point{0, 10 - measured.height / 2}));
+  EXPECT_EQ(leading.color.alpha, 0.5);
+}
+
+TEST(Canvas, SymbolsAreViewsDrawnWhereAndAsOftenAsAsked) {
+  testkit::Fixture f;
+  std::optional<Size> first, missing;
+  Harness h(topLeft(Canvas(
+                        [&](GraphicsContext& ctx, Size) {
+                          first = ctx.symbolSize(0);
+                          missing = ctx.symbolSize(1);
+                          ctx.drawSymbol(0, {50, 50});
+                          ctx.setOpacity(0.5);
+                          ctx.drawSymbol(0, {20, 20});
+                          ctx.drawSymbol(1, {20, 20});  // none: nothing
+                        },
+                        {View(Color::hex(0xFF0000)).frame(10.0, 6.0)})
+                        .frame(100.0, 100.0)),
+            f.options({200, 200}));
+  const DisplayList& list = h.displayList();
+  EXPECT_EQ(first, (Size{10, 6}));
+  EXPECT_EQ(missing, std::nullopt);
+  ASSERT_EQ(list.size(), 4u);
+  const auto& sprout = std::get<FillItem>(list[0].content);
+  EXPECT_EQ(list[0].transform.apply(sprout.path.bounds().origin()), (Point{45, 47}));
+  EXPECT_EQ(std::get<BeginGroup>(list[1].content).opacity, 0.5);
+  EXPECT_EQ(list[2].transform.apply(sprout.path.bounds().origin()), (Point{15, 17}));
+  EXPECT_TRUE(h.accessibilityTree().children.empty());
+}
+
 TEST(Canvas, HundredsOfShapesAreOneViewAndItemsOnly) {
   testkit::Fixture f;
   Harness h(Canvas([](GraphicsContext& ctx, Size) {
