@@ -114,7 +114,8 @@ RGBA angularColorAt(const ResolvedAngular& g, double angle) {
   const double start = g.endAngle - sweep;  // past a turn, the last whole turn
   double d = std::fmod(angle - start, kTurn);
   if (d < 0) d += kTurn;
-  if (d > sweep) return (d - sweep) < (kTurn - sweep) / 2 ? g.stops.back().color : g.stops.front().color;
+  if (d > sweep)
+    return (d - sweep) < (kTurn - sweep) / 2 ? g.stops.back().color : g.stops.front().color;
   const double t = d / sweep;
   if (t <= g.stops.front().location) return g.stops.front().color;
   for (std::size_t i = 1; i < g.stops.size(); ++i) {

@@ -74,7 +74,15 @@ struct SymbolItem {
 // How a group's layer meets what is below it: painted over it (normal), mixed with it
 // (multiply, screen, plusLighter, sourceAtop), or cutting it: destinationOut erases where
 // the layer has ink, destinationIn keeps only where it has ink (a mask).
-enum class BlendMode { normal, multiply, screen, plusLighter, sourceAtop, destinationOut, destinationIn };
+enum class BlendMode {
+  normal,
+  multiply,
+  screen,
+  plusLighter,
+  sourceAtop,
+  destinationOut,
+  destinationIn
+};
 
 // Colour changes to a group's pixels before they are composited: saturation scales each
 // colour's distance from its grey (0 grey, 1 unchanged), brightness adds to every channel.
@@ -91,8 +99,8 @@ struct BeginGroup {
   // Compositing and pixel effects: a group with any of them always gets a layer of its own,
   // and so does a group holding a group that blends other than normally.
   BlendMode blendMode = BlendMode::normal;
-  bool clipAntialiased = true;         // false: the clip's edge cuts whole pixels
-  double blur = 0;                     // radius, points: a Gaussian of half that deviation
+  bool clipAntialiased = true;          // false: the clip's edge cuts whole pixels
+  double blur = 0;                      // radius, points: a Gaussian of half that deviation
   std::optional<ColorAdjust> adjust{};  // pixels kept adjusted while the group stays the same
   friend bool operator==(const BeginGroup&, const BeginGroup&) = default;
 };

@@ -261,8 +261,7 @@ void blurAlpha(cairo_surface_t* layer, const Box& area, const Box& out, int box,
   const unsigned char* data = cairo_image_surface_get_data(layer);
   const Box from = intersection(area, out);
   for (int y = from[1]; y < from[1] + from[3]; ++y) {
-    const unsigned char* row =
-        data + static_cast<std::ptrdiff_t>(y - area[1]) * stride + channel;
+    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y - area[1]) * stride + channel;
     Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
     for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * 4];
   }
@@ -495,9 +494,8 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     // is cast by what is drawn).
     if (isEmpty(plan.area)) plan.shown = false;
     const bool shadowed = g->shadow && g->shadow->color.alpha > 0;
-    plan.direct = !shadowed && g->opacity >= 1 && (!g->clip || plan.wholeClip) &&
-                  !plan.isolated && g->blendMode == BlendMode::normal && !g->adjust &&
-                  !(g->blur > 0);
+    plan.direct = !shadowed && g->opacity >= 1 && (!g->clip || plan.wholeClip) && !plan.isolated &&
+                  g->blendMode == BlendMode::normal && !g->adjust && !(g->blur > 0);
   }
   return out;
 }
@@ -540,7 +538,8 @@ void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
       const double r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, bl = px & 0xFF;
       const double grey = 0.2126 * r + 0.7152 * g + 0.0722 * bl;
       const auto channel = [&](double c) {
-        return static_cast<std::uint32_t>(std::lround(std::clamp(grey + s * (c - grey) + b * a, 0.0, a)));
+        return static_cast<std::uint32_t>(
+            std::lround(std::clamp(grey + s * (c - grey) + b * a, 0.0, a)));
       };
       px = (px & 0xFF000000u) | channel(r) << 16 | channel(g) << 8 | channel(bl);
       std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 4, &px, 4);
@@ -653,8 +652,9 @@ struct CairoRenderer::Canvas {
     const std::size_t end = std::min(top.plan->end, list->size());
     if (kept.size() >= Scratch::kMostAdjusted) kept.erase(kept.begin());
     const auto* data = cairo_image_surface_get_data(top.surface);
-    const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(top.surface)) *
-                              static_cast<std::size_t>(top.plan->area[3]);
+    const std::size_t bytes =
+        static_cast<std::size_t>(cairo_image_surface_get_stride(top.surface)) *
+        static_cast<std::size_t>(top.plan->area[3]);
     kept.push_back({DisplayList(list->begin() + static_cast<std::ptrdiff_t>(top.begin),
                                 list->begin() + static_cast<std::ptrdiff_t>(end)),
                     top.plan->area, scale, std::vector<unsigned char>(data, data + bytes), true});
