@@ -10,7 +10,7 @@
 //     ctx.drawLayer([&](ui::GraphicsContext& layer) {  // erasing cuts this layer only
 //       layer.fill(face, ui::Color::hex(0x2CA6F4));
 //       layer.setBlendMode(ui::BlendMode::destinationOut);
-//       layer.stroke(smile, ui::Color::black(), {.lineWidth = 1.4});
+//       layer.stroke(smile, ui::Color::black(), line);  // a StrokeStyle 1.4 wide
 //     });
 //   })
 //
