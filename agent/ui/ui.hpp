@@ -38,6 +38,8 @@
 #include "agent/ui/motion.hpp"
 #include "agent/ui/pasteboard.hpp"
 #include "agent/ui/path.hpp"
+#include "agent/ui/popup_placement.hpp"
+#include "agent/ui/popup_views.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/sheet.hpp"
