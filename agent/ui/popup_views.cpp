@@ -38,11 +38,14 @@ View menuList(const std::vector<MenuItem>& items, std::optional<std::size_t> hig
     rows.push_back(menuRow(
         items[i], highlighted == i, [choose, i] { choose(i); },
         [highlight, i](bool in) { highlight(in ? std::optional<std::size_t>(i) : std::nullopt); }));
-  return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 0}, std::move(rows))
-      .fixedSize()
-      .padding(4)
-      .background(fill(RoundedRectangle(6), menuPlate()))
-      .overlay(strokeBorder(RoundedRectangle(6), menuEdge()));
+  // The plate is a layer under the rows rather than their background, so that the rows
+  // (later in the stack) are what a click finds.
+  return ZStack(
+      {fill(RoundedRectangle(6), menuPlate()),
+       VStack({.alignment = HorizontalAlignment::leading(), .spacing = 0}, std::move(rows))
+           .fixedSize()
+           .padding(4),
+       strokeBorder(RoundedRectangle(6), menuEdge()).allowsHitTesting(false)});
 }
 
 std::optional<std::size_t> stepHighlight(std::optional<std::size_t> at, int by, std::size_t count) {
@@ -51,6 +54,11 @@ std::optional<std::size_t> stepHighlight(std::optional<std::size_t> at, int by, 
   if (!at) return by > 0 ? 0 : count - 1;
   const long next = ((static_cast<long>(*at) + by) % n + n) % n;
   return static_cast<std::size_t>(next);
+}
+
+View popoverPlate(View content) {
+  return ZStack({fill(RoundedRectangle(8), menuPlate()), std::move(content),
+                 strokeBorder(RoundedRectangle(8), menuEdge()).allowsHitTesting(false)});
 }
 
 View tooltipLabel(const std::string& text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the window hosts show for a context menu and a tooltip, as views: the menu's rows
+// What the window hosts show for a context menu, a popover and a tooltip, as views: the menu's rows
 // with one highlighted, moved by the arrow keys, and the tooltip's label. The menu's window
 // sizes itself to these views' ideal size.
 //
@@ -30,6 +30,9 @@ View menuList(const std::vector<MenuItem>& items, std::optional<std::size_t> hig
 // wrapping at either end; with none highlighted, down starts at the first row and up at
 // the last. None when there are no rows.
 std::optional<std::size_t> stepHighlight(std::optional<std::size_t> at, int by, std::size_t count);
+
+// A popover's content on its plate, edged so that it stands out from the window under it.
+View popoverPlate(View content);
 
 // A tooltip's text on its small plate.
 View tooltipLabel(const std::string& text);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/ui/input.hpp"
 #include "agent/ui/popup_placement.hpp"
 #include "agent/ui/popup_views.hpp"
 #include "agent/ui/testing/harness.hpp"
@@ -102,7 +103,13 @@ TEST(MenuList, AClickChoosesARowAndTheHighlightShows) {
   EXPECT_LT(open.width, trash.width);
   EXPECT_GE(fitted.width, trash.maxX());
   EXPECT_GT(trash.y, open.maxY() - 1);
-  EXPECT_TRUE(h.tap(Query::text("Move to Trash")));
+  // A click where the pointer is, as the window host routes it: on the row, beside its title.
+  InputRouter input(h.host());
+  const Point onRow{fitted.width - 6, trash.midY()};
+  input.pointerMove(onRow, 0);
+  EXPECT_EQ(lit, 1u);
+  input.pointerDown(onRow, 0);
+  input.pointerUp(onRow, 0.1);
   EXPECT_EQ(chosen, std::vector<std::size_t>{1});
 
   // The highlighted row is filled with the accent colour and its title turns white; a
