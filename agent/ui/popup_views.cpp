@@ -43,7 +43,6 @@ View menuList(const std::vector<MenuItem>& items, std::optional<std::size_t> hig
   return ZStack(
       {fill(RoundedRectangle(6), menuPlate()),
        VStack({.alignment = HorizontalAlignment::leading(), .spacing = 0}, std::move(rows))
-           .fixedSize()
            .padding(4),
        strokeBorder(RoundedRectangle(6), menuEdge()).allowsHitTesting(false)});
 }

@@ -19,7 +19,8 @@
 
 namespace ui {
 
-// A row per item, as wide as the widest; the highlighted row is filled with the accent
+// A row per item, each as wide as the list is given (the hosts give it its ideal size, the
+// widest row's); the highlighted row is filled with the accent
 // colour, destructive titles are red. A click on a row runs `choose` with its index; the
 // pointer entering a row highlights it (`highlight`), leaving it clears the highlight.
 View menuList(const std::vector<MenuItem>& items, std::optional<std::size_t> highlighted,

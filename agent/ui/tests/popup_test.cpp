@@ -103,17 +103,21 @@ TEST(MenuList, AClickChoosesARowAndTheHighlightShows) {
   EXPECT_LT(open.width, trash.width);
   EXPECT_GE(fitted.width, trash.maxX());
   EXPECT_GT(trash.y, open.maxY() - 1);
-  // A click where the pointer is, as the window host routes it: on the row, beside its title.
+  // A click where the pointer is, as the window host routes it: beside the short title of
+  // the first row, whose row is as wide as the widest.
   InputRouter input(h.host());
-  const Point onRow{fitted.width - 6, trash.midY()};
+  const Point onRow{fitted.width - 6, open.midY()};
   input.pointerMove(onRow, 0);
-  EXPECT_EQ(lit, 1u);
+  EXPECT_EQ(lit, 0u);
   input.pointerDown(onRow, 0);
   input.pointerUp(onRow, 0.1);
-  EXPECT_EQ(chosen, std::vector<std::size_t>{1});
+  EXPECT_EQ(chosen, std::vector<std::size_t>{0});
 
   // The highlighted row is filled with the accent colour and its title turns white; a
   // destructive title is red otherwise.
+  lit.reset();
+  h.host().setRoot(rows());
+  h.update();
   EXPECT_NE(h.get(Query::text("Move to Trash")).textColor()->hex(), "#FFFFFF");
   lit = 1;
   h.host().setRoot(rows());
