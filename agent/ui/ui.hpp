@@ -51,5 +51,6 @@
 #include "agent/ui/transaction.hpp"
 #include "agent/ui/view.hpp"
 #include "agent/ui/view_host.hpp"
+#include "agent/ui/window_drag.hpp"
 #include "agent/ui/window_host.hpp"
 #include "agent/ui/workspace.hpp"

@@ -61,6 +61,9 @@ struct WindowSpec {
   // False: clicks on it never take the keyboard from the window in front (floating
   // panels beside another application).
   bool activates = true;
+  // A press on its background (no view there takes presses) moves the window with the
+  // pointer (window_drag.hpp); the move is told to onFrameChange.
+  bool movableByBackground = false;
   // Runs when the window manager or the user moved or resized it, with its new frame.
   std::function<void(Rect)> onFrameChange{};
 };

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "agent/ui/backends/internal/gtk_host_window.hpp"
 
@@ -107,6 +108,37 @@ void GtkWindowHost::releaseKeyboard(Window& w) {
   // Another cover still up takes the keyboard over.
   for (auto& [id, other] : windows_)
     if (other.get() != &w && other->spec.grabsKeyboard && !other->orderedOut) grabKeyboard(*other);
+}
+
+bool GtkWindowHost::pickUp(Window& w, Point inWindow, Point onDesktop) {
+  if (!w.spec.movableByBackground) return false;
+  w.content->refresh();
+  if (!w.drag.begin(w.content->host(), inWindow, onDesktop, w.frame.origin())) return false;
+  if (w.spec.kind != WindowKind::popup) {
+    // The window manager moves its windows (and tells of it in configure events).
+    w.drag.end();
+    gtk_window_begin_move_drag(GTK_WINDOW(w.window), 1, static_cast<int>(onDesktop.x),
+                               static_cast<int>(onDesktop.y), GDK_CURRENT_TIME);
+  }
+  return true;
+}
+
+bool GtkWindowHost::carry(Window& w, Point onDesktop) {
+  const std::optional<Point> origin = w.drag.move(onDesktop);
+  if (!origin) return false;
+  w.frame.x = origin->x;
+  w.frame.y = origin->y;
+  w.told = w.frame;
+  gtk_window_move(GTK_WINDOW(w.window), static_cast<int>(std::lround(origin->x)),
+                  static_cast<int>(std::lround(origin->y)));
+  if (w.spec.onFrameChange) w.spec.onFrameChange(w.frame);
+  return true;
+}
+
+bool GtkWindowHost::putDown(Window& w) {
+  if (!w.drag.active()) return false;
+  w.drag.end();
+  return true;
 }
 
 void GtkWindowHost::raiseAboveFullScreen() {

@@ -243,6 +243,7 @@ struct WindowEvents {
   static gboolean buttonPress(GtkWidget*, GdkEventButton* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     if (e->type != GDK_BUTTON_PRESS || (e->button != 1 && e->button != 3)) return FALSE;
+    if (e->button == 1 && w.host->pickUp(w, {e->x, e->y}, {e->x_root, e->y_root})) return TRUE;
     if (!w.spec.fullScreenCover && w.spec.activates) w.host->makeKey(w.id);
     w.content->input().pointerDown(
         {e->x, e->y}, now(w), e->button == 1 ? PointerButton::primary : PointerButton::secondary);
@@ -251,11 +252,13 @@ struct WindowEvents {
   static gboolean buttonRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     if (e->button != 1) return FALSE;
+    if (w.host->putDown(w)) return TRUE;
     w.content->input().pointerUp({e->x, e->y}, now(w));
     return TRUE;
   }
   static gboolean motion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
+    if (w.host->carry(w, {e->x_root, e->y_root})) return TRUE;
     w.content->input().pointerMove({e->x, e->y}, now(w));
     return TRUE;
   }

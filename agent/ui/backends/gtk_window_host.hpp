@@ -136,6 +136,13 @@ class GtkWindowHost final : public WindowHost {
   void prepareStanding(Window& w);
   void grabKeyboard(Window& w);
   void releaseKeyboard(Window& w);
+  // A window movable by its background: a primary press where no view takes it picks the
+  // window up (popups move with the pointer here, other windows through the window
+  // manager), pointer moves carry it and the release puts it down. Each says whether it
+  // took the event from the views.
+  bool pickUp(Window& w, Point inWindow, Point onDesktop);
+  bool carry(Window& w, Point onDesktop);
+  bool putDown(Window& w);
   // Raises the windows kept above full-screen ones, lower levels first.
   void raiseAboveFullScreen();
   void watchDesktop();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "agent/ui/window_drag.hpp"
+
 namespace ui::testkit {
 
 FakeWindowHost::FakeWindowHost(HostOptions options, std::vector<Screen> screens)
@@ -92,6 +94,22 @@ bool FakeWindowHost::key(const KeyPress& press) {
       return w.content->key(press, shortcuts_);
   if (!key_) return shortcuts_.run(press);
   return windows_.at(*key_).content->key(press, shortcuts_);
+}
+
+void FakeWindowHost::drag(WindowId id, Point from, Point to, double now) {
+  closed_.clear();
+  Window& w = windows_.at(id);
+  w.content->refresh();
+  WindowDrag carried;
+  if (w.spec.movableByBackground &&
+      carried.begin(w.content->host(), from, from, w.frame.origin())) {
+    if (const auto origin = carried.move(to)) moveByUser(id, Rect(*origin, w.frame.size()));
+    return;
+  }
+  auto& input = w.content->input();
+  input.pointerDown(from, now);
+  input.pointerMove(to, now);
+  input.pointerUp(to, now);
 }
 
 void FakeWindowHost::orderOut(WindowId id) {

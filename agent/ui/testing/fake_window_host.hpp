@@ -61,6 +61,10 @@ class FakeWindowHost final : public WindowHost {
   // A primary click at `p` in the window's points: raises it, makes it key (unless it
   // does not activate), presses and releases there.
   void click(WindowId id, Point p, double now);
+  // A primary press at `from` in the window's points, moved to `to` and released there: the
+  // window moves along when it is movable by its background and no view takes the press,
+  // otherwise the views get the press, the moves and the release.
+  void drag(WindowId id, Point from, Point to, double now);
   // A key to the window holding the keyboard grab (the newest on screen), else to the key
   // window; false when nothing took it.
   bool key(const KeyPress& press);

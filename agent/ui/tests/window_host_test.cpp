@@ -170,6 +170,34 @@ TEST(WindowHost, PanelsMoveFadeAndLeaveTheKeyWindowAlone) {
   EXPECT_EQ(windows.screens().size(), 1u);
 }
 
+// A window movable by its background goes with a drag that starts where no view takes
+// presses; a drag that starts on a button leaves the window where it is.
+TEST(WindowHost, AWindowMovesByItsBackgroundButNotByItsControls) {
+  testkit::Fixture f;
+  testkit::FakeWindowHost windows(f.options({0, 0}), kScreens);
+  std::vector<Rect> moved;
+  int taps = 0;
+  const WindowId id =
+      windows.open(VStack({.spacing = 0}, {Button(Text("Go").frame(200, 50), [&] { ++taps; }),
+                                           Text("title").frame(200, 50).onHover([](bool) {})}),
+                   {.size = {200, 100},
+                    .kind = WindowKind::popup,
+                    .origin = Point{100, 100},
+                    .movableByBackground = true,
+                    .onFrameChange = [&](Rect r) { moved.push_back(r); }});
+  windows.drag(id, {100, 75}, {130, 95}, 0);  // on the text, which takes no presses
+  EXPECT_EQ(moved, std::vector<Rect>{Rect(130, 120, 200, 100)});
+  EXPECT_EQ(windows.frame(id), Rect(130, 120, 200, 100));
+  windows.drag(id, {100, 25}, {104, 27}, 1);  // on the button: pressed, not carried
+  EXPECT_EQ(moved.size(), 1u);
+  EXPECT_EQ(taps, 1);
+
+  const WindowId fixed =
+      windows.open(Text("title").frame(200, 100), {.size = {200, 100}, .kind = WindowKind::popup});
+  windows.drag(fixed, {100, 50}, {130, 70}, 2);
+  EXPECT_EQ(windows.frame(fixed).origin(), (Point{620, 400}));  // centred, where it was
+}
+
 TEST(WindowHost, ShortcutsRunWhenNoViewTakesTheKey) {
   testkit::Fixture f;
   testkit::FakeWindowHost windows(f.options({0, 0}), kScreens);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "agent/ui/backends/gtk_window_host.hpp"
+#include "agent/ui/window_drag.hpp"
 
 namespace ui::backends {
 
@@ -41,6 +42,7 @@ struct GtkWindowHost::Window {
   bool orderedOut = false;
   bool grabbing = false;  // holds the keyboard grab
   Rect told;              // the frame last set or reported, against which moves are told
+  WindowDrag drag;        // carried by its background
 };
 
 // A menu, popover or tooltip over a window.

@@ -78,20 +78,22 @@ class GtkPanelsTest : public xtest::GtkHostTest {
     XSync(app_->display(), False);
     return status == AlreadyGrabbed;
   }
-  // What _NET_WM_WINDOW_OPACITY says of a window, 1 without it.
-  double opacityOf(unsigned long window) {
+  // A window's 32-bit number `property`, if it has one.
+  std::optional<std::uint32_t> numberOf(unsigned long window, const char* property) {
     Atom type = 0;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    double opacity = 1;
-    if (XGetWindowProperty(app_->display(), window, app_->atom("_NET_WM_WINDOW_OPACITY"), 0, 1,
-                           False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+    std::optional<std::uint32_t> number;
+    if (XGetWindowProperty(app_->display(), window, app_->atom(property), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
         data != nullptr && count == 1)
-      opacity =
-          static_cast<double>(*reinterpret_cast<unsigned long*>(data) & 0xFFFFFFFF) / 0xFFFFFFFF;
+      number = static_cast<std::uint32_t>(*reinterpret_cast<unsigned long*>(data) & 0xFFFFFFFF);
     if (data != nullptr) XFree(data);
-    return opacity;
+    return number;
+  }
+  double opacityOf(unsigned long window) {
+    return numberOf(window, "_NET_WM_WINDOW_OPACITY").value_or(0xFFFFFFFF) / double(0xFFFFFFFF);
   }
   std::string colourAt(Point p) {
     return xtest::screenImage(server_->display())
@@ -255,8 +257,10 @@ TEST_F(GtkPanelsTest, ANonActivatingPanelLeavesTheKeyboardAndTellsOfMoves) {
   EXPECT_EQ(windows_->keyWindow(), main);
   EXPECT_EQ(phase(), ScenePhase::active);
 
-  // The window manager moves it (as a person dragging its title would): its owner hears.
   const auto ids = windows_->systemWindowIds();
+  EXPECT_EQ(numberOf(ids.at(1), "_NET_WM_DESKTOP"), 0xFFFFFFFF);  // on every workspace
+
+  // The window manager moves it (as a person dragging its title would): its owner hears.
   XMoveWindow(app_->display(), ids.at(1), 380, 240);
   XSync(app_->display(), False);
   // (Its frame's corner goes there; the panel's own area is inside the frame.)
@@ -275,6 +279,39 @@ TEST_F(GtkPanelsTest, ANonActivatingPanelLeavesTheKeyboardAndTellsOfMoves) {
   windows_->setAlpha(panel, 1);
   windows_->runFor(0.1);
   EXPECT_NEAR(opacityOf(ids.at(1)), 1, 0.01);
+}
+
+// A floating guide dragged by its background goes with the pointer; its button still
+// takes clicks without moving it.
+TEST_F(GtkPanelsTest, APopupPanelMovesWithADragOnItsBackground) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::vector<Rect> moves;
+  int taps = 0;
+  const WindowId panel =
+      windows_->open(VStack({.spacing = 0}, {Button(Text("Go").frame(160, 40), [&] { ++taps; }),
+                                             View(Color::hex(0xEE8800)).frame(160, 80)}),
+                     {.size = {160, 120},
+                      .kind = WindowKind::popup,
+                      .level = WindowLevel::floating,
+                      .origin = Point{100, 100},
+                      .becomesKey = false,
+                      .activates = false,
+                      .movableByBackground = true,
+                      .onFrameChange = [&](Rect r) { moves.push_back(r); }});
+  waitUntilShown();
+  person.drag({180, 180}, {260, 220});
+  pumpUntil([&] { return !moves.empty() && moves.back().origin() == Point{180, 140}; });
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), Rect(180, 140, 160, 120));
+  windows_->runFor(0.1);
+  EXPECT_EQ(pointsOf(app_->onScreen(windows_->systemWindowIds().at(0))), Rect(180, 140, 160, 120));
+  const std::size_t told = moves.size();
+  person.click({260, 160});
+  pumpUntil([&] { return taps == 1; });
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(moves.size(), told);
+  EXPECT_EQ(windows_->frame(panel), Rect(180, 140, 160, 120));
 }
 
 TEST_F(GtkPanelsTest, ADockTakingAStripChangesTheUsableAreaAndTheHostSaysSo) {

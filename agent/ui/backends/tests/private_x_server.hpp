@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
@@ -15,6 +16,7 @@
 #include "platform/testing/private_x_server.hpp"
 
 // Xlib last: its macros (None, Bool, KeyPress) would clash with the names above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -47,6 +49,15 @@ class Person {
     XTestFakeButtonEvent(d_, button, False, 0);
     XFlush(d_);
   }
+  // Presses the primary button at `from`, moves to `to` in a few steps and releases there.
+  void drag(Point from, Point to) {
+    moveTo(from);
+    XTestFakeButtonEvent(d_, 1, True, 0);
+    for (int step = 1; step <= 4; ++step)
+      moveTo({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+    XTestFakeButtonEvent(d_, 1, False, 0);
+    XFlush(d_);
+  }
   void moveTo(Point at) {
     XTestFakeMotionEvent(d_, 0, static_cast<int>(at.x), static_cast<int>(at.y), 0);
     XFlush(d_);
@@ -69,6 +80,48 @@ class Person {
  private:
   Display* d_;
 };
+
+// The atoms a window manager reads in `property` of `window`.
+inline std::set<std::string> atomsOf(Display* d, ::Window window, const char* property) {
+  std::set<std::string> names;
+  Atom type;
+  int format;
+  unsigned long n = 0, after;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 64, False, XA_ATOM, &type,
+                         &format, &n, &after, &data) == Success &&
+      data != nullptr) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long a = 0; a < n; ++a) {
+      char* atom = XGetAtomName(d, atoms[a]);
+      names.insert(atom);
+      XFree(atom);
+    }
+    XFree(data);
+  }
+  return names;
+}
+
+// The same of the top window titled `title` (without a window manager's frames around).
+inline std::set<std::string> windowAtoms(const std::string& display, const std::string& title,
+                                         const char* property) {
+  std::set<std::string> names;
+  Display* d = XOpenDisplay(display.c_str());
+  if (d == nullptr) return names;
+  ::Window root = DefaultRootWindow(d), parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(d, root, &root, &parent, &children, &count);
+  for (unsigned i = 0; i < count; ++i) {
+    char* name = nullptr;
+    if (!XFetchName(d, children[i], &name) || name == nullptr) continue;
+    const bool match = title == name;
+    XFree(name);
+    if (match) names.merge(atomsOf(d, children[i], property));
+  }
+  if (children) XFree(children);
+  XCloseDisplay(d);
+  return names;
+}
 
 // The whole screen as the server shows it now (the root window's pixels).
 inline RenderedImage screenImage(const std::string& display) {
