@@ -33,10 +33,11 @@ void GtkWindowHost::Popup::cancel() {
 
 namespace {
 
-const Screen& screenAt(const std::vector<Screen>& screens, Point p) {
+// The visible frame of the screen holding `p` (the main screen's when none does).
+Rect visibleAt(const std::vector<Screen>& screens, Point p) {
   for (const Screen& s : screens)
-    if (s.frame.contains(p)) return s;
-  return screenFor(screens, 0);
+    if (s.frame.contains(p)) return s.visibleFrame;
+  return screenFor(screens, 0).visibleFrame;
 }
 
 Size wholePoints(Size s) { return {std::ceil(s.width), std::ceil(s.height)}; }
@@ -201,7 +202,8 @@ void GtkWindowHost::syncPresentations(Window& w) {
     destroyPopup(*p);
     return true;
   });
-  const auto screens = this->screens();
+  // Read from the display only when a popup is placed: a pump without one asks nothing.
+  const auto visible = [this](Point p) { return visibleAt(screens(), p); };
   const auto newPopup = [&](PopupKind kind, View root) {
     auto p = std::make_unique<Popup>();
     p->host = this;
@@ -230,7 +232,7 @@ void GtkWindowHost::syncPresentations(Window& w) {
     p->items = std::move(menus.back().items);
     p->content->host().setRoot(p->menuView());
     const Point at{w.frame.x + menus.back().at.x, w.frame.y + menus.back().at.y};
-    const Rect frame = placeMenu(at, fitted(*p), screenAt(screens, at).visibleFrame);
+    const Rect frame = placeMenu(at, fitted(*p), visible(at));
     openPopup(std::move(p), frame);
   }
 
@@ -256,8 +258,7 @@ void GtkWindowHost::syncPresentations(Window& w) {
       }
       if (open->anchor != anchor) {
         open->anchor = anchor;
-        open->frame =
-            placeBelow(anchor, open->frame.size(), screenAt(screens, anchor.origin()).visibleFrame);
+        open->frame = placeBelow(anchor, open->frame.size(), visible(anchor.origin()));
         gtk_window_move(GTK_WINDOW(open->window), static_cast<int>(std::lround(open->frame.x)),
                         static_cast<int>(std::lround(open->frame.y)));
       }
@@ -268,8 +269,7 @@ void GtkWindowHost::syncPresentations(Window& w) {
     p->shown = shown[i].isPresented;
     p->anchor = anchor;
     p->parentUpdates = updates;
-    const Rect frame =
-        placeBelow(anchor, fitted(*p), screenAt(screens, anchor.origin()).visibleFrame);
+    const Rect frame = placeBelow(anchor, fitted(*p), visible(anchor.origin()));
     openPopup(std::move(p), frame);
   }
 
@@ -287,8 +287,7 @@ void GtkWindowHost::syncPresentations(Window& w) {
     auto p = newPopup(PopupKind::tooltip, tooltipLabel(tip->text));
     p->tip = tip;
     const Rect anchor = tip->frame.offsetBy(w.frame.x, w.frame.y);
-    const Rect frame =
-        placeBelow(anchor, fitted(*p), screenAt(screens, anchor.origin()).visibleFrame, 4);
+    const Rect frame = placeBelow(anchor, fitted(*p), visible(anchor.origin()), 4);
     openPopup(std::move(p), frame);
   }
 }
