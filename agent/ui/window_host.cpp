@@ -13,6 +13,13 @@ const Screen& screenFor(const std::vector<Screen>& screens, int index) {
 
 Rect placeWindow(const WindowSpec& spec, const Screen& screen) {
   if (spec.fullScreenCover) return screen.frame;
+  if (spec.kind == WindowKind::popup) {
+    const Rect& f = screen.frame;
+    const Point at = spec.origin
+                         ? Point{f.x + spec.origin->x, f.y + spec.origin->y}
+                         : Point{f.midX() - spec.size.width / 2, f.midY() - spec.size.height / 2};
+    return {at, spec.size};
+  }
   const Rect& v = screen.visibleFrame;
   const double w = std::min(spec.size.width, v.width);
   const double h = std::min(spec.size.height, v.height);
@@ -71,15 +78,20 @@ bool WindowContent::key(const KeyPress& press, const ShortcutTable& shortcuts) {
 
 std::vector<WindowId> coverScreens(WindowHost& host,
                                    const std::function<View(const Screen&)>& content,
-                                   WindowLevel level) {
+                                   WindowLevel level, CoverKind kind) {
+  const bool blocking = kind == CoverKind::blocking;
   std::vector<WindowId> ids;
   for (const Screen& s : host.screens())
     ids.push_back(host.open(content(s), {.title = "",
                                          .size = s.frame.size(),
+                                         .kind = blocking ? WindowKind::popup : WindowKind::window,
                                          .level = level,
                                          .screen = s.index,
                                          .fullScreenCover = true,
-                                         .becomesKey = s.index == 0}));
+                                         .becomesKey = s.index == 0,
+                                         .aboveFullScreen = blocking,
+                                         .allWorkspaces = blocking,
+                                         .grabsKeyboard = blocking && s.index == 0}));
   return ids;
 }
 

@@ -28,13 +28,18 @@ struct Screen {
   int index = 0;      // 0 is the main screen
   Rect frame;         // in desktop points
   Rect visibleFrame;  // without the desktop's bars
+  // The same for the same monitor while the display runs, whatever comes, goes or moves
+  // (unlike `index`, which follows the order of the screens).
+  std::uint32_t id = 0;
 };
 
 // Higher levels stay above lower ones.
 enum class WindowLevel { normal, floating, modalPanel, statusBar, screenSaver };
 // Panels serve another window: they float, never become the main window, and leave
-// the task bar alone.
-enum class WindowKind { window, panel };
+// the task bar alone. Popups stand exactly where they are put, outside the window
+// manager's placement and frames, on every workspace: covers and panels beside another
+// application's window.
+enum class WindowKind { window, panel, popup };
 
 struct WindowSpec {
   std::string title{};
@@ -45,12 +50,31 @@ struct WindowSpec {
   std::optional<Point> origin{};  // in the screen's points; absent: centred on it
   bool fullScreenCover = false;   // the whole screen, no frame, size and origin ignored
   bool becomesKey = true;
+  // Kept above every other window, full-screen ones included: raised again whenever the
+  // desktop's stacking changes.
+  bool aboveFullScreen = false;
+  // Shown on every workspace (popups always are).
+  bool allWorkspaces = false;
+  // Takes the whole keyboard while it is on screen, whichever window has the focus, and
+  // gives it back when it goes (a cover that blocks what it covers).
+  bool grabsKeyboard = false;
+  // False: clicks on it never take the keyboard from the window in front (floating
+  // panels beside another application).
+  bool activates = true;
+  // A press on its background (no view there takes presses) moves the window with the
+  // pointer (window_drag.hpp); the move is told to onFrameChange.
+  bool movableByBackground = false;
+  // Runs when the window manager or the user moved or resized it, with its new frame.
+  std::function<void(Rect)> onFrameChange{};
 };
 
 using WindowId = std::uint64_t;
+// The display server's id of a window (an X window).
+using SystemWindowId = std::uint32_t;
 
 // Where a window of `spec` goes on `screen`, in desktop points: kept inside the
-// screen's visible frame.
+// screen's visible frame. Popups go exactly to their origin (in the screen's points, any
+// part of the screen), or centred on the whole screen without one.
 Rect placeWindow(const WindowSpec& spec, const Screen& screen);
 
 // The screen numbered `index`, or the main one when there is none.
@@ -112,12 +136,32 @@ class WindowHost {
   // Ends text editing in the key window: no view there keeps the focus. Nothing happens
   // without a key window.
   virtual void endEditing() = 0;
+
+  // Takes a window off the screen without closing it (its views keep their state), and
+  // puts it back in front of its level without taking the keyboard.
+  virtual void orderOut(WindowId id) = 0;
+  virtual void orderFront(WindowId id) = 0;
+  // Open and not ordered out.
+  virtual bool isVisible(WindowId id) const = 0;
+  // From 0 (invisible) to 1 (opaque), for fades.
+  virtual void setAlpha(WindowId id, double alpha) = 0;
+  // Runs after screens came or went, moved, or changed their visible frames.
+  virtual void onScreensChanged(std::function<void()> handler) = 0;
+  // The display server's ids of every window the host shows (windows, sheets, menus,
+  // popovers, tooltips), for screen pictures that must leave them out.
+  virtual std::vector<SystemWindowId> systemWindowIds() const = 0;
 };
+
+// How covers stand: full-screen windows the window manager keeps, or blocking popups
+// over each screen's whole frame, above full-screen windows, on every workspace, the main
+// screen's holding the keyboard until it goes.
+enum class CoverKind { fullScreenWindow, blocking };
 
 // Opens one full-screen cover per screen, at `level`, with the views `content` makes
 // for that screen. The main screen's cover becomes key.
 std::vector<WindowId> coverScreens(WindowHost& host,
                                    const std::function<View(const Screen&)>& content,
-                                   WindowLevel level = WindowLevel::screenSaver);
+                                   WindowLevel level = WindowLevel::screenSaver,
+                                   CoverKind kind = CoverKind::fullScreenWindow);
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "agent/ui/backends/gtk_pasteboard.hpp"
+#include "agent/ui/backends/internal/gtk_host_window.hpp"
 #include "platform/clock/boot_clock.hpp"
 
 namespace ui::backends {
@@ -132,29 +133,40 @@ GtkWidget* addCanvas(GtkWidget* window, int more) {
 
 }  // namespace
 
-// The window of a sheet. Its views live in the parent's content (PresentedSheets), found
-// by id: a sheet the views no longer present is gone from there before its window closes.
-struct GtkWindowHost::Sheet {
-  GtkWindowHost* host = nullptr;
-  Window* parent = nullptr;
-  std::uint64_t id = 0;
-  Size size;
-  GtkWidget* window = nullptr;
-  GtkWidget* area = nullptr;
-  PresentedSheets::Sheet* views() const;
-};
+// What the host's other files share (internal/gtk_host_window.hpp).
+namespace gtk {
 
-struct GtkWindowHost::Window {
-  GtkWindowHost* host = nullptr;
-  WindowId id = 0;
-  WindowSpec spec;
-  Rect frame;  // desktop points
-  std::unique_ptr<WindowContent> content;
-  GtkWidget* window = nullptr;
-  GtkWidget* area = nullptr;
-  bool mapped = false;
-  std::map<std::uint64_t, std::unique_ptr<Sheet>> sheets;
-};
+int pixels(double points) { return backends::pixels(points); }
+RGBA windowBackground(ColorScheme scheme) { return backends::windowBackground(scheme); }
+GtkWidget* addCanvas(GtkWidget* window, int more) { return backends::addCanvas(window, more); }
+GdkMonitor* monitorAt(GdkDisplay* display, int index) {
+  return backends::monitorAt(display, index);
+}
+
+KeyPress keyPressOf(GdkEventKey* e) {
+  const auto state = e->state;
+  return {.key = keyName(unshifted(e)),
+          .shift = (state & GDK_SHIFT_MASK) != 0,
+          .command = (state & GDK_CONTROL_MASK) != 0,
+          .option = (state & GDK_MOD1_MASK) != 0,
+          .text = typedText(e)};
+}
+
+void paint(CairoRenderer& renderer, const DisplayList& list, Size size, GtkWidget* area,
+           RGBA background, void* cairo) {
+  auto* cr = static_cast<cairo_t*>(cairo);
+  const int scale = gtk_widget_get_scale_factor(area);
+  const RenderedImage image = renderer.render(
+      list, {.size = size, .scale = static_cast<double>(scale), .background = background});
+  cairo_save(cr);
+  cairo_scale(cr, 1.0 / scale, 1.0 / scale);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, image.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace gtk
 
 PresentedSheets::Sheet* GtkWindowHost::Sheet::views() const {
   return parent->content->sheets().find(id);
@@ -231,7 +243,8 @@ struct WindowEvents {
   static gboolean buttonPress(GtkWidget*, GdkEventButton* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     if (e->type != GDK_BUTTON_PRESS || (e->button != 1 && e->button != 3)) return FALSE;
-    if (!w.spec.fullScreenCover) w.host->makeKey(w.id);
+    if (e->button == 1 && w.host->pickUp(w, {e->x, e->y}, {e->x_root, e->y_root})) return TRUE;
+    if (!w.spec.fullScreenCover && w.spec.activates) w.host->makeKey(w.id);
     w.content->input().pointerDown(
         {e->x, e->y}, now(w), e->button == 1 ? PointerButton::primary : PointerButton::secondary);
     return TRUE;
@@ -239,11 +252,13 @@ struct WindowEvents {
   static gboolean buttonRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     if (e->button != 1) return FALSE;
+    if (w.host->putDown(w)) return TRUE;
     w.content->input().pointerUp({e->x, e->y}, now(w));
     return TRUE;
   }
   static gboolean motion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
+    if (w.host->carry(w, {e->x_root, e->y_root})) return TRUE;
     w.content->input().pointerMove({e->x, e->y}, now(w));
     return TRUE;
   }
@@ -293,10 +308,12 @@ GtkWindowHost::GtkWindowHost(const std::string& display, HostOptions options,
   }
   applyReader();
   reader_->onChange([this] { applyReader(); });
+  watchDesktop();
 }
 
 GtkWindowHost::~GtkWindowHost() {
   reader_->onChange({});
+  stopWatchingDesktop();
   while (!windows_.empty()) close(windows_.begin()->first);
   if (dropSource_ != 0) g_source_remove(dropSource_);
   closed_.clear();
@@ -310,7 +327,7 @@ std::vector<Screen> GtkWindowHost::screens() const {
     GdkRectangle geometry, workarea;
     gdk_monitor_get_geometry(m, &geometry);
     gdk_monitor_get_workarea(m, &workarea);
-    out.push_back({i, rectOf(geometry), rectOf(workarea)});
+    out.push_back({i, rectOf(geometry), rectOf(workarea), gtk::screenIdOf(display_, m)});
   }
   return out;
 }
@@ -329,7 +346,8 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   o.size = frame.size();
   w.content = std::make_unique<WindowContent>(std::move(root), o);
 
-  w.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  w.window =
+      gtk_window_new(spec.kind == WindowKind::popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(w.window);
   gtk_window_set_screen(window, gdk_display_get_default_screen(display_));
   gtk_window_set_title(window, spec.title.c_str());
@@ -342,7 +360,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
     gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_UTILITY);
     gtk_window_set_skip_taskbar_hint(window, TRUE);
   }
-  if (spec.fullScreenCover) {
+  if (spec.fullScreenCover && spec.kind != WindowKind::popup) {
     gtk_window_set_decorated(window, FALSE);
     GdkMonitor* monitor = monitorAt(display_, screen.index);
     for (int i = 0; i < gdk_display_get_n_monitors(display_); ++i)
@@ -380,6 +398,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   const WindowId id = w.id;
   windows_.emplace(id, std::move(owned));
   if (spec.becomesKey) key_ = id;
+  prepareStanding(w);
   gtk_widget_show_all(w.window);
   return id;
 }
@@ -388,6 +407,8 @@ void GtkWindowHost::close(WindowId id) {
   auto it = windows_.find(id);
   if (it == windows_.end()) return;
   Window& w = *it->second;
+  closePopupsOf(id);
+  releaseKeyboard(w);
   while (!w.sheets.empty()) closeSheet(*w.sheets.begin()->second);
   w.content->sheets().onResize({});
   g_signal_handlers_disconnect_by_data(w.area, &w);
@@ -425,6 +446,7 @@ void GtkWindowHost::setFrame(WindowId id, Rect frame) {
                   static_cast<int>(std::lround(frame.y)));
   gtk_window_resize(GTK_WINDOW(w.window), pixels(frame.width), pixels(frame.height));
   w.frame = frame;
+  w.told = frame;
   w.content->host().setSize(frame.size());
   gtk_widget_queue_draw(w.area);
 }
@@ -453,19 +475,9 @@ void GtkWindowHost::endEditing() {
 }
 
 void GtkWindowHost::draw(Window& w, void* cairo) {
-  auto* cr = static_cast<cairo_t*>(cairo);
-  const int scale = gtk_widget_get_scale_factor(w.area);
   const DisplayList list = w.content->frame(options_.clock->now());
-  const RenderedImage image = renderer_.render(
-      list, {.size = w.frame.size(),
-             .scale = static_cast<double>(scale),
-             .background = windowBackground(w.content->host().environment().colorScheme)});
-  cairo_save(cr);
-  cairo_scale(cr, 1.0 / scale, 1.0 / scale);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, image.surface(), 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  gtk::paint(renderer_, list, w.frame.size(), w.area,
+             windowBackground(w.content->host().environment().colorScheme), cairo);
   ++framesDrawn_;
 }
 
@@ -593,21 +605,11 @@ void GtkWindowHost::closeSheet(Sheet& s) {
 void GtkWindowHost::drawSheet(Sheet& s, void* cairo) {
   PresentedSheets::Sheet* views = s.views();
   if (views == nullptr) return;
-  auto* cr = static_cast<cairo_t*>(cairo);
-  const int scale = gtk_widget_get_scale_factor(s.area);
   const DisplayList list = views->frame(options_.clock->now());
   const ColorScheme scheme = views->host().environment().colorScheme;
   const auto background = views->background();
-  const RenderedImage image = renderer_.render(
-      list, {.size = views->size(),
-             .scale = static_cast<double>(scale),
-             .background = background ? background->resolve(scheme) : windowBackground(scheme)});
-  cairo_save(cr);
-  cairo_scale(cr, 1.0 / scale, 1.0 / scale);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, image.surface(), 0, 0);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  gtk::paint(renderer_, list, views->size(), s.area,
+             background ? background->resolve(scheme) : windowBackground(scheme), cairo);
   ++framesDrawn_;
 }
 
@@ -655,7 +657,9 @@ void GtkWindowHost::pump(double wait) {
     w->content->refresh();
     if (due || w->content->host().updates() != before) gtk_widget_queue_draw(w->area);
     syncSheets(*w);
+    syncPresentations(*w);
   }
+  runChosen();
   const std::uint64_t before = framesDrawn_;
   // Up to one frame: when frames take longer than the clock's interval the next one is
   // always due, and the caller's loop must still get its turn.

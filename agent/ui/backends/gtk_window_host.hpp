@@ -15,8 +15,18 @@
 // window's scene phase follows its focus and whether it is on screen, and the reader
 // settings of every window's environment (text size, reduced motion, increased contrast)
 // follow the desktop's.
+//
+// Context menus open at the pointer, popovers below the view that presents them and
+// tooltips below the view the pointer rests on, each a small window of its own over the
+// window. Menus and popovers hold the pointer and the keyboard while open: the arrows
+// move through a menu, Return chooses, Escape closes, and a click outside closes them.
+// Popups are override-redirect windows placed exactly, which the window manager neither
+// moves nor frames; those kept above full-screen windows are raised again whenever the
+// desktop's stacking changes (the root window's events), and a window that grabs the
+// keyboard holds it while it is on screen.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -66,6 +76,21 @@ class GtkWindowHost final : public WindowHost {
   ViewHost* views(WindowId id) override;
   void addShortcut(KeyPress keys, std::function<void()> action) override;
   void endEditing() override;
+  void orderOut(WindowId id) override;
+  void orderFront(WindowId id) override;
+  bool isVisible(WindowId id) const override;
+  void setAlpha(WindowId id, double alpha) override;
+  void onScreensChanged(std::function<void()> handler) override;
+  std::vector<SystemWindowId> systemWindowIds() const override;
+
+  // The menus, popovers and tooltips on screen now, oldest first, and where each is on the
+  // desktop.
+  enum class PopupKind { menu, popover, tooltip };
+  struct PopupFrame {
+    PopupKind kind;
+    Rect frame;
+  };
+  std::vector<PopupFrame> popupFrames() const;
 
   // Handles what GTK has waiting (events, frames); waits up to `wait` seconds for
   // something first when nothing was drawn.
@@ -82,8 +107,11 @@ class GtkWindowHost final : public WindowHost {
  private:
   struct Window;
   struct Sheet;
-  friend struct WindowEvents;  // GTK's handlers, which reach the host through a Window
-  friend struct SheetEvents;   // and a sheet's, through its Sheet
+  struct Popup;
+  friend struct WindowEvents;   // GTK's handlers, which reach the host through a Window
+  friend struct SheetEvents;    // and a sheet's, through its Sheet
+  friend struct PopupEvents;    // and a popup's, through its Popup
+  friend struct DesktopEvents;  // the root window's, through the host
   void draw(Window& w, void* cairo);
   // Opens, resizes and closes the windows of `w`'s sheets to match what its views present.
   void syncSheets(Window& w);
@@ -93,6 +121,32 @@ class GtkWindowHost final : public WindowHost {
   // Puts the reader settings in the template of new windows and in every open one.
   void applyReader();
   void dropClosedLater();
+  // Opens, moves and closes the menus, popovers and tooltips of `w` to match its views.
+  void syncPresentations(Window& w);
+  void openPopup(std::unique_ptr<Popup> popup, Rect frame);
+  // Hides a popup that its own event closes; it goes at the next pump.
+  void dismissPopup(Popup& p);
+  void destroyPopup(Popup& p);
+  void closePopupsOf(WindowId id);
+  // Runs the menu items chosen since the last pump, once their menus are gone.
+  void runChosen();
+  void drawPopup(Popup& p, void* cairo);
+  // Sets up how `w` stands among the desktop's windows before it is first shown, and what
+  // it holds while shown.
+  void prepareStanding(Window& w);
+  void grabKeyboard(Window& w);
+  void releaseKeyboard(Window& w);
+  // A window movable by its background: a primary press where no view takes it picks the
+  // window up (popups move with the pointer here, other windows through the window
+  // manager), pointer moves carry it and the release puts it down. Each says whether it
+  // took the event from the views.
+  bool pickUp(Window& w, Point inWindow, Point onDesktop);
+  bool carry(Window& w, Point onDesktop);
+  bool putDown(Window& w);
+  // Raises the windows kept above full-screen ones, lower levels first.
+  void raiseAboveFullScreen();
+  void watchDesktop();
+  void stopWatchingDesktop();
 
   GdkDisplay* display_;
   std::unique_ptr<MotionClock> ownClock_;
@@ -108,6 +162,10 @@ class GtkWindowHost final : public WindowHost {
   unsigned dropSource_ = 0;
   std::optional<WindowId> key_;
   ShortcutTable shortcuts_;
+  std::vector<std::unique_ptr<Popup>> popups_;  // oldest first
+  std::vector<MenuItem> chosen_;
+  std::function<void()> screensChanged_;
+  unsigned long monitorsChangedHandler_ = 0;
   WindowId next_ = 1;
   std::uint64_t framesDrawn_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "agent/ui/samples/sample_card.hpp"
 
 #include "agent/ui/lifecycle.hpp"
+#include "agent/ui/popup_views.hpp"
 
 namespace ui::samples {
 
@@ -125,6 +126,29 @@ std::vector<SampleView> sampleViews() {
          return View(SampleCard{[] {}, true});
        }},
       {"text-styles", {332, 420}, textStyles},
+      // What the window hosts show over a window: a context menu with its second row
+      // highlighted, a popover's plate and a tooltip.
+      {"popups",
+       {440, 200},
+       [] {
+         const std::vector<MenuItem> items{
+             {.title = "Open", .action = {}},
+             {.title = "Rename", .action = {}},
+             {.title = "Move to Trash", .action = {}, .destructive = true}};
+         return View(
+             HStack({.alignment = VerticalAlignment::top(), .spacing = 24},
+                    {menuList(
+                         items, 1, [](std::size_t) {}, [](std::optional<std::size_t>) {})
+                         .frame(170, 92),
+                     VStack({.spacing = 24},
+                            {popoverPlate(Text("Sorted by name").padding(16)).frame(170, 56),
+                             tooltipLabel("More about it")})})
+                 .padding(24)
+                 .frame({.maxWidth = infinity,
+                         .maxHeight = infinity,
+                         .alignment = Alignment::topLeading()})
+                 .background(kSurface));
+       }},
   };
 }
 

@@ -20,6 +20,8 @@ class FakeWindowHost final : public WindowHost {
     WindowSpec spec;
     Rect frame;
     std::unique_ptr<WindowContent> content;
+    bool visible = true;
+    double alpha = 1;
   };
 
   // `options` is the template every window's views get (its size is replaced).
@@ -36,16 +38,35 @@ class FakeWindowHost final : public WindowHost {
   ViewHost* views(WindowId id) override;
   void addShortcut(KeyPress keys, std::function<void()> action) override;
   void endEditing() override;
+  void orderOut(WindowId id) override;
+  void orderFront(WindowId id) override;
+  bool isVisible(WindowId id) const override;
+  void setAlpha(WindowId id, double alpha) override;
+  void onScreensChanged(std::function<void()> handler) override;
+  // Each open window's own id, from kFirstSystemId up.
+  std::vector<SystemWindowId> systemWindowIds() const override;
+  static constexpr SystemWindowId kFirstSystemId = 0x400000;
+
+  // The desktop's screens become `screens`; the screens-changed handler runs.
+  void setScreens(std::vector<Screen> screens);
+  // The user (or the window manager) moved or resized a window: its frame becomes `frame`
+  // and its spec's onFrameChange runs.
+  void moveByUser(WindowId id, Rect frame);
 
   const Window& window(WindowId id) const { return windows_.at(id); }
-  // Open windows front to back: higher levels first, then the most recently raised.
+  // Windows on screen front to back: higher levels first, then the most recently raised.
   std::vector<WindowId> stackingOrder() const;
   // What a window shows at `now`.
   DisplayList frameOf(WindowId id, double now);
-  // A primary click at `p` in the window's points: raises it, makes it key, presses and
-  // releases there.
+  // A primary click at `p` in the window's points: raises it, makes it key (unless it
+  // does not activate), presses and releases there.
   void click(WindowId id, Point p, double now);
-  // A key to the key window; false when nothing took it.
+  // A primary press at `from` in the window's points, moved to `to` and released there: the
+  // window moves along when it is movable by its background and no view takes the press,
+  // otherwise the views get the press, the moves and the release.
+  void drag(WindowId id, Point from, Point to, double now);
+  // A key to the window holding the keyboard grab (the newest on screen), else to the key
+  // window; false when nothing took it.
   bool key(const KeyPress& press);
 
  private:
@@ -56,6 +77,7 @@ class FakeWindowHost final : public WindowHost {
   std::vector<WindowId> raised_;                        // oldest first
   std::optional<WindowId> key_;
   ShortcutTable shortcuts_;
+  std::function<void()> screensChanged_;
   WindowId next_ = 1;
 };
 

@@ -41,41 +41,7 @@ namespace {
 using xtest::Person;
 using xtest::PrivateXServer;
 
-// The atoms a window manager reads in `property` of the top window titled `title`.
-std::set<std::string> windowAtoms(const std::string& display, const std::string& title,
-                                  const char* property) {
-  std::set<std::string> names;
-  Display* d = XOpenDisplay(display.c_str());
-  if (d == nullptr) return names;
-  ::Window root = DefaultRootWindow(d), parent, *children = nullptr;
-  unsigned count = 0;
-  XQueryTree(d, root, &root, &parent, &children, &count);
-  for (unsigned i = 0; i < count; ++i) {
-    char* name = nullptr;
-    if (!XFetchName(d, children[i], &name) || name == nullptr) continue;
-    const bool match = title == name;
-    XFree(name);
-    if (!match) continue;
-    Atom type;
-    int format;
-    unsigned long n = 0, after;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, children[i], XInternAtom(d, property, False), 0, 64, False, XA_ATOM,
-                           &type, &format, &n, &after, &data) == Success &&
-        data != nullptr) {
-      const auto* atoms = reinterpret_cast<const Atom*>(data);
-      for (unsigned long a = 0; a < n; ++a) {
-        char* atom = XGetAtomName(d, atoms[a]);
-        names.insert(atom);
-        XFree(atom);
-      }
-      XFree(data);
-    }
-  }
-  if (children) XFree(children);
-  XCloseDisplay(d);
-  return names;
-}
+using xtest::windowAtoms;
 
 class GtkWindowHostTest : public xtest::GtkHostTest {};
 

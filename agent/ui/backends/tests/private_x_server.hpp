@@ -1,15 +1,24 @@
 #pragma once
 
 // An X server of a test's own (Xvfb, from platform/testing), gone when the test's process ends,
-// and a person who clicks and types on it through the server's test extension.
+// a person who clicks and types on it through the server's test extension, and pictures of
+// its whole screen.
 
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <set>
 #include <string>
 
+#include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/geometry.hpp"
 #include "platform/testing/private_x_server.hpp"
 
 // Xlib last: its macros (None, Bool, KeyPress) would clash with the names above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #undef KeyPress
@@ -33,10 +42,24 @@ class Person {
   Person(const Person&) = delete;
   Person& operator=(const Person&) = delete;
   bool ready() const { return d_ != nullptr; }
-  void click(Point at) {
-    XTestFakeMotionEvent(d_, 0, static_cast<int>(at.x), static_cast<int>(at.y), 0);
+  // Button 1 is the primary button, 3 the secondary one.
+  void click(Point at, unsigned button = 1) {
+    moveTo(at);
+    XTestFakeButtonEvent(d_, button, True, 0);
+    XTestFakeButtonEvent(d_, button, False, 0);
+    XFlush(d_);
+  }
+  // Presses the primary button at `from`, moves to `to` in a few steps and releases there.
+  void drag(Point from, Point to) {
+    moveTo(from);
     XTestFakeButtonEvent(d_, 1, True, 0);
+    for (int step = 1; step <= 4; ++step)
+      moveTo({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
     XTestFakeButtonEvent(d_, 1, False, 0);
+    XFlush(d_);
+  }
+  void moveTo(Point at) {
+    XTestFakeMotionEvent(d_, 0, static_cast<int>(at.x), static_cast<int>(at.y), 0);
     XFlush(d_);
   }
   void key(KeySym key) {
@@ -57,5 +80,79 @@ class Person {
  private:
   Display* d_;
 };
+
+// The atoms a window manager reads in `property` of `window`.
+inline std::set<std::string> atomsOf(Display* d, ::Window window, const char* property) {
+  std::set<std::string> names;
+  Atom type;
+  int format;
+  unsigned long n = 0, after;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 64, False, XA_ATOM, &type,
+                         &format, &n, &after, &data) == Success &&
+      data != nullptr) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long a = 0; a < n; ++a) {
+      char* atom = XGetAtomName(d, atoms[a]);
+      names.insert(atom);
+      XFree(atom);
+    }
+    XFree(data);
+  }
+  return names;
+}
+
+// The same of the top window titled `title` (without a window manager's frames around).
+inline std::set<std::string> windowAtoms(const std::string& display, const std::string& title,
+                                         const char* property) {
+  std::set<std::string> names;
+  Display* d = XOpenDisplay(display.c_str());
+  if (d == nullptr) return names;
+  ::Window root = DefaultRootWindow(d), parent, *children = nullptr;
+  unsigned count = 0;
+  XQueryTree(d, root, &root, &parent, &children, &count);
+  for (unsigned i = 0; i < count; ++i) {
+    char* name = nullptr;
+    if (!XFetchName(d, children[i], &name) || name == nullptr) continue;
+    const bool match = title == name;
+    XFree(name);
+    if (match) names.merge(atomsOf(d, children[i], property));
+  }
+  if (children) XFree(children);
+  XCloseDisplay(d);
+  return names;
+}
+
+// The whole screen as the server shows it now (the root window's pixels).
+inline RenderedImage screenImage(const std::string& display) {
+  Display* d = XOpenDisplay(display.c_str());
+  const int width = d ? DisplayWidth(d, DefaultScreen(d)) : 1;
+  const int height = d ? DisplayHeight(d, DefaultScreen(d)) : 1;
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  XImage* image = d ? XGetImage(d, DefaultRootWindow(d), 0, 0, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), AllPlanes, ZPixmap)
+                    : nullptr;
+  if (image != nullptr) {
+    cairo_surface_flush(out);
+    unsigned char* data = cairo_image_surface_get_data(out);
+    const int stride = cairo_image_surface_get_stride(out);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+            0xFF000000u | static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+    cairo_surface_mark_dirty(out);
+    XDestroyImage(image);
+  }
+  if (d) XCloseDisplay(d);
+  return RenderedImage(out);
+}
+
+// Keeps a picture of the screen as $MARVANE_UI_SHOTS/`name`.png when that folder is set, for
+// a person to look at what a test saw.
+inline void keepScreenShot(const std::string& display, const std::string& name) {
+  const char* folder = std::getenv("MARVANE_UI_SHOTS");
+  if (folder == nullptr || *folder == 0) return;
+  screenImage(display).writePng(std::string(folder) + "/" + name + ".png");
+}
 
 }  // namespace ui::backends::xtest
