@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "netext/filter/packet_queue.hpp"
 #include "platform/core/bytes.hpp"
 
 struct mnl_socket;
@@ -18,32 +19,20 @@ namespace netext::filter {
 // rules let them pass while no one listens), so nothing here can cut the machine off.
 //
 // Draining is for one thread; verdicts may be sent from any thread.
-class KernelQueue {
+class KernelQueue final : public PacketQueue {
  public:
-  enum class Verdict : std::uint8_t { drop, accept, repeat };
-
-  struct Packet {
-    std::uint32_t id = 0;
-    // The packet's mark as it came.
-    std::uint32_t mark = 0;
-    platform::Bytes bytes;
-  };
-
   // Throws std::system_error when the queue cannot be opened or bound (no privilege, no
   // kernel support, another listener bound to it).
   KernelQueue(std::uint16_t queue, std::uint32_t maxLength);
-  ~KernelQueue();
+  ~KernelQueue() override;
   KernelQueue(const KernelQueue&) = delete;
   KernelQueue& operator=(const KernelQueue&) = delete;
 
-  // The socket to wait on for packets.
-  int fd() const;
-  // The packets waiting now, without blocking.
-  std::vector<Packet> drain();
-
-  // `mark`, when set, replaces the packet's mark (a repeated packet goes through the rules
-  // again with it).
-  void verdict(std::uint32_t id, Verdict verdict, std::optional<std::uint32_t> mark = std::nullopt);
+  // The netlink socket.
+  int fd() const override;
+  std::vector<Packet> drain() override;
+  void verdict(std::uint32_t id, Verdict verdict,
+               std::optional<std::uint32_t> mark = std::nullopt) override;
 
  private:
   // Closes the netlink socket, whichever way its owner ends: a constructor that throws

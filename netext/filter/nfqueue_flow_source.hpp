@@ -4,23 +4,20 @@
 
 #include <array>
 #include <atomic>
-#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <map>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-#include <variant>
 #include <vector>
 
 #include "netext/filter/flow_source.hpp"
-#include "netext/filter/kernel_queue.hpp"
+#include "netext/filter/flow_table.hpp"
+#include "netext/filter/packet_queue.hpp"
 #include "netext/filter/packet_view.hpp"
 #include "netext/filter/queue_rules.hpp"
-#include "netext/filter/stream_start.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/fs/owned_fd.hpp"
 #include "platform/log/logger.hpp"
@@ -61,19 +58,17 @@ class KernelCuts;
 // the socket diagnostics. The kernel's end of a connection's tracking is its flow-closed report.
 //
 // One thread reads the queue and calls the filter; the filter's resumes and drops may come
-// from any thread. No lock is held while the filter is called.
+// from any thread. No lock is held while the filter is called. The flows themselves, their
+// stages and bounds, are a FlowTable; this class carries out what the table says.
 class NfqueueFlowSource final : public FlowSource {
  public:
-  struct Limits {
-    std::size_t flowsHeld = 1024;
-    std::size_t packetsPerFlow = 64;
-    std::size_t bytesPerFlow = 64 * 1024;
-    // Longest a flow's packets are held (peeked or paused) before they are let through.
-    double holdSeconds = 10;
-    // Longest a flow being read waits for its first bytes (a server that speaks first).
-    double idleSeconds = 30;
-    std::size_t openFlows = 16384;
-  };
+  using Limits = FlowTable::Limits;
+  // What was let through unjudged, and why.
+  using Counts = FlowTable::Counts;
+  // Opens the packet queue of this number, holding at most `length` packets; throws
+  // std::system_error when it cannot.
+  using QueueOpener =
+      std::function<std::unique_ptr<PacketQueue>(std::uint16_t queue, std::uint32_t length)>;
 
   struct Options {
     KernelQueueSettings queue{};
@@ -82,17 +77,13 @@ class NfqueueFlowSource final : public FlowSource {
     std::vector<QueueRules::ToolPair> tools = QueueRules::defaultTools();
   };
 
-  // What was let through unjudged, and why.
-  struct Counts {
-    std::uint64_t heldTooLong = 0;
-    std::uint64_t overLimit = 0;
-    std::uint64_t unreadable = 0;
-    friend bool operator==(const Counts&, const Counts&) = default;
-  };
+  // The netfilter queue.
+  static std::unique_ptr<PacketQueue> openKernelQueue(std::uint16_t queue, std::uint32_t length);
 
   // The runner, clock and logger's sink are borrowed; the logger is used with category "filter".
   NfqueueFlowSource(platform::tools::ToolRunner& runner, const platform::Clock& clock,
-                    const platform::Logger& logger, Options options);
+                    const platform::Logger& logger, Options options,
+                    QueueOpener openQueue = openKernelQueue);
   ~NfqueueFlowSource() override;
   NfqueueFlowSource(const NfqueueFlowSource&) = delete;
   NfqueueFlowSource& operator=(const NfqueueFlowSource&) = delete;
@@ -114,54 +105,14 @@ class NfqueueFlowSource final : public FlowSource {
   void dropFlow(const wire::FlowID& flow) override;
 
  private:
-  enum class Stage : std::uint8_t { deciding, paused, reading };
-  using Early = std::variant<NewFlowVerdict, DataVerdict>;
-
-  struct Flow {
-    FlowKey key;
-    FilterFlow flow;
-    Stage stage = Stage::deciding;
-    // Paused or deciding in the data phase: a resume carries a data verdict.
-    bool dataPhase = false;
-    bool report = false;
-    // The stream's first bytes, put in order for the filter.
-    StreamStart stream;
-    // Packets held, as their ids and marks, in the order they came.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
-    std::size_t heldBytes = 0;
-    // When the stage began, and when the first packet now held arrived.
-    double stageSince = 0;
-    std::optional<double> heldSince;
-    // A resume that came while the filter was still deciding.
-    std::optional<Early> early;
-  };
-
-  // What the reader does with the flow after its lock is released.
-  struct Next {
-    FilterFlow flow;
-    std::optional<std::pair<std::uint64_t, platform::Bytes>> deliver;
-    bool complete = false;
-    bool closed = false;
-  };
-
   void run();
-  void onPacket(const KernelQueue::Packet& packet);
-  void newFlow(const KernelQueue::Packet& packet, const PacketView& view);
-  Next onFlowPacket(Flow& flow, const KernelQueue::Packet& packet, const PacketView& view);
-  void handOn(const FlowKey& key, Next next);
-  void applyNew(Flow& flow, NewFlowVerdict verdict, std::unique_lock<std::mutex>& lock);
-  void applyData(Flow& flow, DataVerdict verdict, std::unique_lock<std::mutex>& lock);
-  void letThrough(Flow& flow);
-  void refuse(Flow& flow);
-  bool hold(Flow& flow, const KernelQueue::Packet& packet, std::size_t bytes);
-  void forget(const FlowKey& key);
-  void remember(const FlowKey& key, const wire::FlowID& id);
-  void expire();
+  void onPacket(const PacketQueue::Packet& packet);
+  void newFlow(const PacketQueue::Packet& packet, const PacketView& view);
+  void handOn(const FlowKey& key, std::optional<FlowTable::Handover> handover);
+  // Sends the table's verdicts and marks; called with the lock held.
+  void carryOut(const FlowTable::Actions& actions);
+  void cut(const FlowKey& key);
   void closedConnections();
-  Flow* byId(const wire::FlowID& id);
-  Flow* find(const FlowKey& key, const wire::FlowID& id);
-  void applyEarly(Flow& flow, std::unique_lock<std::mutex>& lock);
-  std::uint32_t marked(std::uint32_t mark, std::uint32_t value) const;
   wire::FlowID nextId();
   std::shared_ptr<FlowHandler> handler() const;
   double now() const { return clock_.continuousSeconds(); }
@@ -170,10 +121,11 @@ class NfqueueFlowSource final : public FlowSource {
   const platform::Clock& clock_;
   const platform::Logger logger_;
   const Options options_;
+  const QueueOpener openQueue_;
   QueueRules rules_;
   platform::net::SocketDiagnostics diagnostics_;
 
-  std::unique_ptr<KernelQueue> queue_;
+  std::unique_ptr<PacketQueue> queue_;
   std::unique_ptr<KernelCuts> cuts_;
   std::unique_ptr<ConntrackEvents> events_;
   platform::fs::OwnedFd wake_;
@@ -184,15 +136,10 @@ class NfqueueFlowSource final : public FlowSource {
 
   mutable std::mutex mutex_;
   std::weak_ptr<FlowHandler> handler_;
-  std::map<FlowKey, Flow> flows_;
-  std::map<wire::FlowID, FlowKey> keys_;
-  // Flows let through with reports asked, oldest first.
-  std::map<FlowKey, wire::FlowID> open_;
-  std::deque<FlowKey> openOrder_;
+  FlowTable table_;
   std::vector<pid_t> recentOwners_;
   std::uint64_t sequence_ = 0;
   std::array<std::uint8_t, 8> idSalt_{};
-  Counts counts_;
 };
 
 }  // namespace netext::filter
