@@ -5,58 +5,14 @@
 #include <string>
 
 #include "netext/filter/queue_rules.hpp"
+#include "netext/filter/tests/raw_packets.hpp"
 
 namespace netext::filter {
 namespace {
 
-// An IPv4 packet from 10.0.0.1:40000 to 10.0.0.2:443 with the transport header and payload.
-platform::Bytes ipv4(std::uint8_t protocol, platform::Bytes transport) {
-  platform::Bytes out{0x45, 0, 0, 0, 0, 0, 0x40, 0, 64, protocol, 0, 0, 10, 0, 0, 1, 10, 0, 0, 2};
-  const std::size_t total = out.size() + transport.size();
-  out[2] = static_cast<std::uint8_t>(total >> 8);
-  out[3] = static_cast<std::uint8_t>(total);
-  out.insert(out.end(), transport.begin(), transport.end());
-  return out;
-}
-
-platform::Bytes tcp(std::uint8_t flags, std::uint32_t sequence, const std::string& payload) {
-  platform::Bytes out{0x9C,
-                      0x40,
-                      0x01,
-                      0xBB,
-                      static_cast<std::uint8_t>(sequence >> 24),
-                      static_cast<std::uint8_t>(sequence >> 16),
-                      static_cast<std::uint8_t>(sequence >> 8),
-                      static_cast<std::uint8_t>(sequence),
-                      0,
-                      0,
-                      0,
-                      0,
-                      0x50,
-                      flags,
-                      0xFF,
-                      0xFF,
-                      0,
-                      0,
-                      0,
-                      0};
-  out.insert(out.end(), payload.begin(), payload.end());
-  return out;
-}
-
-platform::Bytes udp(const std::string& payload) {
-  const std::size_t length = 8 + payload.size();
-  platform::Bytes out{0x9C,
-                      0x40,
-                      0x01,
-                      0xBB,
-                      static_cast<std::uint8_t>(length >> 8),
-                      static_cast<std::uint8_t>(length),
-                      0,
-                      0};
-  out.insert(out.end(), payload.begin(), payload.end());
-  return out;
-}
+using testing::ipv4;
+using testing::tcp;
+using testing::udp;
 
 TEST(PacketViewTest, ReadsTheConnectionFlagsAndPayload) {
   const auto syn = ipv4(6, tcp(0x02, 1000, ""));
