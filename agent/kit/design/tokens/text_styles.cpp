@@ -64,16 +64,20 @@ MVTextStyleSpec fixedSpec(MVTextStyle style) {
           .relativeTo = TextStyle::subheadline};
 }
 
+// Whether a style without capitals leaves the caller's case alone or resets it.
+enum class CaseOutsideCapitals : bool { callers, none };
+
 struct TextStyled {
   ui::View content;
   MVTextStyle style;
+  CaseOutsideCapitals otherwise;
 
   ui::View body(ui::Context& ctx) const {
     const auto spec = textStyleSpec(style, ctx.environment().get<appLanguage>());
     ui::View styled =
         content.font(spec.font()).tracking(spec.tracking).lineSpacing(spec.lineSpacing());
-    // The caller's own case stands unless the style sets capitals.
-    return spec.uppercase ? styled.textCase(ui::TextCase::uppercase) : styled;
+    if (spec.uppercase) return styled.textCase(ui::TextCase::uppercase);
+    return otherwise == CaseOutsideCapitals::none ? styled.textCase(std::nullopt) : styled;
   }
 };
 
@@ -88,6 +92,12 @@ MVTextStyleSpec textStyleSpec(MVTextStyle style, std::string_view languageTag) {
   return spec;
 }
 
-ui::View mvText(ui::View view, MVTextStyle style) { return TextStyled{std::move(view), style}; }
+ui::View mvText(ui::View view, MVTextStyle style) {
+  return TextStyled{std::move(view), style, CaseOutsideCapitals::callers};
+}
+
+ui::View mvTextStyle(ui::View view, MVTextStyle style) {
+  return TextStyled{std::move(view), style, CaseOutsideCapitals::none};
+}
 
 }  // namespace MarvaneDesign

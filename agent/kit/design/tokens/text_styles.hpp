@@ -5,6 +5,7 @@
 // display styles take the display face of the interface language.
 //
 //   mvText(ui::Text("Day 12"), MVTextStyle::headline)   // language from the environment
+//   mvTextStyle(ui::Text("Settings"), MVTextStyle::body) // its own case inside capitals
 //   textStyleSpec(MVTextStyle::hero, "pl").face          // "Nunito-ExtraBold"
 
 #include <array>
@@ -57,5 +58,10 @@ MVTextStyleSpec textStyleSpec(MVTextStyle style, std::string_view languageTag);
 // `view` with the style's font (for the language the environment's appLanguage names),
 // its line spacing and tracking, and capitals when the style asks for them.
 ui::View mvText(ui::View view, MVTextStyle style);
+
+// The same four settings, with the case set either way: capitals when the style asks for
+// them, else the case reset to none, so that an enclosing textCase does not reach the
+// styled text. The kit's components style their texts with this one.
+ui::View mvTextStyle(ui::View view, MVTextStyle style);
 
 }  // namespace MarvaneDesign

@@ -118,6 +118,46 @@ TEST(TextStyles, ModifierSetsSpacingTrackingAndCase) {
   EXPECT_EQ(text->lines.at(0).text, "New today");
 }
 
+// Inside a container that sets a case, mvText lets it through to a style without
+// capitals while mvTextStyle resets it; both force capitals for the overline, and the
+// reset reaches a text inside a composed label as it reaches a plain one.
+TEST(TextStyles, TextStyleResetsAnEnclosingCase) {
+  ui::testkit::Fixture f;
+  using Apply = ui::View (*)(ui::View, MVTextStyle);
+  struct Case {
+    const char* name;
+    Apply apply;
+    MVTextStyle style;
+    std::optional<ui::TextCase> around;
+    bool composed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"mvText body in capitals", mvText, MVTextStyle::body, ui::TextCase::uppercase, false,
+       "NEW TODAY"},
+      {"mvTextStyle body in capitals", mvTextStyle, MVTextStyle::body, ui::TextCase::uppercase,
+       false, "New today"},
+      {"mvTextStyle body in lower case", mvTextStyle, MVTextStyle::body, ui::TextCase::lowercase,
+       false, "New today"},
+      {"mvTextStyle label with icon", mvTextStyle, MVTextStyle::label, ui::TextCase::uppercase,
+       true, "New today"},
+      {"mvTextStyle overline in lower case", mvTextStyle, MVTextStyle::overline,
+       ui::TextCase::lowercase, false, "NEW TODAY"},
+      {"mvTextStyle overline alone", mvTextStyle, MVTextStyle::overline, std::nullopt, true,
+       "NEW TODAY"},
+  };
+  for (const auto& c : cases) {
+    ui::View content = c.composed ? ui::HStack({ui::Symbol("star.fill"), ui::Text("New today")})
+                                  : ui::Text("New today");
+    ui::View styled = c.apply(content, c.style);
+    if (c.around) styled = ui::VStack({styled}).textCase(c.around);
+    ui::Harness h(styled, f.options({300, 100}));
+    const ui::TextItem* text = firstText(h);
+    ASSERT_NE(text, nullptr) << c.name;
+    EXPECT_EQ(text->lines.at(0).text, c.shown) << c.name;
+  }
+}
+
 class RecordingRegistrar final : public FontRegistrar {
  public:
   void registerFonts(const std::vector<std::filesystem::path>& files) override {
