@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "agent/ui/internal/node.hpp"
+#include "agent/ui/internal/text_keys.hpp"
 
 namespace ui {
 
@@ -37,7 +38,16 @@ TextStyling stylingFor(const EnvironmentValues& env, std::vector<TextRun> runs) 
           .textCase = env.textCase,
           .monospacedDigits = env.monospacedDigits,
           .direction = env.layoutDirection,
-          .runs = std::move(runs)};
+          .runs = std::move(runs),
+          .underline = env.get<internal::UnderlineKey>()};
+}
+
+// The font a text is set in: the environment's at the reader's text size, in italic when
+// the texts inside an italic modifier are.
+Font textFont(const EnvironmentValues& env) {
+  Font f = env.resolvedFont();
+  if (env.get<internal::ItalicKey>()) f.italic = true;
+  return f;
 }
 
 // Parts of an attributed text as runs of its plain text, fonts at the reader's text
@@ -46,16 +56,26 @@ std::vector<TextRun> runsOf(const AttributedText& t, const EnvironmentValues& en
   std::vector<TextRun> runs;
   std::size_t at = 0;
   for (const auto& p : t.parts) {
-    if ((p.attributes.font || p.attributes.color) && !p.text.empty()) {
+    const TextAttributes& a = p.attributes;
+    if ((a.font || a.color || a.italic || a.underline) && !p.text.empty()) {
       std::optional<Font> font;
-      if (p.attributes.font) font = p.attributes.font->scaled(env.textScale);
+      if (a.font) font = a.font->scaled(env.textScale);
+      if (a.italic) font = font.value_or(textFont(env)).italicized();
       std::optional<RGBA> color;
-      if (p.attributes.color) color = p.attributes.color->resolve(env.colorScheme);
-      runs.push_back({at, p.text.size(), font, color});
+      if (a.color) color = a.color->resolve(env.colorScheme);
+      runs.push_back({at, p.text.size(), font, color, a.underline});
     }
     at += p.text.size();
   }
   return runs;
+}
+
+// `item` faded by `opacity`, its runs' own colours too.
+void fadeText(TextItem& item, double opacity) {
+  item.color.alpha *= opacity;
+  for (auto& line : item.lines)
+    for (auto& r : line.runs)
+      if (r.color) r.color->alpha *= opacity;
 }
 
 class TextNode final : public Node {
@@ -64,13 +84,16 @@ class TextNode final : public Node {
            const TextMeasurer* measurer)
       : Node(id, std::move(env)),
         text_(std::move(text)),
+        font_(textFont(this->env())),
         styling_(stylingFor(this->env(), std::move(runs))),
         measurer_(measurer) {}
 
   Size sizeThatFits(ProposedSize p) override { return layoutFor(p).size; }
   void place(const Rect& f) override {
     frame_ = f;
-    shown_ = layoutFor(proposalFor(f.size()));
+    const Cached& c = fitted(proposalFor(f.size()));
+    shown_ = c.layout;
+    shownScale_ = c.scale;
   }
   std::optional<double> explicitGuide(const AlignmentID* g, Size s) override {
     if (g != &guides::firstTextBaseline && g != &guides::lastTextBaseline) return std::nullopt;
@@ -84,9 +107,18 @@ class TextNode final : public Node {
       a = a == TextAlignment::leading ? TextAlignment::trailing : TextAlignment::leading;
     TextStyling styling = styling_;
     styling.runs.clear();
-    dc.add(TextItem{env().resolvedFont(), foreground(env(), frame_), frame_.origin(), shown_.lines,
-                    a, frame_.width, std::move(styling)},
-           this);
+    TextItem item{font_.shrunk(shownScale_),
+                  foreground(env(), frame_),
+                  frame_.origin(),
+                  shown_.lines,
+                  a,
+                  frame_.width,
+                  std::move(styling)};
+    item.numeric = env().get<internal::NumericTransitionKey>();
+    if (const auto& renderer = env().get<internal::TextRendererKey>())
+      drawWords(dc, item, renderer);
+    else
+      dc.add(std::move(item), this);
   }
   void accessibility(AXContext& ax) const override {
     ax.out.push_back({.label = text_,
@@ -99,38 +131,103 @@ class TextNode final : public Node {
   const TextLayout& shown() const { return shown_; }
 
  private:
-  // Lines are limited by the line limit and by the height offered (at least one line).
-  const TextLayout& layoutFor(ProposedSize p) {
-    std::optional<int> lines = env().lineLimit;
-    // An unlimited width asks for the same lines as no width at all.
-    if (p.width && !std::isfinite(*p.width)) p.width.reset();
-    std::size_t k = cached(p.width, lines);
-    const TextLayout& l = cache_[k].layout;
-    if (p.height && l.size.height > *p.height + 1e-9 && l.lineHeight > 0) {
-      int fit = std::max(1, static_cast<int>(std::floor((*p.height + 1e-9) / l.lineHeight)));
-      if (!lines || fit < *lines) k = cached(p.width, fit);
-    }
-    return cache_[k].layout;
-  }
-  std::size_t cached(std::optional<double> width, std::optional<int> lines) {
-    for (std::size_t k = 0; k < cache_.size(); ++k)
-      if (cache_[k].width == width && cache_[k].lines == lines) return k;
-    cache_.push_back({width, lines,
-                      measurer_->layout({text_, env().resolvedFont(), width, lines,
-                                         env().truncationMode, styling_})});
-    return cache_.size() - 1;
-  }
   struct Cached {
     std::optional<double> width;
     std::optional<int> lines;
+    double scale;
     TextLayout layout;
   };
 
+  const TextLayout& layoutFor(ProposedSize p) { return fitted(p).layout; }
+
+  // The layout shown for a proposal: at the text's own size when it fits, else at the
+  // largest size down to the minimum scale factor that fits, else at that factor, cut.
+  const Cached& fitted(ProposedSize p) {
+    // An unlimited width asks for the same lines as no width at all.
+    if (p.width && !std::isfinite(*p.width)) p.width.reset();
+    std::size_t k = limited(p, 1);
+    const double least = env().get<internal::MinimumScaleFactorKey>();
+    if (!cache_[k].layout.truncated || least >= 1) return cache_[k];
+    const std::size_t smallest = limited(p, least);
+    if (cache_[smallest].layout.truncated) return cache_[smallest];
+    double fits = least, cut = 1;
+    std::size_t best = smallest;
+    auto trial = [&](double scale) {
+      const std::size_t t = limited(p, scale);
+      if (cache_[t].layout.truncated) {
+        cut = scale;
+      } else {
+        fits = scale;
+        best = t;
+      }
+    };
+    // One line fits at about the scale that brings its width to the width offered.
+    if (p.width && cache_[k].layout.lines.size() == 1) {
+      const double natural = cache_[cached(std::nullopt, std::nullopt, 1)].layout.size.width;
+      if (natural > 0 && *p.width / natural > fits && *p.width / natural < cut)
+        trial(*p.width / natural);
+    }
+    for (int step = 0; step < 8 && cut - fits > 1e-3; ++step) trial((fits + cut) / 2);
+    return cache_[best];
+  }
+  // Lines are limited by the line limit and by the height offered (at least one line).
+  std::size_t limited(ProposedSize p, double scale) {
+    std::optional<int> lines = env().lineLimit;
+    std::size_t k = cached(p.width, lines, scale);
+    const TextLayout& l = cache_[k].layout;
+    if (p.height && l.size.height > *p.height + 1e-9 && l.lineHeight > 0) {
+      int fit = std::max(1, static_cast<int>(std::floor((*p.height + 1e-9) / l.lineHeight)));
+      if (!lines || fit < *lines) k = cached(p.width, fit, scale);
+    }
+    return k;
+  }
+  std::size_t cached(std::optional<double> width, std::optional<int> lines, double scale) {
+    for (std::size_t k = 0; k < cache_.size(); ++k)
+      if (cache_[k].width == width && cache_[k].lines == lines && cache_[k].scale == scale)
+        return k;
+    TextStyling styling = styling_;
+    if (scale != 1)
+      for (auto& r : styling.runs)
+        if (r.font) r.font = r.font->shrunk(scale);
+    cache_.push_back({width, lines, scale,
+                      measurer_->layout({text_, font_.shrunk(scale), width, lines,
+                                         env().truncationMode, std::move(styling)})});
+    return cache_.size() - 1;
+  }
+
+  // Each word as a text of its own, where the renderer says and as faded as it says.
+  void drawWords(DrawContext& dc, const TextItem& whole, const TextRenderer& renderer) const {
+    const std::vector<PlacedWord> words = placedWords(shown_);
+    std::size_t i = 0;
+    for (const TextLine& line : shown_.lines) {
+      double x = whole.origin.x;
+      if (whole.alignment == TextAlignment::center) x += (whole.width - line.width) / 2;
+      if (whole.alignment == TextAlignment::trailing) x += whole.width - line.width;
+      for (const TextWordBox& box : line.words) {
+        const PlacedWord& w = words[i++];
+        const WordDrawing d = renderer(w);
+        TextItem word = whole;
+        word.alignment = TextAlignment::leading;
+        word.width = box.width;
+        word.origin = {x + box.x + d.dx, whole.origin.y + d.dy};
+        word.lines = {{w.text,
+                       box.width,
+                       line.baseline,
+                       slicedRuns(line.runs, box.start, box.start + box.length),
+                       {}}};
+        fadeText(word, std::clamp(d.opacity, 0.0, 1.0));
+        dc.add(std::move(word), this);
+      }
+    }
+  }
+
   std::string text_;
+  Font font_;
   TextStyling styling_;
   const TextMeasurer* measurer_;
   std::vector<Cached> cache_;
   TextLayout shown_;
+  double shownScale_ = 1;
 };
 
 class SymbolNode final : public Node {

@@ -31,7 +31,8 @@ double pointSize(TextStyle style) {
 }
 
 Font Font::style(TextStyle s) {
-  return {"", pointSize(s), s == TextStyle::headline ? FontWeight::bold : FontWeight::regular, s};
+  return {"", pointSize(s), s == TextStyle::headline ? FontWeight::bold : FontWeight::regular, s,
+          false};
 }
 
 }  // namespace ui

@@ -32,15 +32,16 @@ struct Font {
   double size = 13;
   FontWeight weight = FontWeight::regular;
   std::optional<TextStyle> relativeTo;
+  bool italic = false;  // the face's italic, or the upright face slanted
   friend bool operator==(const Font&, const Font&) = default;
 
   static Font system(double size, FontWeight weight = FontWeight::regular) {
-    return {"", size, weight, std::nullopt};
+    return {"", size, weight, std::nullopt, false};
   }
   static Font style(TextStyle s);
   static Font custom(std::string face, double size,
                      std::optional<TextStyle> relativeTo = TextStyle::body) {
-    return {std::move(face), size, FontWeight::regular, relativeTo};
+    return {std::move(face), size, FontWeight::regular, relativeTo, false};
   }
   Font withWeight(FontWeight w) const {
     Font f = *this;
@@ -55,6 +56,17 @@ struct Font {
     return f;
   }
   bool isSystem() const { return face.empty(); }
+  Font italicized(bool on = true) const {
+    Font f = *this;
+    f.italic = on;
+    return f;
+  }
+  // The font at `factor` of its size, as a text shrunk to fit is set.
+  Font shrunk(double factor) const {
+    Font f = *this;
+    f.size *= factor;
+    return f;
+  }
 };
 
 }  // namespace ui

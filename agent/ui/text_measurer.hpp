@@ -15,6 +15,8 @@ enum class TruncationMode { head, middle, tail };
 enum class TextAlignment { leading, center, trailing };
 enum class LayoutDirection { leftToRight, rightToLeft };
 enum class TextCase { uppercase, lowercase };
+// Which way a numeric text's figures change (text_modifiers.hpp).
+enum class NumericDirection : bool { countingUp, countingDown };
 
 // A stretch of a text set apart from the rest: bytes [start, start + length) in another
 // font or colour. Runs are in order and do not overlap.
@@ -23,6 +25,7 @@ struct TextRun {
   std::size_t length = 0;
   std::optional<Font> font{};
   std::optional<RGBA> color{};
+  bool underline = false;
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
@@ -36,6 +39,7 @@ struct TextStyling {
   bool monospacedDigits = false;
   LayoutDirection direction = LayoutDirection::leftToRight;
   std::vector<TextRun> runs{};
+  bool underline = false;  // the whole text
   friend bool operator==(const TextStyling&, const TextStyling&) = default;
 };
 
@@ -52,14 +56,26 @@ struct TextLayoutRequest {
   TextStyling styling{};
 };
 
+// Where a word of a line sits: bytes [start, start + length) of the line's text, from `x`
+// to `x + width` points along the line (from the line's left end). A word is a stretch
+// without spaces; an ellipsis that cuts a line belongs to the word it touches.
+struct TextWordBox {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  double x = 0;
+  double width = 0;
+  friend bool operator==(const TextWordBox&, const TextWordBox&) = default;
+};
+
 // One line as it is shown: its text (cased, with an ellipsis when truncated), its width,
-// the distance of its baseline from the top of the text, and its runs, counted in the
-// line's own text.
+// the distance of its baseline from the top of the text, its runs, counted in the
+// line's own text, and its words.
 struct TextLine {
   std::string text;
   double width = 0;
   double baseline = 0;
   std::vector<TextRun> runs{};
+  std::vector<TextWordBox> words{};
   friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
@@ -69,6 +85,22 @@ struct TextLayout {
   double lineHeight = 0;
   bool truncated = false;
 };
+
+// A word of a laid-out text: its text as shown, its rectangle from the text's top-left
+// corner (the line's height, starting a line's distance above the line's baseline), the
+// line it is on and its place among all the words, both counted from 0.
+struct PlacedWord {
+  std::string text;
+  Rect rect;
+  int line = 0;
+  int index = 0;
+  friend bool operator==(const PlacedWord&, const PlacedWord&) = default;
+};
+std::vector<PlacedWord> placedWords(const TextLayout& layout);
+
+// The words of `text` (stretches without spaces or newlines), as byte ranges
+// [start, start + length), for measurers to place.
+std::vector<std::pair<std::size_t, std::size_t>> wordRanges(std::string_view text);
 
 // Breaks and measures text. The real one shapes with the desktop's text stack; tests use
 // a fixed-metrics one so that frames are the same on every machine. A measurer is

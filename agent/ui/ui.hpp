@@ -48,6 +48,7 @@
 #include "agent/ui/state.hpp"
 #include "agent/ui/text_field.hpp"
 #include "agent/ui/text_measurer.hpp"
+#include "agent/ui/text_modifiers.hpp"
 #include "agent/ui/timeline.hpp"
 #include "agent/ui/toolbar.hpp"
 #include "agent/ui/transaction.hpp"

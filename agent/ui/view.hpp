@@ -334,10 +334,13 @@ class Context {
 //                .append("3 ", {.font = ui::Font::custom("Nunito-Black", 20)})
 //                .append("days clean", {.color = ui::Color::hex(0x7DB82F)}))
 //
-// Parts without a font or colour take the view's own.
+// Parts without a font or colour take the view's own; a part may be set in italic or
+// underlined ({.italic = true, .underline = true}).
 struct TextAttributes {
   std::optional<Font> font{};
   std::optional<Color> color{};
+  bool italic = false;     // the part's font, or the view's, in italic
+  bool underline = false;  // a single line under the part
 };
 struct AttributedText {
   struct Part {

@@ -934,22 +934,38 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
                                            ? PANGO_DIRECTION_RTL
                                            : PANGO_DIRECTION_LTR);
   pango_cairo_update_context(cr, context_);
-  auto description = fonts_.describe(text.font);
-  setRGBA(cr, text.color);
-  for (const auto& line : text.lines) {
+  if (!text.outgoing) {
+    drawLines(cr, text, text.lines, text.font, text.origin, 1);
+    return;
+  }
+  // A numeric text part way through its change: the old string fading out under the new.
+  const TextCrossFade& old = *text.outgoing;
+  drawLines(cr, text, old.lines, old.font, old.origin, 1 - old.progress);
+  drawLines(cr, text, text.lines, text.font, text.origin, old.progress);
+}
+
+void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
+                              const Font& font, Point origin, double opacity) {
+  if (opacity <= 0) return;
+  auto description = fonts_.describe(font);
+  setRGBA(cr, {text.color.red, text.color.green, text.color.blue, text.color.alpha * opacity});
+  for (const auto& shown : lines) {
+    TextLine line = shown;
+    for (auto& r : line.runs)
+      if (r.color) r.color->alpha *= opacity;
     PangoLayout* layout = pango_layout_new(context_);
     pango_layout_set_font_description(layout, description.get());
     pango_layout_set_auto_dir(layout, FALSE);
     PangoAttrList* attrs =
-        attributesFor({context_, fonts_, text.font, text.styling, line.runs, line.text});
+        attributesFor({context_, fonts_, font, text.styling, line.runs, line.text});
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
     pango_layout_set_text(layout, line.text.c_str(), static_cast<int>(line.text.size()));
-    double x = text.origin.x;
+    double x = origin.x;
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
     if (text.alignment == TextAlignment::trailing) x += text.width - line.width;
     const double ownBaseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    cairo_move_to(cr, x, text.origin.y + line.baseline - ownBaseline);
+    cairo_move_to(cr, x, origin.y + line.baseline - ownBaseline);
     pango_cairo_show_layout(cr, layout);
     g_object_unref(layout);
   }

@@ -10,6 +10,7 @@
 #include "platform/log/logger.hpp"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace ui::backends {
 
@@ -70,6 +71,8 @@ class CairoRenderer {
   struct Scratch;
   void draw(Canvas& canvas, const DisplayItem& item);
   void drawText(Canvas& canvas, const TextItem& text, const Transform& t);
+  void drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
+                 const Font& font, Point origin, double opacity);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
   void drawImage(Canvas& canvas, const ImageItem& image, const Transform& t);
   void missing(const std::string& what, const std::string& name);

@@ -34,6 +34,15 @@ std::string scanRules() {
     xml += family;
     xml += "</string></edit></match>\n";
   }
+  // The kit's faces ship no italics: asked for one, an upright face is slanted instead
+  // (the desktop's configuration does the same, and this one does not read it).
+  xml +=
+      "<match target=\"font\"><test name=\"slant\" compare=\"eq\"><const>roman</const></test>"
+      "<test target=\"pattern\" name=\"slant\" compare=\"not_eq\"><const>roman</const></test>"
+      "<edit name=\"matrix\" mode=\"assign\"><times><name>matrix</name><matrix><double>1</double>"
+      "<double>0.2</double><double>0</double><double>1</double></matrix></times></edit>"
+      "<edit name=\"slant\" mode=\"assign\"><const>oblique</const></edit>"
+      "<edit name=\"embeddedbitmap\" mode=\"assign\"><bool>false</bool></edit></match>\n";
   // Read the caches fc-cache keeps for the desktop's fonts; write none.
   return xml + "<cachedir>/var/cache/fontconfig</cachedir>\n</fontconfig>\n";
 }
@@ -113,6 +122,8 @@ FontDescriptionPtr FontLibrary::describe(const Font& font) const {
   pango_font_description_set_family(d.get(), face.family.c_str());
   pango_font_description_set_weight(d.get(), static_cast<PangoWeight>(face.weight));
   pango_font_description_set_absolute_size(d.get(), font.size * PANGO_SCALE);
+  // Faces without an italic are slanted by the configuration's synthetic oblique.
+  if (font.italic) pango_font_description_set_style(d.get(), PANGO_STYLE_ITALIC);
   return d;
 }
 

@@ -116,6 +116,23 @@ struct Measure {
     return makeLayout(context, fonts, font, styling, runs, s);
   }
   double width(const TextLine& line) const { return widthOf(layout(line.text, line.runs).get()); }
+  // The line's width and where its words sit along it.
+  void place(TextLine& line) const {
+    auto l = layout(line.text, line.runs);
+    line.width = widthOf(l.get());
+    line.words.clear();
+    for (auto [start, length] : wordRanges(line.text)) {
+      const auto last = static_cast<std::size_t>(
+          g_utf8_find_prev_char(line.text.c_str(), line.text.c_str() + start + length) -
+          line.text.c_str());
+      PangoRectangle first, end;
+      pango_layout_index_to_pos(l.get(), static_cast<int>(start), &first);
+      pango_layout_index_to_pos(l.get(), static_cast<int>(last), &end);
+      const int from = std::min({first.x, first.x + first.width, end.x, end.x + end.width});
+      const int to = std::max({first.x, first.x + first.width, end.x, end.x + end.width});
+      line.words.push_back({start, length, points(from), points(to - from)});
+    }
+  }
 };
 
 // The longest cut of `rest` (kept from its head, tail or both ends) that fits `room`
@@ -214,7 +231,11 @@ PangoAttrList* attributesFor(const StyledText& t) {
   auto channel = [](double v) {
     return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
   };
+  if (t.styling.underline)
+    pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   for (const auto& r : t.runs) {
+    if (r.underline)
+      pango_attr_list_insert(attrs, span(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), r));
     if (r.font)
       pango_attr_list_insert(attrs,
                              span(pango_attr_font_desc_new(t.fonts.describe(*r.font).get()), r));
@@ -282,7 +303,7 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
       const std::size_t lead = trimSpaces(shown.text);
       shown.runs = slicedRuns(runs, from + lead, from + lead + shown.text.size());
     }
-    shown.width = measure.width(shown);
+    measure.place(shown);
     shown.baseline = baseline;
     out.lines.push_back(std::move(shown));
     out.size.width = std::max(out.size.width, out.lines.back().width);

@@ -20,8 +20,8 @@ struct StyledText {
   std::string_view text;
 };
 
-// The Pango attributes of a text's styling: tracking, digits of one width, and the
-// fonts and colours of its runs. The caller unrefs the list.
+// The Pango attributes of a text's styling: tracking, digits of one width, underlines, and
+// the fonts, colours and underlines of its runs. The caller unrefs the list.
 PangoAttrList* attributesFor(const StyledText& text);
 
 // Shapes with HarfBuzz through Pango on the fonts of a FontLibrary. Lines break at word
@@ -30,6 +30,8 @@ PangoAttrList* attributesFor(const StyledText& text);
 // head, middle or tail. Line texts are as shown: upper-cased when styled so, without
 // the spaces a line ends in, with their runs. Baselines are measured from the top of the
 // text. Fonts come at the reader's text size already (EnvironmentValues::resolvedFont).
+// Each line's words are placed by the positions Pango gives their first and last
+// characters.
 class PangoTextMeasurer final : public TextMeasurer {
  public:
   explicit PangoTextMeasurer(const FontLibrary& fonts);

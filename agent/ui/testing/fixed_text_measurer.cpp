@@ -100,6 +100,17 @@ std::string cased(std::string_view text, std::optional<TextCase> c) {
   return s;
 }
 
+// The words of a line, every character `advance` points wide.
+std::vector<TextWordBox> wordsOf(const std::string& line, double advance) {
+  std::vector<TextWordBox> out;
+  for (auto [start, length] : wordRanges(line)) {
+    const auto before = static_cast<double>(characters(line.substr(0, start)).size());
+    const auto count = static_cast<double>(characters(line.substr(start, length)).size());
+    out.push_back({start, length, before * advance, count * advance});
+  }
+  return out;
+}
+
 }  // namespace
 
 TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& request) const {
@@ -153,8 +164,10 @@ TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& request) const {
       text = slice(rq.text, cs, r.from, r.to);
       runs = runsOf(st, cs, r.from, r.to, 0);
     }
+    auto words = wordsOf(text, adv);
     out.lines.push_back({std::move(text), static_cast<double>(count) * adv,
-                         static_cast<double>(i) * lh + m_.ascent * rq.font.size, std::move(runs)});
+                         static_cast<double>(i) * lh + m_.ascent * rq.font.size, std::move(runs),
+                         std::move(words)});
     out.size.width = std::max(out.size.width, out.lines.back().width);
   }
   out.size.height = static_cast<double>(keep) * lh;

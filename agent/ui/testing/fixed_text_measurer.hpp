@@ -8,7 +8,7 @@ namespace ui::testkit {
 // `advance` ems wide, lines are `lineHeight` ems apart with the baseline `ascent` ems
 // below a line's top; tracking and line spacing add their points, and the case of ASCII
 // letters follows the styling. Lines break at spaces, and inside a word only when the word alone
-// is too wide. Symbols are one em square.
+// is too wide. Words are placed character by character. Symbols are one em square.
 class FixedTextMeasurer final : public TextMeasurer {
  public:
   struct Metrics {

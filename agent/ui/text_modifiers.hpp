@@ -1,0 +1,56 @@
+#pragma once
+
+// How texts are set beyond their font: shrinking to fit, underline and italic, a numeric
+// content transition, and drawing a text word by word. Each reaches every text inside the
+// view it is applied to, as the font does:
+//
+//   ui::Text(label).lineLimit(1).modifier(ui::minimumScaleFactor(0.8))
+//   ui::Text("Terms").modifier(ui::underline()).modifier(ui::italic())
+//   ui::Text(std::to_string(days)).modifier(ui::numericTextTransition())
+//       .animation(ui::Animation::easeOut(0.3), days)
+//   ui::Text(line).modifier(ui::textRenderer([t](const ui::PlacedWord& w) {
+//     return ui::WordDrawing{.opacity = t > w.index ? 1.0 : 0.0};
+//   }))
+
+#include <functional>
+#include <string>
+
+#include "agent/ui/geometry.hpp"
+#include "agent/ui/text_measurer.hpp"
+#include "agent/ui/view.hpp"
+
+namespace ui {
+
+// A text that does not fit the space offered (it would be cut behind an ellipsis) is set in
+// a smaller font, down to `factor` of its size (0 < factor ≤ 1), before it is cut. The size
+// chosen is the largest that fits, found to within a few thousandths of the size; tracking
+// and line spacing keep their points.
+ViewModifier minimumScaleFactor(double factor);
+
+// Underlines the texts inside, with a single line in the text's colour.
+ViewModifier underline(bool active = true);
+
+// Sets the texts inside in the italic style of their faces; where a face has no italic,
+// the font library slants the upright one.
+ViewModifier italic(bool active = true);
+
+// A text whose characters are figures: when its string changes under an animation, the old
+// string fades out as the new one fades in over the animation's duration. The digits do not
+// roll one by one (the renderer has no positions per glyph to roll them from), so the
+// direction a caller names is kept for the drawing and looks the same either way.
+ViewModifier numericTextTransition(NumericDirection direction = NumericDirection::countingUp);
+
+// How one word of a text is drawn by a text renderer: faded and moved from its place.
+struct WordDrawing {
+  double opacity = 1;
+  double dx = 0;
+  double dy = 0;
+  friend bool operator==(const WordDrawing&, const WordDrawing&) = default;
+};
+using TextRenderer = std::function<WordDrawing(const PlacedWord&)>;
+
+// Draws the texts inside word by word: the renderer is asked once per word, in reading
+// order, how to draw it. The text's size and layout are its own.
+ViewModifier textRenderer(TextRenderer renderer);
+
+}  // namespace ui
