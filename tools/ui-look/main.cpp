@@ -21,6 +21,7 @@
 #include "agent/ui/backends/symbols.hpp"
 #include "agent/ui/samples/compositing_samples.hpp"
 #include "agent/ui/samples/sample_card.hpp"
+#include "agent/ui/samples/text_samples.hpp"
 #include "agent/ui/sheet.hpp"
 #include "agent/ui/view_host.hpp"
 #include "platform/log/stderr_sink.hpp"
@@ -113,6 +114,7 @@ int run(const Arguments& a) {
   auto samples = ui::samples::sampleViews();
   for (auto& s : ui_look::kitSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::compositingSamples()) samples.push_back(std::move(s));
+  for (auto& s : ui::samples::textSamples()) samples.push_back(std::move(s));
   samples.push_back({"symbols", symbolSheetSize(), symbolSheet});
   if (a.list) {
     for (const auto& s : samples) std::cout << s.name << "\n";
@@ -135,6 +137,11 @@ int run(const Arguments& a) {
   const ui::HostOptions options{.size = size, .environment = env, .text = &measurer};
   ui::ViewHost host(sample->make(), options);
   host.update();
+  // A sample of a change is shown part way through the animation it starts.
+  if (sample->change) {
+    sample->change();
+    host.update();
+  }
   // Sheets the view presents are drawn over it, as a window shows them.
   ui::PresentedSheets sheets(options);
   sheets.sync(host);
@@ -145,8 +152,10 @@ int run(const Arguments& a) {
   const ui::RGBA background = a.scheme == ui::ColorScheme::dark ? ui::RGBA{0.11, 0.11, 0.12, 1}
                                                                 : ui::RGBA{0.93, 0.93, 0.95, 1};
   renderer
-      .render(ui::composeSheets(host.displayList(), size, sheets, a.scheme, 0),
-              {.size = size, .scale = a.scale, .background = background})
+      .render(
+          ui::composeSheets(sample->change ? host.presentedList(sample->at) : host.displayList(),
+                            size, sheets, a.scheme, 0),
+          {.size = size, .scale = a.scale, .background = background})
       .writePng(a.out);
   return 0;
 }

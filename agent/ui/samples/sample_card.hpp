@@ -27,6 +27,10 @@ struct SampleView {
   std::string name;
   Size size;
   std::function<View()> make;
+  // A sample caught part way through an animated change: `change` writes the state the
+  // animation follows after the first frame, and the frame shown is `at` seconds in.
+  std::function<void()> change{};
+  double at = 0;
 };
 std::vector<SampleView> sampleViews();
 

@@ -1,0 +1,191 @@
+// Richer text on the real text stack: underlines and slants in the pixels, a numeric
+// text's cross-fade, word positions from Pango, and shrinking to fit with real metrics.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/text_modifiers.hpp"
+#include "agent/ui/view_host.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+
+namespace ui::backends {
+namespace {
+
+const RGBA kInk{0, 0, 0, 1};
+
+class RichTextRenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { fonts_ = std::make_unique<FontLibrary>(); }
+  static void TearDownTestSuite() { fonts_.reset(); }
+
+  // `text` laid out by Pango and drawn at (10, 10) in black, at one pixel a point.
+  RenderedImage draw(const std::string& text, Font font, TextStyling styling = {}) {
+    TextItem item = laidOut(text, font, styling);
+    return render({{item, {}, nullptr}});
+  }
+  TextItem laidOut(const std::string& text, Font font, TextStyling styling) {
+    const TextLayout l =
+        measurer_.layout({text, font, std::nullopt, std::nullopt, TruncationMode::tail, styling});
+    styling.runs.clear();
+    return {font, kInk, {10, 10}, l.lines, TextAlignment::leading, l.size.width, styling};
+  }
+  RenderedImage render(const DisplayList& list) {
+    return renderer_.render(list, {.size = {200, 120}, .scale = 1});
+  }
+
+  static std::unique_ptr<FontLibrary> fonts_;
+  PangoTextMeasurer measurer_{*fonts_};
+  CairoRenderer renderer_{
+      *fonts_, platform::Logger(std::make_shared<platform::MemorySink>(), "test", "render")};
+};
+std::unique_ptr<FontLibrary> RichTextRenderTest::fonts_;
+
+// Whether any pixel of the rows [y0, y1) and columns [x0, x1) has ink.
+bool inked(const RenderedImage& image, int x0, int x1, int y0, int y1) {
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (image.pixel(x, y).alpha > 0.3) return true;
+  return false;
+}
+
+double strongestInk(const RenderedImage& image, int x0, int x1, int y0, int y1) {
+  double most = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) most = std::max(most, image.pixel(x, y).alpha);
+  return most;
+}
+
+// The mean column of the ink in rows [y0, y1).
+double inkColumn(const RenderedImage& image, int y0, int y1) {
+  double sum = 0, weight = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      sum += x * image.pixel(x, y).alpha;
+      weight += image.pixel(x, y).alpha;
+    }
+  return weight > 0 ? sum / weight : -1;
+}
+
+// "HH" has no ink below its baseline; an underline puts a line there, under the whole text
+// or under the run that asks for it only.
+TEST_F(RichTextRenderTest, UnderlinesSitBelowTheBaselineOfWhatTheyMark) {
+  const Font font = Font::custom("Nunito-Black", 40);
+  struct Case {
+    const char* name;
+    TextStyling styling;
+    bool underFirst, underSecond;
+  };
+  TextStyling whole;
+  whole.underline = true;
+  TextStyling second;
+  second.runs = {{.start = 1, .length = 1, .underline = true}};
+  const Case cases[] = {
+      {"plain", {}, false, false},
+      {"whole text", whole, true, true},
+      {"second letter", second, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextItem item = laidOut("HH", font, c.styling);
+    ASSERT_EQ(item.lines.size(), 1u);
+    ASSERT_EQ(item.lines[0].words.size(), 1u);
+    const int baseline = 10 + static_cast<int>(item.lines[0].baseline);
+    const int middle = 10 + static_cast<int>(item.lines[0].width / 2);
+    const auto image = render({{item, {}, nullptr}});
+    EXPECT_TRUE(inked(image, 12, middle - 4, baseline - 20, baseline - 2));  // the letters
+    EXPECT_EQ(inked(image, 14, middle - 4, baseline + 1, baseline + 10), c.underFirst);
+    EXPECT_EQ(inked(image, middle + 4, middle + 20, baseline + 1, baseline + 10), c.underSecond);
+  }
+}
+
+// The kit's faces ship no italic: an italic "I" is the upright one slanted, its top
+// further right of its foot than the upright one's (a fifth of the height between).
+TEST_F(RichTextRenderTest, ItalicSlantsAFaceWithoutAnItalic) {
+  const Font upright = Font::custom("Nunito-Black", 80);
+  const TextItem item = laidOut("I", upright, {});
+  const int baseline = 10 + static_cast<int>(item.lines[0].baseline);
+  auto lean = [&](const Font& font) {
+    const auto image = draw("I", font);
+    return inkColumn(image, baseline - 50, baseline - 40) -
+           inkColumn(image, baseline - 10, baseline);
+  };
+  EXPECT_NEAR(lean(upright), 0, 1.5);
+  EXPECT_NEAR(lean(upright.italicized()), 0.2 * 40, 2);
+}
+
+// Part way through, the old string shows at what is left of its opacity and the new one
+// at the progress.
+TEST_F(RichTextRenderTest, NumericCrossFadeDrawsBothStringsAtTheirShares) {
+  const Font font = Font::custom("Fredoka-SemiBold", 40);
+  TextItem now = laidOut("8", font, {});
+  TextItem old = laidOut("8", font, {});
+  now.outgoing = TextCrossFade{old.lines, font, {110, 10}, 0.25};
+  const auto image = render({{now, {}, nullptr}});
+  EXPECT_NEAR(strongestInk(image, 0, 90, 0, 120), 0.25, 0.03);
+  EXPECT_NEAR(strongestInk(image, 100, 200, 0, 120), 0.75, 0.03);
+}
+
+// Words are placed in reading order along their lines, each as wide as it is alone.
+TEST_F(RichTextRenderTest, PangoPlacesEachWordOnItsLine) {
+  const Font font = Font::custom("Nunito-Bold", 20);
+  const TextLayout l = measurer_.layout(
+      {.text = "Keep the sites you choose", .font = font, .maxWidth = 120.0, .maxLines = {}});
+  ASSERT_GE(l.lines.size(), 2u);
+  const auto words = placedWords(l);
+  ASSERT_EQ(words.size(), 5u);
+  const char* expected[] = {"Keep", "the", "sites", "you", "choose"};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    SCOPED_TRACE(expected[i]);
+    EXPECT_EQ(words[i].text, expected[i]);
+    EXPECT_EQ(words[i].index, static_cast<int>(i));
+    const TextLayout alone =
+        measurer_.layout({.text = expected[i], .font = font, .maxWidth = {}, .maxLines = {}});
+    EXPECT_NEAR(words[i].rect.width, alone.size.width, 0.5);
+    const TextLine& line = l.lines[static_cast<std::size_t>(words[i].line)];
+    EXPECT_LE(words[i].rect.maxX(), line.width + 0.5);
+    if (i > 0 && words[i - 1].line == words[i].line) {
+      EXPECT_GT(words[i].rect.x, words[i - 1].rect.maxX() + 2);  // a space between
+    }
+    if (i > 0 && words[i - 1].line != words[i].line) {
+      EXPECT_EQ(words[i].line, words[i - 1].line + 1);
+      EXPECT_NEAR(words[i].rect.x, 0, 0.5);
+      EXPECT_GT(words[i].rect.y, words[i - 1].rect.y);
+    }
+  }
+}
+
+// With real metrics, a one-line text too wide for its frame is drawn whole in a smaller
+// font that fits, where without the modifier it is cut.
+TEST_F(RichTextRenderTest, ShrinkingFitsTheWholeLineInItsWidth) {
+  for (double factor : {1.0, 0.5}) {
+    SCOPED_TRACE(factor);
+    const View v = Text("Keep going today")
+                       .font(Font::custom("Nunito-Black", 20))
+                       .lineLimit(1)
+                       .modifier(minimumScaleFactor(factor))
+                       .frame(100, 40);
+    ViewHost host(v, {.size = {200, 100}, .text = &measurer_});
+    host.update();
+    const TextItem* drawn = nullptr;
+    for (const auto& i : host.displayList())
+      if (auto* t = std::get_if<TextItem>(&i.content)) drawn = t;
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(drawn->lines.size(), 1u);
+    EXPECT_LE(drawn->lines[0].width, 100 + 1e-6);
+    if (factor < 1) {
+      EXPECT_EQ(drawn->lines[0].text, "Keep going today");
+      EXPECT_LT(drawn->font.size, 20);
+      EXPECT_GT(drawn->font.size, 10);
+    } else {
+      EXPECT_NE(drawn->lines[0].text.find("…"), std::string::npos);
+      EXPECT_EQ(drawn->font.size, 20);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::backends
