@@ -105,7 +105,7 @@ ui::AttributedText emphasisAttributed(std::string_view markdown, MVTextStyle sty
 
 ui::View MVEmphasisText::body(ui::Context& ctx) const {
   const auto language = ctx.environment().get<appLanguage>();
-  return mvText(ui::Text(emphasisAttributed(markdown, style, language)), style)
+  return mvTextStyle(ui::Text(emphasisAttributed(markdown, style, language)), style)
       .foregroundStyle(ink);
 }
 

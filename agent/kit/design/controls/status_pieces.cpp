@@ -35,8 +35,8 @@ ui::View MVNote::body(ui::Context&) const {
                   .accessibilityHidden(),
               ui::VStack(
                   {.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
-                  {mvText(ui::Text(title), MVTextStyle::label).foregroundStyle(c.ink),
-                   mvText(ui::Text(line), MVTextStyle::body).foregroundStyle(MVColor::text2)})})
+                  {mvTextStyle(ui::Text(title), MVTextStyle::label).foregroundStyle(c.ink),
+                   mvTextStyle(ui::Text(line), MVTextStyle::body).foregroundStyle(MVColor::text2)})})
       .padding(16)
       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
       .background(ui::fill(ui::RoundedRectangle(20), c.tint).accessibilityIdentifier("note"))
@@ -74,7 +74,7 @@ ui::View MVChoiceTile::body(ui::Context&) const {
       ui::HStack({.spacing = 8}, {ui::Symbol(systemImage)
                                       .font(ui::Font::system(14, ui::FontWeight::semibold))
                                       .accessibilityHidden(),
-                                  mvText(ui::Text(title), MVTextStyle::label)
+                                  mvTextStyle(ui::Text(title), MVTextStyle::label)
                                       .multilineTextAlignment(ui::TextAlignment::leading),
                                   ui::Spacer(0)})
           .foregroundStyle(isSelected ? MVColor::brandInk : MVColor::text)
@@ -97,7 +97,7 @@ ui::View MVChoiceTile::body(ui::Context&) const {
 }
 
 ui::View MVSectionLabel(std::string title) {
-  return ui::HStack({.spacing = 6}, {mvText(ui::Text(std::move(title)), MVTextStyle::overline)
+  return ui::HStack({.spacing = 6}, {mvTextStyle(ui::Text(std::move(title)), MVTextStyle::overline)
                                          .foregroundStyle(MVColor::text3)})
       .accessibilityElement(ui::AccessibilityChildBehavior::combine)
       .accessibilityAddTraits(ui::AccessibilityTrait::header);

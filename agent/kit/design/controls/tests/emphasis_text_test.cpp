@@ -71,5 +71,23 @@ TEST(EmphasisText, TheViewShowsTheTextInTheStyleAndInk) {
   EXPECT_EQ(text.textColor()->hex(), "#3E3B4A");
 }
 
+// The style sets the case itself: capitals for the overline, the text's own case for the
+// others, whatever case a container around it asks for.
+TEST(EmphasisText, TheStyleDecidesTheCaseInsideAnEnclosingCase) {
+  ui::testkit::Fixture f;
+  struct Case {
+    MVTextStyle style;
+    const char* shown;
+  };
+  for (const Case c :
+       {Case{MVTextStyle::body, "Tap Allow now"}, Case{MVTextStyle::overline, "TAP ALLOW NOW"}}) {
+    ui::Harness h(
+        ui::VStack({ui::View(MVEmphasisText{"Tap **Allow** now", c.style, MVColor::text2})})
+            .textCase(ui::TextCase::uppercase),
+        f.options({300, 200}));
+    EXPECT_EQ(h.get(ui::Query::kind("text")).linesShown(), std::vector<std::string>{c.shown});
+  }
+}
+
 }  // namespace
 }  // namespace MarvaneDesign
