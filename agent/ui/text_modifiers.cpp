@@ -3,6 +3,7 @@
 #include "agent/ui/text_modifiers.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "agent/ui/environment.hpp"
 #include "agent/ui/internal/text_keys.hpp"
@@ -30,6 +31,17 @@ ViewModifier italic(bool active) { return settingTextKey<internal::ItalicKey>(ac
 
 ViewModifier numericTextTransition(NumericDirection direction) {
   return settingTextKey<internal::NumericTransitionKey>(direction);
+}
+
+double textScale(DynamicTypeSize size) {
+  // The body style's points at each size.
+  static constexpr double kBodyPoints[] = {14, 15, 16, 17, 19, 21, 23, 28, 33, 40, 47, 53};
+  return kBodyPoints[static_cast<std::size_t>(size)] / 17;
+}
+
+ViewModifier dynamicTypeSizeUpTo(DynamicTypeSize largest) {
+  const double most = textScale(largest);
+  return ViewModifier([most](const View& content) { return content.textScaleRange(0, most); });
 }
 
 ViewModifier textRenderer(TextRenderer renderer) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // How texts are set beyond their font: shrinking to fit, underline and italic, a numeric
-// content transition, and drawing a text word by word. Each reaches every text inside the
-// view it is applied to, as the font does:
+// content transition, a cap on the reader's text size, and drawing a text word by word. Each
+// reaches every text inside the view it is applied to, as the font does:
 //
 //   ui::Text(label).lineLimit(1).modifier(ui::minimumScaleFactor(0.8))
 //   ui::Text("Terms").modifier(ui::underline()).modifier(ui::italic())
@@ -39,6 +39,30 @@ ViewModifier italic(bool active = true);
 // roll one by one (the renderer has no positions per glyph to roll them from), so the
 // direction a caller names is kept for the drawing and looks the same either way.
 ViewModifier numericTextTransition(NumericDirection direction = NumericDirection::countingUp);
+
+// The reader's text sizes by name, from the smallest to the largest accessibility size.
+// Each stands for a text scale (EnvironmentValues::textScale): the body style's points at
+// that size over its 17 points at the standard size (`large`), so `accessibility1` is
+// 28 / 17. A layout with no room to grow caps the size inside it:
+//
+//   badge.modifier(ui::dynamicTypeSizeUpTo(ui::DynamicTypeSize::accessibility1))
+enum class DynamicTypeSize {
+  xSmall,
+  small,
+  medium,
+  large,
+  xLarge,
+  xxLarge,
+  xxxLarge,
+  accessibility1,
+  accessibility2,
+  accessibility3,
+  accessibility4,
+  accessibility5
+};
+double textScale(DynamicTypeSize size);
+// Larger reader sizes are shown as `largest` inside the view; smaller ones are kept.
+ViewModifier dynamicTypeSizeUpTo(DynamicTypeSize largest);
 
 // How one word of a text is drawn by a text renderer: faded and moved from its place.
 struct WordDrawing {

@@ -127,6 +127,32 @@ TEST(TextDecoration, UnderlineAndItalicReachTheDrawnText) {
   EXPECT_FALSE(texts[2]->styling.underline);
 }
 
+// Reader sizes above the cap are shown at the cap inside the view; smaller ones, and the
+// views outside, keep the reader's size.
+TEST(DynamicTypeSizeCap, LargerReaderSizesShowAtTheCap) {
+  const double cap = textScale(DynamicTypeSize::accessibility1);
+  EXPECT_DOUBLE_EQ(cap, 28.0 / 17);
+  EXPECT_EQ(textScale(DynamicTypeSize::large), 1);
+  struct Case {
+    double reader;
+    double inside;
+  };
+  for (const Case c : {Case{3, cap}, Case{cap, cap}, Case{1.25, 1.25}, Case{0.8, 0.8}}) {
+    SCOPED_TRACE(c.reader);
+    testkit::Fixture f;  // "ab" in the body style is 13 points wide at the standard size
+    EnvironmentValues env;
+    env.textScale = c.reader;
+    const View v = VStack({
+        Text("ab").accessibilityIdentifier("outside"),
+        VStack({Text("ab").accessibilityIdentifier("inside")})
+            .modifier(dynamicTypeSizeUpTo(DynamicTypeSize::accessibility1)),
+    });
+    Harness h(v, f.options({300, 200}, env));
+    EXPECT_NEAR(h.get(Query::testId("inside")).frame().width, 13 * c.inside, 1e-9);
+    EXPECT_NEAR(h.get(Query::testId("outside")).frame().width, 13 * c.reader, 1e-9);
+  }
+}
+
 struct ChangingFigure {
   State<int>* out;
   bool numeric;
