@@ -41,7 +41,7 @@ struct StrokeItem {
   friend bool operator==(const StrokeItem&, const StrokeItem&) = default;
 };
 
-// The old lines of a numeric text, fading out (`progress` 0 to 1) as the new ones fade in.
+// The old lines of a numeric text, leaving (`progress` 0 to 1) as the new ones come in.
 struct TextCrossFade {
   std::vector<TextLine> lines{};
   Font font{};
@@ -58,7 +58,7 @@ struct TextItem {
   TextAlignment alignment = TextAlignment::leading;
   double width = 0;       // the text's frame width, against which lines are aligned
   TextStyling styling{};  // runs are on the lines
-  // A numeric text changes by a cross-fade while an animation changes its string.
+  // A numeric text rolls its figures, or cross-fades, while an animation changes its string.
   std::optional<NumericDirection> numeric{};
   std::optional<TextCrossFade> outgoing{};
   friend bool operator==(const TextItem&, const TextItem&) = default;

@@ -34,10 +34,11 @@ ViewModifier underline(bool active = true);
 // the font library slants the upright one.
 ViewModifier italic(bool active = true);
 
-// A text whose characters are figures: when its string changes under an animation, the old
-// string fades out as the new one fades in over the animation's duration. The digits do not
-// roll one by one (the renderer has no positions per glyph to roll them from), so the
-// direction a caller names is kept for the drawing and looks the same either way.
+// A text whose characters are figures: when its string changes under an animation, the
+// figures after the start the two strings share roll over the animation's duration, the
+// old ones leaving and the new ones coming in, upwards when counting up and downwards when
+// counting down. Where they cannot roll (a text of several lines, or a change that is not
+// in figures), the old string fades out as the new one fades in.
 ViewModifier numericTextTransition(NumericDirection direction = NumericDirection::countingUp);
 
 // The reader's text sizes by name, from the smallest to the largest accessibility size.

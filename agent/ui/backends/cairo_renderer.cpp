@@ -927,6 +927,36 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
       item.content);
 }
 
+namespace {
+
+// Where a numeric text's figures roll rather than cross-fade: one line before and after,
+// changed after a common start (kept in place) in figures and their separators only.
+// Gives the bytes of the common start.
+std::optional<std::size_t> rollingSplit(const std::vector<TextLine>& before,
+                                        const std::vector<TextLine>& after) {
+  if (before.size() != 1 || after.size() != 1) return std::nullopt;
+  const std::string& a = before[0].text;
+  const std::string& b = after[0].text;
+  if (a == b) return std::nullopt;
+  std::size_t common = 0;
+  while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+  auto figures = [](std::string_view tail) {
+    bool digit = false;
+    for (char c : tail) {
+      if (c >= '0' && c <= '9')
+        digit = true;
+      else if (std::string_view(" ,.:'").find(c) == std::string_view::npos)
+        return false;
+    }
+    return digit;
+  };
+  if (!figures(std::string_view(a).substr(common)) || !figures(std::string_view(b).substr(common)))
+    return std::nullopt;
+  return common;
+}
+
+}  // namespace
+
 void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transform& t) {
   cairo_t* cr = canvas.cr();
   setTransform(cr, t);
@@ -935,24 +965,39 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
                                            : PANGO_DIRECTION_LTR);
   pango_cairo_update_context(cr, context_);
   if (!text.outgoing) {
-    drawLines(cr, text, text.lines, text.font, text.origin, 1);
+    drawLines(cr, text, text.lines, text.font, text.origin, {});
     return;
   }
-  // A numeric text part way through its change: the old string fading out under the new.
+  // A numeric text part way through its change. Figures roll: the old ones leave one way
+  // as the new ones come in from the other (upwards when counting up), the start they
+  // share staying put; any other change cross-fades.
   const TextCrossFade& old = *text.outgoing;
-  drawLines(cr, text, old.lines, old.font, old.origin, 1 - old.progress);
-  drawLines(cr, text, text.lines, text.font, text.origin, old.progress);
+  const double p = old.progress;
+  if (const auto split = rollingSplit(old.lines, text.lines)) {
+    const double travel =
+        (text.numeric == NumericDirection::countingDown ? -1 : 1) * text.font.size;
+    using Keep = LinePart::Keep;
+    if (*split > 0)
+      drawLines(cr, text, text.lines, text.font, text.origin,
+                {.split = *split, .keep = Keep::before});
+    drawLines(cr, text, old.lines, old.font, old.origin, {1 - p, -p * travel, *split, Keep::after});
+    drawLines(cr, text, text.lines, text.font, text.origin,
+              {p, (1 - p) * travel, *split, Keep::after});
+    return;
+  }
+  drawLines(cr, text, old.lines, old.font, old.origin, {.opacity = 1 - p});
+  drawLines(cr, text, text.lines, text.font, text.origin, {.opacity = p});
 }
 
 void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
-                              const Font& font, Point origin, double opacity) {
-  if (opacity <= 0) return;
+                              const Font& font, Point origin, const LinePart& part) {
+  if (part.opacity <= 0) return;
   auto description = fonts_.describe(font);
-  setRGBA(cr, {text.color.red, text.color.green, text.color.blue, text.color.alpha * opacity});
+  setRGBA(cr, {text.color.red, text.color.green, text.color.blue, text.color.alpha * part.opacity});
   for (const auto& shown : lines) {
     TextLine line = shown;
     for (auto& r : line.runs)
-      if (r.color) r.color->alpha *= opacity;
+      if (r.color) r.color->alpha *= part.opacity;
     PangoLayout* layout = pango_layout_new(context_);
     pango_layout_set_font_description(layout, description.get());
     pango_layout_set_auto_dir(layout, FALSE);
@@ -965,8 +1010,27 @@ void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vect
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
     if (text.alignment == TextAlignment::trailing) x += text.width - line.width;
     const double ownBaseline = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
-    cairo_move_to(cr, x, origin.y + line.baseline - ownBaseline);
+    const double top = origin.y + line.baseline - ownBaseline;
+    cairo_save(cr);
+    if (part.keep != LinePart::Keep::all) {
+      // The part's side of the split, within the line's own band.
+      PangoRectangle at, logical;
+      pango_layout_index_to_pos(layout, static_cast<int>(std::min(part.split, line.text.size())),
+                                &at);
+      pango_layout_get_extents(layout, nullptr, &logical);
+      const double splitX = x + static_cast<double>(at.x) / PANGO_SCALE;
+      const double margin = 2 * font.size;
+      const double y = top + static_cast<double>(logical.y) / PANGO_SCALE;
+      const double h = static_cast<double>(logical.height) / PANGO_SCALE;
+      if (part.keep == LinePart::Keep::before)
+        cairo_rectangle(cr, x - margin, y, splitX - x + margin, h);
+      else
+        cairo_rectangle(cr, splitX, y, line.width + x - splitX + margin, h);
+      cairo_clip(cr);
+    }
+    cairo_move_to(cr, x, top + part.dy);
     pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
     g_object_unref(layout);
   }
 }

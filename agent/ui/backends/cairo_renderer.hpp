@@ -71,8 +71,16 @@ class CairoRenderer {
   struct Scratch;
   void draw(Canvas& canvas, const DisplayItem& item);
   void drawText(Canvas& canvas, const TextItem& text, const Transform& t);
+  // How much of a text's lines to draw: faded, moved down, and cut at a byte of the
+  // line to keep only what lies before or after it (the parts of rolling figures).
+  struct LinePart {
+    double opacity = 1;
+    double dy = 0;
+    std::size_t split = 0;
+    enum class Keep { all, before, after } keep = Keep::all;
+  };
   void drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
-                 const Font& font, Point origin, double opacity);
+                 const Font& font, Point origin, const LinePart& part);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
   void drawImage(Canvas& canvas, const ImageItem& image, const Transform& t);
   void missing(const std::string& what, const std::string& name);

@@ -60,14 +60,14 @@ View underlineAndItalic() {
       }));
 }
 
-// A counter that goes from 5 to 10 under a one-second animation once the first frame is
+// A counter that goes from 12 to 13 under a one-second animation once the first frame is
 // drawn; ui-look shows it half way.
 SampleView numericTransition() {
   auto value = std::make_shared<std::optional<State<int>>>();
   struct Counter {
     std::shared_ptr<std::optional<State<int>>> out;
     View body(Context& ctx) const {
-      auto v = ctx.state<int>("value", 5);
+      auto v = ctx.state<int>("value", 12);
       *out = v;
       return card(HStack({.spacing = 12}, {Text(std::to_string(v.get()))
                                                .font(Font::custom("Fredoka-SemiBold", 56))
@@ -81,7 +81,7 @@ SampleView numericTransition() {
           {260, 120},
           [value] { return View(Counter{value}); },
           [value] {
-            if (*value) (*value)->set(10);
+            if (*value) (*value)->set(13);
           },
           0.5};
 }

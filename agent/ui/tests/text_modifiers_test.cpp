@@ -1,4 +1,4 @@
-// Texts that shrink to fit, underlines and italics, numeric texts that cross-fade as they
+// Texts that shrink to fit, underlines and italics, numeric texts that roll or fade as they
 // change, and where each word of a laid-out text sits.
 
 #include "agent/ui/text_modifiers.hpp"
@@ -166,9 +166,10 @@ struct ChangingFigure {
   }
 };
 
-// Under an animation a numeric text shows its old string fading out over the new one for
-// the animation's duration; a plain text, or one changed without an animation, switches.
-TEST(NumericTextTransition, CrossFadesFromTheOldStringOverTheAnimation) {
+// Under an animation a numeric text carries its old string, leaving as the new one comes
+// in, for the animation's duration (the renderer rolls or fades them); a plain text
+// switches at once.
+TEST(NumericTextTransition, CarriesTheOldStringThroughTheAnimation) {
   struct Case {
     bool numeric;
     double at;

@@ -1,5 +1,5 @@
 // Richer text on the real text stack: underlines and slants in the pixels, a numeric
-// text's cross-fade, word positions from Pango, and shrinking to fit with real metrics.
+// text's rolling figures and cross-fade, word positions from Pango, and shrinking to fit.
 
 #include <gtest/gtest.h>
 
@@ -127,6 +127,57 @@ TEST_F(RichTextRenderTest, NumericCrossFadeDrawsBothStringsAtTheirShares) {
   const auto image = render({{now, {}, nullptr}});
   EXPECT_NEAR(strongestInk(image, 0, 90, 0, 120), 0.25, 0.03);
   EXPECT_NEAR(strongestInk(image, 100, 200, 0, 120), 0.75, 0.03);
+}
+
+// The mean row of the ink in columns [x0, x1).
+double inkRow(const RenderedImage& image, int x0, int x1) {
+  double sum = 0, weight = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = x0; x < x1; ++x) {
+      sum += y * image.pixel(x, y).alpha;
+      weight += image.pixel(x, y).alpha;
+    }
+  return weight > 0 ? sum / weight : -1;
+}
+
+// From 15 to 16 a quarter of the way: the shared "1" stays whole and in place; the old
+// "5", still mostly there, has risen when counting up and sunk when counting down. A change
+// of letters cannot roll and cross-fades, its shared start drawn at both shares.
+TEST_F(RichTextRenderTest, FiguresRollInTheirDirectionBehindTheirSharedStart) {
+  const Font font = Font::custom("Fredoka-SemiBold", 40);
+  const TextItem still = laidOut("16", font, {});
+  const auto rest = render({{still, {}, nullptr}});
+  const TextLayout one =
+      measurer_.layout({.text = "1", .font = font, .maxWidth = {}, .maxLines = {}});
+  const int split = 10 + static_cast<int>(one.size.width);
+  const int end = 10 + static_cast<int>(still.lines[0].width);
+  const double restRow = inkRow(rest, split + 2, end);
+  struct Case {
+    const char* from;
+    const char* to;
+    NumericDirection direction;
+    double shift;  // of the changed part's ink, in rows: negative up
+    double startInk;
+  };
+  const Case cases[] = {
+      {"15", "16", NumericDirection::countingUp, -5, 1},
+      {"15", "16", NumericDirection::countingDown, 5, 1},
+      {"1a", "1b", NumericDirection::countingUp, 0, 0.81},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.shift));
+    TextItem now = laidOut(c.to, font, {});
+    now.numeric = c.direction;
+    now.outgoing = TextCrossFade{laidOut(c.from, font, {}).lines, font, now.origin, 0.25};
+    const auto image = render({{now, {}, nullptr}});
+    EXPECT_NEAR(strongestInk(image, 10, split - 2, 0, 120), c.startInk, 0.04);
+    const double shift = inkRow(image, split + 2, end) - restRow;
+    if (c.shift < 0) {
+      EXPECT_LT(shift, c.shift);
+    } else if (c.shift > 0) {
+      EXPECT_GT(shift, c.shift);
+    }
+  }
 }
 
 // Words are placed in reading order along their lines, each as wide as it is alone.
