@@ -79,7 +79,7 @@ DisplayItem between(const DisplayItem& from, const DisplayItem& to, double p, bo
           c.origin = {mix(f.origin.x, c.origin.x, g), mix(f.origin.y, c.origin.y, g)};
           // A numeric text's new string fades in over its old one.
           if (c.numeric && f.lines != c.lines)
-            c.outgoing = TextCrossFade{f.lines, f.font, f.origin, std::clamp(p, 0.0, 1.0)};
+            c.outgoing = TextCrossFade{f.lines, f.font, f.origin, std::clamp(p, 0.0, 1.0), moves};
         } else if constexpr (std::is_same_v<T, SymbolItem>) {
           c.color = mix(f.color, c.color, p);
           c.rect = mix(f.rect, c.rect, g);

@@ -47,6 +47,7 @@ struct TextCrossFade {
   Font font{};
   Point origin{};
   double progress = 0;
+  bool mayRoll = true;  // false with reduce motion: nothing moves, the strings cross-fade
   friend bool operator==(const TextCrossFade&, const TextCrossFade&) = default;
 };
 

@@ -38,7 +38,8 @@ ViewModifier italic(bool active = true);
 // figures after the start the two strings share roll over the animation's duration, the
 // old ones leaving and the new ones coming in, upwards when counting up and downwards when
 // counting down. Where they cannot roll (a text of several lines, or a change that is not
-// in figures), the old string fades out as the new one fades in.
+// in figures), and where the reader asks for reduced motion, the old string fades out as
+// the new one fades in.
 ViewModifier numericTextTransition(NumericDirection direction = NumericDirection::countingUp);
 
 // The reader's text sizes by name, from the smallest to the largest accessibility size.

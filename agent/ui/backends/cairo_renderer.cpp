@@ -973,7 +973,7 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
   // share staying put; any other change cross-fades.
   const TextCrossFade& old = *text.outgoing;
   const double p = old.progress;
-  if (const auto split = rollingSplit(old.lines, text.lines)) {
+  if (const auto split = old.mayRoll ? rollingSplit(old.lines, text.lines) : std::nullopt) {
     const double travel =
         (text.numeric == NumericDirection::countingDown ? -1 : 1) * text.font.size;
     using Keep = LinePart::Keep;

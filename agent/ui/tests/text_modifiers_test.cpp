@@ -174,14 +174,20 @@ TEST(NumericTextTransition, CarriesTheOldStringThroughTheAnimation) {
     bool numeric;
     double at;
     std::optional<double> progress;  // absent: no old string shown
+    bool reduceMotion = false;       // the figures may not roll
   };
-  const Case cases[] = {
-      {true, 0.25, 0.25}, {true, 0.5, 0.5}, {true, 1.0, std::nullopt}, {false, 0.5, std::nullopt}};
+  const Case cases[] = {{true, 0.25, 0.25},
+                        {true, 0.5, 0.5},
+                        {true, 0.5, 0.5, true},
+                        {true, 1.0, std::nullopt},
+                        {false, 0.5, std::nullopt}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.numeric << " at " << c.at);
+    SCOPED_TRACE(testing::Message() << c.numeric << " at " << c.at << " " << c.reduceMotion);
     testkit::Fixture f;
     State<int> value(std::make_shared<detail::StateBox<int>>());
-    Harness h(ChangingFigure{&value, c.numeric}, f.options({100, 40}));
+    EnvironmentValues env;
+    env.reduceMotion = c.reduceMotion;
+    Harness h(ChangingFigure{&value, c.numeric}, f.options({100, 40}, env));
     h.update();
     value.set(10);
     h.update();
@@ -196,6 +202,7 @@ TEST(NumericTextTransition, CarriesTheOldStringThroughTheAnimation) {
       ASSERT_EQ(texts[0]->outgoing->lines.size(), 1u);
       EXPECT_EQ(texts[0]->outgoing->lines[0].text, "5");
       EXPECT_EQ(texts[0]->numeric, NumericDirection::countingDown);
+      EXPECT_EQ(texts[0]->outgoing->mayRoll, !c.reduceMotion);
     }
   }
 }

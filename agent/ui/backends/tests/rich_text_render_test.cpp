@@ -142,7 +142,8 @@ double inkRow(const RenderedImage& image, int x0, int x1) {
 
 // From 15 to 16 a quarter of the way: the shared "1" stays whole and in place; the old
 // "5", still mostly there, has risen when counting up and sunk when counting down. A change
-// of letters cannot roll and cross-fades, its shared start drawn at both shares.
+// of letters cannot roll and cross-fades, its shared start drawn at both shares; so does a
+// change of figures where motion is reduced.
 TEST_F(RichTextRenderTest, FiguresRollInTheirDirectionBehindTheirSharedStart) {
   const Font font = Font::custom("Fredoka-SemiBold", 40);
   const TextItem still = laidOut("16", font, {});
@@ -158,17 +159,20 @@ TEST_F(RichTextRenderTest, FiguresRollInTheirDirectionBehindTheirSharedStart) {
     NumericDirection direction;
     double shift;  // of the changed part's ink, in rows: negative up
     double startInk;
+    bool mayRoll = true;
   };
   const Case cases[] = {
       {"15", "16", NumericDirection::countingUp, -5, 1},
       {"15", "16", NumericDirection::countingDown, 5, 1},
       {"1a", "1b", NumericDirection::countingUp, 0, 0.81},
+      {"15", "16", NumericDirection::countingUp, 0, 0.81, false},  // reduce motion
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.shift));
     TextItem now = laidOut(c.to, font, {});
     now.numeric = c.direction;
-    now.outgoing = TextCrossFade{laidOut(c.from, font, {}).lines, font, now.origin, 0.25};
+    now.outgoing =
+        TextCrossFade{laidOut(c.from, font, {}).lines, font, now.origin, 0.25, c.mayRoll};
     const auto image = render({{now, {}, nullptr}});
     EXPECT_NEAR(strongestInk(image, 10, split - 2, 0, 120), c.startInk, 0.04);
     const double shift = inkRow(image, split + 2, end) - restRow;
