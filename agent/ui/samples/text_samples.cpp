@@ -22,7 +22,7 @@ View card(View content) {
 }
 
 // The same line in a 150-point box: cut at its size, shrunk as far as its factor allows
-// and cut, shrunk to fit; then two lines shrunk to fit two.
+// and cut, shrunk to fit; then a longer text in two lines, shrunk to its factor and cut.
 View shrinkingText() {
   const Font font = Font::custom("Nunito-Black", 17);
   auto boxed = [&](View text) {
