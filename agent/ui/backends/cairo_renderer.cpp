@@ -860,6 +860,7 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
     cairo_paint(canvas.cr());
   }
   canvas.plans = planGroups(list, canvas.scale, canvas.pixelWidth, canvas.pixelHeight);
+  bitmaps_.forgetReleased();
   // Items wholly off the canvas (rows scrolled away) are not drawn, nor groups all of whose
   // items are: their ink bounds are generous, so nothing that could show is lost.
   const Rect visible{0, 0, options.size.width, options.size.height};
@@ -999,13 +1000,62 @@ void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const T
 }
 
 void CairoRenderer::drawImage(Canvas& canvas, const ImageItem& image, const Transform& t) {
-  // No bitmap images are bundled yet: show where one goes.
-  missing("image", image.name);
   cairo_t* cr = canvas.cr();
+  if (image.bitmap) {
+    drawBitmap(cr, image, t, canvas.scale);
+    return;
+  }
+  // No named images are bundled yet: show where one goes.
+  missing("image", image.name);
   setTransform(cr, t);
   cairo_rectangle(cr, image.rect.x, image.rect.y, image.rect.width, image.rect.height);
   cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 0.35);
   cairo_fill(cr);
+}
+
+// A bitmap stretched to its rectangle, sampled as the item asks; its edge pixels extend to the
+// rectangle's edge rather than fading out.
+void CairoRenderer::drawBitmap(cairo_t* cr, const ImageItem& image, const Transform& t,
+                               double deviceScale) {
+  const Rect& r = image.rect;
+  if (!(r.width > 0 && r.height > 0 && std::isfinite(r.width) && std::isfinite(r.height))) return;
+  cairo_surface_t* surface = bitmaps_.surfaceFor(image.bitmap);
+  if (surface == nullptr) return;
+  const double pixelsWide = cairo_image_surface_get_width(surface);
+  const double pixelsHigh = cairo_image_surface_get_height(surface);
+  cairo_save(cr);
+  setTransform(cr, t);
+  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_clip(cr);
+  cairo_translate(cr, r.x, r.y);
+  cairo_scale(cr, r.width / pixelsWide, r.height / pixelsHigh);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_pattern_t* pattern = cairo_get_source(cr);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_filter_t filter = CAIRO_FILTER_GOOD;
+  switch (image.interpolation) {
+    case Interpolation::none:
+      filter = CAIRO_FILTER_NEAREST;
+      break;
+    case Interpolation::low:
+      filter = CAIRO_FILTER_BILINEAR;
+      break;
+    case Interpolation::medium:
+      filter = CAIRO_FILTER_GOOD;
+      break;
+    case Interpolation::high: {
+      // Cairo's best filter turns enlarged pixels into squares past twice their size; its
+      // good one keeps blending them smoothly there, which is what a blurred placeholder
+      // blown up from a miniature needs.
+      const double magnified = deviceScale * std::sqrt(std::abs(t.a * t.d - t.b * t.c)) *
+                               std::min(r.width / pixelsWide, r.height / pixelsHigh);
+      filter = magnified > 2 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BEST;
+      break;
+    }
+  }
+  cairo_pattern_set_filter(pattern, filter);
+  cairo_paint_with_alpha(cr, std::clamp(image.opacity, 0.0, 1.0));
+  cairo_restore(cr);
 }
 
 void CairoRenderer::missing(const std::string& what, const std::string& name) {

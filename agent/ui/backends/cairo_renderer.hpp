@@ -5,11 +5,13 @@
 #include <set>
 #include <string>
 
+#include "agent/ui/backends/bitmap_surfaces.hpp"
 #include "agent/ui/backends/font_library.hpp"
 #include "agent/ui/display_list.hpp"
 #include "platform/log/logger.hpp"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace ui::backends {
 
@@ -72,6 +74,7 @@ class CairoRenderer {
   void drawText(Canvas& canvas, const TextItem& text, const Transform& t);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
   void drawImage(Canvas& canvas, const ImageItem& image, const Transform& t);
+  void drawBitmap(cairo_t* cr, const ImageItem& image, const Transform& t, double deviceScale);
   void missing(const std::string& what, const std::string& name);
 
   const FontLibrary& fonts_;
@@ -79,6 +82,7 @@ class CairoRenderer {
   PangoContext* context_;
   std::set<std::string> reported_;
   std::unique_ptr<Scratch> scratch_;  // layer, mask and blur memory reused from frame to frame
+  BitmapSurfaces bitmaps_;            // pictures converted for Cairo while they live
 };
 
 }  // namespace ui::backends
