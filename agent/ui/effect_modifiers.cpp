@@ -35,6 +35,9 @@ class GroupEffectNode final : public ModifierNode {
     dc.add(EndGroup{}, this);
   }
   const char* kind() const override { return clip_ ? "clip" : shadow_ ? "shadow" : "opacity"; }
+  // A fully transparent view takes no pointer: what is under it does. Views kept invisible
+  // but clickable use a tiny opacity instead.
+  bool blocksHitTesting() const override { return opacity_ <= 0; }
 
  private:
   double opacity_;
@@ -178,7 +181,10 @@ View View::toggleStyle(ToggleStyle style) const {
   return transformEnvironment([p](EnvironmentValues& e) { e.set<internal::ToggleStyleKey>(p); });
 }
 
-View View::opacity(double v) const { return effect(*this, std::clamp(v, 0.0, 1.0)); }
+View View::opacity(double v) const {
+  // An opacity that is no number draws nothing.
+  return effect(*this, std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0));
+}
 View View::clipShape(Shape shape) const { return effect(*this, 1, std::move(shape)); }
 View View::clipped() const { return clipShape(Rectangle()); }
 View View::shadow(Color color, double radius, double x, double y) const {

@@ -89,7 +89,8 @@ class ViewHost {
   // inside it, or the nearest around it) unless hit testing is off above that control.
   bool tap(const Node& target);
   // The frontmost view under a point (in the host's points), or null; views under
-  // allowsHitTesting(false) and hidden views are passed over.
+  // allowsHitTesting(false), fully transparent views (opacity 0) and hidden views are
+  // passed over.
   const Node* hitTest(Point p) const;
   void setPressed(const Node& target, bool pressed);
   // Popovers and sheets the views present now, in tree order, for the window host to show.

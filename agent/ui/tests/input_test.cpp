@@ -79,6 +79,13 @@ TEST(Input, HitTestingPassesOverDisabledViewsOffViewsAndOutsideContentShapes) {
       {"hit testing off", [](View v) { return v.allowsHitTesting(false); }, {50, 50}, false},
       {"circle, centre", [](View v) { return v.contentShape(Circle()); }, {50, 50}, true},
       {"circle, corner", [](View v) { return v.contentShape(Circle()); }, {4, 4}, false},
+      {"transparent", [](View v) { return v.opacity(0); }, {50, 50}, false},
+      {"opacity no number", [](View v) { return v.opacity(NAN); }, {50, 50}, false},
+      {"inside a transparent view",
+       [](View v) { return VStack({v.opacity(0.5)}).padding(0).opacity(0); },
+       {50, 50},
+       false},
+      {"all but transparent", [](View v) { return v.opacity(0.001); }, {50, 50}, true},
   };
   for (const auto& c : cases) {
     testkit::Fixture f;
@@ -154,6 +161,36 @@ TEST(Input, LongPressesFireOnTimeAndSwallowTheTap) {
   input.pointerUp({50, 50}, 1.3);
   EXPECT_EQ(longPresses, 1);
   EXPECT_EQ(taps, 1);
+}
+
+// A row whose remove key sits, invisible until the row is hovered, over the row's own
+// button: the pointer reaches what is under the key, and the key stays readable by
+// assistive technologies unless its owner hides it.
+TEST(Input, AnInvisibleKeyLetsPointersThroughToWhatIsUnderIt) {
+  testkit::Fixture f;
+  int removed = 0, opened = 0;
+  std::vector<bool> rowHovers, keyHovers;
+  Harness h(ZStack({Button(Text("open").frame(100, 40), [&] { ++opened; }),
+                    Button(Text("remove").frame(40, 40), [&] { ++removed; })
+                        .onHover([&](bool in) { keyHovers.push_back(in); })
+                        .opacity(0)})
+                .onHover([&](bool in) { rowHovers.push_back(in); })
+                .frame(100, 40),
+            f.options({100, 40}));
+  h.update();
+  InputRouter input(h.host());
+  input.pointerMove({50, 20}, 0);
+  input.pointerDown({50, 20}, 0.1);
+  input.pointerUp({50, 20}, 0.2);
+  EXPECT_EQ(removed, 0);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(rowHovers, std::vector<bool>{true});
+  EXPECT_TRUE(keyHovers.empty());
+  EXPECT_FALSE(h.host().tap(h.get(Query::text("remove")).node()));
+  EXPECT_EQ(removed, 0);
+  // Still an element of the tree, which acts when assistive technologies press it.
+  h.activate(Query::label("remove"));
+  EXPECT_EQ(removed, 1);
 }
 
 TEST(Input, HoverReportsEnterAndExitAndTooltipsWaitForRest) {
