@@ -357,6 +357,22 @@ Rect inkBounds(const DisplayItem& item) {
       item.content);
 }
 
+// Items whose bounds are not finite numbers (an unlimited frame, a view scaled by an
+// infinity) cannot be drawn, and are left out before their bounds reach pixel arithmetic.
+bool finite(const Rect& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
+         std::isfinite(r.height);
+}
+// Nor are items flattened to a line or a point (scaled by 0): Cairo would refuse their
+// transform and draw nothing more on the canvas.
+bool drawable(const DisplayItem& item, const Rect& visible) {
+  const Transform& t = item.transform;
+  const double area = t.a * t.d - t.b * t.c;
+  if (!(std::isfinite(area) && area != 0)) return false;
+  const Rect ink = inkBounds(item);
+  return finite(ink) && intersects(ink, visible);
+}
+
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 // The pixels `path` covers under `t` when it is a rectangle whose edges fall on pixel
@@ -447,6 +463,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
         r.maxX() * scale > 0 && r.x * scale < width && r.maxY() * scale > 0 && r.y * scale < height;
   };
   auto widen = [&](const Rect& r, double spread) {
+    if (!finite(r)) return;  // not drawn
     for (Open& o : open) {
       o.ink = o.ink ? o.ink->unionWith(r) : r;
       o.spread = std::max(o.spread, spread);
@@ -458,6 +475,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
       if (g->shadow)
         spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
       spread += 3 * std::max(0.0, g->blur);  // a blur spreads the group's own pixels
+      if (!std::isfinite(spread)) spread = 0;  // such a shadow or blur spreads nothing
       for (Open& o : open) {
         o.spread = std::max(o.spread, spread);
         o.nested = std::max(o.nested, spread);
@@ -485,8 +503,9 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
       if (const auto rect = pixelRect(*g->clip, list[i].transform, scale)) {
         plan.area = intersection(plan.area, *rect);
         plan.wholeClip = true;
-      } else {
-        const Box b = pixels(mappedBounds(list[i].transform, g->clip->bounds()));
+      } else if (const Rect bounds = mappedBounds(list[i].transform, g->clip->bounds());
+                 finite(bounds)) {
+        const Box b = pixels(bounds);
         plan.area = intersection(plan.area, {b[0] - 1, b[1] - 1, b[2] + 2, b[3] + 2});
       }
     }
@@ -838,7 +857,12 @@ CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
-RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& options) {
+RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& given) {
+  // A canvas of a size or scale that is no finite positive number is one pixel.
+  RenderOptions options = given;
+  options.scale = std::isfinite(options.scale) && options.scale > 0 ? options.scale : 1;
+  for (double* side : {&options.size.width, &options.size.height})
+    if (!(std::isfinite(*side) && *side > 0)) *side = 0;
   Canvas canvas;
   canvas.scratch = scratch_.get();
   canvas.list = &list;
@@ -879,8 +903,7 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
         canvas.current = plan.end;  // its EndGroup, or past the end
         continue;
       }
-    } else if (!std::holds_alternative<EndGroup>(item.content) &&
-               !intersects(inkBounds(item), visible)) {
+    } else if (!std::holds_alternative<EndGroup>(item.content) && !drawable(item, visible)) {
       continue;
     }
     draw(canvas, item);
