@@ -92,6 +92,10 @@ class ViewHost {
   // allowsHitTesting(false), fully transparent views (opacity 0) and hidden views are
   // passed over.
   const Node* hitTest(Point p) const;
+  // The front-most accessibility element at a point (in the host's points), as assistive
+  // technologies ask while the pointer explores the window; elements of views that
+  // pointers pass over are passed over too, and containers are looked into, never hit.
+  const AccessibilityElement* accessibilityElementAt(Point p) const;
   void setPressed(const Node& target, bool pressed);
   // Popovers and sheets the views present now, in tree order, for the window host to show.
   std::vector<Presentation> presentations() const;

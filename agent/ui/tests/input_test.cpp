@@ -164,33 +164,43 @@ TEST(Input, LongPressesFireOnTimeAndSwallowTheTap) {
 }
 
 // A row whose remove key sits, invisible until the row is hovered, over the row's own
-// button: the pointer reaches what is under the key, and the key stays readable by
-// assistive technologies unless its owner hides it.
+// button: at opacity 0 the pointer and assistive technologies exploring the window reach
+// what is under the key, and the key stays in the tree unless its owner hides it; at a tiny
+// opacity the key still takes them.
 TEST(Input, AnInvisibleKeyLetsPointersThroughToWhatIsUnderIt) {
-  testkit::Fixture f;
-  int removed = 0, opened = 0;
-  std::vector<bool> rowHovers, keyHovers;
-  Harness h(ZStack({Button(Text("open").frame(100, 40), [&] { ++opened; }),
-                    Button(Text("remove").frame(40, 40), [&] { ++removed; })
-                        .onHover([&](bool in) { keyHovers.push_back(in); })
-                        .opacity(0)})
-                .onHover([&](bool in) { rowHovers.push_back(in); })
-                .frame(100, 40),
-            f.options({100, 40}));
-  h.update();
-  InputRouter input(h.host());
-  input.pointerMove({50, 20}, 0);
-  input.pointerDown({50, 20}, 0.1);
-  input.pointerUp({50, 20}, 0.2);
-  EXPECT_EQ(removed, 0);
-  EXPECT_EQ(opened, 1);
-  EXPECT_EQ(rowHovers, std::vector<bool>{true});
-  EXPECT_TRUE(keyHovers.empty());
-  EXPECT_FALSE(h.host().tap(h.get(Query::text("remove")).node()));
-  EXPECT_EQ(removed, 0);
-  // Still an element of the tree, which acts when assistive technologies press it.
-  h.activate(Query::label("remove"));
-  EXPECT_EQ(removed, 1);
+  const struct {
+    double opacity;
+    const char* clicked;
+    bool keyHovered;
+  } cases[] = {{0, "open", false}, {0.001, "remove", true}};
+  for (const auto& c : cases) {
+    testkit::Fixture f;
+    std::vector<std::string> clicked;
+    std::vector<bool> rowHovers, keyHovers;
+    Harness h(ZStack({Button(Text("open").frame(100, 40), [&] { clicked.push_back("open"); }),
+                      Button(Text("remove").frame(40, 40), [&] { clicked.push_back("remove"); })
+                          .onHover([&](bool in) { keyHovers.push_back(in); })
+                          .opacity(c.opacity)})
+                  .onHover([&](bool in) { rowHovers.push_back(in); })
+                  .frame(100, 40),
+              f.options({100, 40}));
+    h.update();
+    InputRouter input(h.host());
+    input.pointerMove({50, 20}, 0);
+    input.pointerDown({50, 20}, 0.1);
+    input.pointerUp({50, 20}, 0.2);
+    EXPECT_EQ(clicked, std::vector<std::string>{c.clicked}) << c.opacity;
+    EXPECT_EQ(rowHovers, std::vector<bool>{true}) << c.opacity;
+    EXPECT_EQ(keyHovers.size(), c.keyHovered ? 1u : 0u) << c.opacity;
+    EXPECT_EQ(h.host().tap(h.get(Query::text("remove")).node()), c.keyHovered) << c.opacity;
+    const AccessibilityElement* explored = h.host().accessibilityElementAt({50, 20});
+    ASSERT_NE(explored, nullptr);
+    EXPECT_EQ(explored->label, c.clicked) << c.opacity;
+    // Pressed by assistive technologies, the key acts either way.
+    clicked.clear();
+    h.activate(Query::label("remove"));
+    EXPECT_EQ(clicked, std::vector<std::string>{"remove"}) << c.opacity;
+  }
 }
 
 TEST(Input, HoverReportsEnterAndExitAndTooltipsWaitForRest) {
