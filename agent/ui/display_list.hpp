@@ -65,6 +65,10 @@ struct TextItem {
   friend bool operator==(const TextItem&, const TextItem&) = default;
 };
 
+// How a bitmap's pixels are sampled when it is drawn larger or smaller than its own size:
+// the nearest pixel (hard edges), or blends of neighbours at rising cost and quality.
+enum class Interpolation { none, low, medium, high };
+
 // A named image, or a decoded bitmap shared with the caches that hold it, stretched to
 // `rect`.
 struct ImageItem {
@@ -73,6 +77,7 @@ struct ImageItem {
   std::optional<RGBA> tint;  // template images take the foreground colour
   MarvaneMedia::SharedBitmap bitmap{};
   double opacity = 1;
+  Interpolation interpolation = Interpolation::medium;
   friend bool operator==(const ImageItem&, const ImageItem&) = default;
 };
 

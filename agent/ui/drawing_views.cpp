@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "agent/ui/internal/finite.hpp"
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/internal/text_keys.hpp"
 
@@ -336,7 +337,27 @@ class MeasuredImpl final : public internal::ViewImpl {
   bool symbol_;
 };
 
+// A stroke whose width is no finite positive number draws nothing; a dash that Cairo and
+// the eye cannot follow (lengths that are not finite, negative or all 0) draws solid.
+StrokeStyle drawable(StrokeStyle s) {
+  s.lineWidth = internal::length(s.lineWidth);
+  s.miterLimit = internal::positiveOr(s.miterLimit, 10);
+  s.dashPhase = internal::finiteOr(s.dashPhase, 0);
+  double total = 0;
+  for (double d : s.dash) total += std::isfinite(d) && d >= 0 ? d : infinity;
+  if (!std::isfinite(total) || total <= 0) s.dash.clear();
+  return s;
+}
+
+// A natural size that is no finite positive number is 0.
+View namedImage(std::string name, Size natural, bool resizable) {
+  return View(std::make_shared<LeafImpl<ImageNode, std::string, Size, bool>>(
+      std::move(name), Size{internal::length(natural.width), internal::length(natural.height)},
+      resizable));
+}
+
 View shapeView(ShapePaint sp) {
+  if (sp.stroke) sp.stroke = drawable(*sp.stroke);
   return View(std::make_shared<LeafImpl<ShapeNode, ShapePaint>>(std::move(sp)));
 }
 
@@ -349,13 +370,9 @@ View Text(AttributedText text) { return View(std::make_shared<MeasuredImpl>(std:
 View Symbol(std::string name) {
   return View(std::make_shared<MeasuredImpl>(std::move(name), true));
 }
-View Image(std::string name, Size natural) {
-  return View(std::make_shared<LeafImpl<ImageNode, std::string, Size, bool>>(std::move(name),
-                                                                             natural, false));
-}
+View Image(std::string name, Size natural) { return namedImage(std::move(name), natural, false); }
 View ResizableImage(std::string name, Size natural) {
-  return View(std::make_shared<LeafImpl<ImageNode, std::string, Size, bool>>(std::move(name),
-                                                                             natural, true));
+  return namedImage(std::move(name), natural, true);
 }
 View fill(Shape shape, ShapeStyle style) {
   return shapeView({std::move(shape), std::move(style), std::nullopt});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "agent/ui/internal/finite.hpp"
 #include "agent/ui/internal/modifier_impl.hpp"
 #include "agent/ui/internal/style_keys.hpp"
 
@@ -35,6 +36,9 @@ class GroupEffectNode final : public ModifierNode {
     dc.add(EndGroup{}, this);
   }
   const char* kind() const override { return clip_ ? "clip" : shadow_ ? "shadow" : "opacity"; }
+  // A fully transparent view takes no pointer: what is under it does. Views kept invisible
+  // but clickable use a tiny opacity instead.
+  bool blocksHitTesting() const override { return opacity_ <= 0; }
 
  private:
   double opacity_;
@@ -178,20 +182,30 @@ View View::toggleStyle(ToggleStyle style) const {
   return transformEnvironment([p](EnvironmentValues& e) { e.set<internal::ToggleStyleKey>(p); });
 }
 
-View View::opacity(double v) const { return effect(*this, std::clamp(v, 0.0, 1.0)); }
+View View::opacity(double v) const {
+  // An opacity that is no number draws nothing.
+  return effect(*this, std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0));
+}
 View View::clipShape(Shape shape) const { return effect(*this, 1, std::move(shape)); }
 View View::clipped() const { return clipShape(Rectangle()); }
+// Numbers that are not finite move, turn and blur nothing, and scale to nothing.
 View View::shadow(Color color, double radius, double x, double y) const {
-  return effect(*this, 1, std::nullopt, std::make_pair(color, Point{x, y}), radius);
+  using internal::finiteOr;
+  return effect(*this, 1, std::nullopt,
+                std::make_pair(color, Point{finiteOr(x, 0), finiteOr(y, 0)}),
+                internal::length(radius));
 }
 View View::offset(double x, double y) const {
-  return wrapWith<TransformNode>(*this, Effect::offset, x, y, UnitPoint::center());
+  return wrapWith<TransformNode>(*this, Effect::offset, internal::finiteOr(x, 0),
+                                 internal::finiteOr(y, 0), UnitPoint::center());
 }
 View View::scaleEffect(double x, double y, UnitPoint anchor) const {
-  return wrapWith<TransformNode>(*this, Effect::scale, x, y, anchor);
+  return wrapWith<TransformNode>(*this, Effect::scale, internal::finiteOr(x, 0),
+                                 internal::finiteOr(y, 0), anchor);
 }
 View View::rotationEffect(double radians, UnitPoint anchor) const {
-  return wrapWith<TransformNode>(*this, Effect::rotation, radians, 0.0, anchor);
+  return wrapWith<TransformNode>(*this, Effect::rotation, internal::finiteOr(radians, 0), 0.0,
+                                 anchor);
 }
 View View::transition(Transition t) const { return wrapWith<TransitionNode>(*this, t); }
 View View::hidden() const { return wrapWith<HiddenNode>(*this); }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "agent/ui/internal/finite.hpp"
 #include "agent/ui/internal/modifier_impl.hpp"
 
 namespace ui {
@@ -257,16 +258,30 @@ View layered(const View& content, View other, Alignment a, bool behind) {
 }  // namespace
 
 View View::padding(double length) const { return padding(EdgeInsets::all(length)); }
-View View::padding(EdgeInsets in) const { return wrapWith<PaddingNode>(*this, in); }
+View View::padding(EdgeInsets in) const {
+  // Insets that are no finite number pad nothing; negative ones draw the content outward.
+  const auto finite = [](double v) { return internal::finiteOr(v, 0); };
+  return wrapWith<PaddingNode>(*this, EdgeInsets{finite(in.top), finite(in.leading),
+                                                 finite(in.bottom), finite(in.trailing)});
+}
 View View::padding(Edges e, double l) const {
   auto on = [&](Edge x) { return (e.bits & static_cast<unsigned>(x)) ? l : 0.0; };
   return padding(
       EdgeInsets{on(Edge::top), on(Edge::leading), on(Edge::bottom), on(Edge::trailing)});
 }
+// A size that is no finite number, or negative, is 0: the view takes no room and draws
+// nothing there. Only a largest size may be infinite.
 View View::frame(std::optional<double> w, std::optional<double> h, Alignment a) const {
-  return wrapWith<FixedFrameNode>(*this, w, h, a);
+  return wrapWith<FixedFrameNode>(*this, internal::length(w), internal::length(h), a);
 }
-View View::frame(const FlexFrame& f) const { return wrapWith<FlexFrameNode>(*this, f); }
+View View::frame(const FlexFrame& f) const {
+  using internal::extent;
+  using internal::length;
+  return wrapWith<FlexFrameNode>(
+      *this,
+      FlexFrame{length(f.minWidth), length(f.idealWidth), extent(f.maxWidth), length(f.minHeight),
+                length(f.idealHeight), extent(f.maxHeight), f.alignment});
+}
 View View::fixedSize(FixedAxes axes) const {
   return wrapWith<FixedSizeNode>(*this, axes.horizontal, axes.vertical);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "agent/ui/internal/finite.hpp"
+
 namespace ui {
 
 double bezierTiming(double x1, double y1, double x2, double y2, double x) {
@@ -87,9 +89,24 @@ double springSettle(double response, double damping) {
   return hi;
 }
 
+// An animation made of numbers that cannot run (no number, infinite or negative times) runs
+// at once: its times become 0, a spring's response the shortest one, its damping critical.
+Animation runnable(Animation a) {
+  a.duration = internal::length(a.duration);
+  a.delay = internal::length(a.delay);
+  a.blendDuration = internal::length(a.blendDuration);
+  a.response = internal::positiveOr(a.response, 1e-3);
+  a.dampingFraction =
+      std::isfinite(a.dampingFraction) && a.dampingFraction >= 0 ? a.dampingFraction : 1.0;
+  a.control1 = {internal::finiteOr(a.control1.x, 0), internal::finiteOr(a.control1.y, 0)};
+  a.control2 = {internal::finiteOr(a.control2.x, 1), internal::finiteOr(a.control2.y, 1)};
+  return a;
+}
+
 }  // namespace
 
-double animationProgress(const Animation& a, double elapsed) {
+double animationProgress(const Animation& given, double elapsed) {
+  const Animation a = runnable(given);
   const double t = elapsed - a.delay;
   if (t <= 0) return 0;
   if (a.curve == Animation::Curve::spring) {
@@ -100,7 +117,8 @@ double animationProgress(const Animation& a, double elapsed) {
   return curveValue(a, t / a.duration);
 }
 
-double animationDuration(const Animation& a) {
+double animationDuration(const Animation& given) {
+  const Animation a = runnable(given);
   if (a.curve == Animation::Curve::spring)
     return a.delay + springSettle(a.response, a.dampingFraction);
   return a.delay + std::max(0.0, a.duration);

@@ -206,7 +206,8 @@ Path Path::trimmed(double from, double to) const {
 Path roundedRectPath(const Rect& r, CornerRadii radii, RoundedCornerStyle style) {
   Path p;
   double limit = std::min(r.width, r.height) / 2;
-  auto clampR = [&](double v) { return std::clamp(v, 0.0, limit); };
+  // A radius that is no number is none; an infinite one is as round as the rectangle allows.
+  auto clampR = [&](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, limit); };
   double tl = clampR(radii.topLeading), tr = clampR(radii.topTrailing);
   double br = clampR(radii.bottomTrailing), bl = clampR(radii.bottomLeading);
   // Continuous corners spread each corner over 1.52866 radii of the edge; where the edge

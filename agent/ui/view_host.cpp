@@ -149,6 +149,27 @@ const Node* hitWithin(const Node& n, Point p) {
 
 const Node* ViewHost::hitTest(Point p) const { return root_ ? hitWithin(*root_, p) : nullptr; }
 
+namespace {
+// Whether pointers can reach `n`: no view on the way down to it passes them over.
+bool pointerReaches(const Node* n) {
+  for (; n; n = n->parent())
+    if (n->blocksHitTesting() || std::string_view(n->kind()) == "hidden") return false;
+  return true;
+}
+
+const AccessibilityElement* elementAt(const AccessibilityElement& e, Point p) {
+  // Later elements are drawn over earlier ones, so they are asked first.
+  for (auto it = e.children.rbegin(); it != e.children.rend(); ++it)
+    if (const AccessibilityElement* hit = elementAt(*it, p)) return hit;
+  if (e.isContainer || !e.frame.contains(p) || !pointerReaches(e.source)) return nullptr;
+  return &e;
+}
+}  // namespace
+
+const AccessibilityElement* ViewHost::accessibilityElementAt(Point p) const {
+  return elementAt(axRoot_, p);
+}
+
 bool ViewHost::tap(const Node& target) {
   Node* c = control(target, [](const Node& n) { return static_cast<bool>(n.tapAction()); });
   if (!c) return false;

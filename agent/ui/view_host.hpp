@@ -89,8 +89,13 @@ class ViewHost {
   // inside it, or the nearest around it) unless hit testing is off above that control.
   bool tap(const Node& target);
   // The frontmost view under a point (in the host's points), or null; views under
-  // allowsHitTesting(false) and hidden views are passed over.
+  // allowsHitTesting(false), fully transparent views (opacity 0) and hidden views are
+  // passed over.
   const Node* hitTest(Point p) const;
+  // The front-most accessibility element at a point (in the host's points), as assistive
+  // technologies ask while the pointer explores the window; elements of views that
+  // pointers pass over are passed over too, and containers are looked into, never hit.
+  const AccessibilityElement* accessibilityElementAt(Point p) const;
   void setPressed(const Node& target, bool pressed);
   // Popovers and sheets the views present now, in tree order, for the window host to show.
   std::vector<Presentation> presentations() const;

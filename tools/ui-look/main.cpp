@@ -20,6 +20,7 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
 #include "agent/ui/samples/compositing_samples.hpp"
+#include "agent/ui/samples/image_samples.hpp"
 #include "agent/ui/samples/sample_card.hpp"
 #include "agent/ui/samples/text_samples.hpp"
 #include "agent/ui/sheet.hpp"
@@ -115,6 +116,7 @@ int run(const Arguments& a) {
   for (auto& s : ui_look::kitSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::compositingSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::textSamples()) samples.push_back(std::move(s));
+  for (auto& s : ui::samples::imageSamples()) samples.push_back(std::move(s));
   samples.push_back({"symbols", symbolSheetSize(), symbolSheet});
   if (a.list) {
     for (const auto& s : samples) std::cout << s.name << "\n";

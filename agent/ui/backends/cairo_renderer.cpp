@@ -357,6 +357,22 @@ Rect inkBounds(const DisplayItem& item) {
       item.content);
 }
 
+// Items whose bounds are not finite numbers (an unlimited frame, a view scaled by an
+// infinity) cannot be drawn, and are left out before their bounds reach pixel arithmetic.
+bool finite(const Rect& r) {
+  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
+         std::isfinite(r.height);
+}
+// Nor are items flattened to a line or a point (scaled by 0): Cairo would refuse their
+// transform and draw nothing more on the canvas.
+bool drawable(const DisplayItem& item, const Rect& visible) {
+  const Transform& t = item.transform;
+  const double area = t.a * t.d - t.b * t.c;
+  if (!(std::isfinite(area) && area != 0)) return false;
+  const Rect ink = inkBounds(item);
+  return finite(ink) && intersects(ink, visible);
+}
+
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
 // The pixels `path` covers under `t` when it is a rectangle whose edges fall on pixel
@@ -447,6 +463,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
         r.maxX() * scale > 0 && r.x * scale < width && r.maxY() * scale > 0 && r.y * scale < height;
   };
   auto widen = [&](const Rect& r, double spread) {
+    if (!finite(r)) return;  // not drawn
     for (Open& o : open) {
       o.ink = o.ink ? o.ink->unionWith(r) : r;
       o.spread = std::max(o.spread, spread);
@@ -458,6 +475,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
       if (g->shadow)
         spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
       spread += 3 * std::max(0.0, g->blur);  // a blur spreads the group's own pixels
+      if (!std::isfinite(spread)) spread = 0;  // such a shadow or blur spreads nothing
       for (Open& o : open) {
         o.spread = std::max(o.spread, spread);
         o.nested = std::max(o.nested, spread);
@@ -485,8 +503,9 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
       if (const auto rect = pixelRect(*g->clip, list[i].transform, scale)) {
         plan.area = intersection(plan.area, *rect);
         plan.wholeClip = true;
-      } else {
-        const Box b = pixels(mappedBounds(list[i].transform, g->clip->bounds()));
+      } else if (const Rect bounds = mappedBounds(list[i].transform, g->clip->bounds());
+                 finite(bounds)) {
+        const Box b = pixels(bounds);
         plan.area = intersection(plan.area, {b[0] - 1, b[1] - 1, b[2] + 2, b[3] + 2});
       }
     }
@@ -838,7 +857,12 @@ CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
-RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& options) {
+RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& given) {
+  // A canvas of a size or scale that is no finite positive number is one pixel.
+  RenderOptions options = given;
+  options.scale = std::isfinite(options.scale) && options.scale > 0 ? options.scale : 1;
+  for (double* side : {&options.size.width, &options.size.height})
+    if (!(std::isfinite(*side) && *side > 0)) *side = 0;
   Canvas canvas;
   canvas.scratch = scratch_.get();
   canvas.list = &list;
@@ -860,6 +884,7 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
     cairo_paint(canvas.cr());
   }
   canvas.plans = planGroups(list, canvas.scale, canvas.pixelWidth, canvas.pixelHeight);
+  bitmaps_.forgetReleased();
   // Items wholly off the canvas (rows scrolled away) are not drawn, nor groups all of whose
   // items are: their ink bounds are generous, so nothing that could show is lost.
   const Rect visible{0, 0, options.size.width, options.size.height};
@@ -878,8 +903,7 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
         canvas.current = plan.end;  // its EndGroup, or past the end
         continue;
       }
-    } else if (!std::holds_alternative<EndGroup>(item.content) &&
-               !intersects(inkBounds(item), visible)) {
+    } else if (!std::holds_alternative<EndGroup>(item.content) && !drawable(item, visible)) {
       continue;
     }
     draw(canvas, item);
@@ -1079,13 +1103,62 @@ void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const T
 }
 
 void CairoRenderer::drawImage(Canvas& canvas, const ImageItem& image, const Transform& t) {
-  // No bitmap images are bundled yet: show where one goes.
-  missing("image", image.name);
   cairo_t* cr = canvas.cr();
+  if (image.bitmap) {
+    drawBitmap(cr, image, t, canvas.scale);
+    return;
+  }
+  // No named images are bundled yet: show where one goes.
+  missing("image", image.name);
   setTransform(cr, t);
   cairo_rectangle(cr, image.rect.x, image.rect.y, image.rect.width, image.rect.height);
   cairo_set_source_rgba(cr, 0.5, 0.5, 0.5, 0.35);
   cairo_fill(cr);
+}
+
+// A bitmap stretched to its rectangle, sampled as the item asks; its edge pixels extend to the
+// rectangle's edge rather than fading out.
+void CairoRenderer::drawBitmap(cairo_t* cr, const ImageItem& image, const Transform& t,
+                               double deviceScale) {
+  const Rect& r = image.rect;
+  if (!(r.width > 0 && r.height > 0 && std::isfinite(r.width) && std::isfinite(r.height))) return;
+  cairo_surface_t* surface = bitmaps_.surfaceFor(image.bitmap);
+  if (surface == nullptr) return;
+  const double pixelsWide = cairo_image_surface_get_width(surface);
+  const double pixelsHigh = cairo_image_surface_get_height(surface);
+  cairo_save(cr);
+  setTransform(cr, t);
+  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+  cairo_clip(cr);
+  cairo_translate(cr, r.x, r.y);
+  cairo_scale(cr, r.width / pixelsWide, r.height / pixelsHigh);
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_pattern_t* pattern = cairo_get_source(cr);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_filter_t filter = CAIRO_FILTER_GOOD;
+  switch (image.interpolation) {
+    case Interpolation::none:
+      filter = CAIRO_FILTER_NEAREST;
+      break;
+    case Interpolation::low:
+      filter = CAIRO_FILTER_BILINEAR;
+      break;
+    case Interpolation::medium:
+      filter = CAIRO_FILTER_GOOD;
+      break;
+    case Interpolation::high: {
+      // Cairo's best filter turns enlarged pixels into squares past twice their size; its
+      // good one keeps blending them smoothly there, which is what a blurred placeholder
+      // blown up from a miniature needs.
+      const double magnified = deviceScale * std::sqrt(std::abs(t.a * t.d - t.b * t.c)) *
+                               std::min(r.width / pixelsWide, r.height / pixelsHigh);
+      filter = magnified > 2 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BEST;
+      break;
+    }
+  }
+  cairo_pattern_set_filter(pattern, filter);
+  cairo_paint_with_alpha(cr, std::clamp(image.opacity, 0.0, 1.0));
+  cairo_restore(cr);
 }
 
 void CairoRenderer::missing(const std::string& what, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "agent/ui/backends/bitmap_surfaces.hpp"
 #include "agent/ui/backends/font_library.hpp"
 #include "agent/ui/display_list.hpp"
 #include "platform/log/logger.hpp"
@@ -83,6 +84,7 @@ class CairoRenderer {
                  const Font& font, Point origin, const LinePart& part);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
   void drawImage(Canvas& canvas, const ImageItem& image, const Transform& t);
+  void drawBitmap(cairo_t* cr, const ImageItem& image, const Transform& t, double deviceScale);
   void missing(const std::string& what, const std::string& name);
 
   const FontLibrary& fonts_;
@@ -90,6 +92,7 @@ class CairoRenderer {
   PangoContext* context_;
   std::set<std::string> reported_;
   std::unique_ptr<Scratch> scratch_;  // layer, mask and blur memory reused from frame to frame
+  BitmapSurfaces bitmaps_;            // pictures converted for Cairo while they live
 };
 
 }  // namespace ui::backends

@@ -79,6 +79,13 @@ TEST(Input, HitTestingPassesOverDisabledViewsOffViewsAndOutsideContentShapes) {
       {"hit testing off", [](View v) { return v.allowsHitTesting(false); }, {50, 50}, false},
       {"circle, centre", [](View v) { return v.contentShape(Circle()); }, {50, 50}, true},
       {"circle, corner", [](View v) { return v.contentShape(Circle()); }, {4, 4}, false},
+      {"transparent", [](View v) { return v.opacity(0); }, {50, 50}, false},
+      {"opacity no number", [](View v) { return v.opacity(NAN); }, {50, 50}, false},
+      {"inside a transparent view",
+       [](View v) { return VStack({v.opacity(0.5)}).padding(0).opacity(0); },
+       {50, 50},
+       false},
+      {"all but transparent", [](View v) { return v.opacity(0.001); }, {50, 50}, true},
   };
   for (const auto& c : cases) {
     testkit::Fixture f;
@@ -154,6 +161,46 @@ TEST(Input, LongPressesFireOnTimeAndSwallowTheTap) {
   input.pointerUp({50, 50}, 1.3);
   EXPECT_EQ(longPresses, 1);
   EXPECT_EQ(taps, 1);
+}
+
+// A row whose remove key sits, invisible until the row is hovered, over the row's own
+// button: at opacity 0 the pointer and assistive technologies exploring the window reach
+// what is under the key, and the key stays in the tree unless its owner hides it; at a tiny
+// opacity the key still takes them.
+TEST(Input, AnInvisibleKeyLetsPointersThroughToWhatIsUnderIt) {
+  const struct {
+    double opacity;
+    const char* clicked;
+    bool keyHovered;
+  } cases[] = {{0, "open", false}, {0.001, "remove", true}};
+  for (const auto& c : cases) {
+    testkit::Fixture f;
+    std::vector<std::string> clicked;
+    std::vector<bool> rowHovers, keyHovers;
+    Harness h(ZStack({Button(Text("open").frame(100, 40), [&] { clicked.push_back("open"); }),
+                      Button(Text("remove").frame(40, 40), [&] { clicked.push_back("remove"); })
+                          .onHover([&](bool in) { keyHovers.push_back(in); })
+                          .opacity(c.opacity)})
+                  .onHover([&](bool in) { rowHovers.push_back(in); })
+                  .frame(100, 40),
+              f.options({100, 40}));
+    h.update();
+    InputRouter input(h.host());
+    input.pointerMove({50, 20}, 0);
+    input.pointerDown({50, 20}, 0.1);
+    input.pointerUp({50, 20}, 0.2);
+    EXPECT_EQ(clicked, std::vector<std::string>{c.clicked}) << c.opacity;
+    EXPECT_EQ(rowHovers, std::vector<bool>{true}) << c.opacity;
+    EXPECT_EQ(keyHovers.size(), c.keyHovered ? 1u : 0u) << c.opacity;
+    EXPECT_EQ(h.host().tap(h.get(Query::text("remove")).node()), c.keyHovered) << c.opacity;
+    const AccessibilityElement* explored = h.host().accessibilityElementAt({50, 20});
+    ASSERT_NE(explored, nullptr);
+    EXPECT_EQ(explored->label, c.clicked) << c.opacity;
+    // Pressed by assistive technologies, the key acts either way.
+    clicked.clear();
+    h.activate(Query::label("remove"));
+    EXPECT_EQ(clicked, std::vector<std::string>{"remove"}) << c.opacity;
+  }
 }
 
 TEST(Input, HoverReportsEnterAndExitAndTooltipsWaitForRest) {
