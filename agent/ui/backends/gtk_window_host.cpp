@@ -9,6 +9,7 @@
 #include "agent/ui/backends/gtk_pasteboard.hpp"
 #include "agent/ui/backends/internal/gtk_host_window.hpp"
 #include "platform/clock/boot_clock.hpp"
+#include "platform/clock/system_clock.hpp"
 
 namespace ui::backends {
 
@@ -18,6 +19,7 @@ namespace {
 class ContinuousClock final : public MotionClock {
  public:
   double now() const override { return platform::BootClock::seconds(platform::BootClock::now()); }
+  platform::Date wallDate() const override { return platform::SystemClock::wallNow(); }
 };
 
 RGBA windowBackground(ColorScheme scheme) {
