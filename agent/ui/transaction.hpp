@@ -42,6 +42,8 @@ class Transactions {
     pending_ = std::move(t);
     body();
   }
+  // Whether changes wait to be built with an animation or completion of their own.
+  bool pending() const { return pending_.has_value(); }
   // What the next build animates with, once.
   std::optional<Transaction> take() {
     auto t = pending_;

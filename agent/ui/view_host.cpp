@@ -74,6 +74,10 @@ void ViewHost::update() {
   const std::optional<Transaction> transaction = graph_->transactions()->take();
   graph_->clearAnimations();
   for (int pass = 0; pass < kMaxPasses && (pass == 0 || invalidator_->dirty()); ++pass) {
+    // Callbacks that changed state inside withAnimation (an appearing view starting its
+    // pulse) leave it to the next update, which builds it with their transaction; this one
+    // shows the frame before it, so that there is something to animate from.
+    if (pass > 0 && graph_->transactions()->pending()) break;
     invalidator_->clear();
     structureDirty_ = false;
     graph_->beginBuild();

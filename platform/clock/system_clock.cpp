@@ -45,9 +45,7 @@ std::string readBootId(const std::filesystem::path& path) {
 SystemClock::SystemClock(const std::filesystem::path& bootIdPath)
     : bootId_(readBootId(bootIdPath)) {}
 
-Date SystemClock::now() const { return wallNow(); }
-
-Date SystemClock::wallNow() {
+Date SystemClock::now() const {
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
   return Date(std::chrono::duration<double>(sinceEpoch).count());
 }

@@ -31,8 +31,6 @@ class SystemClock final : public Clock {
 
   Date now() const override;
   double continuousSeconds() const override;
-  // The wall clock, for a reader that has no use for the boot session.
-  static Date wallNow();
   std::string bootSessionId() const override;
 
  private:

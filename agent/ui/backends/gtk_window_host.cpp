@@ -15,11 +15,15 @@ namespace ui::backends {
 
 namespace {
 
-// The motion clock when the caller gives none: the continuous clock's seconds.
+// The motion clock when the caller gives none: the continuous clock's seconds, and the
+// wall clock for views that show its time.
 class ContinuousClock final : public MotionClock {
  public:
   double now() const override { return platform::BootClock::seconds(platform::BootClock::now()); }
-  platform::Date wallDate() const override { return platform::SystemClock::wallNow(); }
+  platform::Date wallDate() const override { return system_.now(); }
+
+ private:
+  platform::SystemClock system_;
 };
 
 RGBA windowBackground(ColorScheme scheme) {

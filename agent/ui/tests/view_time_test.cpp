@@ -216,6 +216,30 @@ TEST(ViewTime, AnAnimationThatRepeatsForEverKeepsGoing) {
   }
 }
 
+// A dot that starts breathing as it appears, as the moments' waiting indicators do.
+struct Breathing {
+  View body(Context& ctx) const {
+    auto on = ctx.state<bool>("on", false);
+    auto tx = ctx.transactions();
+    return View(Color::black())
+        .frame(20, 20)
+        .opacity(on.get() ? 0.2 : 1)
+        .modifier(onAppear([tx, on] {
+          tx->withAnimation(Animation::linear(1).repeatForever(), [&] { on.set(true); });
+        }));
+  }
+};
+
+TEST(ViewTime, AnAppearingViewStartsItsOwnAnimation) {
+  testkit::Fixture f;
+  Harness h(Breathing{}, f.options({100, 100}));
+  EXPECT_FALSE(h.needsUpdate());
+  for (auto [at, opacity] : {std::pair{0.25, 0.8}, {1.0, 0.2}, {1.25, 0.4}, {100.5, 0.6}}) {
+    f.clock.advance(at - f.clock.now());
+    EXPECT_NEAR(groupOpacity(h.host().presentedList(f.clock.now())), opacity, 1e-9) << at;
+  }
+}
+
 // A page timed from the moment it appeared, on the motion clock, beside a clock face that
 // shows the wall's time.
 struct Timed {
