@@ -42,7 +42,8 @@ class TaskToken {
   // continuous clock: a change of the wall clock neither cuts it short nor stretches it),
   // unless the task is cancelled first.
   void sleep(double seconds, std::function<void()> then) const;
-  // `f` made to do nothing once the task is cancelled, for work that comes back later.
+  // `f` made to do nothing once the task is cancelled, for work that comes back later (a
+  // service's answer posted to the interface thread, where it is to run).
   std::function<void()> guard(std::function<void()> f) const;
 
  private:
