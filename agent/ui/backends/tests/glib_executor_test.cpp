@@ -19,7 +19,7 @@ namespace ui::backends {
 namespace {
 
 using namespace std::chrono_literals;
-using Kind = platform::Executor::Failure::Kind;
+using FailureKind = platform::Executor::Failure::Kind;
 
 // Generous, so that a slow machine never fails a test; a hang still ends.
 constexpr auto kPatience = 20s;
@@ -106,7 +106,7 @@ TEST(GlibExecutor, RunsTasksFromManyThreadsOneAtATimeInPostOrderOnItsLoop) {
 TEST(GlibExecutor, BlockingCallsFromTheLoopAreRefused) {
   LoopThread t;
   const auto kinds = t.loop().sync([&] {
-    std::vector<Kind> caught;
+    std::vector<FailureKind> caught;
     for (auto call : {+[](GlibExecutor& l) { l.sync([] {}); }, +[](GlibExecutor& l) { l.join(); },
                       +[](GlibExecutor& l) { l.run(); }}) {
       try {
@@ -117,7 +117,8 @@ TEST(GlibExecutor, BlockingCallsFromTheLoopAreRefused) {
     }
     return caught;
   });
-  EXPECT_EQ(kinds, (std::vector{Kind::calledOnQueue, Kind::calledOnQueue, Kind::calledOnQueue}));
+  EXPECT_EQ(kinds, (std::vector{FailureKind::calledOnQueue, FailureKind::calledOnQueue,
+                                FailureKind::calledOnQueue}));
 }
 
 TEST(GlibExecutor, TimersFireOnTheLoopInDueOrderNoEarlierThanTheirDelay) {
@@ -257,7 +258,7 @@ TEST(GlibExecutor, StopRunsAcceptedTasksDropsLaterOnesAndEndsRun) {
       loop.sync([] {});
       ADD_FAILURE() << "sync on a stopped loop ran";
     } catch (const platform::Executor::Failure& failure) {
-      EXPECT_EQ(failure.kind(), Kind::stopped);
+      EXPECT_EQ(failure.kind(), FailureKind::stopped);
     }
     // The watch ended with the stop: a byte now wakes nobody.
     ASSERT_EQ(::write(pipe.fds[1], "x", 1), 1);
