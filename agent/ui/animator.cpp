@@ -94,34 +94,41 @@ DisplayItem between(const DisplayItem& from, const DisplayItem& to, double p, bo
   return out;
 }
 
-// An item `v` of the way in (1: fully there) by a transition around `frame`.
+// An item faded to `v` of its opacity.
+DisplayItem fadedItem(DisplayItem item, double v) {
+  std::visit(
+      [v](auto& c) {
+        using T = std::decay_t<decltype(c)>;
+        if constexpr (std::is_same_v<T, FillItem> || std::is_same_v<T, StrokeItem>) {
+          c.paint = faded(std::move(c.paint), v);
+        } else if constexpr (std::is_same_v<T, TextItem>) {
+          c.color.alpha *= v;
+          for (auto& line : c.lines)
+            for (auto& r : line.runs)
+              if (r.color) r.color->alpha *= v;
+        } else if constexpr (std::is_same_v<T, SymbolItem>) {
+          c.color.alpha *= v;
+        } else if constexpr (std::is_same_v<T, ImageItem> || std::is_same_v<T, BeginGroup>) {
+          c.opacity *= v;
+        }
+      },
+      item.content);
+  return item;
+}
+
+// An item `v` of the way in (1: fully there) by a transition around `frame`: moved by its
+// geometry, and faded as well when it fades.
 DisplayItem entering(DisplayItem item, const Transition& t, const Rect& frame, double v,
                      bool reduceMotion) {
   Transition::Kind kind = t.kind;
   if (reduceMotion && kind != Transition::Kind::identity) kind = Transition::Kind::opacity;
+  if (t.fades && kind != Transition::Kind::identity) item = fadedItem(std::move(item), v);
   Transform local;
   switch (kind) {
     case Transition::Kind::identity:
       return item;
     case Transition::Kind::opacity:
-      std::visit(
-          [v](auto& c) {
-            using T = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<T, FillItem> || std::is_same_v<T, StrokeItem>) {
-              c.paint = faded(std::move(c.paint), v);
-            } else if constexpr (std::is_same_v<T, TextItem>) {
-              c.color.alpha *= v;
-              for (auto& line : c.lines)
-                for (auto& r : line.runs)
-                  if (r.color) r.color->alpha *= v;
-            } else if constexpr (std::is_same_v<T, SymbolItem>) {
-              c.color.alpha *= v;
-            } else if constexpr (std::is_same_v<T, ImageItem> || std::is_same_v<T, BeginGroup>) {
-              c.opacity *= v;
-            }
-          },
-          item.content);
-      return item;
+      return t.fades ? item : fadedItem(std::move(item), v);
     case Transition::Kind::scale: {
       const Point a = t.anchor.in(frame);
       const double s = mix(t.scale, 1, v);

@@ -11,20 +11,40 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/view.hpp"
 
 namespace ui {
 
-// Handed to a task: tells it when its view has gone (or its id changed).
+namespace internal {
+class ViewTimers;
+}
+
+// Handed to a task: tells it when its view has gone (or its id changed), and lets it wait.
+// A cancelled task does nothing more: its sleeps never wake and what it guards never runs,
+// so it writes no state and plays no feedback after its view has gone.
+//
+//   ui::task([finished](ui::TaskToken t) { t.sleep(4.5, [finished] { finished.set(true); }); })
 class TaskToken {
  public:
+  // A token of no view: its sleeps never wake.
   TaskToken();
+  // A token whose sleeps wake through `timers` (a view host's).
+  explicit TaskToken(std::weak_ptr<internal::ViewTimers> timers);
   bool isCancelled() const;
   // Runs `f` on cancellation (at once if already cancelled).
   void onCancel(std::function<void()> f) const;
   void cancel() const;
+  // Runs `then` on the interface thread once `seconds` have passed on the motion clock (the
+  // continuous clock: a change of the wall clock neither cuts it short nor stretches it),
+  // unless the task is cancelled first.
+  void sleep(double seconds, std::function<void()> then) const;
+  // `f` made to do nothing once the task is cancelled, for work that comes back later (a
+  // service's answer posted to the interface thread, where it is to run).
+  std::function<void()> guard(std::function<void()> f) const;
 
  private:
   struct Shared;
@@ -34,8 +54,10 @@ class TaskToken {
 namespace internal {
 ViewModifier onChangeErased(ErasedValue v, std::function<void(const void*, const void*)> f);
 ViewModifier taskErased(ErasedValue id, std::function<void(TaskToken)> work);
-ViewModifier feedbackErased(HapticFeedback f, ErasedValue trigger,
-                            std::function<bool(const void*, const void*)> c);
+// `choose(old, now)` gives the feedback a change plays, or none.
+ViewModifier feedbackErased(
+    ErasedValue trigger,
+    std::function<std::optional<SensoryFeedback>(const void*, const void*)> choose);
 }  // namespace internal
 
 ViewModifier onAppear(std::function<void()> f);
@@ -58,18 +80,32 @@ ViewModifier task(const Id& id, std::function<void(TaskToken)> work) {
   return internal::taskErased(ErasedValue::of(id), std::move(work));
 }
 
-// Plays `feedback` when `trigger` changes and, when given, condition(old, now) holds.
+// Plays `feedback` (with its intensity) when `trigger` changes and, when given,
+// condition(old, now) holds.
 template <class V>
-ViewModifier sensoryFeedback(HapticFeedback feedback, const V& trigger) {
-  return internal::feedbackErased(feedback, ErasedValue::of(trigger), {});
+ViewModifier sensoryFeedback(SensoryFeedback feedback, const V& trigger) {
+  return internal::feedbackErased(ErasedValue::of(trigger),
+                                  [feedback](const void*, const void*) { return feedback; });
 }
 template <class V, class C>
-ViewModifier sensoryFeedback(HapticFeedback feedback, const V& trigger, C condition) {
+ViewModifier sensoryFeedback(SensoryFeedback feedback, const V& trigger, C condition) {
   std::function<bool(const V&, const V&)> cond(std::move(condition));
   return internal::feedbackErased(
-      feedback, ErasedValue::of(trigger), [cond](const void* o, const void* n) {
-        return cond(*static_cast<const V*>(o), *static_cast<const V*>(n));
+      ErasedValue::of(trigger),
+      [feedback, cond](const void* o, const void* n) -> std::optional<SensoryFeedback> {
+        if (!cond(*static_cast<const V*>(o), *static_cast<const V*>(n))) return std::nullopt;
+        return feedback;
       });
+}
+// Plays what choose(old, now) gives when `trigger` changes (nothing for none): a
+// feedback that depends on the change, such as a stronger tap for each step done.
+template <class V, class F>
+requires std::is_invocable_r_v < std::optional<SensoryFeedback>, F,
+const V&, const V& > ViewModifier sensoryFeedback(const V& trigger, F choose) {
+  std::function<std::optional<SensoryFeedback>(const V&, const V&)> fn(std::move(choose));
+  return internal::feedbackErased(ErasedValue::of(trigger), [fn](const void* o, const void* n) {
+    return fn(*static_cast<const V*>(o), *static_cast<const V*>(n));
+  });
 }
 
 }  // namespace ui

@@ -36,7 +36,7 @@ View hooked(const View& v, const char* kind,
 
 void startTask(Graph& graph, Graph::Slot& slot, const std::function<void(TaskToken)>& work) {
   for (auto& t : slot.tasks) t.cancel();
-  TaskToken token;
+  TaskToken token(graph.timers());
   slot.tasks = {token};
   graph.after([work, token] {
     if (!token.isCancelled()) work(token);
@@ -61,9 +61,14 @@ View View::idErased(std::size_t hash) const {
 struct TaskToken::Shared {
   bool cancelled = false;
   std::vector<std::function<void()>> onCancel;
+  std::weak_ptr<internal::ViewTimers> timers;
 };
 
 TaskToken::TaskToken() : shared_(std::make_shared<Shared>()) {}
+TaskToken::TaskToken(std::weak_ptr<internal::ViewTimers> timers)
+    : shared_(std::make_shared<Shared>()) {
+  shared_->timers = std::move(timers);
+}
 bool TaskToken::isCancelled() const { return shared_->cancelled; }
 void TaskToken::onCancel(std::function<void()> f) const {
   if (shared_->cancelled) {
@@ -77,6 +82,22 @@ void TaskToken::cancel() const {
   shared_->cancelled = true;
   auto fs = std::move(shared_->onCancel);
   for (auto& f : fs) f();
+}
+
+void TaskToken::sleep(double seconds, std::function<void()> then) const {
+  auto timers = shared_->timers.lock();
+  if (!timers || shared_->cancelled) return;
+  std::weak_ptr<Shared> weak = shared_;
+  timers->after(seconds, guard(std::move(then)), [weak] {
+    auto s = weak.lock();
+    return s && !s->cancelled;
+  });
+}
+
+std::function<void()> TaskToken::guard(std::function<void()> f) const {
+  return [shared = shared_, f = std::move(f)] {
+    if (!shared->cancelled) f();
+  };
 }
 
 ViewModifier onAppear(std::function<void()> f) {
@@ -116,14 +137,17 @@ ViewModifier taskErased(ErasedValue id, std::function<void(TaskToken)> work) {
       });
 }
 
-ViewModifier feedbackErased(HapticFeedback fb, ErasedValue trigger,
-                            std::function<bool(const void*, const void*)> c) {
-  return hooking("sensoryFeedback", [fb, trigger = std::move(trigger), c = std::move(c)](
+ViewModifier feedbackErased(
+    ErasedValue trigger,
+    std::function<std::optional<SensoryFeedback>(const void*, const void*)> choose) {
+  return hooking("sensoryFeedback", [trigger = std::move(trigger), choose = std::move(choose)](
                                         const BuildScope& s, Graph::Slot& slot) {
     ErasedValue old;
     if (!slot.changedTo(trigger, &old)) return;
-    if (c && !c(old.value.get(), trigger.value.get())) return;
-    if (auto* h = s.graph().services().haptics) s.graph().after([h, fb] { h->play(fb); });
+    const std::optional<SensoryFeedback> fb = choose(old.value.get(), trigger.value.get());
+    if (!fb) return;
+    if (auto* h = s.graph().services().haptics)
+      s.graph().after([h, fb = *fb] { h->play(fb.feedback, fb.intensity); });
   });
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <stdexcept>
 
 #include "agent/ui/internal/finite.hpp"
 
@@ -70,21 +72,21 @@ double curveValue(const Animation& a, double x) {
   return x;
 }
 
-// When a spring stays within a thousandth of rest: the bound of its swing has shrunk
-// that far (underdamped), or its monotone approach has come that close (otherwise).
-double springSettle(double response, double damping) {
+// When a spring stays within `tolerance` of rest: the bound of its swing has shrunk that
+// far (underdamped), or its monotone approach has come that close (otherwise).
+double springSettle(double response, double damping, double tolerance = 1e-3) {
   const double omega = 2 * std::numbers::pi / std::max(response, 1e-3);
   const double zeta = std::max(damping, 1e-3);
   if (zeta < 1) {
     const double amplitude = 1 / std::sqrt(1 - zeta * zeta);
-    return std::log(amplitude / 1e-3) / (zeta * omega);
+    return std::log(amplitude / tolerance) / (zeta * omega);
   }
   double hi = response;
-  while (1 - springValue(response, zeta, hi) > 1e-3) hi *= 2;
+  while (1 - springValue(response, zeta, hi) > tolerance) hi *= 2;
   double lo = 0;
   for (int i = 0; i < 50; ++i) {
     const double mid = (lo + hi) / 2;
-    (1 - springValue(response, zeta, mid) > 1e-3 ? lo : hi) = mid;
+    (1 - springValue(response, zeta, mid) > tolerance ? lo : hi) = mid;
   }
   return hi;
 }
@@ -103,25 +105,63 @@ Animation runnable(Animation a) {
   return a;
 }
 
-}  // namespace
+// One play of the animation, without its delay or repeats.
+double onePlay(const Animation& a) {
+  if (a.curve == Animation::Curve::spring) return springSettle(a.response, a.dampingFraction);
+  return std::max(0.0, a.duration);
+}
 
-double animationProgress(const Animation& given, double elapsed) {
-  const Animation a = runnable(given);
-  const double t = elapsed - a.delay;
-  if (t <= 0) return 0;
+// Progress `t` seconds into one play.
+double playProgress(const Animation& a, double t) {
   if (a.curve == Animation::Curve::spring) {
-    if (t >= animationDuration(a) - a.delay) return 1;
+    if (t >= onePlay(a)) return 1;
     return springValue(a.response, a.dampingFraction, t);
   }
   if (a.duration <= 0) return 1;
   return curveValue(a, t / a.duration);
 }
 
+}  // namespace
+
+double animationProgress(const Animation& given, double elapsed) {
+  const Animation a = runnable(given);
+  const double t = elapsed - a.delay;
+  if (t <= 0) return 0;
+  const double one = onePlay(a);
+  if (a.repeats == 1 || one <= 0) return playProgress(a, t);
+  const double play = std::floor(t / one);
+  if (a.repeats > 0 && play >= a.repeats) return 1;
+  const double into = t - play * one;
+  const bool backwards = a.autoreverses && std::fmod(play, 2) == 1;
+  return playProgress(a, backwards ? one - into : into);
+}
+
 double animationDuration(const Animation& given) {
   const Animation a = runnable(given);
-  if (a.curve == Animation::Curve::spring)
-    return a.delay + springSettle(a.response, a.dampingFraction);
-  return a.delay + std::max(0.0, a.duration);
+  if (a.repeats <= 0) return std::numeric_limits<double>::infinity();
+  return a.delay + a.repeats * onePlay(a);
+}
+
+double animationLogicalDuration(const Animation& given) {
+  const Animation a = runnable(given);
+  if (a.repeats <= 0) return std::numeric_limits<double>::infinity();
+  if (a.curve != Animation::Curve::spring) return animationDuration(a);
+  const double last = springSettle(a.response, a.dampingFraction, 1e-2);
+  return a.delay + (a.repeats - 1) * onePlay(a) + last;
+}
+
+Transition Transition::combined(const Transition& other) const {
+  auto geometric = [](const Transition& t) {
+    return t.kind != Kind::identity && t.kind != Kind::opacity;
+  };
+  if (geometric(*this) && geometric(other))
+    throw std::invalid_argument("two geometric transitions do not combine");
+  Transition out = geometric(other) ? other : *this;
+  if (!geometric(out) && (kind == Kind::opacity || other.kind == Kind::opacity))
+    out.kind = Kind::opacity;
+  out.fades = fades || other.fades || kind == Kind::opacity || other.kind == Kind::opacity;
+  if (out.kind == Kind::opacity) out.fades = false;  // fading is the kind itself
+  return out;
 }
 
 double KeyframeTrack::duration() const {
@@ -141,7 +181,7 @@ double KeyframeTrack::valueAt(double t) const {
         case Keyframe::Kind::linear:
           break;
         case Keyframe::Kind::cubic:
-          p = bezierTiming(0.42, 0, 0.58, 1, x);
+          p = bezierTiming(k.control1.x, k.control1.y, k.control2.x, k.control2.y, x);
           break;
         case Keyframe::Kind::spring:
           p = springValue(d, k.dampingFraction, t - start);

@@ -22,8 +22,13 @@ namespace ui {
 double animationProgress(const Animation& animation, double elapsed);
 
 // The seconds after which the animation stays at 1 (for springs, within a thousandth),
-// delay included.
+// delay and repeats included; infinite for one that repeats for ever.
 double animationDuration(const Animation& animation);
+
+// When the animation has logically ended, and its completions run: a curve at its end, a
+// spring once it stays within a hundredth of rest (the eye no longer follows it), delay
+// and repeats included; infinite for one that repeats for ever.
+double animationLogicalDuration(const Animation& animation);
 
 // A spring's displacement towards 1 from rest at 0, in closed form.
 double springValue(double response, double dampingFraction, double t);
@@ -39,10 +44,14 @@ struct Keyframe {
   double duration = 0;  // from the keyframe before it
   Kind kind = Kind::linear;
   double dampingFraction = 0.7;  // springs; their response is the duration
+  // cubic: the segment's timing curve, the cubic Bézier through these control points
+  // (ease in and out unless given).
+  Point control1{0.42, 0}, control2{0.58, 1};
 };
 
 // A value through a list of keyframes from `initial`: each keyframe reaches its value
-// after its duration, by a straight line, an eased curve, a spring or a jump at its end.
+// after its duration, by a straight line, a curve of its own timing, a spring or a jump
+// at its end.
 struct KeyframeTrack {
   double initial = 0;
   std::vector<Keyframe> keyframes;

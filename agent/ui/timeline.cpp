@@ -43,7 +43,10 @@ class TimelineImpl final : public internal::ViewImpl {
         s.graph().requestUpdate(now + std::max(0.0, schedule_.interval));
       }
     }
-    return internal::buildChild(content_(TimelineContext{shown}), s, 0);
+    // The wall clock at the tick shown: a paused or periodic timeline shows an earlier tick.
+    const MotionClock* clock = s.graph().services().clock;
+    const platform::Date wall = clock ? clock->wallDate().adding(shown - now) : platform::Date();
+    return internal::buildChild(content_(TimelineContext{shown, wall}), s, 0);
   }
 
  private:

@@ -32,8 +32,12 @@ struct TimelineSchedule {
   static TimelineSchedule everyFrame() { return animation(); }
 };
 
+// A tick of a timeline. Views time their motion by `date`, the motion clock, which a change
+// of the wall clock leaves alone; a view that shows the wall's time (a clock face, how long
+// since a date) reads `wallDate`, the wall clock at the same tick.
 struct TimelineContext {
   double date = 0;  // seconds on the motion clock: the tick being shown
+  platform::Date wallDate{};
 };
 
 View TimelineView(TimelineSchedule schedule, std::function<View(const TimelineContext&)> content);

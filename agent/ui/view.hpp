@@ -92,6 +92,22 @@ struct Animation {
     a.delay += seconds;
     return a;
   }
+  // Plays the curve `repeats` times (0: for ever), every other time backwards when it
+  // autoreverses; the value rests at the end once the repeats are over.
+  int repeats = 1;
+  bool autoreverses = false;
+  Animation repeatCount(int count, bool reverses = true) const {
+    Animation a = *this;
+    a.repeats = count < 1 ? 1 : count;
+    a.autoreverses = reverses;
+    return a;
+  }
+  Animation repeatForever(bool reverses = true) const {
+    Animation a = *this;
+    a.repeats = 0;
+    a.autoreverses = reverses;
+    return a;
+  }
 };
 
 // How views come and go when an animated change inserts or removes them: faded,
@@ -113,6 +129,11 @@ struct Transition {
     return {Kind::offset, 0, UnitPoint::center(), Edge::bottom, x, y};
   }
   static Transition move(Edge edge) { return {Kind::move, 0, UnitPoint::center(), edge}; }
+  // Also fades (the opacity transition together with this one's geometry).
+  bool fades = false;
+  // Both at once: a geometric transition with the opacity one, as scaled(0.4) with
+  // opacity(). Two geometric ones do not combine (std::invalid_argument).
+  Transition combined(const Transition& other) const;
 };
 
 // A value compared across rebuilds by onChange, sensoryFeedback and animation.

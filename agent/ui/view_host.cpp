@@ -1,9 +1,11 @@
 #include "agent/ui/view_host.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "agent/ui/internal/node.hpp"
+#include "agent/ui/motion.hpp"
 #include "agent/ui/workspace.hpp"
 
 namespace ui {
@@ -43,18 +45,26 @@ void ViewHost::setEnvironment(EnvironmentValues env) {
 
 bool ViewHost::needsUpdate() const {
   if (structureDirty_ || invalidator_->dirty()) return true;
-  const auto due = graph_->deadline();
-  return due && options_.clock && options_.clock->now() >= *due;
+  const auto due = nextUpdateTime();
+  return due && (options_.clock ? options_.clock->now() : 0) >= *due;
 }
 
-std::optional<double> ViewHost::nextUpdateTime() const { return graph_->deadline(); }
+std::optional<double> ViewHost::nextUpdateTime() const {
+  const auto built = graph_->deadline();
+  const auto timer = graph_->timers()->next();
+  if (built && timer) return std::min(*built, *timer);
+  return built ? built : timer;
+}
 
-void ViewHost::withAnimation(std::optional<Animation> animation,
-                             const std::function<void()>& body) {
-  graph_->transactions()->withAnimation(animation, body);
+void ViewHost::withAnimation(std::optional<Animation> animation, const std::function<void()>& body,
+                             std::function<void()> completion) {
+  graph_->transactions()->withAnimation(animation, body, std::move(completion));
 }
 
 void ViewHost::update() {
+  // Sleeping tasks that woke and completions that fell due change state before the build.
+  const double now = options_.clock ? options_.clock->now() : 0;
+  graph_->timers()->runDue(now);
   auto env = std::make_shared<EnvironmentValues>(options_.environment);
   if (!env->openURL.handler && options_.workspace)
     env->openURL.handler = [w = options_.workspace](const std::string& url, OpenURLOptions o) {
@@ -64,6 +74,10 @@ void ViewHost::update() {
   const std::optional<Transaction> transaction = graph_->transactions()->take();
   graph_->clearAnimations();
   for (int pass = 0; pass < kMaxPasses && (pass == 0 || invalidator_->dirty()); ++pass) {
+    // Callbacks that changed state inside withAnimation (an appearing view starting its
+    // pulse) leave it to the next update, which builds it with their transaction; this one
+    // shows the frame before it, so that there is something to animate from.
+    if (pass > 0 && graph_->transactions()->pending()) break;
     invalidator_->clear();
     structureDirty_ = false;
     graph_->beginBuild();
@@ -80,8 +94,14 @@ void ViewHost::update() {
   root_->draw(dc);
   animator_.commit(displayList_, {.records = &graph_->animations(),
                                   .transaction = transaction,
-                                  .now = options_.clock ? options_.clock->now() : 0,
+                                  .now = now,
                                   .reduceMotion = options_.environment.reduceMotion});
+  if (transaction) {
+    const bool animates = transaction->animation && !transaction->disablesAnimations;
+    const double end = animates ? animationLogicalDuration(*transaction->animation) : 0;
+    if (std::isfinite(end))
+      for (auto& c : transaction->completions) graph_->timers()->after(end, std::move(c));
+  }
   axRoot_ = AccessibilityElement{.frame = {0, 0, size.width, size.height}, .isContainer = true};
   AXContext ax{axRoot_.children};
   root_->accessibility(ax);

@@ -70,14 +70,17 @@ class ViewHost {
   const AccessibilityElement& accessibilityTree() const { return axRoot_; }
   // Animations requested by the last update, for the motion back end.
   std::vector<Animation> animations() const;
-  // Runs `body` (which changes state) so that the next update animates its changes.
-  void withAnimation(std::optional<Animation> animation, const std::function<void()>& body);
+  // Runs `body` (which changes state) so that the next update animates its changes;
+  // `completion` runs once that animation has logically ended.
+  void withAnimation(std::optional<Animation> animation, const std::function<void()>& body,
+                     std::function<void()> completion = {});
   // What to show at `now` on the motion clock: the last update's display list, with the
   // drawings that are still animating part of the way there.
   DisplayList presentedList(double now) const { return animator_.frame(now); }
   bool isAnimating(double now) const { return animator_.isAnimating(now); }
-  // When views asked to be built again (timelines, keyframes), if they did; needsUpdate
-  // turns true once the clock passes it.
+  // When views asked to be built again (timelines, keyframes) or to run work later
+  // (sleeping tasks, animation completions), if they did; needsUpdate turns true once the
+  // clock passes it.
   std::optional<double> nextUpdateTime() const;
   std::size_t liveIdentities() const;
   std::size_t nodeCount() const;  // views in the last built tree, modifiers included

@@ -32,6 +32,9 @@ class StopSignals {
     return signal;
   }
 
+  // The stop signals, for a loop that waits for them alongside other work (a signalfd).
+  const sigset_t& signals() const { return set_; }
+
  private:
   StopSignals() = default;
   sigset_t set_{};

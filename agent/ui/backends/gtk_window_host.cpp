@@ -9,15 +9,21 @@
 #include "agent/ui/backends/gtk_pasteboard.hpp"
 #include "agent/ui/backends/internal/gtk_host_window.hpp"
 #include "platform/clock/boot_clock.hpp"
+#include "platform/clock/system_clock.hpp"
 
 namespace ui::backends {
 
 namespace {
 
-// The motion clock when the caller gives none: the continuous clock's seconds.
+// The motion clock when the caller gives none: the continuous clock's seconds, and the
+// wall clock for views that show its time.
 class ContinuousClock final : public MotionClock {
  public:
   double now() const override { return platform::BootClock::seconds(platform::BootClock::now()); }
+  platform::Date wallDate() const override { return system_.now(); }
+
+ private:
+  platform::SystemClock system_;
 };
 
 RGBA windowBackground(ColorScheme scheme) {

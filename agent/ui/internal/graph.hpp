@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "agent/ui/internal/view_timers.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/state.hpp"
@@ -88,6 +89,8 @@ class Graph {
     if (!deadline_ || time < *deadline_) deadline_ = time;
   }
   std::optional<double> deadline() const { return deadline_; }
+  // Work asked for later on the motion clock: sleeping tasks, animation completions.
+  const std::shared_ptr<ViewTimers>& timers() const { return timers_; }
   std::size_t liveIdentities() const { return slots_.size(); }
 
  private:
@@ -99,6 +102,7 @@ class Graph {
   std::vector<AnimationRecord> animations_;
   std::shared_ptr<Transactions> transactions_ = std::make_shared<Transactions>();
   std::optional<double> deadline_;
+  std::shared_ptr<ViewTimers> timers_ = std::make_shared<ViewTimers>(services_.clock);
 };
 
 }  // namespace ui::internal

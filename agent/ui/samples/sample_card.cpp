@@ -2,6 +2,7 @@
 
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/popup_views.hpp"
+#include "agent/ui/samples/motion_frames.hpp"
 
 namespace ui::samples {
 
@@ -149,6 +150,7 @@ std::vector<SampleView> sampleViews() {
                          .alignment = Alignment::topLeading()})
                  .background(kSurface));
        }},
+      {"repeat-forever-frames", {340, 200}, repeatForeverFrames},
   };
 }
 

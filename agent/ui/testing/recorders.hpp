@@ -12,8 +12,12 @@ namespace ui::testkit {
 
 class RecordingHaptics final : public HapticPlayer {
  public:
-  void play(HapticFeedback f) override { played.push_back(f); }
-  std::vector<HapticFeedback> played;
+  void play(HapticFeedback f, double intensity = 1) override {
+    played.push_back(f);
+    feedback.push_back({f, intensity});
+  }
+  std::vector<HapticFeedback> played;     // what played, in order
+  std::vector<SensoryFeedback> feedback;  // the same with the intensity of each
 };
 
 class RecordingSounds final : public SoundPlayer {
@@ -30,14 +34,21 @@ class RecordingAnnouncer final : public Announcer {
   std::vector<std::pair<std::string, AnnouncementPriority>> announced;
 };
 
-// Time that moves only when a test says so.
+// Time that moves only when a test says so: advance moves the motion clock and the wall
+// clock together; jumpWall sets the wall clock alone, as a person or the network does.
 class ManualMotionClock final : public MotionClock {
  public:
   double now() const override { return now_; }
-  void advance(double seconds) { now_ += seconds; }
+  platform::Date wallDate() const override { return wall_; }
+  void advance(double seconds) {
+    now_ += seconds;
+    wall_ = wall_.adding(seconds);
+  }
+  void jumpWall(double seconds) { wall_ = wall_.adding(seconds); }
 
  private:
   double now_ = 0;
+  platform::Date wall_{1'700'000'000.0};
 };
 
 // Everything a view test needs, wired into host options.

@@ -36,6 +36,13 @@ TEST(Motion, CurvesSampledAtMilliseconds) {
       {Animation::spring(0.5, 1), 500, 1 - std::exp(-2 * M_PI) * (1 + 2 * M_PI)},
       // Loose enough to overshoot by a third half a swing in.
       {Animation::spring(0.4, 0.3), 200, 1.3677},
+      // Repeats: every other play backwards when it autoreverses, at rest once over.
+      {Animation::linear(1).repeatForever(), 1250, 0.75},
+      {Animation::linear(1).repeatForever(), 2250, 0.25},
+      {Animation::linear(1).repeatForever(false), 1250, 0.25},
+      {Animation::linear(1).repeatCount(3), 2250, 0.25},
+      {Animation::linear(1).repeatCount(3), 3500, 1},
+      {Animation::linear(1).repeatCount(2, false).delayed(0.5), 2250, 0.75},
   };
   for (const auto& c : cases)
     EXPECT_NEAR(animationProgress(c.animation, c.ms / 1000), c.expected, 2e-3)
@@ -68,6 +75,30 @@ TEST(Motion, KeyframesPassThroughTheirValues) {
   EXPECT_LT(track.valueAt(1.25), 12.5);       // slow out of the first
   EXPECT_DOUBLE_EQ(track.valueAt(2.9), 20);   // a move jumps at its end
   EXPECT_DOUBLE_EQ(track.valueAt(7), 5);
+}
+
+TEST(Motion, KeyframesEaseEachSegmentByItsOwnCurve) {
+  const KeyframeTrack track{
+      0,
+      {{.value = 10, .duration = 1, .kind = Keyframe::Kind::cubic},  // ease in and out
+       {.value = 20,
+        .duration = 1,
+        .kind = Keyframe::Kind::cubic,
+        .control1 = {0.2, 0.8},
+        .control2 = {0.3, 1}},
+       {.value = 0,
+        .duration = 2,
+        .kind = Keyframe::Kind::cubic,
+        .control1 = {0.34, 1.56},
+        .control2 = {0.64, 1}}}};
+  for (double x : {0.1, 0.25, 0.5, 0.9}) {
+    EXPECT_NEAR(track.valueAt(x), 10 * bezierTiming(0.42, 0, 0.58, 1, x), 1e-9) << x;
+    EXPECT_NEAR(track.valueAt(1 + x), 10 + 10 * bezierTiming(0.2, 0.8, 0.3, 1, x), 1e-9) << x;
+    EXPECT_NEAR(track.valueAt(2 + 2 * x), 20 - 20 * bezierTiming(0.34, 1.56, 0.64, 1, x), 1e-9)
+        << x;
+  }
+  EXPECT_GT(track.valueAt(1.25), 15);  // the fast start of its own curve
+  EXPECT_LT(track.valueAt(3.2), 0);    // the last one overshoots past its value
 }
 
 // The first fill of the presented frame, with its transform applied to its bounds.
@@ -181,6 +212,14 @@ TEST(Motion, TransitionsMoveAndScaleButReduceMotionOnlyFades) {
       {Transition::scaled(0), false, {5, 5, 10, 10}, 1},
       {Transition::offset(0, 10), false, {0, 5, 20, 20}, 1},
       {Transition::move(Edge::leading), true, {0, 0, 20, 20}, 0.5},
+      // Combined with the opacity transition: the geometry and a fade at once, and one fade
+      // only under reduce motion.
+      {Transition::scaled(0).combined(Transition::opacity()), false, {5, 5, 10, 10}, 0.5},
+      {Transition::opacity().combined(Transition::move(Edge::leading)),
+       false,
+       {-10, 0, 20, 20},
+       0.5},
+      {Transition::move(Edge::leading).combined(Transition::opacity()), true, {0, 0, 20, 20}, 0.5},
   };
   for (const auto& c : cases) {
     testkit::Fixture f;
