@@ -56,6 +56,8 @@ class InputRouter {
  public:
   // Hover must rest this long before a tooltip shows.
   static constexpr double kTooltipDelay = 1.0;
+  // A drag's velocity is measured over its moves of this many last seconds.
+  static constexpr double kVelocityWindow = 0.1;
 
   explicit InputRouter(ViewHost& host) : host_(host) {}
 
@@ -63,6 +65,10 @@ class InputRouter {
   void pointerMove(Point p, double time);
   void pointerUp(Point p, double time);
   void pointerExit();
+  // The wheel or the touchpad, `dx` and `dy` points (positive towards the content's end):
+  // moves the innermost scroll view under `p` that can move along the main axis of the
+  // two (scrolling.hpp). Returns whether one could.
+  bool scroll(Point p, double dx, double dy, double time);
   // Fires long presses and shows tooltips whose time has come.
   void tick(double time);
   // Tab and shift-Tab move focus; other keys go to the focused view and the views around
@@ -92,7 +98,14 @@ class InputRouter {
     double time;
     bool dragging = false;
     bool longPressed = false;
+    // The long press around the target: its pressing callback, and whether its press is
+    // over (released, moved too far, succeeded or turned into a drag).
+    std::function<void(bool)> pressing{};
+    bool longPressOver = false;
+    std::vector<std::pair<double, Point>> moves{};  // recent (time, location), for velocity
   };
+  DragValue dragValue(Point p) const;
+  void endLongPress();
   const Node* node(internal::Identity id) const;
   const Node* controlAt(const Node& hit) const;
   void refresh();
