@@ -395,6 +395,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   w.frame = frame;
   HostOptions o = options_;
   o.size = frame.size();
+  o.environment.displayScale = gdk_monitor_get_scale_factor(monitorAt(display_, screen.index));
   w.content = std::make_unique<WindowContent>(std::move(root), o);
 
   w.window =
@@ -439,6 +440,15 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   g_signal_connect(w.window, "focus-out-event", G_CALLBACK(WindowEvents::focusOut), data);
   g_signal_connect(w.window, "unmap-event", G_CALLBACK(WindowEvents::unmapped), data);
   g_signal_connect(w.window, "window-state-event", G_CALLBACK(WindowEvents::stateChanged), data);
+  // The backing scale of the screen the window is on, as it moves between screens.
+  g_signal_connect(w.window, "notify::scale-factor",
+                   G_CALLBACK(+[](GtkWidget* window, GParamSpec*, gpointer data) {
+                     Window& w = *static_cast<Window*>(data);
+                     EnvironmentValues env = w.content->host().environment();
+                     env.displayScale = gtk_widget_get_scale_factor(window);
+                     w.content->host().setEnvironment(std::move(env));
+                   }),
+                   data);
   w.content->sheets().onResize([&w](std::uint64_t sheet, Size size) {
     auto it = w.sheets.find(sheet);
     if (it == w.sheets.end() || it->second->size == size) return;
