@@ -23,6 +23,11 @@ struct ScrollIndicatorsKey {
   static Value defaultValue() { return ScrollIndicatorVisibility::automatic; }
 };
 
+struct ScrollClipDisabledKey {
+  using Value = bool;
+  static Value defaultValue() { return false; }
+};
+
 // What a scroll view keeps across builds: how far it is scrolled and when the wheel last
 // moved it.
 template <class T>
@@ -61,11 +66,15 @@ class ScrollNode final : public Node {
     placeIndicator();
   }
   void draw(DrawContext& dc) const override {
-    Path clip;
-    clip.addRect(frame_);
-    dc.add(BeginGroup{1, clip, std::nullopt}, this);
-    content().draw(dc);
-    dc.add(EndGroup{}, this);
+    if (env().get<ScrollClipDisabledKey>()) {
+      content().draw(dc);
+    } else {
+      Path clip;
+      clip.addRect(frame_);
+      dc.add(BeginGroup{1, clip, std::nullopt}, this);
+      content().draw(dc);
+      dc.add(EndGroup{}, this);
+    }
     if (!indicator_ || indicatorOpacity_ <= 0) return;
     const bool dark = env().colorScheme == ColorScheme::dark;
     RGBA color = dark ? RGBA{1, 1, 1, 0.5} : RGBA{0, 0, 0, 0.45};
@@ -197,6 +206,11 @@ ViewModifier onScrollGeometryChange(GeometryAction action) {
       return std::make_unique<ScrollGeometryNode>(s, std::move(child), action);
     });
   });
+}
+
+ViewModifier scrollClipDisabled(bool disabled) {
+  return ViewModifier(
+      [disabled](const View& v) { return v.environment<ScrollClipDisabledKey>(disabled); });
 }
 
 ViewModifier scrollIndicators(ScrollIndicatorVisibility visibility) {

@@ -11,7 +11,8 @@
 //
 // The window host delivers the wheel to InputRouter::scroll (input.hpp): the innermost
 // scroll view under the pointer whose content is longer than itself along the wheel's main
-// axis moves by the wheel's distance, kept between the content's start and its end.
+// axis moves by the wheel's distance, kept between the content's start and its end. Scroll
+// views do not bounce: they stop at either end.
 //
 // Indicators are thin capsules along the trailing edge (vertical views) or the bottom edge
 // (horizontal views), as long as the share of the content in sight and placed as far
@@ -29,12 +30,14 @@
 namespace ui {
 
 // Where a scroll view stands: its content's offset (the visible part's origin in the
-// content), the content's size, the view's own size and the part of the content in sight.
+// content), the content's size, the view's own size, the part of the content in sight, and
+// the insets around the content (none: nothing here insets a scroll view's content).
 struct ScrollGeometry {
   Point contentOffset{};
   Size contentSize{};
   Size containerSize{};
   Rect visibleRect{};
+  EdgeInsets contentInsets{};
   friend bool operator==(const ScrollGeometry&, const ScrollGeometry&) = default;
 };
 
@@ -61,6 +64,10 @@ onScrollGeometryChange(Of of, Action action) {
 // (automatic), whenever their content is longer than they are (visible), or never.
 enum class ScrollIndicatorVisibility { automatic, visible, hidden };
 ViewModifier scrollIndicators(ScrollIndicatorVisibility visibility);
+
+// Scroll views inside the modified view draw their content beyond their bounds when
+// `disabled`, rather than clipping it.
+ViewModifier scrollClipDisabled(bool disabled = true);
 
 inline constexpr double kIndicatorShown = 0.8;  // seconds an indicator stays after scrolling
 inline constexpr double kIndicatorFade = 0.3;   // seconds it takes to fade out

@@ -2,6 +2,7 @@
 
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/popup_views.hpp"
+#include "agent/ui/samples/scroll_sample.hpp"
 
 namespace ui::samples {
 
@@ -149,6 +150,7 @@ std::vector<SampleView> sampleViews() {
                          .alignment = Alignment::topLeading()})
                  .background(kSurface));
        }},
+      {.name = "scroll-part-way", .size = {260, 300}, .make = scrollingList, .settle = scrollPartWay},
   };
 }
 

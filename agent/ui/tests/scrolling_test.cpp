@@ -236,6 +236,17 @@ TEST(Scrolling, IndicatorVisibilityChoosesWhenTheyShow) {
   }
 }
 
+TEST(Scrolling, ClippingCanBeTurnedOff) {
+  for (bool disabled : {false, true}) {
+    SCOPED_TRACE(disabled);
+    testkit::Fixture f;
+    Harness h(ScrollView(scrollRows(10, 30)).modifier(scrollClipDisabled(disabled)),
+              f.options({100, 100}));
+    const auto* group = std::get_if<BeginGroup>(&h.displayList().front().content);
+    EXPECT_EQ(group != nullptr && group->clip.has_value(), !disabled);
+  }
+}
+
 TEST(Scrolling, PredictedDragEndsSlowAtAConstantRate) {
   struct Case {
     Point velocity, end;
