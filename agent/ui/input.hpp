@@ -8,11 +8,12 @@
 //   input.pointerDown({40, 120}, t);     // presses the button there (its style sees it)
 //   input.pointerUp({40, 120}, t + 0.1);  // runs it, if the pointer is still on it
 //   input.key({.key = "Tab"});           // focus moves to the next focusable view
+//   input.scroll({40, 120}, 0, 40, t);   // the wheel: a scroll view there moves down
 //
 // Views take part through modifiers: onHover, onTapGesture, gesture(DragGesture{...}) and
 // onLongPressGesture (view.hpp); focusable, focused, onKeyPress and keyboardShortcut
-// (keyboard.hpp); help (a tooltip) and contextMenu (presentation.hpp). Menus, tooltips
-// and popovers are recorded for the window host to show.
+// (keyboard.hpp); help (a tooltip) and contextMenu (presentation.hpp); scroll views
+// (scrolling.hpp). Menus, tooltips and popovers are recorded for the window host to show.
 //
 // Focus is the router's, and views' focus bindings follow it both ways: a click or Tab
 // that moves focus writes them, and a binding set to true (false) by the views moves

@@ -348,26 +348,31 @@ TEST(LongPress, PressingFollowsThePressAndSucceedsOnTime) {
   }
 }
 
+// Whether a dialog has a cancel button, and whether it shows it: a button kept in the
+// layout but hidden still answers its key, as a second Escape button behind another does.
+enum class CancelButton { none, shown, hidden };
+
 // A dialog presented as a sheet: it closes on the exit command, and its cancel button
 // (bound to Escape) and default button (bound to Return) are disabled while it is busy.
 struct BusyDialog {
   std::shared_ptr<std::vector<std::string>> log;
   bool busy;
-  bool withCancel = true;
+  CancelButton cancel;
   View body(Context& ctx) const {
     auto shown = ctx.state<bool>("shown", true);
     auto l = log;
     std::vector<View> buttons{Button("OK", [l] { l->push_back("ok"); })
                                   .modifier(keyboardShortcut(defaultActionKey()))
                                   .disabled(busy)};
-    if (withCancel)
-      buttons.push_back(Button("Cancel",
+    View cancelButton = Button("Cancel",
                                [l, shown] {
                                  l->push_back("cancel");
                                  shown.set(false);
                                })
                             .modifier(keyboardShortcut(cancelActionKey()))
-                            .disabled(busy));
+                            .disabled(busy);
+    if (cancel == CancelButton::shown) buttons.push_back(cancelButton);
+    if (cancel == CancelButton::hidden) buttons.push_back(cancelButton.hidden());
     View content = HStack(buttons).modifier(onExitCommand([l, shown] {
       l->push_back("exit");
       shown.set(false);
@@ -377,29 +382,30 @@ struct BusyDialog {
 };
 
 TEST(DefaultActions, EscapeAndReturnFollowTheEnabledStateOfTheirButtons) {
+  using enum CancelButton;
+  const KeyPress esc = cancelActionKey(), ret = defaultActionKey();
+  using Log = std::vector<std::string>;
   struct Case {
     const char* name;
-    bool busy, withCancel;
+    bool busy;
+    CancelButton cancel;
     KeyPress key;
-    std::vector<std::string> log;
+    Log log;
     bool stillShown;
   } cases[] = {
-      {"Escape runs the cancel button", false, true, cancelActionKey(), {"cancel"}, false},
-      {"Escape on a busy dialog does nothing", true, true, cancelActionKey(), {}, true},
-      {"Escape without a cancel button: the exit command",
-       true,
-       false,
-       cancelActionKey(),
-       {"exit"},
-       false},
-      {"Return runs the default button", false, true, defaultActionKey(), {"ok"}, true},
-      {"Return on a busy dialog does nothing", true, true, defaultActionKey(), {}, true},
+      {"Escape runs the cancel button", false, shown, esc, {"cancel"}, false},
+      {"Escape on a busy dialog does nothing", true, shown, esc, {}, true},
+      {"a hidden cancel button takes Escape", false, hidden, esc, {"cancel"}, false},
+      {"a hidden one that is disabled too", true, hidden, esc, {}, true},
+      {"no cancel button: the exit command", true, none, esc, {"exit"}, false},
+      {"Return runs the default button", false, shown, ret, {"ok"}, true},
+      {"Return on a busy dialog does nothing", true, shown, ret, {}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testkit::Fixture f;
-    auto log = std::make_shared<std::vector<std::string>>();
-    Harness h(BusyDialog{log, c.busy, c.withCancel}, f.options({400, 300}));
+    auto log = std::make_shared<Log>();
+    Harness h(BusyDialog{log, c.busy, c.cancel}, f.options({400, 300}));
     ASSERT_EQ(h.sheets().count(), 1u);
     EXPECT_TRUE(h.sheets().at(0).key(c.key));
     h.update();

@@ -51,8 +51,8 @@ TEST_F(GtkScrollTest, WheelClicksScrollTheViewUnderThePointerAndShowItsIndicator
   const Rect at = windows_->frame(id);
   wheelDown(server_->display(), {at.x + 100, at.y + 150}, 3);
   pumpUntil([&] { return offset >= 3 * kPointsPerWheelStep; });
-  EXPECT_EQ(offset, 3 * kPointsPerWheelStep);  // a step a click, none lost or doubled
   windows_->runFor(0.1);
+  EXPECT_EQ(offset, 3 * kPointsPerWheelStep);  // a step a click, none lost or doubled
 
   // 300 of 1200 in sight: a quarter of the 296-point track, an eighth of the way down.
   const RenderedImage shown = windows_->capture(id);
