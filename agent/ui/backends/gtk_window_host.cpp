@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "agent/ui/backends/gtk_pasteboard.hpp"
 #include "agent/ui/backends/internal/gtk_host_window.hpp"
@@ -282,7 +284,8 @@ struct WindowEvents {
 };
 
 // The wheel and the touchpad, to the views under the pointer of a window or of a sheet:
-// wheel clicks and smooth deltas alike count in steps of kPointsPerWheelStep.
+// wheel clicks and smooth deltas alike count in steps of kPointsPerWheelStep. With shift
+// held a wheel turns across, as the desktop's own scrolled windows take it.
 struct ScrollEvents {
   static std::optional<Point> delta(GdkEventScroll* e) {
     double dx = 0, dy = 0;
@@ -305,6 +308,7 @@ struct ScrollEvents {
       default:
         return std::nullopt;
     }
+    if ((e->state & GDK_SHIFT_MASK) != 0) std::swap(dx, dy);
     return Point{dx * kPointsPerWheelStep, dy * kPointsPerWheelStep};
   }
   static gboolean window(GtkWidget* area, GdkEventScroll* e, gpointer data) {
