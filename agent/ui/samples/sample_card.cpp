@@ -150,7 +150,10 @@ std::vector<SampleView> sampleViews() {
                          .alignment = Alignment::topLeading()})
                  .background(kSurface));
        }},
-      {.name = "scroll-part-way", .size = {260, 300}, .make = scrollingList, .settle = scrollPartWay},
+      {.name = "scroll-part-way",
+       .size = {260, 300},
+       .make = scrollingList,
+       .settle = scrollPartWay},
   };
 }
 
