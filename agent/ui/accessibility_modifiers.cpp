@@ -1,5 +1,6 @@
 // Modifiers that shape the tree assistive technologies read.
 
+#include "agent/ui/default_actions.hpp"
 #include "agent/ui/internal/modifier_impl.hpp"
 
 namespace ui {
@@ -155,6 +156,23 @@ View View::accessibilityRepresentation(View rep) const {
   return internal::wrap(*this, [rep](const internal::BuildScope& s, std::unique_ptr<Node> child) {
     auto r = internal::buildChild(rep, s, 1);
     return std::make_unique<AXRepresentationNode>(s.id(), s.env(), std::move(child), std::move(r));
+  });
+}
+
+}  // namespace ui
+
+// The default and escape actions (default_actions.hpp).
+namespace ui {
+
+ViewModifier accessibilityDefaultAction(std::function<void()> action) {
+  return ViewModifier([action = std::move(action)](const View& v) {
+    return edit(v, [action](AccessibilityElement& e) { e.activate = action; });
+  });
+}
+
+ViewModifier accessibilityEscapeAction(std::function<void()> action) {
+  return ViewModifier([action = std::move(action)](const View& v) {
+    return v.accessibilityAction(kEscapeAction, action);
   });
 }
 

@@ -1,5 +1,5 @@
-// Containers with layouts of their own: scroll views, geometry readers, the view that
-// picks the first child that fits, and grids.
+// Containers with layouts of their own: geometry readers, the view that picks the first
+// child that fits, and grids (scroll views are in scrolling.cpp).
 
 #include <algorithm>
 
@@ -10,67 +10,6 @@ namespace ui {
 using internal::BuildScope;
 
 namespace {
-
-class ScrollNode final : public Node {
- public:
-  ScrollNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> content, Axis axis,
-             State<double> offset)
-      : Node(id, std::move(env)), axis_(axis), offset_(std::move(offset)) {
-    adopt(std::move(content));
-  }
-  // The viewport takes the space offered; the content gets unlimited length along the axis.
-  Size sizeThatFits(ProposedSize p) override {
-    Size cs = content().measure(contentProposal(p));
-    return {p.width.value_or(cs.width), p.height.value_or(cs.height)};
-  }
-  void place(const Rect& f) override {
-    frame_ = f;
-    Size cs = content().measure(contentProposal(ProposedSize::exactly(f.size())));
-    double maxOffset = std::max(0.0, cs.along(axis_) - f.size().along(axis_));
-    double off = std::clamp(offset_.get(), 0.0, maxOffset);
-    Rect r = axis_ == Axis::vertical ? Rect{f.x, f.y - off, cs.width, cs.height}
-                                     : Rect{f.x - off, f.y, cs.width, cs.height};
-    content().place(mirrored(r));
-  }
-  void draw(DrawContext& dc) const override {
-    Path clip;
-    clip.addRect(frame_);
-    dc.add(BeginGroup{1, clip, std::nullopt}, this);
-    content().draw(dc);
-    dc.add(EndGroup{}, this);
-  }
-  bool scrollTo(double offset) override {
-    offset_.set(std::max(0.0, offset));
-    return true;
-  }
-  const char* kind() const override { return "scrollView"; }
-  Node& content() const { return *children_.front(); }
-
- private:
-  ProposedSize contentProposal(ProposedSize p) const {
-    return ProposedSize::onAxis(axis_, std::nullopt, p.across(axis_));
-  }
-  Axis axis_;
-  State<double> offset_;
-};
-
-class ScrollImpl final : public internal::ViewImpl {
- public:
-  ScrollImpl(View content, Axis axis) : content_(std::move(content)), axis_(axis) {}
-  std::unique_ptr<Node> build(const BuildScope& s) const override {
-    auto& box = s.graph().touch(s.id()).values["offset"];
-    if (!box)
-      box = std::make_shared<detail::StateBox<double>>(
-          detail::StateBox<double>{0, s.graph().invalidator()});
-    State<double> offset(std::static_pointer_cast<detail::StateBox<double>>(box));
-    return std::make_unique<ScrollNode>(
-        s.id(), s.env(), internal::buildChild(content_, s.inStack(std::nullopt), 0), axis_, offset);
-  }
-
- private:
-  View content_;
-  Axis axis_;
-};
 
 // Builds its content during layout, once its size is known.
 class GeometryNode final : public Node {
@@ -242,9 +181,6 @@ class GridImpl final : public internal::ViewImpl {
 
 }  // namespace
 
-View ScrollView(View content, Axis axis) {
-  return View(std::make_shared<ScrollImpl>(std::move(content), axis));
-}
 View GeometryReader(std::function<View(const GeometryProxy&)> content) {
   return View(std::make_shared<GeometryImpl>(std::move(content)));
 }

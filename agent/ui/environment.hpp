@@ -56,6 +56,9 @@ struct EnvironmentValues {
   double textScale = 1;
   bool reduceMotion = false;       // animations become fades or cuts
   bool increasedContrast = false;  // colours and edges should stand further apart
+  bool reduceTransparency = false;   // translucent surfaces should be made opaque
+  bool boldText = false;             // the reader asks for heavier text
+  bool screenReaderRunning = false;  // a screen reader is reading the screen
   double displayScale = 2;
   ScenePhase scenePhase = ScenePhase::active;
   OpenURLAction openURL{};

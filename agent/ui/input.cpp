@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/internal/scroll_wheel.hpp"
+#include "agent/ui/scrolling.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace ui {
@@ -138,13 +140,43 @@ void InputRouter::pointerDown(Point p, double time, PointerButton button) {
   if (const Node* f = nearest(hit, [](const InputHandlers& h) { return h.focusable; }))
     moveFocus(f->id());
   Press press{hit->id(), std::nullopt, p, time};
+  press.moves.emplace_back(time, p);
   if (const Node* c = controlAt(*hit)) {
     press.control = c->id();
     host_.setPressed(*c, true);
   }
+  if (const Node* l = nearest(hit, [](const InputHandlers& h) { return h.longPress.has_value(); }))
+    press.pressing = l->input()->longPress->pressing;
   press_ = press;
   tooltip_.reset();
+  if (press_->pressing) press_->pressing(true);
   refresh();
+}
+
+// The long press of the current press ends: its pressing callback hears false, once.
+void InputRouter::endLongPress() {
+  if (!press_ || press_->longPressOver) return;
+  press_->longPressOver = true;
+  if (auto pressing = press_->pressing) pressing(false);
+}
+
+DragValue InputRouter::dragValue(Point p) const {
+  DragValue v{press_->start, p, {p.x - press_->start.x, p.y - press_->start.y}};
+  const auto& [t0, p0] = press_->moves.front();
+  const auto& [t1, p1] = press_->moves.back();
+  if (t1 > t0) v.velocity = {(p1.x - p0.x) / (t1 - t0), (p1.y - p0.y) / (t1 - t0)};
+  v.predictedEndLocation = predictedDragEnd(p, v.velocity);
+  v.predictedEndTranslation = {v.predictedEndLocation.x - press_->start.x,
+                               v.predictedEndLocation.y - press_->start.y};
+  return v;
+}
+
+bool InputRouter::scroll(Point p, double dx, double dy, double time) {
+  refresh();
+  const Node* hit = host_.hitTest(p);
+  const bool moved = hit && internal::scrollWheel(*hit, dx, dy, time);
+  refresh();
+  return moved;
 }
 
 void InputRouter::pointerMove(Point p, double time) {
@@ -153,18 +185,27 @@ void InputRouter::pointerMove(Point p, double time) {
     hover(p, time);
     return;
   }
+  auto& moves = press_->moves;
+  moves.emplace_back(time, p);
+  std::erase_if(moves, [&](const auto& m) { return m.first < time - kVelocityWindow; });
   const Node* target = node(press_->target);
+  if (const Node* l =
+          target ? nearest(target, [](const InputHandlers& h) { return h.longPress.has_value(); })
+                 : nullptr;
+      l && !press_->longPressed &&
+      distance(p, press_->start) > l->input()->longPress->maximumDistance)
+    endLongPress();
   const Node* d =
       target ? nearest(target, [](const InputHandlers& h) { return h.drag.has_value(); }) : nullptr;
   if (d && !press_->longPressed) {
     const DragGesture& g = *d->input()->drag;
     if (!press_->dragging && distance(p, press_->start) >= g.minimumDistance) {
       press_->dragging = true;
+      endLongPress();
       if (press_->control)
         if (const Node* c = node(*press_->control)) host_.setPressed(*c, false);
     }
-    if (press_->dragging && g.onChanged)
-      g.onChanged({press_->start, p, {p.x - press_->start.x, p.y - press_->start.y}});
+    if (press_->dragging && g.onChanged) g.onChanged(dragValue(p));
   }
   // A pressed control shows itself pressed only while the pointer is on it.
   if (press_->control && !press_->dragging)
@@ -176,6 +217,8 @@ void InputRouter::pointerUp(Point p, double time) {
   refresh();
   pointerMove(p, time);
   if (!press_) return;
+  endLongPress();
+  const DragValue ended = dragValue(p);
   const Press press = *press_;
   press_.reset();
   const Node* target = node(press.target);
@@ -184,7 +227,7 @@ void InputRouter::pointerUp(Point p, double time) {
             target ? nearest(target, [](const InputHandlers& h) { return h.drag.has_value(); })
                    : nullptr;
         d && d->input()->drag->onEnded)
-      d->input()->drag->onEnded({press.start, p, {p.x - press.start.x, p.y - press.start.y}});
+      d->input()->drag->onEnded(ended);
   } else if (press.control && !press.longPressed) {
     if (const Node* c = node(*press.control)) {
       host_.setPressed(*c, false);
@@ -234,15 +277,16 @@ void InputRouter::hover(Point p, double time) {
 
 void InputRouter::tick(double time) {
   refresh();
-  if (press_ && !press_->dragging && !press_->longPressed)
+  if (press_ && !press_->dragging && !press_->longPressed && !press_->longPressOver)
     if (const Node* target = node(press_->target))
       if (const Node* l =
               nearest(target, [](const InputHandlers& h) { return h.longPress.has_value(); })) {
-        const LongPressGesture& g = *l->input()->longPress;
+        const LongPressGesture g = *l->input()->longPress;
         if (time - press_->time >= g.minimumDuration) {
           press_->longPressed = true;
           if (press_->control)
             if (const Node* c = node(*press_->control)) host_.setPressed(*c, false);
+          endLongPress();
           if (g.perform) g.perform();
         }
       }
@@ -277,6 +321,20 @@ bool InputRouter::key(const KeyPress& press) {
       refresh();
       return true;
     }
+  // A control bound to the key takes it, also while disabled, when it runs nothing: the
+  // key stays its own rather than going on, so that Escape on a busy dialog whose cancel
+  // button is off closes nothing. Escape goes to such a control before the exit command.
+  const Node* shortcut = nullptr;
+  inTreeOrder(host_.root(), [&](const Node& n) {
+    if (const InputHandlers* h = n.input(); !shortcut && h && h->shortcut && *h->shortcut == press)
+      shortcut = &n;
+  });
+  const auto runShortcut = [&] {
+    host_.tap(*shortcut);
+    refresh();
+    return true;
+  };
+  if (shortcut && isExitCommand(press)) return runShortcut();
   // The exit command no focused view took goes to the first exit-command handler.
   if (isExitCommand(press)) {
     const Node* exit = nullptr;
@@ -293,15 +351,7 @@ bool InputRouter::key(const KeyPress& press) {
     refresh();
     return true;
   }
-  const Node* shortcut = nullptr;
-  inTreeOrder(host_.root(), [&](const Node& n) {
-    if (const InputHandlers* h = n.input(); !shortcut && h && h->shortcut && *h->shortcut == press)
-      shortcut = &n;
-  });
-  if (shortcut && host_.tap(*shortcut)) {
-    refresh();
-    return true;
-  }
+  if (shortcut) return runShortcut();
   return false;
 }
 

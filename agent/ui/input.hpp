@@ -8,11 +8,12 @@
 //   input.pointerDown({40, 120}, t);     // presses the button there (its style sees it)
 //   input.pointerUp({40, 120}, t + 0.1);  // runs it, if the pointer is still on it
 //   input.key({.key = "Tab"});           // focus moves to the next focusable view
+//   input.scroll({40, 120}, 0, 40, t);   // the wheel: a scroll view there moves down
 //
 // Views take part through modifiers: onHover, onTapGesture, gesture(DragGesture{...}) and
 // onLongPressGesture (view.hpp); focusable, focused, onKeyPress and keyboardShortcut
-// (keyboard.hpp); help (a tooltip) and contextMenu (presentation.hpp). Menus, tooltips
-// and popovers are recorded for the window host to show.
+// (keyboard.hpp); help (a tooltip) and contextMenu (presentation.hpp); scroll views
+// (scrolling.hpp). Menus, tooltips and popovers are recorded for the window host to show.
 //
 // Focus is the router's, and views' focus bindings follow it both ways: a click or Tab
 // that moves focus writes them, and a binding set to true (false) by the views moves
@@ -56,6 +57,8 @@ class InputRouter {
  public:
   // Hover must rest this long before a tooltip shows.
   static constexpr double kTooltipDelay = 1.0;
+  // A drag's velocity is measured over its moves of this many last seconds.
+  static constexpr double kVelocityWindow = 0.1;
 
   explicit InputRouter(ViewHost& host) : host_(host) {}
 
@@ -63,6 +66,10 @@ class InputRouter {
   void pointerMove(Point p, double time);
   void pointerUp(Point p, double time);
   void pointerExit();
+  // The wheel or the touchpad, `dx` and `dy` points (positive towards the content's end):
+  // moves the innermost scroll view under `p` that can move along the main axis of the
+  // two (scrolling.hpp). Returns whether one could.
+  bool scroll(Point p, double dx, double dy, double time);
   // Fires long presses and shows tooltips whose time has come.
   void tick(double time);
   // Tab and shift-Tab move focus; other keys go to the focused view and the views around
@@ -92,7 +99,14 @@ class InputRouter {
     double time;
     bool dragging = false;
     bool longPressed = false;
+    // The long press around the target: its pressing callback, and whether its press is
+    // over (released, moved too far, succeeded or turned into a drag).
+    std::function<void(bool)> pressing{};
+    bool longPressOver = false;
+    std::vector<std::pair<double, Point>> moves{};  // recent (time, location), for velocity
   };
+  DragValue dragValue(Point p) const;
+  void endLongPress();
   const Node* node(internal::Identity id) const;
   const Node* controlAt(const Node& hit) const;
   void refresh();

@@ -23,6 +23,19 @@ class InputNode final : public ModifierNode {
   InputHandlers h_;
 };
 
+// Carries a keyboard shortcut, kept while the view is disabled: the key then reaches a
+// control that runs nothing, rather than going on to another handler.
+class ShortcutNode final : public ModifierNode {
+ public:
+  ShortcutNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, KeyPress keys)
+      : ModifierNode(id, std::move(env), std::move(c)), h_{.shortcut = std::move(keys)} {}
+  const InputHandlers* input() const override { return &h_; }
+  const char* kind() const override { return "keyboardShortcut"; }
+
+ private:
+  InputHandlers h_;
+};
+
 class PopoverNode final : public ModifierNode {
  public:
   PopoverNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, Binding<bool> shown,
@@ -66,7 +79,7 @@ ViewModifier onKeyPress(std::function<bool(const KeyPress&)> f) {
   return inputModifier({.keyPress = std::move(f)});
 }
 ViewModifier keyboardShortcut(KeyPress shortcut) {
-  return inputModifier({.shortcut = std::move(shortcut)});
+  return internal::wrappingWith<ShortcutNode>(std::move(shortcut));
 }
 ViewModifier help(std::string tooltip) { return inputModifier({.help = std::move(tooltip)}); }
 ViewModifier contextMenu(std::vector<MenuItem> items) {

@@ -166,6 +166,11 @@ struct DragValue {
   Point startLocation;
   Point location;
   Point translation;
+  // How fast the pointer moved over its last moves (points per second), and where it
+  // would come to rest carrying on at that speed (predictedDragEnd, scrolling.hpp).
+  Point velocity{};
+  Point predictedEndLocation{};
+  Point predictedEndTranslation{};
 };
 struct DragGesture {
   double minimumDistance = 10;
@@ -176,6 +181,9 @@ struct LongPressGesture {
   double minimumDuration = 0.5;
   double maximumDistance = 10;
   std::function<void()> perform;
+  // Told true when the press starts, false when it ends: released, moved further than
+  // maximumDistance, or succeeded (then before perform runs).
+  std::function<void(bool)> pressing{};
 };
 struct ButtonConfiguration {
   const View& label;

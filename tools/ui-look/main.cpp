@@ -139,6 +139,10 @@ int run(const Arguments& a) {
   const ui::HostOptions options{.size = size, .environment = env, .text = &measurer};
   ui::ViewHost host(sample->make(), options);
   host.update();
+  if (sample->settle) {
+    sample->settle(host);
+    host.update();
+  }
   // A sample of a change is shown part way through the animation it starts.
   if (sample->change) {
     sample->change();

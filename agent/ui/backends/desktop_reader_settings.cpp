@@ -16,6 +16,8 @@ constexpr const char* kA11ySchema = "org.gnome.desktop.a11y.interface";
 constexpr const char* kTextScaling = "text-scaling-factor";
 constexpr const char* kAnimations = "enable-animations";
 constexpr const char* kHighContrast = "high-contrast";
+constexpr const char* kApplicationsSchema = "org.gnome.desktop.a11y.applications";
+constexpr const char* kScreenReader = "screen-reader-enabled";
 
 // The desktop's bounds of its text-scaling factor.
 constexpr double kLeastTextScale = 0.5;
@@ -72,6 +74,7 @@ void applyReaderSettings(const ReaderSettingValues& values, EnvironmentValues& e
   env.textScale = std::isfinite(factor) ? std::clamp(factor, kLeastTextScale, kMostTextScale) : 1;
   env.reduceMotion = !values.enableAnimations.value_or(true);
   env.increasedContrast = values.highContrast.value_or(false);
+  env.screenReaderRunning = values.screenReaderEnabled.value_or(false);
 }
 
 DesktopReaderSettings::DesktopReaderSettings()
@@ -84,10 +87,13 @@ DesktopReaderSettings::DesktopReaderSettings(GSettingsSchemaSource* schemas,
                         {kAnimations, G_VARIANT_TYPE_BOOLEAN, &hasAnimations_}},
                        &onChange_)),
       a11y_(watch(schemas, kA11ySchema, backend,
-                  {{kHighContrast, G_VARIANT_TYPE_BOOLEAN, &hasHighContrast_}}, &onChange_)) {}
+                  {{kHighContrast, G_VARIANT_TYPE_BOOLEAN, &hasHighContrast_}}, &onChange_)),
+      applications_(watch(schemas, kApplicationsSchema, backend,
+                          {{kScreenReader, G_VARIANT_TYPE_BOOLEAN, &hasScreenReader_}},
+                          &onChange_)) {}
 
 DesktopReaderSettings::~DesktopReaderSettings() {
-  for (GSettings* s : {interface_, a11y_}) {
+  for (GSettings* s : {interface_, a11y_, applications_}) {
     if (s == nullptr) continue;
     g_signal_handlers_disconnect_by_data(s, &onChange_);
     g_object_unref(s);
@@ -99,6 +105,8 @@ ReaderSettingValues DesktopReaderSettings::values() const {
   if (hasTextScaling_) v.textScalingFactor = g_settings_get_double(interface_, kTextScaling);
   if (hasAnimations_) v.enableAnimations = g_settings_get_boolean(interface_, kAnimations) != FALSE;
   if (hasHighContrast_) v.highContrast = g_settings_get_boolean(a11y_, kHighContrast) != FALSE;
+  if (hasScreenReader_)
+    v.screenReaderEnabled = g_settings_get_boolean(applications_, kScreenReader) != FALSE;
   return v;
 }
 

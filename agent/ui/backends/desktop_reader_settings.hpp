@@ -1,8 +1,10 @@
 #pragma once
 
 // The reader's settings as the desktop keeps them in GSettings: GNOME's text-scaling
-// factor, whether it wants animations, and high contrast. The GTK window host puts them in
-// every window's environment and follows their changes.
+// factor, whether it wants animations, high contrast, and whether its screen reader is on.
+// The GTK window host puts them in every window's environment and follows their changes.
+// GNOME keeps no setting for reduced transparency or bold text, so the environment's
+// values of those are left as they are.
 //
 //   ui::backends::DesktopReaderSettings desktop;  // the machine's schemas and store
 //   ui::backends::applyReaderSettings(desktop.values(), env);
@@ -28,11 +30,14 @@ struct ReaderSettingValues {
   std::optional<double> textScalingFactor{};  // org.gnome.desktop.interface text-scaling-factor
   std::optional<bool> enableAnimations{};     // org.gnome.desktop.interface enable-animations
   std::optional<bool> highContrast{};         // org.gnome.desktop.a11y.interface high-contrast
+  // org.gnome.desktop.a11y.applications screen-reader-enabled
+  std::optional<bool> screenReaderEnabled{};
 };
 
 // Puts the desktop's values in the environment: the text-scaling factor as the text size
 // (kept within the desktop's own bounds, 0.5 to 3), animations turned off as reduced
-// motion, high contrast as increased contrast. Absent values give the defaults.
+// motion, high contrast as increased contrast, the screen reader turned on as a running
+// screen reader. Absent values give the defaults.
 void applyReaderSettings(const ReaderSettingValues& values, EnvironmentValues& env);
 
 class DesktopReaderSettings {
@@ -56,8 +61,10 @@ class DesktopReaderSettings {
   bool hasTextScaling_ = false;
   bool hasAnimations_ = false;
   bool hasHighContrast_ = false;
-  GSettings* interface_;  // org.gnome.desktop.interface; null when the machine lacks it
-  GSettings* a11y_;       // org.gnome.desktop.a11y.interface
+  bool hasScreenReader_ = false;
+  GSettings* interface_;     // org.gnome.desktop.interface; null when the machine lacks it
+  GSettings* a11y_;          // org.gnome.desktop.a11y.interface
+  GSettings* applications_;  // org.gnome.desktop.a11y.applications
 };
 
 }  // namespace ui::backends

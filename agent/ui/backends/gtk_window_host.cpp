@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "agent/ui/backends/gtk_pasteboard.hpp"
 #include "agent/ui/backends/internal/gtk_host_window.hpp"
+#include "agent/ui/scrolling.hpp"
 #include "platform/clock/boot_clock.hpp"
 #include "platform/clock/system_clock.hpp"
 
@@ -286,6 +289,58 @@ struct WindowEvents {
   }
 };
 
+// The wheel and the touchpad, to the views under the pointer of a window or of a sheet:
+// wheel clicks and smooth deltas alike count in steps of kPointsPerWheelStep. With shift
+// held a wheel turns across, as the desktop's own scrolled windows take it.
+struct ScrollEvents {
+  static std::optional<Point> delta(GdkEventScroll* e) {
+    double dx = 0, dy = 0;
+    switch (e->direction) {
+      case GDK_SCROLL_SMOOTH:
+        gdk_event_get_scroll_deltas(reinterpret_cast<GdkEvent*>(e), &dx, &dy);
+        break;
+      case GDK_SCROLL_UP:
+        dy = -1;
+        break;
+      case GDK_SCROLL_DOWN:
+        dy = 1;
+        break;
+      case GDK_SCROLL_LEFT:
+        dx = -1;
+        break;
+      case GDK_SCROLL_RIGHT:
+        dx = 1;
+        break;
+      default:
+        return std::nullopt;
+    }
+    if ((e->state & GDK_SHIFT_MASK) != 0) std::swap(dx, dy);
+    return Point{dx * kPointsPerWheelStep, dy * kPointsPerWheelStep};
+  }
+  static gboolean window(GtkWidget* area, GdkEventScroll* e, gpointer data) {
+    auto& w = WindowEvents::of(data);
+    const auto d = delta(e);
+    if (d && w.content->input().scroll({e->x, e->y}, d->x, d->y, WindowEvents::now(w)))
+      gtk_widget_queue_draw(area);
+    return d ? TRUE : FALSE;
+  }
+  // A sheet's, through its handlers (SheetEvents, below).
+  template <class Events>
+  static gboolean sheet(GtkWidget* area, GdkEventScroll* e, gpointer data) {
+    auto& s = Events::of(data);
+    auto* views = s.views();
+    const auto d = delta(e);
+    if (views && d && views->input().scroll({e->x, e->y}, d->x, d->y, Events::now(s)))
+      gtk_widget_queue_draw(area);
+    return d ? TRUE : FALSE;
+  }
+  static void listen(GtkWidget* area, gboolean (*handler)(GtkWidget*, GdkEventScroll*, gpointer),
+                     gpointer data) {
+    gtk_widget_add_events(area, GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK);
+    g_signal_connect(area, "scroll-event", G_CALLBACK(handler), data);
+  }
+};
+
 GtkWindowHost::GtkWindowHost(const std::string& display, HostOptions options,
                              CairoRenderer& renderer, DesktopReaderSettings* reader)
     : display_(nullptr), reader_(reader), options_(std::move(options)), renderer_(renderer) {
@@ -350,6 +405,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   w.frame = frame;
   HostOptions o = options_;
   o.size = frame.size();
+  o.environment.displayScale = gdk_monitor_get_scale_factor(monitorAt(display_, screen.index));
   w.content = std::make_unique<WindowContent>(std::move(root), o);
 
   w.window =
@@ -384,6 +440,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   g_signal_connect(w.area, "button-release-event", G_CALLBACK(WindowEvents::buttonRelease), data);
   g_signal_connect(w.area, "motion-notify-event", G_CALLBACK(WindowEvents::motion), data);
   g_signal_connect(w.area, "leave-notify-event", G_CALLBACK(WindowEvents::leave), data);
+  ScrollEvents::listen(w.area, ScrollEvents::window, data);
   g_signal_connect(w.window, "configure-event", G_CALLBACK(WindowEvents::configure), data);
   g_signal_connect(w.window, "map-event", G_CALLBACK(WindowEvents::map), data);
   g_signal_connect(w.window, "focus-in-event", G_CALLBACK(WindowEvents::focusIn), data);
@@ -393,6 +450,15 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   g_signal_connect(w.window, "focus-out-event", G_CALLBACK(WindowEvents::focusOut), data);
   g_signal_connect(w.window, "unmap-event", G_CALLBACK(WindowEvents::unmapped), data);
   g_signal_connect(w.window, "window-state-event", G_CALLBACK(WindowEvents::stateChanged), data);
+  // The backing scale of the screen the window is on, as it moves between screens.
+  g_signal_connect(w.window, "notify::scale-factor",
+                   G_CALLBACK(+[](GtkWidget* window, GParamSpec*, gpointer data) {
+                     Window& w = *static_cast<Window*>(data);
+                     EnvironmentValues env = w.content->host().environment();
+                     env.displayScale = gtk_widget_get_scale_factor(window);
+                     w.content->host().setEnvironment(std::move(env));
+                   }),
+                   data);
   w.content->sheets().onResize([&w](std::uint64_t sheet, Size size) {
     auto it = w.sheets.find(sheet);
     if (it == w.sheets.end() || it->second->size == size) return;
@@ -589,6 +655,7 @@ void GtkWindowHost::syncSheets(Window& w) {
     g_signal_connect(s.area, "button-press-event", G_CALLBACK(SheetEvents::buttonPress), data);
     g_signal_connect(s.area, "button-release-event", G_CALLBACK(SheetEvents::buttonRelease), data);
     g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(SheetEvents::motion), data);
+    ScrollEvents::listen(s.area, ScrollEvents::sheet<SheetEvents>, data);
     g_signal_connect(s.window, "map-event", G_CALLBACK(SheetEvents::map), data);
     g_signal_connect(s.window, "delete-event", G_CALLBACK(SheetEvents::deleted), data);
     g_signal_connect(s.window, "key-press-event", G_CALLBACK(SheetEvents::keyPress), data);

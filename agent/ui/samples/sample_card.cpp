@@ -3,6 +3,7 @@
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/popup_views.hpp"
 #include "agent/ui/samples/motion_frames.hpp"
+#include "agent/ui/samples/scroll_sample.hpp"
 
 namespace ui::samples {
 
@@ -151,6 +152,10 @@ std::vector<SampleView> sampleViews() {
                  .background(kSurface));
        }},
       {"repeat-forever-frames", {340, 200}, repeatForeverFrames},
+      {.name = "scroll-part-way",
+       .size = {260, 300},
+       .make = scrollingList,
+       .settle = scrollPartWay},
   };
 }
 

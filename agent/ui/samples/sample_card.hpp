@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "agent/ui/view.hpp"
+#include "agent/ui/view_host.hpp"
 
 namespace ui::samples {
 
@@ -31,6 +32,8 @@ struct SampleView {
   // animation follows after the first frame, and the frame shown is `at` seconds in.
   std::function<void()> change{};
   double at = 0;
+  // Works the views once they are laid out (scrolls them, say) before the picture is taken.
+  std::function<void(ViewHost&)> settle{};
 };
 std::vector<SampleView> sampleViews();
 

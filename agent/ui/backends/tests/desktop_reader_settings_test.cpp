@@ -10,10 +10,14 @@
 // The settings store in memory is declared only to those who ask for the stores.
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gsettingsbackend.h>
+#include <stdlib.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
 
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 
@@ -27,6 +31,7 @@ TEST(ReaderSettingsMapping, DesktopValuesBecomeTheEnvironmentsReaderSettings) {
     double textScale;
     bool reduceMotion;
     bool increasedContrast;
+    bool screenReader = false;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
@@ -39,6 +44,8 @@ TEST(ReaderSettingsMapping, DesktopValuesBecomeTheEnvironmentsReaderSettings) {
       {"past the desktop's largest", {.textScalingFactor = 7}, 3, false, false},
       {"below its smallest", {.textScalingFactor = 0.1}, 0.5, false, false},
       {"not a number", {.textScalingFactor = nan}, 1, false, false},
+      {"the screen reader on", {.screenReaderEnabled = true}, 1, false, false, true},
+      {"the screen reader off", {.screenReaderEnabled = false}, 1, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,12 +54,17 @@ TEST(ReaderSettingsMapping, DesktopValuesBecomeTheEnvironmentsReaderSettings) {
     env.textScale = 2;
     env.reduceMotion = true;
     env.increasedContrast = true;
+    env.screenReaderRunning = true;
     env.colorScheme = ColorScheme::dark;
+    env.reduceTransparency = env.boldText = true;  // the desktop keeps no such settings
     applyReaderSettings(c.values, env);
     EXPECT_EQ(env.textScale, c.textScale);
     EXPECT_EQ(env.reduceMotion, c.reduceMotion);
     EXPECT_EQ(env.increasedContrast, c.increasedContrast);
+    EXPECT_EQ(env.screenReaderRunning, c.screenReader);
     EXPECT_EQ(env.colorScheme, ColorScheme::dark);  // the rest stays
+    EXPECT_TRUE(env.reduceTransparency);
+    EXPECT_TRUE(env.boldText);
   }
 }
 
@@ -62,6 +74,85 @@ TEST(DesktopReaderSettingsTest, AMachineWithoutSchemasHasNoValues) {
   EXPECT_FALSE(values.textScalingFactor.has_value());
   EXPECT_FALSE(values.enableAnimations.has_value());
   EXPECT_FALSE(values.highContrast.has_value());
+  EXPECT_FALSE(values.screenReaderEnabled.has_value());
+}
+
+// Schemas of the desktop's names compiled into a folder of the test's own: the interface
+// schema without its animations key, the accessibility applications' with the screen
+// reader's, and no accessibility interface schema at all.
+class CompiledTestSchemas {
+ public:
+  CompiledTestSchemas() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "reader-schemas-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    folder_ = pattern;
+    std::ofstream(folder_ / "reader.gschema.xml") << R"(<schemalist>
+  <schema id="org.gnome.desktop.interface" path="/org/gnome/desktop/interface/">
+    <key name="text-scaling-factor" type="d"><default>1.0</default></key>
+  </schema>
+  <schema id="org.gnome.desktop.a11y.applications" path="/org/gnome/desktop/a11y/applications/">
+    <key name="screen-reader-enabled" type="b"><default>false</default></key>
+  </schema>
+</schemalist>
+)";
+    const std::string compile = "glib-compile-schemas " + folder_.string();
+    gint status = 1;
+    if (!g_spawn_command_line_sync(compile.c_str(), nullptr, nullptr, &status, nullptr) ||
+        status != 0)
+      return;
+    schemas_ =
+        g_settings_schema_source_new_from_directory(folder_.c_str(), nullptr, FALSE, nullptr);
+    store_ = g_memory_settings_backend_new();
+  }
+  ~CompiledTestSchemas() {
+    if (store_ != nullptr) g_object_unref(store_);
+    if (schemas_ != nullptr) g_settings_schema_source_unref(schemas_);
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  CompiledTestSchemas(const CompiledTestSchemas&) = delete;
+  CompiledTestSchemas& operator=(const CompiledTestSchemas&) = delete;
+
+  bool ready() const { return schemas_ != nullptr; }
+  GSettingsSchemaSource* schemas() const { return schemas_; }
+  GSettingsBackend* store() const { return store_; }
+  void setScreenReader(bool on) {
+    GSettingsSchema* s =
+        g_settings_schema_source_lookup(schemas_, "org.gnome.desktop.a11y.applications", FALSE);
+    GSettings* settings = g_settings_new_full(s, store_, nullptr);
+    g_settings_schema_unref(s);
+    g_settings_set_boolean(settings, "screen-reader-enabled", on ? TRUE : FALSE);
+    g_object_unref(settings);
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+  }
+
+ private:
+  std::filesystem::path folder_;
+  GSettingsSchemaSource* schemas_ = nullptr;
+  GSettingsBackend* store_ = nullptr;
+};
+
+TEST(DesktopReaderSettingsTest, KeysAndSchemasTheMachineLacksStayAbsent) {
+  CompiledTestSchemas desktop;
+  ASSERT_TRUE(desktop.ready()) << "glib-compile-schemas failed";
+  DesktopReaderSettings reader(desktop.schemas(), desktop.store());
+  int changes = 0;
+  reader.onChange([&] { ++changes; });
+  ReaderSettingValues values = reader.values();
+  EXPECT_EQ(values.textScalingFactor, 1.0);
+  EXPECT_FALSE(values.enableAnimations.has_value());  // no such key
+  EXPECT_FALSE(values.highContrast.has_value());      // no such schema
+  EXPECT_EQ(values.screenReaderEnabled, false);
+
+  desktop.setScreenReader(true);
+  EXPECT_EQ(reader.values().screenReaderEnabled, true);
+  EXPECT_EQ(changes, 1);
+  EnvironmentValues env;
+  applyReaderSettings(reader.values(), env);
+  EXPECT_TRUE(env.screenReaderRunning);
+  EXPECT_FALSE(env.reduceMotion);  // animations' absence reads as on
+  EXPECT_FALSE(env.increasedContrast);
 }
 
 // The machine's schemas read through a store in memory: what the tests write there is
@@ -167,6 +258,29 @@ TEST_F(ReaderSettingsWindowTest, WindowsTakeTheDesktopsTextSizeAndFollowItsChang
   EXPECT_TRUE(windows_->views(first)->environment().reduceMotion);
   const WindowId second = windows_->open(Text("Again"), {.title = "second", .size = {300, 100}});
   EXPECT_EQ(windows_->views(second)->environment().textScale, 2);
+}
+
+// The host made again over the test's compiled schemas, which outlive it.
+class ReaderEnvironmentWindowTest : public xtest::GtkHostTest {
+ protected:
+  CompiledTestSchemas desktop_;
+  std::unique_ptr<DesktopReaderSettings> reader_;
+};
+
+TEST_F(ReaderEnvironmentWindowTest, WindowsTakeTheScreensScaleAndFollowTheScreenReader) {
+  ASSERT_TRUE(desktop_.ready()) << "glib-compile-schemas failed";
+  reader_ = std::make_unique<DesktopReaderSettings>(desktop_.schemas(), desktop_.store());
+  windows_ = std::make_unique<GtkWindowHost>(
+      server_->display(), HostOptions{.text = measurer_.get()}, *renderer_, reader_.get());
+  const WindowId id = windows_->open(Text("Hello"), {.title = "reader", .size = {300, 100}});
+  waitUntilShown();
+  const auto env = [&] { return windows_->views(id)->environment(); };
+  EXPECT_EQ(env().displayScale, 1);  // the private server's screen, not the default of 2
+  EXPECT_FALSE(env().screenReaderRunning);
+  desktop_.setScreenReader(true);
+  pumpUntil([&] { return env().screenReaderRunning; });
+  EXPECT_TRUE(env().screenReaderRunning);
+  EXPECT_EQ(env().displayScale, 1);  // kept through the reader's change
 }
 
 }  // namespace
