@@ -54,8 +54,8 @@ struct EnvironmentValues {
   // factor on the fonts that follow a text style (Font::scaled); a view may keep it within
   // bounds for the views inside it (View::textScaleRange).
   double textScale = 1;
-  bool reduceMotion = false;       // animations become fades or cuts
-  bool increasedContrast = false;  // colours and edges should stand further apart
+  bool reduceMotion = false;         // animations become fades or cuts
+  bool increasedContrast = false;    // colours and edges should stand further apart
   bool reduceTransparency = false;   // translucent surfaces should be made opaque
   bool boldText = false;             // the reader asks for heavier text
   bool screenReaderRunning = false;  // a screen reader is reading the screen

@@ -474,7 +474,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
       double spread = 0;
       if (g->shadow)
         spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
-      spread += 3 * std::max(0.0, g->blur);  // a blur spreads the group's own pixels
+      spread += 3 * std::max(0.0, g->blur);    // a blur spreads the group's own pixels
       if (!std::isfinite(spread)) spread = 0;  // such a shadow or blur spreads nothing
       for (Open& o : open) {
         o.spread = std::max(o.spread, spread);

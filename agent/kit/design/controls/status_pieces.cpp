@@ -33,10 +33,10 @@ ui::View MVNote::body(ui::Context&) const {
                   .font(ui::Font::system(16, ui::FontWeight::semibold))
                   .foregroundStyle(c.ink)
                   .accessibilityHidden(),
-              ui::VStack(
-                  {.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
-                  {mvTextStyle(ui::Text(title), MVTextStyle::label).foregroundStyle(c.ink),
-                   mvTextStyle(ui::Text(line), MVTextStyle::body).foregroundStyle(MVColor::text2)})})
+              ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
+                         {mvTextStyle(ui::Text(title), MVTextStyle::label).foregroundStyle(c.ink),
+                          mvTextStyle(ui::Text(line), MVTextStyle::body)
+                              .foregroundStyle(MVColor::text2)})})
       .padding(16)
       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
       .background(ui::fill(ui::RoundedRectangle(20), c.tint).accessibilityIdentifier("note"))
