@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -134,8 +134,9 @@ std::vector<std::filesystem::path> xdgDataFolders() {
                         environmentValue("HOME"));
 }
 
-GioDesktopEntries::GioDesktopEntries(std::vector<std::filesystem::path> dataFolders)
-    : folders_(std::move(dataFolders)) {}
+GioDesktopEntries::GioDesktopEntries(const Clock& clock,
+                                     std::vector<std::filesystem::path> dataFolders)
+    : clock_(clock), folders_(std::move(dataFolders)) {}
 
 std::vector<GioDesktopEntries::Stamp> GioDesktopEntries::stamps() const {
   std::vector<Stamp> out;
@@ -157,9 +158,8 @@ std::shared_ptr<const DesktopEntryList> GioDesktopEntries::entries() {
   const std::lock_guard lock(mutex_);
   if (entries_ && settled_ && now == stamps_) return entries_;
   // File times are wall-clock times, so the wall clock tells how old a change is.
-  const std::int64_t readAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
+  const auto readAt =
+      static_cast<std::int64_t>(std::llround(clock_.now().secondsSince1970() * 1e9));
   std::set<std::string> seen;
   auto list = std::make_shared<DesktopEntryList>();
   for (const auto& folder : folders_) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/clock.hpp"
 #include "platform/desktop/app_identity_entries.hpp"
 
 namespace platform::desktop {
@@ -32,7 +33,9 @@ std::vector<std::filesystem::path> xdgDataFolders();
 // may change again unseen with the same time: such a reading is not kept.
 class GioDesktopEntries final : public DesktopEntries {
  public:
-  explicit GioDesktopEntries(std::vector<std::filesystem::path> dataFolders = xdgDataFolders());
+  // The clock is borrowed: its wall time tells how old a folder's change is.
+  explicit GioDesktopEntries(const Clock& clock,
+                             std::vector<std::filesystem::path> dataFolders = xdgDataFolders());
 
   std::shared_ptr<const DesktopEntryList> entries() override;
 
@@ -44,6 +47,7 @@ class GioDesktopEntries final : public DesktopEntries {
   };
   std::vector<Stamp> stamps() const;
 
+  const Clock& clock_;
   const std::vector<std::filesystem::path> folders_;
   std::mutex mutex_;
   std::vector<Stamp> stamps_;

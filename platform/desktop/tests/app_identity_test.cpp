@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock/system_clock.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/desktop/app_identity_gio.hpp"
 #include "platform/desktop/app_identity_linux.hpp"
@@ -23,6 +24,9 @@
 
 namespace platform::desktop {
 namespace {
+
+// The catalogue's clock: its wall time against the folders' file times.
+const SystemClock wallClock;
 
 using Established = AppIdentity::Established;
 using fs::testing::TemporaryFolder;
@@ -74,7 +78,7 @@ TEST(GioDesktopEntries, ReadsTheEntriesInForceOfEachFolder) {
   writeDesktopFile(system.path(), "broken.desktop", applicationEntry("Broken", "'unclosed"));
   writeDesktopFile(system.path(), "notes.txt", applicationEntry("Not one", "/bin/true"));
 
-  GioDesktopEntries catalogue({user.path(), system.path()});
+  GioDesktopEntries catalogue(wallClock, {user.path(), system.path()});
   const auto entries = catalogue.entries();
   EXPECT_EQ(idsOf(*entries), (std::vector<std::string>{"kde-konsole.desktop", "shadowed.desktop",
                                                        "sleepy.desktop"}));
@@ -98,7 +102,7 @@ void leaveAlone(const std::filesystem::path& folder) {
 TEST(GioDesktopEntries, KeepsWhatItReadUntilAFolderChanges) {
   TemporaryFolder data;
   writeDesktopFile(data.path(), "first.desktop", applicationEntry("First", "/bin/true"));
-  GioDesktopEntries catalogue({data.path(), data / "none"});
+  GioDesktopEntries catalogue(wallClock, {data.path(), data / "none"});
   const auto recent = catalogue.entries();
   // Read again: the folder had changed too recently for the first reading to be kept.
   leaveAlone(data / "applications");
@@ -130,7 +134,7 @@ TEST(GioDesktopEntries, FollowsTheXdgEnvironmentOfThisProcess) {
   const auto dataHome = keep("XDG_DATA_HOME");
   ::setenv("XDG_DATA_DIRS", data.path().c_str(), 1);
   ::setenv("XDG_DATA_HOME", (data.path() / "no-user-data").c_str(), 1);
-  GioDesktopEntries catalogue;
+  GioDesktopEntries catalogue(wallClock);
   const auto restore = [](const char* name, const std::optional<std::string>& value) {
     if (value) {
       ::setenv(name, value->c_str(), 1);
@@ -172,7 +176,7 @@ TEST(OnlyRootCanChange, HoldsForTheSystemsProgramsAndNotForSharedFolders) {
 class LinuxAppIdentitiesTest : public ::testing::Test {
  protected:
   std::optional<AppIdentity> identify(const std::filesystem::path& dataFolder, pid_t pid) {
-    GioDesktopEntries entries({dataFolder});
+    GioDesktopEntries entries(wallClock, {dataFolder});
     LinuxAppIdentities identities(reader_, entries, windows_);
     return identities.identify(processOf(pid));
   }
@@ -275,7 +279,7 @@ TEST_F(LinuxAppIdentitiesTest, AProcessThatIsNoLongerTheOneListedHasNoIdentity) 
   SpawnedProgram sleeper("/bin/sleep", {"60"});
   auto app = processOf(sleeper.pid());
   app.startTicks += 1;
-  GioDesktopEntries entries({data.path()});
+  GioDesktopEntries entries(wallClock, {data.path()});
   LinuxAppIdentities identities(reader_, entries, windows_);
   EXPECT_EQ(identities.identify(app), std::nullopt);
 }
@@ -290,7 +294,7 @@ TEST_F(LinuxAppIdentitiesTest, AnApplicationsHelpersAreNotApplicationsOfTheirOwn
     ASSERT_TRUE(line.has_value());
     processes.push_back(processOf(std::stoi(*line)));
   }
-  GioDesktopEntries entries({data.path()});
+  GioDesktopEntries entries(wallClock, {data.path()});
   LinuxAppIdentities identities(reader_, entries, windows_);
   for (const auto& process : processes) {
     EXPECT_EQ(identities.identify(process)->identifier, "helped") << process.pid;

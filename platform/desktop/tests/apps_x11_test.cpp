@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/clock/system_clock.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/desktop/app_identity_gio.hpp"
 #include "platform/desktop/app_identity_linux.hpp"
@@ -23,6 +24,9 @@
 
 namespace platform::desktop {
 namespace {
+
+// The catalogue's clock: its wall time against the folders' file times.
+const SystemClock entriesClock;
 
 using tools::SpawnedProgram;
 
@@ -56,8 +60,8 @@ class RunningAppsOnX11Test : public xtest::X11BackendTest<X11Windows> {
     return helper;
   }
 
-  ManualClock clock_;
-  ManualExecutor executor_{clock_};
+  ManualClock entriesClock;
+  ManualExecutor executor_{entriesClock};
   std::unique_ptr<WindowsByProcess> appWindows_;
   std::unique_ptr<PidfdExitWatcher> exits_;
   std::unique_ptr<LinuxRunningApps> apps_;
@@ -106,7 +110,7 @@ TEST_F(RunningAppsOnX11Test, ItsWindowsClassNamesItsDesktopEntry) {
   const auto helper = startHelper("stubborn", app);
   codesign::testing::TeamKey key;
   codesign::CodeIdentityReader reader(key.pinned());
-  GioDesktopEntries entries({data.path()});
+  GioDesktopEntries entries(entriesClock, {data.path()});
   LinuxAppIdentities identities(reader, entries, *appWindows_);
   const auto identity = identities.identify(app);
   ASSERT_TRUE(identity.has_value());
