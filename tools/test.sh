@@ -15,7 +15,8 @@ build=${MARVANE_BUILD_DIR:-build/test}
 # header is only cached with these allowances.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-jobs=$(nproc)
+# MARVANE_JOBS caps the jobs where several builds share one machine.
+jobs=${MARVANE_JOBS:-$(nproc)}
 
 # Line tables are all the sanitizers' reports need; full debug information doubles the cost of
 # every unit.
