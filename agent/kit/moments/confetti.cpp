@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/moments/internal/drawing.hpp"
 
 namespace MarvaneDesign {
 
@@ -27,7 +28,7 @@ class SplitMix {
   std::uint64_t state_;
 };
 
-constexpr double kDegrees = std::numbers::pi / 180;
+using internal::kDegrees;
 
 }  // namespace
 

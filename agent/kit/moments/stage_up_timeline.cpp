@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "agent/kit/moments/internal/drawing.hpp"
+
 namespace MarvaneDesign {
 
 namespace {
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+using internal::clamp01;
 
 constexpr MVKey kEntranceScale[] = {{0, 0.4}, {200, 1.1}, {280, 0.96}, {350, 1.0}};
 constexpr MVKey kJumpWidth[] = {{1150, 1.1}, {1230, 0.86}, {1370, 1.0}, {1490, 0.97}, {1550, 0.97}};
