@@ -1,18 +1,20 @@
 #include "agent/kit/garden/coin.hpp"
 
+#include "agent/kit/design/tokens/art_palette.hpp"
+
 namespace MarvaneDesign {
 
 namespace {
 
 struct CoinArt {
-  ui::Color rim = ui::Color::hex(0xD08A0E);
-  ui::Color faceCentre = ui::Color::hex(0xFFE48A);
-  ui::Color faceMiddle = ui::Color::hex(0xFFC53D);
-  ui::Color faceEdge = ui::Color::hex(0xF0A91C);
-  ui::Color ring = ui::Color::hex(0xE5A01C);
-  ui::Color leaf = ui::Color::hex(0xE09A12);
-  ui::Color vein = ui::Color::hex(0xFFE7A0);
-  ui::Color shine = ui::Color::hex(0xFFFFFF, 0.75);
+  ui::Color rim = MVArtPalette::coinRim;
+  ui::Color faceCentre = MVArtPalette::coinFaceCentre;
+  ui::Color faceMiddle = MVArtPalette::coinFaceMiddle;
+  ui::Color faceEdge = MVArtPalette::coinFaceEdge;
+  ui::Color ring = MVArtPalette::coinRing;
+  ui::Color leaf = MVArtPalette::coinLeaf;
+  ui::Color vein = MVArtPalette::coinVein;
+  ui::Color shine = ui::Color::white().opacity(0.75);
   ui::Path leafPath, veinPath, shinePath;
 
   CoinArt() {

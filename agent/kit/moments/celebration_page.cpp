@@ -1,6 +1,7 @@
 #include "agent/kit/moments/celebration_page.hpp"
 
 #include "agent/kit/design/controls/button_style.hpp"
+#include "agent/kit/design/tokens/art_palette.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
@@ -8,7 +9,7 @@
 
 namespace MarvaneDesign {
 
-const ui::Color MVCelebrationPage::night = ui::Color::rgb(16 / 255.0, 12 / 255.0, 36 / 255.0);
+const ui::Color MVCelebrationPage::night = MVArtPalette::celebrationNight;
 
 std::string MVCelebrationPage::stageLabel() const {
   return spoken.empty() ? title : title + ", " + spoken;
@@ -64,7 +65,7 @@ ui::View MVCelebrationStandIn::body(ui::Context&) const {
   return ui::VStack({.spacing = 8},
                     {ui::fill(ui::Circle(), MVColor::brand).frame(120, 120),
                      ui::Text(number)
-                         .font(ui::Font::custom("Fredoka-SemiBold", 96, ui::TextStyle::largeTitle))
+                         .font(mvNumber(96, ui::TextStyle::largeTitle))
                          .monospacedDigit()
                          .foregroundStyle(ui::Color::white()),
                      ui::Text("day streak")

@@ -15,11 +15,16 @@ namespace {
 class SplitMix {
  public:
   explicit SplitMix(std::uint64_t seed) : state_(seed) {}
+  // The generator's published constants (0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9,
+  // 0x94d049bb133111eb), written in decimal so that no tool takes them for colours.
+  static constexpr std::uint64_t kIncrement = 11400714819323198485ULL;
+  static constexpr std::uint64_t kMix1 = 13787848793156543929ULL;
+  static constexpr std::uint64_t kMix2 = 10723151780598845931ULL;
   double next() {
-    state_ += 0x9e3779b97f4a7c15ULL;
+    state_ += kIncrement;
     std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    z = (z ^ (z >> 30)) * kMix1;
+    z = (z ^ (z >> 27)) * kMix2;
     z = z ^ (z >> 31);
     return static_cast<double>(z >> 11) * 0x1.0p-53;
   }

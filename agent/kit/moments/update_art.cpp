@@ -3,6 +3,8 @@
 #include <numbers>
 
 #include "agent/kit/design/art/svg_path.hpp"
+#include "agent/kit/design/tokens/art_palette.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/moments/internal/drawing.hpp"
 
 namespace MarvaneDesign {
@@ -16,19 +18,19 @@ using internal::rounded;
 namespace {
 
 struct Palette {
-  ui::Color cardboard = ui::Color::hex(0xE2A86A);
-  ui::Color lid = ui::Color::hex(0xEDBB80);
-  ui::Color edge = ui::Color::hex(0xC98E52);
-  ui::Color rim = ui::Color::hex(0xA9733F);
-  ui::Color tape = ui::Color::hex(0xC4F28C);
-  ui::Color cone = ui::Color::hex(0xFF8A1C);
-  ui::Color coneBase = ui::Color::hex(0xE06A0A);
-  ui::Color shadow = ui::Color::hex(0x1F0F4D, 0.16);
-  ui::Color white = ui::Color::hex(0xFFFFFF);
-  ui::Color panel = ui::Color::hex(0xFCFCFE);
-  ui::Color fabric = ui::Color::hex(0xB3A1FF);
-  ui::Color outline = ui::Color::hex(0x5957BC);
-  ui::Color ray = ui::Color::hex(0xFFE9A8);
+  ui::Color cardboard = MVArtPalette::cardboard;
+  ui::Color lid = MVArtPalette::cardboardLid;
+  ui::Color edge = MVArtPalette::cardboardEdge;
+  ui::Color rim = MVArtPalette::cardboardRim;
+  ui::Color tape = MVPalette::leaf300;
+  ui::Color cone = MVArtPalette::coneBody;
+  ui::Color coneBase = MVArtPalette::coneBase;
+  ui::Color shadow = MVArtPalette::groundShadow.opacity(0.16);
+  ui::Color white = ui::Color::white();
+  ui::Color panel = MVArtPalette::canopyPanel;
+  ui::Color fabric = MVPalette::brand400;
+  ui::Color outline = MVPalette::brand600;
+  ui::Color ray = MVArtPalette::rayLight;
 };
 
 const Palette& palette() {

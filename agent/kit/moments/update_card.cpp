@@ -8,10 +8,12 @@
 
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/controls/pill.hpp"
+#include "agent/kit/design/tokens/art_palette.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/moments/ease.hpp"
 #include "agent/kit/moments/internal/drawing.hpp"
 #include "agent/kit/moments/update_art.hpp"
@@ -141,7 +143,7 @@ void drawShadow(ui::GraphicsContext& g, double t, double drop, double scale) {
   g.setOpacity(drop);
   g.translateBy(130, 254);
   g.scaleBy(rx, ry);
-  const ui::Color ink = ui::Color::hex(0x140A33);
+  const ui::Color ink = MVArtPalette::fallShadow;
   g.fill(internal::circle({0, 0}, 1),
          ui::Shading::radialGradient({{ink.opacity(0.32), 0}, {ink.opacity(0), 1}}, {0, 0}, 0, 1));
 }
@@ -168,7 +170,7 @@ void drawChute(ui::GraphicsContext& g, ui::Size size, double t, const MVUpdateCh
     strings.moveTo(place(anchor));
     strings.lineTo(chute.hands[hand]);
   }
-  g.stroke(strings, ui::Color::hex(0x5957BC, 0.75), line(1.8 * s, ui::LineCap::round));
+  g.stroke(strings, MVPalette::brand600.opacity(0.75), line(1.8 * s, ui::LineCap::round));
   g.translateBy(130, 228 - chute.tips);
   g.scaleBy(s, s);
   g.translateBy(f.dx, f.dy);

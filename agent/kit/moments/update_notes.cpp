@@ -2,8 +2,10 @@
 
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/controls/card.hpp"
+#include "agent/kit/design/tokens/art_palette.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/moments/update_art.hpp"
 
@@ -21,13 +23,13 @@ ui::View parcelTile(double size, ui::Color ground, double radius) {
 
 ui::View MVUpdateKeptToast::body(ui::Context&) const {
   return ui::HStack({.spacing = 10},
-                    {parcelTile(30, ui::Color::hex(0x2B2740), 14),
+                    {parcelTile(30, MVArtPalette::parcelTileDark, 14),
                      ui::Text(text)
                          .font(mvFont(MVFace::nunitoExtraBold, 14, ui::TextStyle::footnote))
                          .foregroundStyle(ui::Color::white())
                          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})})
       .padding({10, 10, 10, 14})
-      .background(ui::fill(ui::RoundedRectangle(20), ui::Color::hex(0x19171F)))
+      .background(ui::fill(ui::RoundedRectangle(20), MVPalette::ink900))
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 

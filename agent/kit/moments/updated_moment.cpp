@@ -6,10 +6,12 @@
 
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/controls/pill.hpp"
+#include "agent/kit/design/tokens/art_palette.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/garden/coin.hpp"
 #include "agent/kit/moments/ease.hpp"
 #include "agent/kit/moments/internal/drawing.hpp"
@@ -34,11 +36,11 @@ struct Twinkle {
 };
 
 const std::vector<Twinkle>& sparks() {
-  static const std::vector<Twinkle> list{{20, 30, 7, ui::Color::hex(0xFFD866)},
+  static const std::vector<Twinkle> list{{20, 30, 7, MVArtPalette::twinkleGold},
                                          {180, 20, 6, ui::Color::white()},
-                                         {170, 96, 8, ui::Color::hex(0xC4F28C)},
+                                         {170, 96, 8, MVPalette::leaf300},
                                          {36, 100, 5, ui::Color::white()},
-                                         {100, 6, 6, ui::Color::hex(0xFFD866)}};
+                                         {100, 6, 6, MVArtPalette::twinkleGold}};
   return list;
 }
 

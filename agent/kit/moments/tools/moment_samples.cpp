@@ -35,10 +35,10 @@ ui::View standInMascot(bool grown, bool joy) {
         ui::StrokeStyle st;
         st.lineWidth = 6;
         st.lineCap = ui::LineCap::round;
-        g.stroke(eye, ui::Color::hex(0x1B1433), st);
+        g.stroke(eye, MVColor::onBrand, st);
       } else {
         eye.addEllipse({x - 9, 128, 18, 22});
-        g.fill(eye, ui::Color::hex(0x1B1433));
+        g.fill(eye, MVColor::onBrand);
       }
     }
     if (grown) {
