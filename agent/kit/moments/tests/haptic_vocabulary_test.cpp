@@ -52,6 +52,43 @@ TEST(HapticVocabulary, StrokesPerGesture) {
   EXPECT_FALSE(spin.front().transient);
 }
 
+// Every gesture's events at full strength: how many, whether a tap leads, the head's and the
+// body's sharpness, and where the last event starts.
+TEST(HapticVocabulary, EventsOfEveryGesture) {
+  struct Row {
+    G gesture;
+    std::size_t events;
+    bool head;
+    double headSharpness, bodySharpness;
+    int lastAt;
+  };
+  const Row rows[] = {
+      {G::click, 2, true, 0.75, 0.5, 0},      {G::tick, 1, true, 0.8, -1, 0},
+      {G::lowTick, 1, true, 0.4, -1, 0},      {G::thud, 5, true, 0.3, 0.15, 230},
+      {G::spin, 5, false, -1, 0.55, 104},     {G::quickRise, 5, false, -1, 0.35, 120},
+      {G::slowRise, 10, false, -1, 0.3, 450}, {G::quickFall, 4, false, -1, 0.4, 75},
+      {G::hold, 1, false, -1, 0.5, 0},
+  };
+  for (const auto& r : rows) {
+    const auto strokes = MVHapticPalette::strokes(r.gesture, 1);
+    const std::string name(platform::rawValue(r.gesture));
+    ASSERT_EQ(strokes.size(), r.events) << name;
+    EXPECT_EQ(strokes.front().transient, r.head) << name;
+    if (r.head) {
+      EXPECT_EQ(strokes.front().sharpness, r.headSharpness) << name;
+    }
+    if (r.bodySharpness >= 0) {
+      EXPECT_EQ(strokes.back().sharpness, r.bodySharpness) << name;
+    }
+    EXPECT_EQ(strokes.back().at, r.lastAt) << name;
+    int end = 0;
+    for (const auto& st : strokes) end = std::max(end, st.at + st.ms);
+    if (!r.head || r.bodySharpness >= 0) {
+      EXPECT_EQ(end, MVHapticPalette::drawnLength(r.gesture)) << name;
+    }
+  }
+}
+
 TEST(HapticVocabulary, PiecesRenderPartByPart) {
   const MVHapticPiece piece{{0, {{G::click, 1, 0}, {G::tick, 1, 50}}}, {500, {{G::tick, 1, 0}}}};
   const auto strokes = MVHapticPalette::waveform().strokes(piece);
