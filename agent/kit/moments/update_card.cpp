@@ -20,6 +20,7 @@
 #include "agent/ui/canvas.hpp"
 #include "agent/ui/default_actions.hpp"
 #include "agent/ui/lifecycle.hpp"
+#include "agent/ui/scrolling.hpp"
 #include "agent/ui/timeline.hpp"
 #include "agent/ui/transaction.hpp"
 
@@ -383,11 +384,14 @@ ui::View MVUpdateCard::body(ui::Context& ctx) const {
                      }))
                      .hidden()
                      .accessibilityHidden();
-             const ui::View fitted = natural.get() <= limit
-                                         ? column
-                                         : ui::ScrollView(column).frame(std::nullopt, limit);
+             const ui::View fitted =
+                 natural.get() <= limit
+                     ? column
+                     : ui::ScrollView(column)
+                           .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::visible))
+                           .frame(std::nullopt, limit);
              const ui::View panel =
-                 ui::ZStack(ui::Alignment::top(), {measured, fitted})
+                 fitted.background(measured, ui::Alignment::top())
                      .padding({headroom, 0, 28, 0})
                      .frame({.maxWidth = ui::infinity})
                      .background(ui::fill(panelShape, MVColor::surface))

@@ -211,3 +211,49 @@ TEST(UpdateScene, AtItsInstants) {
 
 }  // namespace
 }  // namespace MarvaneDesign
+
+namespace MarvaneDesign {
+namespace {
+
+// The card's scenes as still pictures at fixed times.
+TEST_F(UpdateCardTest, FramesOfTheScenesAtFixedTimes) {
+  const auto mascotAt = [this](bool required, double t) {
+    auto h = std::make_unique<ui::Harness>(ui::View(card(required, t)), options());
+    const auto m = h->get(ui::Query::testId("update-card-mascot"));
+    return std::pair{m.drawTransform(), m.opacity()};
+  };
+  const auto [midFall, midFallOpacity] = mascotAt(false, 1000);
+  const auto [settled, settledOpacity] = mascotAt(false, 2600);
+  EXPECT_EQ(midFallOpacity, 1);
+  EXPECT_LT(midFall.ty, settled.ty);  // still above its landing place
+  EXPECT_EQ(settled, mascotAt(false, 5000).first);
+  EXPECT_EQ(settled, mascotAt(false, 2560).first);
+  EXPECT_EQ(mascotAt(true, 0).second, 0);
+  EXPECT_EQ(mascotAt(true, 520).second, 1);
+  EXPECT_NEAR(mascotAt(true, 360).first.a, 1.1, 1e-9);
+  // A frozen card never plays the arrival haptic.
+  ui::Harness h(ui::View(card(false, 1000)), options());
+  run(h, 3);
+  EXPECT_TRUE(f.haptics.played.empty());
+}
+
+}  // namespace
+}  // namespace MarvaneDesign
+
+namespace MarvaneDesign {
+namespace {
+
+// In a short window the words scroll inside a box of the column's limit; in a tall one they
+// stand at their own height.
+TEST_F(UpdateCardTest, TheWordsScrollOnlyInAShortWindow) {
+  const auto panelHeight = [this](double windowHeight) {
+    ui::Harness h(ui::View(card(false, 2600)), f.options({390, windowHeight}));
+    return h.get(ui::Query::testId("update-card-panel")).frame().height;
+  };
+  // Headroom 64 and 28 below: a 160-point box in a 300-point window.
+  EXPECT_EQ(panelHeight(300), 64 + 160 + 28);
+  EXPECT_LT(panelHeight(760), 64 + 572 + 28);
+}
+
+}  // namespace
+}  // namespace MarvaneDesign
