@@ -67,6 +67,9 @@ TEST_F(X11CaptureTest, AWindowCoveredSinceItAppearedStillShowsItsOwnContent) {
       app_->open({.place = {200, 200, 100, 100}, .title = "under", .colour = kBlue});
   XLowerWindow(app_->display(), app_->frameOf(under));
   XSync(app_->display(), False);
+  // The window manager may still raise the new window after it placed it: wait until the
+  // cover is the front window again.
+  ASSERT_TRUE(app_->bringToFront(cover));
   const Rect area = app_->onScreen(under);
 
   EXPECT_EQ(pixelAt(captureOne({}), area.x + 50, area.y + 50), kGreen);
