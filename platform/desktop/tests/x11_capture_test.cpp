@@ -32,6 +32,19 @@ class X11CaptureTest : public X11BackendTest<X11ScreenCapture> {
     if (!pictures || pictures->size() != 1) return {};
     return pictures->front();
   }
+
+  // A window's content reaches the server's pictures a little after it shows: captures
+  // until the pixel at (x, y) is `colour`, for at most the test desktop's patience, and gives
+  // the last picture (which a failed wait leaves for the expectations to show).
+  ScreenPicture captureShowing(const CaptureRequest& request, std::int32_t x, std::int32_t y,
+                               unsigned long colour) {
+    ScreenPicture picture;
+    eventually([&] {
+      picture = captureOne(request);
+      return picture.image.width > 0 && pixelAt(picture, x, y) == colour;
+    });
+    return picture;
+  }
 };
 
 TEST_F(X11CaptureTest, OurWindowsAreLeftOutAndWhatTheyCoverShowsThrough) {
@@ -49,12 +62,13 @@ TEST_F(X11CaptureTest, OurWindowsAreLeftOutAndWhatTheyCoverShowsThrough) {
   ASSERT_TRUE(app_->onScreen(client).contains(cx, cy));
   const Rect elsewhere = app_->onScreen(other);
 
-  const ScreenPicture seen = captureOne({});
+  const ScreenPicture seen = captureShowing({}, cx, cy, kGreen);
   ASSERT_EQ(seen.image.width, 640);
   ASSERT_EQ(seen.image.height, 480);
   EXPECT_EQ(pixelAt(seen, cx, cy), kGreen) << "the cover is on the screen";
 
-  const ScreenPicture judged = captureOne({.leaveOut = {static_cast<WindowId>(cover)}});
+  const ScreenPicture judged =
+      captureShowing({.leaveOut = {static_cast<WindowId>(cover)}}, cx, cy, kRed);
   EXPECT_EQ(pixelAt(judged, cx, cy), kRed) << "the client under the cover";
   EXPECT_EQ(pixelAt(judged, elsewhere.x + 5, elsewhere.y + 5), kBlue);
   EXPECT_EQ(pixelAt(judged, 635, 475), 0u) << "no window: the desktop's black";
@@ -72,9 +86,11 @@ TEST_F(X11CaptureTest, AWindowCoveredSinceItAppearedStillShowsItsOwnContent) {
   ASSERT_TRUE(app_->bringToFront(cover));
   const Rect area = app_->onScreen(under);
 
-  EXPECT_EQ(pixelAt(captureOne({}), area.x + 50, area.y + 50), kGreen);
+  EXPECT_EQ(pixelAt(captureShowing({}, area.x + 50, area.y + 50, kGreen), area.x + 50, area.y + 50),
+            kGreen);
+  const CaptureRequest without{.leaveOut = {static_cast<WindowId>(cover)}};
   EXPECT_EQ(
-      pixelAt(captureOne({.leaveOut = {static_cast<WindowId>(cover)}}), area.x + 50, area.y + 50),
+      pixelAt(captureShowing(without, area.x + 50, area.y + 50, kBlue), area.x + 50, area.y + 50),
       kBlue);
 }
 
@@ -82,7 +98,8 @@ TEST_F(X11CaptureTest, EachScreenGetsItsOwnPictureAndAGreyPrint) {
   const Window white =
       app_->open({.place = {0, 0, 400, 300}, .title = "white", .colour = 0xFFFFFF});
   const Rect area = app_->onScreen(white);
-  const ScreenPicture picture = captureOne({});
+  const ScreenPicture picture =
+      captureShowing({}, area.x + area.width / 2, area.y + area.height / 2, 0xFFFFFF);
   const auto print = greyThumbnail(picture.image, 32);
   ASSERT_EQ(print.size(), 1024u);
   // A cell of 20 × 15 pixels in the middle of the white window, and the last one.

@@ -107,6 +107,17 @@ class TestApp {
     EXPECT_TRUE(eventually([&] { return managed(w) && viewable(w); }))
         << "the window manager did not show " << spec.title << " (managed " << managed(w)
         << ", viewable " << viewable(w) << ")";
+    // A window manager places a window in steps (framed, then moved): a test reads where
+    // it lies once three reads 30 ms apart agree.
+    Rect last = onScreen(w);
+    int same = 0;
+    eventually([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      const Rect now = onScreen(w);
+      same = now == last ? same + 1 : 0;
+      last = now;
+      return same >= 2;
+    });
     return w;
   }
 
