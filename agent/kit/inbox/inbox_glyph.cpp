@@ -3,6 +3,8 @@
 #include <array>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "platform/text/characters.hpp"
 #include "platform/text/unicode.hpp"
 
@@ -54,7 +56,7 @@ std::string symbolName(MVInboxGlyph glyph) {
 }
 
 MVInboxTileColors tileColors(MVInboxAccent accent) {
-  static const ui::Color communityInk = adaptiveColor(0x5640C2, 0xD3C9FC);
+  const ui::Color& communityInk = MVInboxColor::communityInk;
   static const ui::Color white = ui::Color::white();
   switch (accent) {
     case MVInboxAccent::community:
@@ -62,11 +64,11 @@ MVInboxTileColors tileColors(MVInboxAccent accent) {
     case MVInboxAccent::brand:
       return {MVColor::brand, MVColor::onBrand, true};
     case MVInboxAccent::success:
-      return {ui::Color::hex(0x6A9E25), white, true};
+      return {MVPalette::leaf600, white, true};
     case MVInboxAccent::danger:
-      return {ui::Color::hex(0xD93A42), white, true};
+      return {MVPalette::coral600, white, true};
     case MVInboxAccent::streak:
-      return {ui::Color::hex(0xFFC53D), ui::Color::hex(0x19171F), true};
+      return {MVColor::sun, MVPalette::ink900, true};
     case MVInboxAccent::warning:
       return {MVColor::sunTint, MVColor::sunInk, false};
     case MVInboxAccent::info:
@@ -84,18 +86,18 @@ MVInboxBadgeColors badgeColors(MVInboxAccent accent) {
     case MVInboxAccent::brand:
       return {MVColor::brand, MVColor::onBrand};
     case MVInboxAccent::success:
-      return {ui::Color::hex(0x6A9E25), white};
+      return {MVPalette::leaf600, white};
     case MVInboxAccent::danger:
-      return {ui::Color::hex(0xD93A42), white};
+      return {MVPalette::coral600, white};
     case MVInboxAccent::streak:
     case MVInboxAccent::warning:
-      return {ui::Color::hex(0xFFC53D), ui::Color::hex(0x19171F)};
+      return {MVColor::sun, MVPalette::ink900};
     case MVInboxAccent::info:
-      return {ui::Color::hex(0x1A88D0), white};
+      return {MVInboxColor::infoBadge, white};
     case MVInboxAccent::neutral:
       break;
   }
-  static const ui::Color neutralFill = adaptiveColor(0x565266, 0x33297A);
+  const ui::Color& neutralFill = MVInboxColor::neutralBadge;
   return {neutralFill, white};
 }
 

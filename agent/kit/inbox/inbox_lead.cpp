@@ -4,6 +4,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 
 namespace MarvaneDesign {
 
@@ -19,11 +20,7 @@ struct InitialsAvatar {
   double size = kSide;
 
   ui::View body(ui::Context&) const {
-    static const std::array<ui::Color, 8> hues{
-        adaptiveColor(0xB4451F, 0xF0906E), adaptiveColor(0x1F6FA8, 0x71B7E8),
-        adaptiveColor(0x1F7A46, 0x6FCB92), adaptiveColor(0xA4368A, 0xE191C6),
-        adaptiveColor(0x8A5A12, 0xDCAE63), adaptiveColor(0x5348B8, 0xA39CF0),
-        adaptiveColor(0x0F6E6A, 0x5FC5C0), adaptiveColor(0xB02F4C, 0xF0839A)};
+    const auto& hues = kChatHues;
     const ui::Color disc = person.hue && *person.hue >= 0 && *person.hue < 8
                                ? hues[static_cast<std::size_t>(*person.hue)]
                                : MVColor::text2;

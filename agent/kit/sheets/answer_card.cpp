@@ -6,6 +6,8 @@
 #include "agent/kit/design/controls/lip_press.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/kit/sheets/flat_card_press.hpp"
 #include "agent/kit/sheets/keyframes.hpp"
 #include "agent/ui/canvas.hpp"
@@ -33,9 +35,9 @@ ui::KeyframeTrack hopTrack(double a, double b, double c, double initial) {
 }  // namespace
 
 MVAnswerCard::Colors MVAnswerCard::colors(Look look, bool selected) {
-  static const ui::Color green = ui::Color::hex(0x6A9E25);
+  static const ui::Color green = MVPalette::leaf600;
   static const ui::Color lilac = MVColor::brand;
-  static const ui::Color cleanFace = adaptiveColor(0xF3FAE6, 0x2A3A1A);
+  static const ui::Color cleanFace = MVSheetColor::cleanFace;
   const bool clean = look == Look::clean;
   Colors c{.title = MVColor::text,
            .glyph = clean ? MVColor::leafInk : MVColor::ink,
@@ -53,7 +55,7 @@ MVAnswerCard::Colors MVAnswerCard::colors(Look look, bool selected) {
     c.disc = clean ? green : lilac;
     c.face = clean ? cleanFace : MVColor::brandWash;
     c.rim = c.border = clean ? green : lilac;
-    c.lip = clean ? ui::Color::hex(0x3F6B0E) : ui::Color::hex(0x5957BC);
+    c.lip = clean ? MVPalette::leaf700 : MVPalette::brand600;
   }
   return c;
 }
@@ -74,7 +76,7 @@ ui::View MVAnswerCard::Burst::body(ui::Context&) const {
              ui::Path ray;
              ray.moveTo({c.x + inner * std::cos(a), c.y + inner * std::sin(a)});
              ray.lineTo({c.x + outer * std::cos(a), c.y + outer * std::sin(a)});
-             const ui::Color ink = i % 2 == 0 ? ui::Color::hex(0x7DB82F) : ui::Color::hex(0xFFC53D);
+             const ui::Color ink = i % 2 == 0 ? MVColor::leaf : MVColor::sun;
              g.stroke(ray, ink.opacity(1 - p), line);
            }
          })

@@ -8,6 +8,8 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/sheets/flat_card_press.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
@@ -52,7 +54,7 @@ ui::View MVPickTile::body(ui::Context& ctx) const {
                                               !selected, 14});
   } else {
     const ui::Color edge = selected ? MVColor::brand : MVColor::line;
-    const ui::Color lip = selected ? ui::Color::hex(0x5957BC) : MVColor::line;
+    const ui::Color lip = selected ? MVPalette::brand600 : MVColor::line;
     ui::View label = ui::VStack({.spacing = 2}, {content})
                          .frame({.maxWidth = ui::infinity})
                          .padding({.top = 10, .bottom = 8})

@@ -8,6 +8,8 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/transaction.hpp"
 #include "platform/text/characters.hpp"
@@ -142,7 +144,7 @@ ui::View tag(const MVFact& fact, std::size_t i, bool shown, bool reduceMotion,
           .overlay(ui::strokeBorder(shape, MVColor::line, 1))
           .overlay(factBadge(fact.glyph).offset(left ? -7 : 7, -7),
                    left ? ui::Alignment::topLeading() : ui::Alignment::topTrailing())
-          .shadow(ui::Color::hex(0x28145A, 0.16), 8, 0, 4)
+          .shadow(MVSheetColor::factShadow, 8, 0, 4)
           .scaleEffect(p.scale, p.scale,
                        left ? ui::UnitPoint::trailing() : ui::UnitPoint::leading())
           .offset(p.dx, p.dy)

@@ -5,6 +5,8 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/ui/compositing.hpp"
 #include "agent/ui/default_actions.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -14,10 +16,7 @@ namespace MarvaneDesign {
 
 namespace {
 
-const ui::Color& bannerFace() {
-  static const ui::Color face = adaptiveColor(0xFCFCFE, 0x2E2D32);
-  return face;
-}
+const ui::Color& bannerFace() { return MVSheetColor::bannerFace; }
 
 struct BannerPressBody {
   ui::View label;
@@ -32,7 +31,7 @@ struct BannerPressBody {
             ui::Alignment::top())
         .padding(ui::Edges::only(ui::Edge::bottom), 4)
         .modifier(ui::compositingGroup())
-        .shadow(ui::Color::hex(0x120E2E, 0.16), 16, 0, 8)
+        .shadow(MVSheetColor::cardShadow, 16, 0, 8)
         .contentShape(shape)
         .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, pressed,
                                       [](const bool&, const bool& now) { return now; }))

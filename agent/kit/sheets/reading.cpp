@@ -9,6 +9,8 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/ui/image_view.hpp"
 #include "agent/ui/text_modifiers.hpp"
@@ -17,10 +19,7 @@ namespace MarvaneDesign {
 
 namespace {
 
-const ui::Color& readingAccent() {
-  static const ui::Color accent = ui::Color::hex(0xB3A1FF);
-  return accent;
-}
+const ui::Color& readingAccent() { return MVPalette::brand400; }
 const ui::Color& ghostFill() { return MVColor::sunk; }
 
 ui::View fullWidth(ui::View v) {
@@ -217,7 +216,7 @@ ui::View MVVideoCard::body(ui::Context& ctx) const {
           .font(ui::Font::system(17, ui::FontWeight::bold))
           .foregroundStyle(ui::Color::white())
           .frame(40, 40)
-          .background(ui::fill(ui::Circle(), ui::Color::hex(0x000000, 0.55)))
+          .background(ui::fill(ui::Circle(), MVSheetColor::playDisc))
           .accessibilityIdentifier("play")};
   ui::View thumb = ui::ZStack(std::move(layers))
                        .frame({.maxWidth = ui::infinity})
@@ -228,7 +227,7 @@ ui::View MVVideoCard::body(ui::Context& ctx) const {
             .font(mvFont(MVFace::nunitoExtraBold, 11, ui::TextStyle::caption2))
             .foregroundStyle(ui::Color::white())
             .padding({.top = 2, .leading = 6, .bottom = 2, .trailing = 6})
-            .background(ui::fill(ui::RoundedRectangle(6), ui::Color::hex(0x000000, 0.72)))
+            .background(ui::fill(ui::RoundedRectangle(6), MVSheetColor::durationBadge))
             .padding(6)
             .accessibilityIdentifier("duration"),
         ui::Alignment::bottomTrailing());

@@ -5,6 +5,8 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/ui/canvas.hpp"
 
@@ -84,7 +86,7 @@ MVWeekStrip::MVWeekStrip(std::vector<Day> days, std::optional<std::vector<std::s
       description(std::move(description)) {}
 
 ui::View MVWeekStrip::body(ui::Context&) const {
-  static const ui::Color neutral = adaptiveColor(0xE8E6F0, 0x2E2E32);
+  const ui::Color& neutral = MVSheetColor::weekNeutral;
   std::vector<ui::View> columns;
   for (std::size_t i = 0; i < days.size() && i < 7; ++i) {
     const Day d = days[i];

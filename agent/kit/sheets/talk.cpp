@@ -10,6 +10,8 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneDesign {
@@ -64,7 +66,7 @@ ui::View MVSays::body(ui::Context&) const {
 }
 
 ui::View MVAnswerPanel::body(ui::Context& ctx) const {
-  static const ui::Color replyInk = adaptiveColor(0x2A1F66, 0xEDEBF2);
+  static const ui::Color& replyInk = MVSheetColor::replyInk;
   auto announced = ctx.state<std::shared_ptr<bool>>("announced", std::make_shared<bool>(false));
   if (!*announced.get()) {
     ctx.announce(reply);
@@ -99,7 +101,7 @@ struct ChoicePressBody {
   ui::View body(ui::Context&) const {
     const ui::Shape shape = ui::RoundedRectangle(20);
     const ui::Color face = selected ? MVColor::brandWash : MVColor::surface;
-    const ui::Color lip = selected ? ui::Color::hex(0x5957BC) : MVColor::line;
+    const ui::Color lip = selected ? MVPalette::brand600 : MVColor::line;
     const ui::Color border = selected ? MVColor::brand : MVColor::line;
     return label.contentShape(shape)
         .offset(0, pressed ? 4 : 0)

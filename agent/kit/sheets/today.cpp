@@ -3,6 +3,8 @@
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
 #include "agent/ui/lifecycle.hpp"
 
@@ -13,13 +15,13 @@ std::array<ui::Color, 2> stageWashColors(MVStageWash stage) {
     case MVStageWash::on:
       return {MVColor::wash1, MVColor::wash2};
     case MVStageWash::off:
-      return {adaptiveColor(0xE0DEEA, 0x28272B), adaptiveColor(0xE0DEEA, 0x28272B)};
+      return {MVSheetColor::washOff, MVSheetColor::washOff};
     case MVStageWash::paused:
-      return {adaptiveColor(0xFFD9DB, 0x4A2233), adaptiveColor(0xFFEDEE, 0x2A1730)};
+      return {MVSheetColor::washPausedTop, MVSheetColor::washPausedBottom};
     case MVStageWash::strict:
       break;
   }
-  return {adaptiveColor(0xFFE7A6, 0x4E4770), adaptiveColor(0xFFF4D6, 0x272530)};
+  return {MVSheetColor::washStrictTop, MVSheetColor::washStrictBottom};
 }
 
 ui::View mvStageWash(MVStageWash stage, double height) {
@@ -42,8 +44,8 @@ struct ToneColors {
 ToneColors toneColors(MVBanner::Tone tone) {
   switch (tone) {
     case MVBanner::Tone::lost:
-      return {MVColor::coralTint, ui::Color::hex(0xD93A42), ui::Color::white(),
-              MVColor::coralInk,  MVColor::text2,           MVButtonVariant::urge};
+      return {MVColor::coralTint, MVPalette::coral600, ui::Color::white(),
+              MVColor::coralInk,  MVColor::text2,      MVButtonVariant::urge};
     case MVBanner::Tone::night:
       return {MVColor::night800,  MVColor::night700, MVColor::moon,
               ui::Color::white(), MVColor::night300, MVButtonVariant::urge};
@@ -53,7 +55,7 @@ ToneColors toneColors(MVBanner::Tone tone) {
     case MVBanner::Tone::look:
       break;
   }
-  return {MVColor::sunTint, MVColor::sun,   ui::Color::hex(0x19171F),
+  return {MVColor::sunTint, MVColor::sun,   MVPalette::ink900,
           MVColor::sunInk,  MVColor::text2, MVButtonVariant::primary};
 }
 
