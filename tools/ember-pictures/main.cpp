@@ -3,7 +3,7 @@
 //   make_ember_pictures BUNDLE_FOLDER
 //
 // Writes into the bundle "EmberStage0.png" to "EmberStage8.png" (Duvaz at each stage, happy
-// and idle, cut to what he covers) and "EmberSplash.png" (the whole artboard at the flame
+// and idle, cut to what he covers) and "EmberSplash.png" (his frame, 26 : 27, at the flame
 // stage), each at two pixels per point, written beside its final name and renamed over it.
 
 #include <cairo.h>
@@ -82,7 +82,10 @@ int main(int argc, char** argv) {
     const int w = 364 * kScale, h = 378 * kScale;
     auto bitmap = loaded->drawing->frame(0, true, w, h);
     if (!bitmap) return 1;
-    int x0 = 0, y0 = 0, x1 = bitmap->width, y1 = bitmap->height;
+    // The splash shows the mascot's own frame: the artboard less the room above and beside
+    // him that the running view lets him reach into (a fifth of the width on each side,
+    // the top 2/7 of the height).
+    int x0 = 52 * kScale, y0 = 108 * kScale, x1 = 312 * kScale, y1 = 378 * kScale;
     if (!splash) inkBox(*bitmap, x0, y0, x1, y1);
     const auto name = splash ? std::string("EmberSplash") : "EmberStage" + std::to_string(stage);
     if (!writePng(*bitmap, x0, y0, x1, y1, bundle.picture(name))) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
+#include "agent/screens/ember/ember_splash.hpp"
 #include "agent/screens/ember/ember_view.hpp"
 
 namespace ui_look {
@@ -61,6 +63,27 @@ ui::View stages(bool standIn) {
       .environment<emberPictures>(picturesIn(kBundle.folder));
 }
 
+// The splash at a moment of its entrance or of its fly to a spot drawn on the page.
+ui::View splashAt(double t, double L, SplashLeave leave) {
+  const ui::Size size{540, 600};
+  const ui::Rect spot(40, 40, 48, 50);
+  std::vector<ui::View> layers;
+  if (leave == SplashLeave::fly)
+    layers.push_back(ui::strokeBorder(ui::RoundedRectangle(10), MarvaneDesign::MVColor::text3, 2)
+                         .frame(spot.width, spot.height)
+                         .offset(spot.x, spot.y));
+  layers.push_back(splashFrameView({.t = t,
+                                    .L = L,
+                                    .leave = leave,
+                                    .size = size,
+                                    .spot = spot,
+                                    .box = ui::Rect(0, 0, size.width, size.height)},
+                                   MarvaneDesign::displayFontName("en")));
+  return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
+      .frame(size.width, size.height, ui::Alignment::topLeading())
+      .environment<emberPictures>(picturesIn(kBundle.folder));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> emberSamples() {
@@ -69,6 +92,8 @@ std::vector<ui::samples::SampleView> emberSamples() {
   return {
       {"ember-stages", {540, 600}, [] { return stages(false); }, {}, 0, settle},
       {"ember-stand-ins", {540, 600}, [] { return stages(true); }, {}, 0, settle},
+      {"ember-splash-entrance", {540, 600}, [] { return splashAt(520, 0, SplashLeave::hold); }},
+      {"ember-splash-flying", {540, 600}, [] { return splashAt(100000, 420, SplashLeave::fly); }},
   };
 }
 
