@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "agent/kit/design/tokens/palette.hpp"
 #include "agent/ui/motion.hpp"
 
 namespace MarvaneEmber {
@@ -63,12 +64,12 @@ const Tracks& tracks() {
 
 struct SparkleSpec {
   double x, y, size;
-  std::uint32_t color;
+  const ui::Color& color;
 };
-constexpr SparkleSpec kSparkles[] = {{-104, -86, 18, 0xFFC53D},
-                                     {100, -104, 14, 0x8250E6},
-                                     {118, -6, 16, 0x7DB82F},
-                                     {-120, 18, 12, 0x2CA6F4}};
+const SparkleSpec kSparkles[] = {{-104, -86, 18, MarvaneDesign::MVPalette::sun500},
+                                 {100, -104, 14, MarvaneDesign::MVPalette::grape500},
+                                 {118, -6, 16, MarvaneDesign::MVPalette::leaf500},
+                                 {-120, 18, 12, MarvaneDesign::MVPalette::sky500}};
 
 }  // namespace
 
@@ -169,8 +170,7 @@ SplashFrame splashFrame(const SplashInputs& in) {
     const double g = tr.sparkleSize.value(c);
     if (g <= 0.001) continue;
     const SparkleSpec& s = kSparkles[i];
-    f.sparkles.push_back(
-        {{centre.x + s.x, centre.y + s.y}, 0.09 * c, s.size * 0.5 * g, ui::Color::hex(s.color)});
+    f.sparkles.push_back({{centre.x + s.x, centre.y + s.y}, 0.09 * c, s.size * 0.5 * g, s.color});
   }
   return f;
 }
