@@ -29,6 +29,8 @@ struct EmberBundle {
   std::filesystem::path folder;
   std::filesystem::path animation() const { return folder / "ember.json"; }
   std::filesystem::path machine() const { return folder / "ember.machine.json"; }
+  // The celebration page, in a folder of its own so that it reads the pictures beside it.
+  std::filesystem::path player() const { return folder / "player" / "ember_player.html"; }
   std::filesystem::path picture(std::string_view name) const {
     return folder / (std::string(name) + ".png");
   }
