@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "platform/json/json.hpp"
 
 namespace MarvaneEmber {
@@ -9,15 +10,6 @@ namespace {
 
 using platform::logPublic;
 using platform::json::Json;
-
-struct Face {
-  const char* family;
-  int weight;
-  const char* file;
-};
-constexpr Face kFaces[] = {{"Fredoka", 500, "fredoka_500"}, {"Fredoka", 600, "fredoka_600"},
-                           {"Fredoka", 700, "fredoka_700"}, {"Nunito", 700, "nunito_700"},
-                           {"Nunito", 800, "nunito_800"},   {"Nunito", 900, "nunito_900"}};
 
 std::string fileURL(const std::filesystem::path& file) {
   // Only the characters a path of ours can hold are written as they are.
@@ -46,11 +38,11 @@ std::string duration(std::chrono::nanoseconds d) {
 
 std::string celebrationFontScript(const std::filesystem::path& fontsFolder) {
   std::string rules;
-  for (const auto& face : kFaces) {
+  for (const auto& face : MarvaneDesign::kWebFaces) {
     const auto file = fontsFolder / (std::string(face.file) + ".ttf");
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) continue;
-    rules += std::string("@font-face{font-family:\"") + face.family +
+    rules += "@font-face{font-family:\"" + std::string(face.family) +
              "\";font-weight:" + std::to_string(face.weight) + ";font-style:normal;src:url(\"" +
              fileURL(file) + "\") format(\"truetype\")}";
   }
