@@ -24,6 +24,8 @@ packages=(
   libglib2.0-dev
   chromium xvfb xauth
   libxres-dev libxrandr-dev libxcomposite-dev libxrender-dev libxext-dev libxss-dev openbox
+  # the mascot's vector animation
+  librlottie-dev
 )
 
 install_missing() {

@@ -54,6 +54,8 @@ safari=$(program safari/marvane-safari)
 seal=$(program platform/codesign/marvane-seal)
 kit="$build/agent/MarvaneKit_MarvaneDesign.bundle"
 [[ -d "$kit" ]] || { echo "$0: not built: $kit" >&2; exit 1; }
+ember="$build/agent/MarvaneKit_MarvaneEmber.bundle"
+[[ -d "$ember" ]] || { echo "$0: not built: $ember" >&2; exit 1; }
 
 # info FOLDER IDENTIFIER EXECUTABLE [SERVICE]: the bundle's Info.plist.
 info() {
@@ -91,6 +93,7 @@ info "$agent_bundle" "$prefix.agent" marvane-agent
 place "$agent" "$agent_bundle/Contents/MacOS"
 mkdir -p "$agent_bundle/Contents/Resources"
 cp -R "$kit" "$agent_bundle/Contents/Resources/"
+cp -R "$ember" "$agent_bundle/Contents/Resources/"
 
 extension="$app/Contents/Library/SystemExtensions/$prefix.net.systemextension"
 info "$extension" "$prefix.net" marvane-net "$team.$prefix.net.v1"

@@ -87,7 +87,7 @@ std::string Formatters::datePattern(std::string_view skeleton, std::string_view 
   return U_FAILURE(status) ? std::string() : utf8(pattern);
 }
 
-std::vector<std::string> Formatters::weekdayLetters(std::string_view locale) const {
+std::vector<std::string> Formatters::weekdayNames(std::string_view locale, bool narrow) const {
   const icu::Locale resolved = internal::localeNamed(locale);
   const auto lock = cache_->lock();
   auto* symbols = cache_->get<icu::DateFormatSymbols>(
@@ -95,15 +95,24 @@ std::vector<std::string> Formatters::weekdayLetters(std::string_view locale) con
       [&](UErrorCode& status) { return new icu::DateFormatSymbols(resolved, status); });
   int32_t count = 0;
   const icu::UnicodeString* found =
-      symbols ? symbols->getWeekdays(count, icu::DateFormatSymbols::STANDALONE,
-                                     icu::DateFormatSymbols::NARROW)
+      symbols ? symbols->getWeekdays(
+                    count, icu::DateFormatSymbols::STANDALONE,
+                    narrow ? icu::DateFormatSymbols::NARROW : icu::DateFormatSymbols::ABBREVIATED)
               : nullptr;
   // The library counts weekdays from 1 (Sunday); its entry 0 is empty.
-  std::vector<std::string> letters;
+  std::vector<std::string> names;
   for (int weekday = 1; weekday <= 7; ++weekday) {
-    letters.push_back(found && weekday < count ? utf8(found[weekday]) : std::string());
+    names.push_back(found && weekday < count ? utf8(found[weekday]) : std::string());
   }
-  return letters;
+  return names;
+}
+
+std::vector<std::string> Formatters::weekdayLetters(std::string_view locale) const {
+  return weekdayNames(locale, true);
+}
+
+std::vector<std::string> Formatters::weekdayAbbreviations(std::string_view locale) const {
+  return weekdayNames(locale, false);
 }
 
 std::vector<std::string> Formatters::weekdayInitials(std::string_view locale) const {

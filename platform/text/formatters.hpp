@@ -100,6 +100,9 @@ class Formatters {
   std::vector<std::string> weekdayLetters(std::string_view locale) const;
   // The same names upper-cased in the locale.
   std::vector<std::string> weekdayInitials(std::string_view locale) const;
+  // The short standalone weekday names ("Sun", "Mon" ... in English), Sunday first; seven
+  // entries, empty ones where the locale has none.
+  std::vector<std::string> weekdayAbbreviations(std::string_view locale) const;
 
   // The order in which the locale sorts names for people: letter case ignored, accents and
   // other marks counted, runs of digits compared by their value ("File 2" before "File 10").
@@ -109,6 +112,8 @@ class Formatters {
                                      std::string_view locale) const;
 
  private:
+  std::vector<std::string> weekdayNames(std::string_view locale, bool narrow) const;
+
   std::shared_ptr<internal::FormatterCache> cache_;
 };
 

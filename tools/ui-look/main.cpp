@@ -26,6 +26,7 @@
 #include "agent/ui/sheet.hpp"
 #include "agent/ui/view_host.hpp"
 #include "platform/log/stderr_sink.hpp"
+#include "tools/ui-look/ember_samples.hpp"
 #include "tools/ui-look/kit_samples.hpp"
 
 namespace {
@@ -114,6 +115,7 @@ ui::Size symbolSheetSize() {
 int run(const Arguments& a) {
   auto samples = ui::samples::sampleViews();
   for (auto& s : ui_look::kitSamples()) samples.push_back(std::move(s));
+  for (auto& s : ui_look::emberSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::compositingSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::textSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::imageSamples()) samples.push_back(std::move(s));

@@ -180,6 +180,9 @@ TEST(Formatters, WeekdayLettersStartOnSundayAsTheLocaleWritesThem) {
   ASSERT_EQ(lower.size(), 7u);
   EXPECT_EQ(lower[0], "dg") << "the library's own letters, not upper-cased";
   EXPECT_EQ(formats.weekdayInitials("ca")[0], "DG");
+  EXPECT_EQ(formats.weekdayAbbreviations("en_US"),
+            (std::vector<std::string>{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+  EXPECT_EQ(formats.weekdayAbbreviations("fr_FR")[1], "lun.");
 }
 
 TEST(Formatters, StandardOrderComparesNumbersByValueAndIgnoresCase) {

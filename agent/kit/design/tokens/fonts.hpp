@@ -27,6 +27,21 @@ inline constexpr std::array<std::string_view, 11> kFontFileNames{
     "dmsans_400",  "dmsans_500",  "dmsans_600",  "dmsans_700", "dmsans_800",
 };
 
+// The kit's Fredoka and Nunito files as a web page names them: CSS family, weight, file.
+struct MVWebFace {
+  std::string_view family;
+  int weight;
+  std::string_view file;
+};
+inline constexpr std::array<MVWebFace, 6> kWebFaces{{
+    {"Fredoka", 500, "fredoka_500"},
+    {"Fredoka", 600, "fredoka_600"},
+    {"Fredoka", 700, "fredoka_700"},
+    {"Nunito", 700, "nunito_700"},
+    {"Nunito", 800, "nunito_800"},
+    {"Nunito", 900, "nunito_900"},
+}};
+
 // The languages whose display text is set in Nunito instead of Fredoka.
 inline constexpr std::array<std::string_view, 13> kNunitoDisplayLanguages{
     "ru", "uk", "be", "bg", "sr", "mk", "kk", "ky", "mn", "vi", "pl", "tr", "ro",

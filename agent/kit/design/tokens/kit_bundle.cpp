@@ -15,15 +15,21 @@ KitBundleLocations kitBundleLocations(const std::filesystem::path& executable) {
   return {.mainResources = folder, .codeResources = folder, .mainBundle = folder};
 }
 
-KitBundleSearch findKitBundle(const KitBundleLocations& locations) {
+std::optional<std::filesystem::path> findResourceBundle(const KitBundleLocations& locations,
+                                                        std::string_view bundleName) {
   const std::optional<std::filesystem::path> candidates[] = {
       locations.mainResources, locations.codeResources, locations.mainBundle};
   for (const auto& candidate : candidates) {
     if (!candidate) continue;
-    const auto folder = *candidate / kKitBundleName;
+    const auto folder = *candidate / bundleName;
     std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) return KitBundle(folder);
+    if (std::filesystem::is_directory(folder, ec)) return folder;
   }
+  return std::nullopt;
+}
+
+KitBundleSearch findKitBundle(const KitBundleLocations& locations) {
+  if (auto folder = findResourceBundle(locations, kKitBundleName)) return KitBundle(*folder);
   return KitBundleMissing{};
 }
 

@@ -62,6 +62,10 @@ using KitBundleSearch = std::variant<KitBundle, KitBundleMissing>;
 // (a file, a dangling link) is passed over.
 KitBundleSearch findKitBundle(const KitBundleLocations& locations);
 
+// The same search for another module's resource bundle in the same places.
+std::optional<std::filesystem::path> findResourceBundle(const KitBundleLocations& locations,
+                                                        std::string_view bundleName);
+
 // The program's one accessor: searches on its first call, from any thread, once; every
 // later call gives the same answer without touching the disk.
 class KitBundleAccessor {
