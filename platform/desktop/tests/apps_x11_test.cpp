@@ -98,7 +98,8 @@ TEST_F(RunningAppsOnX11Test, HidingMinimisesItsWindowAndActivatingBringsItBack) 
   EXPECT_TRUE(xtest::eventually([&] { return !backend_->window(window)->onScreen; }));
   ASSERT_TRUE(apps_->activate(app));
   EXPECT_TRUE(xtest::eventually([&] { return backend_->activeWindow() == window; }));
-  EXPECT_TRUE(backend_->window(window)->onScreen);
+  // The window manager names the window active before the server has mapped it again.
+  EXPECT_TRUE(xtest::eventually([&] { return backend_->window(window)->onScreen; }));
 }
 
 TEST_F(RunningAppsOnX11Test, ItsWindowsClassNamesItsDesktopEntry) {
