@@ -8,6 +8,7 @@
 #include "agent/services/shield/model_package.hpp"
 #include "agent/services/shield/shield_model_store.hpp"
 #include "agent/services/shield/shield_vision.hpp"
+#include "agent/services/shield/tests/shield_fixtures.hpp"
 #include "lib/policy/tests/test_signer.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -17,34 +18,11 @@
 namespace MacAIShield {
 namespace {
 
+using namespace MacAIShield::testing;
+
 namespace fs = std::filesystem;
 namespace json = platform::json;
 using FailureKind = ShieldModelStore::Failure::Kind;
-
-// Makes a package with the test model maker; false when Debian's ONNX module is missing.
-bool makePackage(const fs::path& out, const std::string& arguments = "") {
-  const std::string command = "timeout 60 /usr/bin/python3 " MARVANE_SHIELD_MODEL_MAKER " '" +
-                              out.string() + "' " + arguments + " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
-}
-
-bool haveModelMaker() {
-  static const bool ok = std::system("/usr/bin/python3 -c 'import onnx' >/dev/null 2>&1") == 0;
-  return ok;
-}
-
-platform::desktop::Image solid(int width, int height, std::uint8_t r, std::uint8_t g,
-                               std::uint8_t b) {
-  platform::desktop::Image image{width, height, {}};
-  image.bgra.resize(static_cast<std::size_t>(width) * height * 4);
-  for (std::size_t i = 0; i < image.bgra.size(); i += 4) {
-    image.bgra[i] = b;
-    image.bgra[i + 1] = g;
-    image.bgra[i + 2] = r;
-    image.bgra[i + 3] = 255;
-  }
-  return image;
-}
 
 class ShieldModelStoreTest : public ::testing::Test {
  protected:
@@ -73,17 +51,7 @@ class ShieldModelStoreTest : public ::testing::Test {
     const fs::path package = base / "fetched" / ("model-" + version + ".zip");
     EXPECT_TRUE(makePackage(package, arguments));
     const auto bytes = *platform::fs::readFile(package);
-    ModelManifest m;
-    m.version = version;
-    m.format = "onnx.zip";
-    m.url = "https://models.example.com/aishield/" + version + "/model.onnx.zip";
-    m.size = static_cast<std::int64_t>(bytes.size());
-    m.sha256 = FileHash::sha256(bytes);
-    m.input = {64, 64};
-    m.labels = {"neutral", "porn"};
-    m.likely = {{"porn", 0.6f}};
-    m.strong = 0.9f;
-    m.minBuild = 1;
+    ModelManifest m = redManifest(version, bytes);
     std::optional<fs::path> second;
     if (withVerifier) {
       second = base / "fetched" / ("verifier-" + version + ".zip");
