@@ -37,13 +37,7 @@ class ShieldModelStoreTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(base); }
 
-  ShieldModelStore store() const {
-    return ShieldModelStore({.files = files,
-                             .workFolder = base / "work",
-                             .build = 5,
-                             .keys = {signer.publicKey()},
-                             .settings = {.storeHost = "models.example.com"}});
-  }
+  ShieldModelStore store() const { return testStore(files, base / "work", signer); }
 
   // Installs a version whose package the maker builds with `arguments`.
   ModelManifest install(const std::string& version = "v1", const std::string& arguments = "",

@@ -131,15 +131,7 @@ class ShieldDesktopTest : public ::testing::Test {
         .classifier = vision,
         .covers = *covers,
         .watchdog = watchdog,
-        .loadModels =
-            [this] {
-              return ShieldModelStore({.files = files,
-                                       .workFolder = base / "work",
-                                       .build = 5,
-                                       .keys = {signer.publicKey()},
-                                       .settings = {.storeHost = "models.example.com"}})
-                  .load();
-            },
+        .loadModels = [this] { return testStore(files, base / "work", signer).load(); },
         .isOn = [] { return true; },
         .frontApp = [] { return std::optional<FrontApp>(); },
         .constrained = [] { return false; },

@@ -83,12 +83,7 @@ class ShieldEngineTest : public ::testing::Test {
         .settings = {.exemptFronts = {"xscreensaver"}, .skipFronts = {"lightdm-gtk-greeter"}}});
   }
   ShieldEngine::LoadResult loadInstalled() const {
-    return ShieldModelStore({.files = files,
-                             .workFolder = base / "work",
-                             .build = 5,
-                             .keys = {signer.publicKey()},
-                             .settings = {.storeHost = "models.example.com"}})
-        .load();
+    return testStore(files, base / "work", signer).load();
   }
   // Lets `seconds` pass in steps of a tenth, running every task and timer that falls due.
   void pass(double seconds) {

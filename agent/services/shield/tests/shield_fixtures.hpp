@@ -9,6 +9,7 @@
 #include <string>
 
 #include "agent/services/shield/model_files.hpp"
+#include "agent/services/shield/shield_model_store.hpp"
 #include "lib/policy/tests/test_signer.hpp"
 #include "platform/desktop/capture.hpp"
 #include "platform/fs/safe_reader.hpp"
@@ -84,6 +85,16 @@ inline ModelManifest installRedModel(const ShieldModelFiles& files,
       platform::json::encode(signer.envelope(platform::toString(platform::json::encode(m))));
   if (!files.install(envelope, m, package, std::nullopt)) return {};
   return m;
+}
+
+// A store over `files` that trusts `signer` alone and unpacks into `work`.
+inline ShieldModelStore testStore(const ShieldModelFiles& files, const fs::path& work,
+                                  const MacPolicy::testing::TestSigner& signer) {
+  return ShieldModelStore({.files = files,
+                           .workFolder = work,
+                           .build = 5,
+                           .keys = {signer.publicKey()},
+                           .settings = {.storeHost = "models.example.com"}});
 }
 
 }  // namespace MacAIShield::testing
