@@ -29,6 +29,19 @@ cv::Rect clipped(const ShieldRect& rect, int width, int height) {
   return {int(inside.x), int(inside.y), int(inside.width), int(inside.height)};
 }
 
+// A region stretched to the model's input. A region larger than the input is first brought to
+// twice the input by the fast bilinear filter, then averaged down by exactly two, which keeps
+// small details at a fraction of the cost of averaging every pixel of a large region.
+void shrink(const cv::Mat& region, cv::Mat& out, cv::Size input) {
+  if (region.cols > input.width || region.rows > input.height) {
+    cv::Mat half;
+    cv::resize(region, half, {2 * input.width, 2 * input.height}, 0, 0, cv::INTER_LINEAR);
+    cv::resize(half, out, input, 0, 0, cv::INTER_AREA);
+  } else {
+    cv::resize(region, out, input, 0, 0, cv::INTER_AREA);
+  }
+}
+
 }  // namespace
 
 platform::Outcome<ShieldModel, std::string> ShieldModel::load(platform::ByteView onnx,
@@ -70,8 +83,8 @@ std::vector<Reading> ShieldModel::readings(const platform::desktop::Image& image
     crops.reserve(rects.size());
     for (const ShieldRect& rect : rects) {
       cv::Mat scaled, rgb;
-      cv::resize(whole(clipped(rect, image.width, image.height)), scaled,
-                 {impl_->input.width, impl_->input.height}, 0, 0, cv::INTER_AREA);
+      shrink(whole(clipped(rect, image.width, image.height)), scaled,
+             {impl_->input.width, impl_->input.height});
       cv::cvtColor(scaled, rgb, cv::COLOR_BGRA2RGB);
       crops.push_back(rgb);
     }
@@ -104,7 +117,7 @@ std::vector<ShieldRect> findPeople(const platform::desktop::Image& image) {
     detector.setSVMDetector(cv::HOGDescriptor::getDefaultPeopleDetector());
     std::vector<cv::Rect> found;
     std::vector<double> weights;
-    detector.detectMultiScale(small, found, weights, 0, {8, 8}, {}, 1.1, 2.0);
+    detector.detectMultiScale(small, found, weights, 0, {8, 8}, {}, 1.2, 2.0);
     for (std::size_t i = 0; i < found.size(); ++i) {
       if (i < weights.size() && weights[i] < 0.3) continue;
       const cv::Rect& r = found[i];
