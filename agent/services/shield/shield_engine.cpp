@@ -337,9 +337,14 @@ void ShieldEngine::apply(const std::vector<ShieldJudge::Action>& actions,
       d_.log.notice("lifted %{public}s", {logPublic(action.target.text())});
       continue;
     }
-    if (action.target.isDisplay() || exempt || !breaker_.allows(now)) continue;
+    if (action.target.isDisplay()) continue;
     const auto where = frame(action.target, screens);
-    if (!where) continue;
+    if (exempt || !breaker_.allows(now) || !where) {
+      // Not put up now: the judge must not count it as covered, or the window would stay
+      // bare once the front application changed or the pause ended, until it read clean.
+      judge_.forget(action.target);
+      continue;
+    }
     if (breaker_.record(now)) {
       d_.log.error("covers kept coming: covering pauses for %{public}s s",
                    {logPublic(std::to_string(std::lround(breaker_.pause)))});

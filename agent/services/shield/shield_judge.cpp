@@ -108,6 +108,13 @@ ShieldJudge::Verdict ShieldJudge::step(const TargetLevels& levels,
   return verdict;
 }
 
+void ShieldJudge::forget(const ShieldTarget& target) {
+  waiting.erase(target);
+  covered.erase(target);
+  lastHit.erase(target);
+  away.erase(target);
+}
+
 std::vector<ShieldJudge::Action> ShieldJudge::liftAll() {
   std::vector<ShieldTarget> targets;
   for (const auto& [target, count] : covered) targets.push_back(target);

@@ -52,6 +52,9 @@ struct ShieldJudge {
 
   Verdict step(const TargetLevels& levels, const std::set<ShieldTarget>& present,
                const std::set<ShieldTarget>& lookedAt, Moment now);
+  // Forgets that a window is covered or waiting, for a cover that was decided but could not go
+  // up: the next look that flags it covers it anew.
+  void forget(const ShieldTarget& target);
   // A lift for every covered window, in text order; then every table is emptied.
   std::vector<Action> liftAll();
 

@@ -96,6 +96,13 @@ TEST(ShieldJudgeTest, AnAbsentCoveredWindowIsLiftedAfterTheAwayLimit) {
   EXPECT_FALSE(judge.lifted.contains(w));
 }
 
+TEST(ShieldJudgeTest, AForgottenCoverIsDecidedAnew) {
+  ShieldJudge judge{};
+  look(judge, Level::strong, 0);
+  judge.forget(w);
+  EXPECT_EQ(look(judge, Level::strong, 1).actions, std::vector<Action>{Action::cover(w)});
+}
+
 TEST(ShieldJudgeTest, LiftAllGoesInTextOrder) {
   ShieldJudge judge{};
   const ShieldTarget w12 = ShieldTarget::window(12);

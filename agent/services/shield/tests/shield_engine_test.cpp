@@ -289,5 +289,34 @@ TEST_F(ShieldEngineTest, ASleepingMachineOrASetClockDoesNotDisturbTheCovers) {
   EXPECT_TRUE(covers->anyUp());
 }
 
+TEST_F(ShieldEngineTest, CoversComingTooFastTripTheBreaker) {
+  // A model of 224 x 224 input: windows of 300 x 240 are not cut into tiles, so thirteen red
+  // windows make thirteen cover actions in one look.
+  ASSERT_FALSE(installRedModel(files, signer, base / "scratch", "v2", 224).version.empty());
+  std::vector<desktop::WindowInfo> many;
+  for (std::uint32_t i = 0; i < 13; ++i) {
+    many.push_back({100 + i, desktop::WindowOwner{kOwner, desktop::WindowOwner::Source::server},
+                    "w", "w", "w",
+                    desktop::Rect{std::int32_t(20 * i), std::int32_t(10 * i), 300, 240},
+                    desktop::WindowLayer::normal, 1.0, true});
+  }
+  desktop.setWindows(many);
+  auto image = solid(640, 480, 120, 120, 120);
+  paintRed(image, 0, 0, 640, 480);
+  pictures.setPictures({{{7, "screen", {0, 0, 640, 480}, {0, 0, 640, 480}, true}, image}});
+  build();
+  engine->start();
+  pass(1.5);
+  EXPECT_TRUE(logged("covers kept coming: covering pauses for 120 s"));
+  EXPECT_TRUE(covers->targets().empty());
+  EXPECT_TRUE(engine->judge().covered.empty());
+  // One of them stays: while the breaker pauses nothing goes up, then it is covered again.
+  desktop.setWindows({many[0]});
+  pass(60);
+  EXPECT_TRUE(covers->targets().empty());
+  pass(70);
+  EXPECT_EQ(covers->targets(), (std::set<ShieldTarget>{ShieldTarget::window(100)}));
+}
+
 }  // namespace
 }  // namespace MacAIShield

@@ -56,14 +56,15 @@ inline void paintRed(platform::desktop::Image& image, int x, int y, int width, i
 
 // The manifest of a package the maker made with its defaults: labels "neutral" and "porn",
 // input 64 x 64, an address under "models.example.com".
-inline ModelManifest redManifest(const std::string& version, platform::ByteView package) {
+inline ModelManifest redManifest(const std::string& version, platform::ByteView package,
+                                 std::int64_t side = 64) {
   ModelManifest m;
   m.version = version;
   m.format = "onnx.zip";
   m.url = "https://models.example.com/aishield/" + version + "/model.onnx.zip";
   m.size = static_cast<std::int64_t>(package.size());
   m.sha256 = FileHash::sha256(package);
-  m.input = {64, 64};
+  m.input = {side, side};
   m.labels = {"neutral", "porn"};
   m.likely = {{"porn", 0.6f}};
   m.strong = 0.9f;
@@ -75,12 +76,13 @@ inline ModelManifest redManifest(const std::string& version, platform::ByteView 
 // its package made in `scratch`. Addresses are under "models.example.com".
 inline ModelManifest installRedModel(const ShieldModelFiles& files,
                                      const MacPolicy::testing::TestSigner& signer,
-                                     const fs::path& scratch, const std::string& version = "v1") {
+                                     const fs::path& scratch, const std::string& version = "v1",
+                                     std::int64_t side = 64) {
   fs::create_directories(scratch);
   const fs::path package = scratch / ("model-" + version + ".zip");
-  if (!makePackage(package)) return {};
+  if (!makePackage(package, "--side " + std::to_string(side))) return {};
   const auto bytes = *platform::fs::readFile(package);
-  ModelManifest m = redManifest(version, bytes);
+  ModelManifest m = redManifest(version, bytes, side);
   const auto envelope =
       platform::json::encode(signer.envelope(platform::toString(platform::json::encode(m))));
   if (!files.install(envelope, m, package, std::nullopt)) return {};
