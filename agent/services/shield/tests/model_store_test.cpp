@@ -42,26 +42,10 @@ class ShieldModelStoreTest : public ::testing::Test {
   // Installs a version whose package the maker builds with `arguments`.
   ModelManifest install(const std::string& version = "v1", const std::string& arguments = "",
                         bool withVerifier = false) {
-    const fs::path package = base / "fetched" / ("model-" + version + ".zip");
-    EXPECT_TRUE(makePackage(package, arguments));
-    const auto bytes = *platform::fs::readFile(package);
-    ModelManifest m = redManifest(version, bytes);
-    std::optional<fs::path> second;
-    if (withVerifier) {
-      second = base / "fetched" / ("verifier-" + version + ".zip");
-      EXPECT_TRUE(makePackage(*second, "--labels no,yes --flagged yes"));
-      const auto vb = *platform::fs::readFile(*second);
-      m.verifier = ModelManifest::Verifier{"onnx.zip",
-                                           "https://models.example.com/aishield/v.zip",
-                                           static_cast<std::int64_t>(vb.size()),
-                                           FileHash::sha256(vb),
-                                           {64, 64},
-                                           {"no", "yes"},
-                                           "yes",
-                                           0.7f};
-    }
-    const auto envelope = json::encode(signer.envelope(platform::toString(json::encode(m))));
-    EXPECT_TRUE(files.install(envelope, m, package, second));
+    const auto m = installRedModel(
+        files, signer, base / "fetched", version, 64,
+        withVerifier ? std::optional<std::string>("--flagged yes") : std::nullopt, arguments);
+    EXPECT_FALSE(m.version.empty());
     return m;
   }
 

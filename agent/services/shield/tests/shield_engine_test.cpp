@@ -289,6 +289,40 @@ TEST_F(ShieldEngineTest, ASleepingMachineOrASetClockDoesNotDisturbTheCovers) {
   EXPECT_TRUE(covers->anyUp());
 }
 
+TEST_F(ShieldEngineTest, TheSecondModelMustAgree) {
+  struct Row {
+    const char* flags;
+    bool covered;
+  };
+  for (const Row& row : {Row{"--flagged none", false}, Row{"--flagged yes", true}}) {
+    SCOPED_TRACE(row.flags);
+    engine.reset();
+    covers.reset();
+    sink->clear();
+    const std::string version = row.covered ? "agree" : "disagree";
+    ASSERT_FALSE(
+        installRedModel(files, signer, base / "scratch", version, 64, row.flags).version.empty());
+    build();
+    engine->start();
+    paint(true);
+    pass(4);
+    EXPECT_EQ(!covers->targets().empty(), row.covered);
+    EXPECT_EQ(logged("the second model didn't agree: 0.50"), !row.covered);
+    paint(false);
+  }
+}
+
+TEST_F(ShieldEngineTest, NoLookWhileTheGreeterIsInFront) {
+  build();
+  front = FrontApp{"lightdm-gtk-greeter", true};
+  engine->start();
+  pass(5);
+  EXPECT_TRUE(pictures.requests().empty());
+  front = FrontApp{"lightdm-gtk-greeter", false};  // only claimed
+  pass(6);
+  EXPECT_FALSE(pictures.requests().empty());
+}
+
 TEST_F(ShieldEngineTest, CoversComingTooFastTripTheBreaker) {
   // A model of 224 x 224 input: windows of 300 x 240 are not cut into tiles, so thirteen red
   // windows make thirteen cover actions in one look.

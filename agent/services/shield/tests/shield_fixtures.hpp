@@ -77,15 +77,32 @@ inline ModelManifest redManifest(const std::string& version, platform::ByteView 
 inline ModelManifest installRedModel(const ShieldModelFiles& files,
                                      const MacPolicy::testing::TestSigner& signer,
                                      const fs::path& scratch, const std::string& version = "v1",
-                                     std::int64_t side = 64) {
+                                     std::int64_t side = 64,
+                                     std::optional<std::string> verifierFlags = std::nullopt,
+                                     const std::string& packageFlags = "") {
   fs::create_directories(scratch);
   const fs::path package = scratch / ("model-" + version + ".zip");
-  if (!makePackage(package, "--side " + std::to_string(side))) return {};
+  if (!makePackage(package, "--side " + std::to_string(side) + " " + packageFlags)) return {};
   const auto bytes = *platform::fs::readFile(package);
   ModelManifest m = redManifest(version, bytes, side);
+  std::optional<fs::path> second;
+  if (verifierFlags) {
+    // A second model with the labels "no" and "yes"; "--flagged yes" makes it agree on red.
+    second = scratch / ("verifier-" + version + ".zip");
+    if (!makePackage(*second, "--labels no,yes " + *verifierFlags)) return {};
+    const auto vb = *platform::fs::readFile(*second);
+    m.verifier = ModelManifest::Verifier{"onnx.zip",
+                                         "https://models.example.com/aishield/v.zip",
+                                         static_cast<std::int64_t>(vb.size()),
+                                         FileHash::sha256(vb),
+                                         {64, 64},
+                                         {"no", "yes"},
+                                         "yes",
+                                         0.7f};
+  }
   const auto envelope =
       platform::json::encode(signer.envelope(platform::toString(platform::json::encode(m))));
-  if (!files.install(envelope, m, package, std::nullopt)) return {};
+  if (!files.install(envelope, m, package, second)) return {};
   return m;
 }
 
