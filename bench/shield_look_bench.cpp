@@ -86,7 +86,7 @@ void BM_ShieldOneLook(benchmark::State& state) {
   long regions = 0;
   for (auto _ : state) {
     const double began = processSeconds();
-    auto screens = desk.capturer.capture();
+    auto screens = desk.capturer.capture({});
     for (const ShieldScreen& screen : *screens) {
       const auto people = findPeople(screen.image);
       const auto planned =
@@ -110,7 +110,7 @@ BENCHMARK(BM_ShieldOneLook)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The parts of a look on their own.
 void BM_ShieldCaptureListAndPrint(benchmark::State& state) {
   Desk desk;
-  for (auto _ : state) benchmark::DoNotOptimize(desk.capturer.capture());
+  for (auto _ : state) benchmark::DoNotOptimize(desk.capturer.capture({}));
 }
 BENCHMARK(BM_ShieldCaptureListAndPrint)->Unit(benchmark::kMillisecond);
 

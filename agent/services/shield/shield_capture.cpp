@@ -27,10 +27,8 @@ struct Listed {
 
 }  // namespace
 
-platform::Outcome<std::vector<ShieldScreen>, CaptureFailure> ShieldCapturer::capture() {
-  const std::set<desktop::WindowId> own =
-      seams_.ownWindows ? seams_.ownWindows() : std::set<desktop::WindowId>{};
-
+platform::Outcome<std::vector<ShieldScreen>, CaptureFailure> ShieldCapturer::capture(
+    const std::set<desktop::WindowId>& own) {
   // The window list, read once for every screen: ordinary windows and those kept above them
   // that are on screen, not almost transparent, more than a pixel wide and high, and neither
   // ours nor an exempt application's.

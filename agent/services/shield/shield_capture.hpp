@@ -5,8 +5,9 @@
 // cover is still seen while the cover is up; the windows of the session's exempt applications
 // are in the pictures but not in the window list.
 //
-//   ShieldCapturer capturer(capture, windows, {.ownWindows = ..., .isSystemProcess = ...});
-//   auto screens = capturer.capture();   // blocks: call it on the classifier's queue
+//   ShieldCapturer capturer(capture, windows, {.isSystemProcess = ...});
+//   auto own = covers.ownWindows();        // on the main queue, which owns the windows
+//   auto screens = capturer.capture(own);  // blocks: call it on the classifier's queue
 
 #include <cstdint>
 #include <functional>
@@ -50,8 +51,6 @@ struct CaptureFailure {
 class ShieldCapturer {
  public:
   struct Seams {
-    // The window ids of the system's own windows at this moment (covers, block window, panels).
-    std::function<std::set<platform::desktop::WindowId>()> ownWindows;
     // Whether a process is one of the session's exempt applications, by verified identity.
     std::function<bool(std::int32_t pid)> isSystemProcess;
   };
@@ -60,7 +59,10 @@ class ShieldCapturer {
                  Seams seams)
       : capture_(capture), windows_(windows), seams_(std::move(seams)) {}
 
-  platform::Outcome<std::vector<ShieldScreen>, CaptureFailure> capture();
+  // `own`: the window ids of the system's own windows (covers, block window, panels), taken by
+  // the caller on the thread that owns them.
+  platform::Outcome<std::vector<ShieldScreen>, CaptureFailure> capture(
+      const std::set<platform::desktop::WindowId>& own);
 
  private:
   platform::desktop::ScreenCapture& capture_;

@@ -73,6 +73,7 @@ ShieldCovers::ShieldCovers(ui::WindowHost& host, platform::desktop::Windows& win
 
 ShieldCovers::~ShieldCovers() {
   deadman_.cancel();
+  closing_.cancel();
   for (auto& [target, pieces] : covers_) {
     for (auto& [display, piece] : pieces) host_.close(piece.panel);
   }
@@ -223,7 +224,8 @@ void ShieldCovers::closeWindow(std::uint32_t window) {
   if (!windows_.activate(window)) return;
   // The window manager brings it to the front in its own time; the keys go only if by then the
   // covered window is the one with the input (sendTo checks that itself).
-  main_.schedule(0.2, [this, window] {
+  closing_.cancel();
+  closing_ = main_.schedule(0.2, [this, window] {
     keys_.sendTo(window,
                  {.modifiers = {platform::desktop::KeyChord::Modifier::control}, .key = "w"});
   });

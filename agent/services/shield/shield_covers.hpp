@@ -93,6 +93,7 @@ class ShieldCovers {
   std::map<ShieldTarget, std::map<std::uint32_t, Piece>> covers_;
   std::map<ShieldTarget, double> renewed_;
   platform::TimerHandle deadman_;
+  platform::TimerHandle closing_;
 };
 
 }  // namespace MacAIShield

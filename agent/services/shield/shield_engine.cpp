@@ -26,6 +26,7 @@ struct ShieldEngine::Job {
   std::set<ShieldTarget> guarded;
   std::set<ShieldTarget> held;
   ShieldHold hold;
+  std::set<platform::desktop::WindowId> ownWindows;
 };
 
 // What it brings back.
@@ -151,6 +152,7 @@ bool ShieldEngine::look(std::uint64_t generation) {
   for (const auto& [target, at] : judge_.waiting) job.guarded.insert(target);
   job.held = hold_.held(covered, job.start);
   job.hold = hold_;
+  job.ownWindows = d_.covers.ownWindows();
   d_.vision.post([this, job = std::move(job)] {
     LookResult result = runLook(job);
     d_.main.post([this, result = std::move(result)]() mutable { finishLook(std::move(result)); });
@@ -164,7 +166,7 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
   out.printEpoch = job.printEpoch;
   out.start = job.start;
   out.hold = job.hold;
-  auto screens = d_.capturer.capture();
+  auto screens = d_.capturer.capture(job.ownWindows);
   if (!screens) {
     out.failure = screens.error();
     return out;

@@ -35,10 +35,8 @@ class ShieldCaptureTest : public ::testing::Test {
   desktop::FakeScreenCapture pictures;
   desktop::FakeWindows windows;
   std::set<desktop::WindowId> own = {90};
-  ShieldCapturer capturer{pictures,
-                          windows,
-                          {.ownWindows = [this] { return own; },
-                           .isSystemProcess = [](std::int32_t pid) { return pid == 66; }}};
+  ShieldCapturer capturer{
+      pictures, windows, {.isSystemProcess = [](std::int32_t pid) { return pid == 66; }}};
 };
 
 TEST_F(ShieldCaptureTest, WhichWindowsAreListed) {
@@ -54,7 +52,7 @@ TEST_F(ShieldCaptureTest, WhichWindowsAreListed) {
                       dock, hidden, listedWindow(6, {10, 10, 300, 300}, 66),
                       listedWindow(90, {0, 0, 800, 600}), listedWindow(7, {10, 10, 2, 2}),
                       unowned});
-  const auto screens = capturer.capture();
+  const auto screens = capturer.capture(own);
   ASSERT_TRUE(screens);
   std::vector<std::uint32_t> ids;
   for (const ShieldWindow& window : (*screens)[0].windows) ids.push_back(window.id);
@@ -67,7 +65,7 @@ TEST_F(ShieldCaptureTest, WhichWindowsAreListed) {
 
 TEST_F(ShieldCaptureTest, AWindowAcrossTwoScreensIsListedOnBothInEachPicturesPixels) {
   windows.setWindows({listedWindow(1, {700, -50, 200, 300})});
-  const auto screens = capturer.capture();
+  const auto screens = capturer.capture(own);
   ASSERT_TRUE(screens);
   ASSERT_EQ(screens->size(), 2u);
   EXPECT_EQ((*screens)[0].windows[0].frame, (ShieldRect{700, -50, 200, 300}));
@@ -79,9 +77,9 @@ TEST_F(ShieldCaptureTest, AWindowAcrossTwoScreensIsListedOnBothInEachPicturesPix
 
 TEST_F(ShieldCaptureTest, Failures) {
   pictures.fail({desktop::CaptureFailure::Kind::nothingToCapture, ""});
-  EXPECT_EQ(capturer.capture().error().text(), "nothingToCapture");
+  EXPECT_EQ(capturer.capture(own).error().text(), "nothingToCapture");
   pictures.fail({desktop::CaptureFailure::Kind::unavailable, "no Composite"});
-  EXPECT_EQ(capturer.capture().error().text(), "failed(\"unavailable no Composite\")");
+  EXPECT_EQ(capturer.capture(own).error().text(), "failed(\"unavailable no Composite\")");
 }
 
 }  // namespace

@@ -117,8 +117,7 @@ class ShieldDesktopTest : public ::testing::Test {
 
     capturer = std::make_unique<ShieldCapturer>(
         *capture, *windows,
-        ShieldCapturer::Seams{.ownWindows = [this] { return covers->ownWindows(); },
-                              .isSystemProcess = [](std::int32_t) { return false; }});
+        ShieldCapturer::Seams{.isSystemProcess = [](std::int32_t) { return false; }});
     covers = std::make_unique<ShieldCovers>(*host, *windows, *keys, loop, clock, log,
                                             ShieldCovers::Seams{});
     engine = std::make_unique<ShieldEngine>(ShieldEngine::Deps{
@@ -211,7 +210,7 @@ TEST_F(ShieldDesktopTest, ARedClientIsCoveredWithinTheCadenceAndSeenUnderItsCove
   ASSERT_TRUE(plain);
   EXPECT_NE(centre((*plain)[0].image), 0xFF0000ul);
   if (const char* look = std::getenv("MARVANE_SHIELD_LOOK")) writePpm((*plain)[0].image, look);
-  const auto screens = capturer->capture();
+  const auto screens = capturer->capture(covers->ownWindows());
   ASSERT_TRUE(screens);
   EXPECT_EQ(centre((*screens)[0].image), 0xFF0000ul);
   ASSERT_TRUE((*screens)[0].globalFrames.contains(client->id()));

@@ -118,10 +118,8 @@ class ShieldEngineTest : public ::testing::Test {
   ui::testkit::Fixture ui;
   ui::testkit::FakeWindowHost host{ui.options({0, 0}),
                                    {{0, {0, 0, 640, 480}, {0, 0, 640, 480}, 7}}};
-  ShieldCapturer capturer{pictures,
-                          desktop,
-                          {.ownWindows = [this] { return covers->ownWindows(); },
-                           .isSystemProcess = [](std::int32_t) { return false; }}};
+  ShieldCapturer capturer{
+      pictures, desktop, {.isSystemProcess = [](std::int32_t) { return false; }}};
   ShieldVision vision{main};
   ShieldWatchdog watchdog{main, clock, log, {.end = [](int) {}}};
   std::unique_ptr<ShieldCovers> covers;
