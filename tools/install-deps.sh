@@ -26,6 +26,10 @@ packages=(
   libxres-dev libxrandr-dev libxcomposite-dev libxrender-dev libxext-dev libxss-dev openbox
   # the mascot's vector animation
   librlottie-dev
+  # The screen-watching protection: OpenCV's DNN runs its ONNX models and its object detection
+  # finds people; its tests make their small ONNX models with Debian's ONNX module for Python.
+  libopencv-dnn-dev libopencv-objdetect-dev libopencv-imgproc-dev libopencv-core-dev
+  python3-onnx python3-numpy
 )
 
 install_missing() {

@@ -1,0 +1,42 @@
+#include "agent/services/shield/shield_watchdog.hpp"
+
+#include <unistd.h>
+
+namespace MacAIShield {
+
+ShieldWatchdog::ShieldWatchdog(platform::Executor& queue, const platform::Clock& clock,
+                               platform::Logger log, Options options)
+    : queue_(queue), clock_(clock), log_(std::move(log)), options_(std::move(options)) {
+  state_.beat = clock_.continuousSeconds();
+  if (!options_.end) options_.end = [](int status) { ::_exit(status); };
+}
+
+void ShieldWatchdog::start() {
+  timer_ = queue_.scheduleRepeating(options_.checkEvery, [this] { check(); });
+}
+
+void ShieldWatchdog::beat() {
+  const double now = clock_.continuousSeconds();
+  std::lock_guard lock(mutex_);
+  state_.beat = now;
+}
+
+void ShieldWatchdog::setCoversUp(bool up) {
+  std::lock_guard lock(mutex_);
+  state_.coversUp = up;
+}
+
+void ShieldWatchdog::check() {
+  State state;
+  {
+    std::lock_guard lock(mutex_);
+    state = state_;
+  }
+  if (!state.coversUp) return;
+  if (clock_.continuousSeconds() - state.beat > options_.limit) {
+    log_.fault("main thread frozen with a cover up: Marvane Agent ends itself so the cover goes");
+    options_.end(exitStatus);
+  }
+}
+
+}  // namespace MacAIShield

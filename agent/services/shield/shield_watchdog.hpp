@@ -1,0 +1,60 @@
+#pragma once
+
+// Ends the agent when its main thread has frozen while a cover is up, so that nobody is left
+// stuck behind a cover that nothing can take down: the engine beats once a second on the main
+// thread and says whether a cover is visible; the watchdog checks on its own queue. Ages are read
+// on the continuous clock, whose timers count sleep too, so the check and the beat resume
+// together on waking; a wall clock set back or forward changes nothing.
+
+#include <functional>
+#include <mutex>
+
+#include "platform/clock/clock.hpp"
+#include "platform/log/logger.hpp"
+#include "platform/queue/executor.hpp"
+
+namespace MacAIShield {
+
+class ShieldWatchdog {
+ public:
+  static constexpr const char* queueLabel = "in.corvella.marvane.agent.aishield.watchdog";
+  static constexpr int exitStatus = 3;
+
+  struct Options {
+    double limit = 10;      // seconds without a beat that count as frozen
+    double checkEvery = 2;  // seconds between checks
+    // Ends the process at once, without exit handlers. Tests of the check pass their own.
+    std::function<void(int status)> end = nullptr;
+  };
+
+  ShieldWatchdog(platform::Executor& queue, const platform::Clock& clock, platform::Logger log,
+                 Options options);
+
+  ShieldWatchdog(const ShieldWatchdog&) = delete;
+  ShieldWatchdog& operator=(const ShieldWatchdog&) = delete;
+  // The checks end with the watchdog (in the agent it lives as long as the process).
+  ~ShieldWatchdog() { timer_.cancel(); }
+
+  // Starts the checks; called once.
+  void start();
+  void beat();
+  void setCoversUp(bool up);
+  // One check, as the timer runs it.
+  void check();
+
+ private:
+  struct State {
+    double beat = 0;
+    bool coversUp = false;
+  };
+
+  platform::Executor& queue_;
+  const platform::Clock& clock_;
+  platform::Logger log_;
+  Options options_;
+  std::mutex mutex_;
+  State state_;
+  platform::TimerHandle timer_;
+};
+
+}  // namespace MacAIShield

@@ -1,0 +1,62 @@
+#include "agent/services/shield/shield_watchdog.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/clock/system_clock.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+#include "platform/queue/serial_queue.hpp"
+
+namespace MacAIShield {
+namespace {
+
+// Runs a watchdog in a child process whose main thread beats once and then blocks for
+// `blockFor` seconds; gives the child's exit status and how long it lived.
+std::pair<int, double> runChild(bool coversUp, double blockFor, ShieldWatchdog::Options options) {
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    platform::SystemClock clock;
+    platform::SerialQueue queue(ShieldWatchdog::queueLabel);
+    auto sink = std::make_shared<platform::MemorySink>();
+    ShieldWatchdog watchdog(
+        queue, clock, platform::Logger(sink, "in.corvella.marvane.agent", "aishield"), options);
+    watchdog.beat();
+    watchdog.setCoversUp(coversUp);
+    watchdog.start();
+    std::this_thread::sleep_for(std::chrono::duration<double>(blockFor));  // the frozen main thread
+    ::_exit(0);
+  }
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return {-1, 30};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const double lived =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lived};
+}
+
+TEST(ShieldWatchdogTest, AFrozenMainThreadUnderACoverEndsTheProcessWithStatusThree) {
+  const auto [status, lived] = runChild(true, 15, {});
+  EXPECT_EQ(status, 3);
+  EXPECT_GE(lived, 10.0);
+  EXPECT_LT(lived, 12.5);
+}
+
+TEST(ShieldWatchdogTest, WithoutACoverUpOrWithinTheLimitNothingHappens) {
+  EXPECT_EQ(runChild(false, 3, {.limit = 1, .checkEvery = 0.2}).first, 0);
+  EXPECT_EQ(runChild(true, 0.8, {.limit = 1, .checkEvery = 0.2}).first, 0);
+}
+
+}  // namespace
+}  // namespace MacAIShield

@@ -1,0 +1,136 @@
+// One look of the screen-watching protection on a 1920 x 1080 screen: the capture's window list
+// and grey print, the person finder, the region plan and the classification of every region
+// with a model of 224 x 224 input (made at start with Debian's ONNX module for Python). The
+// counters give the processor time of one look and, from it, the processor seconds a minute
+// of looking costs at the default gaps (1 s with a watched application in front, 2 s else,
+// 6 s once the screen rests).
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "agent/services/shield/model_package.hpp"
+#include "agent/services/shield/region_plan.hpp"
+#include "agent/services/shield/shield_capture.hpp"
+#include "agent/services/shield/shield_model.hpp"
+#include "platform/desktop/testing/fake_screen_capture.hpp"
+#include "platform/desktop/testing/fake_windows.hpp"
+#include "platform/fs/safe_reader.hpp"
+
+namespace {
+
+using namespace MacAIShield;
+namespace desktop = platform::desktop;
+namespace fs = std::filesystem;
+
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The model, made once; nothing when the maker cannot run.
+const ShieldModel* model() {
+  static const std::optional<ShieldModel> made = []() -> std::optional<ShieldModel> {
+    const fs::path dir = fs::temp_directory_path() / ("shield-bench-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "unpacked");
+    const std::string command = "/usr/bin/python3 " MARVANE_SHIELD_MODEL_MAKER " '" +
+                                (dir / "m.zip").string() + "' --side 224 >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    if (unpackPackage(*platform::fs::readFile(dir / "m.zip"), dir / "unpacked", {}))
+      return std::nullopt;
+    auto loaded = ShieldModel::load(*platform::fs::readFile(dir / "unpacked" / "model.onnx"),
+                                    {"neutral", "porn"}, {224, 224});
+    fs::remove_all(dir);
+    if (!loaded) return std::nullopt;
+    return std::move(*loaded);
+  }();
+  return made ? &*made : nullptr;
+}
+
+struct Desk {
+  desktop::FakeScreenCapture pictures;
+  desktop::FakeWindows windows;
+  ShieldCapturer capturer{pictures, windows, {}};
+
+  Desk() {
+    const desktop::Screen screen{1, "screen", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true};
+    windows.setScreens({screen});
+    const auto window = [](std::uint32_t id, desktop::Rect frame) {
+      return desktop::WindowInfo{id,
+                                 desktop::WindowOwner{100 + std::int32_t(id)},
+                                 "w",
+                                 "w",
+                                 "w",
+                                 frame,
+                                 desktop::WindowLayer::normal,
+                                 1.0,
+                                 true};
+    };
+    // A browser over most of the screen, a chat beside it and a small player.
+    windows.setWindows({window(1, {0, 0, 1400, 1040}), window(2, {1400, 0, 520, 800}),
+                        window(3, {1500, 820, 400, 240})});
+    auto image = desktop::solidImage(1920, 1080, 200, 200, 205);
+    pictures.setPictures({{screen, std::move(image)}});
+  }
+};
+
+void BM_ShieldOneLook(benchmark::State& state) {
+  const ShieldModel* classifier = model();
+  if (classifier == nullptr) return state.SkipWithError("no ONNX module for Python");
+  Desk desk;
+  const RegionPlan plan{};
+  double cpu = 0;
+  long regions = 0;
+  for (auto _ : state) {
+    const double began = processSeconds();
+    auto screens = desk.capturer.capture({});
+    for (const ShieldScreen& screen : *screens) {
+      const auto people = findPeople(screen.image);
+      const auto planned =
+          plan.plan(screen.displayID, screen.windows, people, {0, 0, 1920, 1080}, 224);
+      std::vector<ShieldRect> rects;
+      for (const auto& region : planned) rects.push_back(region.rect);
+      benchmark::DoNotOptimize(classifier->readings(screen.image, rects));
+      regions = long(rects.size());
+    }
+    cpu += processSeconds() - began;
+  }
+  const double perLook = cpu / double(state.iterations());
+  state.counters["regions"] = double(regions);
+  state.counters["cpu_ms_per_look"] = perLook * 1000;
+  state.counters["cpu_s_per_min_gap1"] = perLook * 60;
+  state.counters["cpu_s_per_min_gap2"] = perLook * 30;
+  state.counters["cpu_s_per_min_gap6"] = perLook * 10;
+}
+BENCHMARK(BM_ShieldOneLook)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The parts of a look on their own.
+void BM_ShieldCaptureListAndPrint(benchmark::State& state) {
+  Desk desk;
+  for (auto _ : state) benchmark::DoNotOptimize(desk.capturer.capture({}));
+}
+BENCHMARK(BM_ShieldCaptureListAndPrint)->Unit(benchmark::kMillisecond);
+
+void BM_ShieldFindPeople(benchmark::State& state) {
+  const auto image = desktop::solidImage(1920, 1080, 200, 200, 205);
+  for (auto _ : state) benchmark::DoNotOptimize(findPeople(image));
+}
+BENCHMARK(BM_ShieldFindPeople)->Unit(benchmark::kMillisecond);
+
+void BM_ShieldClassifyRegions(benchmark::State& state) {
+  const ShieldModel* classifier = model();
+  if (classifier == nullptr) return state.SkipWithError("no ONNX module for Python");
+  const auto image = desktop::solidImage(1920, 1080, 200, 200, 205);
+  const RegionPlan plan{};
+  const auto planned = plan.plan(1, {{1, {0, 0, 1400, 1040}}}, {}, {0, 0, 1920, 1080}, 224);
+  std::vector<ShieldRect> rects;
+  for (const auto& region : planned) rects.push_back(region.rect);
+  for (auto _ : state) benchmark::DoNotOptimize(classifier->readings(image, rects));
+  state.counters["regions"] = double(rects.size());
+}
+BENCHMARK(BM_ShieldClassifyRegions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
