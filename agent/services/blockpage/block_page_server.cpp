@@ -33,8 +33,8 @@ constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
 // One accepted connection: its bytes so far, its deadline and its finish-once flag. It lives
 // on the loop's thread only.
-struct Connection : std::enable_shared_from_this<Connection> {
-  Connection(tcp::socket s, asio::io_context& io) : socket(std::move(s)), deadline(io) {}
+struct PageConnection : std::enable_shared_from_this<PageConnection> {
+  PageConnection(tcp::socket s, asio::io_context& io) : socket(std::move(s)), deadline(io) {}
   tcp::socket socket;
   asio::steady_timer deadline;
   std::string buffer;
@@ -70,10 +70,10 @@ struct BlockPageServer::Loop {
   void listenerFailed(std::uint64_t listenerGeneration);
   void scheduleRestart();
   void admit(tcp::socket socket);
-  void receive(const std::shared_ptr<Connection>& connection);
-  void respond(const std::shared_ptr<Connection>& connection, std::string answer);
-  void drain(const std::shared_ptr<Connection>& connection);
-  void finish(const std::shared_ptr<Connection>& connection);
+  void receive(const std::shared_ptr<PageConnection>& connection);
+  void respond(const std::shared_ptr<PageConnection>& connection, std::string answer);
+  void drain(const std::shared_ptr<PageConnection>& connection);
+  void finish(const std::shared_ptr<PageConnection>& connection);
 };
 
 void BlockPageServer::Loop::startOnLoop() {
@@ -171,7 +171,7 @@ void BlockPageServer::Loop::admit(tcp::socket socket) {
     }
     ++open;
   }
-  auto connection = std::make_shared<Connection>(std::move(socket), io);
+  auto connection = std::make_shared<PageConnection>(std::move(socket), io);
   connection->deadline.expires_after(seconds(kDeadlineSeconds));
   connection->deadline.async_wait([this, connection](std::error_code error) {
     if (!error) finish(connection);
@@ -179,7 +179,7 @@ void BlockPageServer::Loop::admit(tcp::socket socket) {
   receive(connection);
 }
 
-void BlockPageServer::Loop::receive(const std::shared_ptr<Connection>& connection) {
+void BlockPageServer::Loop::receive(const std::shared_ptr<PageConnection>& connection) {
   connection->socket.async_read_some(
       asio::buffer(connection->chunk), [this, connection](std::error_code error, std::size_t n) {
         if (connection->finished) return;
@@ -202,7 +202,7 @@ void BlockPageServer::Loop::receive(const std::shared_ptr<Connection>& connectio
       });
 }
 
-void BlockPageServer::Loop::respond(const std::shared_ptr<Connection>& connection,
+void BlockPageServer::Loop::respond(const std::shared_ptr<PageConnection>& connection,
                                     std::string answer) {
   connection->answer = std::move(answer);
   asio::async_write(connection->socket, asio::buffer(connection->answer),
@@ -221,7 +221,7 @@ void BlockPageServer::Loop::respond(const std::shared_ptr<Connection>& connectio
 // After the answer, reads what the client still sends until it closes, so that closing never
 // resets the connection under an answer the client has not read yet (a body left unread makes
 // the kernel answer the close with a reset). The deadline still ends it.
-void BlockPageServer::Loop::drain(const std::shared_ptr<Connection>& connection) {
+void BlockPageServer::Loop::drain(const std::shared_ptr<PageConnection>& connection) {
   connection->socket.async_read_some(asio::buffer(connection->chunk),
                                      [this, connection](std::error_code error, std::size_t) {
                                        if (connection->finished) return;
@@ -233,7 +233,7 @@ void BlockPageServer::Loop::drain(const std::shared_ptr<Connection>& connection)
                                      });
 }
 
-void BlockPageServer::Loop::finish(const std::shared_ptr<Connection>& connection) {
+void BlockPageServer::Loop::finish(const std::shared_ptr<PageConnection>& connection) {
   if (connection->finished) return;
   connection->finished = true;
   {
