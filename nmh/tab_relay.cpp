@@ -4,16 +4,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstring>
 
-#include "lib/browsers/native_framing.hpp"
 #include "lib/browsers/tab_messages.hpp"
 
 namespace nmh {
 
 namespace TabMessage = MacBrowsers::TabMessage;
-namespace NativeFraming = MacBrowsers::NativeFraming;
 
 namespace {
 
@@ -67,18 +64,8 @@ void TabRelay::connect() {
 
 void TabRelay::read(int fd) {
   platform::Bytes buffer;
-  std::array<std::uint8_t, 16384> chunk{};
-  while (true) {
-    const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
-    if (n <= 0) break;
-    buffer.insert(buffer.end(), chunk.begin(), chunk.begin() + n);
-    std::vector<platform::Bytes> messages;
-    try {
-      messages = NativeFraming::unframe(buffer);
-    } catch (const NativeFraming::FramingError&) {
-      break;
-    }
-    for (auto& message : messages) {
+  while (auto messages = TabMessage::receiveFrames(fd, buffer)) {
+    for (auto& message : *messages) {
       parts_.loop.post([this, message = std::move(message)] { question(message); });
     }
   }
@@ -113,15 +100,7 @@ bool TabRelay::fromExtension(platform::ByteView message) {
 
 bool TabRelay::write(platform::ByteView message) {
   std::lock_guard guard(lock_);
-  if (fd_ < 0) return false;
-  const platform::Bytes frame = NativeFraming::frame(message);
-  std::size_t at = 0;
-  while (at < frame.size()) {
-    const ssize_t n = ::send(fd_, frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
-    if (n <= 0) return false;
-    at += static_cast<std::size_t>(n);
-  }
-  return true;
+  return fd_ >= 0 && TabMessage::sendFrame(fd_, message);
 }
 
 void TabRelay::stop() {

@@ -1,7 +1,11 @@
 #include "lib/browsers/tab_messages.hpp"
 
+#include <sys/socket.h>
+
+#include <array>
 #include <charconv>
 
+#include "lib/browsers/native_framing.hpp"
 #include "platform/json/json.hpp"
 
 namespace MacBrowsers::TabMessage {
@@ -187,6 +191,29 @@ bool isAnswerType(platform::ByteView bytes) {
   if (type == parsed->end() || !type->is_string()) return false;
   const auto word = type->get<std::string>();
   return word == "frontTabIs" || word == "tabsFound" || word == "tabMoved";
+}
+
+bool sendFrame(int socket, platform::ByteView message) {
+  const platform::Bytes frame = NativeFraming::frame(message);
+  std::size_t at = 0;
+  while (at < frame.size()) {
+    const ssize_t n = ::send(socket, frame.data() + at, frame.size() - at, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    at += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+std::optional<std::vector<platform::Bytes>> receiveFrames(int socket, platform::Bytes& buffer) {
+  std::array<std::uint8_t, 16384> chunk{};
+  const ssize_t n = ::recv(socket, chunk.data(), chunk.size(), 0);
+  if (n <= 0) return std::nullopt;
+  buffer.insert(buffer.end(), chunk.begin(), chunk.begin() + n);
+  try {
+    return NativeFraming::unframe(buffer);
+  } catch (const NativeFraming::FramingError&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<std::string> normalisedHost(std::string_view name) {

@@ -105,6 +105,13 @@ std::optional<Hello> decodeHello(platform::ByteView bytes);
 // or not the rest of it reads: such a message is never one for the host's session.
 bool isAnswerType(platform::ByteView bytes);
 
+// The channel's frames (native messaging's) on a connected socket, for both of its ends.
+// Writes one frame whole; false when the socket is closed or failed.
+bool sendFrame(int socket, platform::ByteView message);
+// Waits for one read and appends it to `buffer`: the messages it completed, or none at the end
+// of the stream, on an error or after a frame too long to follow.
+std::optional<std::vector<platform::Bytes>> receiveFrames(int socket, platform::Bytes& buffer);
+
 // The host lower-cased with dots at both ends removed; none when empty, longer than 253 bytes,
 // without a dot, holding ".." or a character other than a-z, 0-9, "." and "-", or made of
 // digits and dots only (an address, not a name).
