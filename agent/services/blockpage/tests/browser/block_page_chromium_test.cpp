@@ -36,11 +36,6 @@ bool waitUntil(double seconds, const std::function<bool()>& done) {
   return rawnet::waitFor([&] { return done(); }, seconds);
 }
 
-std::string read(const fs::path& file) {
-  std::ifstream in(file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 constexpr double kNow = 1e9;
 
 class BlockPageChromiumTest : public ::testing::Test {
@@ -109,7 +104,8 @@ class BlockPageChromiumTest : public ::testing::Test {
                                    .extra = std::move(extra),
                                    .open = "--app=" + *server_->pageURL()});
     ASSERT_TRUE(chromium_->started());
-    ASSERT_TRUE(waitUntil(30, [&] { return pages_ >= 1; })) << read(root_ / "chromium.log");
+    ASSERT_TRUE(waitUntil(30, [&] { return pages_ >= 1; }))
+        << browser::readText(root_ / "chromium.log");
   }
 
   // A screenshot once `colour` shows on the screen (the page has drawn), saved under `name`.
@@ -147,12 +143,13 @@ TEST_F(BlockPageChromiumTest, ThePageLoadsAndOpenMarvaneIsClickedOnce) {
 
   browser::Screen(x_->display()).click(button->centreX(), button->centreY());
   ASSERT_TRUE(waitUntil(15, [&] { return opened_ == 1; }))
-      << "no open action; " << read(root_ / "chromium.log");
+      << "no open action; " << browser::readText(root_ / "chromium.log");
   // The answer sends the tab back to the page.
   EXPECT_TRUE(waitUntil(10, [&] { return pages_ >= 2; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(opened_, 1);
-  EXPECT_EQ(read(shared() / "page-request.json"), R"({"at":1000000000000,"command":"today"})");
+  EXPECT_EQ(browser::readText(shared() / "page-request.json"),
+            R"({"at":1000000000000,"command":"today"})");
 }
 
 TEST_F(BlockPageChromiumTest, ThePageInTheDark) {

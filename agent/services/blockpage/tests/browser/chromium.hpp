@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +21,12 @@
 namespace MarvaneBlockPage::browser {
 
 inline const std::filesystem::path kChromium = "/usr/bin/chromium";
+
+// A file's text, for messages about a failed wait (the browser's log).
+inline std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class Chromium {
  public:

@@ -6,12 +6,16 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <cairo.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace MarvaneBlockPage::browser {
@@ -90,6 +94,32 @@ class Screen {
     }
     if (count < least) return std::nullopt;
     return box;
+  }
+
+  // Presses the keys in order and lets them go in reverse, as a chord.
+  void chord(const std::vector<KeySym>& keys) {
+    for (const KeySym key : keys)
+      XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, key), True, CurrentTime);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+      XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *it), False, CurrentTime);
+    }
+    XFlush(display_);
+  }
+
+  // Types lower-case letters, digits, ".", "/" and ":" one key after another, a little apart
+  // so that none is lost.
+  void type(std::string_view text) {
+    for (const char c : text) {
+      if (c == ':') {
+        chord({XK_Shift_L, XK_semicolon});
+      } else {
+        chord({c == '.'   ? XK_period
+               : c == '/' ? XK_slash
+                          : XStringToKeysym(std::string(1, c).c_str())});
+      }
+      XSync(display_, False);
+      std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
   }
 
   void click(int x, int y) {
