@@ -1,6 +1,8 @@
 #include "agent/services/blockpage/block_notice_listener.hpp"
 
+#include "lib/browsers/local_day.hpp"
 #include "lib/ipc/peer_requirement.hpp"
+#include "platform/text/calendar.hpp"
 
 namespace MarvaneBlockPage {
 
@@ -117,7 +119,9 @@ void BlockNoticeListener::blocked(platform::Bytes bytes) {
   if (!event) return;
   if (environment_.onBlock) environment_.onBlock(*event);
   const bool quiet = environment_.isQuiet ? environment_.isQuiet() : false;
-  const std::string day = environment_.dayKey(event->at);
+  const std::string day =
+      environment_.dayKey ? environment_.dayKey(event->at)
+                          : MacBrowsers::LocalDay::key(event->at, platform::Calendar::current());
   std::int64_t untold = 0;
   BlockNotice before;
   bool show = false;

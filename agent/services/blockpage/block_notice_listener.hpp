@@ -55,7 +55,7 @@ class BlockNoticeListener : public MacIPC::MarvaneNetEvents,
     std::function<bool()> isQuiet;
     Present present;
     std::function<void(const MacIPC::IPCMessage::BlockEvent&)> onBlock;
-    // The local day key ("2026-12-19") of a time.
+    // The local day key ("2026-12-19") of a time; the user's current calendar's when empty.
     std::function<std::string(platform::Date)> dayKey;
     platform::Logger log;
   };

@@ -220,6 +220,31 @@ TEST_F(BlockNoticeListenerTest, ANoticeThatCouldNotBeShownCountsAsUntoldAndIsLog
   EXPECT_EQ(presented_, (std::vector<std::int64_t>{0, 1}));
 }
 
+TEST_F(BlockNoticeListenerTest, WithoutADayKeyTheUsersCalendarGivesTheDay) {
+  auto extension = serve("net", true);
+  auto notices = BlockNoticeListener::make(
+      {.connector = services_,
+       .timers = executor_,
+       .teamID = [this] { return team_; },
+       .candidates = [](const MacIPC::IPCNames&) { return std::vector<std::string>{"net"}; },
+       .bundlePrefix = "in.corvella.marvane.mac",
+       .isQuiet = [] { return false; },
+       .present =
+           [this](std::int64_t untold, std::function<void(bool)> told) {
+             presented_.push_back(untold);
+             told(true);
+           },
+       .onBlock = {},
+       .dayKey = {},
+       .log = platform::Logger(sink_, "in.corvella.marvane.mac.agent", "notices")});
+  notices->connect();
+  executor_.runUntilIdle();
+  extension->tell({.reason = "adultList", .fromBrowser = true, .at = platform::Date(1.7e9)});
+  executor_.runUntilIdle();
+  EXPECT_EQ(presented_.size(), 1u);
+  EXPECT_EQ(notices->gate().day.size(), 10u);  // "YYYY-MM-DD"
+}
+
 TEST_F(BlockNoticeListenerTest, WithoutASigningTeamNothingConnects) {
   team_ = std::nullopt;
   auto notices = listener({"net"});
