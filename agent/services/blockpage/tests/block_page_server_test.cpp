@@ -93,6 +93,20 @@ TEST_F(BlockPageServerTest, ListensOnThePreferredPortAndGivesThePageAddress) {
   EXPECT_EQ(server.port(), wanted);
 }
 
+TEST_F(BlockPageServerTest, NoOtherSocketCanShareThePort) {
+  BlockPageServer& server = start();
+  // A socket asking to share the port (SO_REUSEPORT, as another program of the user could) is
+  // refused: the server's socket never allowed sharing, so no connection can go elsewhere.
+  const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int yes = 1;
+  ::setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  ::setsockopt(other, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+  sockaddr_in address = rawnet::loopback(*server.port());
+  EXPECT_NE(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(errno, EADDRINUSE);
+  ::close(other);
+}
+
 TEST_F(BlockPageServerTest, APortAlreadyTakenGivesAnotherPortAboutASecondLater) {
   const std::uint16_t wanted = BlockPageServer::kPreferredPort;
   PortHolder holder(wanted);
