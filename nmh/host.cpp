@@ -37,6 +37,7 @@ void Host::inputEnded() {
 }
 
 void Host::handle(const platform::Bytes& message) {
+  if (parts_.tabAnswers && parts_.tabAnswers(message)) return;
   const platform::Date now = parts_.clock.now();
   const auto policy = this->policy();
   const auto doors = parts_.files.readDoors();

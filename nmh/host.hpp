@@ -17,6 +17,7 @@
 // files that cannot be read count as absent and files that cannot be
 // written are skipped.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,9 @@ class Host {
     const platform::Clock& clock;
     platform::Calendar calendar;
     MacIPC::RootOwnedFile::AttributeReader attributes = MacIPC::RootOwnedFile::fileSystemAttributes;
+    // Takes the extension's answers about tabs (the tab relay): true when the message was one,
+    // and the session never sees it.
+    std::function<bool(const platform::Bytes& message)> tabAnswers = {};
   };
 
   Host(MacBrowsers::HostCaller caller, MacBrowsers::MarvaneExtension extension, Parts parts);

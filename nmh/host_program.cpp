@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "lib/browsers/native_framing.hpp"
+#include "lib/browsers/tab_messages.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/ipc/shared_folder.hpp"
 #include "nmh/frame_output.hpp"
@@ -15,6 +16,7 @@
 #include "nmh/host_files.hpp"
 #include "nmh/main_loop.hpp"
 #include "nmh/parent_app.hpp"
+#include "nmh/tab_relay.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
@@ -51,6 +53,17 @@ void readInput(int input, Host& host) {
   }
 }
 
+// The browser the tab relay names: the one the parent app is, else, for a Chromium extension
+// started by a browser that is no app bundle (a Linux build of Chromium), "chrome".
+std::optional<std::string> relayedBrowser(const MacBrowsers::HostCaller& caller) {
+  if (caller.browser) return std::string(platform::rawValue(*caller.browser));
+  if (caller.extensionID &&
+      MacBrowsers::HostCaller::chromeExtensionID("chrome-extension://" + *caller.extensionID)) {
+    return "chrome";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int runHost(const HostSetup& setup) {
@@ -67,12 +80,27 @@ int runHost(const HostSetup& setup) {
   FdOutput output(setup.output);
   MainLoop loop;
   platform::notify::FolderNotifier notifier(platform::notify::NotifyFolder::system(setup.paths));
+  // Our own extension may be asked about its tabs by the agent.
+  std::optional<TabRelay> tabs;
+  if (const auto browser = relayedBrowser(caller); browser && caller.isMarvane(setup.extension)) {
+    tabs.emplace(TabRelay::Parts{.channel = shared.url() / MacBrowsers::TabMessage::kChannelName,
+                                 .browser = *browser,
+                                 .browserPid = ::getppid(),
+                                 .loop = loop,
+                                 .toExtension = [&output](platform::ByteView message) {
+                                   return output.write(MacBrowsers::NativeFraming::frame(message));
+                                 }});
+  }
   Host host(caller, setup.extension,
             {.files = files,
              .output = output,
              .notifier = notifier,
              .clock = clock,
-             .calendar = platform::Calendar::current()});
+             .calendar = platform::Calendar::current(),
+             .tabAnswers = [&tabs](const platform::Bytes& message) {
+               return tabs && tabs->fromExtension(message);
+             }});
+  if (tabs) tabs->start();
 
   const auto pushing = [&](void (Host::*push)()) {
     return [&host, &loop, push] {
@@ -90,6 +118,7 @@ int runHost(const HostSetup& setup) {
   });
   // A read source that went away without a word is the end of input.
   host.inputEnded();
+  if (tabs) tabs->stop();
   notifier.stop();
   return 0;
 }
