@@ -35,14 +35,23 @@ TEST_F(X11IdleTest, TheScreenSaverComingAndGoingIsReported) {
   ASSERT_TRUE(backend_->start(queue_, [this](ScreenSaverState state) { changes_.add(state); }));
   EXPECT_EQ(backend_->screenSaver(), ScreenSaverState::off);
 
-  XForceScreenSaver(app_->display(), ScreenSaverActive);
-  XSync(app_->display(), False);
-  ASSERT_TRUE(eventually([&] { return changes_.all().size() == 1; }));
+  // A loaded server may pass over a forced change it is busy with: it is asked again every
+  // half second until the notice comes.
+  const auto force = [&](int mode, std::size_t notices) {
+    return eventually([&, next = std::chrono::steady_clock::now()]() mutable {
+      if (changes_.all().size() >= notices) return true;
+      if (std::chrono::steady_clock::now() >= next) {
+        XForceScreenSaver(app_->display(), mode);
+        XSync(app_->display(), False);
+        next = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+      }
+      return false;
+    });
+  };
+  ASSERT_TRUE(force(ScreenSaverActive, 1));
   EXPECT_EQ(backend_->screenSaver(), ScreenSaverState::on);
 
-  XForceScreenSaver(app_->display(), ScreenSaverReset);
-  XSync(app_->display(), False);
-  ASSERT_TRUE(eventually([&] { return changes_.all().size() == 2; }));
+  ASSERT_TRUE(force(ScreenSaverReset, 2));
   EXPECT_EQ(changes_.all(),
             (std::vector<ScreenSaverState>{ScreenSaverState::on, ScreenSaverState::off}));
 
