@@ -54,8 +54,8 @@ struct MVMediaPhase {
 enum class MVMediaDecoration { none, playDisc };
 
 struct MVMediaPicture {
-  MVMediaSource source;
-  ui::Size size;
+  MVMediaSource source{};
+  ui::Size size{};
   bool ring = false;  // the progress ring may show while loading
   // The post or message the media belongs to; pictures of one non-empty post retry together.
   std::string post{};
