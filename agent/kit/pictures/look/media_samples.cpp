@@ -209,7 +209,7 @@ ui::View pickerSample() {
 
 std::vector<ui::samples::SampleView> pictureSamples() {
   return {
-      {"chat-media-states", {304, 1640}, [] { return ui::View(MVChatMediaStatesPreview{}); }},
+      {"chat-media-states", {304, 1960}, [] { return ui::View(MVChatMediaStatesPreview{}); }},
       {"chat-media-albums", {580, 1580}, [] { return ui::View(MVChatMediaAlbumsPreview{}); }},
       {"media-toasts", {360, 330}, mvMediaToastPreview},
       {"media-chat", {380, 1060}, chatSample},
