@@ -1,5 +1,6 @@
 #include "agent/kit/chat/chat_reactions.hpp"
 
+#include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/chat_type.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/ui/input.hpp"
@@ -10,7 +11,7 @@ ui::View MVChatChips::body(ui::Context&) const {
   std::vector<ui::View> chips;
   for (const auto& r : reactions) {
     const ui::Color fill =
-        r.mine ? MVColor::brandTint : (onAccent ? ui::Color::hex(0xFFFFFF, 0.5) : MVColor::sunk);
+        r.mine ? MVColor::brandTint : (onAccent ? MVChatColor::chipOnAccent : MVColor::sunk);
     ui::View chip =
         ui::HStack({.spacing = 4},
                    {ui::Text(r.emoji).font(ui::Font::system(13)),

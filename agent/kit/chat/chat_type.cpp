@@ -1,21 +1,31 @@
 #include "agent/kit/chat/chat_type.hpp"
 
+#include <string_view>
+
+#include "agent/kit/design/tokens/chat_tokens.hpp"
+
 namespace MarvaneDesign::MVChatType {
 
-std::string faceName(Weight weight, bool dmSans) {
+namespace {
+
+std::string_view face(Weight weight, bool dmSans) {
   switch (weight) {
     case Weight::regular:
-      return dmSans ? "DMSans-Regular" : "Nunito-Bold";
+      return dmSans ? MVChatFaces::dmSansRegular : MVChatFaces::nunitoBold;
     case Weight::medium:
-      return dmSans ? "DMSans-Medium" : "Nunito-Bold";
+      return dmSans ? MVChatFaces::dmSansMedium : MVChatFaces::nunitoBold;
     case Weight::semibold:
-      return dmSans ? "DMSans-SemiBold" : "Nunito-Bold";
+      return dmSans ? MVChatFaces::dmSansSemiBold : MVChatFaces::nunitoBold;
     case Weight::bold:
-      return dmSans ? "DMSans-Bold" : "Nunito-ExtraBold";
+      return dmSans ? MVChatFaces::dmSansBold : MVChatFaces::nunitoExtraBold;
     case Weight::extraBold:
-      return dmSans ? "DMSans-ExtraBold" : "Nunito-Black";
+      return dmSans ? MVChatFaces::dmSansExtraBold : MVChatFaces::nunitoBlack;
   }
-  return "DMSans-Regular";
+  return MVChatFaces::dmSansRegular;
 }
+
+}  // namespace
+
+std::string faceName(Weight weight, bool dmSans) { return std::string(face(weight, dmSans)); }
 
 }  // namespace MarvaneDesign::MVChatType

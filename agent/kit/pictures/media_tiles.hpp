@@ -52,6 +52,6 @@ template <>
 struct std::hash<MarvaneDesign::MVMediaTileKey> {
   std::size_t operator()(const MarvaneDesign::MVMediaTileKey& k) const noexcept {
     const std::size_t h = std::hash<std::string>{}(k.post);
-    return h ^ (std::hash<std::int64_t>{}(k.tile) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    return h * 31 + std::hash<std::int64_t>{}(k.tile);
   }
 };
