@@ -257,6 +257,52 @@ TEST_F(PictureLoadTest, MeasuringOrAFixedPhaseNeverLoads) {
   EXPECT_EQ(images(*fixed), 0u);
 }
 
+TEST_F(PictureLoadTest, AMissingNetworkCostsNoAttemptAndWaitsForItsReturnAndTheBackoff) {
+  network.setForcedOffline(true);
+  auto h = show({picture("/off.jpg")});
+  ASSERT_TRUE(pump(*h, [&] { return server.requests("/off.jpg") == 1; }));
+  settle(*h);
+  advance(*h, 60);
+  settle(*h);
+  EXPECT_EQ(server.requests("/off.jpg"), 1u) << "nothing while the network is away";
+  EXPECT_EQ(shown(*h, kRetryPhoto), 0u);
+
+  network.setForcedOffline(false);
+  settle(*h);
+  advance(*h, 1.9);
+  settle(*h);
+  EXPECT_EQ(server.requests("/off.jpg"), 1u) << "the backoff of 2 s first";
+  network.setForcedOffline(true);
+  advance(*h, 0.1);
+  ASSERT_TRUE(pump(*h, [&] { return server.requests("/off.jpg") == 2; }));
+  settle(*h);
+  network.setForcedOffline(false);
+  settle(*h);
+  advance(*h, 3.9);
+  settle(*h);
+  EXPECT_EQ(server.requests("/off.jpg"), 2u) << "the backoff doubles";
+  advance(*h, 0.1);
+  ASSERT_TRUE(pump(*h, [&] { return server.requests("/off.jpg") == 3; }));
+}
+
+TEST_F(PictureLoadTest, AVideoWhoseFrameCannotBeReadKeepsItsPlaceholderWithoutRetries) {
+  server.image("/clip.mp4", platform::toBytes("this is no video"));
+  auto h = show({ui::View(MVMediaPicture{.source = {.video = server.url("/clip.mp4")},
+                                         .size = {100, 100},
+                                         .decoration = MVMediaDecoration::playDisc,
+                                         .video = true})});
+  ASSERT_TRUE(pump(*h, [&] { return server.requests("/clip.mp4") >= 1; }));
+  // Quiet retries would have run and failed three times by now, and shown the retry disc.
+  for (int round = 0; round < 4; ++round) {
+    settle(*h);
+    advance(*h, 10);
+  }
+  settle(*h);
+  EXPECT_EQ(server.requests("/clip.mp4"), 1u);
+  EXPECT_EQ(shown(*h, "Couldn\u2019t load the video. Retry"), 0u);
+  EXPECT_EQ(images(*h), 0u);
+}
+
 TEST(MediaRetries, ACancelledWaiterLeavesNoKeyBehind) {
   MVMediaRetries retries;
   int woken = 0;
