@@ -164,5 +164,15 @@ TEST_F(PangoTextMeasurerTest, EmojiFallBackToTheColourFace) {
   EXPECT_GT(with.size.width - without.size.width, 10.0);
 }
 
+TEST_F(PangoTextMeasurerTest, ColourEmojiScaleToTheSizeAsked) {
+  // The colour face holds its pictures at one pixel size; they are scaled to the font's.
+  for (const double size : {13.0, 28.0}) {
+    const auto emoji = measure(request("\U0001F64F", Font::system(size)));
+    EXPECT_GT(emoji.size.width, 0.8 * size) << size;
+    EXPECT_LT(emoji.size.width, 1.6 * size) << size;
+    EXPECT_LT(emoji.size.height, 2 * size) << size;
+  }
+}
+
 }  // namespace
 }  // namespace ui::backends
