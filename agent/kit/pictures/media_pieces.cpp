@@ -82,11 +82,10 @@ ui::View MVMediaCapsule::body(ui::Context& ctx) const {
   std::vector<ui::View> row;
   if (glyph) row.push_back(ui::Symbol(*glyph).font(ui::Font::system(8, ui::FontWeight::black)));
   const auto weight = env.boldText ? MVChatType::Weight::extraBold : MVChatType::Weight::bold;
-  // Digits in their own widths: the text layer measures tabular digits of these faces
-  // narrower than it draws them, which would cut the clock text short.
   row.push_back(
       ui::Text(text)
           .font(ui::Font::custom(MVChatType::faceName(weight), 11, ui::TextStyle::caption2))
+          .monospacedDigit()
           .lineLimit(1));
   if (pending) row.push_back(mvMediaSpinner(9 * 0.6, MVChatColor::onMedia).frame(9, 9));
 
