@@ -79,7 +79,8 @@ struct SampleBubble {
     if (caption)
       content.push_back(ui::Text(*caption + "  " + time)
                             .font(chatFont(MVChatType::Weight::regular, 16, ui::TextStyle::body))
-                            .foregroundStyle(MVChatColor::text));
+                            .foregroundStyle(MVChatColor::text)
+                            .fixedSize({.horizontal = false, .vertical = true}));
     if (!reactions.empty())
       content.push_back(ui::View(MVChatChips{.reactions = reactions})
                             .padding(ui::Edges::only(ui::Edge::top), chips ? 6 : 0));

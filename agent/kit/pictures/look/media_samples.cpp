@@ -52,7 +52,8 @@ ui::View bubble(bool mine, const std::string& who, std::vector<MVChatMedia> item
   if (caption)
     content.push_back(ui::Text(*caption + "  " + time)
                           .font(chatFont(MVChatType::Weight::regular, 15))
-                          .foregroundStyle(MVColor::text));
+                          .foregroundStyle(MVColor::text)
+                          .fixedSize({.horizontal = false, .vertical = true}));
   const ui::View b = ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
                                 std::move(content))
                          .padding(ui::EdgeInsets{8, 12, 8, 12})

@@ -6,6 +6,7 @@
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/chat_reactions.hpp"
 #include "agent/kit/pictures/chat_media_block.hpp"
+#include "agent/kit/pictures/chat_media_previews.hpp"
 #include "agent/kit/pictures/chat_media_view.hpp"
 #include "agent/kit/pictures/emoji_picker.hpp"
 #include "agent/kit/pictures/media_pieces.hpp"
@@ -286,6 +287,29 @@ TEST(MediaViewerModel, KeepsVisualItemsClampsThePageAndNotifiesOnlyOnChange) {
   sized.pixels = ui::Size{1200, 0};
   EXPECT_EQ(MVMediaViewerItem::from(sized).aspect, std::nullopt);
   EXPECT_NE(MVMediaReactAnswer::explain("a", "b"), MVMediaReactAnswer::explain("a", "c"));
+}
+
+}  // namespace
+}  // namespace MarvaneDesign
+
+namespace MarvaneDesign {
+namespace {
+
+TEST(ChatMediaPreviews, TheStatesScreenShowsEveryCaptionWhole) {
+  ui::testkit::Fixture f;
+  ui::Harness h(MVChatMediaStatesPreview{}, f.options({304, 1960}));
+  for (const char* caption :
+       {"Placeholder: the ThumbHash at once.  09:00", "Still loading after 1.2 s: the ring.  09:01",
+        "A tiny picture.  21:06"}) {
+    std::string shown;
+    for (const auto& line : h.get(ui::Query::text(caption)).linesShown())
+      shown += (shown.empty() ? "" : " ") + line;
+    EXPECT_EQ(shown, caption);
+  }
+  EXPECT_EQ(h.count(ui::Query::text("Admin")), 6u);
+  // Without an open action each bubble is one element with its spoken label.
+  EXPECT_EQ(h.count(ui::Query::label("Photo, 09:12")), 1u);
+  EXPECT_EQ(h.count(ui::Query::label("Video, 48 seconds, 21:05")), 1u);
 }
 
 }  // namespace
