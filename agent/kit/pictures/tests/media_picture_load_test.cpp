@@ -202,6 +202,24 @@ TEST_F(PictureLoadTest, AQuickLoadNeverShowsTheRingAndAHeldImageIsReadyAtOnce) {
   EXPECT_EQ(server.requests("/quick.jpg"), before);
 }
 
+TEST_F(PictureLoadTest, ASmallerHeldImageShowsAtOnceAndThePinMovesToTheFittingOne) {
+  const std::string url = server.url("/grow.jpg");
+  server.image("/grow.jpg", jpeg);
+  memory.store(
+      std::make_shared<MarvaneMedia::MediaImage>(
+          std::make_shared<MarvaneMedia::Bitmap>(MarvaneMedia::testing::twoColours(16, 16)), 160,
+          MarvaneMedia::PixelSize{16, 16}),
+      url, 160);
+  auto h = show({picture("/grow.jpg")});
+  EXPECT_EQ(images(*h), 1u) << "the smaller image shows on the first frame";
+  ASSERT_TRUE(pump(*h, [&] { return server.requests("/grow.jpg") == 1; }));
+  ASSERT_TRUE(pump(*h, [&] { return memory.best(url, 320).sufficient; }));
+  settle(*h);
+  memory.purge();
+  EXPECT_TRUE(memory.image(url, 320)) << "the shown image is pinned";
+  EXPECT_FALSE(memory.image(url, 160)) << "the pin left the smaller one";
+}
+
 TEST_F(PictureLoadTest, ThreeFailuresShowTheRetryDiscAndARetryWakesTheWholePost) {
   auto h = show({picture("/a1.jpg", "p1"), picture("/a2.jpg", "p1"), picture("/b1.jpg", "p2")});
   const auto requests = [&](std::size_t n) {
