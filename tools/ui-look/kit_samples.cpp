@@ -10,6 +10,7 @@
 #include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/kit/design/tools/sheet_samples.hpp"
 #include "agent/kit/moments/tools/moment_samples.hpp"
+#include "agent/kit/pictures/look/media_samples.hpp"
 #include "agent/kit/sheets/tools/sheets_samples.hpp"
 #include "agent/ui/text_field.hpp"
 
@@ -80,6 +81,7 @@ std::vector<ui::samples::SampleView> kitSamples() {
   };
   for (auto& s : MarvaneDesign::look::momentSamples()) samples.push_back(std::move(s));
   for (auto& s : MarvaneDesign::look::sheetsSamples()) samples.push_back(std::move(s));
+  for (auto& s : MarvaneDesign::look::pictureSamples()) samples.push_back(std::move(s));
   return samples;
 }
 

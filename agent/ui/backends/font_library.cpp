@@ -43,6 +43,20 @@ std::string scanRules() {
       "<double>0.2</double><double>0</double><double>1</double></matrix></times></edit>"
       "<edit name=\"slant\" mode=\"assign\"><const>oblique</const></edit>"
       "<edit name=\"embeddedbitmap\" mode=\"assign\"><bool>false</bool></edit></match>\n";
+  // The colour emoji face holds its pictures at one pixel size: scale them to the size asked,
+  // as the desktop's configuration does for faces without outlines.
+  xml +=
+      "<match target=\"font\"><test name=\"outline\" compare=\"eq\"><bool>false</bool></test>"
+      "<edit name=\"pixelsizefixupfactor\" mode=\"assign\"><divide>"
+      "<name target=\"pattern\">pixelsize</name><name target=\"font\">pixelsize</name>"
+      "</divide></edit></match>\n"
+      "<match target=\"font\"><test name=\"outline\" compare=\"eq\"><bool>false</bool></test>"
+      "<test name=\"pixelsizefixupfactor\" compare=\"not_eq\"><double>1</double></test>"
+      "<edit name=\"matrix\" mode=\"assign\"><times><name>matrix</name><matrix>"
+      "<name>pixelsizefixupfactor</name><double>0</double><double>0</double>"
+      "<name>pixelsizefixupfactor</name></matrix></times></edit>"
+      "<edit name=\"size\" mode=\"assign\"><divide><name>size</name>"
+      "<name>pixelsizefixupfactor</name></divide></edit></match>\n";
   // Read the caches fc-cache keeps for the desktop's fonts; write none.
   return xml + "<cachedir>/var/cache/fontconfig</cachedir>\n</fontconfig>\n";
 }

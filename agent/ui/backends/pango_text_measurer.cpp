@@ -265,7 +265,10 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
   const Measure measure{context_, fonts_, rq.font, styling};
   auto full = measure.layout(text, runs);
   const bool hasWidth = rq.maxWidth && std::isfinite(*rq.maxWidth);
-  if (hasWidth) {
+  // Lines that all fit as they stand are not broken again: Pango counts the whole letter
+  // spacing of a line's last character while it breaks lines and drops its outer half after,
+  // so a text with padded digits, laid out in its own ideal width, would otherwise wrap.
+  if (hasWidth && widthOf(full.get()) > *rq.maxWidth) {
     pango_layout_set_width(full.get(),
                            static_cast<int>(std::floor(std::max(0.0, *rq.maxWidth) * PANGO_SCALE)));
     pango_layout_set_wrap(full.get(), PANGO_WRAP_WORD_CHAR);

@@ -164,5 +164,28 @@ TEST_F(PangoTextMeasurerTest, EmojiFallBackToTheColourFace) {
   EXPECT_GT(with.size.width - without.size.width, 10.0);
 }
 
+TEST_F(PangoTextMeasurerTest, MonospacedDigitsFitInTheirOwnIdealWidth) {
+  for (const char* text : {"0:24", "09:42", "12:30"}) {
+    const Font font = Font::custom("DMSans-Bold", 11);
+    const auto ideal = measure(request(text, font), {.monospacedDigits = true});
+    const auto fitted =
+        measure(request(text, font, ideal.size.width, 1), {.monospacedDigits = true});
+    ASSERT_EQ(fitted.lines.size(), 1u) << text;
+    EXPECT_EQ(fitted.lines[0].text, text);
+    EXPECT_FALSE(fitted.truncated) << text;
+    EXPECT_DOUBLE_EQ(fitted.size.width, ideal.size.width) << text;
+  }
+}
+
+TEST_F(PangoTextMeasurerTest, ColourEmojiScaleToTheSizeAsked) {
+  // The colour face holds its pictures at one pixel size; they are scaled to the font's.
+  for (const double size : {13.0, 28.0}) {
+    const auto emoji = measure(request("\U0001F64F", Font::system(size)));
+    EXPECT_GT(emoji.size.width, 0.8 * size) << size;
+    EXPECT_LT(emoji.size.width, 1.6 * size) << size;
+    EXPECT_LT(emoji.size.height, 2 * size) << size;
+  }
+}
+
 }  // namespace
 }  // namespace ui::backends

@@ -1,0 +1,31 @@
+#include "agent/kit/chat/chat_type.hpp"
+
+#include <string_view>
+
+#include "agent/kit/design/tokens/chat_tokens.hpp"
+
+namespace MarvaneDesign::MVChatType {
+
+namespace {
+
+std::string_view face(Weight weight, bool dmSans) {
+  switch (weight) {
+    case Weight::regular:
+      return dmSans ? MVChatFaces::dmSansRegular : MVChatFaces::nunitoBold;
+    case Weight::medium:
+      return dmSans ? MVChatFaces::dmSansMedium : MVChatFaces::nunitoBold;
+    case Weight::semibold:
+      return dmSans ? MVChatFaces::dmSansSemiBold : MVChatFaces::nunitoBold;
+    case Weight::bold:
+      return dmSans ? MVChatFaces::dmSansBold : MVChatFaces::nunitoExtraBold;
+    case Weight::extraBold:
+      return dmSans ? MVChatFaces::dmSansExtraBold : MVChatFaces::nunitoBlack;
+  }
+  return MVChatFaces::dmSansRegular;
+}
+
+}  // namespace
+
+std::string faceName(Weight weight, bool dmSans) { return std::string(face(weight, dmSans)); }
+
+}  // namespace MarvaneDesign::MVChatType

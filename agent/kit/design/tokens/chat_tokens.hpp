@@ -1,0 +1,75 @@
+#pragma once
+
+// The chat's colour tokens and the faces of its type scale, kept with the other tokens so that
+// the chat pieces, the media views and the viewer take them rather than write them out:
+//
+//   ui::fill(ui::Capsule(), MVChatColor::mediaGlass)
+//   ui::Font::custom(MVChatFaces::dmSansBold, 13, ui::TextStyle::footnote)
+
+#include <string_view>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/ui/color.hpp"
+
+namespace MarvaneDesign {
+
+// The DM Sans faces of the chat type scale, by the names the text stack knows them under, and
+// the Nunito faces it falls back to.
+namespace MVChatFaces {
+inline constexpr std::string_view dmSansRegular = "DMSans-Regular";
+inline constexpr std::string_view dmSansMedium = "DMSans-Medium";
+inline constexpr std::string_view dmSansSemiBold = "DMSans-SemiBold";
+inline constexpr std::string_view dmSansBold = "DMSans-Bold";
+inline constexpr std::string_view dmSansExtraBold = "DMSans-ExtraBold";
+inline constexpr std::string_view nunitoBold = "Nunito-Bold";
+inline constexpr std::string_view nunitoExtraBold = "Nunito-ExtraBold";
+inline constexpr std::string_view nunitoBlack = "Nunito-Black";
+}  // namespace MVChatFaces
+
+}  // namespace MarvaneDesign
+
+namespace MarvaneDesign::MVChatColor {
+
+// The design tokens as the chat names them.
+inline const ui::Color& page = MVColor::page;
+inline const ui::Color& line = MVColor::line;
+inline const ui::Color& text = MVColor::text;
+inline const ui::Color& text3 = MVColor::text3;
+inline const ui::Color& sunInk = MVColor::sunInk;
+inline const ui::Color& sunTint = MVColor::sunTint;
+// The fill of a warm (admin or team) message bubble.
+inline const ui::Color bubbleWarm = adaptiveColor(0xFFF9E6, 0x35302A);
+// The fill of a reaction chip under the user's own accent-coloured bubble.
+inline const ui::Color chipOnAccent = ui::Color::hex(0xFFFFFF, 0.5);
+
+// Media.
+inline const ui::Color& mediaFill = MVColor::sunTint;
+inline const ui::Color mediaEdge = adaptiveColor(0x19171F, 0xFFFFFF, 0.1, 0.1);
+inline const ui::Color mediaEdgeStrong = adaptiveColor(0x19171F, 0xFFFFFF, 0.2, 0.2);
+inline const ui::Color mediaGlass = ui::Color::hex(0x0B0A0E, 0.56);
+inline const ui::Color mediaGlassStrong = ui::Color::hex(0x0B0A0E, 0.70);
+inline const ui::Color mediaGlassSolid = ui::Color::hex(0x0B0A0E, 0.78);
+inline const ui::Color onMedia = ui::Color::hex(0xFFFFFF);
+inline const ui::Color mediaPressed = ui::Color::hex(0x0B0A0E, 0.16);
+inline const ui::Color mediaMore = ui::Color::hex(0x0B0A0E, 0.45);
+inline const ui::Color& mediaUnderAlpha = MVColor::surface;
+
+// The full-screen media viewer.
+inline const ui::Color viewerFloor = ui::Color::hex(0x000000);
+inline const ui::Color viewerGlass = ui::Color::hex(0xFFFFFF, 0.14);
+inline const ui::Color viewerGlassSolid = ui::Color::hex(0x2A2930);
+inline const ui::Color viewerGlassLit = ui::Color::hex(0xFFFFFF, 0.30);
+inline const ui::Color viewerText = ui::Color::hex(0xFFFFFF);
+inline const ui::Color viewerTextSoft = ui::Color::hex(0xFFFFFF, 0.72);
+inline const ui::Color viewerTimes = ui::Color::hex(0xFFFFFF, 0.78);
+inline const ui::Color viewerChip = ui::Color::hex(0xFFFFFF, 0.14);
+inline const ui::Color viewerChipCount = ui::Color::hex(0xFFFFFF, 0.82);
+inline const ui::Color viewerChipMine = ui::Color::hex(0xA08CF3, 0.30);
+inline const ui::Color viewerChipRing = ui::Color::hex(0xC8BBFF);
+inline const ui::Color viewerTapback = ui::Color::hex(0x262529, 0.94);
+inline const ui::Color viewerTapbackSolid = ui::Color::hex(0x262529);
+inline const ui::Color viewerTapbackMine = ui::Color::hex(0xA08CF3, 0.38);
+inline const ui::Color viewerBand = ui::Color::hex(0x000000, 0.50);
+inline const ui::Color viewerTrack = ui::Color::hex(0xFFFFFF, 0.30);
+
+}  // namespace MarvaneDesign::MVChatColor
