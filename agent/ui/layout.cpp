@@ -205,11 +205,15 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
         else
           ++others;
       }
+      // A spacer's equal share leaves the spacers after it at least their minimum.
+      double spacersAfter = spacerMin;
       for (std::size_t k = g; k < end; ++k) {
         std::size_t i = order[k].index;
         const bool spacer = order[k].spacer;
-        double share = spacer ? groupSpace / static_cast<double>(end - k)
-                              : (groupSpace - spacerMin) / static_cast<double>(others--);
+        if (spacer) spacersAfter -= order[k].min;
+        double share =
+            spacer ? std::min(groupSpace / static_cast<double>(end - k), groupSpace - spacersAfter)
+                   : (groupSpace - spacerMin) / static_cast<double>(others--);
         a.proposals[i] = ProposedSize::onAxis(axis, std::max(0.0, share), across);
         a.sizes[i] = subs[i].sizeThatFits(a.proposals[i]);
         groupSpace -= a.sizes[i].along(axis);

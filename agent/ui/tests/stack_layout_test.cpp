@@ -137,6 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {200, 100},
             {{"top", {12, 16, 24, 20}}, {"B", {48, 0, 16, 40}}}},
+        Row{"spacers share the free length, each kept at its minimum",
+            [] {
+              return VStack({.spacing = 0}, {Spacer(16), Box("box").frame(10, 100), Spacer(16),
+                                             Spacer(0).frame({.maxHeight = 68})})
+                  .frame(std::nullopt, 132);
+            },
+            {100, 200},
+            {{"box", {0, 16, 10, 100}}}},
+        Row{"spacers under their caps share equally",
+            [] {
+              return VStack({.spacing = 0}, {Spacer(16), Box("box").frame(10, 100), Spacer(16),
+                                             Spacer(0).frame({.maxHeight = 68})})
+                  .frame(std::nullopt, 250);
+            },
+            {100, 300},
+            {{"box", {0, 50, 10, 100}}}},
         Row{"z-stack aligns children on a shared corner",
             [] {
               return ZStack(Alignment::bottomTrailing(),
