@@ -248,6 +248,9 @@ Size StackLayout::sizeThatFits(ProposedSize p, const LayoutSubviews& subs) const
 }
 
 void StackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& subs) const {
+  // Children are offered the stack's own breadth when its parent left it open, so rows
+  // that widen reach the widest child's edge.
+  if (!p.across(axis)) p = ProposedSize::onAxis(axis, p.along(axis), b.size().across(axis));
   Arrangement a = arrange(p, subs);
   for (std::size_t i = 0; i < subs.size(); ++i) {
     Point at = axis == Axis::horizontal ? Point{b.x + a.along[i], b.y + a.across[i]}

@@ -153,6 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {100, 300},
             {{"box", {0, 50, 10, 100}}}},
+        Row{"a fixed-size stack stretches its widening rows to the widest child",
+            [] {
+              return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 0},
+                            {T("abcd"), Box("row").frame({.maxWidth = infinity,
+                                                          .minHeight = 10,
+                                                          .maxHeight = 10})})
+                  .fixedSize();
+            },
+            {200, 40},
+            {{"abcd", {0, 0, 32, 20}}, {"row", {0, 20, 32, 10}}}},
         Row{"z-stack aligns children on a shared corner",
             [] {
               return ZStack(Alignment::bottomTrailing(),
