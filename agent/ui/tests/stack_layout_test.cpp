@@ -163,6 +163,18 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {200, 40},
             {{"abcd", {0, 0, 32, 20}}, {"row", {0, 20, 32, 10}}}},
+        Row{"a stack offered back its own ideal width gives each child its ideal width",
+            [] {
+              View fill = Box("fill").frame(
+                  {.idealWidth = 20, .maxWidth = infinity, .minHeight = 20, .maxHeight = 20});
+              return VStack({.spacing = 0},
+                            {HStack({.spacing = 0}, {T("aaaa bbbb"), fill}),
+                             Box("wide").frame({.maxWidth = infinity, .minHeight = 10,
+                                                .maxHeight = 10})})
+                  .fixedSize();
+            },
+            {200, 40},
+            {{"aaaa bbbb", {0, 0, 72, 20}}, {"fill", {72, 0, 20, 20}}, {"wide", {0, 20, 92, 10}}}},
         Row{"z-stack aligns children on a shared corner",
             [] {
               return ZStack(Alignment::bottomTrailing(),
