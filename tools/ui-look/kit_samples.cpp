@@ -9,6 +9,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/kit/design/tools/sheet_samples.hpp"
+#include "agent/kit/wide/tools/wide_samples.hpp"
 #include "agent/ui/text_field.hpp"
 
 namespace ui_look {
@@ -66,7 +67,7 @@ ui::View platformMarks() {
 }  // namespace
 
 std::vector<ui::samples::SampleView> kitSamples() {
-  return {
+  std::vector<ui::samples::SampleView> samples{
       {"code-field", {380, 96}, [] { return codeField("", false, false); }},
       {"code-field-typing", {380, 96}, [] { return codeField("123", true, false); }},
       {"code-field-failed", {380, 96}, [] { return codeField("12345", true, true); }},
@@ -76,6 +77,8 @@ std::vector<ui::samples::SampleView> kitSamples() {
       {"kit-toolbar", {560, 240}, MarvaneDesign::look::toolbarPage},
       {"platform-marks", {480, 150}, platformMarks},
   };
+  for (auto& sample : MarvaneDesign::look::wideSamples()) samples.push_back(std::move(sample));
+  return samples;
 }
 
 }  // namespace ui_look
