@@ -16,8 +16,8 @@
 
 namespace MarvaneDesign {
 
-namespace M = MVWideCentredMetrics;
-using Size = MVWideCentredWords::Size;
+namespace CentredM = MVWideCentredMetrics;
+using WordsSize = MVWideCentredWords::Size;
 
 namespace {
 
@@ -48,35 +48,36 @@ ui::View MVWideCentredLayout::body(ui::Context&) const {
   ui::View group =
       ui::VStack({.spacing = 0},
                  {stage.overlay(twinkles ? ui::View(MVWideTwinkles{}) : ui::EmptyView()),
-                  words.frame({.maxWidth = M::wordsWidth})
+                  words.frame({.maxWidth = CentredM::wordsWidth})
                       .padding(ui::Edges::only(ui::Edge::top), wordsGap),
                   actions.padding(ui::Edges::only(ui::Edge::top), actionsGap)})
           .padding(ui::Edges::horizontal(), 24)
           .fixedSize({.horizontal = false, .vertical = true});
-  return ui::VStack({.spacing = 0}, {ui::Spacer(M::spacerMin), group, ui::Spacer(M::spacerMin),
-                                     ui::Spacer(0).frame({.maxHeight = 2 * M::lift})})
+  return ui::VStack({.spacing = 0},
+                    {ui::Spacer(CentredM::spacerMin), group, ui::Spacer(CentredM::spacerMin),
+                     ui::Spacer(0).frame({.maxHeight = 2 * CentredM::lift})})
       .frame({.maxWidth = ui::infinity, .minHeight = room});
 }
 
-double MVWideCentredWords::titleSize(Size size) {
+double MVWideCentredWords::titleSize(WordsSize size) {
   switch (size) {
-    case Size::hero:
+    case WordsSize::hero:
       return 46;
-    case Size::compact:
+    case WordsSize::compact:
       return 30;
-    case Size::regular:
+    case WordsSize::regular:
       break;
   }
   return 40;
 }
 
-double MVWideCentredWords::lineSize(Size size) {
+double MVWideCentredWords::lineSize(WordsSize size) {
   switch (size) {
-    case Size::hero:
+    case WordsSize::hero:
       return 19;
-    case Size::compact:
+    case WordsSize::compact:
       return 16;
-    case Size::regular:
+    case WordsSize::regular:
       break;
   }
   return 17;
@@ -107,7 +108,7 @@ ui::View MVWideCentredWords::body(ui::Context& ctx) const {
   }
   ui::View box = ui::ZStack({under}).animation(
       reduceMotion ? std::nullopt : std::optional<ui::Animation>(MVMotion::quickSpring), name);
-  return ui::VStack({.spacing = size == Size::hero ? 8.0 : 6.0}, {heading, box})
+  return ui::VStack({.spacing = size == WordsSize::hero ? 8.0 : 6.0}, {heading, box})
       .multilineTextAlignment(ui::TextAlignment::center);
 }
 
@@ -155,7 +156,7 @@ ui::View MVWideMomentButton::body(ui::Context&) const {
                    if (!busy && action) action();
                  })
           .buttonStyle(mv(MVButtonVariant::primary, MVButtonStyle::Size::medium, true))
-          .frame(M::buttonWidth, std::nullopt);
+          .frame(CentredM::buttonWidth, std::nullopt);
   if (returnKey) button = button.modifier(ui::keyboardShortcut(ui::defaultActionKey()));
   return button;
 }
@@ -167,7 +168,7 @@ ui::View MVWideMomentDone::body(ui::Context&) const {
                                      ui::Text(label)})
       .font(mvFont(MVFace::nunitoBlack, 16, ui::TextStyle::headline))
       .foregroundStyle(MVColor::leafInk)
-      .frame(M::doneWidth, 48)
+      .frame(CentredM::doneWidth, 48)
       .background(ui::fill(ui::RoundedRectangle(16), MVColor::leafTint))
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }

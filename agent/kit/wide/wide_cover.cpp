@@ -6,7 +6,7 @@
 
 namespace MarvaneDesign {
 
-namespace C = MVWideCoverMetrics;
+namespace CoverM = MVWideCoverMetrics;
 
 ui::View MVWideCoverButton::body(ui::Context&) const {
   const auto variant = kind == Kind::ghost ? MVButtonVariant::ghost : MVButtonVariant::secondary;
@@ -16,7 +16,7 @@ ui::View MVWideCoverButton::body(ui::Context&) const {
 }
 
 MVWideCoverStage::Measures MVWideCoverStage::measures(MVWideCoverSize size, bool rings) {
-  const double d = size == MVWideCoverSize::screen ? C::screenEmber : C::pageEmber;
+  const double d = size == MVWideCoverSize::screen ? CoverM::screenEmber : CoverM::pageEmber;
   const double e = (rings ? 1.66 : 1.5) * d;
   return {d, e, rings ? e : 1.3 * d};
 }
@@ -50,17 +50,17 @@ ui::View MVWideCover::body(ui::Context&) const {
   if (tag)
     top.push_back(
         MVWideChip{.label = tag->label, .systemImage = tag->systemImage, .hue = tag->hue});
-  std::vector<ui::View> bottom{ui::VStack({.spacing = C::stackGap}, {actions})};
+  std::vector<ui::View> bottom{ui::VStack({.spacing = CoverM::stackGap}, {actions})};
   if (caption)
     bottom.push_back(
         ui::View(MVWideMomentNote{.text = *caption, .tone = MVWideMomentNote::Tone::quiet})
-            .frame({.maxWidth = C::captionWidth})
+            .frame({.maxWidth = CoverM::captionWidth})
             .padding(ui::Edges::only(ui::Edge::top), 8));
   ui::View moment = MVWideCentredMoment{
       .wordsGap = screen ? 16.0 : 12.0,
       .actionsGap = screen ? 30.0 : 24.0,
       .twinkles = false,
-      .stage = ui::VStack({.spacing = C::stackGap}, std::move(top)),
+      .stage = ui::VStack({.spacing = CoverM::stackGap}, std::move(top)),
       .words = MVWideCentredWords{.title = title,
                                   .lines = {line},
                                   .size = screen ? MVWideCentredWords::Size::regular
