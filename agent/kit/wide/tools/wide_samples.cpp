@@ -1,7 +1,16 @@
 #include "agent/kit/wide/tools/wide_samples.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/kit/design/tokens/text_styles.hpp"
+#include "agent/kit/wide/wide_columns.hpp"
 #include "agent/kit/wide/wide_cover.hpp"
+#include "agent/kit/wide/wide_dialog.hpp"
+#include "agent/kit/wide/wide_menu_bar_panel.hpp"
+#include "agent/kit/wide/wide_page_header.hpp"
+#include "agent/kit/wide/wide_page_title.hpp"
+#include "agent/kit/wide/wide_surface.hpp"
+#include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign::look {
 
@@ -49,12 +58,88 @@ ui::View settingsCover() {
                                                        .action = [] {}})})};
 }
 
+ui::View pageText(const std::string& text, MVTextStyle style, const ui::Color& colour) {
+  return mvTextStyle(ui::Text(text), style)
+      .foregroundStyle(colour)
+      .fixedSize({.horizontal = false, .vertical = true});
+}
+
+// A list of rooms beside the chosen room, on a titled page.
+ui::View columnsPage() {
+  std::vector<ui::View> rooms;
+  for (const char* name : {"Evening walkers", "Morning pages", "Night owls", "Quiet hour"})
+    rooms.push_back(
+        ui::HStack({pageText(name, MVTextStyle::body, MVColor::text), ui::Spacer()}).padding(14));
+  ui::View list = mvWideSurface(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0}, rooms)
+          .frame({.maxWidth = ui::infinity,
+                  .maxHeight = ui::infinity,
+                  .alignment = ui::Alignment::topLeading()}));
+  ui::View detail = mvWideSurface(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
+                 {pageText("Evening walkers", MVTextStyle::subtitle, MVColor::text),
+                  pageText("Twelve people who take a walk instead of scrolling after dinner.",
+                           MVTextStyle::body, MVColor::text2)})
+          .padding(18)
+          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}));
+  ui::View trailing =
+      ui::Button(MVWideQuietLabel("New room", "plus"), [] {}).buttonStyle(MVWideQuietButtonStyle{});
+  return ui::View(
+             MVWidePageScroll{.title = "Rooms",
+                              .line = "4 rooms you belong to",
+                              .maxWidth = 900,
+                              .fillsHeight = true,
+                              .trailing = trailing,
+                              .content = ui::View(MVWideColumns{.minList = 320,
+                                                                .list = MVWideListEdge::leading,
+                                                                .leading = list,
+                                                                .trailing = detail})})
+      .environment<mvLayout>(MVLayout::wide)
+      .environment<mvPageWidth>(MVPageWidth::regular);
+}
+
+ui::View dialogPage() {
+  ui::View art = ui::fill(ui::RoundedRectangle(20), MVColor::wash)
+                     .overlay(ui::Symbol("person.fill")
+                                  .font(ui::Font::system(34, ui::FontWeight::bold))
+                                  .foregroundStyle(MVColor::ink));
+  ui::View dialog = MVWideDialog::answers("Leave Evening walkers?",
+                                          "You can join again from the room list at any time.", 460,
+                                          MVWideAnswers{.primary = "Stay",
+                                                        .onPrimary = [] {},
+                                                        .secondary = "Leave room",
+                                                        .onSecondary = [] {},
+                                                        .danger = true},
+                                          art, ui::EmptyView());
+  return ui::View(MVColor::page).modifier(ui::sheet(ui::Binding<bool>::constant(true), {}, dialog));
+}
+
+ui::View menuBarPanel() {
+  using R = MVWideMenuBarRow;
+  return ui::View(MVWideMenuBarPanel{.title = "Protected",
+                                     .status = "Filtering on this Mac",
+                                     .tone = MVWideTone::good,
+                                     .rows = {R("Streak", "12 days", MVWideTone::good),
+                                              R("Browsers", "2 of 3 covered", MVWideTone::problem),
+                                              R("Next rest", "22:00", MVWideTone::quiet)},
+                                     .secondary = MVWideAction{.title = "Pause", .run = [] {}},
+                                     .open = {.title = "Open Marvane", .run = [] {}},
+                                     .footnote = "Safari needs its extension turned on.",
+                                     .ember = figure()})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> wideSamples() {
   return {
       {"wide-cover", {1000, 700}, restingCover},
       {"wide-cover-page", {760, 620}, settingsCover},
+      {"wide-page-columns", {1000, 620}, columnsPage},
+      {"wide-dialog", {800, 500}, dialogPage},
+      {"wide-menu-bar-panel", {340, 470}, menuBarPanel},
   };
 }
 
