@@ -84,6 +84,27 @@ TEST_F(WideSheetTest, TallContentStopsAtTheParentsLimit) {
   EXPECT_EQ(sheet.views().get(Query::testId("edgeLine")).frame(), (ui::Rect{0, 751, 520, 1}));
 }
 
+TEST_F(WideSheetTest, TheEdgeLineIsTheHairlineAndOnlyOverflowClips) {
+  const auto clips = [](ui::Harness& v) {
+    std::size_t n = 0;
+    for (const auto& item : v.displayList())
+      if (auto* g = std::get_if<ui::BeginGroup>(&item.content); g && g->clip) ++n;
+    return n;
+  };
+  ui::EnvironmentValues dark;
+  dark.colorScheme = ui::ColorScheme::dark;
+  ui::Harness tall(presenting(mvWideSheet(block(2000), 520, 0, true)),
+                   f.options({1000, 800}, dark));
+  tall.update();
+  auto& sheet = tall.sheets().at(0);
+  const auto line = sheet.views().get(Query::testId("edgeLine")).fill();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(ui::solidColor(*line)->hex(), "#2E2D32");  // the hairline, not the sunken fill
+  EXPECT_GE(clips(sheet.views()), 1u);
+  auto shortOne = show(mvWideSheet(block(100), 420, 0, true));
+  EXPECT_EQ(clips(shortOne->sheets().at(0).views()), 0u);
+}
+
 TEST_F(WideSheetTest, ShortScrollingContentShowsNoLines) {
   auto h = show(mvWideSheet(block(100), 420, 0, true));
   auto& sheet = h->sheets().at(0);
