@@ -71,6 +71,8 @@ inline const ui::Color hillBack = ui::Color::hex(0x3DB94F);
 // The sweep of a loading placeholder, and a placeholder block's fill.
 inline const ui::Color shimmer = adaptiveColor(0xE8E6F0, 0x2A292E);
 inline const ui::Color skeleton = adaptiveColor(0xE8E6F0, 0x2C2B30);
+// The tinted ground of a desktop list pane.
+inline const ui::Color paneFill = adaptiveColor(0xF7F6FA, 0x222125);
 
 // Other names some views use for the same tokens.
 inline const ui::Color& fill = sunk;              // disabled faces, tracks, banners

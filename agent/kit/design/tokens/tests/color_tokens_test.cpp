@@ -72,8 +72,9 @@ TEST(ColorTokens, TokensShowTheirValuePerAppearance) {
       {"hillBack", MVColor::hillBack, "#3DB94F", "#3DB94F"},
       {"shimmer", MVColor::shimmer, "#E8E6F0", "#2A292E"},
       {"skeleton", MVColor::skeleton, "#E8E6F0", "#2C2B30"},
+      {"paneFill", MVColor::paneFill, "#F7F6FA", "#222125"},
   };
-  EXPECT_EQ(std::size(tokens), 45u);
+  EXPECT_EQ(std::size(tokens), 46u);
   for (const auto& t : tokens) {
     EXPECT_EQ(light(t.color), t.light) << t.name;
     EXPECT_EQ(dark(t.color), t.dark) << t.name;
