@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/wide/wide_commands.hpp"
 #include "agent/kit/wide/wide_round_key.hpp"
+#include "agent/kit/wide/wide_sidebar_foot.hpp"
 #include "agent/ui/default_actions.hpp"
 #include "agent/ui/input.hpp"
 #include "agent/ui/keyboard.hpp"
@@ -60,6 +62,42 @@ TEST(WideCommands, TheExitCommandReachesItsView) {
   h.update();
   EXPECT_TRUE(h.key(ui::cancelActionKey()));
   EXPECT_EQ(backs, 1);
+}
+
+TEST(WideSidebarFoot, APickedAccountGreysInAnInactiveWindow) {
+  EXPECT_EQ(MVWideSidebarAccount::fill(true, false, true), MVColor::line);
+  EXPECT_EQ(MVWideSidebarAccount::fill(true, true, false), MVColor::brandTint);
+  EXPECT_EQ(MVWideSidebarAccount::fill(false, true, false), ui::Color::clear());
+  ui::testkit::Fixture f;
+  ui::EnvironmentValues inactive;
+  inactive.set<mvWindowActive>(false);
+  const MVWideSidebarAccount row{.title = "Sam", .picked = true, .action = [] {}};
+  ui::Harness off(row, f.options({240, 52}, inactive));
+  off.update();
+  EXPECT_EQ(off.get(Query::text("Sam")).textColor()->hex(), "#19171F");
+  ui::Harness on(row, f.options({240, 52}));
+  on.update();
+  EXPECT_EQ(on.get(Query::text("Sam")).textColor()->hex(), "#5640C2");
+  EXPECT_EQ(on.get(Query::kind("button")).frame().height, 52);
+}
+
+TEST(WideSidebarFoot, TheAppsRowSpeaksItsStores) {
+  using S = MVWideSidebarAppsRow::Store;
+  EXPECT_EQ(MVWideSidebarAppsRow::spokenStores({}), "");
+  EXPECT_EQ(MVWideSidebarAppsRow::spokenStores(
+                {{S::Platform::android, "Google Play"}, {S::Platform::iPhone, "App Store"}}),
+            "Google Play, App Store");
+  ui::testkit::Fixture f;
+  int runs = 0;
+  ui::Harness h(MVWideSidebarAppsRow{.title = "Get the apps",
+                                     .stores = {{S::Platform::android, "Google Play"},
+                                                {S::Platform::android, "Google Play"}},
+                                     .action = [&] { ++runs; }},
+                f.options({400, 52}));
+  h.update();
+  EXPECT_EQ(h.count(Query::text("Google Play")), 1u);  // each store once
+  h.tap(Query::label("Get the apps"));
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
