@@ -12,6 +12,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -103,6 +104,28 @@ TEST_F(WideSheetTest, TheEdgeLineIsTheHairlineAndOnlyOverflowClips) {
   EXPECT_GE(clips(sheet.views()), 1u);
   auto shortOne = show(mvWideSheet(block(100), 420, 0, true));
   EXPECT_EQ(clips(shortOne->sheets().at(0).views()), 0u);
+}
+
+TEST_F(WideSheetTest, AMinimumAboveTheWidthIsClampedAndReportedOnce) {
+  auto sink = std::make_shared<platform::MemorySink>();
+  ui::EnvironmentValues env;
+  env.set<mvKitLog>(platform::Logger(sink, "kit", "wide"));
+  ui::Harness h(presenting(mvWideSheet(block(100), 400, 520, 300, 0, MVColor::page)),
+                f.options({1000, 800}, env));
+  h.update();
+  EXPECT_EQ(h.sheets().at(0).size().width, 400);
+  h.host().setSize({1000, 700});
+  h.update();
+  EXPECT_EQ(sink->entries().size(), 1u);
+  EXPECT_EQ(sink->entries().at(0).message, "Contradictory frame constraints specified.");
+  const auto sound = MVWideSheet{
+      .width = 300,
+      .minWidth = 200,
+      .minHeight = std::nan(""),
+      .background = {}}.sound();
+  EXPECT_TRUE(sound.contradictory);
+  EXPECT_EQ(sound.sheet.minHeight, 0);
+  EXPECT_EQ(sound.sheet.minWidth, 200);
 }
 
 TEST_F(WideSheetTest, ShortScrollingContentShowsNoLines) {
