@@ -5,6 +5,7 @@
 
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/wide/wide_section.hpp"
+#include "agent/kit/wide/wide_sheet_page.hpp"
 #include "agent/kit/wide/wide_side_dialog.hpp"
 #include "agent/kit/wide/wide_toast.hpp"
 #include "agent/ui/presentation.hpp"
@@ -137,6 +138,45 @@ TEST_F(WideSectionsTest, AChangeLineWithoutAnOldValueIsTheNewOneAlone) {
   EXPECT_EQ(h->get(Query::text("22:00")).frame().x, 0);
   auto both = show(MVWideChangeLine{.from = "23:00", .to = "22:00"});
   EXPECT_EQ(both->count(Query::kind("symbol")), 1u);
+}
+
+TEST_F(WideSectionsTest, ASheetPageHeadAndFoot) {
+  const auto present = [&](ui::View page) {
+    auto h = std::make_unique<ui::Harness>(
+        ui::Text("page").modifier(ui::sheet(ui::Binding<bool>::constant(true), {}, page)),
+        f.options({1000, 800}));
+    h->update();
+    return h;
+  };
+  int closes = 0;
+  auto closing = present(MVWideSheetPage{
+      .onClose = [&] { ++closes; }, .closeLabel = "Close", .content = tile(100, 40, "body")});
+  auto& sheet = closing->sheets().at(0);
+  EXPECT_EQ(sheet.size().width, 520);
+  const ui::Rect close = sheet.views().get(Query::label("Close")).frame();
+  EXPECT_DOUBLE_EQ(close.maxX(), 520 - 24);  // the spacer pushes it to the trailing edge
+  sheet.views().tap(Query::label("Close"));
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(sheet.views().get(Query::testId("body")).frame().x, 24);
+
+  auto bare = present(MVWideSheetPage{.content = tile(100, 40, "body")});
+  EXPECT_EQ(bare->sheets().at(0).views().get(Query::testId("body")).frame().y, 22);
+  auto fixed = present(MVWideSheetPage{
+      .height = 560, .content = tile(100, 40, "body"), .trailing = tile(80, 30, "foot")});
+  EXPECT_EQ(fixed->sheets().at(0).size(), (ui::Size{520, 560}));
+  EXPECT_EQ(fixed->sheets().at(0).views().count(Query::testId("foot")), 0u);
+}
+
+TEST_F(WideSectionsTest, AnActionCardDividesItsRowsFromTheSecondOn) {
+  auto one =
+      show(MVWideActionCard{.rows = {MVWideActionRow{.glyph = "star", .title = "A", .line = "a"}}});
+  EXPECT_EQ(one->count(Query::testId("cardDivider")), 0u);
+  auto three =
+      show(MVWideActionCard{.rows = {MVWideActionRow{.glyph = "star", .title = "A", .line = "a"},
+                                     MVWideActionRow{.glyph = "star", .title = "B", .line = "b"},
+                                     MVWideActionRow{.glyph = "star", .title = "C", .line = "c"}}});
+  EXPECT_EQ(three->count(Query::testId("cardDivider")), 2u);
+  EXPECT_EQ(three->get(Query::testId("cardDivider")).frame().x, 18 + 54);
 }
 
 }  // namespace
