@@ -3,13 +3,21 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
+#include "agent/kit/wide/wide_app_tile.hpp"
+#include "agent/kit/wide/wide_callout.hpp"
+#include "agent/kit/wide/wide_cells.hpp"
+#include "agent/kit/wide/wide_chip.hpp"
 #include "agent/kit/wide/wide_columns.hpp"
 #include "agent/kit/wide/wide_cover.hpp"
 #include "agent/kit/wide/wide_dialog.hpp"
+#include "agent/kit/wide/wide_dock.hpp"
 #include "agent/kit/wide/wide_menu_bar_panel.hpp"
 #include "agent/kit/wide/wide_page_header.hpp"
 #include "agent/kit/wide/wide_page_title.hpp"
+#include "agent/kit/wide/wide_section.hpp"
+#include "agent/kit/wide/wide_split.hpp"
 #include "agent/kit/wide/wide_surface.hpp"
+#include "agent/kit/wide/wide_toast.hpp"
 #include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign::look {
@@ -131,6 +139,72 @@ ui::View menuBarPanel() {
       .background(ui::View(MVColor::page));
 }
 
+// The small blocks side by side: callouts, a chip, a toast, a dock, a stepper, cells, the
+// appearance picker, app tiles, a section guide and the top row.
+ui::View blocksPage() {
+  using I = MVWideSectionGuide::Item;
+  ui::View left =
+      ui::VStack(
+          {.alignment = ui::HorizontalAlignment::leading(), .spacing = 14},
+          {ui::View(MVWideTopRow{
+               .trailing = ui::View(MVWideChip{
+                   .label = "Protected", .systemImage = "shield.fill", .hue = MVWideHue::leaf})}),
+           ui::View(MVWideCallout{.text = "Safari needs its extension turned on.",
+                                  .hue = MVWideHue::sun,
+                                  .systemImage = "exclamationmark.triangle.fill",
+                                  .action = MVWideCallout::Action{"Turn on", [] {}}}),
+           ui::View(MVWideCallout{.text = "Everything is covered.",
+                                  .hue = MVWideHue::leaf,
+                                  .systemImage = "checkmark"}),
+           ui::View(MVWideToast{.text = "Chrome is protected now.", .action = "Undo"}),
+           ui::View(MVWideDock{.items = {{"Today", "sun.max"}, {"Rooms", "person"}, {"Me", "star"}},
+                               .selected = 1,
+                               .label = "Sections",
+                               .onSelect = [](int) {}}),
+           ui::View(MVWideAmountStepper{.value = "30",
+                                        .unit = "minutes",
+                                        .canLess = false,
+                                        .lessLabel = "Less",
+                                        .moreLabel = "More",
+                                        .onLess = [] {},
+                                        .onMore = [] {}}),
+           ui::View(MVWideCellPair{
+               .leading = MVWideCell{.title = "Sites",
+                                     .line = "12 blocked",
+                                     .action = [] {},
+                                     .art = ui::Symbol("globe")},
+               .trailing =
+                   MVWideCell{.title = "Apps", .line = "3 resting", .art = ui::Symbol("star")}})})
+          .frame(460, std::nullopt);
+  ui::View right =
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 18},
+                 {ui::View(MVWideAppearancePicker{
+                      .names = {"Light", "Dark", "Automatic"}, .selected = 2, .pick = [](int) {}}),
+                  ui::HStack({.spacing = 12},
+                             {ui::View(MVWideAppTile{.name = "Steam",
+                                                     .badge = MVWideAppTile::Badge::waiting,
+                                                     .card = true,
+                                                     .icon = figure().frame(64, 64)}),
+                              ui::View(MVWideAppTile{.name = "Add an app",
+                                                     .line = "Choose from the list",
+                                                     .card = true,
+                                                     .icon = ui::View(MVWideAddIcon{
+                                                         .size = 64, .systemImage = "plus"})})}),
+                  ui::View(MVWideSectionGuide{
+                      .title = "On this page",
+                      .items = {I{"rules", "Rules"}, I{"times", "Times"}, I{"apps", "Apps"}},
+                      .current = "times",
+                      .note = "Changes apply tonight.",
+                      .pick = [](const std::string&) {}})})
+          .frame(440, std::nullopt);
+  return ui::HStack({.alignment = ui::VerticalAlignment::top(), .spacing = 28}, {left, right})
+      .padding(20)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> wideSamples() {
@@ -140,6 +214,7 @@ std::vector<ui::samples::SampleView> wideSamples() {
       {"wide-page-columns", {1000, 620}, columnsPage},
       {"wide-dialog", {800, 500}, dialogPage},
       {"wide-menu-bar-panel", {340, 470}, menuBarPanel},
+      {"wide-blocks", {1000, 720}, blocksPage},
   };
 }
 
