@@ -1,6 +1,7 @@
 #include "agent/ui/layout.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "agent/ui/internal/node.hpp"
 
@@ -178,11 +179,19 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
       bool spacer;
     };
     std::vector<Probe> order(n);
+    std::vector<double> ideal(n);
+    double idealTotal = totalGap;
     for (std::size_t i = 0; i < n; ++i) {
       double lo = subs[i].sizeThatFits(ProposedSize::onAxis(axis, 0.0, across)).along(axis);
       double hi = subs[i].sizeThatFits(ProposedSize::onAxis(axis, infinity, across)).along(axis);
       order[i] = {i, lo, hi - lo, subs[i].priority(), subs[i].isSpacer()};
+      ideal[i] = subs[i].sizeThatFits(ProposedSize::onAxis(axis, std::nullopt, across)).along(axis);
+      idealTotal += ideal[i];
     }
+    // Offered back its own ideal length (a parent that measured the stack unconstrained
+    // and now places it at that size), every child keeps its ideal length, as it had when
+    // the stack was measured.
+    const bool roomy = std::abs(*p.along(axis) - idealTotal) < 1e-6;
     std::stable_sort(order.begin(), order.end(), [](const Probe& x, const Probe& y) {
       if (x.priority != y.priority) return x.priority > y.priority;
       if (x.spacer != y.spacer) return y.spacer;
@@ -205,11 +214,16 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
         else
           ++others;
       }
+      // A spacer's equal share leaves the spacers after it at least their minimum.
+      double spacersAfter = spacerMin;
       for (std::size_t k = g; k < end; ++k) {
         std::size_t i = order[k].index;
         const bool spacer = order[k].spacer;
-        double share = spacer ? groupSpace / static_cast<double>(end - k)
-                              : (groupSpace - spacerMin) / static_cast<double>(others--);
+        if (spacer) spacersAfter -= order[k].min;
+        double share =
+            spacer ? std::min(groupSpace / static_cast<double>(end - k), groupSpace - spacersAfter)
+                   : (groupSpace - spacerMin) / static_cast<double>(others--);
+        if (roomy && !spacer) share = std::max(share, ideal[i]);
         a.proposals[i] = ProposedSize::onAxis(axis, std::max(0.0, share), across);
         a.sizes[i] = subs[i].sizeThatFits(a.proposals[i]);
         groupSpace -= a.sizes[i].along(axis);
@@ -244,6 +258,9 @@ Size StackLayout::sizeThatFits(ProposedSize p, const LayoutSubviews& subs) const
 }
 
 void StackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& subs) const {
+  // Children are offered the stack's own breadth when its parent left it open, so rows
+  // that widen reach the widest child's edge.
+  if (!p.across(axis)) p = ProposedSize::onAxis(axis, p.along(axis), b.size().across(axis));
   Arrangement a = arrange(p, subs);
   for (std::size_t i = 0; i < subs.size(); ++i) {
     Point at = axis == Axis::horizontal ? Point{b.x + a.along[i], b.y + a.across[i]}

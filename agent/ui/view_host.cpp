@@ -153,6 +153,12 @@ Node* ViewHost::control(const Node& target, bool (*isControl)(const Node&)) cons
 }
 
 namespace {
+// Whether a hit on `n` lands on something of its own: a drawing (a leaf) or a shape set
+// for hits, rather than the empty part of a container.
+bool solidAt(const Node& n) {
+  return n.children().empty() || std::string_view(n.kind()) == "contentShape";
+}
+
 const Node* hitWithin(const Node& n, Point p) {
   if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden" || !n.hitContains(p))
     return nullptr;
@@ -161,6 +167,14 @@ const Node* hitWithin(const Node& n, Point p) {
   for (const auto& c : n.children()) order.push_back(c.get());
   std::stable_sort(order.begin(), order.end(),
                    [](const Node* a, const Node* b) { return a->zIndex() < b->zIndex(); });
+  // A background paints behind its content: the content is asked first, and takes the
+  // pointer where it has something drawn or a shape of its own; its empty parts (padding,
+  // a frame's margin) let the pointer through to the background.
+  if (std::string_view(n.kind()) == "background" && order.size() == 2) {
+    if (const Node* hit = hitWithin(*order[0], p); hit && solidAt(*hit)) return hit;
+    if (const Node* hit = hitWithin(*order[1], p)) return hit;
+    return hitWithin(*order[0], p);
+  }
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if (const Node* hit = hitWithin(**it, p)) return hit;
   return &n;

@@ -1,5 +1,7 @@
 #include "agent/kit/wide/wide_sheet.hpp"
 
+#include <cmath>
+
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/wide/wide_sheet_fit.hpp"
 #include "agent/kit/wide/wide_sheet_scroll.hpp"
@@ -14,8 +16,21 @@ struct WideSheetBody {
   ui::View content;
 
   ui::View body(ui::Context& ctx) const {
+    if (ctx.environment().get<MVInWideSheetKey>()) return content.padding(sheet.padding);
+    const auto [s, contradictory] = this->sheet.sound();
+    // Once per sheet; the flag is no view state, so reporting rebuilds nothing.
+    auto reported =
+        ctx.state<std::shared_ptr<bool>>("reported", std::make_shared<bool>(false)).get();
+    if (contradictory && !*reported) {
+      if (const auto log = ctx.environment().get<mvKitLog>())
+        log->error("Contradictory frame constraints specified.");
+      *reported = true;
+    }
+    return shown(ctx, s);
+  }
+
+  ui::View shown(ui::Context& ctx, const MVWideSheet& sheet) const {
     ui::View inset = content.padding(sheet.padding);
-    if (ctx.environment().get<MVInWideSheetKey>()) return inset;
     auto fitter = ctx.model<MVWideSheetFitter>(
         "fitter", [] { return std::make_shared<MVWideSheetFitter>(); });
     ui::View v = sheet.scrolls ? ui::View(MVWideSheetScroll{inset}) : inset;
@@ -33,6 +48,19 @@ struct WideSheetBody {
 };
 
 }  // namespace
+
+MVWideSheet::Sound MVWideSheet::sound() const {
+  Sound out{*this, false};
+  if (out.sheet.minWidth > out.sheet.width) {
+    out.sheet.minWidth = out.sheet.width;
+    out.contradictory = true;
+  }
+  if (std::isnan(out.sheet.minHeight)) {
+    out.sheet.minHeight = 0;
+    out.contradictory = true;
+  }
+  return out;
+}
 
 ui::View MVWideSheet::apply(ui::View content) const {
   return ui::View(WideSheetBody{*this, std::move(content)});

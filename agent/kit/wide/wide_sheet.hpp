@@ -12,6 +12,7 @@
 
 #include "agent/ui/color.hpp"
 #include "agent/ui/view.hpp"
+#include "platform/log/logger.hpp"
 
 namespace MarvaneDesign {
 
@@ -19,6 +20,13 @@ namespace MarvaneDesign {
 struct MVInWideSheetKey {
   using Value = bool;
   static Value defaultValue() { return false; }
+};
+
+// Where the kit reports what a caller got wrong (the program's root writes its logger);
+// unwritten, nothing is reported.
+struct mvKitLog {
+  using Value = std::optional<platform::Logger>;
+  static Value defaultValue() { return std::nullopt; }
 };
 
 struct MVWideSheet {
@@ -30,8 +38,12 @@ struct MVWideSheet {
   bool scrolls = false;
   ui::Color background;
 
-  // `content` as the sheet shows it.
+  // `content` as the sheet shows it. A minimum width above the width is taken as the
+  // width, and a minimum height that is not a number as 0, reported once per sheet.
   ui::View apply(ui::View content) const;
+  // The sheet with contradictory limits made consistent, and whether any were.
+  struct Sound;
+  Sound sound() const;
 };
 
 // The first form: width (also the minimum), padding, scrolling; the surface colour.
@@ -39,5 +51,10 @@ ui::View mvWideSheet(ui::View content, double width, double padding, bool scroll
 // The second form: a fixed height, no padding, no scrolling.
 ui::View mvWideSheet(ui::View content, double width, std::optional<double> minWidth, double height,
                      double minHeight, ui::Color background);
+
+struct MVWideSheet::Sound {
+  MVWideSheet sheet;
+  bool contradictory = false;
+};
 
 }  // namespace MarvaneDesign

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/ui/scrolling.hpp"
 
 namespace MarvaneDesign {
 
@@ -11,7 +12,7 @@ namespace {
 constexpr double kEdgeTolerance = 0.5;
 
 ui::View edgeLine() {
-  return ui::fill(ui::Rectangle(), MVColor::fill)
+  return ui::fill(ui::Rectangle(), MVColor::hairline)
       .frame({.maxWidth = ui::infinity, .minHeight = 1, .maxHeight = 1})
       .allowsHitTesting(false)
       .accessibilityHidden()
@@ -55,7 +56,9 @@ ui::View MVWideSheetScroll::body(ui::Context& ctx) const {
     });
   };
   const Edges e = edges.get();
+  // Content that fits is not clipped at the scroll view's bounds.
   return ui::ScrollView(content.frame({.maxWidth = ui::infinity}).background(reader(false)))
+      .modifier(ui::scrollClipDisabled(!e.overflow))
       .background(reader(true))
       .overlay(e.above ? edgeLine() : ui::EmptyView(), ui::Alignment::top())
       .overlay(e.below ? edgeLine() : ui::EmptyView(), ui::Alignment::bottom());

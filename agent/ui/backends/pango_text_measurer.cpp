@@ -269,8 +269,12 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
   // spacing of a line's last character while it breaks lines and drops its outer half after,
   // so a text with padded digits, laid out in its own ideal width, would otherwise wrap.
   if (hasWidth && widthOf(full.get()) > *rq.maxWidth) {
-    pango_layout_set_width(full.get(),
-                           static_cast<int>(std::floor(std::max(0.0, *rq.maxWidth) * PANGO_SCALE)));
+    // Letter spacing also follows a line's last letter, where it takes no room: the width a
+    // line was measured at is room for it again.
+    const int slack = static_cast<int>(std::lround(std::abs(styling.tracking) * PANGO_SCALE));
+    pango_layout_set_width(
+        full.get(),
+        static_cast<int>(std::floor(std::max(0.0, *rq.maxWidth) * PANGO_SCALE)) + slack);
     pango_layout_set_wrap(full.get(), PANGO_WRAP_WORD_CHAR);
   }
 

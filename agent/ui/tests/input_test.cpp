@@ -114,6 +114,29 @@ TEST(Input, AnOverlayWithoutHitTestingLetsPressesThrough) {
   EXPECT_EQ(runs, 1);
 }
 
+TEST(Input, AContentIsAskedBeforeItsBackground) {
+  // A button laid on a card that takes taps itself: the button's title, in front, wins;
+  // the card takes a press in the padding around it.
+  testkit::Fixture f;
+  int front = 0, behind = 0;
+  View card = View(Color::hex(0xEEEEEE)).onTapGesture([&] { ++behind; });
+  Harness h(Button(Text("front").frame(100, 40), [&] { ++front; })
+                .padding(30)
+                .background(card)
+                .frame(200, 200, Alignment::topLeading()),
+            f.options({200, 200}));
+  h.update();
+  InputRouter input(h.host());
+  input.pointerDown({80, 50}, 0);
+  input.pointerUp({80, 50}, 0);
+  EXPECT_EQ(front, 1);
+  EXPECT_EQ(behind, 0);
+  input.pointerDown({10, 10}, 0);
+  input.pointerUp({10, 10}, 0);
+  EXPECT_EQ(front, 1);
+  EXPECT_EQ(behind, 1);
+}
+
 TEST(Input, DragsStartPastTheirMinimumDistanceAndCancelTheTap) {
   testkit::Fixture f;
   std::vector<Point> changed;

@@ -137,6 +137,44 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {200, 100},
             {{"top", {12, 16, 24, 20}}, {"B", {48, 0, 16, 40}}}},
+        Row{"spacers share the free length, each kept at its minimum",
+            [] {
+              return VStack({.spacing = 0}, {Spacer(16), Box("box").frame(10, 100), Spacer(16),
+                                             Spacer(0).frame({.maxHeight = 68})})
+                  .frame(std::nullopt, 132);
+            },
+            {100, 200},
+            {{"box", {0, 16, 10, 100}}}},
+        Row{"spacers under their caps share equally",
+            [] {
+              return VStack({.spacing = 0}, {Spacer(16), Box("box").frame(10, 100), Spacer(16),
+                                             Spacer(0).frame({.maxHeight = 68})})
+                  .frame(std::nullopt, 250);
+            },
+            {100, 300},
+            {{"box", {0, 50, 10, 100}}}},
+        Row{"a fixed-size stack stretches its widening rows to the widest child",
+            [] {
+              return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 0},
+                            {T("abcd"), Box("row").frame({.maxWidth = infinity,
+                                                          .minHeight = 10,
+                                                          .maxHeight = 10})})
+                  .fixedSize();
+            },
+            {200, 40},
+            {{"abcd", {0, 0, 32, 20}}, {"row", {0, 20, 32, 10}}}},
+        Row{"a stack offered back its own ideal width gives each child its ideal width",
+            [] {
+              View fill = Box("fill").frame(
+                  {.idealWidth = 20, .maxWidth = infinity, .minHeight = 20, .maxHeight = 20});
+              return VStack({.spacing = 0},
+                            {HStack({.spacing = 0}, {T("aaaa bbbb"), fill}),
+                             Box("wide").frame({.maxWidth = infinity, .minHeight = 10,
+                                                .maxHeight = 10})})
+                  .fixedSize();
+            },
+            {200, 40},
+            {{"aaaa bbbb", {0, 0, 72, 20}}, {"fill", {72, 0, 20, 20}}, {"wide", {0, 20, 92, 10}}}},
         Row{"z-stack aligns children on a shared corner",
             [] {
               return ZStack(Alignment::bottomTrailing(),

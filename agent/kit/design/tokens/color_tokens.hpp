@@ -68,6 +68,11 @@ inline const ui::Color momentWash = adaptiveColor(0xF3F0FF, 0x1C1C1F);
 inline const ui::Color momentEyebrow = adaptiveColor(0x5640C2, 0xD3C9FC);
 inline const ui::Color hillFront = ui::Color::hex(0x8FE09A);
 inline const ui::Color hillBack = ui::Color::hex(0x3DB94F);
+// The sweep of a loading placeholder, and a placeholder block's fill.
+inline const ui::Color shimmer = adaptiveColor(0xE8E6F0, 0x2A292E);
+inline const ui::Color skeleton = adaptiveColor(0xE8E6F0, 0x2C2B30);
+// The tinted ground of a desktop list pane.
+inline const ui::Color paneFill = adaptiveColor(0xF7F6FA, 0x222125);
 
 // Other names some views use for the same tokens.
 inline const ui::Color& fill = sunk;              // disabled faces, tracks, banners
@@ -79,6 +84,12 @@ inline const ui::Color& nightTint = night800;     // the Strict thumb, night til
 inline const ui::Color& nightInk = night300;      // ink on night tiles
 inline const ui::Color& nightDeep = night900;     // the night pill's fill
 inline const ui::Color& gold = moon;              // the night pill's text, Strict title
+// The names the wide pages and controls use.
+inline const ui::Color& hairline = lineSoft;  // quiet dividers and borders
+inline const ui::Color& sunken = sunk;        // recessed fills, the quiet hover wash
+inline const ui::Color& wash = brandWash;     // brand washes and callouts
+inline const ui::Color& faint = choiceEdge;   // quiet symbols and unselected edges
+inline const ui::Color& muted = disabled;     // symbols of controls that are off
 }  // namespace MVColor
 
 // The system's own colours, which the wrappers for the looks of older and newer systems

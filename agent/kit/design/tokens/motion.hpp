@@ -24,6 +24,12 @@ inline const ui::Animation& pressUp = release;
 inline const ui::Animation& snappy = quick;
 inline const ui::Animation& quickSpring = standard;
 inline const ui::Animation& softSpring = pop;
+// The names the wide pages and controls use.
+inline const ui::Animation& pressIn = press;
+inline const ui::Animation& pressOut = release;
+inline const ui::Animation& snapSpring = quick;
+inline const ui::Animation& popSpring = pop;
+inline const ui::Animation& slideSpring = settle;
 
 inline constexpr double breatheIn = 4;
 inline constexpr double breatheOut = 6;

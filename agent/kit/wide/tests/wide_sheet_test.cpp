@@ -12,6 +12,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -82,6 +83,49 @@ TEST_F(WideSheetTest, TallContentStopsAtTheParentsLimit) {
   EXPECT_EQ(sheet.views().count(Query::kind("scrollView")), 1u);
   EXPECT_EQ(sheet.views().count(Query::testId("edgeLine")), 1u);
   EXPECT_EQ(sheet.views().get(Query::testId("edgeLine")).frame(), (ui::Rect{0, 751, 520, 1}));
+}
+
+TEST_F(WideSheetTest, TheEdgeLineIsTheHairlineAndOnlyOverflowClips) {
+  const auto clips = [](ui::Harness& v) {
+    std::size_t n = 0;
+    for (const auto& item : v.displayList())
+      if (auto* g = std::get_if<ui::BeginGroup>(&item.content); g && g->clip) ++n;
+    return n;
+  };
+  ui::EnvironmentValues dark;
+  dark.colorScheme = ui::ColorScheme::dark;
+  ui::Harness tall(presenting(mvWideSheet(block(2000), 520, 0, true)),
+                   f.options({1000, 800}, dark));
+  tall.update();
+  auto& sheet = tall.sheets().at(0);
+  const auto line = sheet.views().get(Query::testId("edgeLine")).fill();
+  ASSERT_TRUE(line);
+  EXPECT_EQ(ui::solidColor(*line)->hex(), "#2E2D32");  // the hairline, not the sunken fill
+  EXPECT_GE(clips(sheet.views()), 1u);
+  auto shortOne = show(mvWideSheet(block(100), 420, 0, true));
+  EXPECT_EQ(clips(shortOne->sheets().at(0).views()), 0u);
+}
+
+TEST_F(WideSheetTest, AMinimumAboveTheWidthIsClampedAndReportedOnce) {
+  auto sink = std::make_shared<platform::MemorySink>();
+  ui::EnvironmentValues env;
+  env.set<mvKitLog>(platform::Logger(sink, "kit", "wide"));
+  ui::Harness h(presenting(mvWideSheet(block(100), 400, 520, 300, 0, MVColor::page)),
+                f.options({1000, 800}, env));
+  h.update();
+  EXPECT_EQ(h.sheets().at(0).size().width, 400);
+  h.host().setSize({1000, 700});
+  h.update();
+  EXPECT_EQ(sink->entries().size(), 1u);
+  EXPECT_EQ(sink->entries().at(0).message, "Contradictory frame constraints specified.");
+  const auto sound = MVWideSheet{
+      .width = 300,
+      .minWidth = 200,
+      .minHeight = std::nan(""),
+      .background = {}}.sound();
+  EXPECT_TRUE(sound.contradictory);
+  EXPECT_EQ(sound.sheet.minHeight, 0);
+  EXPECT_EQ(sound.sheet.minWidth, 200);
 }
 
 TEST_F(WideSheetTest, ShortScrollingContentShowsNoLines) {

@@ -74,6 +74,19 @@ TEST_F(PangoTextMeasurerTest, WrapsAtWordsWithinTheWidth) {
               1e-6);
 }
 
+TEST_F(PangoTextMeasurerTest, TrackedTextLaidOutAtItsOwnWidthKeepsItsLine) {
+  TextStyling tracked;
+  tracked.tracking = 1.2;
+  tracked.textCase = TextCase::uppercase;
+  const Font font = Font::custom("Nunito-Black", 12);
+  const auto natural = measure(request("On this page", font), tracked);
+  ASSERT_EQ(natural.lines.size(), 1u);
+  const auto placed = measure(request("On this page", font, natural.size.width), tracked);
+  ASSERT_EQ(placed.lines.size(), 1u);
+  EXPECT_EQ(placed.lines[0].text, "ON THIS PAGE");
+  EXPECT_FALSE(placed.truncated);
+}
+
 TEST_F(PangoTextMeasurerTest, NewlinesBreakWithoutAWidth) {
   const auto layout = measure(request("One\nTwo\nThree", Font::system(13)));
   ASSERT_EQ(layout.lines.size(), 3u);

@@ -70,8 +70,11 @@ TEST(ColorTokens, TokensShowTheirValuePerAppearance) {
       {"momentEyebrow", MVColor::momentEyebrow, "#5640C2", "#D3C9FC"},
       {"hillFront", MVColor::hillFront, "#8FE09A", "#8FE09A"},
       {"hillBack", MVColor::hillBack, "#3DB94F", "#3DB94F"},
+      {"shimmer", MVColor::shimmer, "#E8E6F0", "#2A292E"},
+      {"skeleton", MVColor::skeleton, "#E8E6F0", "#2C2B30"},
+      {"paneFill", MVColor::paneFill, "#F7F6FA", "#222125"},
   };
-  EXPECT_EQ(std::size(tokens), 43u);
+  EXPECT_EQ(std::size(tokens), 46u);
   for (const auto& t : tokens) {
     EXPECT_EQ(light(t.color), t.light) << t.name;
     EXPECT_EQ(dark(t.color), t.dark) << t.name;
@@ -171,6 +174,12 @@ TEST(ColorTokens, TokensKeepTheirDefiningValuesWhereDescriptionsDiffer) {
       {&MVColor::nightInk, &MVColor::night300},
       {&MVColor::nightDeep, &MVColor::night900},
       {&MVColor::gold, &MVColor::moon},
+      // The wide pages' names.
+      {&MVColor::hairline, &MVColor::lineSoft},
+      {&MVColor::sunken, &MVColor::sunk},
+      {&MVColor::wash, &MVColor::brandWash},
+      {&MVColor::faint, &MVColor::choiceEdge},
+      {&MVColor::muted, &MVColor::disabled},
       {&MVPalette::violet100, &MVPalette::grape200},
       {&MVPalette::violet400, &MVPalette::grape500},
       {&MVPalette::violet600, &MVPalette::grape700},

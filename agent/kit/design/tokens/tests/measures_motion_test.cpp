@@ -44,6 +44,12 @@ TEST(Motion, CurvesSpringsAndTimings) {
       {"snappy", MVMotion::snappy, A::spring(0.15, 0.85)},
       {"quickSpring", MVMotion::quickSpring, A::spring(0.25, 1)},
       {"softSpring", MVMotion::softSpring, A::spring(0.42, 0.65)},
+      // The wide pages' names.
+      {"pressIn", MVMotion::pressIn, A::easeOut(0.09)},
+      {"pressOut", MVMotion::pressOut, A::easeOut(0.13)},
+      {"snapSpring", MVMotion::snapSpring, A::spring(0.15, 0.85)},
+      {"popSpring", MVMotion::popSpring, A::spring(0.42, 0.65)},
+      {"slideSpring", MVMotion::slideSpring, A::spring(0.5, 0.85)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.animation, c.expected) << c.name;
