@@ -25,10 +25,13 @@ ui::View blockCoverStandIn(const BlockCover& cover) {
   column.push_back(words(cover.title, 34, light).bold());
   column.push_back(words(cover.line, 18, soft));
   if (cover.caption) column.push_back(words(*cover.caption, 15, soft));
-  column.push_back(ui::Button(cover.mainTitle, cover.main)
-                       .modifier(ui::keyboardShortcut(ui::defaultActionKey()))
-                       .frame(320, std::nullopt));
-  column.push_back(ui::Button(cover.secondTitle, cover.second));
+  const auto label = [&](const std::string& title, ui::Color fill, double width) {
+    return words(title, 16, light).bold().frame(width, 44).background(ui::View(fill));
+  };
+  column.push_back(ui::Button(label(cover.mainTitle, ui::Color::hex(0x7C5CE0), 320), cover.main)
+                       .modifier(ui::keyboardShortcut(ui::defaultActionKey())));
+  column.push_back(
+      ui::Button(label(cover.secondTitle, ui::Color::hex(0x2E2A3A), 220), cover.second));
   return ui::ZStack(ui::Alignment::center(),
                     {ui::View(ui::Color::hex(0x17141F)),
                      ui::VStack({.alignment = ui::HorizontalAlignment::center(), .spacing = 18},

@@ -1,0 +1,163 @@
+// The block window for real, under a private Xvfb with openbox: another program's full-screen
+// window whose daily limit is spent is hidden and covered by the block window above it, the
+// cover holds the keyboard so the window manager's close shortcut never reaches it, Return
+// presses "Close the app", and the program is asked to quit politely and ends.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+#include "agent/services/rest/app_watcher.hpp"
+#include "agent/services/rest/block_window.hpp"
+#include "agent/services/rest/front_app.hpp"
+#include "agent/services/rest/tests/berlin.hpp"
+#include "agent/ui/backends/glib_executor.hpp"
+#include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/backends/tests/private_x_server.hpp"
+#include "platform/clock/system_clock.hpp"
+#include "platform/desktop/apps_exit_watcher.hpp"
+#include "platform/desktop/apps_linux.hpp"
+#include "platform/desktop/testing/fake_app_identities.hpp"
+#include "platform/desktop/windows_by_process.hpp"
+#include "platform/desktop/x11_windows.hpp"
+#include "platform/testing/child_process.hpp"
+#include "platform/testing/private_window_manager.hpp"
+
+namespace MarvaneRest {
+namespace {
+
+using platform::desktop::AppIdentity;
+using ui::backends::xtest::Person;
+
+class BlockWindowX11Test : public ui::backends::xtest::GtkHostTest {
+ protected:
+  static void SetUpTestSuite() {
+    GtkHostTest::SetUpTestSuite();
+    if (platform::fixtures::PrivateWindowManager::installed())
+      manager_ = std::make_unique<platform::fixtures::PrivateWindowManager>(server_->display());
+  }
+  static void TearDownTestSuite() {
+    manager_.reset();
+    GtkHostTest::TearDownTestSuite();
+  }
+  void SetUp() override {
+    if (manager_ == nullptr) GTEST_SKIP() << "openbox is not on this machine";
+    if (::access("/usr/bin/xmessage", X_OK) != 0) GTEST_SKIP() << "xmessage is not on this machine";
+    ASSERT_TRUE(manager_->ready()) << "openbox did not take the screen";
+    GtkHostTest::SetUp();
+    display_ = XOpenDisplay(server_->display().c_str());
+    ASSERT_NE(display_, nullptr);
+  }
+  void TearDown() override {
+    watcher_.reset();
+    block_.reset();
+    if (desktop_) desktop_->stop();
+    GtkHostTest::TearDown();
+    if (display_) XCloseDisplay(display_);
+  }
+
+  // The program's top-level window, once the desktop lists it.
+  std::optional<platform::desktop::WindowInfo> windowOf(pid_t pid) {
+    for (const auto& window : desktop_->windows())
+      if (window.owner && window.owner->pid == pid && window.onScreen) return window;
+    return std::nullopt;
+  }
+  // Asks the window manager to show the window full-screen, as a program does for itself.
+  void makeFullScreen(unsigned long window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // add
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False));
+    event.xclient.data.l[3] = 1;
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+  }
+  std::string colourAt(int x, int y) {
+    return ui::backends::xtest::screenImage(server_->display()).pixel(x, y).hex();
+  }
+
+  static inline std::unique_ptr<platform::fixtures::PrivateWindowManager> manager_;
+  Display* display_ = nullptr;
+  ui::backends::GlibExecutor main_;
+  platform::SystemClock clock_;
+  std::unique_ptr<platform::desktop::X11Windows> desktop_;
+  std::optional<BlockWindowController> block_;
+  std::optional<AppWatcher> watcher_;
+};
+
+TEST_F(BlockWindowX11Test, ASpentLimitCoversAFullScreenAppThatReturnThenQuits) {
+  auto desktop = platform::desktop::X11Windows::open({server_->display()});
+  ASSERT_TRUE(desktop) << desktop.error().detail;
+  desktop_ = std::move(*desktop);
+  platform::fixtures::ChildProcess program(
+      {"xmessage", "-display", server_->display(), "-buttons", "OK", "A game in front"},
+      {.quiet = true});
+  ASSERT_TRUE(program.running());
+  pumpUntil([&] { return windowOf(program.pid()).has_value(); });
+  const auto window = windowOf(program.pid());
+  ASSERT_TRUE(window) << "xmessage did not show its window";
+  makeFullScreen(window->id);
+  pumpUntil([&] {
+    return desktop_->activeWindow() == window->id && windowOf(program.pid())->frame.width >= 640;
+  });
+
+  platform::desktop::PidfdExitWatcher exits(main_);
+  platform::desktop::WindowsByProcess byProcess(*desktop_);
+  platform::desktop::LinuxRunningApps apps(main_, exits, byProcess, {.quitGraceSeconds = 3});
+  platform::desktop::FakeAppIdentities identities;
+  identities.set(program.pid(), {.identifier = "org.sample.game",
+                                 .established = AppIdentity::Established::windowClass});
+  FrontApps front(*desktop_, apps, identities);
+
+  BlockWindowController::Seams blockSeams;
+  blockSeams.host = windows_.get();
+  blockSeams.apps = &apps;
+  block_.emplace(std::move(blockSeams));
+  MacPolicy::PolicyDocument policy;
+  policy.apps = {
+      testing::appRule("org.sample.game", MacPolicy::PolicyDocument::AppRule::Kind::limit, 0)};
+  AppWatcher::Seams seams;
+  seams.main = &main_;
+  seams.clock = &clock_;
+  seams.windows = desktop_.get();
+  seams.front = &front;
+  seams.block = &*block_;
+  seams.folder = std::filesystem::temp_directory_path();
+  seams.policy = [&] { return policy; };
+  seams.self = ::getpid();
+  watcher_.emplace(std::move(seams));
+  watcher_->start();
+
+  // Covered on the screen, above the full-screen window, which is hidden behind it.
+  pumpUntil([&] { return !block_->panels().empty() && windows_->framesDrawn() > 0; });
+  ASSERT_FALSE(block_->panels().empty());
+  EXPECT_EQ(block_->restingID(), "org.sample.game");
+  pumpUntil([&] { return !windowOf(program.pid()).has_value(); });
+  EXPECT_FALSE(windowOf(program.pid())) << "the resting program was not hidden";
+  windows_->runFor(0.5);
+  EXPECT_EQ(colourAt(320, 20), "#17141F");
+  ui::backends::xtest::keepScreenShot(server_->display(), "rest-block-window");
+
+  // The window manager's close shortcut does not reach past the cover.
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  person.chord(XK_Alt_L, XK_F4);
+  windows_->runFor(0.5);
+  EXPECT_FALSE(block_->panels().empty());
+  EXPECT_TRUE(program.running());
+
+  // Return presses "Close the app": the program is asked to quit and ends.
+  person.key(XK_Return);
+  pumpUntil([&] { return block_->panels().empty() && !program.running(); });
+  EXPECT_TRUE(block_->panels().empty());
+  EXPECT_FALSE(program.running());
+}
+
+}  // namespace
+}  // namespace MarvaneRest
