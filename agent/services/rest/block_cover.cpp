@@ -12,7 +12,8 @@ ui::View words(const std::string& text, double size, ui::Color colour) {
   return ui::Text(text)
       .font(ui::Font::system(size))
       .foregroundStyle(colour)
-      .multilineTextAlignment(ui::TextAlignment::center);
+      .multilineTextAlignment(ui::TextAlignment::center)
+      .fixedSize({.horizontal = false, .vertical = true});
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ ui::View blockCoverStandIn(const BlockCover& cover) {
   const auto soft = ui::Color::hex(0xB9B3C9);
   std::vector<ui::View> column;
   if (cover.tag) column.push_back(words(cover.tag->label, 14, ui::Color::hex(0xA78BFA)));
-  column.push_back(words(cover.title, 34, light).bold());
+  column.push_back(words(cover.title, 28, light).bold());
   column.push_back(words(cover.line, 18, soft));
   if (cover.caption) column.push_back(words(*cover.caption, 15, soft));
   const auto label = [&](const std::string& title, ui::Color fill, double width) {

@@ -83,15 +83,21 @@ std::optional<Read> read(const Element& window) {
   const auto children = split->children();
   std::size_t splitter = 0;
   while (splitter < children.size() && children[splitter]->role() != Role::splitter) ++splitter;
-  if (splitter == children.size()) return std::nullopt;
+  // A toolkit's split pane may show no divider of its own: its first pane is then the sidebar.
+  std::size_t pageStart = splitter + 1;
+  if (splitter == children.size()) {
+    if (children.size() < 2) return std::nullopt;
+    splitter = 1;
+    pageStart = 1;
+  }
 
   Walk walk;
   for (std::size_t i = 0; i < splitter; ++i) walk.sidebar(children[i], false);
-  for (std::size_t i = splitter + 1; i < children.size(); ++i) walk.page(children[i]);
+  for (std::size_t i = pageStart; i < children.size(); ++i) walk.page(children[i]);
   for (const auto& child : window->children())
     if (child->role() == Role::dialog) walk.page(child);  // sheets over the window
 
-  if (splitter + 1 < children.size()) {
+  if (pageStart < children.size()) {
     const auto pageRect = frame(children.back());
     const auto sideRect = frame(children.front());
     if (pageRect && sideRect && sideRect->width > 0 && sideRect->maxX() > pageRect->minX() &&

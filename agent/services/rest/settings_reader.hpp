@@ -3,7 +3,8 @@
 // One reading of the settings program's window from its accessible tree: the selected sidebar
 // row, the sidebar's rows, whether its search field holds text, the identifiers, static texts
 // and switches that are off on the page (and on any sheet), and the page's frame on screen. The
-// window is a split view: the sidebar before its first splitter, the page after it.
+// window is a split view: the sidebar before its first splitter, the page after it; a split
+// pane without a divider among its children has the sidebar first and the page after it.
 
 #include <optional>
 #include <set>
@@ -27,7 +28,7 @@ struct Read {
   std::optional<ui::Rect> pageFrame;
 };
 
-// None when the window holds no split view with a splitter within four levels.
+// None when the window holds no split view of two panes within four levels.
 std::optional<Read> read(const platform::a11y::Element& window);
 // The first element of the role, depth first, at most `depth` levels below.
 platform::a11y::Element find(const platform::a11y::Element& element, platform::a11y::Role role,

@@ -12,17 +12,13 @@
 #include "agent/services/rest/block_window.hpp"
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/tests/berlin.hpp"
-#include "agent/ui/backends/glib_executor.hpp"
-#include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/services/rest/tests/desktop_fixture.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
-#include "platform/clock/system_clock.hpp"
 #include "platform/desktop/apps_exit_watcher.hpp"
 #include "platform/desktop/apps_linux.hpp"
 #include "platform/desktop/testing/fake_app_identities.hpp"
 #include "platform/desktop/windows_by_process.hpp"
-#include "platform/desktop/x11_windows.hpp"
 #include "platform/testing/child_process.hpp"
-#include "platform/testing/private_window_manager.hpp"
 
 namespace MarvaneRest {
 namespace {
@@ -30,30 +26,19 @@ namespace {
 using platform::desktop::AppIdentity;
 using ui::backends::xtest::Person;
 
-class BlockWindowX11Test : public ui::backends::xtest::GtkHostTest {
+class BlockWindowX11Test : public testing::RestDesktopTest {
  protected:
-  static void SetUpTestSuite() {
-    GtkHostTest::SetUpTestSuite();
-    if (platform::fixtures::PrivateWindowManager::installed())
-      manager_ = std::make_unique<platform::fixtures::PrivateWindowManager>(server_->display());
-  }
-  static void TearDownTestSuite() {
-    manager_.reset();
-    GtkHostTest::TearDownTestSuite();
-  }
   void SetUp() override {
-    if (manager_ == nullptr) GTEST_SKIP() << "openbox is not on this machine";
     if (::access("/usr/bin/xmessage", X_OK) != 0) GTEST_SKIP() << "xmessage is not on this machine";
-    ASSERT_TRUE(manager_->ready()) << "openbox did not take the screen";
-    GtkHostTest::SetUp();
+    RestDesktopTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     display_ = XOpenDisplay(server_->display().c_str());
     ASSERT_NE(display_, nullptr);
   }
   void TearDown() override {
     watcher_.reset();
     block_.reset();
-    if (desktop_) desktop_->stop();
-    GtkHostTest::TearDown();
+    RestDesktopTest::TearDown();
     if (display_) XCloseDisplay(display_);
   }
 
@@ -78,23 +63,12 @@ class BlockWindowX11Test : public ui::backends::xtest::GtkHostTest {
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(display_, False);
   }
-  std::string colourAt(int x, int y) {
-    return ui::backends::xtest::screenImage(server_->display()).pixel(x, y).hex();
-  }
-
-  static inline std::unique_ptr<platform::fixtures::PrivateWindowManager> manager_;
   Display* display_ = nullptr;
-  ui::backends::GlibExecutor main_;
-  platform::SystemClock clock_;
-  std::unique_ptr<platform::desktop::X11Windows> desktop_;
   std::optional<BlockWindowController> block_;
   std::optional<AppWatcher> watcher_;
 };
 
 TEST_F(BlockWindowX11Test, ASpentLimitCoversAFullScreenAppThatReturnThenQuits) {
-  auto desktop = platform::desktop::X11Windows::open({server_->display()});
-  ASSERT_TRUE(desktop) << desktop.error().detail;
-  desktop_ = std::move(*desktop);
   platform::fixtures::ChildProcess program(
       {"xmessage", "-display", server_->display(), "-buttons", "OK", "A game in front"},
       {.quiet = true});

@@ -88,8 +88,13 @@ TEST(SettingsReader, FramesAndSearches) {
 
 TEST(SettingsReader, NoSplitViewNoReading) {
   FakeAccessibleDesktop desktop;
-  desktop.setWindows(7, {settingsWindow({sidebar(), pageOf({100, 50, 800, 600})})});
+  desktop.setWindows(7, {settingsWindow({sidebar()})});
   EXPECT_FALSE(readFirst(desktop));
+  // A split pane without a divider: the sidebar first, then the page.
+  desktop.setWindows(7, {settingsWindow({sidebar(), pageOf({300, 50, 600, 600})})});
+  ASSERT_TRUE(readFirst(desktop));
+  EXPECT_EQ(readFirst(desktop)->reading.pane, "Network");
+  EXPECT_EQ(readFirst(desktop)->reading.off, std::set<std::string>{"proxy-switch"});
   // Five levels down is too deep to look.
   ElementSpec deep = settingsWindow({sidebar(), {.role = Role::splitter}, pageOf({0, 0, 9, 9})});
   for (int i = 0; i < 3; ++i) deep.children = {{.role = Role::group, .children = deep.children}};
