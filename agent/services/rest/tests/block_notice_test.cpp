@@ -5,7 +5,11 @@
 #include <thread>
 
 #include "agent/services/rest/agent_quiet.hpp"
+#include "agent/services/rest/block_notice_post.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/json/json.hpp"
+#include "platform/notices/testing/fake_notice_center.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MarvaneRest {
 namespace {
@@ -84,6 +88,29 @@ TEST(AgentQuiet, ReadersSeeOneUpdateWhole) {
   quiet.update({.sosUntil = Date(60), .marvaneInFront = false, .blockShowing = false});
   EXPECT_TRUE(quiet.isQuiet(Date(0)));
   EXPECT_FALSE(quiet.isQuiet(Date(120)));
+}
+
+TEST(PostBlockNotice, OnlyWhenAllowedAndEachUnderAFreshIdentifier) {
+  platform::ManualClock clock;
+  platform::ManualExecutor executor(clock);
+  platform::notices::FakeNoticeCenter center(executor);
+  center.start({});
+  int made = 0;
+  const auto content = [] {
+    return platform::notices::NoticeContent{.title = "Blocked", .body = "b"};
+  };
+  const auto uuid = [&] { return "uuid-" + std::to_string(++made); };
+  center.setAuthorization(platform::notices::Authorization::notAuthorized);
+  postBlockNotice(center, content, uuid);
+  executor.runUntilIdle();
+  EXPECT_TRUE(center.added().empty());
+  center.setAuthorization(platform::notices::Authorization::authorized);
+  postBlockNotice(center, content, uuid);
+  postBlockNotice(center, content, uuid);
+  executor.runUntilIdle();
+  ASSERT_EQ(center.added().size(), 2u);
+  EXPECT_EQ(center.added()[0].identifier, "in.corvella.marvane.block.uuid-1");
+  EXPECT_EQ(center.added()[1].identifier, "in.corvella.marvane.block.uuid-2");
 }
 
 }  // namespace
