@@ -1,5 +1,6 @@
 #include "agent/services/rest/block_window.hpp"
 
+#include "agent/services/rest/app_guard.hpp"
 #include "agent/services/rest/phrase.hpp"
 
 namespace MarvaneRest {
@@ -21,7 +22,30 @@ std::optional<BlockCover::Tag> tagFor(RestReason::Kind kind,
   return BlockCover::Tag{*label, symbol};
 }
 
+std::string withoutAppSuffix(std::string name) {
+  for (auto at = name.find(".app"); at != std::string::npos; at = name.find(".app"))
+    name.erase(at, 4);
+  return name;
+}
+
 }  // namespace
+
+std::vector<std::string> letThroughNames(
+    RestReason::Kind kind, const MacPolicy::PolicyDocument& policy,
+    const std::function<std::optional<InstalledApp>(std::string_view bundleID)>& locate) {
+  std::vector<std::string> names;
+  if (!locate) return names;
+  if (kind == RestReason::Kind::sleep) {
+    for (const auto& id : policy.sleep.allowApps)
+      if (const auto app = locate(id)) names.push_back(withoutAppSuffix(app->name));
+  } else if (kind == RestReason::Kind::sos) {
+    for (const auto& id : AppGuard::sosApps()) {  // a sorted set
+      const auto app = locate(id);
+      if (app && AppGuard::sosAllows(id, app->path)) names.push_back(withoutAppSuffix(app->name));
+    }
+  }
+  return names;
+}
 
 BlockWindowController::BlockWindowController(Seams seams)
     : seams_(std::move(seams)), self_(std::make_shared<BlockWindowController*>(this)) {

@@ -24,6 +24,7 @@
 #include "agent/services/rest/rest_reason.hpp"
 #include "agent/services/rest/rest_words.hpp"
 #include "agent/ui/window_host.hpp"
+#include "lib/policy/policy_document.hpp"
 #include "platform/desktop/apps.hpp"
 
 namespace MarvaneRest {
@@ -45,6 +46,19 @@ struct CoveredApp {
   std::optional<std::string> path = std::nullopt;  // where its bundle lies
   bool operator==(const CoveredApp&) const = default;
 };
+
+// An installed app as the let-through caption names it.
+struct InstalledApp {
+  std::string path;
+  std::string name;  // as the file manager shows it
+};
+
+// The names of the apps a rest lets through, for the caption: Sleep mode's allowed apps in the
+// policy's order, or the SOS apps (sorted) whose installed copy is the system's own; every name
+// without ".app". Apps not installed are left out; other kinds name none.
+std::vector<std::string> letThroughNames(
+    RestReason::Kind kind, const MacPolicy::PolicyDocument& policy,
+    const std::function<std::optional<InstalledApp>(std::string_view bundleID)>& locate);
 
 class BlockWindowController {
  public:

@@ -168,5 +168,23 @@ TEST_F(BlockWindowTest, ANewScreenGetsItsCoverAndNothingShownStaysNothing) {
   EXPECT_FALSE(block.restingID());
 }
 
+TEST(LetThroughNames, SleepsAllowedAppsAndTheSystemsOwnSosApps) {
+  MacPolicy::PolicyDocument policy;
+  policy.sleep.allowApps = {"org.sample.alarm", "org.sample.gone", "com.apple.Notes"};
+  const auto locate = [](std::string_view id) -> std::optional<InstalledApp> {
+    if (id == "org.sample.alarm") return InstalledApp{"/Applications/Alarm.app", "Alarm.app"};
+    if (id == "com.apple.Notes") return InstalledApp{"/System/Applications/Notes.app", "Notes"};
+    if (id == "com.apple.MobileSMS")
+      return InstalledApp{"/System/Applications/Messages.app", "Messages.app"};
+    if (id == "com.apple.FaceTime") return InstalledApp{"/Applications/FaceTime.app", "FaceTime"};
+    return std::nullopt;
+  };
+  EXPECT_EQ(letThroughNames(Why::sleep, policy, locate),
+            (std::vector<std::string>{"Alarm", "Notes"}));
+  EXPECT_EQ(letThroughNames(Why::sos, policy, locate), std::vector<std::string>{"Messages"});
+  EXPECT_TRUE(letThroughNames(Why::always, policy, locate).empty());
+  EXPECT_TRUE(letThroughNames(Why::sleep, MacPolicy::PolicyDocument{}, locate).empty());
+}
+
 }  // namespace
 }  // namespace MarvaneRest
