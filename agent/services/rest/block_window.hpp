@@ -67,7 +67,7 @@ class BlockWindowController {
     platform::desktop::RunningApps* apps = nullptr;
     // The cover screen over a resting app, and the door cover over a browser.
     BlockCoverView restView = blockCoverStandIn;
-    DoorCoverView doorView = {};
+    DoorCoverView doorView = doorCoverStandIn;
     // The in-app language's table, and the time and list forms of the user's locale.
     std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle = {};
     RestWords::TimeText time = {};

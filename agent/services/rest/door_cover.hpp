@@ -32,4 +32,8 @@ enum class DoorCoverAction { fix, wayIn, help };
 using DoorCoverView =
     std::function<ui::View(const DoorCoverState&, std::function<void(DoorCoverAction)>)>;
 
+// A plain door cover until the guide views' comes: the browser's name, what the door asks, and
+// the three buttons; the way in is the window's default action while the pass is available.
+ui::View doorCoverStandIn(const DoorCoverState& state, std::function<void(DoorCoverAction)> act);
+
 }  // namespace MarvaneRest

@@ -10,6 +10,7 @@
 
 #include "agent/services/rest/app_watcher.hpp"
 #include "agent/services/rest/block_window.hpp"
+#include "agent/services/rest/door_watch.hpp"
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/tests/berlin.hpp"
 #include "agent/services/rest/tests/desktop_fixture.hpp"
@@ -63,6 +64,31 @@ class BlockWindowX11Test : public testing::RestDesktopTest {
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XSync(display_, False);
   }
+  // Starts the app watch over the desktop and waits for a cover to be drawn.
+  void watchAndWaitForCover(FrontApps& front, const std::filesystem::path& folder,
+                            std::function<MacPolicy::PolicyDocument()> policy,
+                            DoorLooks* doors = nullptr) {
+    AppWatcher::Seams seams;
+    seams.main = &main_;
+    seams.clock = &clock_;
+    seams.windows = desktop_.get();
+    seams.front = &front;
+    seams.block = &*block_;
+    seams.doors = doors;
+    seams.folder = folder;
+    seams.policy = std::move(policy);
+    seams.self = ::getpid();
+    watcher_.emplace(std::move(seams));
+    watcher_->start();
+    pumpUntil([&] { return !block_->panels().empty() && windows_->framesDrawn() > 0; });
+  }
+  void makeBlock(platform::desktop::RunningApps& apps) {
+    BlockWindowController::Seams seams;
+    seams.host = windows_.get();
+    seams.apps = &apps;
+    block_.emplace(std::move(seams));
+  }
+
   Display* display_ = nullptr;
   std::optional<BlockWindowController> block_;
   std::optional<AppWatcher> watcher_;
@@ -81,35 +107,17 @@ TEST_F(BlockWindowX11Test, ASpentLimitCoversAFullScreenAppThatReturnThenQuits) {
     return desktop_->activeWindow() == window->id && windowOf(program.pid())->frame.width >= 640;
   });
 
-  platform::desktop::PidfdExitWatcher exits(main_);
-  platform::desktop::WindowsByProcess byProcess(*desktop_);
-  platform::desktop::LinuxRunningApps apps(main_, exits, byProcess, {.quitGraceSeconds = 3});
-  platform::desktop::FakeAppIdentities identities;
-  identities.set(program.pid(), {.identifier = "org.sample.game",
-                                 .established = AppIdentity::Established::windowClass});
-  FrontApps front(*desktop_, apps, identities);
-
-  BlockWindowController::Seams blockSeams;
-  blockSeams.host = windows_.get();
-  blockSeams.apps = &apps;
-  block_.emplace(std::move(blockSeams));
+  testing::DesktopApps programs(main_, *desktop_);
+  programs.identities.set(program.pid(), {.identifier = "org.sample.game",
+                                          .established = AppIdentity::Established::windowClass});
+  auto& front = programs.front;
+  makeBlock(programs.apps);
   MacPolicy::PolicyDocument policy;
   policy.apps = {
       testing::appRule("org.sample.game", MacPolicy::PolicyDocument::AppRule::Kind::limit, 0)};
-  AppWatcher::Seams seams;
-  seams.main = &main_;
-  seams.clock = &clock_;
-  seams.windows = desktop_.get();
-  seams.front = &front;
-  seams.block = &*block_;
-  seams.folder = std::filesystem::temp_directory_path();
-  seams.policy = [&] { return policy; };
-  seams.self = ::getpid();
-  watcher_.emplace(std::move(seams));
-  watcher_->start();
+  watchAndWaitForCover(front, std::filesystem::temp_directory_path(), [&] { return policy; });
 
   // Covered on the screen, above the full-screen window, which is hidden behind it.
-  pumpUntil([&] { return !block_->panels().empty() && windows_->framesDrawn() > 0; });
   ASSERT_FALSE(block_->panels().empty());
   EXPECT_EQ(block_->restingID(), "org.sample.game");
   pumpUntil([&] { return !windowOf(program.pid()).has_value(); });
@@ -131,6 +139,64 @@ TEST_F(BlockWindowX11Test, ASpentLimitCoversAFullScreenAppThatReturnThenQuits) {
   pumpUntil([&] { return block_->panels().empty() && !program.running(); });
   EXPECT_TRUE(block_->panels().empty());
   EXPECT_FALSE(program.running());
+}
+
+// A browser without the extension gets the door cover (and is not hidden); Return spends the
+// three-minute way in, the door opens and the cover goes.
+TEST_F(BlockWindowX11Test, ABrowserWithoutTheExtensionIsCoveredUntilItsDoorOpens) {
+  const auto folder = std::filesystem::temp_directory_path() / "rest-door-x11-test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "home");
+  platform::fixtures::ChildProcess program(
+      {"xmessage", "-display", server_->display(), "-buttons", "OK", "A browser"}, {.quiet = true});
+  ASSERT_TRUE(program.running());
+  pumpUntil([&] { return windowOf(program.pid()).has_value(); });
+  ASSERT_TRUE(windowOf(program.pid())) << "xmessage did not show its window";
+  pumpUntil([&] { return desktop_->activeWindow() == windowOf(program.pid())->id; });
+
+  testing::DesktopApps programs(main_, *desktop_);
+  programs.identities.set(program.pid(), {.identifier = "org.mozilla.firefox",
+                                          .established = AppIdentity::Established::systemEntry});
+  auto& front = programs.front;
+  std::vector<std::string> told;
+  DoorWatch::Seams doorSeams;
+  doorSeams.main = &main_;
+  doorSeams.clock = &clock_;
+  doorSeams.folder = folder;
+  doorSeams.home = folder / "home";
+  doorSeams.running = [&](MacBrowsers::LockedBrowser browser) {
+    return browser == MacBrowsers::LockedBrowser::firefox && program.running()
+               ? std::vector<std::optional<platform::Date>>{clock_.now().adding(-1000)}
+               : std::vector<std::optional<platform::Date>>{};
+  };
+  doorSeams.tellDoors = [&](platform::Bytes payload, std::function<void(bool)> done) {
+    told.push_back(platform::toString(payload));
+    done(true);
+  };
+  DoorWatch doors(std::move(doorSeams));
+
+  makeBlock(programs.apps);
+  MacPolicy::PolicyDocument policy;
+  policy.browsers.requireMarvane = true;
+  watchAndWaitForCover(
+      front, folder, [&] { return policy; }, &doors);
+  ASSERT_FALSE(block_->panels().empty());
+  ASSERT_TRUE(block_->subject()->doorState());
+  EXPECT_EQ(told, std::vector<std::string>{R"({"shut":["firefox"]})"});
+  EXPECT_TRUE(windowOf(program.pid())) << "a browser behind its door is not hidden";
+  windows_->runFor(0.5);
+  ui::backends::xtest::keepScreenShot(server_->display(), "rest-door-cover");
+
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  person.key(XK_Return);
+  pumpUntil([&] { return block_->panels().empty(); });
+  EXPECT_TRUE(block_->panels().empty());
+  EXPECT_TRUE(doors.passing().contains(MacBrowsers::LockedBrowser::firefox));
+  EXPECT_EQ(told.back(), R"({"shut":[]})");
+  EXPECT_TRUE(std::filesystem::exists(folder / "cover-pass.json"));
+  watcher_.reset();
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -9,14 +9,33 @@
 #include <memory>
 #include <string>
 
+#include "agent/services/rest/front_app.hpp"
 #include "agent/ui/backends/glib_executor.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "platform/clock/system_clock.hpp"
+#include "platform/desktop/apps_exit_watcher.hpp"
+#include "platform/desktop/apps_linux.hpp"
+#include "platform/desktop/testing/fake_app_identities.hpp"
+#include "platform/desktop/windows_by_process.hpp"
 #include "platform/desktop/x11_windows.hpp"
 #include "platform/testing/private_window_manager.hpp"
 
 namespace MarvaneRest::testing {
+
+// The desktop's running programs, asked to quit politely, with the identities a test gives them.
+struct DesktopApps {
+  DesktopApps(platform::Executor& main, platform::desktop::Windows& windows)
+      : exits(main),
+        byProcess(windows),
+        apps(main, exits, byProcess, {.quitGraceSeconds = 3}),
+        front(windows, apps, identities) {}
+  platform::desktop::PidfdExitWatcher exits;
+  platform::desktop::WindowsByProcess byProcess;
+  platform::desktop::LinuxRunningApps apps;
+  platform::desktop::FakeAppIdentities identities;
+  FrontApps front;
+};
 
 class RestDesktopTest : public ui::backends::xtest::GtkHostTest {
  protected:

@@ -76,12 +76,9 @@ class SettingsGuardX11Test : public testing::RestDesktopTest {
 };
 
 TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
-  platform::desktop::PidfdExitWatcher exits(main_);
-  platform::desktop::WindowsByProcess byProcess(*desktop_);
-  platform::desktop::LinuxRunningApps apps(main_, exits, byProcess, {.quitGraceSeconds = 3});
-  platform::desktop::FakeAppIdentities identities;
-  identities.set(settings_->pid(), {.identifier = "org.gnome.Settings"});
-  FrontApps front(*desktop_, apps, identities);
+  testing::DesktopApps programs(main_, *desktop_);
+  programs.identities.set(settings_->pid(), {.identifier = "org.gnome.Settings"});
+  auto& front = programs.front;
   pumpUntil([&] { return front.front().has_value(); });
   ASSERT_TRUE(front.front()) << "the settings window never took the front";
 
