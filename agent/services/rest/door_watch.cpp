@@ -62,10 +62,10 @@ void DoorWatch::look(const MacPolicy::PolicyDocument& policy, const std::optiona
                        : std::map<LockedBrowser, std::vector<MacBrowsers::BeatFiles::Beat>>{};
   std::map<LockedBrowser, State> decided;
   closing_.clear();
-  for (const auto browser : require ? kBrowsers : std::array<LockedBrowser, 4>{}) {
+  for (const auto browser : kBrowsers) {
     if (!require) break;
     const auto instances =
-        seams_.running ? seams_.running(browser) : decltype(seams_.running(browser)){};
+        seams_.running ? seams_.running(browser) : std::vector<std::optional<platform::Date>>{};
     if (instances.empty()) continue;
     platform::Date since = startedAt_;
     for (const auto& launched : instances)
