@@ -1,0 +1,160 @@
+#include "agent/services/rest/site_totals.hpp"
+
+#include <algorithm>
+
+#include "agent/services/rest/limit_warning.hpp"
+#include "lib/browsers/local_day.hpp"
+#include "lib/browsers/site_budget.hpp"
+#include "lib/browsers/site_usage.hpp"
+#include "lib/ipc/ipc_message.hpp"
+#include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
+#include "platform/log/log_argument.hpp"
+#include "platform/text/unicode.hpp"
+
+namespace MarvaneRest {
+
+namespace {
+
+using MacBrowsers::SitesToday;
+using MacBrowsers::SiteUsage;
+
+constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+constexpr double kResendAfter = 25;
+constexpr std::size_t kBrowserNameLength = 20;
+
+std::string siteKey(const std::string& host) { return "site:" + host; }
+
+}  // namespace
+
+SiteTotals::SiteTotals(Seams seams)
+    : seams_(std::move(seams)), self_(std::make_shared<SiteTotals*>(this)) {
+  written_ = SitesToday::read(seams_.folder / SitesToday::fileName);
+}
+
+SiteTotals::~SiteTotals() { *self_ = nullptr; }
+
+bool SiteTotals::foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
+                           platform::Date now) {
+  const auto folder = seams_.folder / SiteUsage::folderName;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(folder, error);
+  if (error) return false;
+  const auto calendar = seams_.calendar();
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : entries)
+    if (entry.path().filename().string().ends_with(".json")) files.push_back(entry.path());
+  bool added = false;
+  for (const auto& file : files) {
+    std::optional<SiteUsage> record;
+    if (auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kMaxRecordBytes});
+        bytes && *bytes)
+      record = platform::json::decode<SiteUsage>(**bytes);
+    std::filesystem::remove(file, error);  // consumed once, whatever it held
+    if (!record || record->seconds < 1 || record->seconds > SiteUsage::maxSeconds) continue;
+    if (!MacBrowsers::LocalDay::isTodayOrYesterday(record->day, now, calendar)) continue;
+    const auto rule = SiteUsage::limitRule(record->host, policy);
+    if (!rule) continue;
+    const auto browser = platform::text::prefix(record->browser, kBrowserNameLength);
+    const auto seconds = static_cast<double>(record->seconds);
+    usage.add(seconds, siteKey(rule->host), record->day, now, calendar);
+    usage.add(seconds, siteKey(rule->host) + "|" + browser, record->day, now, calendar);
+    added = true;
+  }
+  return added;
+}
+
+SitesToday SiteTotals::today(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
+                             platform::Date now, const platform::Calendar& calendar) {
+  const auto bucket = usage.today(now, calendar);
+  // The ledger comes from a file the user can write: only finite numbers within a day's range
+  // reach the budgets' whole seconds.
+  const auto used = [&](const std::string& host) -> double {
+    const auto found = bucket.find(siteKey(host));
+    if (found == bucket.end()) return 0;
+    return static_cast<double>(wholeSeconds(found->second).value_or(0));
+  };
+  const auto byBrowser = [&](const std::string& host) {
+    std::map<std::string, std::int64_t> out;
+    const auto prefix = siteKey(host) + "|";
+    for (auto it = bucket.lower_bound(prefix); it != bucket.end() && it->first.starts_with(prefix);
+         ++it)
+      if (const auto whole = wholeSeconds(it->second))
+        out[it->first.substr(prefix.size())] = *whole;
+    return out;
+  };
+  return MacBrowsers::SiteBudget::today(policy, now, calendar, used, byBrowser);
+}
+
+void SiteTotals::update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
+                        platform::Date now) {
+  const auto budgets = today(policy, usage, now, seams_.calendar());
+  if (!written_ || budgets != *written_) write(budgets);
+  const auto resting = budgets.resting();
+  sendRests({resting.begin(), resting.end()}, now);
+  warnSoon(budgets, now);
+}
+
+void SiteTotals::write(const SitesToday& budgets) {
+  if (budgets.sites.empty() && !written_) return;
+  const auto bytes = platform::json::encode(budgets);
+  if (bytes.empty()) return;
+  try {
+    platform::fs::writeFileAtomically(seams_.folder / SitesToday::fileName, bytes);
+  } catch (const std::exception& error) {
+    // Left unmarked, so the next update writes again instead of leaving the file stale.
+    if (seams_.log)
+      seams_.log->error("sites-today.json not written: %{public}s",
+                        {platform::logPublic(error.what())});
+    return;
+  }
+  written_ = budgets;
+  if (seams_.nudgeSitesToday) seams_.nudgeSitesToday();
+}
+
+void SiteTotals::sendRests(const std::set<std::string>& resting, platform::Date now) {
+  if (resting.empty()) {
+    told_.reset();
+    return;
+  }
+  if (told_ && told_->first == resting && now.since(told_->second) < kResendAfter) return;
+  if (telling_ || !seams_.sendRests) return;
+  telling_ = true;
+  MacIPC::IPCMessage::SiteRest message{{resting.begin(), resting.end()}};
+  std::weak_ptr<SiteTotals*> weak = self_;
+  seams_.sendRests(MacIPC::IPCMessage::encode(message), [weak, resting](bool taken) {
+    auto self = weak.lock();
+    if (!self || !*self) return;
+    auto& totals = **self;
+    totals.telling_ = false;
+    if (taken) {
+      totals.told_ = {{resting, totals.seams_.clock->now()}};
+    } else {
+      if (totals.seams_.log)
+        totals.seams_.log->notice(
+            "the filter didn't take the sites' rest (an older filter, or not running)");
+    }
+  });
+}
+
+void SiteTotals::warnSoon(const SitesToday& budgets, platform::Date now) {
+  const auto day = UsageLedger::dayKey(now, seams_.calendar());
+  WarnedRecord record{day, WarnedRecord::today(seams_.folder, day)};
+  std::vector<std::string> due;
+  for (const auto& site : budgets.sites)
+    if (MacBrowsers::SiteBudget::warningDue(site, record.apps)) due.push_back(site.host);
+  if (due.empty()) return;
+  for (const auto& host : due) record.apps.insert(siteKey(host));
+  record.write(seams_.folder);
+  if (!seams_.notices) return;
+  const auto bundle = seams_.bundle ? seams_.bundle() : nullptr;
+  const MarvaneCore::StringTable english;
+  const auto& words = bundle ? *bundle : english;
+  seams_.notices->add(
+      {.identifier = "marvane.limit.warn." + day + ".site." + std::to_string(record.apps.size()),
+       .content = {.title = LimitWarning::title(words), .body = LimitWarning::siteBody(words)}},
+      {});
+}
+
+}  // namespace MarvaneRest

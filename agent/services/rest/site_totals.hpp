@@ -1,0 +1,71 @@
+#pragma once
+
+// Website daily limits are counted in the browsers and enforced everywhere. The site totals fold
+// the browsers' usage records into the usage ledger, publish today's budgets as
+// "sites-today.json", tell the network extension which sites have spent their limit, and raise
+// one heads-up shortly before a site's limit runs out, without naming the site. Driven by the
+// app watch; main thread only.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "agent/core/string_table.hpp"
+#include "agent/services/rest/app_watcher.hpp"
+#include "agent/services/rest/net_send.hpp"
+#include "lib/browsers/sites_today.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/log/logger.hpp"
+#include "platform/notices/notice_center.hpp"
+#include "platform/text/calendar.hpp"
+
+namespace MarvaneRest {
+
+class SiteTotals final : public SiteLooks {
+ public:
+  struct Seams {
+    std::filesystem::path folder;  // the shared folder
+    const platform::Clock* clock = nullptr;
+    std::function<platform::Calendar()> calendar = [] { return platform::Calendar::current(); };
+    // Category "sites" of "in.corvella.marvane.agent"; nothing is logged without it.
+    std::optional<platform::Logger> log = std::nullopt;
+    NetSend sendRests = {};                      // setResting
+    std::function<void()> nudgeSitesToday = {};  // after each write of the budgets
+    platform::notices::NoticeCenter* notices = nullptr;
+    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle = {};
+  };
+
+  explicit SiteTotals(Seams seams);
+  ~SiteTotals() override;
+
+  bool foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
+                 platform::Date now) override;
+  void update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
+              platform::Date now) override;
+
+  // Today's budgets from the ledger's bucket for now's day.
+  static MacBrowsers::SitesToday today(const MacPolicy::PolicyDocument& policy,
+                                       const UsageLedger& usage, platform::Date now,
+                                       const platform::Calendar& calendar);
+
+  const std::optional<MacBrowsers::SitesToday>& written() const { return written_; }
+  const std::optional<std::pair<std::set<std::string>, platform::Date>>& told() const {
+    return told_;
+  }
+
+ private:
+  void write(const MacBrowsers::SitesToday& today);
+  void sendRests(const std::set<std::string>& resting, platform::Date now);
+  void warnSoon(const MacBrowsers::SitesToday& today, platform::Date now);
+
+  Seams seams_;
+  std::optional<MacBrowsers::SitesToday> written_;
+  std::optional<std::pair<std::set<std::string>, platform::Date>> told_;
+  bool telling_ = false;
+  std::shared_ptr<SiteTotals*> self_;
+};
+
+}  // namespace MarvaneRest

@@ -1,0 +1,260 @@
+#include "agent/services/rest/app_watcher.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "agent/services/rest/tests/berlin.hpp"
+#include "agent/ui/testing/fake_window_host.hpp"
+#include "agent/ui/testing/recorders.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/desktop/testing/fake_app_identities.hpp"
+#include "platform/desktop/testing/fake_idle.hpp"
+#include "platform/desktop/testing/fake_running_apps.hpp"
+#include "platform/desktop/testing/fake_windows.hpp"
+#include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/safe_reader.hpp"
+#include "platform/notices/testing/fake_notice_center.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
+
+namespace MarvaneRest {
+namespace {
+
+using MacPolicy::PolicyDocument;
+using platform::desktop::AppIdentity;
+using platform::desktop::RunningApp;
+using platform::desktop::WindowInfo;
+using platform::desktop::WindowOwner;
+using testing::appRule;
+using testing::at;
+using RuleKind = PolicyDocument::AppRule::Kind;
+
+// A door watch that covers the browsers it is told to.
+class ScriptedDoors final : public DoorLooks {
+ public:
+  void look(const PolicyDocument&, const std::optional<FrontApp>&, platform::Date) override {
+    ++looks;
+  }
+  std::optional<DoorCoverState> coverState(const FrontApp& app, platform::Date) override {
+    if (app.bundleID() != shutBrowser) return std::nullopt;
+    return DoorCoverState{
+        MacBrowsers::LockedBrowser::firefox, MacBrowsers::BrowserDoor::Ask::add, {}};
+  }
+  void perform(DoorCoverAction action, MacBrowsers::LockedBrowser, platform::Date) override {
+    performed.push_back(action);
+  }
+  void handleRequests() override { ++requests; }
+  void woke(platform::Date) override {}
+
+  std::string shutBrowser;
+  int looks = 0, requests = 0;
+  std::vector<DoorCoverAction> performed;
+};
+
+class AppWatcherTest : public ::testing::Test {
+ protected:
+  AppWatcherTest()
+      : clock_(at(2026, 3, 7, 15)),
+        executor_(clock_),
+        apps_(executor_),
+        host_(fixture_.options({0, 0}), {{0, {0, 0, 1440, 900}, {0, 0, 1440, 900}}}),
+        notices_(executor_),
+        folder_(std::filesystem::temp_directory_path() / "rest-app-watcher-test") {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    notices_.start({});
+    add(10, "org.sample.game", AppIdentity::Established::windowClass);
+    add(20, "org.mozilla.firefox", AppIdentity::Established::systemEntry);
+    add(30, "com.apple.finder", AppIdentity::Established::windowClass);
+    add(40, "com.apple.finder", AppIdentity::Established::systemEntry);
+    add(self_, "in.corvella.marvane.mac.agent", AppIdentity::Established::seal);
+    policy_.apps = {appRule("org.sample.game", RuleKind::limit, 30),
+                    appRule("com.apple.finder", RuleKind::always)};
+  }
+  ~AppWatcherTest() override {
+    watcher_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  void add(pid_t pid, std::string id, AppIdentity::Established how) {
+    const RunningApp process{
+        .pid = pid, .parent = 1, .uid = 1000, .startTicks = std::uint64_t(pid)};
+    apps_.start(process);
+    identities_.set(pid, {.identifier = std::move(id), .established = how});
+    WindowInfo window;
+    window.id = std::uint32_t(pid);
+    window.owner = WindowOwner{pid, WindowOwner::Source::server};
+    window.onScreen = true;
+    windowList_.push_back(window);
+  }
+  void bringForward(pid_t pid) {
+    std::stable_partition(windowList_.begin(), windowList_.end(),
+                          [&](const WindowInfo& w) { return w.owner->pid == pid; });
+    windows_.setWindows(windowList_);
+    windows_.setActive(std::uint32_t(pid));
+    executor_.runUntilIdle();
+  }
+  void used(double seconds, const std::string& key) {
+    UsageLedger ledger;
+    ledger.add(seconds, key, UsageLedger::dayKey(clock_.now(), testing::berlin()), clock_.now(),
+               testing::berlin());
+    platform::fs::writeFileAtomically(folder_ / "usage.json", ledger.encoded());
+  }
+  AppWatcher& watch(pid_t front) {
+    windows_.setWindows(windowList_);
+    windows_.setActive(std::uint32_t(front));
+    BlockWindowController::Seams blockSeams;
+    blockSeams.host = &host_;
+    blockSeams.apps = &apps_;
+    block_.emplace(std::move(blockSeams));
+    AppWatcher::Seams seams;
+    seams.main = &executor_;
+    seams.clock = &clock_;
+    seams.calendar = [] { return testing::berlin(); };
+    seams.windows = &windows_;
+    seams.front = &front_;
+    seams.idle = &idle_;
+    seams.notices = &notices_;
+    seams.block = &*block_;
+    seams.doors = &doors_;
+    seams.folder = folder_;
+    seams.policy = [this] { return policy_; };
+    seams.openSOS = [this] { ++sosOpened_; };
+    seams.self = self_;
+    watcher_.emplace(std::move(seams));
+    watcher_->start();
+    executor_.runUntilIdle();
+    return *watcher_;
+  }
+
+  const pid_t self_ = 99;
+  platform::ManualClock clock_;
+  platform::ManualExecutor executor_;
+  platform::desktop::FakeRunningApps apps_;
+  platform::desktop::FakeAppIdentities identities_;
+  platform::desktop::FakeWindows windows_;
+  platform::desktop::FakeIdle idle_;
+  FrontApps front_{windows_, apps_, identities_};
+  ui::testkit::Fixture fixture_;
+  ui::testkit::FakeWindowHost host_;
+  platform::notices::FakeNoticeCenter notices_;
+  ScriptedDoors doors_;
+  std::filesystem::path folder_;
+  std::vector<WindowInfo> windowList_;
+  PolicyDocument policy_;
+  int sosOpened_ = 0;
+  std::optional<BlockWindowController> block_;
+  std::optional<AppWatcher> watcher_;
+};
+
+TEST_F(AppWatcherTest, CountsTheFrontAppWhileTheUserIsActive) {
+  idle_.setIdleSeconds(2);
+  auto& watcher = watch(10);
+  executor_.advance(90);
+  EXPECT_EQ(watcher.usage().seconds("org.sample.game", clock_.now(), testing::berlin()), 90);
+  idle_.setIdleSeconds(400);
+  executor_.advance(60);
+  EXPECT_EQ(watcher.usage().seconds("org.sample.game", clock_.now(), testing::berlin()), 90);
+  // Saved as it goes, and read back by the next watcher.
+  const auto saved = UsageLedger::read(**platform::fs::readFileIfPresent(folder_ / "usage.json"));
+  EXPECT_EQ(saved, watcher.usage());
+  EXPECT_EQ(doors_.requests, 1);
+  EXPECT_GT(doors_.looks, 0);
+}
+
+TEST_F(AppWatcherTest, APauseCountsUpToSleepAndCountingRestartsFromTheWake) {
+  idle_.setIdleSeconds(0);
+  auto& watcher = watch(10);
+  executor_.advance(20);
+  watcher.onSessionChange(platform::session::SessionChange::willSleep);
+  EXPECT_FALSE(watcher.counting());
+  clock_.advance(3600);
+  watcher.onSessionChange(platform::session::SessionChange::woke);
+  executor_.advance(30);
+  EXPECT_EQ(watcher.usage().seconds("org.sample.game", clock_.now(), testing::berlin()), 50);
+}
+
+TEST_F(AppWatcherTest, ALimitReachedHidesTheAppAndCoversItUntilItQuits) {
+  used(1780, "org.sample.game");
+  idle_.setIdleSeconds(0);
+  auto& watcher = watch(10);
+  EXPECT_TRUE(block_->panels().empty());
+  executor_.advance(30);
+  EXPECT_EQ(apps_.hidden(), std::vector<pid_t>{10});
+  ASSERT_FALSE(block_->panels().empty());
+  EXPECT_EQ(block_->restingID(), "org.sample.game");
+  EXPECT_EQ(block_->subject()->restReason()->kind, RestReason::Kind::limitReached);
+  EXPECT_TRUE(watcher.quiet().isQuiet(clock_.now()));
+  // The app quits: its cover comes down.
+  apps_.end(10);
+  executor_.runUntilIdle();
+  EXPECT_TRUE(block_->panels().empty());
+}
+
+TEST_F(AppWatcherTest, TheHeadsUpComesOnceADay) {
+  policy_.apps = {appRule("org.sample.game", RuleKind::limit, 20)};
+  used(590, "org.sample.game");
+  idle_.setIdleSeconds(0);
+  watch(10);
+  executor_.advance(30);
+  const auto day = UsageLedger::dayKey(clock_.now(), testing::berlin());
+  ASSERT_EQ(notices_.added().size(), 1u);
+  EXPECT_EQ(notices_.added()[0].identifier, "marvane.limit.warn." + day + ".org.sample.game");
+  EXPECT_EQ(notices_.added()[0].content.title, "10 minutes left");
+  executor_.advance(60);
+  EXPECT_EQ(notices_.added().size(), 1u);
+  EXPECT_EQ(WarnedRecord::today(folder_, day), std::set<std::string>{"org.sample.game"});
+  // Even after a restart.
+  watcher_.reset();
+  watch(10);
+  executor_.advance(30);
+  EXPECT_EQ(notices_.added().size(), 1u);
+}
+
+TEST_F(AppWatcherTest, OnlyAVerifiedSystemAppIsExempt) {
+  watch(30);
+  ASSERT_FALSE(block_->panels().empty());
+  EXPECT_EQ(block_->subject()->restReason()->kind, RestReason::Kind::always);
+  bringForward(40);
+  EXPECT_TRUE(block_->panels().empty());
+}
+
+TEST_F(AppWatcherTest, TheAgentItselfIsNeverCoveredNorCounted) {
+  policy_.apps.push_back(appRule("in.corvella.marvane.mac.agent", RuleKind::always));
+  watch(self_);
+  EXPECT_TRUE(block_->panels().empty());
+  EXPECT_FALSE(watcher_->counting());
+  bringForward(30);
+  ASSERT_FALSE(block_->panels().empty());
+  // The cover taking the focus does not count as the agent coming to the front.
+  bringForward(self_);
+  EXPECT_FALSE(block_->panels().empty());
+}
+
+TEST_F(AppWatcherTest, ADoorCoverComesAndGoesWithItsBrowser) {
+  doors_.shutBrowser = "org.mozilla.firefox";
+  watch(20);
+  ASSERT_FALSE(block_->panels().empty());
+  ASSERT_TRUE(block_->subject()->doorState());
+  EXPECT_TRUE(apps_.hidden().empty());
+  watcher_->doorAction(DoorCoverAction::wayIn, *block_->blockedApp());
+  EXPECT_EQ(doors_.performed, std::vector<DoorCoverAction>{DoorCoverAction::wayIn});
+  bringForward(10);
+  EXPECT_TRUE(block_->panels().empty());
+  bringForward(20);
+  ASSERT_FALSE(block_->panels().empty());
+  watcher_->doorAction(DoorCoverAction::help, *block_->blockedApp());
+  EXPECT_EQ(sosOpened_, 1);
+}
+
+TEST_F(AppWatcherTest, ARestEndsWhenThePolicyLoosens) {
+  watch(30);
+  ASSERT_FALSE(block_->panels().empty());
+  policy_.apps.clear();
+  watcher_->policyChanged();
+  executor_.runUntilIdle();
+  EXPECT_TRUE(block_->panels().empty());
+}
+
+}  // namespace
+}  // namespace MarvaneRest

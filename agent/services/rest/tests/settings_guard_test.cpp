@@ -1,0 +1,179 @@
+#include "agent/services/rest/settings_guard.hpp"
+
+#include <gtest/gtest.h>
+
+#include "agent/ui/testing/fake_window_host.hpp"
+#include "agent/ui/testing/recorders.hpp"
+#include "platform/a11y/testing/fake_accessible_desktop.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/desktop/testing/fake_app_identities.hpp"
+#include "platform/desktop/testing/fake_running_apps.hpp"
+#include "platform/desktop/testing/fake_windows.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
+
+namespace MarvaneRest {
+namespace {
+
+using platform::a11y::ElementSpec;
+using platform::a11y::Role;
+using platform::a11y::ScreenRect;
+using Page = SettingsPageGuard::Page;
+
+const std::vector<ui::Screen> kScreens{
+    {0, {0, 0, 1000, 800}, {0, 0, 1000, 800}},
+    {1, {1000, 0, 1000, 800}, {1000, 0, 1000, 800}},
+};
+
+// The settings program's window: a sidebar with three panels, one selected, and a page.
+ElementSpec settingsWindow(const std::string& selected, ScreenRect at) {
+  ElementSpec sidebar{.role = Role::list, .frame = ScreenRect{at.x, at.y, 200, at.height}};
+  for (const std::string row : {"Network", "Date & Time", "Users"})
+    sidebar.children.push_back({.role = Role::row,
+                                .selected = row == selected,
+                                .children = {{.role = Role::staticText, .name = row}}});
+  ElementSpec page{.role = Role::group,
+                   .frame = ScreenRect{at.x + 200, at.y, at.width - 200, at.height},
+                   .children = {{.role = Role::toggleButton, .identifier = "proxy", .value = 1.0}}};
+  return {.role = Role::window,
+          .frame = at,
+          .children = {{.role = Role::splitGroup,
+                        .children = {sidebar, {.role = Role::splitter}, page}}},
+          .focused = true};
+}
+
+class SettingsGuardTest : public ::testing::Test {
+ protected:
+  SettingsGuardTest()
+      : executor_(clock_), apps_(executor_), host_(fixture_.options({0, 0}), kScreens) {
+    apps_.start({.pid = 50, .parent = 1, .uid = 1000, .startTicks = 5});
+    apps_.start({.pid = 60, .parent = 1, .uid = 1000, .startTicks = 6});
+    identities_.set(50, {.identifier = "org.gnome.Settings"});
+    identities_.set(60, {.identifier = "org.sample.editor"});
+    front(50);
+    SettingsCover::Seams coverSeams;
+    coverSeams.host = &host_;
+    cover_.emplace(std::move(coverSeams));
+    SettingsGuard::Seams seams;
+    seams.main = &executor_;
+    seams.clock = &clock_;
+    seams.desktop = &desktop_;
+    seams.front = &frontApps_;
+    seams.cover = &*cover_;
+    seams.lockHolds = [this] { return lock_; };
+    seams.report = [this](const std::string& kind, const std::optional<std::string>& detail) {
+      reports_.push_back(kind + (detail ? " " + *detail : ""));
+    };
+    guard_.emplace(std::move(seams));
+  }
+  void front(pid_t pid) {
+    platform::desktop::WindowInfo window;
+    window.id = static_cast<std::uint32_t>(pid);
+    window.owner =
+        platform::desktop::WindowOwner{pid, platform::desktop::WindowOwner::Source::server};
+    window.onScreen = true;
+    windows_.setWindows({window});
+    windows_.setActive(window.id);
+  }
+  void started() {
+    guard_->start();
+    executor_.advance(SettingsGuard::firstCheck);
+  }
+
+  platform::ManualClock clock_;
+  platform::ManualExecutor executor_;
+  platform::desktop::FakeRunningApps apps_;
+  platform::desktop::FakeAppIdentities identities_;
+  platform::desktop::FakeWindows windows_;
+  FrontApps frontApps_{windows_, apps_, identities_};
+  platform::a11y::FakeAccessibleDesktop desktop_;
+  ui::testkit::Fixture fixture_;
+  ui::testkit::FakeWindowHost host_;
+  bool lock_ = true;
+  std::vector<std::string> reports_;
+  std::optional<SettingsCover> cover_;
+  std::optional<SettingsGuard> guard_;
+};
+
+TEST_F(SettingsGuardTest, CoversAGuardedPageAfterTheFirstCheckAndFollowsItsWindow) {
+  desktop_.setWindows(50, {settingsWindow("Network", {100, 100, 700, 500})});
+  guard_->start();
+  guard_->look();
+  EXPECT_FALSE(guard_->covering());  // nothing before the first check
+  executor_.advance(SettingsGuard::firstCheck);
+  ASSERT_EQ(guard_->covering(), Page::network);
+  ASSERT_EQ(cover_->pieces().size(), 1u);
+  const auto& piece = cover_->pieces().at(0);
+  EXPECT_EQ(host_.frame(piece.window), ui::Rect(300, 100, 500, 500));
+  EXPECT_EQ(host_.window(piece.window).spec.level, ui::WindowLevel::floating);
+  EXPECT_FALSE(host_.window(piece.window).spec.activates);
+
+  // The window moves across both screens: within a quarter second the cover follows, in two
+  // pieces that make one cover.
+  desktop_.setWindows(50, {settingsWindow("Network", {600, 100, 700, 500})});
+  executor_.advance(SettingsGuard::watchPeriod);
+  ASSERT_EQ(cover_->pieces().size(), 2u);
+  EXPECT_EQ(cover_->pieces().at(0).frame, ui::Rect(800, 100, 200, 500));
+  EXPECT_EQ(cover_->pieces().at(1).frame, ui::Rect(1000, 100, 300, 500));
+  EXPECT_EQ(cover_->pieces().at(1).origin, ui::Point(200, 0));
+  EXPECT_EQ(cover_->pieces().at(1).page, ui::Size(500, 500));
+}
+
+TEST_F(SettingsGuardTest, AnotherPanelOrAnotherAppUncovers) {
+  desktop_.setWindows(50, {settingsWindow("Users", {100, 100, 700, 500})});
+  started();
+  ASSERT_EQ(guard_->covering(), Page::usersAndGroups);
+  desktop_.setWindows(50, {settingsWindow("Date & Time", {100, 100, 700, 500})});
+  guard_->look();
+  EXPECT_EQ(guard_->covering(), Page::dateTime);
+  front(60);
+  guard_->onWindowEvent(platform::desktop::ActiveWindowChanged{});
+  EXPECT_FALSE(guard_->covering());
+  EXPECT_TRUE(cover_->pieces().empty());
+  EXPECT_EQ(guard_->declined(), "the settings not in front");
+  front(50);
+  guard_->onWindowEvent(platform::desktop::ActiveWindowChanged{});
+  EXPECT_EQ(guard_->covering(), Page::dateTime);
+}
+
+TEST_F(SettingsGuardTest, NoLockNoCoverAndALostTreeIsReportedOnce) {
+  desktop_.setWindows(50, {settingsWindow("Network", {100, 100, 700, 500})});
+  lock_ = false;
+  started();
+  EXPECT_FALSE(guard_->covering());
+  EXPECT_EQ(guard_->declined(), "no lock");
+  lock_ = true;
+  guard_->refresh();
+  EXPECT_TRUE(guard_->covering());
+  desktop_.setUsable(false);
+  guard_->refresh();
+  guard_->look();
+  EXPECT_FALSE(guard_->covering());
+  EXPECT_EQ(reports_, std::vector<std::string>{"accessibility_off"});
+}
+
+TEST_F(SettingsGuardTest, AMissingPanelIsReportedOnce) {
+  auto window = settingsWindow("Network", {100, 100, 700, 500});
+  auto& rows = window.children[0].children[0].children;
+  rows.erase(rows.begin() + 2);  // no users panel
+  desktop_.setWindows(50, {window});
+  started();
+  guard_->look();
+  EXPECT_EQ(reports_, std::vector<std::string>{"guard_unknown_page user-accounts"});
+}
+
+TEST_F(SettingsGuardTest, TheCoverSaysWhyAndItsButtonQuitsTheSettings) {
+  desktop_.setWindows(50, {settingsWindow("Network", {100, 100, 700, 500})});
+  started();
+  bool closed = false;
+  const auto words = cover_->cover([&] { closed = true; });
+  EXPECT_EQ(words.title, "This page rests while your lock holds");
+  EXPECT_EQ(words.tag, (BlockCover::Tag{"Uninstall lock", "lock.fill"}));
+  words.main();
+  EXPECT_TRUE(closed);
+  // The cover's own button, pressed with a click on it, quits the program politely.
+  const auto& piece = cover_->pieces().at(0);
+  EXPECT_TRUE(host_.isVisible(piece.window));
+}
+
+}  // namespace
+}  // namespace MarvaneRest

@@ -1,0 +1,183 @@
+#include "agent/services/rest/site_totals.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "agent/services/rest/tests/berlin.hpp"
+#include "lib/browsers/site_usage.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
+#include "platform/fs/atomic_writer.hpp"
+#include "platform/json/json.hpp"
+#include "platform/notices/testing/fake_notice_center.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
+
+namespace MarvaneRest {
+namespace {
+
+using MacPolicy::PolicyDocument;
+using testing::at;
+using testing::berlin;
+using RuleKind = PolicyDocument::AppRule::Kind;
+namespace fs = std::filesystem;
+
+class SiteTotalsTest : public ::testing::Test {
+ protected:
+  SiteTotalsTest()
+      : clock_(at(2026, 3, 7, 15)),
+        executor_(clock_),
+        notices_(executor_),
+        folder_(fs::temp_directory_path() / "rest-site-totals-test") {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "usage");
+    notices_.start({});
+    policy_.sites = {PolicyDocument::SiteRule("example.org", RuleKind::limit, 20),
+                     PolicyDocument::SiteRule("blocked.org", RuleKind::always)};
+  }
+  ~SiteTotalsTest() override {
+    totals_.reset();
+    fs::remove_all(folder_);
+  }
+  SiteTotals& make() {
+    SiteTotals::Seams seams;
+    seams.folder = folder_;
+    seams.clock = &clock_;
+    seams.calendar = [] { return berlin(); };
+    seams.sendRests = [this](platform::Bytes payload, std::function<void(bool)> done) {
+      sent_.push_back(platform::toString(payload));
+      pending_ = std::move(done);
+    };
+    seams.nudgeSitesToday = [this] { ++nudges_; };
+    seams.notices = &notices_;
+    totals_.emplace(std::move(seams));
+    return *totals_;
+  }
+  void record(const std::string& name, const std::string& host, std::int64_t seconds,
+              std::string day = "2026-03-07", std::string browser = "chrome") {
+    MacBrowsers::SiteUsage usage;
+    usage.browser = std::move(browser);
+    usage.profile = "Default";
+    usage.day = std::move(day);
+    usage.host = host;
+    usage.seconds = seconds;
+    usage.at = clock_.now();
+    platform::fs::writeFileAtomically(folder_ / "usage" / name, platform::json::encode(usage));
+  }
+  std::size_t filesIn(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+  }
+
+  platform::ManualClock clock_;
+  platform::ManualExecutor executor_;
+  platform::notices::FakeNoticeCenter notices_;
+  fs::path folder_;
+  PolicyDocument policy_;
+  std::vector<std::string> sent_;
+  std::function<void(bool)> pending_;
+  int nudges_ = 0;
+  std::optional<SiteTotals> totals_;
+};
+
+TEST_F(SiteTotalsTest, FoldsOnlyRecordsOfLimitedSitesInRangeAndConsumesThemAll) {
+  auto& totals = make();
+  record("a.json", "example.org", 30);
+  record("b.json", "example.org", 0);
+  record("c.json", "example.org", 121);
+  record("d.json", "example.org", 40, "2026-03-05");
+  record("e.json", "example.org", 50, "2026-03-06");
+  record("f.json", "blocked.org", 60);
+  record("g.json", "example.org", 7, "2026-03-07", "a-browser-with-a-very-long-name");
+  platform::fs::writeFileAtomically(folder_ / "usage" / "keep.tmp", platform::toBytes("x"));
+  UsageLedger usage;
+  EXPECT_TRUE(totals.foldUsage(usage, policy_, clock_.now()));
+  EXPECT_EQ(usage.recorded("site:example.org", "2026-03-07"), 37);
+  EXPECT_EQ(usage.recorded("site:example.org|chrome", "2026-03-07"), 30);
+  EXPECT_EQ(usage.recorded("site:example.org|a-browser-with-a-ver", "2026-03-07"), 7);
+  EXPECT_EQ(usage.recorded("site:example.org", "2026-03-06"), 50);
+  EXPECT_FALSE(usage.recorded("site:example.org", "2026-03-05"));
+  EXPECT_FALSE(usage.recorded("site:blocked.org", "2026-03-07"));
+  EXPECT_EQ(filesIn(folder_ / "usage"), 1u);
+  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now()));
+}
+
+TEST_F(SiteTotalsTest, WritesTheBudgetsWhenTheyChangeAndOnlyThen) {
+  PolicyDocument none;
+  auto& totals = make();
+  totals.update(none, {}, clock_.now());
+  EXPECT_FALSE(fs::exists(folder_ / "sites-today.json"));
+  totals.update(policy_, {}, clock_.now());
+  totals.update(policy_, {}, clock_.now());
+  EXPECT_EQ(nudges_, 1);
+  const auto written = MacBrowsers::SitesToday::read(folder_ / "sites-today.json");
+  ASSERT_TRUE(written);
+  ASSERT_EQ(written->sites.size(), 1u);
+  EXPECT_EQ(written->sites[0].limitSeconds, 1200);
+  // With the last limit gone, an empty list tells the readers.
+  totals.update(none, {}, clock_.now());
+  EXPECT_TRUE(MacBrowsers::SitesToday::read(folder_ / "sites-today.json")->sites.empty());
+}
+
+TEST_F(SiteTotalsTest, AFailedWriteIsTriedAgainAtTheNextUpdate) {
+  fs::create_directories(folder_ / "sites-today.json" / "in-the-way");
+  auto& totals = make();
+  totals.update(policy_, {}, clock_.now());
+  EXPECT_FALSE(totals.written());
+  EXPECT_EQ(nudges_, 0);
+  fs::remove_all(folder_ / "sites-today.json");
+  totals.update(policy_, {}, clock_.now());
+  EXPECT_TRUE(totals.written());
+  EXPECT_TRUE(MacBrowsers::SitesToday::read(folder_ / "sites-today.json"));
+  EXPECT_EQ(nudges_, 1);
+}
+
+TEST_F(SiteTotalsTest, SpentSitesAreToldAtOnceAndAgainAfter25Seconds) {
+  auto& totals = make();
+  UsageLedger usage;
+  usage.add(1200, "site:example.org", "2026-03-07", clock_.now(), berlin());
+  totals.update(policy_, usage, clock_.now());
+  ASSERT_EQ(sent_, std::vector<std::string>{R"({"hosts":["example.org"]})"});
+  totals.update(policy_, usage, clock_.now());  // one message at a time
+  EXPECT_EQ(sent_.size(), 1u);
+  pending_(false);
+  EXPECT_FALSE(totals.told());
+  totals.update(policy_, usage, clock_.now());
+  ASSERT_EQ(sent_.size(), 2u);
+  pending_(true);
+  clock_.advance(24);
+  totals.update(policy_, usage, clock_.now());
+  EXPECT_EQ(sent_.size(), 2u);
+  clock_.advance(1);
+  totals.update(policy_, usage, clock_.now());
+  EXPECT_EQ(sent_.size(), 3u);
+  totals.update(policy_, {}, clock_.now());
+  EXPECT_FALSE(totals.told());
+}
+
+TEST_F(SiteTotalsTest, OneHeadsUpForTheSitesDueAndNeverForShortLimits) {
+  policy_.sites.push_back(PolicyDocument::SiteRule("short.org", RuleKind::limit, 15));
+  policy_.sites.push_back(PolicyDocument::SiteRule("other.org", RuleKind::limit, 30));
+  auto& totals = make();
+  UsageLedger usage;
+  usage.add(700, "site:example.org", "2026-03-07", clock_.now(), berlin());
+  usage.add(890, "site:short.org", "2026-03-07", clock_.now(), berlin());
+  usage.add(1300, "site:other.org", "2026-03-07", clock_.now(), berlin());
+  totals.update(policy_, usage, clock_.now());
+  totals.update(policy_, usage, clock_.now());
+  ASSERT_EQ(notices_.added().size(), 1u);
+  EXPECT_EQ(notices_.added()[0].identifier, "marvane.limit.warn.2026-03-07.site.2");
+  EXPECT_EQ(notices_.added()[0].content.body,
+            "A site you limited rests after that, in every browser, until midnight.");
+}
+
+TEST_F(SiteTotalsTest, DamagedNumbersCountAsNothing) {
+  UsageLedger usage;
+  usage.add(1e15, "site:example.org", "2026-03-07", clock_.now(), berlin());
+  usage.add(1e15, "site:example.org|chrome", "2026-03-07", clock_.now(), berlin());
+  const auto budgets = SiteTotals::today(policy_, usage, clock_.now(), berlin());
+  ASSERT_EQ(budgets.sites.size(), 1u);
+  EXPECT_EQ(budgets.sites[0].usedSeconds, 0);
+  EXPECT_FALSE(budgets.sites[0].browsers);
+}
+
+}  // namespace
+}  // namespace MarvaneRest
