@@ -83,7 +83,7 @@ class Draws {
   }
 
  private:
-  static constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
+  static constexpr std::uint64_t kMultiplier = 25214903917ULL;  // 0x5DEECE66D
   static constexpr std::uint64_t kMask = (1ULL << 48) - 1;
   std::uint64_t state_;
 };
