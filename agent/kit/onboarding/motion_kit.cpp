@@ -11,45 +11,12 @@ namespace MarvaneDesign {
 
 namespace {
 
-double cubic(double a, double b, double s) {
-  // One coordinate of the curve with end points 0 and 1 and controls a and b.
-  const double u = 1 - s;
-  return 3 * u * u * s * a + 3 * u * s * s * b + s * s * s;
-}
-
-double cubicSlope(double a, double b, double s) {
-  const double u = 1 - s;
-  return 3 * u * u * a + 6 * u * s * (b - a) + 3 * s * s * (1 - b);
-}
-
 // The inOut wave of u (0 … 1): up over the first half, down over the second.
 double inOutWave(double u) {
   return u < 0.5 ? MVCurve::inOut.value(2 * u) : 1 - MVCurve::inOut.value(2 * (u - 0.5));
 }
 
 }  // namespace
-
-double MVEase::value(double p) const {
-  if (!(p > 0)) return 0;
-  if (p >= 1) return 1;
-  double s = p;
-  for (int i = 0; i < 8; ++i) {
-    const double error = cubic(x1, x2, s) - p;
-    if (std::abs(error) < 1e-6) return cubic(y1, y2, s);
-    const double slope = cubicSlope(x1, x2, s);
-    if (std::abs(slope) < 1e-6) break;
-    s -= error / slope;
-  }
-  double lo = 0, hi = 1;
-  s = p;
-  for (int i = 0; i < 40; ++i) {
-    const double x = cubic(x1, x2, s);
-    if (std::abs(x - p) < 1e-7) break;
-    (x < p ? lo : hi) = s;
-    s = (lo + hi) / 2;
-  }
-  return cubic(y1, y2, s);
-}
 
 namespace MVTime {
 

@@ -13,21 +13,14 @@
 
 #include <optional>
 
+#include "agent/kit/moments/ease.hpp"
 #include "agent/ui/color.hpp"
 #include "agent/ui/path.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneDesign {
 
-// A cubic Bézier timing curve from (0, 0) to (1, 1) through (x1, y1) and (x2, y2).
-struct MVEase {
-  double x1 = 0, y1 = 0, x2 = 1, y2 = 1;
-  friend bool operator==(const MVEase&, const MVEase&) = default;
-  // The curve's y where its x is `p`: 0 at or below 0, 1 at or above 1.
-  double value(double p) const;
-};
-
-// The curves the scenes use.
+// The curves the scenes use (MVEase: the kit's one timing-curve solver).
 namespace MVCurve {
 inline constexpr MVEase settle{0.2, 0, 0, 1};
 inline constexpr MVEase standard{0.4, 0, 0.2, 1};
