@@ -31,6 +31,15 @@ bool BlockNotice::shouldPresent(std::string_view reason, bool fromBrowser, platf
   return true;
 }
 
+void BlockNotice::notTold(const BlockNotice& before, platform::Date at) {
+  if (lastShown != at) return;
+  const std::int64_t since = untold;
+  lastShown = before.lastShown;
+  heldUntil = before.heldUntil;
+  shownToday = before.day == day ? before.shownToday : 0;
+  untold = before.untold + 1 + since;
+}
+
 bool BlockNotice::isQuiet(std::optional<platform::Date> sosUntil, bool marvaneInFront,
                           bool blockShowing, platform::Date now) {
   return (sosUntil && *sosUntil > now) || marvaneInFront || blockShowing;

@@ -33,6 +33,11 @@ struct BlockNotice {
   bool shouldPresent(std::string_view reason, bool fromBrowser, platform::Date now,
                      std::string_view day, bool quiet);
 
+  // A notice the gate let through could not be shown (notifications are not allowed): the
+  // gate goes back to `before`, its state ahead of that notice, with this block untold too.
+  // Nothing changes when another notice was shown since (lastShown is no longer `at`).
+  void notTold(const BlockNotice& before, platform::Date at);
+
   static bool isQuiet(std::optional<platform::Date> sosUntil, bool marvaneInFront,
                       bool blockShowing, platform::Date now);
 
