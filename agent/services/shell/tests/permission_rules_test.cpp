@@ -37,7 +37,7 @@ TEST(PermissionRulesTest, AccessibilityStateTable) {
       {std::nullopt, true, true, PermissionState::on},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << c.answer.has_value() << c.answer.value_or(false) << c.own << c.guardRefused);
     const auto out = finishCheck({.accessibilityAnswer = c.answer,
                                   .ownTrust = c.own,
