@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/testing/private_x_server.hpp"
 #include "platform/tools/testing/spawned_program.hpp"
 
 namespace {
@@ -110,3 +112,46 @@ TEST_F(AgentProgramTest, HelpAndUnknownArguments) {
 }
 
 }  // namespace
+
+// The probe copies answer at once with 0 or 1, without their bundle, and start nothing.
+class AgentProbeTest : public AgentProgramTest {
+ protected:
+  // The exit status of a probe copy run with DISPLAY set to `display` (unset when empty).
+  std::optional<int> probe(const std::vector<std::string>& flags, const std::string& display) {
+    const char* before = std::getenv("DISPLAY");
+    const std::string saved = before ? before : "";
+    if (display.empty()) {
+      ::unsetenv("DISPLAY");
+    } else {
+      ::setenv("DISPLAY", display.c_str(), 1);
+    }
+    const auto status = run(MARVANE_AGENT_PROGRAM, flags).status;
+    if (before) {
+      ::setenv("DISPLAY", saved.c_str(), 1);
+    } else {
+      ::unsetenv("DISPLAY");
+    }
+    return status;
+  }
+};
+
+TEST_F(AgentProbeTest, WithoutADisplayBothProbesSayNo) {
+  EXPECT_EQ(probe({"--accessibility-probe"}, ""), 1);
+  EXPECT_EQ(probe({"--screen-recording-probe"}, ""), 1);
+  // A probe copy reaches nothing else: no bundle is looked for, nothing is printed.
+  const Run r = run(placeProgram(root_ / "bin"), {"--screen-recording-probe"});
+  EXPECT_EQ(r.errors.find(kMissing), std::string::npos) << r.errors;
+}
+
+TEST_F(AgentProbeTest, OnADisplayTheScreenCanBeCaptured) {
+  if (!platform::fixtures::PrivateXServer::installed()) GTEST_SKIP() << "no Xvfb";
+  platform::fixtures::PrivateXServer x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  EXPECT_EQ(probe({"--screen-recording-probe"}, x.display()), 0);
+  // Whether the accessibility bus answers depends on the session; the answer is one of the two.
+  const auto accessibility = probe({"--accessibility-probe"}, x.display());
+  EXPECT_TRUE(accessibility == 0 || accessibility == 1) << accessibility.value_or(-1);
+  // With both flags the Accessibility probe answers.
+  EXPECT_EQ(probe({"--screen-recording-probe", "--accessibility-probe"}, x.display()),
+            accessibility);
+}
