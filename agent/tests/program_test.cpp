@@ -12,6 +12,7 @@
 
 #include "platform/testing/private_x_server.hpp"
 #include "platform/tools/testing/spawned_program.hpp"
+#include "platform/tools/tool_runner.hpp"
 
 namespace {
 
@@ -154,4 +155,30 @@ TEST_F(AgentProbeTest, OnADisplayTheScreenCanBeCaptured) {
   // With both flags the Accessibility probe answers.
   EXPECT_EQ(probe({"--screen-recording-probe", "--accessibility-probe"}, x.display()),
             accessibility);
+}
+
+// The agent's user unit, with its program placed where the test built it.
+TEST_F(AgentProgramTest, TheUserUnitVerifies) {
+  const fs::path analyze = "/usr/bin/systemd-analyze";
+  if (::access(analyze.c_str(), X_OK) != 0) GTEST_SKIP() << "no systemd-analyze";
+  std::ifstream in(MARVANE_AGENT_UNIT);
+  std::stringstream unit;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("ExecStart=", 0) == 0) {
+      line = std::string("ExecStart=\"") + MARVANE_AGENT_PROGRAM + "\"";
+    }
+    unit << line << "\n";
+  }
+  const fs::path file = root_ / "in.corvella.marvane.mac.agent.service";
+  std::ofstream(file) << unit.str();
+  const fs::path runtime = root_ / "runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
+  platform::tools::SpawnToolRunner runner;
+  const auto result = runner.run({"/usr/bin/env",
+                                  {"XDG_RUNTIME_DIR=" + runtime.string(), analyze.string(),
+                                   "verify", "--user", file.string()}},
+                                 {.timeoutSeconds = 60});
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(result.output, "");
 }
