@@ -3,10 +3,12 @@
 #include <fstream>
 
 #include "agent/services/shell/safari_check.hpp"
+#include "agent/services/shell/safari_notice.hpp"
 #include "agent/services/shell/safari_registration.hpp"
 #include "agent/services/shell/tests/main_app_fixture.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
+#include "platform/notices/testing/fake_notice_center.hpp"
 
 namespace MarvaneShell {
 namespace {
@@ -102,6 +104,36 @@ TEST_F(SafariTest, ANewBuildRegistersAgainAndEveryCheckRewritesTheWatch) {
   EXPECT_EQ(registrations, 1);
   EXPECT_EQ(announced, 0);
   EXPECT_EQ(check.lastCheck(), now.adding(60));
+}
+
+}  // namespace
+}  // namespace MarvaneShell
+
+namespace MarvaneShell {
+namespace {
+
+TEST(SafariNoticeTest, OneReplaceableNoticeOnlyWhileNoticesCanBeShown) {
+  platform::ManualClock clock;
+  platform::ManualExecutor queue(clock);
+  platform::notices::FakeNoticeCenter notices(queue);
+  ASSERT_TRUE(notices.start({}));
+  notices.setAuthorization(platform::notices::Authorization::notAuthorized);
+  postSafariRestartNotice(notices);
+  queue.runUntilIdle();
+  EXPECT_TRUE(notices.added().empty());
+
+  notices.setAuthorization(platform::notices::Authorization::authorized);
+  postSafariRestartNotice(notices);
+  queue.runUntilIdle();
+  postSafariRestartNotice(notices);
+  queue.runUntilIdle();
+  ASSERT_EQ(notices.added().size(), 2u);
+  EXPECT_EQ(notices.onScreen().size(), 1u);
+  const auto notice = notices.added().front();
+  EXPECT_EQ(notice.identifier, "in.corvella.marvane.safari");
+  EXPECT_EQ(notice.content.title, "Marvane");
+  EXPECT_EQ(notice.content.body, "Safari needs a restart for Marvane.");
+  EXPECT_EQ(notice.content.categoryIdentifier, "in.corvella.marvane.safari");
 }
 
 }  // namespace
