@@ -94,6 +94,14 @@ void MainApp::tryMenuBar(std::size_t attempt) {
 
 void MainApp::openMainApp(const std::optional<PageRequest>& request) {
   if (request) env_.requests.write(*request);
+  // A running main application is brought to the front, not started a second time; it reads
+  // the request when it becomes active.
+  for (const auto& running : env_.apps.list()) {
+    if (isMainApp(running) && !env_.apps.isTerminated(running)) {
+      env_.apps.activate(running);
+      return;
+    }
+  }
   const auto app = mainAppURL();
   if (!app) return;
   // Opened in front: the desktop brings a newly started application forward; the answer is

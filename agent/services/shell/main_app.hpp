@@ -73,8 +73,8 @@ class MainApp {
   // One opening of the container in the menu bar (the keeper's).
   platform::desktop::LaunchOutcome openContainerInMenuBar();
 
-  // Writes the request when there is one, then opens the main application in front. Without
-  // a main application the request stays for its next opening.
+  // Writes the request when there is one, then opens the main application in front (brings the
+  // running one forward). Without a main application the request stays for its next opening.
   void openMainApp(const std::optional<PageRequest>& request);
 
  private:

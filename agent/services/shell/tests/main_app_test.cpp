@@ -98,6 +98,15 @@ TEST_F(MainAppTest, OpeningAtAPageWritesTheRequestFirst) {
   EXPECT_EQ(launcher_.launches().back().app, elsewhere);
 }
 
+TEST_F(MainAppTest, ARunningMainAppIsBroughtForwardNotStartedTwice) {
+  MainApp app(environment(), agent_);
+  mainAppStarts(700);
+  app.openMainApp(PageRequest{.page = "safari", .at = clock_.now()});
+  EXPECT_EQ(requests_.written.size(), 1u);
+  EXPECT_TRUE(launcher_.launches().empty());
+  EXPECT_EQ(apps_.activated(), std::vector<pid_t>{700});
+}
+
 TEST_F(MainAppTest, WithoutAMainAppTheRequestStillWaitsForIt) {
   MainApp nowhere(environment(), std::nullopt);
   nowhere.openMainApp(PageRequest{.page = "safari", .at = clock_.now()});
