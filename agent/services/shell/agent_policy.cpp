@@ -19,11 +19,13 @@ void NetServicePolicySource::askPolicy(std::function<void(std::optional<platform
 }
 
 AgentPolicy::AgentPolicy(PolicySource& source, AgentStore store, platform::Paths paths,
-                         platform::Executor& main)
+                         platform::Executor& main,
+                         MacIPC::RootOwnedFile::AttributeReader attributes)
     : source_(source),
       store_(std::move(store)),
       paths_(std::move(paths)),
       main_(main),
+      attributes_(std::move(attributes)),
       self_(std::make_shared<AgentPolicy*>(this)) {}
 
 PolicyDocument AgentPolicy::current() {
@@ -37,7 +39,7 @@ std::optional<PolicyDocument> AgentPolicy::readRootPolicy() {
   if (now && rootStamp_ && same(*now, *rootStamp_)) return rootPolicy_;
   std::optional<PolicyDocument> document;
   const auto file = MacIPC::RootOwnedFile::policy(paths_);
-  if (auto bytes = MacIPC::RootOwnedFile::read(file, MacIPC::RootOwnedFile::fileSystemAttributes))
+  if (auto bytes = MacIPC::RootOwnedFile::read(file, attributes_))
     document = MacIPC::IPCMessage::decode<PolicyDocument>(*bytes);
   // A file that cannot be stamped is read again next time.
   rootStamp_ = now;

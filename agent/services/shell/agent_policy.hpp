@@ -20,6 +20,7 @@
 
 #include "agent/services/shell/agent_store.hpp"
 #include "lib/ipc/net_service_client.hpp"
+#include "lib/ipc/root_owned_file.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/paths/paths.hpp"
@@ -48,9 +49,11 @@ class NetServicePolicySource final : public PolicySource {
 
 class AgentPolicy {
  public:
-  // `main` is the thread the policy is used on.
+  // `main` is the thread the policy is used on; `attributes` judges the guardian's copy.
   AgentPolicy(PolicySource& source, AgentStore store, platform::Paths paths,
-              platform::Executor& main);
+              platform::Executor& main,
+              MacIPC::RootOwnedFile::AttributeReader attributes =
+                  MacIPC::RootOwnedFile::fileSystemAttributes);
   AgentPolicy(const AgentPolicy&) = delete;
   AgentPolicy& operator=(const AgentPolicy&) = delete;
 
@@ -89,6 +92,7 @@ class AgentPolicy {
   AgentStore store_;
   platform::Paths paths_;
   platform::Executor& main_;
+  MacIPC::RootOwnedFile::AttributeReader attributes_;
   std::optional<MacPolicy::PolicyDocument> fromAuthority_;
   // The last reading of the guardian's copy and the file state it was read from.
   std::optional<FileStamp> rootStamp_;

@@ -38,7 +38,11 @@ PolicyDocument versioned(std::int64_t version) {
 
 class AgentPolicyTest : public testing::Test {
  protected:
-  AgentPolicyTest() : main_(clock_), policy_(source_, store(), paths_, main_) {}
+  AgentPolicyTest()
+      : main_(clock_), policy_(source_, store(), paths_, main_, [this](const fs::path& path) {
+          ++attributeReads_;
+          return MacIPC::RootOwnedFile::fileSystemAttributes(path);
+        }) {}
 
   AgentStore store() const {
     return AgentStore([folder = shared_.path()] { return folder; });
@@ -62,6 +66,7 @@ class AgentPolicyTest : public testing::Test {
   platform::ManualClock clock_;
   platform::ManualExecutor main_;
   ScriptedSource source_;
+  int attributeReads_ = 0;
   AgentPolicy policy_;
 };
 
@@ -81,7 +86,10 @@ TEST_F(AgentPolicyTest, TheGuardiansCopyIsReadAgainOnlyWhenItChanged) {
   if (::geteuid() != 0) GTEST_SKIP() << "the guardian's copy is root's";
   writeRootCopy(versioned(1));
   EXPECT_EQ(policy_.current().version, 1);
-  EXPECT_EQ(policy_.current().version, 1);
+  const int reads = attributeReads_;
+  EXPECT_GT(reads, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(policy_.current().version, 1);
+  EXPECT_EQ(attributeReads_, reads);  // not read again while unchanged
   // A new copy takes a new file: read again at once.
   writeRootCopy(versioned(2));
   EXPECT_EQ(policy_.current().version, 2);
