@@ -1,6 +1,8 @@
-// The desktop agent's composition root, as far as it goes so far: start-up finds the kit's
-// resource bundle and registers the kit's fonts, refusing to start without the bundle;
-// with --window it then shows the kit's control sheet in a window until that is closed.
+// The desktop agent's composition root, as far as it goes so far: a probe copy
+// (--accessibility-probe, --screen-recording-probe) only answers with its exit status; otherwise
+// start-up finds the kit's resource bundle and registers the kit's fonts, refusing to start
+// without the bundle; with --window it then shows the kit's control sheet in a window until that
+// is closed.
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,8 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/kit_bundle.hpp"
 #include "agent/kit/design/tools/control_sheet.hpp"
+#include "agent/services/shell/desktop_readings.hpp"
+#include "agent/services/shell/probe_mode.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/font_library.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
@@ -31,7 +35,7 @@ namespace fs = std::filesystem;
 using namespace MarvaneDesign;
 
 constexpr const char* kUsage =
-    "usage: marvane-agent [--window]\n"
+    "usage: marvane-agent [--window | --accessibility-probe | --screen-recording-probe]\n"
     "\n"
     "Starts the agent: finds the kit's resource bundle (MarvaneKit_MarvaneDesign.bundle)\n"
     "beside the program or in its application's resources and registers the kit's fonts,\n"
@@ -40,7 +44,12 @@ constexpr const char* kUsage =
     "\n"
     "  --window  after start-up, show the kit's control sheet in a window on $DISPLAY\n"
     "            until the window is closed\n"
-    "  --help    show this text\n";
+    "  --help    show this text\n"
+    "\n"
+    "A probe copy starts nothing: it exits with status 0 when it may watch other applications'\n"
+    "windows (--accessibility-probe: the display and the accessibility bus answer) or record\n"
+    "the screen (--screen-recording-probe: a capture of the screen succeeds), else with 1.\n"
+    "With both, the Accessibility probe answers.\n";
 
 struct Arguments {
   bool window = false;
@@ -101,6 +110,12 @@ int run(const Arguments& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A probe copy answers before anything else runs: no bundle, no fonts, no services.
+  if (const auto probe = MarvaneShell::probeMode(std::vector<std::string>(argv + 1, argv + argc))) {
+    MarvaneShell::DesktopReadings readings(platform::Logger(
+        std::make_shared<platform::StderrSink>(), "in.corvella.marvane.agent", "permissions"));
+    return MarvaneShell::probeStatus(*probe, readings);
+  }
   platform::program::Program program("marvane-agent",
                                      {.dumpable = false, .usage = kUsage, .help = true});
   Arguments args;

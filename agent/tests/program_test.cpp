@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/testing/private_x_server.hpp"
 #include "platform/tools/testing/spawned_program.hpp"
+#include "platform/tools/tool_runner.hpp"
 
 namespace {
 
@@ -110,3 +113,72 @@ TEST_F(AgentProgramTest, HelpAndUnknownArguments) {
 }
 
 }  // namespace
+
+// The probe copies answer at once with 0 or 1, without their bundle, and start nothing.
+class AgentProbeTest : public AgentProgramTest {
+ protected:
+  // The exit status of a probe copy run with DISPLAY set to `display` (unset when empty).
+  std::optional<int> probe(const std::vector<std::string>& flags, const std::string& display) {
+    const char* before = std::getenv("DISPLAY");
+    const std::string saved = before ? before : "";
+    if (display.empty()) {
+      ::unsetenv("DISPLAY");
+    } else {
+      ::setenv("DISPLAY", display.c_str(), 1);
+    }
+    const auto status = run(MARVANE_AGENT_PROGRAM, flags).status;
+    if (before) {
+      ::setenv("DISPLAY", saved.c_str(), 1);
+    } else {
+      ::unsetenv("DISPLAY");
+    }
+    return status;
+  }
+};
+
+TEST_F(AgentProbeTest, WithoutADisplayBothProbesSayNo) {
+  EXPECT_EQ(probe({"--accessibility-probe"}, ""), 1);
+  EXPECT_EQ(probe({"--screen-recording-probe"}, ""), 1);
+  // A probe copy reaches nothing else: no bundle is looked for, nothing is printed.
+  const Run r = run(placeProgram(root_ / "bin"), {"--screen-recording-probe"});
+  EXPECT_EQ(r.errors.find(kMissing), std::string::npos) << r.errors;
+}
+
+TEST_F(AgentProbeTest, OnADisplayTheScreenCanBeCaptured) {
+  if (!platform::fixtures::PrivateXServer::installed()) GTEST_SKIP() << "no Xvfb";
+  platform::fixtures::PrivateXServer x;
+  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
+  EXPECT_EQ(probe({"--screen-recording-probe"}, x.display()), 0);
+  // Whether the accessibility bus answers depends on the session; the answer is one of the two.
+  const auto accessibility = probe({"--accessibility-probe"}, x.display());
+  EXPECT_TRUE(accessibility == 0 || accessibility == 1) << accessibility.value_or(-1);
+  // With both flags the Accessibility probe answers.
+  EXPECT_EQ(probe({"--screen-recording-probe", "--accessibility-probe"}, x.display()),
+            accessibility);
+}
+
+// The agent's user unit, with its program placed where the test built it.
+TEST_F(AgentProgramTest, TheUserUnitVerifies) {
+  const fs::path analyze = "/usr/bin/systemd-analyze";
+  if (::access(analyze.c_str(), X_OK) != 0) GTEST_SKIP() << "no systemd-analyze";
+  std::ifstream in(MARVANE_AGENT_UNIT);
+  std::stringstream unit;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("ExecStart=", 0) == 0) {
+      line = std::string("ExecStart=\"") + MARVANE_AGENT_PROGRAM + "\"";
+    }
+    unit << line << "\n";
+  }
+  const fs::path file = root_ / "in.corvella.marvane.mac.agent.service";
+  std::ofstream(file) << unit.str();
+  const fs::path runtime = root_ / "runtime";
+  fs::create_directories(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
+  platform::tools::SpawnToolRunner runner;
+  const auto result = runner.run({"/usr/bin/env",
+                                  {"XDG_RUNTIME_DIR=" + runtime.string(), analyze.string(),
+                                   "verify", "--user", file.string()}},
+                                 {.timeoutSeconds = 60});
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(result.output, "");
+}

@@ -1,0 +1,71 @@
+#include "agent/services/shell/agent_delegate.hpp"
+
+#include "agent/services/shell/agent_event.hpp"
+
+namespace MarvaneShell {
+
+AgentDelegate::AgentDelegate(Environment environment, Services services)
+    : env_(std::move(environment)), services_(services) {}
+
+bool AgentDelegate::launch() {
+  InstanceLock::Result taken{};
+  lock_ = InstanceLock::take(env_.sharedFolder / InstanceLock::kName, &taken);
+  if (taken == InstanceLock::Result::heldElsewhere) return false;
+  if (taken == InstanceLock::Result::unavailable)
+    env_.log.error("cannot take the one-agent lock: running without it");
+
+  env_.followNotificationsAsk();
+  env_.answerNotices([this](const platform::notices::NoticeResponse& r) { didReceive(r); });
+  services_.blockPage.registerNoticeCategory();
+  env_.mainApp.openMainAppInMenuBar();
+
+  services_.watcher.start();
+  watcherStarted_ = true;
+  keeper_ = env_.makeKeeper([this] { return lockHolds(); });
+  keeper_->start();
+
+  services_.blockPage.start(
+      env_.blockPageOn, [this](platform::Date now) { return services_.watcher.isQuiet(now); },
+      [this](const std::optional<PageRequest>& request) { env_.mainApp.openMainApp(request); });
+
+  reporter_ = env_.makeReporter();
+  if (reporter_) reporter_->start();
+
+  services_.settingsGuard.start(
+      [this] { return lockHolds(); },
+      [this](const std::string& kind, const std::optional<std::string>& detail) {
+        reportEvent(kind, detail);
+        if (kind == "accessibility_off" && reporter_) reporter_->noteGuardRefusal();
+      });
+  env_.observePolicyChanges([this] { services_.settingsGuard.policyChanged(); });
+
+  services_.shield.start([this] { return shieldOn(); });
+  return true;
+}
+
+bool AgentDelegate::lockHolds() {
+  if (!watcherStarted_) return false;
+  return uninstallLockHolds(services_.watcher.policy().current(), env_.clock.now());
+}
+
+bool AgentDelegate::shieldOn() {
+  return watcherStarted_ && services_.watcher.policy().current().aiShield.on;
+}
+
+QuitAnswer AgentDelegate::shouldTerminate(QuitReason reason) {
+  const auto answer =
+      decideQuit(reason, watcherStarted_ ? std::optional(lockHolds()) : std::nullopt);
+  if (answer == QuitAnswer::terminateCancel)
+    env_.log.notice("quit refused: the Uninstall lock holds");
+  return answer;
+}
+
+void AgentDelegate::didReceive(const platform::notices::NoticeResponse& response) {
+  if (auto open = respond(response, env_.clock.now())) env_.mainApp.openMainApp(open->request);
+}
+
+void AgentDelegate::reportEvent(const std::string& kind, const std::optional<std::string>& detail) {
+  env_.report(AgentEvent::encoded(kind, detail, env_.clock.now()));
+}
+
+}  // namespace MarvaneShell
