@@ -62,8 +62,11 @@ TEST_F(X11WindowsTest, ActivationEventsArriveInTheOrderTheWindowsWereActivated) 
 TEST_F(X11WindowsTest, AnotherProgramsActivationIsSeenToo) {
   const Window a = app_->open({.title = "a"});
   const Window b = app_->open({.title = "b"});
-  startWatching();
+  // The watch reads the front window when it starts and reports changes from it; it reads
+  // the window again for each notice, so two quick activations can arrive as one. Start from
+  // `a` in front, so that `b` coming forward is a change whatever the load.
   ASSERT_TRUE(app_->bringToFront(a));
+  startWatching();
   ASSERT_TRUE(app_->bringToFront(b));
   ASSERT_TRUE(eventually([&] {
     auto changes = events_.only<ActiveWindowChanged>();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 // What every test of the GTK window host stands on: the process's private X server, the
 // fetched fonts, and a window host drawing with the real text stack and renderer, made
 // afresh for each test. The machine's desktop settings stay out: its hosts read no
@@ -50,8 +53,14 @@ class GtkHostTest : public ::testing::Test {
   }
   // Pumps until `done` or ten seconds have gone (a loaded machine can be slow to map a window).
   template <class Done>
+  // A pump returns as soon as it has nothing to do, so the wait is bounded by the clock
+  // (10 s), not by a count of pumps: a loaded machine delivers input late.
   void pumpUntil(Done done) {
-    for (int i = 0; i < 200 && !done(); ++i) windows_->pump(0.05);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      windows_->pump(0.05);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
   // Input sent before the window is on the screen would be lost: waits for its first frame.
   void waitUntilShown() {
