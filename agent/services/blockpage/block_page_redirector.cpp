@@ -8,7 +8,7 @@ using platform::logPublic;
 BlockPageRedirector::BlockPageRedirector(Parts parts) : parts_(std::move(parts)) {}
 
 void BlockPageRedirector::handle(const MacIPC::IPCMessage::BlockEvent& event) {
-  if (!event.fromBrowser || !BlockPageRedirect::redirectedReason(event.reason)) return;
+  if (!event.fromBrowser || !BlockPageRedirect::redirectedReasons().contains(event.reason)) return;
   if (!event.host) return;
   auto host = BlockPageRedirect::normalisedHost(*event.host);
   if (!host || !parts_.isOn()) return;
@@ -26,13 +26,13 @@ void BlockPageRedirector::begin(const std::string& name) {
 }
 
 void BlockPageRedirector::schedule(std::size_t attempt, const std::string& name) {
-  const double delay = BlockPageRedirect::attemptTimes[attempt] -
-                       (attempt == 0 ? 0 : BlockPageRedirect::attemptTimes[attempt - 1]);
+  const double delay = BlockPageRedirect::tryTimes[attempt] -
+                       (attempt == 0 ? 0 : BlockPageRedirect::tryTimes[attempt - 1]);
   parts_.queue.schedule(delay, [this, attempt, name] { this->attempt(attempt, name); });
 }
 
 void BlockPageRedirector::attempt(std::size_t number, const std::string& name) {
-  const bool more = number + 1 < BlockPageRedirect::attemptTimes.size();
+  const bool more = number + 1 < BlockPageRedirect::tryTimes.size();
   const auto address = parts_.pageURL();
   if (!address) {
     if (more)
@@ -67,7 +67,7 @@ void BlockPageRedirector::attempt(std::size_t number, const std::string& name) {
 }
 
 void BlockPageRedirector::retry(Browser browser) {
-  const auto names = memory_.recentNames(parts_.clock.now());
+  const auto names = memory_.hosts(parts_.clock.now());
   if (names.empty()) return;
   const auto address = parts_.pageURL();
   if (!address || isDenied(browser)) return;

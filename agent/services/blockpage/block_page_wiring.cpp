@@ -14,7 +14,7 @@ std::string languageCode(std::string_view locale) {
 std::function<std::string(const std::string& token)> makePageProvider(PageProviderInputs inputs) {
   return [inputs = std::move(inputs)](const std::string& token) {
     const auto facts = BlockPageFacts::read(inputs.sharedFolder());
-    const auto days = facts ? BlockPageFacts::streakDays(*facts, inputs.now()) : std::nullopt;
+    const auto days = facts ? facts->streakDays(inputs.now()) : std::nullopt;
     const auto words = BlockPageHTML::Words::localized(inputs.language, days);
     const bool nunito =
         MarvaneDesign::displayFontName(inputs.language.current()) != "Fredoka-SemiBold";

@@ -77,7 +77,7 @@ Outcome moveFrontTab(TabAsker& asker, const platform::Logger& log, Browser brows
   if (!front->tab) return Nothing{};
   const TabMessage::Tab& tab = *front->tab;
   const auto matched = std::find_if(hosts.begin(), hosts.end(), [&](const std::string& host) {
-    return BlockPageRedirect::sameSite(tab.url, host);
+    return BlockPageRedirect::isOnHost(tab.url, host);
   });
   if (matched == hosts.end()) return Nothing{};
   // A retry also wants the title to name the site: the error page a blocked load leaves is
@@ -104,7 +104,7 @@ Outcome moveTabs(TabAsker& asker, const platform::Logger& log, Browser browser,
   std::int64_t areIt = 0;
   std::int64_t moved = 0;
   for (const auto& tab : found->tabs) {
-    if (!BlockPageRedirect::sameSite(tab.url, *host)) continue;
+    if (!BlockPageRedirect::isOnHost(tab.url, *host)) continue;
     ++areIt;
     if (move(asker, browser, tab, *host, address)) ++moved;
   }

@@ -37,7 +37,7 @@ class BlockPageDocumentTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
   fs::path shared() const { return root_ / "shared"; }
   void writeFacts(const std::string& text) const {
-    std::ofstream(shared() / BlockPageFacts::kFileName) << text;
+    std::ofstream(shared() / BlockPageFacts::fileName) << text;
   }
   fs::path resources(const std::string& tag, const std::string& table) const {
     const fs::path folder = root_ / "Resources";
@@ -73,11 +73,10 @@ TEST_F(BlockPageDocumentTest, TheStreakLineFollowsTheFacts) {
       {R"({"streakStartMs":0,"pad":")" + std::string(4096, 'x') + "\"}", std::nullopt},
   };
   for (const auto& c : cases) {
-    fs::remove(shared() / BlockPageFacts::kFileName);
+    fs::remove(shared() / BlockPageFacts::fileName);
     if (!c.facts.empty()) writeFacts(c.facts);
     const auto facts = BlockPageFacts::read(shared());
-    const auto days =
-        facts ? BlockPageFacts::streakDays(*facts, platform::Date(kNow)) : std::nullopt;
+    const auto days = facts ? facts->streakDays(platform::Date(kNow)) : std::nullopt;
     EXPECT_EQ(days, c.days) << c.facts.substr(0, 60);
   }
 }
