@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "lib/browsers/tab_messages.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/http/url_policy.hpp"
 #include "platform/json/json.hpp"
@@ -48,14 +49,9 @@ const std::set<std::string, std::less<>>& redirectedReasons() {
   return reasons;
 }
 
+// The one reading of a host name, shared with the browser-extension channel.
 std::optional<std::string> normalisedHost(std::string_view host) {
-  const auto text = withoutOuterDots(platform::text::lowercased(host));
-  if (text.empty() || text.size() > 253) return std::nullopt;
-  if (text.find('.') == std::string::npos) return std::nullopt;
-  if (text.find_first_not_of(hostCharacters) != std::string::npos) return std::nullopt;
-  if (text.find("..") != std::string::npos) return std::nullopt;
-  if (text.find_first_not_of("0123456789.") == std::string::npos) return std::nullopt;
-  return text;
+  return MacBrowsers::TabMessage::normalisedHost(host);
 }
 
 std::string siteKey(std::string_view host) {
