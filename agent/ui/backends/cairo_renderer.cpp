@@ -9,8 +9,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -447,6 +450,24 @@ bool loneFill(const DisplayItem& item, const Shadow& shadow, double scale, int w
          w * h <= 4.0 * width * height;
 }
 
+// A rectangle of an A8 plane whose pixels are all wholly covered, found from its middle row
+// outwards, one pixel in from its edges; empty when the middle is not covered.
+Box coveredCore(const unsigned char* plane, int stride, int w, int h) {
+  const auto row = [&](int y) { return plane + static_cast<std::ptrdiff_t>(y) * stride; };
+  const int my = h / 2, mx = w / 2;
+  if (h < 3 || w < 3 || row(my)[mx] != 255) return {0, 0, 0, 0};
+  int x0 = mx, x1 = mx + 1;
+  while (x0 > 0 && row(my)[x0 - 1] == 255) --x0;
+  while (x1 < w && row(my)[x1] == 255) ++x1;
+  const auto whole = [&](int y) {
+    return std::all_of(row(y) + x0, row(y) + x1, [](unsigned char c) { return c == 255; });
+  };
+  int y0 = my, y1 = my + 1;
+  while (y0 > 0 && whole(y0 - 1)) --y0;
+  while (y1 < h && whole(y1)) ++y1;
+  return {x0 + 1, y0 + 1, std::max(0, x1 - x0 - 2), std::max(0, y1 - y0 - 2)};
+}
+
 // Whether two outlines are the same within a rounding error (rows laid out at different
 // places are moved back to the origin with one).
 bool sameOutline(const Path& a, const Path& b) {
@@ -642,6 +663,9 @@ struct CairoRenderer::Scratch {
     double a = 1, d = 1, alpha = 1, scale = 1;
     int box = 0, phaseX = 0, phaseY = 0;
     Box plane{};  // its pixels, from the pixel where the outline starts
+    // Where the outline covers every pixel whole (a pixel in from its edges, as the fill may
+    // lie an eighth of a pixel away): an opaque fill hides its shadow there.
+    Box core{};
     int stride = 0;
     std::vector<unsigned char> pixels;
     bool used = false;
@@ -649,6 +673,36 @@ struct CairoRenderer::Scratch {
   std::vector<ShadowMask> masks;
   std::vector<unsigned char> coverage;  // an outline's drawn pixels, before the blur
   static constexpr std::size_t kMostMasks = 64;
+
+  // Lines of text shaped for the last frames, by their text: a line drawn again in the same
+  // font, styling and runs is not shaped again.
+  struct ShapedLine {
+    Font font;
+    TextStyling styling;
+    std::vector<TextRun> runs;
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{nullptr, &g_object_unref};
+    bool used = false;
+  };
+  std::unordered_map<std::string, std::vector<ShapedLine>> lines;
+  std::size_t lineCount = 0;
+  static constexpr std::size_t kMostLines = 2048;
+  std::vector<std::unique_ptr<PangoLayout, decltype(&g_object_unref)>> spent;  // this frame's
+
+  // Lets go of what no group or line of this frame used.
+  void endFrame() {
+    std::erase_if(adjusted, [](const Adjusted& a) { return !a.used; });
+    for (auto& a : adjusted) a.used = false;
+    std::erase_if(masks, [](const ShadowMask& m) { return !m.used; });
+    for (auto& m : masks) m.used = false;
+    spent.clear();
+    lineCount = 0;
+    for (auto it = lines.begin(); it != lines.end();) {
+      std::erase_if(it->second, [](const ShapedLine& l) { return !l.used; });
+      for (auto& l : it->second) l.used = false;
+      lineCount += it->second.size();
+      it = it->second.empty() ? lines.erase(it) : std::next(it);
+    }
+  }
 
   Adjusted* findAdjusted(const DisplayList& list, std::size_t begin, const GroupPlan& plan,
                          double scale) {
@@ -786,7 +840,23 @@ struct CairoRenderer::Canvas {
     cairo_save(target);
     cairo_identity_matrix(target);
     cairo_set_source_rgba(target, sh.color.red, sh.color.green, sh.color.blue, sh.color.alpha);
-    cairo_mask_surface(target, mask, sh.x, sh.y);
+    if (std::get<RGBA>(fill.paint).alpha >= 1 && !isEmpty(found->core)) {
+      // Not under the opaque fill, which is drawn next: the four sides around its core.
+      const Box& c = found->core;
+      const int left = x0 + c[0], top = y0 + c[1], right = left + c[2], bottom = top + c[3];
+      const int w = pixelWidth, h = pixelHeight;
+      for (const Box& side : {Box{0, 0, w, top}, Box{0, bottom, w, h - bottom},
+                              Box{0, top, left, c[3]}, Box{right, top, w - right, c[3]}}) {
+        const Box cut = intersection(side, {0, 0, w, h});
+        if (isEmpty(cut)) continue;
+        cairo_save(target);
+        clipTo(target, cut);
+        cairo_mask_surface(target, mask, sh.x, sh.y);
+        cairo_restore(target);
+      }
+    } else {
+      cairo_mask_surface(target, mask, sh.x, sh.y);
+    }
     cairo_restore(target);
     cairo_surface_destroy(mask);
   }
@@ -823,6 +893,11 @@ struct CairoRenderer::Canvas {
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
+    m.core = coveredCore(coverage.data(), m.stride, w, h);
+    if (!isEmpty(m.core)) {
+      m.core[0] += m.plane[0];
+      m.core[1] += m.plane[1];
+    }
     m.pixels.resize(bytes);
     const Bytes in{coverage.data(), m.stride, 1};
     const Box all{0, 0, w, h};
@@ -1069,14 +1144,9 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   }
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
-  // Adjusted layers no group of this frame drew are let go.
-  auto& adjusted = scratch_->adjusted;
-  std::erase_if(adjusted, [](const Scratch::Adjusted& a) { return !a.used; });
-  for (auto& a : adjusted) a.used = false;
-  // So are the shadows' outlines.
-  auto& masks = scratch_->masks;
-  std::erase_if(masks, [](const Scratch::ShadowMask& m) { return !m.used; });
-  for (auto& m : masks) m.used = false;
+  // Adjusted layers, shadows' outlines and shaped lines no group or text of this frame drew
+  // are let go.
+  scratch_->endFrame();
   cairo_destroy(canvas.layers[0].cr);
   return RenderedImage(image);
 }
@@ -1185,14 +1255,7 @@ void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vect
     TextLine line = shown;
     for (auto& r : line.runs)
       if (r.color) r.color->alpha *= part.opacity;
-    PangoLayout* layout = pango_layout_new(context_);
-    pango_layout_set_font_description(layout, description.get());
-    pango_layout_set_auto_dir(layout, FALSE);
-    PangoAttrList* attrs =
-        attributesFor({context_, fonts_, font, text.styling, line.runs, line.text});
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
-    pango_layout_set_text(layout, line.text.c_str(), static_cast<int>(line.text.size()));
+    PangoLayout* layout = shaped(line, font, text.styling, description.get());
     double x = origin.x;
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
     if (text.alignment == TextAlignment::trailing) x += text.width - line.width;
@@ -1218,8 +1281,34 @@ void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vect
     cairo_move_to(cr, x, top + part.dy);
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
-    g_object_unref(layout);
   }
+}
+
+PangoLayout* CairoRenderer::shaped(const TextLine& line, const Font& font,
+                                   const TextStyling& styling,
+                                   const PangoFontDescription* description) {
+  auto& kept = scratch_->lines[line.text];
+  for (auto& k : kept) {
+    if (k.font == font && k.runs == line.runs && k.styling == styling) {
+      k.used = true;
+      return k.layout.get();
+    }
+  }
+  PangoLayout* layout = pango_layout_new(context_);
+  pango_layout_set_font_description(layout, description);
+  pango_layout_set_auto_dir(layout, FALSE);
+  PangoAttrList* attrs = attributesFor({context_, fonts_, font, styling, line.runs, line.text});
+  pango_layout_set_attributes(layout, attrs);
+  pango_attr_list_unref(attrs);
+  pango_layout_set_text(layout, line.text.c_str(), static_cast<int>(line.text.size()));
+  // Past the most kept, a line is shaped for this once only (held until the frame ends).
+  if (scratch_->lineCount >= Scratch::kMostLines) {
+    scratch_->spent.emplace_back(layout, &g_object_unref);
+    return layout;
+  }
+  ++scratch_->lineCount;
+  kept.push_back({font, styling, line.runs, {layout, &g_object_unref}, true});
+  return layout;
 }
 
 void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t) {
