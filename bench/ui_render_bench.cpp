@@ -66,6 +66,11 @@ void renderScreen(benchmark::State& state, std::optional<RGBA> background) {
   options.text = &d.text;
   ViewHost host(RowsScreen{static_cast<int>(state.range(0)), std::make_shared<double>(0)}, options);
   host.update();
+  // MARVANE_BENCH_PNG=PATH keeps the frame as a picture, to look at what is measured.
+  if (const char* png = std::getenv("MARVANE_BENCH_PNG"))
+    d.renderer
+        .render(host.displayList(), {.size = {480, 800}, .scale = 2, .background = background})
+        .writePng(png);
   for (auto _ : state) {
     auto image = d.renderer.render(host.displayList(),
                                    {.size = {480, 800}, .scale = 2, .background = background});
