@@ -46,6 +46,7 @@ blocked_count=${BLOCKED_COUNT:-200}
 blocked_wait=${BLOCKED_WAIT_MS:-500}
 allowed_wait=${ALLOWED_WAIT_MS:-1000}
 warm=${WARM:-0}
+read -r -a filters <<<"${FILTERS:-ours opensnitch}"
 load_seconds=${LOAD_SECONDS:-5}
 clients=${CLIENTS:-16}
 build=${BUILD_DIR:-build/bench}
@@ -77,12 +78,13 @@ if [[ ${1:-} == --inside ]]; then
   for _ in $(seq 50); do grep -q ready "$work/serve.out" && break; sleep 0.1; done
   # percentiles FILE PREFIX: p50 and p99 (µs) of a probe's output, and its outcome counts.
   percentiles() {
-    read -r _ a _ r _ t <"$1"
-    awk -v p="$2" -v a="$a" -v r="$r" -v t="$t" 'NR > 1 { v[++n] = $1 } END {
+    read -r _ a _ r _ t _ u <"$1"
+    awk -v p="$2" -v a="$a" -v r="$r" -v t="$t" -v u="$u" 'NR > 1 { v[++n] = $1 } END {
       if (n == 0) { print p "_p50 -"; print p "_p99 -" }
       else { i50 = int((n - 1) * 0.50) + 1; i99 = int((n - 1) * 0.99) + 1
              print p "_p50 " v[i50]; print p "_p99 " v[i99] }
-      print p "_answered " a; print p "_refused " r; print p "_timeouts " t }' "$1"
+      print p "_answered " a; print p "_refused " r; print p "_timeouts " t
+      print p "_unresolved " u }' "$1"
   }
   measure() { # PREFIX
     "$tool" probe --kind allowed --count "$count" --wait-ms "$allowed_wait" >"$work/allowed.txt"
@@ -200,12 +202,12 @@ RULE
 # ---- the runs -----------------------------------------------------------------------------------
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for r in $(seq "$runs"); do
-  for filter in ours opensnitch; do
+  for filter in "${filters[@]}"; do
     echo "filter_compare: run $r of $runs, $filter" >&2
     mkdir -p "$work/$filter-$r"
     ln -sfn "$work/data" "$work/$filter-$r/data"
     ln -sfn "$os" "$work/$filter-$r/opensnitch"
-    unshare -n -m -- "$BASH" "$0" --inside "$filter" "$work/$filter-$r.txt" "$work/$filter-$r" ||
+    unshare -n -m -- "$BASH" ${TRACE:+-x} "$0" --inside "$filter" "$work/$filter-$r.txt" "$work/$filter-$r" ||
       fail "the $filter run failed"
   done
 done
@@ -217,7 +219,7 @@ values() { for r in $(seq "$runs"); do awk -v k="$2" '$1 == k { print $2 }' "$wo
 # added FILTER KIND P: what the filter added to the no-filter figure of the same run, per run.
 added() {
   for r in $(seq "$runs"); do
-    awk -v w="with_$2_$3" -v n="none_allowed_$3" '$1 == w { a = $2 } $1 == n { b = $2 }
+    awk -v w="with_$2_$3" -v n="none_$2_$3" '$1 == w { a = $2 } $1 == n { b = $2 }
       END { if (a + 0 == a && b + 0 == b) printf "%.1f\n", a - b; else print "-" }' "$work/$1-$r.txt"
   done
 }
@@ -233,6 +235,7 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
   echo "load average before $load_before, after $load_after; Release build; $runs runs, medians (spread lowest-highest)."
   echo "ours: marvane-net (the program: DNS proxy and content filter), its bundle of the 1,000 names; $(/usr/bin/opensnitchd -version 2>&1 | head -1 | sed 's/^/opensnitch: /'), a lists rule of the 1,000 names (reject), default allow."
   echo "A TLS connection: connect, a ClientHello with the name, to the server's first byte (or the reset)."
+  echo "A blocked name is timed from its lookup (one try): OpenSnitch refuses a listed name's DNS answer, ours the connection."
   echo "Allowed: $count connections; blocked: $blocked_count (a connection not refused within $blocked_wait ms counts as dropped); load: $clients clients for $load_seconds s."
   echo
   printf '%-44s %14s %14s %8s\n' "figure" "ours" "opensnitch" "x ours/os"
@@ -252,12 +255,17 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
     row "allowed, $p, added to no filter" "µs" "$(added ours allowed "$p" | med)" "$(added opensnitch allowed "$p" | med)"
   done
   for p in p50 p99; do
-    row "blocked, $p, to the refusal" "µs" "$(values ours "with_blocked_$p" | med)" "$(values opensnitch "with_blocked_$p" | med)"
-    row "blocked, $p, added to no filter's answer" "µs" "$(added ours blocked "$p" | med)" "$(added opensnitch blocked "$p" | med)"
+    row "no filter: blocked name, lookup + connection, $p" "µs" "$(values ours "none_blocked_$p" | med)" "$(values opensnitch "none_blocked_$p" | med)"
+  done
+  for p in p50 p99; do
+    row "blocked, $p, lookup to the refusal" "µs" "$(values ours "with_blocked_$p" | med)" "$(values opensnitch "with_blocked_$p" | med)"
+    row "blocked, $p, added to no filter" "µs" "$(added ours blocked "$p" | med)" "$(added opensnitch blocked "$p" | med)"
   done
   row "blocked names refused (reset)" "of $blocked_count" "$(values ours with_blocked_refused | med)" "$(values opensnitch with_blocked_refused | med)"
+  row "blocked names not resolved (lookup dropped)" "of $blocked_count" "$(values ours with_blocked_unresolved | med)" "$(values opensnitch with_blocked_unresolved | med)"
   row "blocked names dropped (no answer)" "of $blocked_count" "$(values ours with_blocked_timeouts | med)" "$(values opensnitch with_blocked_timeouts | med)"
   row "allowed connections timed out" "of $count" "$(values ours with_allowed_timeouts | med)" "$(values opensnitch with_allowed_timeouts | med)"
+  row "allowed names whose lookup went unanswered" "of $count" "$(values ours with_allowed_unresolved | med)" "$(values opensnitch with_allowed_unresolved | med)"
   row "blocked names answered (let through)" "of $blocked_count" "$(values ours with_blocked_answered | med)" "$(values opensnitch with_blocked_answered | med)"
   row "no filter: new connections per second" "/s" "$(values ours none_load | med)" "$(values opensnitch none_load | med)"
   row "new connections per second under load" "/s" "$(values ours with_load | med)" "$(values opensnitch with_load | med)"
@@ -266,7 +274,7 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
   echo
   echo "Killed with SIGKILL (each run): a new connection to an allowed and to a blocked name afterwards."
   for f in ours opensnitch; do
-    echo "  $f: allowed $(values "$f" killed_allowed | sort | uniq -c | awk '{ printf "%s%s x%s", NR > 1 ? ", " : "", $2, $1 }'); blocked $(values "$f" killed_blocked | sort | uniq -c | awk '{ printf "%s%s x%s", NR > 1 ? ", " : "", $2, $1 }')"
+    echo "  $f: allowed $(values "$f" killed_allowed | sort | uniq -c | awk '{ printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1 }'); blocked $(values "$f" killed_blocked | sort | uniq -c | awk '{ printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1 }')"
   done
   echo "  (answered for both: the filter fails open; its queue rule lets packets pass while no one listens.)"
   echo

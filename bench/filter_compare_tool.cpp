@@ -8,10 +8,14 @@
 //       them apart), and two servers on TCP ports 443 and 80 that answer the first bytes of a
 //       connection (a TLS ClientHello, an HTTP request) with one byte at once. Prints "ready".
 //   filter_compare_tool probe --kind allowed|blocked --proto tls|http [--count N] [--names N]
+//       [--wait-ms W]
 //       One connection after another to names of that kind: each name looked up first (not
-//       timed), then timed from the connect to the first byte of the answer, or to the reset or
-//       the refusal that ends it (a blocked name; --wait-ms, 2000, at most). Prints the latencies
-//       in µs, one a line, sorted, after a line "answered A refused R timeouts T".
+//       timed for an allowed name; timed, one try of W ms, for a blocked one, as a filter may
+//       refuse the lookup instead of the connection), then timed from the connect to the first byte
+//       of the answer, or to the reset or the refusal that ends it (a blocked name; --wait-ms,
+//       2000, at most). Prints the latencies in µs, one a line, sorted, after a line "answered A
+//       refused R timeouts T unresolved U" (U: names whose lookup went unanswered, three tries of a
+//       second).
 //   filter_compare_tool load --seconds S --clients C [--names N]
 //       C clients opening allowed connections (TLS) as fast as they are answered, for S seconds;
 //       prints "connections N per-second R".
@@ -152,7 +156,7 @@ int serve(int argc, char** argv) {
 }
 
 // The address of `name` from the DNS server, as any program would look it up.
-std::optional<in_addr_t> lookUp(const std::string& name) {
+std::optional<in_addr_t> lookUp(const std::string& name, int tries = 3, int waitMs = 1000) {
   const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   std::vector<std::uint8_t> q = {0x12, 0x34, 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
   std::size_t from = 0;
@@ -169,10 +173,10 @@ std::optional<in_addr_t> lookUp(const std::string& name) {
   server.sin_port = htons(53);
   server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   std::optional<in_addr_t> out;
-  for (int attempt = 0; attempt < 3 && !out; ++attempt) {
+  for (int attempt = 0; attempt < tries && !out; ++attempt) {
     ::sendto(fd, q.data(), q.size(), 0, reinterpret_cast<sockaddr*>(&server), sizeof server);
     pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 1000) != 1) continue;
+    if (::poll(&p, 1, waitMs) != 1) continue;
     std::uint8_t a[512];
     const ssize_t n = ::recv(fd, a, sizeof a, 0);
     if (n >= static_cast<ssize_t>(q.size() + 16) && a[7] == 1) {
@@ -234,22 +238,28 @@ int probe(int argc, char** argv) {
   const long count = std::stol(argument(argc, argv, "--count", "2000"));
   const long names = std::stol(argument(argc, argv, "--names", "1000"));
   const int waitMs = std::stoi(argument(argc, argv, "--wait-ms", "2000"));
+  const bool blocked = kind == "blocked";
   std::vector<double> times;
-  long answered = 0, refused = 0, timeouts = 0;
+  long answered = 0, refused = 0, timeouts = 0, unresolved = 0;
   for (long i = 0; i < count; ++i) {
     // Names spread over the list, each new to the filter as often as the list allows.
     const std::string name = nameOf(kind, (i * 7919) % names);
-    const auto address = lookUp(name);
+    // A blocked name is timed from its lookup, which a filter may refuse to answer instead.
+    const auto start = Clock::now();
+    const auto address = blocked ? lookUp(name, 1, waitMs) : lookUp(name);
+    const double lookupUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     if (!address) {
-      ++timeouts;
+      ++unresolved;
+      if (blocked) times.push_back(lookupUs);
       continue;
     }
     const auto [outcome, us] = connectOnce(*address, name, tls, waitMs);
     (outcome == Outcome::answered ? answered : outcome == Outcome::refused ? refused : timeouts)++;
-    if (outcome != Outcome::timeout) times.push_back(us);
+    if (outcome != Outcome::timeout) times.push_back(us + (blocked ? lookupUs : 0));
   }
   std::sort(times.begin(), times.end());
-  std::printf("answered %ld refused %ld timeouts %ld\n", answered, refused, timeouts);
+  std::printf("answered %ld refused %ld timeouts %ld unresolved %ld\n", answered, refused, timeouts,
+              unresolved);
   for (double t : times) std::printf("%.1f\n", t);
   return 0;
 }
@@ -312,7 +322,7 @@ int once(int argc, char** argv) {
   const std::string name = nameOf(kind, 7);
   const auto address = lookUp(name);
   if (!address) {
-    std::printf("timeout\n");
+    std::printf("unresolved\n");
     return 0;
   }
   const auto outcome = connectOnce(*address, name, true).first;
