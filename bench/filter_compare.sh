@@ -276,7 +276,8 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
   for f in ours opensnitch; do
     echo "  $f: allowed $(values "$f" killed_allowed | sort | uniq -c | awk '{ printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1 }'); blocked $(values "$f" killed_blocked | sort | uniq -c | awk '{ printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1 }')"
   done
-  echo "  (answered for both: the filter fails open; its queue rule lets packets pass while no one listens.)"
+  echo "  (answered: the filter failed open, its queue rule letting packets pass while no one listens;"
+  echo "  timeout: new connections were held or lost once the filter was gone.)"
   echo
   echo "Spread of the runs (lowest-highest):"
   printf '%s' "$spread"

@@ -195,7 +195,7 @@ mkdir -p bench/results
 out="bench/results/media_compare-$(date -u +%Y-%m-%d-%H%M).txt"
 {
   echo "Decoding and downscaling: the media store beside vipsthumbnail and ImageMagick"
-  echo "$(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git rev-parse --short HEAD), $(nproc) cores,"
+  echo "$(date -u '+%Y-%m-%d %H:%M UTC'), commit $(git rev-parse --short HEAD), $cores cores,"
   echo "each tool pinned to cores $cpus with three threads; load average before $load_before, after $load_after"
   echo "$(/usr/bin/vips --version | head -1); $("$convert" -version | head -1 | sed 's/^Version: //')"
   echo "Release build; $runs runs; medians, then the spread (lowest-highest) of each."
