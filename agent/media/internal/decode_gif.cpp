@@ -83,7 +83,8 @@ class FrameComposer {
         rows.pushBlank();
         continue;
       }
-      std::fill(canvas.begin(), canvas.end(), 0);
+      // A frame as wide as the screen writes every pixel of the row.
+      if (desc_.Left != 0 || width != gif_->SWidth) std::fill(canvas.begin(), canvas.end(), 0);
       GifPixelType* line = lines.get();
       if (desc_.Interlace) {
         line += static_cast<std::size_t>(row) * width;
