@@ -66,6 +66,11 @@ void renderScreen(benchmark::State& state, std::optional<RGBA> background) {
   options.text = &d.text;
   ViewHost host(RowsScreen{static_cast<int>(state.range(0)), std::make_shared<double>(0)}, options);
   host.update();
+  // MARVANE_BENCH_PNG=PATH keeps the frame as a picture, to look at what is measured.
+  if (const char* png = std::getenv("MARVANE_BENCH_PNG"))
+    d.renderer
+        .render(host.displayList(), {.size = {480, 800}, .scale = 2, .background = background})
+        .writePng(png);
   for (auto _ : state) {
     auto image = d.renderer.render(host.displayList(),
                                    {.size = {480, 800}, .scale = 2, .background = background});
@@ -78,6 +83,24 @@ void renderScreen(benchmark::State& state, std::optional<RGBA> background) {
 void BM_RenderScreenAt2x(benchmark::State& state) { renderScreen(state, std::nullopt); }
 // 83 rows make about a thousand views; a window's worth of them is on screen.
 BENCHMARK(BM_RenderScreenAt2x)->Arg(83)->Unit(benchmark::kMillisecond);
+
+// The same screen drawn by a new renderer each time: nothing kept from a frame before (no
+// shaped lines, no blurred shadow outlines), as for the first frame of a window.
+void BM_RenderScreenFirstFrameAt2x(benchmark::State& state) {
+  Drawing d;
+  testkit::Fixture f;
+  HostOptions options = f.options({480, 800});
+  options.text = &d.text;
+  ViewHost host(RowsScreen{static_cast<int>(state.range(0)), std::make_shared<double>(0)}, options);
+  host.update();
+  for (auto _ : state) {
+    backends::CairoRenderer fresh(
+        d.fonts, platform::Logger(std::make_shared<platform::MemorySink>(), "bench", "render"));
+    auto image = fresh.render(host.displayList(), {.size = {480, 800}, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+}
+BENCHMARK(BM_RenderScreenFirstFrameAt2x)->Arg(83)->Unit(benchmark::kMillisecond);
 
 // The same on an opaque background, as a window draws it.
 void BM_RenderScreenOnBackgroundAt2x(benchmark::State& state) {

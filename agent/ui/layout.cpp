@@ -192,11 +192,20 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
     // and now places it at that size), every child keeps its ideal length, as it had when
     // the stack was measured.
     const bool roomy = std::abs(*p.along(axis) - idealTotal) < 1e-6;
-    std::stable_sort(order.begin(), order.end(), [](const Probe& x, const Probe& y) {
+    const auto before = [](const Probe& x, const Probe& y) {
       if (x.priority != y.priority) return x.priority > y.priority;
       if (x.spacer != y.spacer) return y.spacer;
       return x.flex < y.flex;
-    });
+    };
+    // A stack's few children are put in order in place (stably, as std::stable_sort would,
+    // which takes a buffer from the heap on every call).
+    if (n <= 32) {
+      for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t k = i; k > 0 && before(order[k], order[k - 1]); --k)
+          std::swap(order[k], order[k - 1]);
+    } else {
+      std::stable_sort(order.begin(), order.end(), before);
+    }
     double remaining = *p.along(axis) - totalGap;
     double lowerMin = 0;
     for (const auto& o : order) lowerMin += o.min;

@@ -37,7 +37,13 @@ void Node::draw(DrawContext& dc) const {
     for (const auto& c : children_) c->draw(dc);
     return;
   }
-  // Siblings paint in order of their z-index, ties in tree order.
+  // Siblings paint in order of their z-index, ties in tree order: as they stand when
+  // already in that order (most often all at zero), without sorting them in a buffer.
+  if (std::is_sorted(children_.begin(), children_.end(),
+                     [](const auto& a, const auto& b) { return a->zIndex() < b->zIndex(); })) {
+    for (const auto& c : children_) c->draw(dc);
+    return;
+  }
   std::vector<const Node*> order;
   order.reserve(children_.size());
   for (const auto& c : children_) order.push_back(c.get());

@@ -1,6 +1,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -61,6 +62,7 @@ class FrameComposer {
         transparent_(transparent) {}
 
   bool compose(RowResampler& rows, bool& alpha) {
+    makePalette();
     const int width = desc_.Width;
     const int height = desc_.Height;
     // Every index is read before it is used, so the lines are not cleared first.
@@ -81,7 +83,8 @@ class FrameComposer {
         rows.pushBlank();
         continue;
       }
-      std::fill(canvas.begin(), canvas.end(), 0);
+      // A frame as wide as the screen writes every pixel of the row.
+      if (desc_.Left != 0 || width != gif_->SWidth) std::fill(canvas.begin(), canvas.end(), 0);
       GifPixelType* line = lines.get();
       if (desc_.Interlace) {
         line += static_cast<std::size_t>(row) * width;
@@ -103,14 +106,13 @@ class FrameComposer {
  private:
   bool readLine(GifPixelType* line) { return DGifGetLine(gif_, line, desc_.Width) != GIF_ERROR; }
 
-  void draw(const GifPixelType* line, std::vector<std::uint8_t>& canvas) const {
-    for (int x = 0; x < desc_.Width; ++x) {
-      const int cx = desc_.Left + x;
-      if (cx < 0 || cx >= gif_->SWidth) continue;
-      const int index = line[x];
+  // Each index's RGBA pixel, once per frame: clear for the transparent index and for indices
+  // past the colour map, which leave the canvas as it is (clear).
+  void makePalette() {
+    for (int index = 0; index < 256; ++index) {
+      std::uint8_t* px = palette_[static_cast<std::size_t>(index)].data();
       if (index == transparent_ || index >= map_->ColorCount) continue;
       const GifColorType& colour = map_->Colors[index];
-      std::uint8_t* px = canvas.data() + static_cast<std::size_t>(cx) * 4;
       px[0] = colour.Red;
       px[1] = colour.Green;
       px[2] = colour.Blue;
@@ -118,10 +120,21 @@ class FrameComposer {
     }
   }
 
+  void draw(const GifPixelType* line, std::vector<std::uint8_t>& canvas) const {
+    // The part of the line that falls on the screen.
+    const int from = std::max(0, -desc_.Left);
+    const int to = std::min(desc_.Width, gif_->SWidth - desc_.Left);
+    std::uint8_t* out = canvas.data();
+    for (int x = from; x < to; ++x) {
+      std::memcpy(out + static_cast<std::size_t>(desc_.Left + x) * 4, palette_[line[x]].data(), 4);
+    }
+  }
+
   GifFileType* gif_;
   const GifImageDesc& desc_;
   const ColorMapObject* map_;
   int transparent_;
+  std::array<std::array<std::uint8_t, 4>, 256> palette_{};
 };
 
 class GifReader final : public FormatReader {

@@ -44,6 +44,11 @@ bool readInfo(Reader& r) {
   if (setjmp(png_jmpbuf(r.png)) != 0) return false;
   png_set_read_fn(r.png, &r.source, readFrom);
   png_set_benign_errors(r.png, 1);
+#if defined(PNG_IGNORE_ADLER32)
+  // The image data's zlib checksum is not worked out: every chunk's CRC, which is checked,
+  // already covers the same bytes, and the sum costs a pass over all of them.
+  png_set_option(r.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(r.png, r.info);
   return true;
 }

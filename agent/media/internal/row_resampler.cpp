@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace MarvaneMedia::internal {
 
@@ -60,18 +61,37 @@ std::size_t RowResampler::bytesHeld(std::int64_t sourceWidth, std::int64_t sourc
          spanBytes(sourceWidth, width) + spanBytes(sourceHeight, height);
 }
 
+namespace {
+
+// A pixel's four channels as one vector of floats: each channel's arithmetic is the same as one
+// at a time, in the same order, four at once.
+using Channels = float __attribute__((vector_size(16)));
+
+}  // namespace
+
 void RowResampler::across(const std::uint8_t* row) {
   // Horizontal pass into floats; the vertical pass sums these rows as they come.
   for (int x = 0; x < width_; ++x) {
     const Span& span = columns_.spans[static_cast<std::size_t>(x)];
     const float* weights = columns_.weightsOf(span);
-    float sum[4] = {0, 0, 0, 0};
-    for (int k = 0; k < span.count; ++k) {
-      const std::uint8_t* px = row + (static_cast<std::size_t>(span.first) + k) * 4;
-      for (int c = 0; c < 4; ++c) sum[c] += px[c] * weights[k];
+    Channels sum = {0, 0, 0, 0};
+    const std::uint8_t* px = row + static_cast<std::size_t>(span.first) * 4;
+    for (int k = 0; k < span.count; ++k, px += 4) {
+      const Channels value = {static_cast<float>(px[0]), static_cast<float>(px[1]),
+                              static_cast<float>(px[2]), static_cast<float>(px[3])};
+      sum += value * weights[k];
     }
-    for (int c = 0; c < 4; ++c) across_[static_cast<std::size_t>(x) * 4 + c] = sum[c];
+    std::memcpy(across_.data() + static_cast<std::size_t>(x) * 4, &sum, sizeof sum);
   }
+}
+
+// A channel's sum (never below zero: the weights are not) rounded to the nearest, halves away
+// from zero as std::lround does, and kept within a byte.
+static std::uint8_t channelOf(float sum) {
+  if (!(sum > 0)) return 0;
+  if (sum >= 255) return 255;
+  const int whole = static_cast<int>(sum);
+  return static_cast<std::uint8_t>(whole + (sum - static_cast<float>(whole) >= 0.5F ? 1 : 0));
 }
 
 void RowResampler::place(int x, int y, const std::uint8_t* pixel) {
@@ -84,10 +104,7 @@ void RowResampler::complete(int y, const std::vector<float>& sums) {
   std::uint8_t* direct = out_.rgba.data() + static_cast<std::size_t>(y) * width_ * 4;
   for (int x = 0; x < width_; ++x) {
     std::uint8_t pixel[4];
-    for (int c = 0; c < 4; ++c) {
-      const float sum = sums[static_cast<std::size_t>(x) * 4 + c];
-      pixel[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum), 0L, 255L));
-    }
+    for (int c = 0; c < 4; ++c) pixel[c] = channelOf(sums[static_cast<std::size_t>(x) * 4 + c]);
     if (upright_) {
       std::copy_n(pixel, 4, direct + static_cast<std::size_t>(x) * 4);
     } else {

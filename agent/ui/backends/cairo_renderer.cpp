@@ -9,8 +9,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numbers>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -245,25 +248,33 @@ Box inkedBox(cairo_surface_t* surface) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The blurred alpha of `layer` (whose pixels cover `area` of the canvas) over `out`, a part
-// of the canvas, into an A8 plane of out's size. Pixels outside `area` count as clear.
-// Another byte of the pixels (`channel`) may be blurred instead, and written `step` bytes
-// apart, to blur an ARGB layer a channel at a time.
+// Bytes of an image to blur: one a pixel, `size` bytes apart, rows `stride` bytes apart.
+struct Bytes {
+  const unsigned char* data;
+  int stride;
+  int size = 4;
+};
+
+// One byte of the pixels of an ARGB image surface (its alpha unless told).
+Bytes surfaceBytes(cairo_surface_t* surface, int channel = kAlphaByte) {
+  return {cairo_image_surface_get_data(surface) + channel, cairo_image_surface_get_stride(surface)};
+}
+
+// The blur of `in` (whose pixels cover `area` of the canvas) over `out`, a part of the
+// canvas, into an A8 plane of out's size, written `step` bytes apart (to blur an ARGB layer a
+// channel at a time). Pixels outside `area` count as clear.
 template <class Sum>
-void blurAlpha(cairo_surface_t* layer, const Box& area, const Box& out, int box,
-               unsigned char* mask, int maskStride, BlurPlanes<Sum>& planes,
-               int channel = kAlphaByte, int step = 1) {
+void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsigned char* mask,
+               int maskStride, BlurPlanes<Sum>& planes, int step = 1) {
   const int w = out[2], h = out[3];
   const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
   planes.a.assign(n, 0);
   planes.b.resize(n);
-  const int stride = cairo_image_surface_get_stride(layer);
-  const unsigned char* data = cairo_image_surface_get_data(layer);
   const Box from = intersection(area, out);
   for (int y = from[1]; y < from[1] + from[3]; ++y) {
-    const unsigned char* row = data + static_cast<std::ptrdiff_t>(y - area[1]) * stride + channel;
+    const unsigned char* row = in.data + static_cast<std::ptrdiff_t>(y - area[1]) * in.stride;
     Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
-    for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * 4];
+    for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * in.size];
   }
   if (box == 0) {
     for (int y = 0; y < h; ++y)
@@ -418,7 +429,59 @@ struct GroupPlan {
   bool wholeClip = false;  // the clip is a pixel rectangle, already `area`'s edge
   std::size_t end = 0;     // the place of its EndGroup; the list's size when it is left open
   bool isolated = false;   // a group inside it blends other than normally: it needs a layer
+  Box ink{};               // where in `area` its items may put ink, generously
+  // It holds one solid fill, opaque and shadowed, and nothing else: its shadow is painted from
+  // the fill's blurred outline, and the fill straight onto the canvas (so `direct` too).
+  bool lone = false;
 };
+
+// Whether `item` is a fill of one colour, only moved and stretched, whose shadow's blurred
+// outline is of a size worth keeping (a few canvases at most).
+bool loneFill(const DisplayItem& item, const Shadow& shadow, double scale, int width, int height) {
+  const auto* fill = std::get_if<FillItem>(&item.content);
+  if (fill == nullptr || !std::holds_alternative<RGBA>(fill->paint)) return false;
+  const Transform& t = item.transform;
+  if (t.b != 0 || t.c != 0 || !(t.a > 0) || !(t.d > 0)) return false;
+  const Rect b = fill->path.bounds();
+  const double reach = 2 * (3 * shadow.radius * scale + 4);
+  const double w = b.width * t.a * scale + reach, h = b.height * t.d * scale + reach;
+  const double x = scale * (t.a * b.x + t.tx), y = scale * (t.d * b.y + t.ty);
+  return std::isfinite(w * h) && std::abs(x) < 1e8 && std::abs(y) < 1e8 &&
+         w * h <= 4.0 * width * height;
+}
+
+// A rectangle of an A8 plane whose pixels are all wholly covered, found from its middle row
+// outwards, one pixel in from its edges; empty when the middle is not covered.
+Box coveredCore(const unsigned char* plane, int stride, int w, int h) {
+  const auto row = [&](int y) { return plane + static_cast<std::ptrdiff_t>(y) * stride; };
+  const int my = h / 2, mx = w / 2;
+  if (h < 3 || w < 3 || row(my)[mx] != 255) return {0, 0, 0, 0};
+  int x0 = mx, x1 = mx + 1;
+  while (x0 > 0 && row(my)[x0 - 1] == 255) --x0;
+  while (x1 < w && row(my)[x1] == 255) ++x1;
+  const auto whole = [&](int y) {
+    return std::all_of(row(y) + x0, row(y) + x1, [](unsigned char c) { return c == 255; });
+  };
+  int y0 = my, y1 = my + 1;
+  while (y0 > 0 && whole(y0 - 1)) --y0;
+  while (y1 < h && whole(y1)) ++y1;
+  return {x0 + 1, y0 + 1, std::max(0, x1 - x0 - 2), std::max(0, y1 - y0 - 2)};
+}
+
+// Whether two outlines are the same within a rounding error (rows laid out at different
+// places are moved back to the origin with one).
+bool sameOutline(const Path& a, const Path& b) {
+  if (a.evenOdd != b.evenOdd || a.elements().size() != b.elements().size()) return false;
+  const auto near = [](Point p, Point q) {
+    return std::abs(p.x - q.x) < 1e-6 && std::abs(p.y - q.y) < 1e-6;
+  };
+  for (std::size_t i = 0; i < a.elements().size(); ++i) {
+    const auto &e = a.elements()[i], &f = b.elements()[i];
+    if (e.op != f.op || !near(e.p[0], f.p[0]) || !near(e.p[1], f.p[1]) || !near(e.p[2], f.p[2]))
+      return false;
+  }
+  return true;
+}
 
 // Whether compositing `group` changes what is below it beyond where the group has ink
 // (keeping only where it has ink clears the rest).
@@ -458,6 +521,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     plan.extent = {x0, y0, x1 - x0, y1 - y0};
     // The layer holds what the items draw; the group's own shadow falls beside it.
     plan.area = intersection(plan.extent, pixels(o.ink->insetBy(-o.nested - 2, -o.nested - 2)));
+    plan.ink = pixels(o.ink->insetBy(-1, -1));
     // Wholly off the canvas (rows scrolled away): every item in it would be skipped.
     plan.shown =
         r.maxX() * scale > 0 && r.x * scale < width && r.maxY() * scale > 0 && r.y * scale < height;
@@ -512,9 +576,14 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     // Nothing it draws lands on the canvas (what would be its shadow included: a shadow
     // is cast by what is drawn).
     if (isEmpty(plan.area)) plan.shown = false;
+    plan.ink = intersection(plan.ink, plan.area);
     const bool shadowed = g->shadow && g->shadow->color.alpha > 0;
-    plan.direct = !shadowed && g->opacity >= 1 && (!g->clip || plan.wholeClip) && !plan.isolated &&
-                  g->blendMode == BlendMode::normal && !g->adjust && !(g->blur > 0);
+    const bool plain = g->opacity >= 1 && !plan.isolated && g->blendMode == BlendMode::normal &&
+                       !g->adjust && !(g->blur > 0);
+    plan.direct = !shadowed && plain && (!g->clip || plan.wholeClip);
+    plan.lone = shadowed && plain && !g->clip && plan.end == i + 2 &&
+                loneFill(list[i + 1], *g->shadow, scale, width, height);
+    plan.direct = plan.direct || plan.lone;
   }
   return out;
 }
@@ -586,6 +655,55 @@ struct CairoRenderer::Scratch {
   std::vector<Adjusted> adjusted;
   static constexpr std::size_t kMostAdjusted = 16;
 
+  // The blurred outlines of lone fills (GroupPlan::lone), by the outline's shape, where it
+  // starts within a pixel (in quarters of one: a shadow may move by an eighth of a pixel),
+  // its colour's opacity and the blur: a list's rows of one size share one.
+  struct ShadowMask {
+    Path outline;  // moved to start at the origin
+    double a = 1, d = 1, alpha = 1, scale = 1;
+    int box = 0, phaseX = 0, phaseY = 0;
+    Box plane{};  // its pixels, from the pixel where the outline starts
+    // Where the outline covers every pixel whole (a pixel in from its edges, as the fill may
+    // lie an eighth of a pixel away): an opaque fill hides its shadow there.
+    Box core{};
+    int stride = 0;
+    std::vector<unsigned char> pixels;
+    bool used = false;
+  };
+  std::vector<ShadowMask> masks;
+  std::vector<unsigned char> coverage;  // an outline's drawn pixels, before the blur
+  static constexpr std::size_t kMostMasks = 64;
+
+  // Lines of text shaped for the last frames, by their text: a line drawn again in the same
+  // font, styling and runs is not shaped again.
+  struct ShapedLine {
+    Font font;
+    TextStyling styling;
+    std::vector<TextRun> runs;
+    std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout{nullptr, &g_object_unref};
+    bool used = false;
+  };
+  std::unordered_map<std::string, std::vector<ShapedLine>> lines;
+  std::size_t lineCount = 0;
+  static constexpr std::size_t kMostLines = 2048;
+  std::vector<std::unique_ptr<PangoLayout, decltype(&g_object_unref)>> spent;  // this frame's
+
+  // Lets go of what no group or line of this frame used.
+  void endFrame() {
+    std::erase_if(adjusted, [](const Adjusted& a) { return !a.used; });
+    for (auto& a : adjusted) a.used = false;
+    std::erase_if(masks, [](const ShadowMask& m) { return !m.used; });
+    for (auto& m : masks) m.used = false;
+    spent.clear();
+    lineCount = 0;
+    for (auto it = lines.begin(); it != lines.end();) {
+      std::erase_if(it->second, [](const ShapedLine& l) { return !l.used; });
+      for (auto& l : it->second) l.used = false;
+      lineCount += it->second.size();
+      it = it->second.empty() ? lines.erase(it) : std::next(it);
+    }
+  }
+
   Adjusted* findAdjusted(const DisplayList& list, std::size_t begin, const GroupPlan& plan,
                          double scale) {
     const std::size_t end = std::min(plan.end, list.size());
@@ -634,6 +752,7 @@ struct CairoRenderer::Canvas {
   void push(const BeginGroup& group, const Transform& transform, const GroupPlan& plan) {
     if (plan.direct) {
       cairo_t* target = cr();
+      if (plan.lone) loneShadow(target, *group.shadow, (*list)[current + 1]);
       cairo_save(target);
       clipTo(target, plan.area);
       layers.push_back({nullptr, target, &group, transform, &plan});
@@ -680,6 +799,115 @@ struct CairoRenderer::Canvas {
     for (auto& item : kept.back().items) item.source = nullptr;
   }
 
+  // Paints the shadow of a lone fill (GroupPlan::lone) onto `target`, from its blurred
+  // outline, kept from an earlier group or frame or made now.
+  void loneShadow(cairo_t* target, const Shadow& sh, const DisplayItem& item) const {
+    const auto& fill = std::get<FillItem>(item.content);
+    const Transform& t = item.transform;
+    const Rect b = fill.path.bounds();
+    // Where the outline starts, in whole pixels and quarters.
+    const auto start = [](double at, int& phase) {
+      double whole = std::floor(at);
+      phase = static_cast<int>(std::lround((at - whole) * 4));
+      if (phase == 4) {
+        whole += 1;
+        phase = 0;
+      }
+      return static_cast<int>(whole);
+    };
+    int phaseX = 0, phaseY = 0;
+    const int x0 = start(scale * (t.a * b.x + t.tx), phaseX);
+    const int y0 = start(scale * (t.d * b.y + t.ty), phaseY);
+    const int box =
+        std::clamp(static_cast<int>(std::lround(sh.radius * scale / 2)), 0, kLargestBox);
+    const double alpha = std::get<RGBA>(fill.paint).alpha;
+    const Path outline = fill.path.transformed(Transform::translation(-b.x, -b.y));
+    auto& masks = scratch->masks;
+    auto found = std::find_if(masks.begin(), masks.end(), [&](const Scratch::ShadowMask& m) {
+      return m.box == box && m.scale == scale && m.alpha == alpha && m.a == t.a && m.d == t.d &&
+             m.phaseX == phaseX && m.phaseY == phaseY && sameOutline(m.outline, outline);
+    });
+    if (found == masks.end()) {
+      if (masks.size() >= Scratch::kMostMasks) masks.erase(masks.begin());
+      found = masks.insert(masks.end(), makeMask(outline, t, alpha, box, phaseX, phaseY));
+    }
+    found->used = true;
+    const Box& plane = found->plane;
+    cairo_surface_t* mask = cairo_image_surface_create_for_data(
+        found->pixels.data(), CAIRO_FORMAT_A8, plane[2], plane[3], found->stride);
+    cairo_surface_set_device_scale(mask, scale, scale);
+    cairo_surface_set_device_offset(mask, -(x0 + plane[0]), -(y0 + plane[1]));
+    cairo_save(target);
+    cairo_identity_matrix(target);
+    cairo_set_source_rgba(target, sh.color.red, sh.color.green, sh.color.blue, sh.color.alpha);
+    if (std::get<RGBA>(fill.paint).alpha >= 1 && !isEmpty(found->core)) {
+      // Not under the opaque fill, which is drawn next: the four sides around its core.
+      const Box& c = found->core;
+      const int left = x0 + c[0], top = y0 + c[1], right = left + c[2], bottom = top + c[3];
+      const int w = pixelWidth, h = pixelHeight;
+      for (const Box& side : {Box{0, 0, w, top}, Box{0, bottom, w, h - bottom},
+                              Box{0, top, left, c[3]}, Box{right, top, w - right, c[3]}}) {
+        const Box cut = intersection(side, {0, 0, w, h});
+        if (isEmpty(cut)) continue;
+        cairo_save(target);
+        clipTo(target, cut);
+        cairo_mask_surface(target, mask, sh.x, sh.y);
+        cairo_restore(target);
+      }
+    } else {
+      cairo_mask_surface(target, mask, sh.x, sh.y);
+    }
+    cairo_restore(target);
+    cairo_surface_destroy(mask);
+  }
+
+  // An outline (starting at the origin) drawn at its scale and quarter-pixel start, and
+  // blurred: what a lone fill's shadow masks.
+  Scratch::ShadowMask makeMask(const Path& outline, const Transform& t, double alpha, int box,
+                               int phaseX, int phaseY) const {
+    Scratch::ShadowMask m;
+    m.outline = outline;
+    m.a = t.a;
+    m.d = t.d;
+    m.alpha = alpha;
+    m.scale = scale;
+    m.box = box;
+    m.phaseX = phaseX;
+    m.phaseY = phaseY;
+    const Rect b = outline.bounds();
+    const int reach = 3 * box + 2;
+    m.plane = {-reach, -reach, static_cast<int>(std::ceil(b.maxX() * t.a * scale)) + 1 + 2 * reach,
+               static_cast<int>(std::ceil(b.maxY() * t.d * scale)) + 1 + 2 * reach};
+    const int w = m.plane[2], h = m.plane[3];
+    m.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    const std::size_t bytes = static_cast<std::size_t>(m.stride) * static_cast<std::size_t>(h);
+    auto& coverage = scratch->coverage;
+    coverage.assign(bytes, 0);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(coverage.data(), CAIRO_FORMAT_A8, w, h, m.stride);
+    cairo_t* cr = cairo_create(s);
+    setTransform(cr, {t.a * scale, 0, 0, t.d * scale, reach + phaseX / 4.0, reach + phaseY / 4.0});
+    tracePath(cr, outline);
+    cairo_set_source_rgba(cr, 0, 0, 0, alpha);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    m.core = coveredCore(coverage.data(), m.stride, w, h);
+    if (!isEmpty(m.core)) {
+      m.core[0] += m.plane[0];
+      m.core[1] += m.plane[1];
+    }
+    m.pixels.resize(bytes);
+    const Bytes in{coverage.data(), m.stride, 1};
+    const Box all{0, 0, w, h};
+    if (box <= 7)
+      blurAlpha(in, all, all, box, m.pixels.data(), m.stride, scratch->narrow);
+    else
+      blurAlpha(in, all, all, box, m.pixels.data(), m.stride, scratch->wide);
+    return m;
+  }
+
   // The layer blurred into a surface covering the group's extent, which its blur reaches.
   cairo_surface_t* blurred(cairo_surface_t* layer, const GroupPlan& plan, double radius) const {
     const Box& out = plan.extent;
@@ -691,9 +919,11 @@ struct CairoRenderer::Canvas {
     const int box = std::clamp(static_cast<int>(std::lround(radius * scale / 2)), 0, kLargestBox);
     for (int channel = 0; channel < 4; ++channel) {
       if (box <= 7)
-        blurAlpha(layer, plan.area, out, box, data + channel, stride, scratch->narrow, channel, 4);
+        blurAlpha(surfaceBytes(layer, channel), plan.area, out, box, data + channel, stride,
+                  scratch->narrow, 4);
       else
-        blurAlpha(layer, plan.area, out, box, data + channel, stride, scratch->wide, channel, 4);
+        blurAlpha(surfaceBytes(layer, channel), plan.area, out, box, data + channel, stride,
+                  scratch->wide, 4);
     }
     // Rounding may leave a colour a step above its alpha: premultiplied colours stay below.
     for (int y = 0; y < out[3]; ++y) {
@@ -767,10 +997,14 @@ struct CairoRenderer::Canvas {
     }
     const double opacity = std::clamp(group.opacity, 0.0, 1.0);
     if (const auto& sh = group.shadow; sh && sh->color.alpha > 0) {
-      Box ink = inkedBox(surface);
-      if (!isEmpty(ink)) {
+      // Where the items may have put ink, known from them; a blurred layer's ink is looked for.
+      Box ink = plan.ink;
+      if (surface != top.surface) {
+        ink = inkedBox(surface);
         ink[0] += plan.area[0];
         ink[1] += plan.area[1];
+      }
+      if (!isEmpty(ink)) {
         shadow(below, surface, plan, ink, *sh, opacity);
         // Clear pixels of the layer change nothing below.
         if (!unbounded(group)) clipTo(below, ink);
@@ -802,9 +1036,9 @@ struct CairoRenderer::Canvas {
     cairo_surface_flush(layer);
     // The sums of a blur reach 255 * (2 * box + 1)^6: 32 bits hold them up to a box of 7.
     if (box <= 7)
-      blurAlpha(layer, plan.area, out, box, memory.data(), stride, scratch->narrow);
+      blurAlpha(surfaceBytes(layer), plan.area, out, box, memory.data(), stride, scratch->narrow);
     else
-      blurAlpha(layer, plan.area, out, box, memory.data(), stride, scratch->wide);
+      blurAlpha(surfaceBytes(layer), plan.area, out, box, memory.data(), stride, scratch->wide);
     cairo_surface_t* mask =
         cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_A8, out[2], out[3], stride);
     cairo_surface_set_device_scale(mask, scale, scale);
@@ -910,10 +1144,9 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   }
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
-  // Adjusted layers no group of this frame drew are let go.
-  auto& adjusted = scratch_->adjusted;
-  std::erase_if(adjusted, [](const Scratch::Adjusted& a) { return !a.used; });
-  for (auto& a : adjusted) a.used = false;
+  // Adjusted layers, shadows' outlines and shaped lines no group or text of this frame drew
+  // are let go.
+  scratch_->endFrame();
   cairo_destroy(canvas.layers[0].cr);
   return RenderedImage(image);
 }
@@ -1022,14 +1255,7 @@ void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vect
     TextLine line = shown;
     for (auto& r : line.runs)
       if (r.color) r.color->alpha *= part.opacity;
-    PangoLayout* layout = pango_layout_new(context_);
-    pango_layout_set_font_description(layout, description.get());
-    pango_layout_set_auto_dir(layout, FALSE);
-    PangoAttrList* attrs =
-        attributesFor({context_, fonts_, font, text.styling, line.runs, line.text});
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
-    pango_layout_set_text(layout, line.text.c_str(), static_cast<int>(line.text.size()));
+    PangoLayout* layout = shaped(line, font, text.styling, description.get());
     double x = origin.x;
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
     if (text.alignment == TextAlignment::trailing) x += text.width - line.width;
@@ -1055,8 +1281,34 @@ void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vect
     cairo_move_to(cr, x, top + part.dy);
     pango_cairo_show_layout(cr, layout);
     cairo_restore(cr);
-    g_object_unref(layout);
   }
+}
+
+PangoLayout* CairoRenderer::shaped(const TextLine& line, const Font& font,
+                                   const TextStyling& styling,
+                                   const PangoFontDescription* description) {
+  auto& kept = scratch_->lines[line.text];
+  for (auto& k : kept) {
+    if (k.font == font && k.runs == line.runs && k.styling == styling) {
+      k.used = true;
+      return k.layout.get();
+    }
+  }
+  PangoLayout* layout = pango_layout_new(context_);
+  pango_layout_set_font_description(layout, description);
+  pango_layout_set_auto_dir(layout, FALSE);
+  PangoAttrList* attrs = attributesFor({context_, fonts_, font, styling, line.runs, line.text});
+  pango_layout_set_attributes(layout, attrs);
+  pango_attr_list_unref(attrs);
+  pango_layout_set_text(layout, line.text.c_str(), static_cast<int>(line.text.size()));
+  // Past the most kept, a line is shaped for this once only (held until the frame ends).
+  if (scratch_->lineCount >= Scratch::kMostLines) {
+    scratch_->spent.emplace_back(layout, &g_object_unref);
+    return layout;
+  }
+  ++scratch_->lineCount;
+  kept.push_back({font, styling, line.runs, {layout, &g_object_unref}, true});
+  return layout;
 }
 
 void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t) {

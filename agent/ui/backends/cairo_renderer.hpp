@@ -12,6 +12,8 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
+typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace ui::backends {
 
@@ -82,6 +84,9 @@ class CairoRenderer {
   };
   void drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
                  const Font& font, Point origin, const LinePart& part);
+  // The line shaped in its font and styling, kept from an earlier frame when it was drawn there.
+  PangoLayout* shaped(const TextLine& line, const Font& font, const TextStyling& styling,
+                      const PangoFontDescription* description);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);
   void drawImage(Canvas& canvas, const ImageItem& image, const Transform& t);
   void drawBitmap(cairo_t* cr, const ImageItem& image, const Transform& t, double deviceScale);

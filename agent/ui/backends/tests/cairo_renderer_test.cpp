@@ -152,6 +152,39 @@ TEST_F(CairoRendererTest, ShadowsFallOutsideAtTheirOffset) {
   EXPECT_LT(image.pixel(50, 16).alpha, 0.05);  // above: none
 }
 
+// A group holding one fill casts its shadow from the fill's kept, blurred outline; one
+// holding more draws into a layer and blurs that. Rows of one shape at different places
+// within a pixel, drawn twice (the second frame with the outlines kept), cast the same
+// shadow both ways, within a few steps of opacity (an eighth of a pixel).
+TEST_F(CairoRendererTest, KeptShadowOutlinesMatchTheLayersShadows) {
+  const Shadow shadow{.color = {0, 0, 0, 0.6}, .radius = 4, .x = 1, .y = 3};
+  Path rounded;
+  rounded.addPath(
+      roundedRectPath({0, 0, 60, 14}, CornerRadii::all(5), RoundedCornerStyle::continuous));
+  const auto rows = [&](bool layered) {
+    DisplayList list;
+    for (int i = 0; i < 5; ++i) {
+      const Transform at = Transform::translation(12.3 + 0.17 * i, 8 + 19.37 * i);
+      list.push_back(item(BeginGroup{.opacity = 1, .clip = std::nullopt, .shadow = shadow}));
+      list.push_back(item(FillItem{rounded, kWhite}, at));
+      // Nothing to see, but a second item: the group gets a layer of its own.
+      if (layered) list.push_back(item(FillItem{rect(20, 4, 1, 1), RGBA{0, 0, 0, 0}}, at));
+      list.push_back(item(EndGroup{}));
+    }
+    return list;
+  };
+  const auto layered = render(rows(true), {100, 110}, 2);
+  for (int frame = 0; frame < 2; ++frame) {
+    const auto kept = render(rows(false), {100, 110}, 2);
+    double worst = 0;
+    for (int y = 0; y < kept.height(); ++y)
+      for (int x = 0; x < kept.width(); ++x)
+        worst = std::max(worst, std::abs(kept.pixel(x, y).alpha - layered.pixel(x, y).alpha));
+    EXPECT_LT(worst, 0.02) << "frame " << frame;
+    EXPECT_GT(kept.pixel(60, 124).alpha, 0.3);  // just under the third row
+  }
+}
+
 TEST_F(CairoRendererTest, UnbalancedGroupsStillDraw) {
   const auto image = render({
       item(EndGroup{}),

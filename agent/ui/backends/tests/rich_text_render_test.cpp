@@ -72,6 +72,36 @@ double inkColumn(const RenderedImage& image, int y0, int y1) {
 
 // "HH" has no ink below its baseline; an underline puts a line there, under the whole text
 // or under the run that asks for it only.
+// A renderer keeps the lines it shaped for the next frames: the same line drawn again in
+// another font, weight or colour of a run is shaped anew, and one drawn the same again looks
+// the same.
+TEST_F(RichTextRenderTest, LinesKeptFromFrameToFrameFollowTheirFontAndRuns) {
+  const auto rightmost = [](const RenderedImage& image) {
+    int most = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y).alpha > 0.3) most = std::max(most, x);
+    return most;
+  };
+  const int small = rightmost(draw("Kept", Font::system(12)));
+  const int large = rightmost(draw("Kept", Font::system(24)));
+  EXPECT_GT(large, small + 20);
+  EXPECT_EQ(rightmost(draw("Kept", Font::system(12))), small);
+
+  TextStyling red;
+  red.runs.push_back({.start = 0, .length = 4, .color = RGBA{1, 0, 0, 1}});
+  TextItem item = laidOut("Kept", Font::system(24), {});
+  const auto plain = render({{item, {}, nullptr}});
+  item.lines[0].runs = red.runs;
+  const auto redder = render({{item, {}, nullptr}});
+  double mostRed = 0;
+  for (int y = 0; y < redder.height(); ++y)
+    for (int x = 0; x < redder.width(); ++x)
+      if (redder.pixel(x, y).alpha > 0.9) mostRed = std::max(mostRed, redder.pixel(x, y).red);
+  EXPECT_GT(mostRed, 0.9);
+  EXPECT_EQ(rightmost(plain), large);
+}
+
 TEST_F(RichTextRenderTest, UnderlinesSitBelowTheBaselineOfWhatTheyMark) {
   const Font font = Font::custom("Nunito-Black", 40);
   struct Case {
