@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/desktop/capture_thumbnail.hpp"
 #include "platform/desktop/tests/x11_test_desktop.hpp"
 
@@ -57,9 +59,20 @@ TEST_F(X11CaptureTest, OurWindowsAreLeftOutAndWhatTheyCoverShowsThrough) {
   // A window manager may keep a new window that did not take the focus below the one that
   // has it: bring the cover to the front as a pager would, and wait until it is.
   ASSERT_TRUE(app_->bringToFront(cover));
-  const Rect covered = app_->onScreen(cover);
+  // The probe is the middle of where the cover lies over the client, read once the window
+  // manager has them where they were asked to be.
+  Rect covered;
+  ASSERT_TRUE(eventually([&] {
+    const Rect a = app_->onScreen(cover), b = app_->onScreen(client);
+    const std::int32_t x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const std::int32_t x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    covered = {x0, y0, x1 - x0, y1 - y0};
+    return covered.width >= 20 && covered.height >= 20;
+  })) << "the cover never lay over the client: cover "
+      << app_->onScreen(cover).x << "," << app_->onScreen(cover).y << " client "
+      << app_->onScreen(client).x << "," << app_->onScreen(client).y << " "
+      << app_->onScreen(client).width << "x" << app_->onScreen(client).height;
   const std::int32_t cx = covered.x + covered.width / 2, cy = covered.y + covered.height / 2;
-  ASSERT_TRUE(app_->onScreen(client).contains(cx, cy));
   const Rect elsewhere = app_->onScreen(other);
 
   const ScreenPicture seen = captureShowing({}, cx, cy, kGreen);
