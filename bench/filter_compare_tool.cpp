@@ -29,6 +29,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -129,13 +130,19 @@ void serveDns(int fd) {
   }
 }
 
+// Each connection is served on a thread of its own with a bounded read, so that connections a
+// filter holds (or whose first bytes it dropped) never keep the server from the next ones.
 void serveTcp(int fd, char reply) {
   for (;;) {
     const int c = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
     if (c < 0) continue;
-    char buffer[4096];
-    if (::recv(c, buffer, sizeof buffer, 0) > 0) ::send(c, &reply, 1, MSG_NOSIGNAL);
-    ::close(c);
+    std::thread([c, reply] {
+      const timeval limit{5, 0};
+      ::setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+      char buffer[4096];
+      if (::recv(c, buffer, sizeof buffer, 0) > 0) ::send(c, &reply, 1, MSG_NOSIGNAL);
+      ::close(c);
+    }).detach();
   }
 }
 
