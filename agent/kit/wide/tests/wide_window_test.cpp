@@ -34,22 +34,8 @@ struct DialogPresenter {
   }
 };
 
-class WideWindowTest : public ui::backends::xtest::GtkHostTest {
+class WideWindowTest : public ui::backends::xtest::GtkHostWithWindowManagerTest {
  protected:
-  static void SetUpTestSuite() {
-    GtkHostTest::SetUpTestSuite();
-    if (platform::fixtures::PrivateWindowManager::installed())
-      manager_ = std::make_unique<platform::fixtures::PrivateWindowManager>(server_->display());
-  }
-  static void TearDownTestSuite() {
-    manager_.reset();
-    GtkHostTest::TearDownTestSuite();
-  }
-  void SetUp() override {
-    if (manager_ == nullptr) GTEST_SKIP() << "openbox is not on this machine";
-    ASSERT_TRUE(manager_->ready()) << "openbox did not take the screen";
-    GtkHostTest::SetUp();
-  }
   ui::WindowId presentDialog(Person& person, bool busy) {
     const ui::WindowId id =
         windows_->open(DialogPresenter{primary_, busy}, {.title = "dialog", .size = {400, 300}});
@@ -61,7 +47,6 @@ class WideWindowTest : public ui::backends::xtest::GtkHostTest {
     return id;
   }
 
-  static inline std::unique_ptr<platform::fixtures::PrivateWindowManager> manager_;
   std::shared_ptr<int> primary_ = std::make_shared<int>(0);
 };
 

@@ -37,22 +37,12 @@ struct DesktopApps {
   FrontApps front;
 };
 
-class RestDesktopTest : public ui::backends::xtest::GtkHostTest {
+class RestDesktopTest : public ui::backends::xtest::GtkHostWithWindowManagerTest {
  protected:
-  static void SetUpTestSuite() {
-    GtkHostTest::SetUpTestSuite();
-    if (platform::fixtures::PrivateWindowManager::installed())
-      manager_ = std::make_unique<platform::fixtures::PrivateWindowManager>(server_->display());
-  }
-  static void TearDownTestSuite() {
-    manager_.reset();
-    GtkHostTest::TearDownTestSuite();
-  }
   // Skips without openbox; otherwise the host and the desktop's window list are up.
   void SetUp() override {
-    if (manager_ == nullptr) GTEST_SKIP() << "openbox is not on this machine";
-    ASSERT_TRUE(manager_->ready()) << "openbox did not take the screen";
-    GtkHostTest::SetUp();
+    GtkHostWithWindowManagerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     auto desktop = platform::desktop::X11Windows::open({server_->display()});
     ASSERT_TRUE(desktop) << desktop.error().detail;
     desktop_ = std::move(*desktop);
@@ -65,7 +55,6 @@ class RestDesktopTest : public ui::backends::xtest::GtkHostTest {
     return ui::backends::xtest::screenImage(server_->display()).pixel(x, y).hex();
   }
 
-  static inline std::unique_ptr<platform::fixtures::PrivateWindowManager> manager_;
   ui::backends::GlibExecutor main_;
   platform::SystemClock clock_;
   std::unique_ptr<platform::desktop::X11Windows> desktop_;

@@ -21,6 +21,7 @@
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "platform/log/testing/memory_sink.hpp"
+#include "platform/testing/private_window_manager.hpp"
 
 namespace ui::backends::xtest {
 
@@ -75,6 +76,28 @@ class GtkHostTest : public ::testing::Test {
   std::unique_ptr<PangoTextMeasurer> measurer_;
   std::unique_ptr<CairoRenderer> renderer_;
   std::unique_ptr<GtkWindowHost> windows_;
+};
+
+// The same, with openbox managing the private server's windows for the whole suite, as a
+// desktop's window manager would; its tests skip where openbox is not installed.
+class GtkHostWithWindowManagerTest : public GtkHostTest {
+ protected:
+  static void SetUpTestSuite() {
+    GtkHostTest::SetUpTestSuite();
+    if (platform::fixtures::PrivateWindowManager::installed())
+      manager_ = std::make_unique<platform::fixtures::PrivateWindowManager>(server_->display());
+  }
+  static void TearDownTestSuite() {
+    manager_.reset();
+    GtkHostTest::TearDownTestSuite();
+  }
+  void SetUp() override {
+    if (manager_ == nullptr) GTEST_SKIP() << "openbox is not on this machine";
+    ASSERT_TRUE(manager_->ready()) << "openbox did not take the screen";
+    GtkHostTest::SetUp();
+  }
+
+  static inline std::unique_ptr<platform::fixtures::PrivateWindowManager> manager_;
 };
 
 }  // namespace ui::backends::xtest

@@ -38,21 +38,11 @@ Rect pointsOf(const platform::desktop::Rect& r) {
   return {double(r.x), double(r.y), double(r.width), double(r.height)};
 }
 
-class GtkPanelsTest : public xtest::GtkHostTest {
+class GtkPanelsTest : public xtest::GtkHostWithWindowManagerTest {
  protected:
-  static void SetUpTestSuite() {
-    xtest::GtkHostTest::SetUpTestSuite();
-    if (platform::fixtures::PrivateWindowManager::installed())
-      manager_ = std::make_unique<platform::fixtures::PrivateWindowManager>(server_->display());
-  }
-  static void TearDownTestSuite() {
-    manager_.reset();
-    xtest::GtkHostTest::TearDownTestSuite();
-  }
   void SetUp() override {
-    if (manager_ == nullptr) GTEST_SKIP() << "openbox is not on this machine";
-    ASSERT_TRUE(manager_->ready()) << "openbox did not take the screen";
-    xtest::GtkHostTest::SetUp();
+    GtkHostWithWindowManagerTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     app_ = std::make_unique<TestApp>(server_->display());
   }
   void TearDown() override {
@@ -101,7 +91,6 @@ class GtkPanelsTest : public xtest::GtkHostTest {
         .hex();
   }
 
-  static inline std::unique_ptr<platform::fixtures::PrivateWindowManager> manager_;
   std::unique_ptr<TestApp> app_;
 };
 
