@@ -28,12 +28,18 @@ class PrivateWindowManager {
   // Waits until openbox manages windows, ten seconds at most: a probe window of ours is mapped
   // through it. A request that reaches it while it starts can be dropped, so the probe asks
   // again every half second until it shows.
+  //
+  // The probe's connection stays open for the manager's life: the server hands a closed
+  // connection's window numbers to the next client, and openbox, still working through the
+  // probe's repeated map requests, would then place the test's first window as if it were the
+  // probe (10 × 10 in the corner). The probe goes only once openbox has let go of it.
   explicit PrivateWindowManager(const std::string& display) {
     if (display.empty()) return;
     manager_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"openbox", "--sm-disable"},
         ChildProcess::Options{.environment = {{"DISPLAY", display}}, .quiet = true});
-    Display* connection = XOpenDisplay(display.c_str());
+    probeConnection_ = XOpenDisplay(display.c_str());
+    Display* connection = probeConnection_;
     if (connection == nullptr) return;
     const Window probe =
         XCreateSimpleWindow(connection, DefaultRootWindow(connection), 0, 0, 10, 10, 0, 0, 0);
@@ -49,7 +55,14 @@ class PrivateWindowManager {
       if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     XDestroyWindow(connection, probe);
-    XCloseDisplay(connection);
+    XSync(connection, False);
+    const auto letGo = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (listed(connection, probe) && manager_->running() &&
+           std::chrono::steady_clock::now() < letGo)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ~PrivateWindowManager() {
+    if (probeConnection_ != nullptr) XCloseDisplay(probeConnection_);
   }
   PrivateWindowManager(const PrivateWindowManager&) = delete;
   PrivateWindowManager& operator=(const PrivateWindowManager&) = delete;
@@ -71,7 +84,26 @@ class PrivateWindowManager {
            attributes.map_state == IsViewable;
   }
 
+  // Whether the window manager still lists the window among its clients.
+  static bool listed(Display* connection, Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(connection, DefaultRootWindow(connection),
+                           XInternAtom(connection, "_NET_CLIENT_LIST", False), 0, 4096, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 32) {
+      const auto* windows = reinterpret_cast<const unsigned long*>(data);
+      for (unsigned long i = 0; i < count; ++i) found = found || windows[i] == window;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+  }
+
   std::unique_ptr<ChildProcess> manager_;
+  Display* probeConnection_ = nullptr;
   bool ready_ = false;
 };
 

@@ -64,8 +64,22 @@ struct WindowSpec {
 class TestApp {
  public:
   explicit TestApp(const std::string& display) : d_(XOpenDisplay(display.c_str())) {}
+  // The windows go, and the connection closes once the window manager has let go of them: the
+  // server gives a closed connection's window numbers to the next client, and a window manager
+  // still busy with the old windows would treat the next test's windows as them.
   ~TestApp() {
-    if (d_ != nullptr) XCloseDisplay(d_);
+    if (d_ == nullptr) return;
+    for (const Window w : opened_) XDestroyWindow(d_, w);
+    XSync(d_, False);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto anyListed = [&] {
+      for (const Window w : opened_)
+        if (managed(w)) return true;
+      return false;
+    };
+    while (anyListed() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    XCloseDisplay(d_);
   }
   TestApp(const TestApp&) = delete;
   TestApp& operator=(const TestApp&) = delete;
@@ -102,6 +116,7 @@ class TestApp {
     if (spec.strutTop > 0)
       setNumbers(w, "_NET_WM_STRUT_PARTIAL", XA_CARDINAL,
                  {0, 0, spec.strutTop, 0, 0, 0, 0, 0, 0, 10000, 0, 0});
+    opened_.push_back(w);
     XMapWindow(d_, w);
     XSync(d_, False);
     EXPECT_TRUE(eventually([&] { return managed(w) && viewable(w); }))
@@ -253,6 +268,7 @@ class TestApp {
   }
 
   Display* d_;
+  std::vector<Window> opened_;
   std::map<Window, std::vector<std::pair<KeySym, unsigned>>> pressed_;
 };
 
