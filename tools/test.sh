@@ -19,11 +19,12 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 jobs=${MARVANE_JOBS:-$(nproc)}
 
 # Line tables are all the sanitizers' reports need; full debug information doubles the cost of
-# every unit.
+# every unit. The product libraries build at -Og: a third cheaper to compile than -O1, and
+# still fast enough under the sanitizers (test code itself builds at -O0).
 build_start=$SECONDS
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
+  -DCMAKE_CXX_FLAGS="-Og" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DMARVANE_SANITIZE=ON \
   -DMARVANE_WERROR=ON
 cmake --build "$build" --parallel "$jobs"
