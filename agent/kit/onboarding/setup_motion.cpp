@@ -8,8 +8,8 @@
 
 namespace MarvaneDesign {
 
-using stories::MVFace;
-using stories::MVGesture;
+using Face = stories::MVFace;
+using Gesture = stories::MVGesture;
 
 namespace {
 
@@ -95,7 +95,7 @@ std::optional<MVRumble> MVPowerMoment::rumble() const {
   return std::nullopt;
 }
 
-MVShieldFrame MVShieldFrame::make(MVFace face, MVGesture gesture) {
+MVShieldFrame MVShieldFrame::make(Face face, Gesture gesture) {
   MVShieldFrame f;
   f.face = face;
   f.gesture = gesture;
@@ -104,7 +104,7 @@ MVShieldFrame MVShieldFrame::make(MVFace face, MVGesture gesture) {
 
 const MVShieldFrame& MVShieldFrame::sealed() {
   static const MVShieldFrame frame = [] {
-    MVShieldFrame f = make(MVFace::happy, MVGesture::idle);
+    MVShieldFrame f = make(Face::happy, Gesture::idle);
     f.fill = 1;
     f.solid = 1;
     f.seal = 1;
@@ -178,17 +178,17 @@ MVStepFrame step(const MVPowerMoment& m, int row, bool reduceMotion, double t) {
 
 MVShieldFrame shield(const MVPowerMoment& m, double t) {
   using Kind = MVPowerMoment::Kind;
-  MVFace face = MVFace::determined;
+  Face face = Face::determined;
   if (m.after.empty())
-    face = MVFace::determined;
+    face = Face::determined;
   else if (m.refusedNow())
-    face = MVFace::worried;
+    face = Face::worried;
   else if (m.allOn())
-    face = MVFace::joy;
+    face = Face::joy;
   else
-    face = m.onCount() > 0 ? MVFace::happy : MVFace::determined;
-  const MVGesture gesture =
-      !m.after.empty() && !m.refusedNow() && m.allOn() ? MVGesture::cheer : MVGesture::idle;
+    face = m.onCount() > 0 ? Face::happy : Face::determined;
+  const Gesture gesture =
+      !m.after.empty() && !m.refusedNow() && m.allOn() ? Gesture::cheer : Gesture::idle;
   MVShieldFrame f = MVShieldFrame::make(face, gesture);
   switch (m.kind) {
     case Kind::arrive:
@@ -200,29 +200,29 @@ MVShieldFrame shield(const MVPowerMoment& m, double t) {
     case Kind::rest:
       break;
     case Kind::on: {
-      const MVFace before = m.refusedBefore()     ? MVFace::worried
-                            : m.onCount() - 1 > 0 ? MVFace::happy
-                                                  : MVFace::determined;
+      const Face before = m.refusedBefore()     ? Face::worried
+                          : m.onCount() - 1 > 0 ? Face::happy
+                                                : Face::determined;
       if (m.allOn()) {
         const MVHop h1 = hop(t, 200, 520, 10), h2 = hop(t, 510, 930, 14);
         f.hop = h1.hop + h2.hop;
         f.squashX = h1.squashX * h2.squashX;
         f.squashY = h1.squashY * h2.squashY;
-        f.face = t < 200 ? before : t < 450 ? MVFace::happy : MVFace::joy;
-        f.gesture = t < 450 ? MVGesture::idle : MVGesture::cheer;
+        f.face = t < 200 ? before : t < 450 ? Face::happy : Face::joy;
+        f.gesture = t < 450 ? Gesture::idle : Gesture::cheer;
       } else {
         const MVHop h = hop(t, 200, 620, 12);
         f.hop = h.hop;
         f.squashX = h.squashX;
         f.squashY = h.squashY;
-        f.face = t < 200 ? before : MVFace::happy;
-        f.gesture = MVGesture::idle;
+        f.face = t < 200 ? before : Face::happy;
+        f.gesture = Gesture::idle;
       }
       break;
     }
     case Kind::refused: {
-      f.face = t < 150 ? (m.onCount() > 0 ? MVFace::happy : MVFace::determined) : MVFace::worried;
-      f.gesture = MVGesture::idle;
+      f.face = t < 150 ? (m.onCount() > 0 ? Face::happy : Face::determined) : Face::worried;
+      f.gesture = Gesture::idle;
       const double w = (t - 150) / 450;
       f.shake = w > 0 && w < 1 ? 2 * (1 - w) * std::sin(10 * pi * w) : 0;
       break;
@@ -245,15 +245,15 @@ MVLines lines(const MVPowerMoment& m, double t) {
 }
 
 MVShieldFrame seal(double t, bool held) {
-  MVShieldFrame f = MVShieldFrame::make(MVFace::happy, MVGesture::idle);
+  MVShieldFrame f = MVShieldFrame::make(Face::happy, Gesture::idle);
   if (held || t < 0) return f;
   const MVHop h = hop(t, 290, 710, 14);
   f.hop = h.hop;
   f.squashX = h.squashX;
   f.squashY = h.squashY;
   if (t >= 250) {
-    f.face = MVFace::joy;
-    f.gesture = MVGesture::cheer;
+    f.face = Face::joy;
+    f.gesture = Gesture::cheer;
   }
   f.solid = standardCurve.value(window(t, 250, 250));
   const double s = window(t, 350, 500);

@@ -14,8 +14,8 @@ namespace MarvaneDesign {
 namespace {
 
 using P = MVKeepItMotion::Phase;
-using stories::MVFace;
-using stories::MVGesture;
+using Face = stories::MVFace;
+using Gesture = stories::MVGesture;
 
 void expectPose(MVKeepItPose got, MVKeepItPose want, const char* what) {
   EXPECT_NEAR(got.x, want.x, 1e-9) << what;
@@ -36,11 +36,11 @@ TEST(KeepItMotion, PosesFacesAndRings) {
   expectPose(MVKeepItMotion::pose(P::failed, false, 400), {0, 0, 1, 1}, "failed shake over");
   expectPose(MVKeepItMotion::pose(P::guest, false, 520), {0, 0, 1, 1}, "guest wiggle over");
   EXPECT_NE(MVKeepItMotion::pose(P::failed, false, 100).x, 0);
-  EXPECT_EQ(MVKeepItMotion::face(P::failed, 649), MVFace::oops);
-  EXPECT_EQ(MVKeepItMotion::face(P::failed, 650), MVFace::happy);
-  EXPECT_EQ(MVKeepItMotion::face(P::saved, 119), MVFace::determined);
-  EXPECT_EQ(MVKeepItMotion::face(P::saved, 120), MVFace::joy);
-  EXPECT_EQ(MVKeepItMotion::face(P::guest, 0), MVFace::love);
+  EXPECT_EQ(MVKeepItMotion::face(P::failed, 649), Face::oops);
+  EXPECT_EQ(MVKeepItMotion::face(P::failed, 650), Face::happy);
+  EXPECT_EQ(MVKeepItMotion::face(P::saved, 119), Face::determined);
+  EXPECT_EQ(MVKeepItMotion::face(P::saved, 120), Face::joy);
+  EXPECT_EQ(MVKeepItMotion::face(P::guest, 0), Face::love);
   EXPECT_EQ(MVKeepItMotion::ring(60, 60), -1);
   EXPECT_NEAR(MVKeepItMotion::ring(385, 60), 0.5, 1e-12);
   EXPECT_EQ(MVKeepItMotion::ring(710, 60), -1);
@@ -50,7 +50,7 @@ TEST(KeepItMotion, PosesFacesAndRings) {
 
 TEST(TryItMotion, TheSparkFallsLandsAndSettles) {
   const MVSparkFrame f0 = MVTryItMotion::spark(0);
-  EXPECT_EQ(f0.face, MVFace::happy);
+  EXPECT_EQ(f0.face, Face::happy);
   EXPECT_EQ(f0.kipY, 10);
   EXPECT_EQ(f0.kipAlpha, 0);
   EXPECT_EQ(f0.sparkDy, -150);
@@ -69,7 +69,7 @@ TEST(TryItMotion, TheSparkFallsLandsAndSettles) {
   EXPECT_EQ(landed.specks, -1);
   const MVSparkFrame end = MVTryItMotion::spark(1900);
   EXPECT_EQ(end, MVTryItMotion::spark(MVTime::settled));
-  EXPECT_EQ(end.face, MVFace::happy);
+  EXPECT_EQ(end.face, Face::happy);
   EXPECT_EQ(end.kipY, 0);
   EXPECT_EQ(end.flare, 1);
   EXPECT_EQ(end.tag, 1);
@@ -78,10 +78,10 @@ TEST(TryItMotion, TheSparkFallsLandsAndSettles) {
 }
 
 TEST(TryItMotion, ThePassedHeroPushesThenTurnsProud) {
-  EXPECT_EQ(MVTryItMotion::passed(759).face, MVFace::firm);
-  EXPECT_EQ(MVTryItMotion::passed(759).gesture, MVGesture::stop);
-  EXPECT_EQ(MVTryItMotion::passed(760).face, MVFace::proud);
-  EXPECT_EQ(MVTryItMotion::passed(760).gesture, MVGesture::idle);
+  EXPECT_EQ(MVTryItMotion::passed(759).face, Face::firm);
+  EXPECT_EQ(MVTryItMotion::passed(759).gesture, Gesture::stop);
+  EXPECT_EQ(MVTryItMotion::passed(760).face, Face::proud);
+  EXPECT_EQ(MVTryItMotion::passed(760).gesture, Gesture::idle);
   EXPECT_EQ(MVTryItMotion::passed(799).check, 0);
   EXPECT_NEAR(MVTryItMotion::passed(280).push, 6, 1e-12);
   const MVPassedFrame end = MVTryItMotion::passed(MVTime::settled);
@@ -93,9 +93,9 @@ TEST(TryItMotion, ThePassedHeroPushesThenTurnsProud) {
 
 TEST(TryItMotion, SetUpFramesWindowsAndBumps) {
   const MVShieldFrame block699 = MVTryItMotion::shieldBlock(699);
-  EXPECT_EQ(block699.face, MVFace::thinking);
-  EXPECT_EQ(block699.gesture, MVGesture::think);
-  EXPECT_EQ(MVTryItMotion::shieldBlock(700).face, MVFace::worried);
+  EXPECT_EQ(block699.face, Face::thinking);
+  EXPECT_EQ(block699.gesture, Gesture::think);
+  EXPECT_EQ(MVTryItMotion::shieldBlock(700).face, Face::worried);
   EXPECT_EQ(MVTryItMotion::shieldBlock(700).shake, 0);
   EXPECT_EQ(MVTryItMotion::shieldBlock(759).badge, 0);
   EXPECT_GT(MVTryItMotion::shieldBlock(900).badge, 0);

@@ -12,8 +12,8 @@ namespace {
 
 using L = MVPowerLook;
 using K = MVPowerMoment::Kind;
-using stories::MVFace;
-using stories::MVGesture;
+using Face = stories::MVFace;
+using Gesture = stories::MVGesture;
 
 TEST(SetupMotion, MomentsSayWhatChanged) {
   EXPECT_EQ(MVPowerMoment::between(std::nullopt, {}), (MVPowerMoment{K::arrive, -1, {}, {}}));
@@ -89,20 +89,20 @@ TEST(SetupMotion, TheShieldHopsTwiceWhenTheLastStepTurnsOn) {
   EXPECT_EQ(f.hop, first.hop);
   EXPECT_NEAR(f.squashX, 1.06, 0.005);
   EXPECT_NEAR(f.squashY, 0.93, 0.005);
-  EXPECT_EQ(MVSetupMotion::shield(m, 100).face, MVFace::happy);  // one on before
-  EXPECT_EQ(MVSetupMotion::shield(m, 449).gesture, MVGesture::idle);
-  EXPECT_EQ(MVSetupMotion::shield(m, 450).face, MVFace::joy);
-  EXPECT_EQ(MVSetupMotion::shield(m, 450).gesture, MVGesture::cheer);
+  EXPECT_EQ(MVSetupMotion::shield(m, 100).face, Face::happy);  // one on before
+  EXPECT_EQ(MVSetupMotion::shield(m, 449).gesture, Gesture::idle);
+  EXPECT_EQ(MVSetupMotion::shield(m, 450).face, Face::joy);
+  EXPECT_EQ(MVSetupMotion::shield(m, 450).gesture, Gesture::cheer);
   // Hop edges: squash exactly 1 at start − 70 and end + 80.
   EXPECT_EQ(MVSetupMotion::hop(130, 200, 620, 12), (MVHop{0, 1, 1}));
   EXPECT_EQ(MVSetupMotion::hop(700, 200, 620, 12), (MVHop{0, 1, 1}));
   // Faces at rest follow the list.
   const auto refused = MVPowerMoment::between(std::vector<L>{L::next}, {L::denied});
-  EXPECT_EQ(MVSetupMotion::shield(refused, 100).face, MVFace::determined);
-  EXPECT_EQ(MVSetupMotion::shield(refused, 150).face, MVFace::worried);
+  EXPECT_EQ(MVSetupMotion::shield(refused, 100).face, Face::determined);
+  EXPECT_EQ(MVSetupMotion::shield(refused, 150).face, Face::worried);
   const auto arrive = MVPowerMoment::between(std::nullopt, {});
   EXPECT_EQ(MVSetupMotion::shield(arrive, 0).kipScale, 0.85);
-  EXPECT_EQ(MVSetupMotion::shield(arrive, 0).face, MVFace::determined);
+  EXPECT_EQ(MVSetupMotion::shield(arrive, 0).face, Face::determined);
   EXPECT_NEAR(MVSetupMotion::shield(arrive, 1000).kipScale, 1, 1e-12);
 }
 
@@ -115,10 +115,10 @@ TEST(SetupMotion, CaptionsSealAndTelling) {
   EXPECT_EQ(MVSetupMotion::lines(regained, 0).plain, 0);
   EXPECT_EQ(MVSetupMotion::lines(regained, 440).plain, 1);
 
-  EXPECT_EQ(MVSetupMotion::seal(500, true), MVShieldFrame::make(MVFace::happy, MVGesture::idle));
+  EXPECT_EQ(MVSetupMotion::seal(500, true), MVShieldFrame::make(Face::happy, Gesture::idle));
   EXPECT_EQ(MVSetupMotion::seal(-1, false).solid, 0);
   const MVShieldFrame s = MVSetupMotion::seal(600, false);
-  EXPECT_EQ(s.face, MVFace::joy);
+  EXPECT_EQ(s.face, Face::joy);
   EXPECT_EQ(s.solid, 1);
   EXPECT_NEAR(s.shine, 0.5, 1e-12);
   EXPECT_GT(s.seal, 1);  // overshooting
