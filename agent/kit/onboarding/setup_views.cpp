@@ -66,9 +66,9 @@ void drawShield(ui::GraphicsContext& g, ui::Size size, const MVShieldFrame& f) {
     g.translateBy(-(2.5 + u), -12);
     ui::Path band;
     band.addRect({u, -2, 5, 28});
-    g.fill(band, ui::Shading::linearGradient({{ui::Color::clear(), 0},
+    g.fill(band, ui::Shading::linearGradient({{ui::Color::white().opacity(0), 0},
                                               {ui::Color::white().opacity(0.75), 0.5},
-                                              {ui::Color::clear(), 1}},
+                                              {ui::Color::white().opacity(0), 1}},
                                              {u, 0}, {u + 5, 0}));
     g.restore();
   }

@@ -41,9 +41,8 @@ void drawBack(ui::GraphicsContext& g, const MVSparkFrame& f, double scale, bool 
   if (f.glow > 0) {
     const double r = (0.15 * f.glow + 0.85) * 105;
     const ui::Color c = MVColor::hillBack.opacity((dark ? 41.0 / 255 : 0.2) * f.glow);
-    g.fill(
-        circle({160, 148}, r),
-        ui::Shading::radialGradient({{c, 0}, {c, 0.3}, {ui::Color::clear(), 1}}, {160, 148}, 0, r));
+    g.fill(circle({160, 148}, r),
+           ui::Shading::radialGradient({{c, 0}, {c, 0.3}, {c.opacity(0), 1}}, {160, 148}, 0, r));
   }
   if (f.ripple >= 0)
     g.stroke(circle({160, 98}, (3 * settle(f.ripple) + 1) * 12),
@@ -74,10 +73,10 @@ void drawFront(ui::GraphicsContext& g, const MVSparkFrame& f, double scale) {
   if (f.flare > 0 && f.flare < 1.2) {
     const double k = std::min(1.0, f.flare);
     const double r = 26 * k + 10;
-    g.fill(
-        circle({160, 98}, r),
-        ui::Shading::radialGradient(
-            {{MVColor::sun.opacity((1 - k) * 0.55), 0}, {ui::Color::clear(), 1}}, {160, 98}, 0, r));
+    g.fill(circle({160, 98}, r),
+           ui::Shading::radialGradient(
+               {{MVColor::sun.opacity((1 - k) * 0.55), 0}, {MVColor::sun.opacity(0), 1}}, {160, 98},
+               0, r));
   }
   if (f.specks >= 0) {
     const double p = f.specks, e = settle(p);
