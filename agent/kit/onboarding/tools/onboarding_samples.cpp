@@ -90,10 +90,13 @@ ui::View setupPage() {
                                      standIn}),
                    ui::View(MVShield{MVTryItMotion::shieldBlock(1000),
                                      MarvaneCore::EmberStage::spark, false, standIn})}),
-       ui::VStack({.spacing = 0}, std::move(rows)), ui::VStack({.spacing = 6}, std::move(ready)),
+       ui::VStack({.spacing = 0}, std::move(rows)),
+       // Still, so the popped check shows at its full size in a single frame.
+       ui::VStack({.spacing = 6}, std::move(ready))
+           .environment(&ui::EnvironmentValues::reduceMotion, true),
        ui::HStack({.spacing = 16},
                   {ui::View(MVPagerDots{5, 2}),
-                   ui::View(MVBeatButton{std::nullopt, MVBeatPlayback::played(), [] {}}),
+                   ui::View(MVBeatButton{std::nullopt, MVBeatPlayback(-1, 2500, 0), [] {}}),
                    ui::View(MVBeatButton{"Let's go", MVBeatPlayback::played(), [] {}})})}));
 }
 
