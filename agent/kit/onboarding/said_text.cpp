@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/ui/canvas.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/text_measurer.hpp"
-#include "agent/ui/text_modifiers.hpp"
 #include "agent/ui/timeline.hpp"
 
 namespace MarvaneDesign {
@@ -45,23 +45,67 @@ MVSaidWordDrawing saidWordDrawing(double local, MVSaidPace pace, int piece, doub
   return {std::min(p / 0.55, 1.0), (1 - s) * 0.62 * lineHeight};
 }
 
+namespace {
+
+// Draws the words of `text` laid out as the text view beside it lays them out (centred lines
+// in the canvas's width), each from its own slot: clipped to its place on its line, widened by
+// two points either side, risen and faded as far as its reveal has come. Words not yet started
+// are skipped; finished words are drawn without a copy of the context.
+void drawSaidWords(ui::GraphicsContext& g, ui::Size size, const std::string& text,
+                   const ui::Font& font, const ui::Color& color, const std::vector<int>& pieces,
+                   double local, MVSaidPace pace) {
+  const ui::ResolvedText whole = g.resolve(text, font, color, {}, size.width + 1e-6);
+  const ui::TextLayout& layout = whole.layout;
+  if (layout.lines.empty()) return;
+  const double firstBaseline = layout.lines.front().baseline;
+  const double lineHeight = layout.lineHeight;
+  std::size_t index = 0;
+  for (const ui::TextLine& line : layout.lines) {
+    const double top = line.baseline - firstBaseline;
+    const double left = (size.width - line.width) / 2;
+    for (const ui::TextWordBox& box : line.words) {
+      const std::size_t i = index++;
+      const int piece = i < pieces.size() ? pieces[i] : static_cast<int>(i);
+      const MVSaidWordDrawing d = saidWordDrawing(local, pace, piece, lineHeight);
+      if (!(d.opacity > 0)) continue;
+      ui::ResolvedText word = whole;
+      word.layout.lines = {{line.text.substr(box.start, box.length),
+                            box.width,
+                            firstBaseline,
+                            ui::slicedRuns(line.runs, box.start, box.start + box.length),
+                            {}}};
+      word.layout.size = {box.width, lineHeight};
+      const ui::Point at{left + box.x, top};
+      if (d.opacity >= 1 && d.drop == 0) {
+        g.draw(word, at, ui::UnitPoint::topLeading());
+        continue;
+      }
+      g.save();
+      ui::Path slot;
+      slot.addRect({at.x - 2, top, box.width + 4, lineHeight});
+      g.clip(slot);
+      g.setOpacity(d.opacity);
+      g.draw(word, {at.x, at.y + d.drop}, ui::UnitPoint::topLeading());
+      g.restore();
+    }
+  }
+}
+
+}  // namespace
+
 ui::View MVSaidLine::body(ui::Context&) const {
   const double now = local.value_or(std::numeric_limits<double>::infinity());
   const bool shown = !(now < 0) && exit < 1;
   const double e = leaveCurve.value(std::clamp(exit, 0.0, 1.0));
   auto pieces = std::make_shared<const std::vector<int>>(pieceOfEachWord(text));
+  // The text itself, unseen, gives the line its size; the canvas over it draws the words.
   ui::View line =
-      ui::Text(text)
-          .font(font)
-          .foregroundStyle(color)
-          .multilineTextAlignment(ui::TextAlignment::center)
-          .modifier(ui::textRenderer([pieces, now, shown, pace = pace](const ui::PlacedWord& w) {
-            if (!shown) return ui::WordDrawing{.opacity = 0};
-            const auto i = static_cast<std::size_t>(w.index);
-            const int piece = i < pieces->size() ? (*pieces)[i] : static_cast<int>(i);
-            const MVSaidWordDrawing d = saidWordDrawing(now, pace, piece, w.rect.height);
-            return ui::WordDrawing{.opacity = d.opacity, .dy = d.drop};
-          }));
+      ui::Text(text).font(font).multilineTextAlignment(ui::TextAlignment::center).opacity(0);
+  if (shown)
+    line = line.overlay(ui::Canvas([pieces, now, text = text, font = font, color = color,
+                                    pace = pace](ui::GraphicsContext& g, ui::Size size) {
+      drawSaidWords(g, size, text, font, color, *pieces, now, pace);
+    }));
   if (shown && e > 0) line = line.opacity(1 - e).offset(0, -10 * e);
   return line.accessibilityElement(ui::AccessibilityChildBehavior::ignore).accessibilityLabel(text);
 }

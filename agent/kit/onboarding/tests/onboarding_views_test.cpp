@@ -33,11 +33,27 @@ struct Drawn {
   double opacity;
   double y;
 };
+// The opacity of the groups open around `at` in the display list.
+double groupOpacity(ui::Harness& h, const ui::DisplayItem* at) {
+  std::vector<double> open;
+  for (const auto& item : h.displayList()) {
+    if (&item == at) break;
+    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content)) open.push_back(g->opacity);
+    if (std::holds_alternative<ui::EndGroup>(item.content) && !open.empty()) open.pop_back();
+  }
+  double o = 1;
+  for (double v : open) o *= v;
+  return o;
+}
 std::vector<Drawn> words(ui::Harness& h) {
   std::vector<Drawn> out;
   for (const auto& item : h.displayList())
     if (const auto* t = std::get_if<ui::TextItem>(&item.content))
-      for (const auto& l : t->lines) out.push_back({l.text, t->color.alpha, t->origin.y});
+      for (const auto& l : t->lines) {
+        const double opacity = t->color.alpha * groupOpacity(h, &item);
+        if (opacity > 0)  // not the unseen text that sizes the line
+          out.push_back({l.text, opacity, t->origin.y});
+      }
   return out;
 }
 
@@ -51,20 +67,20 @@ TEST(SaidLine, WordsRiseInOneAfterAnother) {
     h.update();
     return words(h);
   };
-  const auto start = at(0.0);
-  ASSERT_EQ(start.size(), 8u);
-  for (const auto& w : start) EXPECT_EQ(w.opacity, 0);
+  EXPECT_TRUE(at(0.0).empty());  // no word has started
   const auto mid = at(460.0);
+  ASSERT_EQ(mid.size(), 8u);
   EXPECT_EQ(mid[0].opacity, 1);  // the first word is complete
   EXPECT_GT(mid[7].opacity, 0);  // the eighth started at 455
   EXPECT_LT(mid[7].opacity, 0.05);
   EXPECT_GT(mid[7].y, mid[0].y + 14);  // and is still near the bottom of its slot
   const auto whole = at(std::nullopt);
+  ASSERT_EQ(whole.size(), 8u);
   for (const auto& w : whole) {
     EXPECT_EQ(w.opacity, 1);
     EXPECT_EQ(w.y, whole[0].y);
   }
-  for (const auto& w : at(-1.0)) EXPECT_EQ(w.opacity, 0);
+  EXPECT_TRUE(at(-1.0).empty());
   // Full opacity at 55 % of a word's time, while it still rises.
   const MVSaidWordDrawing d = saidWordDrawing(253, MVSaidPace::brisk, 0, 25);
   EXPECT_NEAR(d.opacity, 1, 1e-9);
@@ -75,11 +91,21 @@ TEST(SaidLine, WordsRiseInOneAfterAnother) {
       MVSaidLine{text, font, ui::Color::black(), std::nullopt, 0.5, MVSaidPace::brisk},
       f.options({1000, 100}));
   leaving.update();
-  double group = 1;
-  for (const auto& item : leaving.displayList())
-    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content)) group *= g->opacity;
-  EXPECT_NEAR(group, 0.68, 0.01);
-  EXPECT_TRUE(at(std::nullopt, 1).empty() || at(std::nullopt, 1)[0].opacity == 0);
+  const auto left = words(leaving);
+  ASSERT_EQ(left.size(), 8u);
+  EXPECT_NEAR(left[0].opacity, 0.68, 0.01);
+  EXPECT_TRUE(at(std::nullopt, 1).empty());
+  // A rising word is clipped to its slot on the line, two points wider either side.
+  ui::Harness rising(MVSaidLine{"one", font, ui::Color::black(), 100.0, 0, MVSaidPace::brisk},
+                     f.options({1000, 100}));
+  rising.update();
+  std::optional<ui::Rect> slot;
+  for (const auto& item : rising.displayList())
+    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content))
+      if (g->clip) slot = g->clip->bounds();
+  ASSERT_TRUE(slot.has_value());
+  EXPECT_EQ(slot->width, 34);
+  EXPECT_EQ(slot->height, 25);
 }
 
 TEST(SaidLines, RestingShowsOnlyAFinalLineThatStays) {
@@ -89,9 +115,10 @@ TEST(SaidLines, RestingShowsOnlyAFinalLineThatStays) {
   ui::Harness h(MVSaidLines{staying, std::nullopt, font, ui::Color::black(), {"a longer reserve"}},
                 f.options({400, 200}));
   h.update();
-  double shown = 0;
-  for (const auto& w : words(h)) shown += w.opacity;
-  EXPECT_EQ(shown, 1);  // "last", complete
+  const auto shown = words(h);
+  ASSERT_EQ(shown.size(), 1u);  // "last", complete
+  EXPECT_EQ(shown[0].text, "last");
+  EXPECT_EQ(shown[0].opacity, 1);
   EXPECT_EQ(h.accessibilityTree().children.at(0).label, "first line last");
   EXPECT_TRUE(h.accessibilityTree().children.at(0).hasTrait(ui::AccessibilityTrait::header));
   // A last line with an until shows nothing, but keeps the reserve's room.
@@ -100,7 +127,7 @@ TEST(SaidLines, RestingShowsOnlyAFinalLineThatStays) {
       MVSaidLines{leaving, std::nullopt, font, ui::Color::black(), {"a longer reserve"}},
       f.options({400, 200}));
   empty.update();
-  for (const auto& w : words(empty)) EXPECT_EQ(w.opacity, 0);
+  EXPECT_TRUE(words(empty).empty());
   EXPECT_EQ(empty.get(ui::Query::text("a longer reserve")).frame().width, 160);
 }
 
