@@ -190,32 +190,32 @@ ui::View MVPowerRow::body(ui::Context&) const {
       {.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
       {ui::Text(spec.title).font(mvFont(MVFace::nunitoBlack, 16)).foregroundStyle(MVColor::text),
        second});
-  std::vector<ui::View> layers{
-      ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 14},
-                 {markerView, words, ui::Spacer(0)})
-          .frame({.minHeight = 48})
-          .padding(ui::Edges::only(ui::Edge::bottom), last ? 0 : gap)};
+  ui::View row = ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 14},
+                            {markerView, words, ui::Spacer(0)})
+                     .frame({.minHeight = 48})
+                     .padding(ui::Edges::only(ui::Edge::bottom), last ? 0 : gap);
+  // The rail spans the row, its gap included, over the row's own content.
   if (!last) {
     const double rowGap = gap, fill = f.rail;
-    layers.push_back(ui::Canvas([rowGap, fill](ui::GraphicsContext& c, ui::Size s) {
-      const double top = (s.height - rowGap) / 2 + 23 + 6, bottom = s.height - 4;
-      if (!(bottom > top)) return;
-      ui::Path dashed;
-      dashed.moveTo({23, top});
-      dashed.lineTo({23, bottom});
-      ui::StrokeStyle dash = line(3, ui::LineCap::butt);
-      dash.dash = {4, 3};
-      c.stroke(dashed, MVColor::line, dash);
-      if (fill > 0) {
-        ui::Path solid;
-        solid.moveTo({23, top});
-        solid.lineTo({23, top + (bottom - top) * fill});
-        c.stroke(solid, MVPalette::leaf500, line(3, ui::LineCap::round));
-      }
-    }));
+    row = row.overlay(ui::Canvas([rowGap, fill](ui::GraphicsContext& c, ui::Size s) {
+                        const double top = (s.height - rowGap) / 2 + 23 + 6, bottom = s.height - 4;
+                        if (!(bottom > top)) return;
+                        ui::Path dashed;
+                        dashed.moveTo({23, top});
+                        dashed.lineTo({23, bottom});
+                        ui::StrokeStyle dash = line(3, ui::LineCap::butt);
+                        dash.dash = {4, 3};
+                        c.stroke(dashed, MVColor::line, dash);
+                        if (fill > 0) {
+                          ui::Path solid;
+                          solid.moveTo({23, top});
+                          solid.lineTo({23, top + (bottom - top) * fill});
+                          c.stroke(solid, MVPalette::leaf500, line(3, ui::LineCap::round));
+                        }
+                      }),
+                      ui::Alignment::topLeading());
   }
-  return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
-      .offset(0, (1 - f.rise) * MVSetupTimes::rowLift)
+  return row.offset(0, (1 - f.rise) * MVSetupTimes::rowLift)
       .opacity(f.rise)
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
