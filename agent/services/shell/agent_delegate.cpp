@@ -14,6 +14,7 @@ bool AgentDelegate::launch() {
   if (taken == InstanceLock::Result::unavailable)
     env_.log.error("cannot take the one-agent lock: running without it");
 
+  if (env_.registerFonts) env_.registerFonts();
   env_.followNotificationsAsk();
   env_.answerNotices([this](const platform::notices::NoticeResponse& r) { didReceive(r); });
   services_.blockPage.registerNoticeCategory();

@@ -39,6 +39,8 @@ class AgentDelegate {
     const platform::Clock& clock;
     std::filesystem::path sharedFolder;
     MainApp& mainApp;
+    // Registers the kit's fonts for the process (the first step after the one-agent lock).
+    std::function<void()> registerFonts = [] {};
     // Made when start-up reaches them, with the lock test.
     std::function<std::unique_ptr<MarvaneKeeper>(std::function<bool()> lockHolds)> makeKeeper;
     // Nothing: no permission reports (a desktop without the probes' program).
