@@ -533,6 +533,10 @@ class Agent {
             .sharedFolder = shared_.url(),
             .mainApp = mainApp_,
             .registerFonts = [this] { MVFonts::registerAll(kit_, fonts_); },
+            .made =
+                [this](std::string_view step) {
+                  log_.info("started: %{public}s", {logPublic(std::string(step))});
+                },
             .makeKeeper =
                 [this](std::function<bool()> lockHolds) {
                   return std::make_unique<MarvaneShell::MarvaneKeeper>(

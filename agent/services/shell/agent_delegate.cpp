@@ -22,15 +22,19 @@ bool AgentDelegate::launch() {
 
   services_.watcher.start();
   watcherStarted_ = true;
+  madeStep("app watch");
   keeper_ = env_.makeKeeper([this] { return lockHolds(); });
   keeper_->start();
+  madeStep("keeper");
 
   services_.blockPage.start(
       env_.blockPageOn, [this](platform::Date now) { return services_.watcher.isQuiet(now); },
       [this](const std::optional<PageRequest>& request) { env_.mainApp.openMainApp(request); });
+  madeStep("block page");
 
   reporter_ = env_.makeReporter();
   if (reporter_) reporter_->start();
+  madeStep("permission reporter");
 
   services_.settingsGuard.start(
       [this] { return lockHolds(); },
@@ -39,9 +43,15 @@ bool AgentDelegate::launch() {
         if (kind == "accessibility_off" && reporter_) reporter_->noteGuardRefusal();
       });
   env_.observePolicyChanges([this] { services_.settingsGuard.policyChanged(); });
+  madeStep("settings guard");
 
   services_.shield.start([this] { return shieldOn(); });
+  madeStep("AI shield");
   return true;
+}
+
+void AgentDelegate::madeStep(std::string_view step) {
+  if (env_.made) env_.made(step);
 }
 
 bool AgentDelegate::lockHolds() {
