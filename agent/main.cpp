@@ -36,14 +36,18 @@
 #include "agent/screens/ember/ember_view.hpp"
 #include "agent/services/blockpage/block_notice_listener.hpp"
 #include "agent/services/rest/block_window.hpp"
+#include "agent/services/rest/door_watch.hpp"
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/settings_cover.hpp"
+#include "agent/services/rest/site_totals.hpp"
 #include "agent/services/shell/agent_delegate.hpp"
 #include "agent/services/shell/desktop_readings.hpp"
 #include "agent/services/shell/notifications_ask.hpp"
 #include "agent/services/shell/permission_rules.hpp"
 #include "agent/services/shell/probe_child.hpp"
 #include "agent/services/shell/probe_mode.hpp"
+#include "agent/services/shell/safari_check.hpp"
+#include "agent/services/shell/safari_notice.hpp"
 #include "agent/services/shell/service_wiring.hpp"
 #include "agent/services/shell/session_end.hpp"
 #include "agent/services/shield/model_manifest.hpp"
@@ -54,6 +58,7 @@
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/workspace.hpp"
+#include "lib/browsers/locked_browser.hpp"
 #include "lib/health/process_start.hpp"
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/net_service_client.hpp"
@@ -291,7 +296,9 @@ class Agent {
     if (shieldStarter_) shieldStarter_->stop();
     power_.stop();
     notices_.stop();
-    for (auto* queue : {&visionQueue_, &loadQueue_, &watchdogQueue_, &probes_, &netTimers_}) {
+    safariTimer_.cancel();
+    for (auto* queue :
+         {&visionQueue_, &loadQueue_, &watchdogQueue_, &probes_, &registrations_, &netTimers_}) {
       queue->stop();
       queue->join();
     }
@@ -307,6 +314,7 @@ class Agent {
     if (!delegate_->launch()) return EXIT_SUCCESS;
     followSession();
     followNudges();
+    startSafariWatch();
     signals_ = loop_.onSignals(signals.signals(), [this](int signal) { quitAsked(signal); });
     std::cout << "agent running" << std::endl;
     loop_.run();
@@ -416,6 +424,8 @@ class Agent {
           seams.session = s->session.get();
           seams.block = s->block.get();
         }
+        seams.doors = makeDoors();
+        seams.sites = makeSites();
         return seams;
       });
       settingsGuard_ = std::make_unique<MarvaneShell::RestSettingsGuard>([this] {
@@ -452,6 +462,114 @@ class Agent {
                   .windows = desktop_ ? desktop_->pages.get() : nullptr});
         },
         clock_);
+  }
+
+  // One call of the network extension's service with a payload, for the door watch and the
+  // site totals.
+  MarvaneRest::NetSend netSend(void (MacIPC::MarvaneNetService::*method)(platform::Bytes,
+                                                                         MacIPC::DataReply)) {
+    return [this, method](platform::Bytes payload, std::function<void(bool)> done) {
+      net_.call(
+          MacIPC::NetServiceClient::kAgentTimeoutSeconds,
+          [method, payload = std::move(payload)](MacIPC::MarvaneNetService& proxy,
+                                                 MacIPC::DataReply reply) {
+            (proxy.*method)(payload, std::move(reply));
+          },
+          [this, done = std::move(done)](std::optional<platform::Bytes> reply) {
+            if (done) loop_.post([done, taken = reply.has_value()] { done(taken); });
+          });
+    };
+  }
+
+  // The site totals: the browsers' usage folded into the ledger, today's budgets written and
+  // the resting sites told to the extension.
+  MarvaneRest::SiteTotals* makeSites() {
+    siteTotals_ = std::make_unique<MarvaneRest::SiteTotals>(MarvaneRest::SiteTotals::Seams{
+        .folder = shared_.url(),
+        .clock = &clock_,
+        .log = logFor("sites"),
+        .sendRests = netSend(&MacIPC::MarvaneNetService::setResting),
+        .nudgeSitesToday =
+            [this] { MacIPC::post(systemNotifier_, MacIPC::BrowserNudge::sitesToday); },
+        .notices = &notices_,
+        .bundle = [this] { return language_.bundle(); }});
+    return siteTotals_.get();
+  }
+
+  // The door watch over the browsers without the extension. Its guide beside a browser is the
+  // guide panels' (none here yet: the cover's fix button opens the main application instead).
+  MarvaneRest::DoorWatch* makeDoors() {
+    doorWatch_ = std::make_unique<MarvaneRest::DoorWatch>(MarvaneRest::DoorWatch::Seams{
+        .main = &loop_,
+        .clock = &clock_,
+        .folder = shared_.url(),
+        .home = paths_.userHome(),
+        .log = logFor("doors"),
+        .running = [this](MacBrowsers::LockedBrowser browser) { return launches(browser); },
+        .tellDoors = netSend(&MacIPC::MarvaneNetService::setDoors),
+        .nudgeDoors = [this] { MacIPC::post(systemNotifier_, MacIPC::BrowserNudge::doors); },
+        .guide = nullptr,
+        .open = [this](std::optional<MacBrowsers::LockedBrowser> browser,
+                       const std::string& address) { openAddress(browser, address); },
+        .openMainApp =
+            [this](const std::optional<MarvaneRest::PageRequest>& request) {
+              mainApp_.openMainApp(request ? std::optional(MarvaneShell::pageRequestOf(*request))
+                                           : std::nullopt);
+            },
+        .isMainAppRunning = [this] { return mainApp_.isMainAppRunning(); },
+        .openMainAppInMenuBar = [this] { mainApp_.openMainAppInMenuBar(); }});
+    return doorWatch_.get();
+  }
+
+  // The launch dates of a browser's running copies, told by their identities.
+  std::vector<std::optional<platform::Date>> launches(MacBrowsers::LockedBrowser browser) {
+    std::vector<std::optional<platform::Date>> out;
+    Screen* s = screen();
+    if (!s) return out;
+    const std::string_view wanted = MacBrowsers::bundleID(browser);
+    for (const auto& app : apps_.list()) {
+      const auto identity = s->appIdentities->identify(app);
+      if (identity && identity->identifier == wanted) out.push_back(app.launchDate);
+    }
+    return out;
+  }
+
+  // An address in a browser, or in the desktop's other browser.
+  void openAddress(std::optional<MacBrowsers::LockedBrowser> browser, const std::string& address) {
+    const std::string wanted =
+        browser ? std::string(MacBrowsers::bundleID(*browser)) : std::string("org.mozilla.firefox");
+    if (const auto app = launcher_.locate(wanted)) (void)launcher_.open({address}, *app);
+  }
+
+  // The Safari watch: no Safari runs on this desktop and its plug-in registry is not
+  // available, so only its build rule may ask for a registration, which says so in the log.
+  void startSafariWatch() {
+    safari_ = std::make_unique<MarvaneShell::SafariCheck>(MarvaneShell::SafariCheck::Environment{
+        .folder = [this] { return shared_.url(); },
+        .safari = noSafari_,
+        .registry = noRegistry_,
+        .mainApp = [this]() -> std::optional<fs::path> {
+          const auto app = mainApp_.mainAppURL();
+          if (!app) return std::nullopt;
+          return app->path;
+        },
+        .applications = paths_.resolve("/Applications"),
+        .background = [this](std::function<void()> work) { registrations_.post(std::move(work)); },
+        .postRestartNotice = [this] { MarvaneShell::postSafariRestartNotice(notices_); },
+        .announce = [this] { MacIPC::post(systemNotifier_, MacIPC::BrowserNudge::safariWatch); },
+        .build = build_,
+        .log = logFor("safari"),
+        .startedAt = clock_.now()});
+    safari_->check(clock_.now());
+    safariTimer_ = loop_.scheduleRepeating(MarvaneRest::AppWatcher::tickSeconds, [this] {
+      const auto now = clock_.now();
+      const auto last = safari_->lastCheck();
+      if (!last || now.secondsSince1970() - last->secondsSince1970() >= 50 ||
+          last->secondsSince1970() > now.secondsSince1970())
+        safari_->check(now);
+    });
+    MacIPC::observe(systemNotifier_, MacIPC::BrowserNudge::safari, loop_,
+                    [this] { safari_->check(clock_.now()); });
   }
 
   // The AI shield on this desktop: captures without the agent's own windows, the covers in
@@ -634,6 +752,16 @@ class Agent {
       MacIPC::observe(systemNotifier_, AgentPermissionsNudge::askScreenRecording, loop_,
                       [reporter] { reporter->askScreenRecording(); });
     }
+    const auto watcher = [this] { return restWatcher_ ? restWatcher_->watcher() : nullptr; };
+    MacIPC::observe(systemNotifier_, MacIPC::BrowserNudge::requests, loop_, [watcher] {
+      if (auto* w = watcher()) w->requestsChanged();
+    });
+    MacIPC::observe(systemNotifier_, MacIPC::BrowserNudge::usage, loop_, [watcher] {
+      if (auto* w = watcher()) w->usageChanged();
+    });
+    MacIPC::observe(systemNotifier_, MacIPC::BrowserNudge::beat, loop_, [this] {
+      if (doorWatch_) doorWatch_->beatChanged();
+    });
     MacIPC::PolicyChange::observe(systemNotifier_, loop_, [this, reporter] {
       if (restWatcher_ && restWatcher_->watcher()) restWatcher_->watcher()->policyChanged();
       if (!restWatcher_) policy_.refresh();
@@ -723,6 +851,14 @@ class Agent {
   std::unique_ptr<MacAIShield::ShieldCovers> shieldCovers_;
   std::unique_ptr<MacAIShield::ShieldWatchdog> watchdog_;
   std::shared_ptr<MarvaneShell::DesktopReadings> readings_;
+
+  std::unique_ptr<MarvaneRest::SiteTotals> siteTotals_;
+  std::unique_ptr<MarvaneRest::DoorWatch> doorWatch_;
+  MarvaneShell::NoSafari noSafari_;
+  MarvaneShell::UnavailablePluginRegistry noRegistry_;
+  platform::SerialQueue registrations_{"in.corvella.marvane.agent.safari"};
+  std::unique_ptr<MarvaneShell::SafariCheck> safari_;
+  platform::TimerHandle safariTimer_;
 
   MarvaneShell::PolicyOnlyWatcher policyOnly_{policy_};
   MarvaneShell::NoSettingsGuard noGuard_;

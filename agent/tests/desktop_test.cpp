@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "lib/ipc/ipc_names.hpp"
+#include "lib/ipc/shared_folder.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/desktop/app_identity_linux.hpp"
 #include "platform/desktop/x11_capture.hpp"
@@ -340,6 +341,14 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
         << log();
   }
   EXPECT_TRUE(within(10, [&] { return logged("Accessibility: "); })) << log();
+  const fs::path shared = MacIPC::SharedFolder::location(paths, std::nullopt);
+  EXPECT_TRUE(fs::exists(shared / "agent.permissions.json"));
+  // The Safari watch kept its state; a new build asks for the registration, which this
+  // desktop cannot do.
+  EXPECT_TRUE(fs::exists(shared / "safari-watch.json"));
+  EXPECT_TRUE(within(5, [&] {
+    return logged("Marvane registered again for Safari: lsregister -1");
+  })) << log();
 
   // A second agent of this user exits at once, with status 0, and makes nothing.
   {

@@ -72,6 +72,26 @@ ui::View wideShieldCover(const MacAIShield::ShieldCoverContent& content) {
       .actions = ui::Group(std::move(actions))};
 }
 
+PageRequest pageRequestOf(const MarvaneRest::PageRequest& request) {
+  using Page = MarvaneRest::PageRequest::Page;
+  PageRequest out{.at = request.at};
+  if (request.page) {
+    switch (*request.page) {
+      case Page::browsers:
+        out.page = "browsers";
+        break;
+      case Page::protectSitesKeywords:
+        out.page = "protectSitesKeywords";
+        break;
+      case Page::protectApps:
+        out.page = "protectApps";
+        break;
+    }
+  }
+  if (request.urgeSOS) out.command = "urgeSOS";
+  return out;
+}
+
 void RestAppWatcher::start() {
   if (watcher_) return;
   auto seams = seams_();

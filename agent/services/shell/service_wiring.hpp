@@ -21,6 +21,7 @@
 #include "agent/services/blockpage/block_page_service.hpp"
 #include "agent/services/rest/app_watcher.hpp"
 #include "agent/services/rest/block_cover.hpp"
+#include "agent/services/rest/door_guide.hpp"
 #include "agent/services/rest/settings_guard.hpp"
 #include "agent/services/shell/agent_services.hpp"
 #include "agent/services/shield/shield_covers.hpp"
@@ -37,6 +38,11 @@ ui::View wideBlockCover(const MarvaneRest::BlockCover& cover);
 // The wide kit's cover over a window that showed explicit content: its ways out (close the
 // window, hide its application, ask for help) as the cover's buttons.
 ui::View wideShieldCover(const MacAIShield::ShieldCoverContent& content);
+
+// The door watch's request to open the main application at a page, as the agent hands page
+// requests over (the main application's navigation reads the page by its name, the urge help
+// as its menu command).
+PageRequest pageRequestOf(const MarvaneRest::PageRequest& request);
 
 // The application watcher of rest enforcement, refreshing the agent's policy view: at its
 // start, on each tick and on each policy change, and judging by the view's current policy.
