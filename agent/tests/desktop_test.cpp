@@ -312,10 +312,11 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   const fs::path agentLog = clients.path() / "agent.log";
   const std::vector<std::string> arguments = {"--root", root.path().string(), "--team-keys",
                                               keys.string()};
-  const auto started = Clock::now();
   SpawnedProgram running(agent, arguments,
                          {.errors = agentLog, .patience = std::chrono::seconds(30)});
   ASSERT_EQ(running.line(), "agent running") << readText(agentLog);
+  // The keeper was made just before this line.
+  const auto started = Clock::now();
   const auto log = [&] { return readText(agentLog); };
   const auto logged = [&](const std::string& text) {
     return log().find(text) != std::string::npos;
@@ -374,7 +375,7 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   std::vector<pid_t> opened;
   ASSERT_TRUE(within(10, [&] { return !(opened = processesOf(mainProgram)).empty(); })) << log();
   EXPECT_TRUE(logged("opened Marvane on try 1")) << log();
-  std::this_thread::sleep_for(std::chrono::seconds(12) - (Clock::now() - started));
+  std::this_thread::sleep_for(std::chrono::seconds(13) - (Clock::now() - started));
   ::kill(opened.front(), SIGKILL);
   std::vector<pid_t> reopened;
   EXPECT_TRUE(within(10, [&] {
