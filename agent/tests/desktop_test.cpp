@@ -376,12 +376,19 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   ASSERT_TRUE(within(10, [&] { return !(opened = processesOf(mainProgram)).empty(); })) << log();
   EXPECT_TRUE(logged("opened Marvane on try 1")) << log();
   std::this_thread::sleep_for(std::chrono::seconds(13) - (Clock::now() - started));
+  const auto inMenuBar = [](pid_t pid) {
+    const std::string words = readText("/proc/" + std::to_string(pid) + "/cmdline");
+    return words.find(std::string("-menuBarOnly\0YES", 16)) != std::string::npos;
+  };
+  EXPECT_TRUE(inMenuBar(opened.front()));
   ::kill(opened.front(), SIGKILL);
   std::vector<pid_t> reopened;
   EXPECT_TRUE(within(10, [&] {
     reopened = processesOf(mainProgram);
     return !reopened.empty() && reopened.front() != opened.front();
   })) << log();
+  // Hidden in the menu bar, both times.
+  EXPECT_TRUE(!reopened.empty() && inMenuBar(reopened.front()));
   std::this_thread::sleep_for(std::chrono::seconds(4));
   EXPECT_EQ(processesOf(mainProgram).size(), 1u);
   EXPECT_EQ(count("opening it again in the menu bar"), 1) << log();
