@@ -8,8 +8,11 @@
 # A copy of marvane-net-client sealed as the main application shows the service at work.
 # Run as root, it also starts the guardian (MarvaneGuardian) from the application bundle in the
 # same root: its check every minute, the kept copy of the application, the browsers' manifests,
-# and the key and update services. The programs' logs go to files in the root, named on screen.
-# Ctrl-C stops them.
+# and the key and update services. Then it starts the desktop agent from the same application:
+# on this desktop when DISPLAY is set, else on a private X server (Xvfb, with openbox and a
+# session bus of its own), where it lays a resting app ("org.example.game", a sealed window of
+# the kit's) for the agent to cover and saves a screenshot of the screen in the root. The
+# programs' logs go to files in the root, named on screen. Ctrl-C stops them.
 #
 #   tools/run.sh [ROOT]      ROOT: the local system root (build/run/root by default)
 #   MARVANE_DNS_PORT=N       the proxy's port (a free one by default)
@@ -18,6 +21,9 @@
 #   MARVANE_LOG_LEVEL=LEVEL  debug, info, default, error or fault (info)
 #   MARVANE_NO_FILTER=1      no content filter (run as root, it judges every new outbound
 #                            connection of the whole machine while it runs)
+#   MARVANE_NO_AGENT=1       no desktop agent
+#   MARVANE_BLOCK_PAGE=1     the agent's block pages on: a blocked site in a browser whose
+#                            extension is connected moves to the local block page
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,10 +47,11 @@ if [[ -r /etc/resolv.conf ]]; then
 fi
 if [[ ! -e "$folder/policy.json" ]]; then
   # Dates are milliseconds since 1970, as in every file of the extension. The Uninstall lock
-  # holds for an hour: while it does, the guardian puts back a deleted application.
+  # holds for an hour: while it does, the guardian puts back a deleted application and the
+  # agent keeps the main application open. The app "org.example.game" always rests.
   now=$(date +%s%3N)
   (umask 077 && cat >"$folder/policy.json.tmp" <<JSON
-{"schema":"policy/v1","version":1,"updatedAt":$now,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]},"locks":{"uninstallUntil":$((now + 3600000)),"uninstallStartedAt":$now}}
+{"schema":"policy/v1","version":1,"updatedAt":$now,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]},"apps":[{"bundleID":"org.example.game","kind":"always"}],"locks":{"uninstallUntil":$((now + 3600000)),"uninstallStartedAt":$now}}
 JSON
   )
   mv -f "$folder/policy.json.tmp" "$folder/policy.json"
@@ -125,10 +132,136 @@ if [[ $(id -u) -eq 0 ]]; then
     --log-level "${MARVANE_LOG_LEVEL:-info}" 2>>"$guardian_log" &
   guardian_pid=$!
 fi
-trap 'kill -TERM "$pid" $guardian_pid 2>/dev/null || true' INT TERM
 
+# The proxy's port, once it listens: "dns proxy on 127.0.0.1:PORT".
+line="" port=""
 if IFS= read -r line <&"${NET[0]}"; then
   port=${line##*:}
+fi
+
+# screenshot DISPLAY FILE: the whole screen as a PNG, through Xlib (Python's ctypes).
+screenshot() {
+  python3 - "$1" "$2" <<'PY'
+import ctypes, struct, sys, zlib
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+display = x.XOpenDisplay(sys.argv[1].encode())
+if not display:
+    sys.exit("no display " + sys.argv[1])
+for f in (x.XDefaultScreen,):
+    f.argtypes = [ctypes.c_void_p]
+for f in (x.XDisplayWidth, x.XDisplayHeight, x.XRootWindow):
+    f.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x.XRootWindow.restype = ctypes.c_ulong
+screen = x.XDefaultScreen(display)
+w, h = x.XDisplayWidth(display, screen), x.XDisplayHeight(display, screen)
+class XImage(ctypes.Structure):
+    _fields_ = [(n, ctypes.c_int) for n in ("width", "height", "xoffset", "format")] + \
+        [("data", ctypes.POINTER(ctypes.c_ubyte))] + \
+        [(n, ctypes.c_int) for n in ("byte_order", "bitmap_unit", "bitmap_bit_order",
+                                     "bitmap_pad", "depth", "bytes_per_line", "bits_per_pixel")]
+x.XGetImage.restype = ctypes.POINTER(XImage)
+x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                        ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+image = x.XGetImage(display, x.XRootWindow(display, screen), 0, 0, w, h, 0xFFFFFFFF, 2).contents
+if image.bits_per_pixel != 32:
+    sys.exit("a screen of %d bits per pixel" % image.bits_per_pixel)
+raw = ctypes.string_at(image.data, image.bytes_per_line * h)
+rows = bytearray()
+for y in range(h):
+    line = raw[y * image.bytes_per_line:y * image.bytes_per_line + w * 4]
+    rgb = bytearray(w * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+    rows += b"\0" + rgb
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + \
+        struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+with open(sys.argv[2], "wb") as out:
+    out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+              chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
+PY
+}
+
+# The desktop agent from the application, in a session of its own: it refuses a person's quit
+# (Ctrl-C among them) while the sample lock holds, so the end of this run kills it.
+agent_pid="" desktop_pids=() shot="" game_pid=""
+if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
+  agent_program="$application/Contents/Library/LoginItems/Marvane Agent.app/Contents/MacOS/marvane-agent"
+  agent_log="$root/marvane-agent.log"
+  : >"$agent_log"
+  private_desktop=""
+  if [[ -z ${DISPLAY:-} ]]; then
+    # A private X server that names its display once it takes connections, openbox on it, and
+    # a session bus of its own for the agent's notices.
+    private_desktop=1
+    rm -f "$root/xvfb.display" "$root/session-bus"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$root/xvfb.display" 2>/dev/null &
+    desktop_pids+=($!)
+    for _ in $(seq 100); do [[ -s "$root/xvfb.display" ]] && break; sleep 0.1; done
+    DISPLAY=":$(tr -d '\n' <"$root/xvfb.display")"
+    export DISPLAY
+    if command -v openbox >/dev/null; then
+      openbox >/dev/null 2>&1 &
+      desktop_pids+=($!)
+    fi
+    dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$root/session-bus" &
+    desktop_pids+=($!)
+    for _ in $(seq 50); do [[ -s "$root/session-bus" ]] && break; sleep 0.1; done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$root/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS
+  fi
+  # The agent's own defaults in the root: block pages on or off for this run.
+  home=$(getent passwd "$(id -u)" | cut -d: -f6)
+  agent_defaults="$root${home:-$HOME}/Library/Preferences/in.corvella.marvane.mac.agent.json"
+  mkdir -p "$(dirname "$agent_defaults")"
+  block_pages=off
+  [[ -n ${MARVANE_BLOCK_PAGE:-} ]] && block_pages=on
+  printf '{"blockPage.on":%s}\n' "$([[ $block_pages == on ]] && echo true || echo false)" \
+    >"$agent_defaults"
+  setsid "$agent_program" --root "$root" --team-keys "$keys/team-keys.json" \
+    --log-level "${MARVANE_LOG_LEVEL:-info}" >"$root/marvane-agent.out" 2>>"$agent_log" &
+  agent_pid=$!
+  # The resting app: a window of the kit's (the agent's own control sheet), sealed as
+  # "org.example.game". Its identity is believed only from a sealed bundle that root alone
+  # can change, so only a run as root has one.
+  game="$(realpath "$build")/clients/Game.app"
+  if [[ $(id -u) -eq 0 ]]; then
+    lay "$game" org.example.game "$build/agent/marvane-agent"
+    mkdir -p "$game/Contents/Resources"
+    cp -R "$build/agent/MarvaneKit_MarvaneDesign.bundle" "$game/Contents/Resources/"
+    chmod -R go-w "$game"
+    seal "$game"
+  fi
+  # A browser's query: only a block a browser asked for becomes a block notice, and the
+  # extension tells who asked by the asker's sealed bundle (as root).
+  browser_dig=""
+  if [[ $(id -u) -eq 0 ]] && command -v dig >/dev/null; then
+    lay "$(realpath "$build")/clients/Firefox.app" org.mozilla.firefox "$(command -v dig)"
+    seal "$(realpath "$build")/clients/Firefox.app"
+    browser_dig="$(realpath "$build")/clients/Firefox.app/Contents/MacOS/dig"
+  fi
+  if [[ -n $private_desktop ]]; then
+    for _ in $(seq 100); do grep -q "agent running" "$root/marvane-agent.out" && break; sleep 0.1; done
+    if [[ -n $browser_dig ]]; then
+      # Asked once the agent's subscription to block events stands, and before the block
+      # window is up (a notice stays quiet while it shows).
+      sleep 3
+      "$browser_dig" @127.0.0.1 -p "$port" +tries=1 +time=2 blocked.example \
+        >/dev/null 2>&1 || true
+    fi
+    if [[ $(id -u) -eq 0 ]]; then
+      "$game/Contents/MacOS/marvane-agent" --window >/dev/null 2>&1 &
+      game_pid=$!
+    fi
+    sleep 6
+    shot="$root/agent-screen.png"
+    screenshot "$DISPLAY" "$shot" || shot=""
+  fi
+fi
+trap 'kill -TERM "$pid" $guardian_pid 2>/dev/null || true' INT TERM
+
+if [[ -n $line ]]; then
   cat <<TEXT
 $line
 See it block (NXDOMAIN), then a name it lets through to this machine's resolver, whose
@@ -167,6 +300,36 @@ The update service, through the client sealed as the main application:
 Its log: $guardian_log
 TEXT
   fi
+  if [[ -n "$agent_pid" ]]; then
+    cat <<TEXT
+The desktop agent runs from the same application (its log: $agent_log), on ${private_desktop:+a private X server, }display $DISPLAY.
+TEXT
+    if [[ -n $browser_dig ]]; then
+      cat <<TEXT
+A browser's query of a listed name brings its block notice, "That one’s blocked. I’m on guard."
+(shown by the desktop's notification server; the agent's log says "a block notice"). Ask it
+with a copy of dig sealed as a browser:
+  '$browser_dig' @127.0.0.1 -p $port blocked.example
+TEXT
+      if [[ -n $private_desktop ]]; then
+        if grep -q "a block notice" "$agent_log"; then
+          echo "(asked once already: the agent's log says \"$(grep -o 'a block notice.*' "$agent_log" | head -n 1)\")"
+        fi
+      fi
+    else
+      echo "(run as root for its block notices: the service admits only root-owned, sealed programs)"
+    fi
+    cat <<TEXT
+A blocked site in a browser whose Marvane extension is connected shows the agent's block page
+while block pages are on (MARVANE_BLOCK_PAGE=1 tools/run.sh; this run: $block_pages).
+TEXT
+    if [[ -n "$shot" ]]; then
+      echo "What it shows (the resting app covered by its block window): $shot"
+    elif [[ $(id -u) -eq 0 ]]; then
+      echo "See it cover a resting app: '$game/Contents/MacOS/marvane-agent' --window"
+    fi
+    echo "While the sample lock holds it refuses a person's quit; the end of this run kills it."
+  fi
   echo "Ctrl-C stops it."
 else
   echo "marvane-net ended before its DNS proxy listened; the end of its log ($log):" >&2
@@ -181,4 +344,10 @@ if [[ -n "$guardian_pid" ]]; then
   kill -TERM "$guardian_pid" 2>/dev/null || true
   wait "$guardian_pid" || true
 fi
+if [[ -n "$agent_pid" ]]; then
+  kill -KILL "$agent_pid" $game_pid 2>/dev/null || true
+  wait "$agent_pid" $game_pid 2>/dev/null || true
+  pkill -KILL -s "$agent_pid" 2>/dev/null || true
+fi
+for desktop_pid in "${desktop_pids[@]}"; do kill -TERM "$desktop_pid" 2>/dev/null || true; done
 exit "$status"

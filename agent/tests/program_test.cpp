@@ -1,5 +1,6 @@
 // The agent as a real process: it starts only with the kit's bundle beside it or in its
-// application's resources, and otherwise refuses with the bundle's name on standard error.
+// application's resources, and otherwise refuses with the bundle's name on standard error. A
+// started agent runs until asked to quit; without a lock a person's quit ends it with status 0.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -42,13 +43,22 @@ class AgentProgramTest : public ::testing::Test {
     std::string output;
     std::string errors;
   };
+  // Runs the program to its end; one that says "agent running" is then asked to quit (SIGTERM).
   Run run(const fs::path& program, std::vector<std::string> arguments = {}) {
     const fs::path errors = root_ / "stderr";
     fs::remove(errors);
+    if (arguments.empty()) arguments = {"--root", (root_ / "system").string()};
     SpawnedProgram p(program, arguments, {.errors = errors});
     Run r;
-    for (const auto& line : p.rest()) r.output += line + "\n";
-    r.status = p.stop();
+    bool running = false;
+    while (const auto line = p.line()) {
+      r.output += *line + "\n";
+      if (*line == "agent running") {
+        running = true;
+        break;
+      }
+    }
+    r.status = p.stop(running ? std::optional<int>(SIGTERM) : std::nullopt);
     std::ifstream in(errors);
     std::stringstream text;
     text << in.rdbuf();

@@ -14,6 +14,7 @@ bool AgentDelegate::launch() {
   if (taken == InstanceLock::Result::unavailable)
     env_.log.error("cannot take the one-agent lock: running without it");
 
+  if (env_.registerFonts) env_.registerFonts();
   env_.followNotificationsAsk();
   env_.answerNotices([this](const platform::notices::NoticeResponse& r) { didReceive(r); });
   services_.blockPage.registerNoticeCategory();
@@ -21,15 +22,19 @@ bool AgentDelegate::launch() {
 
   services_.watcher.start();
   watcherStarted_ = true;
+  madeStep("app watch");
   keeper_ = env_.makeKeeper([this] { return lockHolds(); });
   keeper_->start();
+  madeStep("keeper");
 
   services_.blockPage.start(
       env_.blockPageOn, [this](platform::Date now) { return services_.watcher.isQuiet(now); },
       [this](const std::optional<PageRequest>& request) { env_.mainApp.openMainApp(request); });
+  madeStep("block page");
 
   reporter_ = env_.makeReporter();
   if (reporter_) reporter_->start();
+  madeStep("permission reporter");
 
   services_.settingsGuard.start(
       [this] { return lockHolds(); },
@@ -38,9 +43,15 @@ bool AgentDelegate::launch() {
         if (kind == "accessibility_off" && reporter_) reporter_->noteGuardRefusal();
       });
   env_.observePolicyChanges([this] { services_.settingsGuard.policyChanged(); });
+  madeStep("settings guard");
 
   services_.shield.start([this] { return shieldOn(); });
+  madeStep("AI shield");
   return true;
+}
+
+void AgentDelegate::madeStep(std::string_view step) {
+  if (env_.made) env_.made(step);
 }
 
 bool AgentDelegate::lockHolds() {

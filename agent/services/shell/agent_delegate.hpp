@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "agent/services/shell/agent_services.hpp"
 #include "agent/services/shell/instance_lock.hpp"
@@ -39,6 +40,11 @@ class AgentDelegate {
     const platform::Clock& clock;
     std::filesystem::path sharedFolder;
     MainApp& mainApp;
+    // Registers the kit's fonts for the process (the first step after the one-agent lock).
+    std::function<void()> registerFonts = [] {};
+    // Told each service start-up has made, by name ("app watch", "keeper", "block page",
+    // "permission reporter", "settings guard", "AI shield"), in its order.
+    std::function<void(std::string_view step)> made = {};
     // Made when start-up reaches them, with the lock test.
     std::function<std::unique_ptr<MarvaneKeeper>(std::function<bool()> lockHolds)> makeKeeper;
     // Nothing: no permission reports (a desktop without the probes' program).
@@ -79,6 +85,8 @@ class AgentDelegate {
   AccessibilityReporter* reporter() { return reporter_.get(); }
 
  private:
+  void madeStep(std::string_view step);
+
   Environment env_;
   Services services_;
   std::optional<InstanceLock> lock_;

@@ -47,14 +47,20 @@ std::optional<PolicyDocument> AgentPolicy::readRootPolicy() {
   return document;
 }
 
-void AgentPolicy::refresh() {
+void AgentPolicy::refresh() { refresh({}); }
+
+void AgentPolicy::refresh(std::function<void()> done) {
   std::weak_ptr<AgentPolicy*> weak = self_;
-  source_.askPolicy([weak, &main = main_](std::optional<platform::Bytes> data) {
-    if (!data) return;
-    main.post([weak, bytes = std::move(*data)] {
-      if (auto self = weak.lock()) (*self)->apply(bytes);
-    });
-  });
+  source_.askPolicy(
+      [weak, &main = main_, done = std::move(done)](std::optional<platform::Bytes> data) {
+        if (!data && !done) return;
+        main.post([weak, data = std::move(data), done] {
+          const auto self = weak.lock();
+          if (!self) return;
+          if (data) (*self)->apply(*data);
+          if (done) done();
+        });
+      });
 }
 
 void AgentPolicy::apply(const platform::Bytes& bytes) {

@@ -69,6 +69,9 @@ class AgentPolicy {
   // newer one) and its bytes, unchanged, the mirror; anything else changes nothing. Answers
   // apply in the order they arrive.
   void refresh();
+  // The same, then `done` on the main thread once the answer was applied or none came (a
+  // refresh whose policy is gone calls nothing).
+  void refresh(std::function<void()> done);
 
   bool answered() const { return fromAuthority_.has_value(); }
 

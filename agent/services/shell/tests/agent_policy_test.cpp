@@ -127,5 +127,22 @@ TEST_F(AgentPolicyTest, AnswersApplyInTheOrderTheyArrive) {
   EXPECT_EQ(policy_.current().version, 2);
 }
 
+// The app watch's refresh: told on the main thread once the answer is in force, or once none
+// came, so that it judges by the newest policy.
+TEST_F(AgentPolicyTest, ARefreshWithACompletionTellsOnceTheAnswerIsInForce) {
+  std::vector<std::int64_t> seen;
+  const auto done = [&] { seen.push_back(policy_.current().version); };
+  policy_.refresh(done);
+  source_.answer(platform::json::encode(versioned(4)));
+  EXPECT_TRUE(seen.empty());  // on the main thread, not the reply's
+  main_.runUntilIdle();
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{4}));
+  policy_.refresh(done);
+  answer(std::nullopt);
+  policy_.refresh(done);
+  answer(platform::toBytes("{not json"));
+  EXPECT_EQ(seen, (std::vector<std::int64_t>{4, 4, 4}));
+}
+
 }  // namespace
 }  // namespace MarvaneShell
