@@ -8,7 +8,8 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
-#include "agent/kit/setup/internal/wide_controls.hpp"
+#include "agent/kit/wide/wide_dots.hpp"
+#include "agent/kit/wide/wide_link_style.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/transaction.hpp"
 
@@ -37,7 +38,7 @@ ui::View statusLine(const MVWideGuideStatus& status) {
   ui::View sign =
       done
           ? ui::Symbol("checkmark.circle.fill").foregroundStyle(MVColor::leaf).accessibilityHidden()
-          : setup_internal::busyDots(5);
+          : ui::View(MVWideDots{.size = 5});
   return ui::HStack({.spacing = 8}, {sign, caption(status.text, MVColor::text2)})
       .padding({.top = 10, .leading = 12, .bottom = 10, .trailing = 12})
       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
@@ -117,13 +118,13 @@ ui::View MVWideGuideStep::body(ui::Context&) const {
 
 ui::View MVWideGuideWaiting::body(ui::Context&) const {
   return ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline(), .spacing = 8},
-                    {setup_internal::busyDots(5), caption(text, MVColor::text3)})
+                    {ui::View(MVWideDots{.size = 5}), caption(text, MVColor::text3)})
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 
 ui::View MVWideGuideFoot::body(ui::Context&) const {
-  std::vector<ui::View> parts{
-      ui::Button(ui::Text(back), onBack).buttonStyle(setup_internal::linkStyle()), ui::Spacer(0)};
+  std::vector<ui::View> parts{ui::Button(ui::Text(back), onBack).buttonStyle(MVWideLinkStyle{}),
+                              ui::Spacer(0)};
   if (note)
     parts.push_back(
         caption(*note, MVColor::text3).multilineTextAlignment(ui::TextAlignment::trailing));

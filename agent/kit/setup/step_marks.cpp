@@ -4,7 +4,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
-#include "agent/kit/setup/internal/wide_controls.hpp"
+#include "agent/kit/wide/wide_dots.hpp"
 
 namespace MarvaneDesign {
 
@@ -39,7 +39,7 @@ ui::View MVWideStepDisc::body(ui::Context&) const {
                 stepNumberLabel(number, MVColor::onBrand, 900, size)};
       break;
     case MVWideStepMark::working:
-      layers = {ring(MVColor::brandTint), setup_internal::busyDots(0.18 * size)};
+      layers = {ring(MVColor::brandTint), ui::View(MVWideDots{.size = 0.18 * size})};
       break;
     case MVWideStepMark::denied:
       layers = {ui::fill(ui::Circle(), MVColor::coralTint), ring(MVColor::coral),
