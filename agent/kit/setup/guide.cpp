@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
+#include "agent/kit/setup/internal/setup_text.hpp"
 #include "agent/kit/wide/wide_dots.hpp"
 #include "agent/kit/wide/wide_link_style.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -15,9 +16,9 @@
 
 namespace MarvaneDesign {
 
-namespace {
+using setup_internal::kWraps;
 
-const ui::FixedAxes kWraps{.horizontal = false, .vertical = true};
+namespace {
 
 ui::View caption(const std::string& text, ui::Color color) {
   return mvTextStyle(ui::Text(text), MVTextStyle::caption).foregroundStyle(color).fixedSize(kWraps);
