@@ -118,7 +118,9 @@ ui::View MVWideChecklistPage::body(ui::Context& ctx) const {
     entries.push_back(ui::VStack({.spacing = 0}, std::move(entry)).id(item.id));
   }
   const auto cardShape = ui::RoundedRectangle(20);
+  // Full width before its fill, so a card without rows still spans the column.
   ui::View card = ui::VStack({.spacing = 0}, std::move(entries))
+                      .frame({.maxWidth = ui::infinity})
                       .padding(ui::Edges::vertical(), 8)
                       .background(ui::fill(cardShape, MVColor::surface))
                       .overlay(ui::strokeBorder(cardShape, MVColor::lineSoft, 1))
