@@ -58,7 +58,8 @@ ui::View MVWideChecklistRow::body(ui::Context& ctx) const {
                         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
                         .accessibilityLabel(row.spoken)
                         .accessibilityAddTraits(ui::AccessibilityTrait::button);
-  if (open) button = button.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  button = button.accessibilityAddTraits(open ? ui::AccessibilityTrait::selected
+                                              : ui::AccessibilityTrait::none);
   std::vector<ui::View> parts{button};
   if (open && content)
     parts.push_back(content()

@@ -51,14 +51,14 @@ ui::View MVWideChoiceCardFace::body(ui::Context& ctx) const {
                    .buttonStyle([](const ui::ButtonConfiguration& c) { return c.label; })
                    .disabled(!enabled)
                    .onHover([hovering](bool in) { hovering.set(in); })
-                   .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, picked,
-                                                 [](bool was, bool now) { return !was && now; }))
                    .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
                    .accessibilityLabel(choice.title)
                    .accessibilityHint(choice.line)
                    .accessibilityAddTraits(ui::AccessibilityTrait::button);
-  if (picked) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
-  return v;
+  v = v.accessibilityAddTraits(picked ? ui::AccessibilityTrait::selected
+                                      : ui::AccessibilityTrait::none);
+  return v.modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, picked,
+                                        [](bool was, bool now) { return !was && now; }));
 }
 
 ui::View MVWideChoiceCards::body(ui::Context&) const {

@@ -51,11 +51,12 @@ struct MVWideGetAppsRow {
     auto hovering = ctx.state<bool>("hovering", false);
     const bool live = app.link.has_value();
     const auto tileShape = ui::RoundedRectangle(10);
-    ui::View tile = leadView(app.lead, live)
-                        .foregroundStyle(live ? MVColor::text2 : MVColor::disabled)
-                        .frame(36, 36)
-                        .background(ui::fill(tileShape, live ? MVColor::surface : MVColor::sunk));
-    if (live) tile = tile.overlay(ui::strokeBorder(tileShape, MVColor::line, 1));
+    ui::View tile =
+        leadView(app.lead, live)
+            .foregroundStyle(live ? MVColor::text2 : MVColor::disabled)
+            .frame(36, 36)
+            .background(ui::fill(tileShape, live ? MVColor::surface : MVColor::sunk))
+            .overlay(ui::strokeBorder(tileShape, live ? MVColor::line : ui::Color::clear(), 1));
     std::vector<ui::View> texts{styled(app.name, "Nunito-Black", 15, ui::TextStyle::body,
                                        live ? MVColor::text : MVColor::text2)
                                     .lineLimit(1)};

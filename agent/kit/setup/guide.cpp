@@ -113,7 +113,8 @@ ui::View MVWideGuideStep::body(ui::Context&) const {
           .accessibilityElement(ui::AccessibilityChildBehavior::contain)
           .accessibilityLabel(title)
           .accessibilityValue(spoken.value_or(""));
-  if (mark == MVWideStepMark::done) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  v = v.accessibilityAddTraits(mark == MVWideStepMark::done ? ui::AccessibilityTrait::selected
+                                                            : ui::AccessibilityTrait::none);
   return v;
 }
 

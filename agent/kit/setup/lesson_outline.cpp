@@ -45,7 +45,8 @@ ui::View MVWideOutlinePart::body(ui::Context&) const {
                    .buttonStyle(plain)
                    .disabled(!enabled)
                    .accessibilityLabel(description);
-  if (current) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  v = v.accessibilityAddTraits(current ? ui::AccessibilityTrait::selected
+                                       : ui::AccessibilityTrait::none);
   return v;
 }
 
@@ -83,7 +84,8 @@ ui::View MVWideOutlineLesson::body(ui::Context&) const {
                    .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
                    .accessibilityLabel(description)
                    .accessibilityAddTraits(ui::AccessibilityTrait::button);
-  if (state == State::open) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  v = v.accessibilityAddTraits(state == State::open ? ui::AccessibilityTrait::selected
+                                                    : ui::AccessibilityTrait::none);
   return v;
 }
 

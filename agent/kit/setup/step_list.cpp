@@ -39,7 +39,8 @@ ui::View stepRow(const MVWideStepItem& item, double s) {
           .animation(MVMotion::quickSpring, m)
           .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
           .accessibilityLabel(item.spoken);
-  if (active) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  v = v.accessibilityAddTraits(active ? ui::AccessibilityTrait::selected
+                                      : ui::AccessibilityTrait::none);
   return v;
 }
 

@@ -31,7 +31,8 @@ ui::View MVWideStepPills::body(ui::Context&) const {
                         .accessibilityValue(s == State::done  ? doneWord
                                             : s == State::now ? nowWord
                                                               : std::string());
-    if (s == State::now) pill = pill.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+    pill = pill.accessibilityAddTraits(s == State::now ? ui::AccessibilityTrait::selected
+                                                       : ui::AccessibilityTrait::none);
     pills.push_back(pill.id(i));
   }
   return ui::HStack({.spacing = 6}, std::move(pills))

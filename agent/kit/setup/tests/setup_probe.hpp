@@ -2,6 +2,7 @@
 
 // What the set-up kit's tests read off a drawing: its solid fills and strokes by colour.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ inline bool hasFill(const ui::Found& found, const std::string& hex) {
   for (const auto& c : fillColors(found))
     if (c == hex) return true;
   return false;
+}
+
+// Where a drawn text's first line starts, in the window (only what is drawn: the choice a
+// view-that-fits did not take is not). None when no text with that first line is drawn.
+inline std::optional<ui::Point> drawnTextAt(const ui::DisplayList& list, const std::string& text) {
+  for (const auto& item : list)
+    if (const auto* t = std::get_if<ui::TextItem>(&item.content))
+      if (!t->lines.empty() && t->lines.front().text == text)
+        return item.transform.apply(t->origin);
+  return std::nullopt;
 }
 
 }  // namespace MarvaneDesign::testing
