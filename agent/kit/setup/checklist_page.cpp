@@ -3,6 +3,7 @@
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
@@ -40,14 +41,14 @@ ui::View MVWideChecklistRow::body(ui::Context& ctx) const {
       ui::HStack({.spacing = 12},
                  {ui::View(MVWideStepDisc{row.number, row.mark, 28}),
                   ui::Text(row.title)
-                      .font(ui::Font::custom("Nunito-Black", 16, ui::TextStyle::body))
+                      .font(mvFont(MVFace::nunitoBlack, 16, ui::TextStyle::body))
                       .foregroundStyle(quietTitle ? MVColor::text3 : MVColor::text)
                       .fixedSize(kWraps)
                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
                   ui::Text(row.state)
-                      .font(ui::Font::custom(
-                          row.tone == MVWideTone::quiet ? "Nunito-Bold" : "Nunito-Black", 14,
-                          ui::TextStyle::body))
+                      .font(mvFont(
+                          row.tone == MVWideTone::quiet ? MVFace::nunitoBold : MVFace::nunitoBlack,
+                          14, ui::TextStyle::body))
                       .foregroundStyle(toneInk(row.tone))
                       .multilineTextAlignment(ui::TextAlignment::trailing)})
           .contentShape(ui::Rectangle());

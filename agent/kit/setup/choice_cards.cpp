@@ -1,6 +1,7 @@
 #include "agent/kit/setup/choice_cards.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -10,10 +11,10 @@ namespace MarvaneDesign {
 namespace {
 
 // The face at its size through the line box, with no line height of its own: the font only.
-ui::View boxed(const std::string& text, const char* face, double size, ui::TextStyle style,
+ui::View boxed(const std::string& text, MVFace face, double size, ui::TextStyle style,
                ui::Color color) {
   return mvLineBox(ui::Text(text),
-                   {.face = face, .size = size, .relativeTo = style, .natural = 1.364})
+                   {.face = faceName(face), .size = size, .relativeTo = style, .natural = 1.364})
       .foregroundStyle(color)
       .fixedSize({.horizontal = false, .vertical = true});
 }
@@ -35,8 +36,8 @@ ui::View MVWideChoiceCardFace::body(ui::Context& ctx) const {
                .frame(34, 34)
                .background(ui::fill(ui::Circle(), picked ? MVColor::brand : MVColor::brandTint))
                .accessibilityHidden(),
-           boxed(choice.title, "Nunito-Black", 15, ui::TextStyle::subheadline, MVColor::text),
-           boxed(choice.line, "Nunito-ExtraBold", 13, ui::TextStyle::caption, MVColor::text3)})
+           boxed(choice.title, MVFace::nunitoBlack, 15, ui::TextStyle::subheadline, MVColor::text),
+           boxed(choice.line, MVFace::nunitoExtraBold, 13, ui::TextStyle::caption, MVColor::text3)})
           .padding(14)
           .frame({.maxWidth = ui::infinity,
                   .maxHeight = ui::infinity,

@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/art/platform_mark.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/setup/internal/setup_text.hpp"
 #include "agent/kit/setup/qr_code.hpp"
@@ -17,9 +18,9 @@ namespace {
 
 using App = MVWideGetApps::App;
 
-ui::View styled(const std::string& text, const char* face, double size, ui::TextStyle style,
+ui::View styled(const std::string& text, MVFace face, double size, ui::TextStyle style,
                 ui::Color color) {
-  return ui::Text(text).font(ui::Font::custom(face, size, style)).foregroundStyle(color);
+  return ui::Text(text).font(mvFont(face, size, style)).foregroundStyle(color);
 }
 
 ui::View plainLabel(const ui::ButtonConfiguration& c) { return c.label; }
@@ -57,12 +58,12 @@ struct MVWideGetAppsRow {
             .frame(36, 36)
             .background(ui::fill(tileShape, live ? MVColor::surface : MVColor::sunk))
             .overlay(ui::strokeBorder(tileShape, live ? MVColor::line : ui::Color::clear(), 1));
-    std::vector<ui::View> texts{styled(app.name, "Nunito-Black", 15, ui::TextStyle::body,
+    std::vector<ui::View> texts{styled(app.name, MVFace::nunitoBlack, 15, ui::TextStyle::body,
                                        live ? MVColor::text : MVColor::text2)
                                     .lineLimit(1)};
     if (!app.place.empty())
       texts.push_back(
-          styled(app.place, "Nunito-ExtraBold", 12.5, ui::TextStyle::caption, MVColor::text3)
+          styled(app.place, MVFace::nunitoExtraBold, 12.5, ui::TextStyle::caption, MVColor::text3)
               .lineLimit(1));
     ui::View end =
         live ? ui::Symbol("arrow.up.right.square")
@@ -70,7 +71,7 @@ struct MVWideGetAppsRow {
                    .foregroundStyle(MVColor::ink)
                    .padding(ui::Edges::only(ui::Edge::trailing), 4)
                    .accessibilityHidden()
-             : styled(soon, "Nunito-ExtraBold", 12, ui::TextStyle::caption, MVColor::text2)
+             : styled(soon, MVFace::nunitoExtraBold, 12, ui::TextStyle::caption, MVColor::text2)
                    .padding({.top = 5, .leading = 9, .bottom = 5, .trailing = 9})
                    .background(ui::fill(ui::Capsule(), MVColor::sunk));
     ui::View content =
@@ -114,7 +115,7 @@ struct MVWideGetAppsFoot {
                     ui::Symbol("arrow.up.right.square")
                         .font(ui::Font::system(14, ui::FontWeight::semibold))
                         .accessibilityHidden()})
-            .font(ui::Font::custom("Nunito-ExtraBold", 14, ui::TextStyle::callout))
+            .font(mvFont(MVFace::nunitoExtraBold, 14, ui::TextStyle::callout))
             .foregroundStyle(MVColor::ink)
             .padding({.top = 12, .leading = 10, .bottom = 12, .trailing = 10})
             .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
@@ -136,22 +137,22 @@ std::string platformArtKey(const std::string& key) { return key == "iphone" ? "i
 
 ui::View MVWideGetApps::body(ui::Context&) const {
   const auto leading = ui::HorizontalAlignment::leading();
-  std::vector<ui::View> parts{
-      ui::VStack(
-          {.alignment = leading, .spacing = 5},
-          {styled(words.title, "Nunito-Black", 19, ui::TextStyle::title3, MVColor::text),
-           wrapping(styled(words.line, "Nunito-Bold", 13, ui::TextStyle::callout, MVColor::text3))})
-          .padding({.top = 10, .leading = 10, .bottom = 8, .trailing = 10})
-          .accessibilityElement(ui::AccessibilityChildBehavior::combine)
-          .accessibilityAddTraits(ui::AccessibilityTrait::header)};
+  std::vector<ui::View> parts{ui::VStack({.alignment = leading, .spacing = 5},
+                                         {styled(words.title, MVFace::nunitoBlack, 19,
+                                                 ui::TextStyle::title3, MVColor::text),
+                                          wrapping(styled(words.line, MVFace::nunitoBold, 13,
+                                                          ui::TextStyle::callout, MVColor::text3))})
+                                  .padding({.top = 10, .leading = 10, .bottom = 8, .trailing = 10})
+                                  .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+                                  .accessibilityAddTraits(ui::AccessibilityTrait::header)};
   if (code)
     parts.push_back(
         ui::HStack({.spacing = 14},
                    {ui::View(MVQRCode(*code, words.codeLabel, 108)),
                     ui::VStack({.alignment = leading, .spacing = 4},
-                               {styled(words.scanTitle, "Nunito-Black", 15, ui::TextStyle::body,
-                                       MVColor::text),
-                                wrapping(styled(words.scanLine, "Nunito-Bold", 12.5,
+                               {styled(words.scanTitle, MVFace::nunitoBlack, 15,
+                                       ui::TextStyle::body, MVColor::text),
+                                wrapping(styled(words.scanLine, MVFace::nunitoBold, 12.5,
                                                 ui::TextStyle::caption, MVColor::text3))}),
                     ui::Spacer(0)})
             .padding(12)

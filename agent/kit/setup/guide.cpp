@@ -88,8 +88,8 @@ ui::View MVWideGuideStep::body(ui::Context&) const {
       ui::HStack({.spacing = 10},
                  {ui::View(MVWideStepDisc{number, mark, MVWideGuideMetrics::stepDiscSize}),
                   ui::Text(title)
-                      .font(ui::Font::custom(quiet ? "Nunito-Bold" : "Nunito-Black", 15,
-                                             ui::TextStyle::callout))
+                      .font(mvFont(quiet ? MVFace::nunitoBold : MVFace::nunitoBlack, 15,
+                                   ui::TextStyle::callout))
                       .foregroundStyle(titleInk)
                       .fixedSize(kWraps)
                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})})};

@@ -1,6 +1,7 @@
 #include "agent/kit/setup/lesson_outline.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/kit/wide/wide_list_row.hpp"
 
@@ -8,11 +9,13 @@ namespace MarvaneDesign {
 
 namespace {
 
-ui::View boxed(const std::string& text, const char* face, double size, ui::TextStyle style,
-               double line, ui::Color color) {
-  return mvLineBox(
-             ui::Text(text),
-             {.face = face, .size = size, .relativeTo = style, .line = line, .natural = 1.364})
+ui::View boxed(const std::string& text, MVFace face, double size, ui::TextStyle style, double line,
+               ui::Color color) {
+  return mvLineBox(ui::Text(text), {.face = faceName(face),
+                                    .size = size,
+                                    .relativeTo = style,
+                                    .line = line,
+                                    .natural = 1.364})
       .foregroundStyle(color)
       .fixedSize({.horizontal = false, .vertical = true});
 }
@@ -24,10 +27,11 @@ ui::View plain(const ui::ButtonConfiguration& c) { return c.label.contentShape(u
 
 ui::View MVWideOutlineHead::body(ui::Context&) const {
   std::vector<ui::View> parts{
-      boxed(title, "Nunito-Black", 16, ui::TextStyle::headline, 1.25, MVColor::text)
+      boxed(title, MVFace::nunitoBlack, 16, ui::TextStyle::headline, 1.25, MVColor::text)
           .accessibilityAddTraits(ui::AccessibilityTrait::header)};
   if (!line.empty())
-    parts.push_back(boxed(line, "Nunito-Bold", 13, ui::TextStyle::footnote, 1.35, MVColor::text3));
+    parts.push_back(
+        boxed(line, MVFace::nunitoBold, 13, ui::TextStyle::footnote, 1.35, MVColor::text3));
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
                     std::move(parts))
       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
@@ -36,11 +40,11 @@ ui::View MVWideOutlineHead::body(ui::Context&) const {
 
 ui::View MVWideOutlinePart::body(ui::Context&) const {
   const ui::Color ink = current ? MVColor::ink : enabled ? MVColor::text3 : MVColor::disabled;
-  ui::View label =
-      boxed(title, current ? "Nunito-Black" : "Nunito-Bold", 13, ui::TextStyle::footnote, 1.35, ink)
-          .multilineTextAlignment(ui::TextAlignment::leading)
-          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
-          .padding({.top = 2, .leading = 46, .bottom = 2, .trailing = 10});
+  ui::View label = boxed(title, current ? MVFace::nunitoBlack : MVFace::nunitoBold, 13,
+                         ui::TextStyle::footnote, 1.35, ink)
+                       .multilineTextAlignment(ui::TextAlignment::leading)
+                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
+                       .padding({.top = 2, .leading = 46, .bottom = 2, .trailing = 10});
   ui::View v = ui::Button(label, action)
                    .buttonStyle(plain)
                    .disabled(!enabled)
@@ -64,7 +68,7 @@ ui::View MVWideOutlineLesson::body(ui::Context&) const {
       const bool open = state == State::open;
       marker = {ui::fill(ui::Circle(), open ? MVColor::brand : MVColor::sunk),
                 ui::Text(std::to_string(number))
-                    .font(ui::Font::custom("Fredoka-SemiBold", 12, ui::TextStyle::caption))
+                    .font(mvFont(MVFace::fredokaSemiBold, 12, ui::TextStyle::caption))
                     .monospacedDigit()
                     .foregroundStyle(open ? MVColor::onBrand : MVColor::text2)};
       break;
@@ -73,7 +77,7 @@ ui::View MVWideOutlineLesson::body(ui::Context&) const {
   ui::View label =
       ui::HStack({.spacing = 10},
                  {ui::ZStack(std::move(marker)).frame(26, 26).accessibilityHidden(),
-                  boxed(title, state == State::open ? "Nunito-Black" : "Nunito-Bold", 14,
+                  boxed(title, state == State::open ? MVFace::nunitoBlack : MVFace::nunitoBold, 14,
                         ui::TextStyle::body, 1.3, MVColor::text)
                       .multilineTextAlignment(ui::TextAlignment::leading)
                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})})

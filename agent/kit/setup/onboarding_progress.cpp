@@ -4,6 +4,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneDesign {
@@ -33,7 +34,7 @@ ui::View segment(double share) {
 ui::View markerView(int index, Marker m) {
   const auto number = [index](ui::Color color) {
     return ui::Text(std::to_string(index + 1))
-        .font(ui::Font::custom("Fredoka-SemiBold", 11, ui::TextStyle::caption))
+        .font(mvFont(MVFace::fredokaSemiBold, 11, ui::TextStyle::caption))
         .monospacedDigit()
         .foregroundStyle(color);
   };
@@ -96,9 +97,9 @@ ui::View MVWideOnboardingProgress::body(ui::Context& ctx) const {
         ui::HStack({.spacing = 6},
                    {markerView(i, marker(i, part)),
                     ui::Text(names[static_cast<std::size_t>(i)])
-                        .font(ui::Font::custom(
-                            state == Marker::current ? "Nunito-Black" : "Nunito-ExtraBold", 13,
-                            ui::TextStyle::body))
+                        .font(mvFont(state == Marker::current ? MVFace::nunitoBlack
+                                                              : MVFace::nunitoExtraBold,
+                                     13, ui::TextStyle::body))
                         .foregroundStyle(state == Marker::current ? MVColor::ink
                                          : state == Marker::done  ? MVColor::text
                                                                   : MVColor::text2)

@@ -1,6 +1,7 @@
 #include "agent/kit/setup/settings_window.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/setup_colors.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneDesign {
@@ -19,7 +20,7 @@ ui::View rule(Color color) { return ui::View(color).frame(std::nullopt, 1); }
 ui::View settingsSwitch(bool on, const Palette& p) {
   return ui::fill(ui::Capsule(), on ? p.switchOn : p.switchOff)
       .frame(28, 16)
-      .overlay(ui::fill(ui::Circle(), on ? Color::white() : p.knob)
+      .overlay(ui::fill(ui::Circle(), on ? MVSetupColor::windowKnobOn : p.knob)
                    .frame(12, 12)
                    .padding(ui::Edges::horizontal(), 2),
                on ? ui::Alignment::trailing() : ui::Alignment::leading());
@@ -42,22 +43,19 @@ ui::View signBox(const char* sign, const Palette& p) {
 
 }  // namespace
 
-Palette Palette::of(ui::ColorScheme scheme) {
-  const bool dark = scheme == ui::ColorScheme::dark;
-  const auto pick = [dark](std::uint32_t light, std::uint32_t night) {
-    return Color::hex(dark ? night : light);
-  };
-  return {.window = pick(0xFFFFFF, 0x232326),
-          .sidebar = pick(0xEDEDF0, 0x1E1E21),
-          .picked = pick(0xD9D9DE, 0x3A3A42),
-          .list = pick(0xF5F5F7, 0x2A2A2E),
-          .line = pick(0xDCDCE0, 0x34343A),
-          .blank = pick(0xC7C7CC, 0x4A4A50),
-          .text = pick(0x1D1D1F, 0xFFFFFF),
-          .text2 = pick(0x6E6E73, 0xB8B8BE),
-          .switchOn = pick(0x007AFF, 0x0A84FF),
-          .switchOff = pick(0xD9D9DE, 0x4A4A50),
-          .knob = pick(0xFFFFFF, 0xE8E8EC)};
+Palette Palette::standard() {
+  namespace C = MVSetupColor;
+  return {.window = C::window,
+          .sidebar = C::windowSidebar,
+          .picked = C::windowPicked,
+          .list = C::windowList,
+          .line = C::windowLine,
+          .blank = C::windowBlank,
+          .text = C::windowText,
+          .text2 = C::windowText2,
+          .switchOn = C::windowSwitchOn,
+          .switchOff = C::windowSwitchOff,
+          .knob = C::windowKnob};
 }
 
 Color MVWideSettingsWindow::ringColor(MVWideSettingsRing ring) {
@@ -72,13 +70,12 @@ Color MVWideSettingsWindow::ringColor(MVWideSettingsRing ring) {
   return MVColor::brand;
 }
 
-ui::View MVWideSettingsWindow::body(ui::Context& ctx) const {
-  const Palette p = Palette::of(ctx.environment().colorScheme);
-  const auto dot = [](std::uint32_t rgb) {
-    return ui::fill(ui::Circle(), Color::hex(rgb)).frame(9, 9);
-  };
+ui::View MVWideSettingsWindow::body(ui::Context&) const {
+  const Palette p = Palette::standard();
+  const auto dot = [](const Color& c) { return ui::fill(ui::Circle(), c).frame(9, 9); };
   ui::View titleBar =
-      ui::HStack({.spacing = 6}, {dot(0xFF5F57), dot(0xFEBC2E), dot(0x28C840),
+      ui::HStack({.spacing = 6}, {dot(MVSetupColor::windowClose), dot(MVSetupColor::windowMinimise),
+                                  dot(MVSetupColor::windowZoom),
                                   label(window, 10.5, ui::FontWeight::semibold, p.text)
                                       .padding(ui::Edges::only(ui::Edge::leading), 6),
                                   ui::Spacer(0)})

@@ -25,10 +25,10 @@ namespace MarvaneDesign {
 enum class MVWideSettingsRing { todo, wrong, done };
 
 struct MVWideSettingsWindow {
-  // The window's colours in one appearance.
+  // The window's own colours, each with its light and its dark value.
   struct Palette {
     ui::Color window, sidebar, picked, list, line, blank, text, text2, switchOn, switchOff, knob;
-    static Palette of(ui::ColorScheme scheme);
+    static Palette standard();
   };
 
   std::string window;

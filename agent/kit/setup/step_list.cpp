@@ -4,6 +4,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/setup/internal/setup_text.hpp"
@@ -29,8 +30,8 @@ ui::View stepRow(const MVWideStepItem& item, double s) {
       ui::HStack({.spacing = 10 * s},
                  {ui::View(MVWideStepDisc{item.number, m, 24 * s}),
                   ui::Text(item.title)
-                      .font(ui::Font::custom(active ? "Nunito-Black" : "Nunito-Bold", 15 * s,
-                                             ui::TextStyle::body))
+                      .font(mvFont(active ? MVFace::nunitoBlack : MVFace::nunitoBold, 15 * s,
+                                   ui::TextStyle::body))
                       .foregroundStyle(ink)
                       .fixedSize(kWraps)
                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})})

@@ -1,6 +1,7 @@
 #include "agent/kit/setup/step_pills.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 
 namespace MarvaneDesign {
 
@@ -21,7 +22,7 @@ ui::View MVWideStepPills::body(ui::Context&) const {
                            : s == State::now ? MVColor::brand
                                              : MVColor::sunk;
     ui::View pill = ui::Text(steps[i])
-                        .font(ui::Font::custom("Nunito-Black", 13, ui::TextStyle::footnote))
+                        .font(mvFont(MVFace::nunitoBlack, 13, ui::TextStyle::footnote))
                         .foregroundStyle(ink)
                         .lineLimit(1)
                         .padding({.top = 5, .leading = 10, .bottom = 5, .trailing = 10})

@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/setup/internal/setup_text.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
@@ -11,14 +12,12 @@ using setup_internal::kWraps;
 
 namespace {
 
-ui::Font face(const char* name, double size) {
-  return ui::Font::custom(name, size, ui::TextStyle::body);
-}
+ui::Font face(MVFace name, double size) { return mvFont(name, size, ui::TextStyle::body); }
 
 ui::View alertButton(const std::string& title, bool pressed, double s) {
   const auto shape = ui::RoundedRectangle(7 * s);
   return ui::Text(title)
-      .font(face(pressed ? "Nunito-Black" : "Nunito-Bold", 13 * s))
+      .font(face(pressed ? MVFace::nunitoBlack : MVFace::nunitoBold, 13 * s))
       .foregroundStyle(MVColor::text)
       .lineLimit(2)
       .modifier(ui::minimumScaleFactor(0.8))
@@ -47,13 +46,13 @@ ui::View settingsRow(const MVWideSettingsPicture::Row& row, const std::string& p
           .frame(22 * s, 22 * s)
           .accessibilityHidden(),
       ui::Text(row.name)
-          .font(face(own ? "Nunito-Black" : "Nunito-Bold", 14 * s))
+          .font(face(own ? MVFace::nunitoBlack : MVFace::nunitoBold, 14 * s))
           .foregroundStyle(own ? MVColor::text : MVColor::text3)
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
       offSwitch(s)};
   if (own)
     parts.push_back(ui::Text(pointer)
-                        .font(face("Nunito-Black", 13 * s))
+                        .font(face(MVFace::nunitoBlack, 13 * s))
                         .foregroundStyle(MVColor::ink)
                         .fixedSize());
   ui::View v =
@@ -90,17 +89,17 @@ ui::View MVWideMacQuestion::body(ui::Context& ctx) const {
                                       .foregroundStyle(MVColor::onBrand))
                          .accessibilityHidden(),
                      ui::Text(title)
-                         .font(face("Nunito-Black", 14 * s))
+                         .font(face(MVFace::nunitoBlack, 14 * s))
                          .foregroundStyle(MVColor::text)
                          .fixedSize(kWraps),
                      ui::Text(message)
-                         .font(face("Nunito-Bold", 12 * s))
+                         .font(face(MVFace::nunitoBold, 12 * s))
                          .foregroundStyle(MVColor::text2)
                          .fixedSize(kWraps),
                      ui::HStack({.spacing = 8 * s}, std::move(row))
                          .padding(ui::Edges::only(ui::Edge::top), 4 * s),
                      ui::Text(pointer)
-                         .font(face("Nunito-Black", 12 * s))
+                         .font(face(MVFace::nunitoBlack, 12 * s))
                          .foregroundStyle(MVColor::ink)
                          .frame({.maxWidth = ui::infinity,
                                  .alignment = press < count - 1 ? ui::Alignment::leading()
@@ -129,7 +128,7 @@ ui::View MVWideSettingsPicture::body(ui::Context& ctx) const {
   const auto outer = ui::RoundedRectangle(16);
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
                     {ui::Text(joinTrail(trail))
-                         .font(face("Nunito-ExtraBold", 13 * s))
+                         .font(face(MVFace::nunitoExtraBold, 13 * s))
                          .foregroundStyle(MVColor::text3)
                          .fixedSize(kWraps),
                      ui::VStack({.spacing = 0}, std::move(list))
