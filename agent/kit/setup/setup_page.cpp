@@ -100,9 +100,10 @@ ui::View MVWideSetupPage::column(double s) const {
                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
                   ember.frame(92 * s, 96 * s).accessibilityHidden()}));
 
-  parts.push_back(picture.environment<mvWideScale>(s)
-                      .frame({.maxWidth = ui::infinity})
-                      .padding(ui::Edges::vertical(), roomy ? 8 * s : 0));
+  if (picture)
+    parts.push_back(picture->environment<mvWideScale>(s)
+                        .frame({.maxWidth = ui::infinity})
+                        .padding(ui::Edges::vertical(), roomy ? 8 * s : 0));
   parts.push_back(ui::ForEach(
       notes, [](const std::string& note) { return note; },
       [roomy](const std::string& note) {

@@ -42,7 +42,7 @@ struct MVWideSetupPage {
   std::optional<MVWideAction> secondary{};
   std::optional<MVWideStatus> status{};
   ui::View ember;
-  ui::View picture{};  // empty: takes no space
+  std::optional<ui::View> picture{};  // none: no slot, and no spacing around it
 
   // The page scale for a window (1 for an empty one).
   static double pageScale(ui::Size window);

@@ -105,6 +105,16 @@ TEST_F(SetupPageTest, AnEmptyTextShowsNoLineUnderTheHeading) {
   EXPECT_EQ(h->count(Query::text("Turn on the filter")), 1u);
 }
 
+TEST_F(SetupPageTest, WithoutAPictureTheColumnsSpacingClosesOverItsSlot) {
+  auto p = page();
+  p.picture = std::nullopt;
+  p.notes = {"A note"};
+  p.ember = ui::View(ui::Color::hex(0xFFC53D)).frame(10, 10);  // the 96 slot sets the row
+  auto h = show(p, {760, 640}, 1.0);
+  // Head row 40 … 136, then one 18 gap before the note.
+  EXPECT_DOUBLE_EQ(h->get(Query::text("A note")).frame().y, 40 + 96 + 18);
+}
+
 TEST_F(SetupPageTest, TheHintShowsOnlyWithItsWordsAndTheStatusWithItsDots) {
   auto p = page();
   p.status = MVWideStatus{"Waiting…", true, std::nullopt, action("Show me", false)};
