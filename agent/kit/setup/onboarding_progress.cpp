@@ -5,6 +5,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/onboarding/onboarding_chrome.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneDesign {
@@ -72,9 +73,7 @@ Marker MVWideOnboardingProgress::nameState(int index, std::optional<int> part) {
   return part ? compare(index, *part) : Marker::upcoming;
 }
 
-ui::Animation MVWideOnboardingProgress::fillCurve() {
-  return ui::Animation::timingCurve(0.05, 0.7, 0.1, 1.0, 0.4);
-}
+ui::Animation MVWideOnboardingProgress::fillCurve() { return mvFillCurve(); }
 
 ui::View MVWideOnboardingProgress::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();

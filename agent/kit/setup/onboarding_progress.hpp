@@ -29,7 +29,7 @@ struct MVWideOnboardingProgress {
   static Marker marker(int index, std::optional<int> part);
   // The name of `index`: against the part itself; every name is to come without one.
   static Marker nameState(int index, std::optional<int> part);
-  // The fill's movement when the fraction changes.
+  // The fill's movement when the fraction changes: the onboarding kit's fill curve.
   static ui::Animation fillCurve();
 
   ui::View body(ui::Context& ctx) const;
