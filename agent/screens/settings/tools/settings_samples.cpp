@@ -18,10 +18,12 @@
 #include "agent/screens/settings/lock_date.hpp"
 #include "agent/screens/settings/morning_inputs.hpp"
 #include "agent/screens/settings/morning_lines.hpp"
+#include "agent/screens/settings/reminders.hpp"
 #include "agent/screens/settings/rule_row.hpp"
 #include "agent/screens/settings/setting_rows.hpp"
 #include "agent/screens/settings/settings_trail.hpp"
 #include "agent/screens/settings/sleep_dial.hpp"
+#include "agent/screens/settings/sleep_pieces.hpp"
 #include "agent/screens/settings/usage_views.hpp"
 
 namespace MarvaneDesign::look {
@@ -367,14 +369,91 @@ ui::View morning() {
                    .padding(20)})});
 }
 
+ui::View sleepPieces() {
+  auto stop = [](std::string time, std::string title, std::string line, const char* symbol,
+                 MVPathPlace place, bool on, bool open, std::optional<std::string> note) {
+    return ui::View(MVDayStop{
+        .time = std::move(time),
+        .title = title,
+        .line = std::move(line),
+        .note = std::move(note),
+        .systemImage = symbol,
+        .place = place,
+        .isOn = ui::Binding<bool>::constant(on),
+        .isOpen = open,
+        .marked = false,
+        .label = title,
+        .hint = "Shows its days",
+        .onTap = [] {},
+        .mark = ui::EmptyView(),
+        .detail = MVTimeChoices{.presets = {15, 30, 45, 60, 90},
+                                .range = {5, 120},
+                                .minute = ui::Binding<int>::constant(30),
+                                .otherLabel = "Other",
+                                .label = [](int m) { return std::to_string(m) + " min"; }}});
+  };
+  return page(
+      {column(
+           {ui::HStack({.spacing = 12}, {MVTimeCard{.end = MVTimeCard::End::bedtime,
+                                                    .title = "Bedtime",
+                                                    .time = "22:30",
+                                                    .locked = false,
+                                                    .action = [] {}},
+                                         MVTimeCard{.end = MVTimeCard::End::wake,
+                                                    .title = "Wake up",
+                                                    .time = "06:45",
+                                                    .locked = true,
+                                                    .action = [] {}}}),
+            MVAppList{.title = "Kept at night",
+                      .foot = "Calls and messages from your favourites always come through, "
+                              "whatever the time.",
+                      .rows = ui::VStack(
+                          {.spacing = 0},
+                          {MVAppRow{.icon = MVKeptAppIcon{MVKeptAppIcon::App::phone},
+                                    .name = ui::Text("Phone")},
+                           MVRowDivider(),
+                           MVAppRow{.icon = MVKeptAppIcon{MVKeptAppIcon::App::messages},
+                                    .name = ui::Text("Messages"),
+                                    .trailing = MVRowRemove{.label = "Remove", .action = [] {}}},
+                           MVRowDivider(),
+                           MVAddAppRow{.title = "Add an app", .locked = false, .action = [] {}},
+                           MVAddAppRow{
+                               .title = "Locked until morning", .locked = true, .action = [] {}}})},
+            MVReminderBubble{.source = "MARVANE",
+                             .title = "Time to wind down",
+                             .line = "Bedtime is in 30 minutes. Put the screens away and get "
+                                     "ready for a good night.",
+                             .footnote = "Sent only on this Mac, with nothing of what you do."}})
+           .frame(440, std::nullopt),
+       column({section(
+           "Reminders",
+           ui::VStack({.spacing = 0},
+                      {stop("07:30", "Morning lines", "Every day", "sun.max.fill",
+                            MVPathPlace::first, true, false, std::nullopt),
+                       stop("13:00", "Check in", "Weekdays", "leaf", MVPathPlace::middle, false,
+                            false, "Paused while you travel"),
+                       stop("22:00", "Wind down", "Every day", "moon.fill", MVPathPlace::last, true,
+                            true, std::nullopt)}))})});
+}
+
+ui::View nightShield() {
+  return MVNightShield{.title = "Time to rest",
+                       .line = "Your Mac is asleep until 06:45.",
+                       .primary = "Good night",
+                       .secondary = "I need five minutes",
+                       .onClose = [] {},
+                       .art = ui::Symbol("moon.fill")
+                                  .font(ui::Font::system(96, ui::FontWeight::bold))
+                                  .foregroundStyle(MVColor::moon)};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> settingsSamples() {
   return {
-      {"settings-page", {960, 1240}, settingsPage},
-      {"settings-controls", {900, 900}, controls},
-      {"settings-passcodes", {980, 900}, passcodes},
-      {"settings-morning", {960, 820}, morning},
+      {"settings-page", {960, 1240}, settingsPage},  {"settings-controls", {900, 900}, controls},
+      {"settings-passcodes", {980, 900}, passcodes}, {"settings-morning", {960, 820}, morning},
+      {"settings-sleep", {1000, 980}, sleepPieces},  {"settings-night", {480, 640}, nightShield},
   };
 }
 
