@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "agent/kit/design/art/svg_path.hpp"
-#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/settings_colors.hpp"
 #include "agent/ui/canvas.hpp"
 
 namespace MarvaneDesign {
@@ -56,13 +56,13 @@ std::map<MVBrandLogo::Brand, MVBrandLogoArt::Logo> makeLogos() {
   const ui::Color white = ui::Color::white();
   std::map<Brand, Logo> out;
   out[Brand::whatsapp] = {
-      240, 241.19, {{svgPath(kWhatsApp1), true, Solid{ui::Color::hex(0x25D366)}}}};
-  out[Brand::telegram] = {
-      512,
-      512,
-      {{svgPath(kTelegram1), true, Vertical{ui::Color::hex(0x2AABEE), ui::Color::hex(0x229ED9)}},
-       {svgPath(kTelegram2), true, Solid{white}}}};
-  const ui::Color rose = ui::Color::hex(0xE4405F);
+      240, 241.19, {{svgPath(kWhatsApp1), true, Solid{MVBrandColor::whatsapp}}}};
+  out[Brand::telegram] = {512,
+                          512,
+                          {{svgPath(kTelegram1), true,
+                            Vertical{MVBrandColor::telegramTop, MVBrandColor::telegramBottom}},
+                           {svgPath(kTelegram2), true, Solid{white}}}};
+  const ui::Color rose = MVBrandColor::instagram;
   out[Brand::instagram] = {256,
                            256,
                            {{svgPath(kInstagram1), false, Solid{rose}},
@@ -70,7 +70,7 @@ std::map<MVBrandLogo::Brand, MVBrandLogoArt::Logo> makeLogos() {
                             {svgPath(kInstagram3), false, Solid{rose}}}};
   out[Brand::youtube] = {24,
                          24,
-                         {{svgPath(kYouTube1), true, Solid{ui::Color::hex(0xFF0000)}},
+                         {{svgPath(kYouTube1), true, Solid{MVBrandColor::youtube}},
                           {svgPath(kYouTube2), false, Solid{white}}}};
   out[Brand::tiktok] = {32, 32, {{svgPath(kTikTok1), false, Foreground{}}}};
   for (auto& [brand, logo] : out)

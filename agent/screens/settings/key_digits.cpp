@@ -5,6 +5,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneDesign {
@@ -73,13 +74,12 @@ ui::View MVKeyDigits::body(ui::Context&) const {
   std::vector<std::pair<std::size_t, ui::View>> boxes;
   for (std::size_t i = 0; i < shown.size(); ++i)
     boxes.emplace_back(
-        i, ui::ZStack(
-               {ui::fill(box, MVColor::wash),
-                ui::Text(shown[i])
-                    .font(ui::Font::custom("Fredoka-SemiBold", m.font, ui::TextStyle::largeTitle))
-                    .monospacedDigit()
-                    .foregroundStyle(hidden_ ? MVColor::text3 : MVColor::text),
-                ui::strokeBorder(box, MVColor::brandTint, 1)})
+        i, ui::ZStack({ui::fill(box, MVColor::wash),
+                       ui::Text(shown[i])
+                           .font(mvFont(MVFace::fredokaSemiBold, m.font, ui::TextStyle::largeTitle))
+                           .monospacedDigit()
+                           .foregroundStyle(hidden_ ? MVColor::text3 : MVColor::text),
+                       ui::strokeBorder(box, MVColor::brandTint, 1)})
                .frame(m.width, m.height));
   return ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = m.spacing},
                     {ui::ForEachErased(std::move(boxes))})
@@ -121,7 +121,8 @@ ui::View MVKeyLiveBanner::body(ui::Context& ctx) const {
                   ui::Text(word(env, hidden_ ? "Sealed now. Duvaz is keeping it."
                                              : "Type it twice in Screen Time Passcode."))
                       .font(ui::Font::system(13, ui::FontWeight::medium))
-                      .foregroundStyle(ui::Color::hex(0xFFFFFF, 0.72))
+                      .foregroundStyle(ui::Color::white())
+                      .opacity(0.72)
                       .lineLimit(2)})
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})};
   if (!hidden_) row.push_back(MVKeyLiveDigits{code_, 30});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
 #include "agent/screens/settings/key_digits.hpp"
@@ -23,7 +24,7 @@ ui::View face(const std::string& code, MVKeyPick verdict) {
     fill = MVColor::surface;
   }
   ui::View v = ui::Text(code)
-                   .font(ui::Font::custom("Fredoka-SemiBold", 24, ui::TextStyle::largeTitle))
+                   .font(mvFont(MVFace::fredokaSemiBold, 24, ui::TextStyle::largeTitle))
                    .monospacedDigit()
                    .tracking(4)
                    .foregroundStyle(ink)
@@ -35,7 +36,7 @@ ui::View face(const std::string& code, MVKeyPick verdict) {
 
 // A button's identity: its place in the offer and its code together.
 std::size_t identity(std::size_t index, const std::string& code) {
-  return std::hash<std::string>{}(code) ^ (index * 0x9E3779B97F4A7C15ULL + 0x7F4A7C15ULL);
+  return std::hash<std::string>{}(std::to_string(index) + '\n' + code);
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ ui::View MVKeyPicks::body(ui::Context&) const {
 ui::View MVKeyFlash::body(ui::Context&) const {
   std::vector<ui::View> parts{
       ui::Text(code)
-          .font(ui::Font::custom("Fredoka-SemiBold", 56, ui::TextStyle::largeTitle))
+          .font(mvFont(MVFace::fredokaSemiBold, 56, ui::TextStyle::largeTitle))
           .monospacedDigit()
           .tracking(10)
           .foregroundStyle(MVColor::ink)

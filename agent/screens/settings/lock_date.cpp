@@ -5,6 +5,7 @@
 
 #include "agent/kit/design/controls/row.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -35,12 +36,13 @@ RowLook look(MVLockDateRow::State state) {
 ui::View MVLockDateRow::body(ui::Context&) const {
   const RowLook l = look(state);
   std::vector<ui::View> parts{
-      mvLineBox(ui::Text(title),
-                {.face = "Nunito-Bold", .size = 16, .relativeTo = ui::TextStyle::body})
+      mvLineBox(
+          ui::Text(title),
+          {.face = faceName(MVFace::nunitoBold), .size = 16, .relativeTo = ui::TextStyle::body})
           .foregroundStyle(l.title)
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})};
   if (detail)
-    parts.push_back(mvLineBox(ui::Text(*detail), {.face = "Nunito-ExtraBold",
+    parts.push_back(mvLineBox(ui::Text(*detail), {.face = faceName(MVFace::nunitoExtraBold),
                                                   .size = 14,
                                                   .relativeTo = ui::TextStyle::subheadline})
                         .foregroundStyle(l.detail)
@@ -68,16 +70,16 @@ ui::View MVLockDateRow::body(ui::Context&) const {
 }
 
 ui::View MVLockCountdown::body(ui::Context&) const {
-  return ui::VStack(
-             {.alignment = ui::HorizontalAlignment::center(), .spacing = 2},
-             {ui::Text(value)
-                  .font(ui::Font::custom("Fredoka-SemiBold", 92, ui::TextStyle::largeTitle))
-                  .monospacedDigit()
-                  .foregroundStyle(MVColor::ink)
-                  .modifier(ui::numericTextTransition(ui::NumericDirection::countingDown)),
-              mvLineBox(ui::Text(unit),
-                        {.face = "Nunito-Bold", .size = 18, .relativeTo = ui::TextStyle::title3})
-                  .foregroundStyle(MVColor::text)})
+  return ui::VStack({.alignment = ui::HorizontalAlignment::center(), .spacing = 2},
+                    {ui::Text(value)
+                         .font(mvFont(MVFace::fredokaSemiBold, 92, ui::TextStyle::largeTitle))
+                         .monospacedDigit()
+                         .foregroundStyle(MVColor::ink)
+                         .modifier(ui::numericTextTransition(ui::NumericDirection::countingDown)),
+                     mvLineBox(ui::Text(unit), {.face = faceName(MVFace::nunitoBold),
+                                                .size = 18,
+                                                .relativeTo = ui::TextStyle::title3})
+                         .foregroundStyle(MVColor::text)})
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 

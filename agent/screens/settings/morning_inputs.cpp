@@ -6,6 +6,7 @@
 
 #include "agent/kit/design/controls/lip_press.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/screens/settings/morning_lines.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -66,7 +67,7 @@ ui::View MVTypingField::body(ui::Context&) const {
   const ui::Shape box = ui::RoundedRectangle(14);
   return ui::TextField(placeholder, text)
       .modifier(ui::textFieldStyle(ui::TextFieldStyle::plain))
-      .font(ui::Font::custom("Nunito-Bold", 18, ui::TextStyle::body))
+      .font(mvFont(MVFace::nunitoBold, 18, ui::TextStyle::body))
       .foregroundStyle(MVColor::text)
       .padding(ui::Edges::horizontal(), 14)
       .frame({.maxWidth = ui::infinity, .minHeight = 54})
@@ -83,7 +84,7 @@ ui::View MVSaidStrip::body(ui::Context&) const {
                          .background(ui::fill(ui::Circle(), MVColor::leaf))
                          .accessibilityHidden(),
                      ui::Text(line)
-                         .font(ui::Font::custom("Nunito-Black", 17, ui::TextStyle::body))
+                         .font(mvFont(MVFace::nunitoBlack, 17, ui::TextStyle::body))
                          .foregroundStyle(MVColor::leafInk)
                          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})})
       .padding({.top = 12, .leading = 14, .bottom = 12, .trailing = 14})

@@ -17,18 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/settings_colors.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneDesign {
-
-// The morning colours.
-namespace MVColor {
-inline const ui::Color dawn = adaptiveColor(0xFFF8EA, 0x3A3020);
-inline const ui::Color dawnPage = adaptiveColor(0xFFF8EA, 0x1C1C1F);
-inline const ui::Color dawnTrack = adaptiveColor(0xF6ECD4, 0x202023);
-inline const ui::Color dawnLine = adaptiveColor(0xF0E2C0, 0x37363C);
-}  // namespace MVColor
 
 struct MVMorningLines {
   std::vector<std::string> lines;

@@ -6,6 +6,7 @@
 
 #include "agent/kit/design/controls/switch.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
@@ -74,27 +75,27 @@ ui::View MVDayStop::body(ui::Context&) const {
                       .accessibilityHidden();
 
   ui::AttributedText titleLine;
-  titleLine.append(title, {.font = ui::Font::custom("Nunito-Black", 15, ui::TextStyle::subheadline),
+  titleLine.append(title, {.font = mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::subheadline),
                            .color = MVColor::text});
   titleLine.append(" \u00B7 " + line, {.color = MVColor::text2});
   ui::View header =
       ui::Button(
-          ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
-                     {ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 6},
-                                 {ui::Text(time)
-                                      .font(ui::Font::custom("Fredoka-SemiBold", 26,
-                                                             ui::TextStyle::title2))
-                                      .monospacedDigit()
-                                      .foregroundStyle(on ? MVColor::text : MVColor::text3),
-                                  ui::Symbol("chevron.down")
-                                      .font(ui::Font::system(12, ui::FontWeight::heavy))
-                                      .foregroundStyle(MVColor::text3)
-                                      .rotationEffect(isOpen ? std::numbers::pi : 0)})
-                          .frame({.minHeight = 36})
-                          .padding(ui::Edges::only(ui::Edge::trailing), 62),
-                      ui::Text(std::move(titleLine))
-                          .font(ui::Font::custom("Nunito-Bold", 15, ui::TextStyle::subheadline))
-                          .fixedSize({.horizontal = false, .vertical = true})})
+          ui::VStack(
+              {.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
+              {ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 6},
+                          {ui::Text(time)
+                               .font(mvFont(MVFace::fredokaSemiBold, 26, ui::TextStyle::title2))
+                               .monospacedDigit()
+                               .foregroundStyle(on ? MVColor::text : MVColor::text3),
+                           ui::Symbol("chevron.down")
+                               .font(ui::Font::system(12, ui::FontWeight::heavy))
+                               .foregroundStyle(MVColor::text3)
+                               .rotationEffect(isOpen ? std::numbers::pi : 0)})
+                   .frame({.minHeight = 36})
+                   .padding(ui::Edges::only(ui::Edge::trailing), 62),
+               ui::Text(std::move(titleLine))
+                   .font(mvFont(MVFace::nunitoBold, 15, ui::TextStyle::subheadline))
+                   .fixedSize({.horizontal = false, .vertical = true})})
               .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
               .contentShape(ui::Rectangle()),
           onTap)
@@ -219,13 +220,13 @@ ui::View MVReminderBubble::body(ui::Context&) const {
   std::vector<ui::View> parts{
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
                  {ui::Text(source)
-                      .font(ui::Font::custom("Nunito-ExtraBold", 13, ui::TextStyle::footnote))
+                      .font(mvFont(MVFace::nunitoExtraBold, 13, ui::TextStyle::footnote))
                       .foregroundStyle(MVColor::text2),
                   ui::Text(title)
-                      .font(ui::Font::custom("Nunito-Black", 16, ui::TextStyle::headline))
+                      .font(mvFont(MVFace::nunitoBlack, 16, ui::TextStyle::headline))
                       .foregroundStyle(MVColor::text),
                   ui::Text(line)
-                      .font(ui::Font::custom("Nunito-Bold", 15, ui::TextStyle::subheadline))
+                      .font(mvFont(MVFace::nunitoBold, 15, ui::TextStyle::subheadline))
                       .foregroundStyle(MVColor::text)
                       .fixedSize({.horizontal = false, .vertical = true})})
           .padding(ui::Edges::horizontal(), 14)

@@ -65,7 +65,7 @@ ui::View MVStepperRow::body(ui::Context&) const {
                          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
                      stepperKey("minus", canLess_, lessLabel_, onLess_),
                      ui::Text(value_)
-                         .font(ui::Font::custom("Fredoka-SemiBold", 22, ui::TextStyle::largeTitle))
+                         .font(mvFont(MVFace::fredokaSemiBold, 22, ui::TextStyle::largeTitle))
                          .monospacedDigit()
                          .foregroundStyle(ink)
                          .modifier(ui::numericTextTransition(ui::NumericDirection::countingUp))

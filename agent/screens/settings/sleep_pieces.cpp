@@ -8,6 +8,8 @@
 #include "agent/kit/design/controls/status_pieces.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
 #include "agent/ui/text_modifiers.hpp"
@@ -30,7 +32,7 @@ ui::View MVTimeCard::body(ui::Context&) const {
   std::vector<ui::View> titleRow{
       ui::Symbol(bedtime ? "moon.fill" : "sun.max.fill")
           .font(ui::Font::system(15, ui::FontWeight::bold))
-          .foregroundStyle(bedtime ? MVColor::moon : ui::Color::hex(0x7A5000))
+          .foregroundStyle(bedtime ? MVColor::moon : MVPalette::sun800)
           .frame(32, 32)
           .background(
               ui::fill(ui::RoundedRectangle(10), bedtime ? MVColor::night700 : MVColor::sun)),
@@ -52,7 +54,7 @@ ui::View MVTimeCard::body(ui::Context&) const {
                  {ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 8},
                              std::move(titleRow)),
                   ui::Text(time)
-                      .font(ui::Font::custom("Fredoka-SemiBold", 28, ui::TextStyle::largeTitle))
+                      .font(mvFont(MVFace::fredokaSemiBold, 28, ui::TextStyle::largeTitle))
                       .monospacedDigit()
                       .foregroundStyle(MVColor::text)
                       .lineLimit(1)

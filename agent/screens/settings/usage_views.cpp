@@ -10,6 +10,7 @@
 #include "agent/kit/design/controls/progress_bar.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/ui/lifecycle.hpp"
 
@@ -82,7 +83,7 @@ ui::View MVUsageMeter::body(ui::Context&) const {
   std::vector<ui::View> parts{
       mvTextStyle(ui::Text(overline), MVTextStyle::overline).foregroundStyle(MVColor::text3),
       ui::Text(value)
-          .font(ui::Font::custom("Fredoka-SemiBold", 40, ui::TextStyle::largeTitle))
+          .font(mvFont(MVFace::fredokaSemiBold, 40, ui::TextStyle::largeTitle))
           .monospacedDigit()
           .foregroundStyle(MVColor::text)};
   if (fraction) {

@@ -8,6 +8,7 @@
 #include "agent/kit/design/controls/row.hpp"
 #include "agent/kit/design/controls/status_pieces.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/screens/settings/app_limit_rows.hpp"
 #include "agent/screens/settings/brand_logos.hpp"
@@ -90,7 +91,7 @@ ui::View sleep() {
                    .center = ui::VStack(
                        {.spacing = 2},
                        {ui::Text("8 h 15 min")
-                            .font(ui::Font::custom("Fredoka-SemiBold", 22, ui::TextStyle::title2))
+                            .font(mvFont(MVFace::fredokaSemiBold, 22, ui::TextStyle::title2))
                             .foregroundStyle(MVColor::text),
                         mvTextStyle(ui::Text("of sleep"), MVTextStyle::caption)
                             .foregroundStyle(MVColor::text3)})},
