@@ -267,6 +267,48 @@ TEST_F(SleepDialTest, DraggingTheSunReportsEachStepStopsAnHourAfterBedtimeAndSet
   EXPECT_EQ(played.back(), ui::HapticFeedback::impactLight);  // the soft settle
 }
 
+TEST_F(SleepDialTest, AHeldKnobGrowsTheNightTakesItsColourAndExtraMarksStayHidden) {
+  // The night's stroke: the schedule's colour when on, the line colour when off.
+  auto nightInk = [](ui::Harness& h) {
+    for (const auto& item : h.displayList())
+      if (const auto* s = std::get_if<ui::StrokeItem>(&item.content))
+        if (s->style.lineCap == ui::LineCap::round) return std::get<ui::RGBA>(s->paint).hex();
+    return std::string();
+  };
+  auto on = show(MVSleepDial{.from = 1320,
+                             .to = 420,
+                             .on = true,
+                             .marks = {"a", "b", "c", "d", "e"},
+                             .label = "Sleep"},
+                 {400, 400});
+  EXPECT_EQ(nightInk(*on), "#33297A");
+  EXPECT_EQ(on->count(ui::Query::text("e")), 0u);
+  auto dark = show(MVSleepDial{.from = 1320, .to = 420, .on = true, .marks = {}, .label = "Sleep"},
+                   {400, 400}, ui::ColorScheme::dark);
+  EXPECT_EQ(nightInk(*dark), "#A08CF3");
+  auto off = show(MVSleepDial{.from = 1320, .to = 420, .on = false, .marks = {}, .label = "Sleep"},
+                  {400, 400});
+  EXPECT_EQ(nightInk(*off), "#DBD8E6");
+
+  auto h = show(Host{this}, {400, 400});
+  auto moonScale = [&] {
+    for (const auto& item : h->displayList())
+      if (const auto* s = std::get_if<ui::SymbolItem>(&item.content))
+        if (s->name == "moon.fill") return item.transform.a;
+    return 0.0;
+  };
+  EXPECT_DOUBLE_EQ(moonScale(), 1);
+  h->input().pointerDown(this->on(1320), 0);
+  h->input().pointerMove(this->on(1310), 0.05);
+  f.clock.advance(1);
+  h->update();
+  EXPECT_NEAR(moonScale(), 1.25, 1e-6);
+  h->input().pointerUp(this->on(1310), 0.1);
+  f.clock.advance(2);
+  h->update();
+  EXPECT_NEAR(moonScale(), 1, 1e-6);
+}
+
 TEST_F(SleepDialTest, ADragFromTheMiddleOrOfADisplayOnlyDialDoesNothing) {
   auto h = show(Host{this}, {400, 400});
   h->input().pointerDown(on(0, 0), 0);
