@@ -26,6 +26,8 @@ packages=(
   libxres-dev libxrandr-dev libxcomposite-dev libxrender-dev libxext-dev libxss-dev openbox
   # the mascot's vector animation
   librlottie-dev
+  # QR codes of the set-up kit, and the reader their tests read them back with
+  libqrencode-dev libzbar-dev
   # The screen-watching protection: OpenCV's DNN runs its ONNX models and its object detection
   # finds people; its tests make their small ONNX models with Debian's ONNX module for Python.
   libopencv-dnn-dev libopencv-objdetect-dev libopencv-imgproc-dev libopencv-core-dev

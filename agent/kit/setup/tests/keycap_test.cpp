@@ -1,0 +1,69 @@
+// The keyboard key the set-up pages and moments show: its least size, its grounds, the case
+// of its letters and the order of a combination in either interface direction.
+
+#include <gtest/gtest.h>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/wide/wide_keycap.hpp"
+#include "agent/ui/testing/harness.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/recorders.hpp"
+
+namespace MarvaneDesign {
+namespace {
+
+using ui::Query;
+
+struct KeycapTest : ::testing::Test {
+  ui::testkit::Fixture f;
+  std::unique_ptr<ui::Harness> show(
+      MVWideKeycap key, ui::LayoutDirection direction = ui::LayoutDirection::leftToRight) {
+    auto h = std::make_unique<ui::Harness>(
+        ui::View(std::move(key))
+            .accessibilityIdentifier("key")
+            .frame({.maxWidth = ui::infinity,
+                    .maxHeight = ui::infinity,
+                    .alignment = ui::Alignment::topLeading()})
+            .environment(&ui::EnvironmentValues::layoutDirection, direction),
+        f.options({200, 100}));
+    h->update();
+    return h;
+  }
+};
+
+TEST_F(KeycapTest, AnEmptyKeyKeepsItsLeastSizeAndFill) {
+  auto page = show(MVWideKeycap(std::vector<std::string>{}, MVWideKeycap::Ground::page));
+  EXPECT_EQ(page->get(Query::testId("key")).frame(), (ui::Rect{0, 0, 22, 20}));
+  EXPECT_EQ(page->get(Query::testId("key")).fillColor()->hex(), "#FCFCFE");
+  ASSERT_TRUE(page->get(Query::testId("key")).stroke().has_value());
+  auto brand = show(MVWideKeycap(std::vector<std::string>{}, MVWideKeycap::Ground::brand));
+  EXPECT_EQ(brand->get(Query::testId("key")).frame(), (ui::Rect{0, 0, 22, 20}));
+  EXPECT_FALSE(brand->get(Query::testId("key")).stroke().has_value());  // no outline
+}
+
+TEST_F(KeycapTest, OneCharacterIsItsCapitalAndALongerNameASymbol) {
+  auto h = show(MVWideKeycap("k", MVWideKeycap::Ground::page));
+  EXPECT_EQ(h->count(Query::text("K")), 1u);
+  EXPECT_EQ(h->get(Query::text("K")).textColor()->hex(), "#3E3B4A");
+  auto named = show(MVWideKeycap("return", MVWideKeycap::Ground::brand));
+  EXPECT_EQ(named->count(Query::text("return")), 0u);
+  EXPECT_EQ(named->count(Query::kind("symbol")), 1u);
+}
+
+TEST_F(KeycapTest, ACombinationKeepsItsOrderInBothDirectionsAndWidensTheKey) {
+  for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
+    auto h = show(MVWideKeycap({"⌘", "k", "k"}, MVWideKeycap::Ground::page), direction);
+    const ui::Rect command = h->get(Query::text("⌘")).frame();
+    const ui::Rect first = h->get(Query::text("K", 0)).frame();
+    const ui::Rect second = h->get(Query::text("K", 1)).frame();
+    EXPECT_DOUBLE_EQ(first.x - command.maxX(), 2);
+    EXPECT_DOUBLE_EQ(second.x - first.maxX(), 2);  // a repeated symbol is drawn twice
+    const ui::Rect key = h->get(Query::testId("key")).frame();
+    EXPECT_DOUBLE_EQ(key.width, 3 * 5 + 2 * 2 + 2 * 5);  // glyphs 5 wide at 10 points
+    EXPECT_EQ(key.height, 20);
+    EXPECT_FALSE(h->find(Query::label("K")).has_value());  // hidden from accessibility
+  }
+}
+
+}  // namespace
+}  // namespace MarvaneDesign

@@ -1,0 +1,33 @@
+#pragma once
+
+// What a wide control's frame draws, read for its tests.
+
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "agent/ui/testing/harness.hpp"
+
+namespace MarvaneDesign::probe {
+
+// Each fill drawn, with the opacity of the groups around it.
+inline std::vector<std::pair<ui::Rect, double>> fills(ui::Harness& h) {
+  std::vector<std::pair<ui::Rect, double>> out;
+  std::vector<double> alpha{1};
+  for (const auto& item : h.displayList()) {
+    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content))
+      alpha.push_back(alpha.back() * g->opacity);
+    if (std::holds_alternative<ui::EndGroup>(item.content)) alpha.pop_back();
+    if (const auto* f = std::get_if<ui::FillItem>(&item.content))
+      out.emplace_back(f->path.bounds(), alpha.back() * ui::solidColor(f->paint)->alpha);
+  }
+  return out;
+}
+
+inline const ui::TextItem* firstText(ui::Harness& h) {
+  for (const auto& item : h.displayList())
+    if (const auto* t = std::get_if<ui::TextItem>(&item.content)) return t;
+  return nullptr;
+}
+
+}  // namespace MarvaneDesign::probe
