@@ -1,0 +1,106 @@
+#include "agent/screens/settings/checklist_step.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/text_styles.hpp"
+#include "agent/kit/sheets/plain_press.hpp"
+#include "agent/ui/lifecycle.hpp"
+
+namespace MarvaneDesign {
+
+namespace {
+
+ui::View badge(MVChecklistStep::Mark mark, int number, const std::string& language) {
+  using Mark = MVChecklistStep::Mark;
+  const ui::Font digits = ui::Font::custom(displayFontName(language), 15, ui::TextStyle::headline);
+  ui::View face;
+  ui::View content;
+  switch (mark) {
+    case Mark::todo:
+      face = ui::strokeBorder(ui::Circle(), MVColor::line, 2);
+      content = ui::Text(std::to_string(number)).font(digits).foregroundStyle(MVColor::text3);
+      break;
+    case Mark::current:
+      face = ui::fill(ui::Circle(), MVColor::brand);
+      content = ui::Text(std::to_string(number)).font(digits).foregroundStyle(MVColor::onBrand);
+      break;
+    case Mark::done:
+      face = ui::fill(ui::Circle(), MVColor::leaf);
+      content = ui::Symbol("checkmark")
+                    .font(ui::Font::system(13, ui::FontWeight::black))
+                    .foregroundStyle(ui::Color::white());
+      break;
+  }
+  return ui::ZStack({std::move(face), std::move(content)})
+      .frame(30, 30)
+      .animation(MVMotion::pop, mark)
+      .accessibilityHidden();
+}
+
+}  // namespace
+
+ui::View MVChecklistStep::body(ui::Context& ctx) const {
+  const std::string& language = ctx.environment().get<appLanguage>();
+  std::vector<ui::View> header{
+      badge(mark, number, language),
+      mvTextStyle(ui::Text(title), MVTextStyle::subtitle)
+          .foregroundStyle(enabled ? MVColor::text : MVColor::text3)
+          .fixedSize({.horizontal = false, .vertical = true})
+          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})};
+  if (answer && !open)
+    header.push_back(mvTextStyle(ui::Text(*answer), MVTextStyle::caption)
+                         .foregroundStyle(MVColor::text2)
+                         .multilineTextAlignment(ui::TextAlignment::trailing));
+  ui::View button =
+      ui::Button(ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 12},
+                            std::move(header))
+                     .padding(ui::Edges::vertical(), 8)
+                     .frame({.minHeight = 60})
+                     .contentShape(ui::Rectangle()),
+                 onTap)
+          .buttonStyle(sheets::plainPress)
+          .disabled(!enabled)
+          .accessibilityValue(answer.value_or(""));
+  if (mark == Mark::done) button = button.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+
+  std::vector<ui::View> parts{std::move(button)};
+  if (open)
+    parts.push_back(content.padding({.leading = 42, .bottom = 16})
+                        .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
+                        .transition(ui::Transition::opacity()));
+  return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
+                    std::move(parts))
+      .accessibilityElement(ui::AccessibilityChildBehavior::contain);
+}
+
+ui::View MVChoiceBox::body(ui::Context&) const {
+  const ui::Shape box = ui::RoundedRectangle(16);
+  ui::View label =
+      ui::HStack(
+          {.alignment = ui::VerticalAlignment::center(), .spacing = 12},
+          {ui::VStack(
+               {.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
+               {mvTextStyle(ui::Text(title), MVTextStyle::label).foregroundStyle(MVColor::text),
+                mvTextStyle(ui::Text(line), MVTextStyle::caption).foregroundStyle(MVColor::text2)})
+               .fixedSize({.horizontal = false, .vertical = true})
+               .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
+           ui::Symbol(selected ? "largecircle.fill.circle" : "circle")
+               .font(ui::Font::system(22, ui::FontWeight::semibold))
+               .foregroundStyle(selected ? MVColor::brand : MVColor::line)
+               .accessibilityHidden()})
+          .padding({.top = 12, .leading = 14, .bottom = 12, .trailing = 14})
+          .background(ui::fill(box, selected ? MVColor::wash : MVColor::surface))
+          .overlay(ui::strokeBorder(box, selected ? MVColor::brand : MVColor::line, 2))
+          .contentShape(box);
+  ui::View v = ui::Button(std::move(label), action).buttonStyle(sheets::plainPress);
+  if (selected) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  return v.modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
+                                        [](bool was, bool now) { return !was && now; }));
+}
+
+}  // namespace MarvaneDesign
