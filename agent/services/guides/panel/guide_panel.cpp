@@ -82,20 +82,19 @@ void GuidePanel::show(ui::View content, std::string bundleID, std::string title,
   const ui::Point at = GuidePlacement::origin(target, false, GuidePlacement::Controls::leading,
                                               size, parts_.desktop.visibleFrame(target));
   std::weak_ptr<GuidePanel*> weak = self_;
-  window_ =
-      parts_.windows.open(wrapped(std::move(content), width), {.title = std::move(title),
-                                                               .size = size,
-                                                               .kind = ui::WindowKind::popup,
-                                                               .level = ui::WindowLevel::floating,
-                                                               .origin = at,
-                                                               .becomesKey = false,
-                                                               .allWorkspaces = true,
-                                                               .activates = false,
-                                                               .movableByBackground = true,
-                                                               .onFrameChange = [weak](ui::Rect) {
-                                                                 if (const auto self = weak.lock())
-                                                                   (*self)->moved();
-                                                               }});
+  window_ = parts_.windows.open(wrapped(std::move(content), width),
+                                {.title = std::move(title),
+                                 .size = size,
+                                 .kind = ui::WindowKind::popup,
+                                 .level = ui::WindowLevel::floating,
+                                 .origin = at,
+                                 .becomesKey = false,
+                                 .allWorkspaces = true,
+                                 .activates = false,
+                                 .movableByBackground = true,
+                                 .onFrameChange = [weak](ui::Rect frame) {
+                                   if (const auto self = weak.lock()) (*self)->moved(frame);
+                                 }});
   changed();
   // Laid out once now, the content tells its height, and the window takes it before it shows.
   if (ui::ViewHost* views = parts_.windows.views(*window_)) views->update();
@@ -251,12 +250,15 @@ void GuidePanel::place(const std::optional<ui::Rect>& target) {
 void GuidePanel::moveTo(const ui::Rect& frame) {
   const bool was = placing_;
   placing_ = true;
+  placed_ = frame;
   parts_.windows.setFrame(*window_, frame);
   placing_ = was;
 }
 
-void GuidePanel::moved() {
-  if (placing_) return;
+void GuidePanel::moved(const ui::Rect& frame) {
+  // The desktop tells of the panel's own moves too, some of them after the move: a frame where
+  // the panel put itself is not the user's.
+  if (placing_ || !GuidePlacement::hasMoved(placed_, frame)) return;
   userMoved_ = true;
   top_ = window_ ? std::optional<double>(parts_.windows.frame(*window_).minY()) : std::nullopt;
 }

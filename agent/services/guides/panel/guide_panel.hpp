@@ -73,7 +73,8 @@ class GuidePanel {
 
   // What the platform tells the panel; public for the tests that play the platform's part.
   void tick();
-  void moved();
+  // The window's frame changed, by the panel, the window manager or the user's drag.
+  void moved(const ui::Rect& frame);
   void resized();
   void applicationQuit();
   void escape();
@@ -106,6 +107,8 @@ class GuidePanel {
   bool userMoved_ = false;
   bool seenRunning_ = false;
   bool placing_ = false;
+  // Where the panel last put its window.
+  ui::Rect placed_;
   // Escape on a panel that follows the front application: it stays out until the target has
   // left the front and come back.
   bool dismissed_ = false;

@@ -136,6 +136,15 @@ TEST_F(GuidePanelTest, ADraggedPanelStaysWhereItWasPut) {
   EXPECT_EQ(panelFrame(), (ui::Rect{40, 500, 340, 300}));
 }
 
+TEST_F(GuidePanelTest, ItsOwnMovesToldLateAreNotTheUsers) {
+  show(false);
+  // The desktop tells of the panel's own placement after it happened.
+  host_.moveByUser(*panel().window(), panelFrame());
+  browserAt({300, 200, 600, 500});
+  run(0.5);
+  EXPECT_EQ(panelFrame().origin(), (ui::Point{916, 200}));
+}
+
 TEST_F(GuidePanelTest, WhileInFrontItHidesWhenAnotherApplicationComesForward) {
   show(true);
   EXPECT_TRUE(panel().isVisible());
