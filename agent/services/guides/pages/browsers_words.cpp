@@ -14,7 +14,7 @@ using PKind = MacBrowsers::BrowsersBoard::Protection::Kind;
 
 std::string BrowsersWords::text(std::string_view key,
                                 const std::vector<std::string>& values) const {
-  const std::string format = table_.find(key).value_or(std::string(key));
+  const std::string format = table_->find(key).value_or(std::string(key));
   return MarvaneCore::formatLocalized(format, values);
 }
 

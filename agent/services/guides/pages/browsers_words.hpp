@@ -51,7 +51,7 @@ class BrowsersWords {
   using ListText = std::function<std::string(const std::vector<std::string>&)>;
 
   explicit BrowsersWords(const MarvaneCore::StringTable& table, ListText list = {})
-      : table_(table), list_(std::move(list)) {}
+      : table_(&table), list_(std::move(list)) {}
 
   // The looked-up key, with its "%@" and "%lld" filled in order.
   std::string text(std::string_view key, const std::vector<std::string>& values = {}) const;
@@ -258,7 +258,7 @@ class BrowsersWords {
  private:
   std::string joined(const std::vector<std::string>& names) const;
 
-  const MarvaneCore::StringTable& table_;
+  const MarvaneCore::StringTable* table_;
   ListText list_;
 };
 

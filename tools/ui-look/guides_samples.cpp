@@ -1,0 +1,120 @@
+#include "tools/ui-look/guides_samples.hpp"
+
+#include <memory>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/ember/ember_runtime.hpp"
+#include "agent/screens/ember/ember_view.hpp"
+#include "agent/services/guides/pages/browsers_page.hpp"
+#include "agent/services/guides/pages/safari_page.hpp"
+
+namespace ui_look {
+namespace {
+
+using namespace MarvaneGuides;
+using MacBrowsers::BoardMark;
+using MacBrowsers::LockedBrowser;
+using Board = MacBrowsers::BrowsersBoard;
+using Steps = MacBrowsers::SafariSteps;
+
+const MarvaneCore::StringTable& english() {
+  static const MarvaneCore::StringTable table;
+  return table;
+}
+
+std::string englishList(const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  return out;
+}
+
+Steps safariPartly() {
+  Steps steps;
+  steps.head = Steps::Head::partly;
+  steps.mark = BoardMark::setUp;
+  steps.switchedOn = true;
+  steps.next = Steps::Step::everyWebsite;
+  steps.done[0] = true;
+  return steps;
+}
+
+Board sampleBoard() {
+  Board board;
+  board.protection = {Board::Protection::Kind::setUp};
+  board.safari = safariPartly();
+  board.browsersRead = true;
+  board.privateWindowsOff = true;
+  board.requireMarvane = true;
+  board.otherBrowsers = Board::OtherBrowsers::closed;
+  using A = Board::Action;
+  board.rows = {
+      {LockedBrowser::chrome, BoardMark::on, Board::Line::connected(2), std::nullopt, std::nullopt},
+      {LockedBrowser::brave,
+       BoardMark::setUp,
+       {Board::Line::Kind::addAndConnect},
+       A{A::Kind::addFromStore, LockedBrowser::brave},
+       std::nullopt},
+      {LockedBrowser::firefox,
+       BoardMark::needsLook,
+       {Board::Line::Kind::reopenToFinish},
+       A{A::Kind::reopen, LockedBrowser::firefox},
+       std::nullopt},
+      {LockedBrowser::edge,
+       BoardMark::off,
+       {Board::Line::Kind::switchedOff},
+       A{A::Kind::connect, LockedBrowser::edge},
+       A{A::Kind::openExtensions, LockedBrowser::edge}},
+  };
+  return board;
+}
+
+ui::View browsersPage() {
+  using A = Board::Action;
+  return ui::View(BrowsersPage{
+                      .board = sampleBoard(),
+                      .busy = {A{A::Kind::reopen, LockedBrowser::firefox}},
+                      .doorHeld = std::string("Held by your Uninstall lock until 12 March"),
+                      .adopted =
+                          MacBrowsers::AdoptedNote{.browser = "chrome", .sites = 12, .keywords = 3},
+                      .perform = [](const BrowsersPageAction&) {},
+                      .words = BrowsersWords(english(), englishList)})
+      .background(MarvaneDesign::MVColor::page)
+      .environment<MarvaneDesign::mvLayout>(MarvaneDesign::MVLayout::wide);
+}
+
+// Safari switched on but not yet let into every website, with Safari asking for a restart.
+ui::View safariPage() {
+  using namespace MarvaneEmber;
+  static const EmberBundle bundle{MARVANE_EMBER_BUNDLE};
+  Steps steps = safariPartly();
+  steps.look = Steps::Look::restart;
+  steps.awaitingReport = true;
+  return ui::View(SafariPage{.steps = steps,
+                             .restarting = false,
+                             .note = std::string("Safari asked to restart at 09:12."),
+                             .perform = [](SafariPageAction) {},
+                             .words = BrowsersWords(english(), englishList)})
+      .background(MarvaneDesign::MVColor::page)
+      .environment<MarvaneDesign::mvLayout>(MarvaneDesign::MVLayout::wide)
+      .environment<emberRuntime>(std::make_shared<EmberRuntime>(bundle))
+      .environment<emberPictures>(picturesIn(bundle.folder));
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> guidesSamples() {
+  return {
+      {"guides-browsers-page", {960, 1100}, browsersPage},
+      // The mascot loads as it appears: one more update shows it.
+      {"guides-safari-page",
+       {900, 1100},
+       safariPage,
+       {},
+       0,
+       [](ui::ViewHost& host) { host.update(); }},
+  };
+}
+
+}  // namespace ui_look
