@@ -7,6 +7,8 @@
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/screens/ember/ember_view.hpp"
 #include "agent/services/guides/pages/browsers_page.hpp"
+#include "agent/services/guides/pages/door_cover.hpp"
+#include "agent/services/guides/pages/door_guide.hpp"
 #include "agent/services/guides/pages/safari_page.hpp"
 
 namespace ui_look {
@@ -102,11 +104,52 @@ ui::View safariPage() {
       .environment<emberPictures>(picturesIn(bundle.folder));
 }
 
+// Three door guides side by side, in the panel's width: add, connect and done.
+ui::View doorGuides() {
+  using Ask = MacBrowsers::BrowserDoor::Ask;
+  std::vector<ui::View> guides;
+  for (const DoorGuideState state :
+       {DoorGuideState::shutFor(Ask::add), DoorGuideState::shutFor(Ask::switchedOff),
+        DoorGuideState::done()})
+    guides.push_back(ui::View(DoorGuide{.browser = LockedBrowser::chrome,
+                                        .state = state,
+                                        .words = BrowsersWords(english(), englishList),
+                                        .perform = [](DoorGuideAction) {}})
+                         .frame(340.0, std::nullopt, ui::Alignment::top()));
+  return ui::HStack({.alignment = ui::VerticalAlignment::top(), .spacing = 24}, std::move(guides))
+      .padding(24)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(MarvaneDesign::MVColor::page)
+      .environment<MarvaneDesign::mvLayout>(MarvaneDesign::MVLayout::wide);
+}
+
+ui::View doorCover() {
+  using namespace MarvaneEmber;
+  static const EmberBundle bundle{MARVANE_EMBER_BUNDLE};
+  return ui::View(DoorCoverView{.state = {LockedBrowser::brave, MacBrowsers::BrowserDoor::Ask::add,
+                                          CoverPassState::available()},
+                                .words = BrowsersWords(english(), englishList),
+                                .timeText = [](platform::Date) { return std::string("14:05"); },
+                                .perform = [](DoorCoverAction) {}})
+      .environment<MarvaneDesign::mvLayout>(MarvaneDesign::MVLayout::wide)
+      .environment<emberRuntime>(std::make_shared<EmberRuntime>(bundle))
+      .environment<emberPictures>(picturesIn(bundle.folder));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> guidesSamples() {
   return {
       {"guides-browsers-page", {960, 1100}, browsersPage},
+      {"guides-door-guides", {1116, 760}, doorGuides},
+      {"guides-door-cover",
+       {1200, 800},
+       doorCover,
+       {},
+       0,
+       [](ui::ViewHost& host) { host.update(); }},
       // The mascot loads as it appears: one more update shows it.
       {"guides-safari-page",
        {900, 1100},
