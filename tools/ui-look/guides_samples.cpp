@@ -10,6 +10,7 @@
 #include "agent/services/guides/pages/door_cover.hpp"
 #include "agent/services/guides/pages/door_guide.hpp"
 #include "agent/services/guides/pages/safari_page.hpp"
+#include "agent/services/guides/pages/setup_guides.hpp"
 
 namespace ui_look {
 namespace {
@@ -125,6 +126,32 @@ ui::View doorGuides() {
       .environment<MarvaneDesign::mvLayout>(MarvaneDesign::MVLayout::wide);
 }
 
+// The Safari guide part way, and the lock-in guide waiting for two browsers, one reopening.
+ui::View setupGuides() {
+  using namespace MarvaneEmber;
+  static const EmberBundle bundle{MARVANE_EMBER_BUNDLE};
+  Steps steps = safariPartly();
+  steps.guideNext = Steps::Step::everyWebsite;
+  MacBrowsers::LockInSteps lockIn{.installed = true,
+                                  .toReopen = {LockedBrowser::chrome, LockedBrowser::firefox}};
+  return ui::HStack({.alignment = ui::VerticalAlignment::top(), .spacing = 24},
+                    {ui::View(SafariGuide{steps, [] {}, BrowsersWords(english(), englishList)})
+                         .frame(340.0, std::nullopt, ui::Alignment::top()),
+                     ui::View(LockInGuide{lockIn,
+                                          {LockInGuideAction::reopen(LockedBrowser::chrome)},
+                                          [](const LockInGuideAction&) {},
+                                          BrowsersWords(english(), englishList)})
+                         .frame(340.0, std::nullopt, ui::Alignment::top())})
+      .padding(24)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(MarvaneDesign::MVColor::page)
+      .environment<MarvaneDesign::mvLayout>(MarvaneDesign::MVLayout::wide)
+      .environment<emberRuntime>(std::make_shared<EmberRuntime>(bundle))
+      .environment<emberPictures>(picturesIn(bundle.folder));
+}
+
 ui::View doorCover() {
   using namespace MarvaneEmber;
   static const EmberBundle bundle{MARVANE_EMBER_BUNDLE};
@@ -144,6 +171,12 @@ std::vector<ui::samples::SampleView> guidesSamples() {
   return {
       {"guides-browsers-page", {960, 1100}, browsersPage},
       {"guides-door-guides", {1116, 760}, doorGuides},
+      {"guides-setup-guides",
+       {752, 900},
+       setupGuides,
+       {},
+       0,
+       [](ui::ViewHost& host) { host.update(); }},
       {"guides-door-cover",
        {1200, 800},
        doorCover,
