@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
+#include "agent/kit/setup/internal/setup_text.hpp"
 #include "agent/kit/wide/wide_dots.hpp"
 #include "agent/kit/wide/wide_link_style.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -15,9 +16,9 @@
 
 namespace MarvaneDesign {
 
-namespace {
+using setup_internal::kWraps;
 
-const ui::FixedAxes kWraps{.horizontal = false, .vertical = true};
+namespace {
 
 ui::View caption(const std::string& text, ui::Color color) {
   return mvTextStyle(ui::Text(text), MVTextStyle::caption).foregroundStyle(color).fixedSize(kWraps);
@@ -87,8 +88,8 @@ ui::View MVWideGuideStep::body(ui::Context&) const {
       ui::HStack({.spacing = 10},
                  {ui::View(MVWideStepDisc{number, mark, MVWideGuideMetrics::stepDiscSize}),
                   ui::Text(title)
-                      .font(ui::Font::custom(quiet ? "Nunito-Bold" : "Nunito-Black", 15,
-                                             ui::TextStyle::callout))
+                      .font(mvFont(quiet ? MVFace::nunitoBold : MVFace::nunitoBlack, 15,
+                                   ui::TextStyle::callout))
                       .foregroundStyle(titleInk)
                       .fixedSize(kWraps)
                       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})})};
@@ -112,7 +113,8 @@ ui::View MVWideGuideStep::body(ui::Context&) const {
           .accessibilityElement(ui::AccessibilityChildBehavior::contain)
           .accessibilityLabel(title)
           .accessibilityValue(spoken.value_or(""));
-  if (mark == MVWideStepMark::done) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  v = v.accessibilityAddTraits(mark == MVWideStepMark::done ? ui::AccessibilityTrait::selected
+                                                            : ui::AccessibilityTrait::none);
   return v;
 }
 

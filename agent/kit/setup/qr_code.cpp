@@ -6,13 +6,12 @@
 #include <memory>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/setup_colors.hpp"
 #include "agent/ui/canvas.hpp"
 
 namespace MarvaneDesign {
 
 namespace {
-
-const ui::Color kModuleInk = ui::Color::hex(0x19171F);
 
 struct QRcodeFree {
   void operator()(QRcode* code) const { QRcode_free(code); }
@@ -55,7 +54,7 @@ ui::View MVQRCode::body(ui::Context&) const {
       for (int c = 0; c < grid->count; ++c)
         if (grid->dark(r, c))
           path.addRect({at.origin + c * at.cell, y0 + r * at.cell, at.cell, at.cell});
-    ctx.fill(path, kModuleInk);  // one path, one fill
+    ctx.fill(path, MVSetupColor::qrInk);  // one path, one fill
   });
   return drawing.frame(size, size)
       .background(ui::fill(plate, ui::Color::white()))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/wide/wide_dots.hpp"
 
@@ -16,11 +17,11 @@ ui::View ring(ui::Color color) { return ui::strokeBorder(ui::Circle(), color, 2)
 }  // namespace
 
 ui::View stepNumberLabel(int number, ui::Color color, int weight, double discSize) {
-  const char* face = weight < 800    ? "Nunito-Bold"
-                     : weight == 800 ? "Nunito-ExtraBold"
-                                     : "Nunito-Black";
+  MVFace face = weight < 800    ? MVFace::nunitoBold
+                : weight == 800 ? MVFace::nunitoExtraBold
+                                : MVFace::nunitoBlack;
   return ui::Text(std::to_string(number))
-      .font(ui::Font::custom(face, 0.54 * discSize, ui::TextStyle::body))
+      .font(mvFont(face, 0.54 * discSize, ui::TextStyle::body))
       .monospacedDigit()
       .foregroundStyle(color);
 }

@@ -137,6 +137,23 @@ TEST_F(GuideTest, ADoneStepIsPaddedTenAndAnActiveOneTwelve) {
   EXPECT_EQ(current->get(Query::testId("step")).frame().width, 340);
 }
 
+TEST_F(GuideTest, AMarkChangeAnimatesTheStepAndItsDisc) {
+  const auto step = [](Mark m) {
+    return ui::View(
+        MVWideGuideStep{.number = 1, .title = "A", .mark = m, .actions = ui::EmptyView()});
+  };
+  auto h = show(step(Mark::current));
+  h->host().setRoot(wrap(step(Mark::done)));
+  h->update();
+  const auto animations = h->host().animations();
+  const auto has = [&](const ui::Animation& a) {
+    return std::find(animations.begin(), animations.end(), a) != animations.end();
+  };
+  EXPECT_TRUE(has(ui::Animation::spring(0.25, 1)));     // the step's tint and padding
+  EXPECT_TRUE(has(ui::Animation::spring(0.42, 0.65)));  // the disc
+  EXPECT_EQ(h->get(Query::label("A")).element().hasTrait(ui::AccessibilityTrait::selected), true);
+}
+
 TEST_F(GuideTest, AFootWithoutANoteShowsTheBackLinkAtTheLeadingEdge) {
   int backs = 0;
   auto h = show(MVWideGuideFoot{.back = "Back", .onBack = [&] { ++backs; }});
