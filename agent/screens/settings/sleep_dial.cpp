@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/haptics.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/screens/settings/sleep_dial_grip.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -18,7 +19,7 @@ namespace {
 constexpr double kRadius = (MVSleepDial::diameter - MVSleepDial::ring) / 2;  // 104
 constexpr double kReach = 30;
 constexpr double kBand = MVSleepDial::ring + 16;
-const ui::Color kNight = adaptiveColor(0x33297A, 0xA08CF3);
+const ui::Color kNight = ui::Color::dynamic(MVColor::night700, MVColor::brand);
 
 ui::View mark(const std::vector<std::string>& marks, std::size_t i) {
   return mvTextStyle(ui::Text(i < marks.size() ? marks[i] : ""), MVTextStyle::caption)
@@ -101,7 +102,7 @@ ui::View MVSleepDial::body(ui::Context& ctx) const {
   layers.push_back(ui::ForEachErased(std::move(dots)));
   layers.push_back(center);
   layers.push_back(knob("moon.fill", MVColor::moon, MVColor::night900, moonActive, from));
-  layers.push_back(knob("sun.max.fill", ui::Color::hex(0x7A5000), MVColor::sun, sunActive, to));
+  layers.push_back(knob("sun.max.fill", MVPalette::sun800, MVColor::sun, sunActive, to));
 
   if (onDrag) {
     const ui::MotionClock* clock = ctx.clock();
