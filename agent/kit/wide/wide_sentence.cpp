@@ -173,6 +173,10 @@ std::string MVWideSentence::spokenSentence() const {
   return out;
 }
 
+// g++ 12 loses track of the engaged flag when an empty optional goes through the binding
+// and warns of the string inside; nothing reads it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 ui::View MVWideSentence::body(ui::Context& ctx) const {
   const ui::Font font = ui::Font::custom(displayFontName(ctx.environment().get<appLanguage>()),
                                          size, ui::TextStyle::largeTitle);
@@ -226,5 +230,6 @@ ui::View MVWideSentence::body(ui::Context& ctx) const {
       .accessibilityElement(ui::AccessibilityChildBehavior::contain)
       .accessibilityLabel(spokenSentence());
 }
+#pragma GCC diagnostic pop
 
 }  // namespace MarvaneDesign
