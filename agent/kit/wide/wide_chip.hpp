@@ -46,7 +46,7 @@ struct MVWideChipFlow final : ui::Layout {
 
 struct MVWideChipRow {
   std::string label;
-  std::vector<ui::View> chips;
+  std::vector<ui::View> chips{};
 
   ui::View body(ui::Context& ctx) const;
 };

@@ -35,11 +35,12 @@ ui::View MVWideSearchField::body(ui::Context& ctx) const {
                        .modifier(ui::focused(focused.binding()));
   if (onSubmit) field = field.modifier(ui::onSubmit(onSubmit));
 
-  std::vector<ui::View> parts{ui::Symbol("magnifyingglass")
-                                  .font(ui::Font::system(14, ui::FontWeight::bold))
-                                  .foregroundStyle(MVColor::text3)
-                                  .accessibilityHidden(),
-                              field.frame({.maxWidth = ui::infinity}).contentShape(ui::Rectangle())};
+  std::vector<ui::View> parts{
+      ui::Symbol("magnifyingglass")
+          .font(ui::Font::system(14, ui::FontWeight::bold))
+          .foregroundStyle(MVColor::text3)
+          .accessibilityHidden(),
+      field.frame({.maxWidth = ui::infinity}).contentShape(ui::Rectangle())};
   if (!now.empty()) {
     parts.push_back(ui::Button(ui::Symbol("xmark.circle.fill").foregroundStyle(MVColor::text3),
                                [binding] { binding.set(""); })

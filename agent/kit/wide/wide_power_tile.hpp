@@ -43,7 +43,7 @@ struct MVWidePowerTile {
 };
 
 struct MVWidePowerGrid {
-  std::vector<ui::View> content;
+  std::vector<ui::View> content{};
 
   // Columns for `count` tiles in a grid `width` points wide: 3 from 568 points for a count
   // that divides by 3 and not by 4, else 4 from 762 points; 2 otherwise (and for a width
