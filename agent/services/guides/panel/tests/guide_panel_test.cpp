@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/services/guides/panel/door_guide_panel.hpp"
 #include "agent/services/guides/panel/guide_coordinator.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -256,6 +257,26 @@ TEST_F(GuidePanelTest, TheWaitForTheAgentToComeForwardIsBounded) {
   coordinator_.finish(1, std::nullopt, true, [&] { gone = true; });
   run(1.1);
   EXPECT_TRUE(gone);
+}
+
+TEST_F(GuidePanelTest, TheDoorWatchsGuideShowsTheDoorGuideAndLeavesSayingSo) {
+  const MarvaneCore::StringTable table;
+  DoorGuidePanel guide({.coordinator = coordinator_, .words = BrowsersWords(table)});
+  int closedByItself = 0;
+  guide.show(
+      MacBrowsers::LockedBrowser::chrome, {MacBrowsers::BrowserDoor::Ask::add}, false,
+      [](MarvaneRest::DoorGuideAction) {}, [&] { ++closedByItself; });
+  EXPECT_TRUE(guide.isShowing());
+  EXPECT_EQ(panel().bundleID(), std::string(kChrome));
+  bool gone = false;
+  guide.leave(2.5, [&] { gone = true; });
+  EXPECT_TRUE(guide.isLeaving());
+  ASSERT_EQ(fixture_.announcer.announced.size(), 1u);
+  EXPECT_EQ(fixture_.announcer.announced[0].first, "Chrome is protected");
+  run(2.7);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(guide.isShowing());
+  EXPECT_EQ(closedByItself, 0);
 }
 
 }  // namespace
