@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/desktop/testing/fake_app_identities.hpp"
 #include "platform/desktop/testing/fake_launcher.hpp"
@@ -204,6 +206,18 @@ TEST_F(BrowserAppsTest, FactsForEveryBrowserAndTheManagedTestOnlyWhenInstalled) 
   EXPECT_TRUE(facts.at(LockedBrowser::chrome).beats.empty());
   // No managed settings under the test's root: the enrollment question is never asked.
   EXPECT_EQ(enrollmentAsked_, 0);
+}
+
+TEST_F(BrowserAppsTest, IconsComeFromTheBrowsersDesktopEntries) {
+  std::filesystem::create_directories(home_);
+  const auto entry = home_ / "chromium.desktop";
+  std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=Chromium\nExec=/usr/bin/true\n"
+                          "Icon=chromium\n";
+  launcher_.install("com.google.Chrome", {entry, "/usr/bin/true", {}});
+  const auto icons = browsers_->icons();
+  EXPECT_EQ(icons, (std::map<std::string, std::string>{{"com.google.Chrome", "chromium"}}));
+  EXPECT_FALSE(browsers_->icon(BrowserApps::safari));
+  std::filesystem::remove_all(home_);
 }
 
 }  // namespace
