@@ -156,12 +156,16 @@ namespace {
 // Whether a hit on `n` lands on something of its own: a drawing (a leaf) or a shape set
 // for hits, rather than the empty part of a container.
 bool solidAt(const Node& n) {
-  return n.children().empty() || std::string_view(n.kind()) == "contentShape";
+  const std::string_view kind = n.kind();
+  return n.children().empty() || kind == "contentShape" || kind == "textField";
 }
 
 const Node* hitWithin(const Node& n, Point p) {
   if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden" || !n.hitContains(p))
     return nullptr;
+  // A text field is one target across its whole frame, also where it draws no text, so a
+  // click past its text reaches it and not a background behind it.
+  if (std::string_view(n.kind()) == "textField") return &n;
   // Later and higher siblings paint on top, so they are asked first.
   std::vector<const Node*> order;
   for (const auto& c : n.children()) order.push_back(c.get());

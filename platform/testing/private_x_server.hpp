@@ -20,13 +20,14 @@ namespace platform::fixtures {
 
 class PrivateXServer {
  public:
-  PrivateXServer() {
+  // `screen` is Xvfb's width x height x depth of its one screen.
+  explicit PrivateXServer(const std::string& screen = "640x480x24") {
     int fds[2];
     if (::pipe(fds) != 0) return;
     // The server writes its display number to this descriptor once it takes connections.
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                 "640x480x24", "-nolisten", "tcp"},
+                                 screen, "-nolisten", "tcp"},
         ChildProcess::Options{.quiet = true});
     ::close(fds[1]);
     std::string number;

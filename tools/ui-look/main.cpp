@@ -27,6 +27,7 @@
 #include "agent/ui/view_host.hpp"
 #include "platform/log/stderr_sink.hpp"
 #include "tools/ui-look/ember_samples.hpp"
+#include "tools/ui-look/guides_samples.hpp"
 #include "tools/ui-look/kit_samples.hpp"
 
 namespace {
@@ -116,6 +117,7 @@ int run(const Arguments& a) {
   auto samples = ui::samples::sampleViews();
   for (auto& s : ui_look::kitSamples()) samples.push_back(std::move(s));
   for (auto& s : ui_look::emberSamples()) samples.push_back(std::move(s));
+  for (auto& s : ui_look::guidesSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::compositingSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::textSamples()) samples.push_back(std::move(s));
   for (auto& s : ui::samples::imageSamples()) samples.push_back(std::move(s));

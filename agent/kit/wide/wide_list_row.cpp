@@ -5,12 +5,11 @@
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/wide/wide_hover.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
+#include "agent/kit/wide/wide_plain_style.hpp"
 
 namespace MarvaneDesign {
 
 namespace {
-
-ui::View plainFace(const ui::ButtonConfiguration& c) { return c.label; }
 
 ui::View rowContent(const MVWideListRow& row) {
   std::vector<ui::View> words{mvLineBox(ui::Text(row.title), {.face = faceName(MVFace::nunitoBlack),
@@ -75,7 +74,7 @@ ui::View MVWideListHeader::body(ui::Context&) const {
                                                .relativeTo = ui::TextStyle::subheadline})
                        .foregroundStyle(MVColor::ink),
                    onLink)
-            .buttonStyle(plainFace));
+            .buttonStyle(mvWidePlain));
   } else if (note) {
     parts.push_back(mvLineBox(ui::Text(*note), {.face = faceName(MVFace::nunitoExtraBold),
                                                 .size = 13,

@@ -22,7 +22,7 @@ namespace MarvaneDesign {
 struct MVWideSection {
   std::optional<std::string> title{};
   double padding = 0;
-  std::vector<ui::View> content;  // each a child of the column, 10 apart
+  std::vector<ui::View> content{};  // each a child of the column, 10 apart
 
   ui::View body(ui::Context& ctx) const;
 };

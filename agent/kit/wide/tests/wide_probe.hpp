@@ -2,6 +2,7 @@
 
 // What a wide control's frame draws, read for its tests.
 
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -28,6 +29,19 @@ inline const ui::TextItem* firstText(ui::Harness& h) {
   for (const auto& item : h.displayList())
     if (const auto* t = std::get_if<ui::TextItem>(&item.content)) return t;
   return nullptr;
+}
+
+// Whether the symbol `name` is drawn outside any transparent group.
+inline bool symbolShown(ui::Harness& h, const std::string& name) {
+  std::vector<double> alpha{1};
+  for (const auto& item : h.displayList()) {
+    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content))
+      alpha.push_back(alpha.back() * g->opacity);
+    if (std::holds_alternative<ui::EndGroup>(item.content)) alpha.pop_back();
+    if (const auto* s = std::get_if<ui::SymbolItem>(&item.content); s && s->name == name)
+      return alpha.back() > 0.5;
+  }
+  return false;
 }
 
 }  // namespace MarvaneDesign::probe

@@ -1,0 +1,94 @@
+#include "agent/kit/wide/wide_menu_list.hpp"
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/wide/wide_line_box.hpp"
+#include "agent/kit/wide/wide_plain_style.hpp"
+#include "agent/ui/scrolling.hpp"
+#include "platform/text/unicode.hpp"
+
+namespace MarvaneDesign {
+
+ui::View MVWideMenuList::body(ui::Context&) const {
+  const ui::View column =
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0}, content)
+          .padding({.top = 4, .leading = 6, .bottom = 6, .trailing = 6})
+          .frame({.minWidth = MVWideMenuMetrics::width,
+                  .maxWidth = MVWideMenuMetrics::width,
+                  .alignment = ui::Alignment::leading()});
+  return ui::ScrollView(column)
+      .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::visible))
+      .frame(MVWideMenuMetrics::width, std::nullopt)
+      .frame({.maxHeight = MVWideMenuMetrics::maxHeight})
+      .fixedSize({.horizontal = false, .vertical = true})
+      .frame({.maxHeight = MVWideMenuMetrics::maxHeight})
+      .background(ui::View(MVColor::surface));
+}
+
+ui::View MVWideMenuHead::body(ui::Context&) const {
+  std::vector<ui::View> parts{mvLineBox(ui::Text(platform::text::uppercased(title)),
+                                        {.face = faceName(MVFace::nunitoBlack),
+                                         .size = 11,
+                                         .relativeTo = ui::TextStyle::caption2})
+                                  .tracking(0.88)
+                                  .foregroundStyle(MVColor::text3)
+                                  .accessibilityAddTraits(ui::AccessibilityTrait::header),
+                              ui::Spacer(8)};
+  if (link && onLink)
+    parts.push_back(ui::Button(mvLineBox(ui::Text(*link), {.face = faceName(MVFace::nunitoBlack),
+                                                           .size = 12,
+                                                           .relativeTo = ui::TextStyle::caption})
+                                   .foregroundStyle(MVColor::ink),
+                               onLink)
+                        .buttonStyle(mvWidePlain));
+  return ui::HStack({.alignment = ui::VerticalAlignment::lastTextBaseline()}, std::move(parts))
+      .padding({.leading = 12, .bottom = 4, .trailing = 12})
+      .frame({.minHeight = 26, .maxHeight = 26, .alignment = ui::Alignment::bottom()});
+}
+
+ui::View MVWideMenuRow::body(ui::Context& ctx) const {
+  auto hovering = ctx.state<bool>("hovering", false);
+  std::vector<ui::View> words{mvLineBox(ui::Text(title), {.face = faceName(MVFace::nunitoBlack),
+                                                          .size = 14,
+                                                          .relativeTo = ui::TextStyle::subheadline})
+                                  .foregroundStyle(picked ? MVColor::ink : MVColor::text)
+                                  .lineLimit(1)};
+  if (line && !line->empty())
+    words.push_back(mvLineBox(ui::Text(*line), {.face = faceName(MVFace::nunitoExtraBold),
+                                                .size = 12.5,
+                                                .relativeTo = ui::TextStyle::caption})
+                        .foregroundStyle(picked ? MVColor::text2 : MVColor::text3)
+                        .lineLimit(1));
+  std::vector<ui::View> label{
+      lead.frame(30, 30),
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0}, std::move(words))
+          .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})};
+  if (picked)
+    label.push_back(ui::Symbol("checkmark")
+                        .font(ui::Font::system(13, ui::FontWeight::heavy))
+                        .foregroundStyle(MVColor::ink));
+  ui::View button =
+      ui::Button(ui::HStack({.spacing = 11}, std::move(label)).contentShape(ui::Rectangle()),
+                 action)
+          .buttonStyle(mvWidePlain);
+  if (picked) button = button.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  const ui::Color fill = picked                    ? MVColor::brandTint
+                         : (lit || hovering.get()) ? MVColor::text.opacity(0.06)
+                                                   : ui::Color::clear();
+  return ui::HStack({.spacing = 11}, {button, trail})
+      .padding({.leading = 10, .trailing = 12})
+      .frame({.minHeight = 50})
+      .background(ui::fill(ui::RoundedRectangle(10), fill))
+      .onHover([hovering](bool inside) { hovering.set(inside); })
+      .animation(MVMotion::snapSpring, hovering.get());
+}
+
+ui::View MVWideMenuDivider() {
+  return ui::fill(ui::Rectangle(), MVColor::line)
+      .frame(std::nullopt, 1)
+      .padding({.top = 6, .leading = 8, .bottom = 6, .trailing = 8})
+      .accessibilityHidden();
+}
+
+}  // namespace MarvaneDesign

@@ -1,0 +1,143 @@
+#include "agent/kit/wide/wide_shimmer.hpp"
+
+#include <cmath>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/ui/compositing.hpp"
+#include "agent/ui/lifecycle.hpp"
+#include "agent/ui/timeline.hpp"
+#include "agent/ui/transaction.hpp"
+
+namespace MarvaneDesign {
+
+namespace {
+
+constexpr double kTolerance = 0.5;
+constexpr const char* kLoading = "Loading";
+
+struct Shimmer {
+  ui::View content;
+
+  ui::View body(ui::Context& ctx) const {
+    const ui::EnvironmentValues& env = ctx.environment();
+    auto leading = ctx.state<double>("leading", 0);
+    ui::View measured =
+        content.background(ui::GeometryReader([leading](const ui::GeometryProxy& g) {
+          if (!(std::abs(g.frameInRoot.x - leading.get()) <= kTolerance))
+            leading.set(g.frameInRoot.x);
+          return ui::EmptyView();
+        }));
+    if (!env.get<mvInFront>() || env.reduceMotion) return measured;
+    const double screen = env.get<mvWideScreenWidth>().value_or(MVWideShimmer::kNoScreen);
+    const ui::Color colour = MVWideShimmer::bandColor(env.colorScheme);
+    const double from = leading.get();
+    const ui::LinearGradient band{
+        .stops = {{colour.opacity(0), 0.38}, {colour, 0.5}, {colour.opacity(0), 0.62}},
+        .startPoint = ui::UnitPoint::leading(),
+        .endPoint = ui::UnitPoint::trailing()};
+    ui::View overlay =
+        ui::TimelineView(ui::TimelineSchedule::animation(false, 1.0 / 60),
+                         [band, screen, from](const ui::TimelineContext& tick) {
+                           const double x =
+                               MVWideShimmer::bandX(tick.wallDate.secondsSince2001(), screen);
+                           return ui::fill(ui::Rectangle(), band)
+                               .frame({.minWidth = MVWideShimmer::kBandWidth,
+                                       .maxWidth = MVWideShimmer::kBandWidth,
+                                       .maxHeight = ui::infinity})
+                               .frame({.maxWidth = ui::infinity,
+                                       .maxHeight = ui::infinity,
+                                       .alignment = ui::Alignment::leading()})
+                               .offset(x - from, 0);
+                         })
+            .modifier(ui::mask(
+                content.environment(&ui::EnvironmentValues::layoutDirection, env.layoutDirection)))
+            .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight)
+            .allowsHitTesting(false)
+            .accessibilityHidden();
+    return measured.overlay(overlay);
+  }
+};
+
+// The phone layout's placeholder: its opacity swings between 1 and 0.45 once shown, or
+// rests at 0.7 with reduce motion.
+struct LoadingPulse {
+  ui::View content;
+
+  ui::View body(ui::Context& ctx) const {
+    auto dim = ctx.state<bool>("dim", false);
+    ui::View v = ctx.environment().reduceMotion
+                     ? content.opacity(0.7)
+                     : content.opacity(dim.get() ? 0.45 : 1)
+                           .animation(ui::Animation::easeInOut(0.9).repeatForever(true), dim.get())
+                           .modifier(ui::onAppear([dim] { dim.set(true); }));
+    return v.accessibilityElement(ui::AccessibilityChildBehavior::ignore)
+        .accessibilityLabel(kLoading);
+  }
+};
+
+struct AppearsAfter {
+  ui::View content;
+  double delay = 0;
+
+  ui::View body(ui::Context& ctx) const {
+    auto shown = ctx.state<bool>("shown", false);
+    auto transactions = ctx.transactions();
+    const double wait = delay;
+    return content.opacity(shown.get() ? 1 : 0)
+        .accessibilityHidden(!shown.get())
+        .modifier(ui::task([shown, wait, transactions](ui::TaskToken token) {
+          token.onCancel([shown] { shown.set(false); });
+          token.sleep(wait, [shown, transactions] {
+            // Pops in without a fade, whatever animation runs around it.
+            if (!transactions) return shown.set(true);
+            transactions->withTransaction({.animation = std::nullopt, .disablesAnimations = true},
+                                          [shown] { shown.set(true); });
+          });
+        }));
+  }
+};
+
+struct LayoutChosen {
+  ui::View content;
+  bool skeleton = false;  // else the delayed appearance
+
+  ui::View body(ui::Context& ctx) const {
+    const bool wide = ctx.environment().get<mvLayout>() == MVLayout::wide;
+    if (!skeleton) return wide ? mvWideAppearsAfter(content, 0.25) : content;
+    if (!wide) return ui::View(LoadingPulse{content});
+    return mvWideShimmer(content)
+        .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
+        .accessibilityLabel(kLoading);
+  }
+};
+
+}  // namespace
+
+double MVWideShimmer::bandX(double t, double width) {
+  const double phase = std::fmod(t, kCycle) / kCycle;
+  if (phase >= kSweep) return width;
+  const double p = phase / kSweep;
+  return (width + kBandWidth) * p * p * (3 - 2 * p) - kBandWidth;
+}
+
+ui::Color MVWideShimmer::bandColor(ui::ColorScheme scheme) {
+  return ui::Color::white().opacity(scheme == ui::ColorScheme::dark ? 0.075 : 0.75);
+}
+
+ui::View mvWideShimmer(ui::View content) { return ui::View(Shimmer{std::move(content)}); }
+ui::View mvSkeletonLoading(ui::View content) {
+  return ui::View(LayoutChosen{std::move(content), true});
+}
+ui::View mvWideAppearsAfter(ui::View content, double delay) {
+  return ui::View(AppearsAfter{std::move(content), delay});
+}
+ui::View mvWideOnlyAppearsAfter(ui::View content) {
+  return ui::View(LayoutChosen{std::move(content), false});
+}
+
+const ui::Color& skeletonFill(MVLayout layout) {
+  return layout == MVLayout::wide ? MVColor::shimmer : MVColor::sunken;
+}
+
+}  // namespace MarvaneDesign
