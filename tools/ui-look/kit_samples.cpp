@@ -10,6 +10,7 @@
 #include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/kit/design/tools/sheet_samples.hpp"
 #include "agent/kit/moments/tools/moment_samples.hpp"
+#include "agent/kit/onboarding/tools/onboarding_samples.hpp"
 #include "agent/kit/pictures/look/media_samples.hpp"
 #include "agent/kit/sheets/tools/sheets_samples.hpp"
 #include "agent/kit/wide/tools/wide_samples.hpp"
@@ -81,6 +82,7 @@ std::vector<ui::samples::SampleView> kitSamples() {
       {"platform-marks", {480, 150}, platformMarks},
   };
   for (auto& s : MarvaneDesign::look::momentSamples()) samples.push_back(std::move(s));
+  for (auto& s : MarvaneDesign::look::onboardingSamples()) samples.push_back(std::move(s));
   for (auto& s : MarvaneDesign::look::sheetsSamples()) samples.push_back(std::move(s));
   for (auto& s : MarvaneDesign::look::pictureSamples()) samples.push_back(std::move(s));
   for (auto& sample : MarvaneDesign::look::wideSamples()) samples.push_back(std::move(sample));

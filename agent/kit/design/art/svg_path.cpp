@@ -1,11 +1,15 @@
 #include "agent/kit/design/art/svg_path.hpp"
 
-#include <cctype>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/text/characters.hpp"
 
 namespace MarvaneDesign {
 
@@ -13,217 +17,284 @@ namespace {
 
 using ui::Point;
 
-class Reader {
- public:
-  explicit Reader(std::string_view data) : data_(data) {}
+bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-  void skipSeparators() {
-    while (pos_ < data_.size() &&
-           (std::isspace(static_cast<unsigned char>(data_[pos_])) || data_[pos_] == ','))
-      ++pos_;
+// The token as one decimal number in the C locale's syntax: an optional minus, digits with at
+// most one full stop (digits on at least one side), an optional exponent with an optional
+// minus and at least one digit. Nothing when the token is anything else, or when the number
+// lies beyond a double's range; a number too small for a double reads as zero.
+std::optional<double> number(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && t[i] == '-') ++i;
+  std::size_t whole = 0, fraction = 0, leadingZeros = 0, fractionZeros = 0;
+  bool seenNonZero = false;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+    if (t[i] != '0') seenNonZero = true;
+    if (!seenNonZero) ++leadingZeros;
+    ++whole, ++i;
   }
-  bool atEnd() {
-    skipSeparators();
-    return pos_ >= data_.size();
-  }
-  bool atNumber() {
-    skipSeparators();
-    if (pos_ >= data_.size()) return false;
-    const char c = data_[pos_];
-    return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.';
-  }
-  char command() { return data_[pos_++]; }
-
-  double number() {
-    if (!atNumber()) throw missing();
-    std::size_t end = pos_;
-    if (data_[end] == '-' || data_[end] == '+') ++end;
-    bool digits = false, point = false;
-    for (; end < data_.size(); ++end) {
-      const char c = data_[end];
-      if (std::isdigit(static_cast<unsigned char>(c))) {
-        digits = true;
-      } else if (c == '.' && !point) {
-        point = true;
-      } else {
-        break;
-      }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      if (t[i] != '0') seenNonZero = true;
+      if (!seenNonZero) ++fractionZeros;
+      ++fraction, ++i;
     }
-    if (!digits) throw missing();
-    if (end < data_.size() && (data_[end] == 'e' || data_[end] == 'E')) {
-      std::size_t exp = end + 1;
-      if (exp < data_.size() && (data_[exp] == '-' || data_[exp] == '+')) ++exp;
-      if (exp < data_.size() && std::isdigit(static_cast<unsigned char>(data_[exp]))) {
-        end = exp;
-        while (end < data_.size() && std::isdigit(static_cast<unsigned char>(data_[end]))) ++end;
-      }
+  }
+  if (whole + fraction == 0) return std::nullopt;
+  long exponent = 0;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    const bool negative = i < t.size() && t[i] == '-';
+    if (negative) ++i;
+    const std::size_t digits = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      exponent = std::min(exponent * 10 + (t[i] - '0'), 100000L);
+      ++i;
     }
-    const std::string text(data_.substr(pos_, end - pos_));
-    pos_ = end;
-    return std::strtod(text.c_str(), nullptr);
+    if (i == digits) return std::nullopt;
+    if (negative) exponent = -exponent;
   }
-
-  // An arc's flag: one character, so "01" reads as two flags.
-  bool flag() {
-    skipSeparators();
-    if (pos_ >= data_.size() || (data_[pos_] != '0' && data_[pos_] != '1')) throw missing();
-    return data_[pos_++] == '1';
+  if (i != t.size()) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (end != t.data() + t.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // Overflow or underflow: the decimal exponent of the leading digit tells which.
+    const long magnitude = leadingZeros < whole ? exponent + static_cast<long>(whole - leadingZeros)
+                                                : exponent - static_cast<long>(fractionZeros);
+    if (magnitude > 0) return std::nullopt;
+    return t.front() == '-' ? -0.0 : 0.0;
   }
+  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
- private:
-  SVGPathError missing() const {
-    return SVGPathError(SVGPathError::Kind::missingNumber,
-                        "path data lacks a number at " + std::to_string(pos_));
-  }
-  std::string_view data_;
-  std::size_t pos_ = 0;
-};
-
-// The arc from `from` to `to` on an ellipse of radii rx, ry turned by `degrees`, as SVG
-// draws it (endpoint parameters to centre parameters), in cubic pieces.
-void addArc(ui::Path& path, Point from, double rx, double ry, double degrees, bool large,
-            bool sweep, Point to) {
-  if (from == to) return;
-  rx = std::abs(rx);
-  ry = std::abs(ry);
-  if (rx == 0 || ry == 0) {
-    path.lineTo(to);
+// The arc from p1 to p2 as SVG draws it: endpoint parameters to centre parameters, then
+// cubic pieces of at most a quarter turn, the last ending exactly at p2.
+void addArc(ui::Path& path, Point p1, double rx, double ry, double degrees, bool large, bool sweep,
+            Point p2) {
+  if (p1 == p2) return;
+  if (!finite(p1) || !finite(p2) || !std::isfinite(rx) || !std::isfinite(ry) ||
+      !std::isfinite(degrees)) {
+    if (finite(p2)) path.lineTo(p2);
     return;
   }
-  const double phi = degrees * std::numbers::pi / 180, cs = std::cos(phi), sn = std::sin(phi);
-  const double dx = (from.x - to.x) / 2, dy = (from.y - to.y) / 2;
+  if (rx == 0 || ry == 0) {
+    path.lineTo(p2);
+    return;
+  }
+  const double pi = std::numbers::pi;
+  const double phi = degrees * pi / 180, cs = std::cos(phi), sn = std::sin(phi);
+  const double dx = (p1.x - p2.x) / 2, dy = (p1.y - p2.y) / 2;
   const double x1 = cs * dx + sn * dy, y1 = -sn * dx + cs * dy;
-  const double scale = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
-  if (scale > 1) {
-    rx *= std::sqrt(scale);
-    ry *= std::sqrt(scale);
+  rx = std::abs(rx);
+  ry = std::abs(ry);
+  const double lambda = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
+  if (lambda > 1) {
+    rx *= std::sqrt(lambda);
+    ry *= std::sqrt(lambda);
   }
   const double num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
   const double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
-  double k = std::sqrt(std::max(0.0, num / den));
+  double k = den == 0 ? 0 : std::sqrt(std::max(0.0, num / den));
   if (large == sweep) k = -k;
   const double cx1 = k * rx * y1 / ry, cy1 = -k * ry * x1 / rx;
-  const double cx = cs * cx1 - sn * cy1 + (from.x + to.x) / 2;
-  const double cy = sn * cx1 + cs * cy1 + (from.y + to.y) / 2;
-  auto angle = [](double ux, double uy, double vx, double vy) {
-    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+  const double cx = cs * cx1 - sn * cy1 + (p1.x + p2.x) / 2;
+  const double cy = sn * cx1 + cs * cy1 + (p1.y + p2.y) / 2;
+  const double ux = (x1 - cx1) / rx, uy = (y1 - cy1) / ry;
+  const double vx = (-x1 - cx1) / rx, vy = (-y1 - cy1) / ry;
+  const double theta1 = std::atan2(uy, ux);
+  double delta = std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+  if (sweep && delta < 0) delta += 2 * pi;
+  if (!sweep && delta > 0) delta -= 2 * pi;
+  // Radii so large that their squares overflow leave nothing to draw a curve with.
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(theta1) || !std::isfinite(delta) ||
+      !std::isfinite(rx) || !std::isfinite(ry)) {
+    path.lineTo(p2);
+    return;
+  }
+  const int n = std::clamp(static_cast<int>(std::ceil(std::abs(delta) / (pi / 2))), 1, 4);
+  const double step = delta / n, t = 4.0 / 3.0 * std::tan(step / 4);
+  const auto at = [&](double a) {
+    return Point{cx + rx * cs * std::cos(a) - ry * sn * std::sin(a),
+                 cy + rx * sn * std::cos(a) + ry * cs * std::sin(a)};
   };
-  const double start = angle(1, 0, (x1 - cx1) / rx, (y1 - cy1) / ry);
-  double sweepAngle = angle((x1 - cx1) / rx, (y1 - cy1) / ry, (-x1 - cx1) / rx, (-y1 - cy1) / ry);
-  if (!sweep && sweepAngle > 0) sweepAngle -= 2 * std::numbers::pi;
-  if (sweep && sweepAngle < 0) sweepAngle += 2 * std::numbers::pi;
-
-  const int pieces = std::max(
-      1, static_cast<int>(std::ceil(std::abs(sweepAngle) / (std::numbers::pi / 2) - 1e-9)));
-  const double step = sweepAngle / pieces;
-  const double handle = 4.0 / 3.0 * std::tan(step / 4);
-  auto onEllipse = [&](double t) {
-    return Point{cx + rx * cs * std::cos(t) - ry * sn * std::sin(t),
-                 cy + rx * sn * std::cos(t) + ry * cs * std::sin(t)};
+  const auto slope = [&](double a) {
+    return Point{-rx * cs * std::sin(a) - ry * sn * std::cos(a),
+                 -rx * sn * std::sin(a) + ry * cs * std::cos(a)};
   };
-  auto derivative = [&](double t) {
-    return Point{-rx * cs * std::sin(t) - ry * sn * std::cos(t),
-                 -rx * sn * std::sin(t) + ry * cs * std::cos(t)};
-  };
-  double t = start;
-  for (int i = 0; i < pieces; ++i) {
-    const double t2 = t + step;
-    const Point p1 = onEllipse(t), p2 = i + 1 == pieces ? to : onEllipse(t2);
-    const Point d1 = derivative(t), d2 = derivative(t2);
-    path.cubicTo({p1.x + handle * d1.x, p1.y + handle * d1.y},
-                 {p2.x - handle * d2.x, p2.y - handle * d2.y}, p2);
-    t = t2;
+  for (int i = 0; i < n; ++i) {
+    const double a = theta1 + i * step, b = a + step;
+    const Point start = at(a), d1 = slope(a), d2 = slope(b);
+    const Point end = i + 1 == n ? p2 : at(b);
+    path.cubicTo({start.x + t * d1.x, start.y + t * d1.y}, {end.x - t * d2.x, end.y - t * d2.y},
+                 end);
   }
 }
 
+// One call's state: the path so far, the pen, and the command whose numbers are gathered.
+class Parser {
+ public:
+  void letter(char32_t c) {
+    finishToken();
+    execute();
+    command_ = c;
+  }
+  void minus() {
+    if (!token_.empty() && token_.back() != 'e' && token_.back() != 'E') finishToken();
+    token_ += '-';
+  }
+  void stop() {
+    if (token_.find('.') != std::string::npos) finishToken();
+    token_ += '.';
+  }
+  // A digit 0 to 9 or an exponent letter goes in as itself; any other numeral spoils the
+  // token, which then reads as no number.
+  void numeral(char32_t c) {
+    if (c < 0x80)
+      token_ += static_cast<char>(c);
+    else
+      token_ += '\x01';
+  }
+  void separator() { finishToken(); }
+  ui::Path finish() {
+    finishToken();
+    execute();
+    return std::move(path_);
+  }
+
+ private:
+  void finishToken() {
+    if (const auto n = number(token_)) numbers_.push_back(*n);
+    token_.clear();
+  }
+
+  void execute() {
+    const char32_t c = command_;
+    const bool relative = c >= 'a' && c <= 'z';
+    const char32_t kind = relative ? c : (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const bool cubic = kind == 'c' || kind == 's';
+    std::optional<Point> control = cubic ? lastControl_ : std::nullopt;
+    const std::size_t size = groupSize(kind);
+    if (size == 0 && kind == 'z') {
+      path_.close();
+      current_ = start_;
+    }
+    for (std::size_t at = 0; size > 0 && at + size <= numbers_.size(); at += size) {
+      const double* v = numbers_.data() + at;
+      const Point base = relative ? current_ : Point{0, 0};
+      const auto pt = [&](int i) { return Point{base.x + v[i], base.y + v[i + 1]}; };
+      switch (kind) {
+        case 'm':
+          if (at == 0) {
+            current_ = start_ = pt(0);
+            path_.moveTo(current_);
+          } else {
+            current_ = pt(0);
+            path_.lineTo(current_);
+          }
+          break;
+        case 'l':
+          current_ = pt(0);
+          path_.lineTo(current_);
+          break;
+        case 'h':
+          current_.x = base.x + v[0];
+          path_.lineTo(current_);
+          break;
+        case 'v':
+          current_.y = base.y + v[0];
+          path_.lineTo(current_);
+          break;
+        case 'c': {
+          const Point c1 = pt(0), c2 = pt(2), end = pt(4);
+          path_.cubicTo(c1, c2, end);
+          control = c2;
+          current_ = end;
+          break;
+        }
+        case 's': {
+          const Point c1 =
+              control ? Point{2 * current_.x - control->x, 2 * current_.y - control->y} : current_;
+          const Point c2 = pt(0), end = pt(2);
+          path_.cubicTo(c1, c2, end);
+          control = c2;
+          current_ = end;
+          break;
+        }
+        case 'q': {
+          const Point q = pt(0), end = pt(2);
+          path_.quadTo(q, end);
+          current_ = end;
+          break;
+        }
+        case 'a': {
+          const Point end = pt(5);
+          addArc(path_, current_, v[0], v[1], v[2], v[3] != 0, v[4] != 0, end);
+          current_ = end;
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    // The last cubic control carries into the next command only from C, c, S and s; any
+    // other letter clears it.
+    lastControl_ = cubic ? control : std::nullopt;
+    numbers_.clear();
+  }
+
+  static std::size_t groupSize(char32_t kind) {
+    switch (kind) {
+      case 'm':
+      case 'l':
+        return 2;
+      case 'h':
+      case 'v':
+        return 1;
+      case 'c':
+        return 6;
+      case 's':
+      case 'q':
+        return 4;
+      case 'a':
+        return 7;
+      default:
+        return 0;
+    }
+  }
+
+  ui::Path path_;
+  Point current_{}, start_{};
+  char32_t command_ = U' ';
+  std::vector<double> numbers_;
+  std::string token_;
+  std::optional<Point> lastControl_;
+};
+
 }  // namespace
 
-ui::Path svgPath(std::string_view data) {
-  ui::Path path;
-  Reader in(data);
-  Point current{}, start{};
-  // The second control point of the last cubic, which a smooth cubic mirrors.
-  std::optional<Point> lastControl;
-  char last = 0;
-  while (!in.atEnd()) {
-    char cmd = last;
-    if (!in.atNumber()) {
-      cmd = in.command();
-    } else if (last == 0) {
-      throw SVGPathError(SVGPathError::Kind::unknownCommand,
-                         "path data has a number without a command");
-    }
-    const bool relative = std::islower(static_cast<unsigned char>(cmd)) != 0;
-    const Point base = relative ? current : Point{0, 0};
-    auto point = [&] {
-      const double x = in.number();
-      const double y = in.number();
-      return Point{base.x + x, base.y + y};
-    };
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(cmd)));
-    std::optional<Point> control;
-    switch (upper) {
-      case 'M':
-        current = start = point();
-        path.moveTo(current);
-        cmd = relative ? 'l' : 'L';  // pairs after a move are lines
-        break;
-      case 'L':
-        current = point();
-        path.lineTo(current);
-        break;
-      case 'H':
-        current.x = (relative ? current.x : 0) + in.number();
-        path.lineTo(current);
-        break;
-      case 'V':
-        current.y = (relative ? current.y : 0) + in.number();
-        path.lineTo(current);
-        break;
-      case 'C': {
-        const Point c1 = point(), c2 = point();
-        current = point();
-        path.cubicTo(c1, c2, current);
-        control = c2;
-        break;
-      }
-      case 'S': {
-        const Point c1 = lastControl
-                             ? Point{2 * current.x - lastControl->x, 2 * current.y - lastControl->y}
-                             : current;
-        const Point c2 = point();
-        current = point();
-        path.cubicTo(c1, c2, current);
-        control = c2;
-        break;
-      }
-      case 'Q': {
-        const Point c = point();
-        current = point();
-        path.quadTo(c, current);
-        break;
-      }
-      case 'A': {
-        const double rx = in.number(), ry = in.number(), rotation = in.number();
-        const bool large = in.flag(), sweep = in.flag();
-        const Point to = point();
-        addArc(path, current, rx, ry, rotation, large, sweep, to);
-        current = to;
-        break;
-      }
-      case 'Z':
-        path.close();
-        current = start;
-        cmd = 0;  // a close takes no numbers: one after it has no command
-        break;
-      default:
-        throw SVGPathError(SVGPathError::Kind::unknownCommand,
-                           std::string("unknown path command '") + cmd + "'");
-    }
-    lastControl = control;
-    last = cmd;
+ui::Path MVSVGPath::parse(std::string_view data) {
+  Parser parser;
+  bool inCharacter = false;  // a mark continues the character before it
+  for (const char32_t c : platform::text::scalars(data)) {
+    if (inCharacter && platform::text::isMark(c)) continue;
+    inCharacter = true;
+    if (c == 'e' || c == 'E' || (c >= '0' && c <= '9'))
+      parser.numeral(c);
+    else if (platform::text::isAlphabetic(c))
+      parser.letter(c);
+    else if (c == '-')
+      parser.minus();
+    else if (c == '.')
+      parser.stop();
+    else if (platform::text::isNumeric(c))
+      parser.numeral(c);
+    else
+      parser.separator();
   }
-  return path;
+  return parser.finish();
 }
 
 }  // namespace MarvaneDesign

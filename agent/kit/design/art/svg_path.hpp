@@ -1,32 +1,32 @@
 #pragma once
 
-// Reads SVG path data ("M2 17.5a10 10 0 0 1 20 0z") into a path of the interface layer:
-// the commands M, L, H, V, C, S, Q, A and Z, lower-case letters relative to the current
-// point, implicit repetition of the last command (pairs after a move are lines), and
-// numbers with a sign, a decimal point and an exponent ("5.9.9" is 5.9 then .9).
-// Elliptical arcs become cubic curves of at most a quarter turn each.
+// Reads SVG path data into a path of the interface layer, the one reader of the whole kit, so a
+// string gives the same elements wherever it is drawn. It reads every string to its end and
+// never fails: what it cannot use is skipped.
 //
-//   ui::Path p = svgPath("M7.5 10.3 5.2 6.3M16.5 10.3l2.3-4");
+//   static const ui::Path shield = MVSVGPath::parse("M12 2.5L20 5.6L20 11.7C20 16.5 …Z");
+//
+// The commands are M, L, H, V, C, S, Q, A and Z, lower-case letters relative to the current
+// point; a command repeats for every whole group of numbers after it (pairs after a move are
+// lines) and numbers that fill no group are dropped. Numbers are read as the characters
+// come: "10-5" is 10 and -5, "3.45.195" is 3.45 and 0.195, "1e-5" one number; "+" separates.
+// A token that is not one complete number ("-", "1e", "2e5e1", or one beyond the range of a
+// double such as "1e400") is dropped like any other non-number, so no infinity reaches the
+// arithmetic. Letters that name no command ("T", letters of other scripts) drop their
+// numbers. Elliptical arcs become cubic curves of at most a quarter turn each.
 
-#include <stdexcept>
 #include <string_view>
 
 #include "agent/ui/path.hpp"
 
 namespace MarvaneDesign {
 
-// Path data the reader cannot follow: an unknown command, a missing number.
-class SVGPathError : public std::runtime_error {
- public:
-  enum class Kind { unknownCommand, missingNumber };
-  SVGPathError(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
-  Kind kind() const { return kind_; }
+namespace MVSVGPath {
+// Pure; any thread; keeps nothing between calls.
+ui::Path parse(std::string_view data);
+}  // namespace MVSVGPath
 
- private:
-  Kind kind_;
-};
-
-// Throws SVGPathError for data it cannot read.
-ui::Path svgPath(std::string_view data);
+// The same reader under the kit's older name.
+inline ui::Path svgPath(std::string_view data) { return MVSVGPath::parse(data); }
 
 }  // namespace MarvaneDesign

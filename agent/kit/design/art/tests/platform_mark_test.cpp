@@ -80,32 +80,28 @@ TEST(SVGPath, ArcsFollowTheirCircle) {
   // Two half arcs with compact flags make a whole circle of radius 1.25.
   const Path circle = svgPath("M7.6 12.4a1.25 1.25 0 1 0 0 2.5 1.25 1.25 0 1 0 0-2.5z");
   EXPECT_NEAR(circle.bounds().width, 2.5, 0.01);
+  // Flags are numbers like any other: "010" reads as ten, so these five numbers fill no arc.
   const Path flags = svgPath("M0 0a5 5 0 010 10");
-  EXPECT_EQ(endOf(flags.elements().back()), (Point{0, 10}));
+  EXPECT_EQ(ops(flags), (std::vector{Path::Op::move}));
 }
 
-TEST(SVGPath, UnreadableDataThrowsItsKind) {
+TEST(SVGPath, DataItCannotUseIsSkipped) {
+  // Unknown letters drop their numbers, numbers before any command are dropped, a close takes
+  // none, a lone minus is no number and a flag of 2 counts as set.
   struct Case {
     const char* data;
-    SVGPathError::Kind kind;
+    std::vector<Path::Op> ops;
   };
   const Case cases[] = {
-      {"M1 2X3 4", SVGPathError::Kind::unknownCommand},
-      {"1 2", SVGPathError::Kind::unknownCommand},
-      {"M1 2z 3 4", SVGPathError::Kind::unknownCommand},
-      {"M1", SVGPathError::Kind::missingNumber},
-      {"M1 2a3 3 0 2 0 4 4", SVGPathError::Kind::missingNumber},
-      {"M1 2L-", SVGPathError::Kind::missingNumber},
+      {"M1 2X3 4", {Path::Op::move}},
+      {"1 2", {}},
+      {"M1 2z 3 4", {Path::Op::move, Path::Op::close}},
+      {"M1", {}},
+      {"M1 2a3 3 0 2 0 4 4", {Path::Op::move, Path::Op::cubic, Path::Op::cubic, Path::Op::cubic}},
+      {"M1 2L-", {Path::Op::move}},
+      {"", {}},
   };
-  for (const auto& c : cases) {
-    try {
-      svgPath(c.data);
-      ADD_FAILURE() << c.data;
-    } catch (const SVGPathError& e) {
-      EXPECT_EQ(e.kind(), c.kind) << c.data;
-    }
-  }
-  EXPECT_TRUE(svgPath("").empty());
+  for (const auto& c : cases) EXPECT_EQ(ops(svgPath(c.data)), c.ops) << c.data;
 }
 
 TEST(PlatformMark, ArtTableHoldsTheEightMarksExactly) {
