@@ -24,10 +24,12 @@ packages=(
   libglib2.0-dev
   chromium xvfb xauth
   libxres-dev libxrandr-dev libxcomposite-dev libxrender-dev libxext-dev libxss-dev openbox
-  # the mascot's vector animation
+  # the mascot's vector animation, and the web view of its celebrations
   librlottie-dev
   # QR codes of the set-up kit, and the reader their tests read them back with
   libqrencode-dev libzbar-dev
+  # the web view of the mascot's celebrations
+  libwebkit2gtk-4.1-dev
   # The screen-watching protection: OpenCV's DNN runs its ONNX models and its object detection
   # finds people; its tests make their small ONNX models with Debian's ONNX module for Python.
   libopencv-dnn-dev libopencv-objdetect-dev libopencv-imgproc-dev libopencv-core-dev

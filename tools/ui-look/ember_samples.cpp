@@ -5,6 +5,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/screens/ember/ember_outfit_tray.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/screens/ember/ember_splash.hpp"
 #include "agent/screens/ember/ember_view.hpp"
@@ -84,6 +85,28 @@ ui::View splashAt(double t, double L, SplashLeave leave) {
       .environment<emberPictures>(picturesIn(kBundle.folder));
 }
 
+// The outfit tray as a panel shows it, with the pieces owned (or none), Duvaz in a bow.
+ui::View outfitTray(bool owned) {
+  std::vector<EmberOutfit> pieces;
+  if (owned)
+    pieces = {{"shades-1", EmberWear::shades, "Cool shades"},
+              {"bow-1", EmberWear::bow, "Bow"},
+              {"party-1", EmberWear::party, "Party hat"},
+              {"scarf-1", EmberWear::scarf, "Winter scarf"}};
+  return ui::View(
+             EmberOutfitTray{.outfits = pieces,
+                             .wearing = owned ? std::optional<std::string>("bow-1") : std::nullopt,
+                             .stage = EmberStage::blaze,
+                             .onPick = [](std::optional<std::string>, auto) {},
+                             .onShop = [] {},
+                             .onClose = [] {}})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(MarvaneDesign::MVColor::surface)
+      .environment<emberRuntime>(std::make_shared<EmberRuntime>(kBundle))
+      .environment<emberPictures>(picturesIn(kBundle.folder));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> emberSamples() {
@@ -94,6 +117,19 @@ std::vector<ui::samples::SampleView> emberSamples() {
       {"ember-stand-ins", {540, 600}, [] { return stages(true); }, {}, 0, settle},
       {"ember-splash-entrance", {540, 600}, [] { return splashAt(520, 0, SplashLeave::hold); }},
       {"ember-splash-flying", {540, 600}, [] { return splashAt(100000, 420, SplashLeave::fly); }},
+      {"ember-outfit-tray", {360, 560}, [] { return outfitTray(true); }, {}, 0, settle},
+      {"ember-outfit-tray-empty", {360, 400}, [] { return outfitTray(false); }, {}, 0, settle},
+      // A pick asked for and not yet answered: the party hat spins, the rest are dimmed.
+      {"ember-outfit-tray-saving",
+       {360, 560},
+       [] { return outfitTray(true); },
+       {},
+       0,
+       [](ui::ViewHost& host) {
+         host.update();
+         if (const ui::Node* hat = host.hitTest({60, 300})) host.tap(*hat);
+         host.update();
+       }},
   };
 }
 

@@ -137,12 +137,15 @@ void EmberCelebration::letGo() {
   env_.log.info("ember player let go");
 }
 
-void EmberCelebration::attach() {
+void EmberCelebration::attach(const std::shared_ptr<CelebrationHost>& host) {
   ++shownBy_;
+  host_ = host;
   if (!page_) build();
+  if (page_ && host) page_->showIn(*host);
 }
 
-void EmberCelebration::detach() {
+void EmberCelebration::detach(const CelebrationHost* host) {
+  if (auto remembered = host_.lock(); remembered && remembered.get() == host) host_.reset();
   if (shownBy_ >= 2) {
     --shownBy_;
     return;

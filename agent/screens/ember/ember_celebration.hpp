@@ -23,11 +23,24 @@
 #include <vector>
 
 #include "agent/screens/ember/celebration_calls.hpp"
+#include "agent/ui/environment.hpp"
+#include "agent/ui/geometry.hpp"
 #include "agent/ui/state.hpp"
 #include "platform/json/json_fwd.hpp"
 #include "platform/log/logger.hpp"
 
 namespace MarvaneEmber {
+
+// Where a view shows the web view: a place in its window, over the window's views, that
+// holds the web view filling it on the page's dark background and lets every click through
+// to the views behind. It takes the web view out when it goes.
+class CelebrationHost {
+ public:
+  virtual ~CelebrationHost() = default;
+  // Where the host is in its window (points), each time its view is laid out. A host with no
+  // width or height shows nothing and leaves the web view at its last size.
+  virtual void setFrame(ui::Rect frame) = 0;
+};
 
 // A web view holding one page.
 class CelebrationPage {
@@ -35,6 +48,8 @@ class CelebrationPage {
   virtual ~CelebrationPage() = default;
   // Evaluates a script; its result and errors are ignored.
   virtual void evaluate(const std::string& script) = 0;
+  // Moves the web view out of whatever holds it into `host` (made by the same pages).
+  virtual void showIn(CelebrationHost& host) = 0;
   // Stops loading and lets the view go; no callback comes after it returns.
   virtual void close() = 0;
 };
@@ -54,6 +69,9 @@ class CelebrationPages {
                                                 const std::filesystem::path& readAccess,
                                                 const std::string& fontScript,
                                                 CelebrationPageEvents events) = 0;
+  // A host in the window of the views whose environment this is; none where those views are
+  // in no window that can hold one (drawn to a picture, or in tests).
+  virtual std::shared_ptr<CelebrationHost> host(const ui::EnvironmentValues& environment) = 0;
 };
 
 // What the page plays haptics with: given the started scene's beats, it plays a cue's piece
@@ -109,9 +127,13 @@ class EmberCelebration : public ui::Observable {
   void rest();
   void letGoWhenFree();
   void letGo();
-  // A host shows the page / no longer shows it.
-  void attach();
-  void detach();
+  // A view shows the page in `host` (none: it counts, showing nothing) / no longer does.
+  // The web view moves into the host attached last and stays there when it detaches.
+  void attach(const std::shared_ptr<CelebrationHost>& host);
+  void detach(const CelebrationHost* host);
+  std::shared_ptr<CelebrationHost> makeHost(const ui::EnvironmentValues& environment) {
+    return env_.pages.host(environment);
+  }
   void setFeel(CelebrationFeel* feel) { feel_ = feel; }
 
   bool ready() const { return ready_; }
@@ -154,6 +176,7 @@ class EmberCelebration : public ui::Observable {
   std::optional<std::chrono::steady_clock::time_point> loadingSince_;
   int shownBy_ = 0;
   bool releaseWhenFree_ = false;
+  std::weak_ptr<CelebrationHost> host_;
   // Callbacks of a page let go, or of a player gone, find this empty.
   std::shared_ptr<EmberCelebration*> self_;
 };

@@ -14,6 +14,7 @@
 // the program's EmberRest says covered (unless `inRoom`). Without a runtime, or when the
 // load fails, it shows the stand-in picture (with `standIn`) or nothing, at its size.
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>

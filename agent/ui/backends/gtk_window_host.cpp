@@ -406,6 +406,9 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   HostOptions o = options_;
   o.size = frame.size();
   o.environment.displayScale = gdk_monitor_get_scale_factor(monitorAt(display_, screen.index));
+  w.layers = gtk_overlay_new();
+  w.embedding = std::make_unique<gtk::EmbeddingLayer>(w.layers);
+  o.environment.set<GtkEmbeddingKey>(w.embedding.get());
   w.content = std::make_unique<WindowContent>(std::move(root), o);
 
   w.window =
@@ -431,7 +434,8 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   }
   gtk_window_set_focus_on_map(window, spec.becomesKey ? TRUE : FALSE);
 
-  w.area = addCanvas(w.window, GDK_LEAVE_NOTIFY_MASK);
+  gtk_container_add(GTK_CONTAINER(w.window), w.layers);
+  w.area = addCanvas(w.layers, GDK_LEAVE_NOTIFY_MASK);
 
   gpointer data = &w;
   g_signal_connect(w.area, "draw", G_CALLBACK(WindowEvents::draw), data);
@@ -485,8 +489,9 @@ void GtkWindowHost::close(WindowId id) {
   w.content->sheets().onResize({});
   g_signal_handlers_disconnect_by_data(w.area, &w);
   g_signal_handlers_disconnect_by_data(w.window, &w);
+  w.embedding->detach();
   gtk_widget_destroy(w.window);
-  w.window = w.area = nullptr;
+  w.window = w.layers = w.area = nullptr;
   closed_.push_back(std::move(it->second));
   windows_.erase(it);
   if (key_ == id) key_.reset();

@@ -24,6 +24,9 @@
 // moves nor frames; those kept above full-screen windows are raised again whenever the
 // desktop's stacking changes (the root window's events), and a window that grabs the
 // keyboard holds it while it is on screen.
+//
+// A window's views may show widgets of GTK's own over their drawing (a web view) through
+// the window's embedding (gtk_embedding.hpp), which their environment carries.
 
 #include <cstdint>
 #include <functional>

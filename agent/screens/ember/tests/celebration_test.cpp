@@ -20,6 +20,7 @@ struct FakePages final : CelebrationPages {
     FakePages* owner;
     explicit Page(FakePages* o) : owner(o) {}
     void evaluate(const std::string& script) override { owner->scripts.push_back(script); }
+    void showIn(CelebrationHost& host) override { owner->shownIn = &host; }
     void close() override { ++owner->closed; }
   };
   std::vector<std::string> scripts;
@@ -37,7 +38,14 @@ struct FakePages final : CelebrationPages {
     events = std::move(e);
     return std::make_unique<Page>(this);
   }
+  std::shared_ptr<CelebrationHost> host(const ui::EnvironmentValues&) override {
+    return std::make_shared<Host>();
+  }
   void post(const std::string& body) { events.message(Json::parse(body)); }
+  struct Host final : CelebrationHost {
+    void setFrame(ui::Rect) override {}
+  };
+  CelebrationHost* shownIn = nullptr;
 };
 
 struct RecordingFeel final : CelebrationFeel {
@@ -177,14 +185,17 @@ TEST(EmberCelebration, TheStartedSceneItsCuesHitsAndRest) {
 
 TEST(EmberCelebration, LetGoWaitsForTheLastHost) {
   Rig rig;
-  rig.stage.attach();
-  rig.stage.attach();
-  rig.stage.letGo();  // shown: nothing
+  auto first = rig.pages.host({}), second = rig.pages.host({});
+  rig.stage.attach(first);
+  EXPECT_EQ(rig.pages.shownIn, first.get());
+  rig.stage.attach(second);
+  EXPECT_EQ(rig.pages.shownIn, second.get());  // the last host shows it
+  rig.stage.letGo();                           // shown: nothing
   EXPECT_TRUE(rig.stage.hasPage());
   rig.stage.letGoWhenFree();
-  rig.stage.detach();
+  rig.stage.detach(second.get());
   EXPECT_TRUE(rig.stage.hasPage());
-  rig.stage.detach();
+  rig.stage.detach(first.get());
   EXPECT_FALSE(rig.stage.hasPage());
   EXPECT_EQ(rig.pages.closed, 1);
   // Messages of the page let go reach nobody; the next play builds afresh and waits.

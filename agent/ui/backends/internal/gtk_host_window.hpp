@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "agent/ui/backends/gtk_window_host.hpp"
+#include "agent/ui/backends/internal/gtk_embedding_layer.hpp"
 #include "agent/ui/window_drag.hpp"
 
 namespace ui::backends {
@@ -34,8 +35,11 @@ struct GtkWindowHost::Window {
   WindowId id = 0;
   WindowSpec spec;
   Rect frame;  // desktop points
+  // Widgets over the views; it outlives the views, whose environment reaches it.
+  std::unique_ptr<gtk::EmbeddingLayer> embedding;
   std::unique_ptr<WindowContent> content;
   GtkWidget* window = nullptr;
+  GtkWidget* layers = nullptr;  // the overlay holding `area` and the embedded widgets
   GtkWidget* area = nullptr;
   bool mapped = false;
   std::map<std::uint64_t, std::unique_ptr<Sheet>> sheets;

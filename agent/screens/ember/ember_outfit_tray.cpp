@@ -1,0 +1,223 @@
+#include "agent/screens/ember/ember_outfit_tray.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "agent/kit/design/controls/button_style.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/text_styles.hpp"
+#include "agent/kit/sheets/check_in.hpp"
+#include "agent/screens/ember/ember_view.hpp"
+#include "agent/ui/layout.hpp"
+#include "agent/ui/lifecycle.hpp"
+#include "agent/ui/path.hpp"
+
+namespace MarvaneEmber {
+
+namespace MVColor = MarvaneDesign::MVColor;
+
+AdaptiveColumns adaptiveColumns(double width, double minimum, double spacing) {
+  if (!(width > 0) || !std::isfinite(width)) return {1, std::max(minimum, 0.0)};
+  const int fit = static_cast<int>(std::floor((width + spacing) / (minimum + spacing)));
+  const int count = std::max(1, fit);
+  return {count, std::max(0.0, (width - spacing * (count - 1)) / count)};
+}
+
+namespace {
+
+constexpr double kColumnMinimum = 92;
+constexpr double kGap = 10;
+
+// Rows of equal columns that fit the width offered (at least 92 wide each, 10 apart), each
+// cell centred in its column and its row, rows 10 apart.
+struct AdaptiveGrid final : ui::Layout {
+  AdaptiveColumns columns(ui::ProposedSize p, std::size_t cells) const {
+    if (p.width && std::isfinite(*p.width)) return adaptiveColumns(*p.width, kColumnMinimum, kGap);
+    // No width given: every cell in one row, at the least width.
+    return {static_cast<int>(std::max<std::size_t>(cells, 1)), kColumnMinimum};
+  }
+  std::vector<double> rowHeights(const AdaptiveColumns& c, const ui::LayoutSubviews& subs) const {
+    std::vector<double> rows((subs.size() + c.count - 1) / c.count, 0.0);
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+      const auto s = subs[i].sizeThatFits({c.width, std::nullopt});
+      rows[i / c.count] = std::max(rows[i / c.count], s.height);
+    }
+    return rows;
+  }
+  ui::Size sizeThatFits(ui::ProposedSize p, const ui::LayoutSubviews& subs) const override {
+    const AdaptiveColumns c = columns(p, subs.size());
+    const auto rows = rowHeights(c, subs);
+    double height = rows.empty() ? 0 : kGap * static_cast<double>(rows.size() - 1);
+    for (double h : rows) height += h;
+    const double width =
+        p.width && std::isfinite(*p.width) ? *p.width : c.count * c.width + kGap * (c.count - 1);
+    return {width, height};
+  }
+  void placeSubviews(ui::Rect bounds, ui::ProposedSize p,
+                     const ui::LayoutSubviews& subs) const override {
+    const AdaptiveColumns c = columns({bounds.width, p.height}, subs.size());
+    const auto rows = rowHeights(c, subs);
+    double y = bounds.y;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (std::size_t col = 0; col < static_cast<std::size_t>(c.count); ++col) {
+        const std::size_t i = r * c.count + col;
+        if (i >= subs.size()) break;
+        const double x = bounds.x + static_cast<double>(col) * (c.width + kGap);
+        subs[i].place({x + c.width / 2, y + rows[r] / 2}, ui::UnitPoint::center(),
+                      {c.width, std::nullopt});
+      }
+      y += rows[r] + kGap;
+    }
+  }
+};
+
+// An open ring turning in the text's colour: the busy tile's progress indicator.
+ui::View spinner() {
+  ui::StrokeStyle line;
+  line.lineWidth = 2;
+  line.lineCap = ui::LineCap::round;
+  return ui::stroke(ui::Circle().trim(0, 0.75), MVColor::text2, line)
+      .frame(18, 18)
+      .accessibilityIdentifier("spinner");
+}
+
+struct Tile {
+  std::optional<std::string> id;  // absent: nothing
+  EmberWear wear;
+  std::string name;
+  EmberStage stage;
+  bool selected;
+  bool busy;
+  bool saving;  // some change is being saved
+  std::function<void()> pick;
+
+  ui::View body(ui::Context&) const {
+    const ui::Shape shape = ui::RoundedRectangle(16, ui::RoundedCornerStyle::continuous);
+    ui::View content =
+        ui::VStack({.spacing = 6},
+                   {ui::View(EmberView{.mood = EmberMood::happy,
+                                       .stage = stage,
+                                       .pose = EmberPose::idle,
+                                       .wear = wear,
+                                       .still = true})
+                        .frame(56, std::nullopt),
+                    ui::Text(name)
+                        .font(MarvaneDesign::mvFont(MarvaneDesign::MVFace::nunitoBold, 13,
+                                                    ui::TextStyle::footnote))
+                        .foregroundStyle(MVColor::text)
+                        .lineLimit(2)
+                        .multilineTextAlignment(ui::TextAlignment::center)})
+            .frame({.maxWidth = ui::infinity, .minHeight = 112})
+            .padding(ui::Edges::vertical(), 8);
+    ui::View badge = ui::EmptyView();
+    if (selected)
+      badge = ui::Symbol("checkmark.circle.fill")
+                  .foregroundStyle(MVColor::brand)
+                  .accessibilityHidden(true);
+    else if (busy)
+      badge = spinner();
+    ui::StrokeStyle edge;
+    edge.lineWidth = selected ? 2 : 1;
+    ui::View tile =
+        content.background(ui::fill(shape, selected ? MVColor::brandTint : MVColor::page))
+            .overlay(ui::stroke(shape, selected ? MVColor::brand : MVColor::line, edge))
+            .overlay(badge.padding(6), ui::Alignment::topTrailing())
+            .opacity(!saving || busy ? 1 : 0.6)
+            .contentShape(shape);
+    return ui::Button(tile, pick)
+        .buttonStyle([](const ui::ButtonConfiguration& c) { return c.label; })
+        .accessibilityElement()
+        .accessibilityLabel(name)
+        .accessibilityAddTraits(
+            ui::AccessibilityTrait::button |
+            (selected ? ui::AccessibilityTrait::selected : ui::AccessibilityTrait::none))
+        .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
+                                      [](bool, bool now) { return now; }));
+  }
+};
+
+// The change being saved: while `active`, the id asked for (absent for nothing).
+struct Saving {
+  bool active = false;
+  std::optional<std::string> id;
+  bool operator==(const Saving&) const = default;
+};
+
+std::string subtitleKey(const std::optional<std::vector<EmberOutfit>>& outfits) {
+  if (!outfits) return "His wardrobe hasn't loaded yet. Try again in a moment.";
+  if (outfits->empty()) return "He has nothing else to wear yet. Pieces come from the shop.";
+  return "The pieces you own. More come from the shop.";
+}
+
+}  // namespace
+
+ui::View EmberOutfitTray::body(ui::Context& ctx) const {
+  using MarvaneDesign::kitWord;
+  using MarvaneDesign::MVTextStyle;
+  const auto words = ctx.environment().get<MarvaneDesign::mvWords>();
+  auto saving = ctx.state<Saving>("saving", Saving{});
+  auto failed = ctx.state<bool>("failed", false);
+
+  const auto pickFor = [&](const std::optional<std::string>& id) -> std::function<void()> {
+    const bool selected = id == wearing;
+    return [selected, id, saving, failed, onPick = onPick, onClose = onClose] {
+      if (selected || saving.get().active) return;
+      saving.set(Saving{true, id});
+      failed.set(false);
+      if (!onPick) return;
+      onPick(id, [saving, failed, onClose](bool worked) {
+        saving.set(Saving{});
+        if (worked) {
+          if (onClose) onClose();
+        } else {
+          failed.set(true);
+        }
+      });
+    };
+  };
+  const auto tile = [&](std::optional<std::string> id, EmberWear wear, std::string name) {
+    const Saving now = saving.get();
+    return ui::View(Tile{id, wear, std::move(name), stage, id == wearing,
+                         now.active && now.id == id, now.active, pickFor(id)});
+  };
+
+  std::vector<ui::View> children;
+  children.push_back(ui::HStack(
+      {.alignment = ui::VerticalAlignment::top(), .spacing = 12},
+      {ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 3},
+                  {MarvaneDesign::mvTextStyle(ui::Text(kitWord(words, "What should Duvaz wear?")),
+                                              MVTextStyle::title)
+                       .foregroundStyle(MVColor::text)
+                       .accessibilityAddTraits(ui::AccessibilityTrait::header),
+                   MarvaneDesign::mvTextStyle(ui::Text(kitWord(words, subtitleKey(outfits))),
+                                              MVTextStyle::body)
+                       .foregroundStyle(MVColor::text2)})
+           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
+       ui::View(MarvaneDesign::MVCloseButton{kitWord(words, "Close"), false, onClose})}));
+  if (outfits) {
+    std::vector<ui::View> cells{tile(std::nullopt, EmberWear::none, kitWord(words, "Nothing"))};
+    for (const EmberOutfit& o : *outfits) cells.push_back(tile(o.id, o.wear, o.name).id(o.id));
+    children.push_back(ui::LayoutView(AdaptiveGrid{}, std::move(cells)));
+  }
+  if (failed.get())
+    children.push_back(ui::Text(kitWord(words, "Couldn't change it. Try again."))
+                           .font(MarvaneDesign::mvFont(MarvaneDesign::MVFace::nunitoBold, 14,
+                                                       ui::TextStyle::footnote))
+                           .foregroundStyle(MVColor::coralInk));
+  children.push_back(
+      ui::Button(
+          ui::HStack({.spacing = 8}, {ui::Symbol("bag").accessibilityHidden(true),
+                                      ui::Text(kitWord(words, "More in the shop"))}),
+          onShop ? onShop : [] {})
+          .buttonStyle(MarvaneDesign::mv(MarvaneDesign::MVButtonVariant::secondary,
+                                         MarvaneDesign::MVButtonStyle::Size::medium, true)));
+
+  return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
+                    std::move(children))
+      .padding(ui::EdgeInsets{24, 24, 12, 24})
+      .background(ui::View(MVColor::surface));
+}
+
+}  // namespace MarvaneEmber
