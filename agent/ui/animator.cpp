@@ -1,7 +1,7 @@
 #include "agent/ui/animator.hpp"
 
 #include <algorithm>
-#include <set>
+#include <optional>
 
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/motion.hpp"
@@ -186,19 +186,21 @@ DisplayItem Animator::shown(const Entry& e, double now) const {
 }
 
 void Animator::commit(const DisplayList& list, const Commit& c) {
-  // Where everything is shown now, before the new frame replaces it.
-  std::map<Key, DisplayItem> before;
+  // Where a drawing is shown now, before the new frame replaces it: worked out only for the
+  // drawings that start to animate, from the frame's entries, else from those leaving.
   std::map<Key, const Entry*> old;
-  for (const auto& e : entries_) {
-    before.emplace(e.key, shown(e, c.now));
-    old.emplace(e.key, &e);
-  }
-  for (const auto& [at, e] : removed_) before.emplace(e.key, shown(e, c.now));
+  for (const auto& e : entries_) old.emplace(e.key, &e);
+  std::map<Key, const Entry*> leaving;
+  for (const auto& [at, e] : removed_) leaving.emplace(e.key, &e);
+  const auto shownBefore = [&](const Key& key) -> std::optional<DisplayItem> {
+    if (auto it = old.find(key); it != old.end()) return shown(*it->second, c.now);
+    if (auto it = leaving.find(key); it != leaving.end()) return shown(*it->second, c.now);
+    return std::nullopt;
+  };
 
   std::vector<Entry> next;
   next.reserve(list.size());
   std::map<internal::Identity, std::size_t> counts;
-  std::set<Key> present;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DisplayItem& item = list[i];
     Entry e;
@@ -214,7 +216,6 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
       }
     }
     if (e.transitionFrame == Rect{} && item.source) e.transitionFrame = item.source->frame();
-    present.insert(e.key);
     next.push_back(std::move(e));
   }
 
@@ -231,10 +232,9 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
       continue;
     }
     if (!animation) continue;
-    auto shownBefore = before.find(e.key);
-    if (shownBefore != before.end()) {
+    if (auto from = shownBefore(e.key)) {
       tracks.emplace(e.key,
-                     Track{Phase::change, shownBefore->second, *animation, c.now, c.reduceMotion});
+                     Track{Phase::change, std::move(*from), *animation, c.now, c.reduceMotion});
     } else {
       tracks.emplace(e.key, Track{Phase::insert, e.item, *animation, c.now, c.reduceMotion});
     }
@@ -256,15 +256,15 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
       anchor = p->second;
       continue;
     }
-    if (!e.key.first || present.count(e.key)) continue;
+    if (!e.key.first || position.count(e.key)) continue;
     std::optional<Animation> animation = animationFor(e, c);
     if (!animation) continue;
     keepRemoved(anchor, e,
-                Track{Phase::remove, before.at(e.key), *animation, c.now, c.reduceMotion});
+                Track{Phase::remove, *shownBefore(e.key), *animation, c.now, c.reduceMotion});
   }
   for (const auto& [at, e] : removed_) {
     auto t = tracks_.find(e.key);
-    if (present.count(e.key) || t == tracks_.end() ||
+    if (position.count(e.key) || t == tracks_.end() ||
         c.now - t->second.start >= animationDuration(t->second.animation))
       continue;
     keepRemoved(std::min(at, next.size()), e, t->second);
