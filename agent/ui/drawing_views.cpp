@@ -119,7 +119,9 @@ class TextNode final : public Node {
   void place(const Rect& f) override {
     frame_ = f;
     const Cached& c = fitted(proposalFor(f.size()));
-    shown_ = c.layout;
+    // The layout shown is held, not copied: the node's layouts never change.
+    for (const auto& kept : cache_)
+      if (kept.get() == &c) shown_ = kept;
     shownScale_ = c.scale;
   }
   std::optional<double> explicitGuide(const AlignmentID* g, Size s) override {
@@ -137,7 +139,7 @@ class TextNode final : public Node {
     TextItem item{font_.shrunk(shownScale_),
                   foreground(env(), frame_),
                   frame_.origin(),
-                  shown_.lines,
+                  shown().lines,
                   a,
                   frame_.width,
                   std::move(styling)};
@@ -155,7 +157,10 @@ class TextNode final : public Node {
   }
   const char* kind() const override { return "text"; }
   std::string_view text() const override { return text_; }
-  const TextLayout& shown() const { return shown_; }
+  const TextLayout& shown() const {
+    static const TextLayout none;
+    return shown_ ? shown_->layout : none;
+  }
 
  private:
   using Cached = KeptTextLayouts::Entry;
@@ -256,9 +261,9 @@ class TextNode final : public Node {
 
   // Each word as a text of its own, where the renderer says and as faded as it says.
   void drawWords(DrawContext& dc, const TextItem& whole, const TextRenderer& renderer) const {
-    const std::vector<PlacedWord> words = placedWords(shown_);
+    const std::vector<PlacedWord> words = placedWords(shown());
     std::size_t i = 0;
-    for (const TextLine& line : shown_.lines) {
+    for (const TextLine& line : shown().lines) {
       double x = whole.origin.x;
       if (whole.alignment == TextAlignment::center) x += (whole.width - line.width) / 2;
       if (whole.alignment == TextAlignment::trailing) x += whole.width - line.width;
@@ -289,7 +294,7 @@ class TextNode final : public Node {
   std::shared_ptr<KeptTextLayouts> kept_;
   std::uint64_t stamp_ = 0;
   std::uint64_t generation_ = 0;
-  TextLayout shown_;
+  std::shared_ptr<const Cached> shown_;
   double shownScale_ = 1;
 };
 
