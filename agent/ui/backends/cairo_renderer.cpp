@@ -1289,13 +1289,17 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
 void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
                               const Font& font, Point origin, const LinePart& part) {
   if (part.opacity <= 0) return;
-  auto description = fonts_.describe(font);
   setRGBA(cr, {text.color.red, text.color.green, text.color.blue, text.color.alpha * part.opacity});
   for (const auto& shown : lines) {
-    TextLine line = shown;
-    for (auto& r : line.runs)
-      if (r.color) r.color->alpha *= part.opacity;
-    PangoLayout* layout = shaped(line, font, text.styling, description.get());
+    // A line is copied only to fade its runs' own colours.
+    std::optional<TextLine> faded;
+    if (part.opacity != 1) {
+      faded = shown;
+      for (auto& r : faded->runs)
+        if (r.color) r.color->alpha *= part.opacity;
+    }
+    const TextLine& line = faded ? *faded : shown;
+    PangoLayout* layout = shaped(line, font, text.styling, nullptr);
     double x = origin.x;
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
     if (text.alignment == TextAlignment::trailing) x += text.width - line.width;
@@ -1333,6 +1337,12 @@ PangoLayout* CairoRenderer::shaped(const TextLine& line, const Font& font,
       k.used = true;
       return k.layout.get();
     }
+  }
+  // The font is described only for a line shaped anew.
+  FontDescriptionPtr own;
+  if (description == nullptr) {
+    own = fonts_.describe(font);
+    description = own.get();
   }
   PangoLayout* layout = pango_layout_new(context_);
   pango_layout_set_font_description(layout, description);
