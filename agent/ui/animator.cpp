@@ -185,16 +185,43 @@ DisplayItem Animator::shown(const Entry& e, double now) const {
   return e.item;
 }
 
+namespace {
+
+// Keys looked up in a frame, each with what it stands for: sorted once, then searched. Of keys
+// given twice the first counts, as for a map's emplace.
+template <class Key, class Value>
+class KeyIndex {
+ public:
+  explicit KeyIndex(std::size_t n) { pairs_.reserve(n); }
+  void add(const Key& key, Value value) { pairs_.emplace_back(key, value); }
+  void sort() {
+    std::stable_sort(pairs_.begin(), pairs_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  const Value* find(const Key& key) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const auto& p, const Key& k) { return p.first < k; });
+    return it != pairs_.end() && it->first == key ? &it->second : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<Key, Value>> pairs_;
+};
+
+}  // namespace
+
 void Animator::commit(const DisplayList& list, const Commit& c) {
   // Where a drawing is shown now, before the new frame replaces it: worked out only for the
   // drawings that start to animate, from the frame's entries, else from those leaving.
-  std::map<Key, const Entry*> old;
-  for (const auto& e : entries_) old.emplace(e.key, &e);
-  std::map<Key, const Entry*> leaving;
-  for (const auto& [at, e] : removed_) leaving.emplace(e.key, &e);
+  KeyIndex<Key, const Entry*> old(entries_.size());
+  for (const auto& e : entries_) old.add(e.key, &e);
+  old.sort();
+  KeyIndex<Key, const Entry*> leaving(removed_.size());
+  for (const auto& [at, e] : removed_) leaving.add(e.key, &e);
+  leaving.sort();
   const auto shownBefore = [&](const Key& key) -> std::optional<DisplayItem> {
-    if (auto it = old.find(key); it != old.end()) return shown(*it->second, c.now);
-    if (auto it = leaving.find(key); it != leaving.end()) return shown(*it->second, c.now);
+    if (const auto* e = old.find(key)) return shown(**e, c.now);
+    if (const auto* e = leaving.find(key)) return shown(**e, c.now);
     return std::nullopt;
   };
 
@@ -222,10 +249,10 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
   std::map<Key, Track> tracks;
   for (const Entry& e : next) {
     if (!e.key.first) continue;
-    auto was = old.find(e.key);
+    const auto* was = old.find(e.key);
     auto track = tracks_.find(e.key);
     const std::optional<Animation> animation = first_ ? std::nullopt : animationFor(e, c);
-    if (was != old.end() && was->second->item.drawsLike(e.item)) {
+    if (was && (*was)->item.drawsLike(e.item)) {
       // Unchanged: an animation under way carries on.
       if (track != tracks_.end() && track->second.phase != Phase::remove)
         tracks.emplace(e.key, track->second);
@@ -249,14 +276,15 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
     removed.emplace_back(at, e);
   };
   std::size_t anchor = 0;
-  std::map<Key, std::size_t> position;
-  for (std::size_t i = 0; i < next.size(); ++i) position.emplace(next[i].key, i + 1);
+  KeyIndex<Key, std::size_t> position(next.size());
+  for (std::size_t i = 0; i < next.size(); ++i) position.add(next[i].key, i + 1);
+  position.sort();
   for (const auto& e : entries_) {
-    if (auto p = position.find(e.key); p != position.end()) {
-      anchor = p->second;
+    if (const auto* p = position.find(e.key)) {
+      anchor = *p;
       continue;
     }
-    if (!e.key.first || position.count(e.key)) continue;
+    if (!e.key.first) continue;
     std::optional<Animation> animation = animationFor(e, c);
     if (!animation) continue;
     keepRemoved(anchor, e,
@@ -264,7 +292,7 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
   }
   for (const auto& [at, e] : removed_) {
     auto t = tracks_.find(e.key);
-    if (position.count(e.key) || t == tracks_.end() ||
+    if (position.find(e.key) || t == tracks_.end() ||
         c.now - t->second.start >= animationDuration(t->second.animation))
       continue;
     keepRemoved(std::min(at, next.size()), e, t->second);
