@@ -1,7 +1,7 @@
 #include "agent/ui/animator.hpp"
 
 #include <algorithm>
-#include <set>
+#include <optional>
 
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/motion.hpp"
@@ -185,20 +185,49 @@ DisplayItem Animator::shown(const Entry& e, double now) const {
   return e.item;
 }
 
-void Animator::commit(const DisplayList& list, const Commit& c) {
-  // Where everything is shown now, before the new frame replaces it.
-  std::map<Key, DisplayItem> before;
-  std::map<Key, const Entry*> old;
-  for (const auto& e : entries_) {
-    before.emplace(e.key, shown(e, c.now));
-    old.emplace(e.key, &e);
+namespace {
+
+// Keys looked up in a frame, each with what it stands for: sorted once, then searched. Of keys
+// given twice the first counts, as for a map's emplace.
+template <class Key, class Value>
+class KeyIndex {
+ public:
+  explicit KeyIndex(std::size_t n) { pairs_.reserve(n); }
+  void add(const Key& key, Value value) { pairs_.emplace_back(key, value); }
+  void sort() {
+    std::stable_sort(pairs_.begin(), pairs_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
   }
-  for (const auto& [at, e] : removed_) before.emplace(e.key, shown(e, c.now));
+  const Value* find(const Key& key) const {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const auto& p, const Key& k) { return p.first < k; });
+    return it != pairs_.end() && it->first == key ? &it->second : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<Key, Value>> pairs_;
+};
+
+}  // namespace
+
+void Animator::commit(const DisplayList& list, const Commit& c) {
+  // Where a drawing is shown now, before the new frame replaces it: worked out only for the
+  // drawings that start to animate, from the frame's entries, else from those leaving.
+  KeyIndex<Key, const Entry*> old(entries_.size());
+  for (const auto& e : entries_) old.add(e.key, &e);
+  old.sort();
+  KeyIndex<Key, const Entry*> leaving(removed_.size());
+  for (const auto& [at, e] : removed_) leaving.add(e.key, &e);
+  leaving.sort();
+  const auto shownBefore = [&](const Key& key) -> std::optional<DisplayItem> {
+    if (const auto* e = old.find(key)) return shown(**e, c.now);
+    if (const auto* e = leaving.find(key)) return shown(**e, c.now);
+    return std::nullopt;
+  };
 
   std::vector<Entry> next;
   next.reserve(list.size());
   std::map<internal::Identity, std::size_t> counts;
-  std::set<Key> present;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DisplayItem& item = list[i];
     Entry e;
@@ -214,27 +243,25 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
       }
     }
     if (e.transitionFrame == Rect{} && item.source) e.transitionFrame = item.source->frame();
-    present.insert(e.key);
     next.push_back(std::move(e));
   }
 
   std::map<Key, Track> tracks;
   for (const Entry& e : next) {
     if (!e.key.first) continue;
-    auto was = old.find(e.key);
+    const auto* was = old.find(e.key);
     auto track = tracks_.find(e.key);
     const std::optional<Animation> animation = first_ ? std::nullopt : animationFor(e, c);
-    if (was != old.end() && was->second->item.drawsLike(e.item)) {
+    if (was && (*was)->item.drawsLike(e.item)) {
       // Unchanged: an animation under way carries on.
       if (track != tracks_.end() && track->second.phase != Phase::remove)
         tracks.emplace(e.key, track->second);
       continue;
     }
     if (!animation) continue;
-    auto shownBefore = before.find(e.key);
-    if (shownBefore != before.end()) {
+    if (auto from = shownBefore(e.key)) {
       tracks.emplace(e.key,
-                     Track{Phase::change, shownBefore->second, *animation, c.now, c.reduceMotion});
+                     Track{Phase::change, std::move(*from), *animation, c.now, c.reduceMotion});
     } else {
       tracks.emplace(e.key, Track{Phase::insert, e.item, *animation, c.now, c.reduceMotion});
     }
@@ -249,22 +276,23 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
     removed.emplace_back(at, e);
   };
   std::size_t anchor = 0;
-  std::map<Key, std::size_t> position;
-  for (std::size_t i = 0; i < next.size(); ++i) position.emplace(next[i].key, i + 1);
+  KeyIndex<Key, std::size_t> position(next.size());
+  for (std::size_t i = 0; i < next.size(); ++i) position.add(next[i].key, i + 1);
+  position.sort();
   for (const auto& e : entries_) {
-    if (auto p = position.find(e.key); p != position.end()) {
-      anchor = p->second;
+    if (const auto* p = position.find(e.key)) {
+      anchor = *p;
       continue;
     }
-    if (!e.key.first || present.count(e.key)) continue;
+    if (!e.key.first) continue;
     std::optional<Animation> animation = animationFor(e, c);
     if (!animation) continue;
     keepRemoved(anchor, e,
-                Track{Phase::remove, before.at(e.key), *animation, c.now, c.reduceMotion});
+                Track{Phase::remove, *shownBefore(e.key), *animation, c.now, c.reduceMotion});
   }
   for (const auto& [at, e] : removed_) {
     auto t = tracks_.find(e.key);
-    if (present.count(e.key) || t == tracks_.end() ||
+    if (position.find(e.key) || t == tracks_.end() ||
         c.now - t->second.start >= animationDuration(t->second.animation))
       continue;
     keepRemoved(std::min(at, next.size()), e, t->second);

@@ -1,6 +1,8 @@
 // Views that draw: texts, symbols, images, shapes and colours.
 
 #include <cmath>
+#include <memory>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <variant>
@@ -79,21 +81,47 @@ void fadeText(TextItem& item, double opacity) {
       if (r.color) r.color->alpha *= opacity;
 }
 
+// The layouts a text measured, kept in its identity's slot from one build to the next: the
+// same text rebuilt in the same font and styling is not measured again (a measurer answers
+// equal requests equally). What the builds before the last one used and the last did not is
+// let go.
+struct KeptTextLayouts {
+  struct Entry {
+    std::optional<double> width;
+    std::optional<int> lines;
+    double scale;
+    TextLayout layout;
+  };
+  std::string text;
+  Font font;
+  TextStyling styling;
+  TruncationMode truncation = TruncationMode::tail;
+  // Changes whenever the texts are others, so that a node holding an older one stays apart.
+  std::uint64_t stamp = 0;
+  std::vector<std::pair<std::shared_ptr<const Entry>, std::uint64_t>> entries;  // and last used
+};
+
+constexpr std::string_view kKeptTextLayouts = "text.layouts";
+
 class TextNode final : public Node {
  public:
   TextNode(internal::Identity id, EnvPtr env, std::string text, std::vector<TextRun> runs,
-           const TextMeasurer* measurer)
+           const TextMeasurer* measurer, internal::Graph* graph = nullptr)
       : Node(id, std::move(env)),
         text_(std::move(text)),
         font_(textFont(this->env())),
         styling_(stylingFor(this->env(), std::move(runs))),
-        measurer_(measurer) {}
+        measurer_(measurer) {
+    if (graph) keep(*graph);
+  }
 
   Size sizeThatFits(ProposedSize p) override { return layoutFor(p).size; }
   void place(const Rect& f) override {
     frame_ = f;
     const Cached& c = fitted(proposalFor(f.size()));
-    shown_ = c.layout;
+    // The layout shown is held, not copied: the node's layouts never change.
+    for (const auto& kept : cache_)
+      if (kept.get() == &c) shown_ = kept;
     shownScale_ = c.scale;
   }
   std::optional<double> explicitGuide(const AlignmentID* g, Size s) override {
@@ -111,7 +139,7 @@ class TextNode final : public Node {
     TextItem item{font_.shrunk(shownScale_),
                   foreground(env(), frame_),
                   frame_.origin(),
-                  shown_.lines,
+                  shown().lines,
                   a,
                   frame_.width,
                   std::move(styling)};
@@ -129,15 +157,37 @@ class TextNode final : public Node {
   }
   const char* kind() const override { return "text"; }
   std::string_view text() const override { return text_; }
-  const TextLayout& shown() const { return shown_; }
+  const TextLayout& shown() const {
+    static const TextLayout none;
+    return shown_ ? shown_->layout : none;
+  }
 
  private:
-  struct Cached {
-    std::optional<double> width;
-    std::optional<int> lines;
-    double scale;
-    TextLayout layout;
-  };
+  using Cached = KeptTextLayouts::Entry;
+
+  // Takes the slot's kept layouts when they are of this text, else makes them this text's.
+  void keep(internal::Graph& graph) {
+    auto& values = graph.touch(id()).values;
+    auto held = values.find(kKeptTextLayouts);
+    if (held == values.end())
+      held =
+          values.emplace(std::string(kKeptTextLayouts), std::make_shared<KeptTextLayouts>()).first;
+    kept_ = std::static_pointer_cast<KeptTextLayouts>(held->second);
+    generation_ = graph.generation();
+    KeptTextLayouts& k = *kept_;
+    const TruncationMode truncation = env().truncationMode;
+    if (k.text != text_ || k.font != font_ || k.truncation != truncation || k.styling != styling_) {
+      k.text = text_;
+      k.font = font_;
+      k.styling = styling_;
+      k.truncation = truncation;
+      k.entries.clear();
+      ++k.stamp;
+    } else {
+      std::erase_if(k.entries, [&](const auto& e) { return e.second + 1 < generation_; });
+    }
+    stamp_ = k.stamp;
+  }
 
   const TextLayout& layoutFor(ProposedSize p) { return fitted(p).layout; }
 
@@ -148,14 +198,14 @@ class TextNode final : public Node {
     if (p.width && !std::isfinite(*p.width)) p.width.reset();
     std::size_t k = limited(p, 1);
     const double least = env().get<internal::MinimumScaleFactorKey>();
-    if (!cache_[k].layout.truncated || least >= 1) return cache_[k];
+    if (!cache_[k]->layout.truncated || least >= 1) return *cache_[k];
     const std::size_t smallest = limited(p, least);
-    if (cache_[smallest].layout.truncated) return cache_[smallest];
+    if (cache_[smallest]->layout.truncated) return *cache_[smallest];
     double fits = least, cut = 1;
     std::size_t best = smallest;
     auto trial = [&](double scale) {
       const std::size_t t = limited(p, scale);
-      if (cache_[t].layout.truncated) {
+      if (cache_[t]->layout.truncated) {
         cut = scale;
       } else {
         fits = scale;
@@ -163,19 +213,19 @@ class TextNode final : public Node {
       }
     };
     // One line fits at about the scale that brings its width to the width offered.
-    if (p.width && cache_[k].layout.lines.size() == 1) {
-      const double natural = cache_[cached(std::nullopt, std::nullopt, 1)].layout.size.width;
+    if (p.width && cache_[k]->layout.lines.size() == 1) {
+      const double natural = cache_[cached(std::nullopt, std::nullopt, 1)]->layout.size.width;
       if (natural > 0 && *p.width / natural > fits && *p.width / natural < cut)
         trial(*p.width / natural);
     }
     for (int step = 0; step < 8 && cut - fits > 1e-3; ++step) trial((fits + cut) / 2);
-    return cache_[best];
+    return *cache_[best];
   }
   // Lines are limited by the line limit and by the height offered (at least one line).
   std::size_t limited(ProposedSize p, double scale) {
     std::optional<int> lines = env().lineLimit;
     std::size_t k = cached(p.width, lines, scale);
-    const TextLayout& l = cache_[k].layout;
+    const TextLayout& l = cache_[k]->layout;
     if (p.height && l.size.height > *p.height + 1e-9 && l.lineHeight > 0) {
       int fit = std::max(1, static_cast<int>(std::floor((*p.height + 1e-9) / l.lineHeight)));
       if (!lines || fit < *lines) k = cached(p.width, fit, scale);
@@ -184,23 +234,36 @@ class TextNode final : public Node {
   }
   std::size_t cached(std::optional<double> width, std::optional<int> lines, double scale) {
     for (std::size_t k = 0; k < cache_.size(); ++k)
-      if (cache_[k].width == width && cache_[k].lines == lines && cache_[k].scale == scale)
+      if (cache_[k]->width == width && cache_[k]->lines == lines && cache_[k]->scale == scale)
         return k;
+    const bool shared = kept_ && kept_->stamp == stamp_;
+    if (shared) {
+      for (auto& [e, used] : kept_->entries) {
+        if (e->width == width && e->lines == lines && e->scale == scale) {
+          used = generation_;
+          cache_.push_back(e);
+          return cache_.size() - 1;
+        }
+      }
+    }
     TextStyling styling = styling_;
     if (scale != 1)
       for (auto& r : styling.runs)
         if (r.font) r.font = r.font->shrunk(scale);
-    cache_.push_back({width, lines, scale,
-                      measurer_->layout({text_, font_.shrunk(scale), width, lines,
-                                         env().truncationMode, std::move(styling)})});
+    auto made = std::make_shared<const Cached>(
+        Cached{width, lines, scale,
+               measurer_->layout({text_, font_.shrunk(scale), width, lines, env().truncationMode,
+                                  std::move(styling)})});
+    if (shared) kept_->entries.emplace_back(made, generation_);
+    cache_.push_back(std::move(made));
     return cache_.size() - 1;
   }
 
   // Each word as a text of its own, where the renderer says and as faded as it says.
   void drawWords(DrawContext& dc, const TextItem& whole, const TextRenderer& renderer) const {
-    const std::vector<PlacedWord> words = placedWords(shown_);
+    const std::vector<PlacedWord> words = placedWords(shown());
     std::size_t i = 0;
-    for (const TextLine& line : shown_.lines) {
+    for (const TextLine& line : shown().lines) {
       double x = whole.origin.x;
       if (whole.alignment == TextAlignment::center) x += (whole.width - line.width) / 2;
       if (whole.alignment == TextAlignment::trailing) x += whole.width - line.width;
@@ -226,8 +289,12 @@ class TextNode final : public Node {
   Font font_;
   TextStyling styling_;
   const TextMeasurer* measurer_;
-  std::vector<Cached> cache_;
-  TextLayout shown_;
+  // This build's layouts; a layout is never moved, so references to it stay good.
+  std::vector<std::shared_ptr<const Cached>> cache_;
+  std::shared_ptr<KeptTextLayouts> kept_;
+  std::uint64_t stamp_ = 0;
+  std::uint64_t generation_ = 0;
+  std::shared_ptr<const Cached> shown_;
   double shownScale_ = 1;
 };
 
@@ -327,7 +394,7 @@ class MeasuredImpl final : public internal::ViewImpl {
     if (symbol_) return std::make_unique<SymbolNode>(sc.id(), sc.env(), s_, m);
     std::vector<TextRun> runs;
     if (attributed_) runs = runsOf(*attributed_, *sc.env());
-    return std::make_unique<TextNode>(sc.id(), sc.env(), s_, std::move(runs), m);
+    return std::make_unique<TextNode>(sc.id(), sc.env(), s_, std::move(runs), m, &sc.graph());
   }
   std::uint64_t typeTag() const override { return symbol_ ? 0x5359ULL : 0x5458ULL; }
 

@@ -1,7 +1,9 @@
 #include "agent/ui/layout.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "agent/ui/internal/node.hpp"
 
@@ -155,22 +157,20 @@ View ZStack(Alignment alignment, std::vector<View> children) {
 StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubviews& subs) const {
   const std::size_t n = subs.size();
   Arrangement a;
-  a.sizes.resize(n);
-  a.proposals.resize(n);
-  a.along.resize(n);
-  a.across.resize(n);
+  a.children.resize(n);
+  auto& c = a.children;
   double totalGap = 0;
   for (std::size_t i = 1; i < n; ++i) {
-    a.along[i] =
+    c[i].along =
         spacing ? *spacing : subs[i - 1].spacingTo(subs[i], axis);  // the gap before i, for now
-    totalGap += a.along[i];
+    totalGap += c[i].along;
   }
   const std::optional<double> across = p.across(axis);
 
   if (!p.along(axis)) {
     for (std::size_t i = 0; i < n; ++i) {
-      a.proposals[i] = ProposedSize::onAxis(axis, std::nullopt, across);
-      a.sizes[i] = subs[i].sizeThatFits(a.proposals[i]);
+      c[i].proposal = ProposedSize::onAxis(axis, std::nullopt, across);
+      c[i].size = subs[i].sizeThatFits(c[i].proposal);
     }
   } else {
     struct Probe {
@@ -178,8 +178,18 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
       double min, flex, priority;
       bool spacer;
     };
-    std::vector<Probe> order(n);
-    std::vector<double> ideal(n);
+    // A stack's few children are probed on the stack's own frame, not the heap's.
+    constexpr std::size_t kOnStack = 16;
+    std::array<Probe, kOnStack> probes{};
+    std::array<double, kOnStack> ideals{};
+    std::vector<Probe> moreProbes;
+    std::vector<double> moreIdeals;
+    if (n > kOnStack) {
+      moreProbes.resize(n);
+      moreIdeals.resize(n);
+    }
+    const std::span<Probe> order(n > kOnStack ? moreProbes.data() : probes.data(), n);
+    const std::span<double> ideal(n > kOnStack ? moreIdeals.data() : ideals.data(), n);
     double idealTotal = totalGap;
     for (std::size_t i = 0; i < n; ++i) {
       double lo = subs[i].sizeThatFits(ProposedSize::onAxis(axis, 0.0, across)).along(axis);
@@ -233,10 +243,10 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
             spacer ? std::min(groupSpace / static_cast<double>(end - k), groupSpace - spacersAfter)
                    : (groupSpace - spacerMin) / static_cast<double>(others--);
         if (roomy && !spacer) share = std::max(share, ideal[i]);
-        a.proposals[i] = ProposedSize::onAxis(axis, std::max(0.0, share), across);
-        a.sizes[i] = subs[i].sizeThatFits(a.proposals[i]);
-        groupSpace -= a.sizes[i].along(axis);
-        remaining -= a.sizes[i].along(axis);
+        c[i].proposal = ProposedSize::onAxis(axis, std::max(0.0, share), across);
+        c[i].size = subs[i].sizeThatFits(c[i].proposal);
+        groupSpace -= c[i].size.along(axis);
+        remaining -= c[i].size.along(axis);
       }
       g = end;
     }
@@ -246,16 +256,16 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
   double pos = 0;
   double line = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    pos += a.along[i];
-    a.along[i] = pos;
-    pos += a.sizes[i].along(axis);
-    a.across[i] = subs[i].dimensions(a.proposals[i])[alignment];  // the guide, for now
-    line = std::max(line, a.across[i]);
+    pos += c[i].along;
+    c[i].along = pos;
+    pos += c[i].size.along(axis);
+    c[i].across = subs[i].dimensions(c[i].proposal)[alignment];  // the guide, for now
+    line = std::max(line, c[i].across);
   }
   double extent = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    a.across[i] = line - a.across[i];
-    extent = std::max(extent, a.across[i] + a.sizes[i].across(axis));
+    c[i].across = line - c[i].across;
+    extent = std::max(extent, c[i].across + c[i].size.across(axis));
   }
   a.total = Size::onAxis(axis, pos, extent);
   a.line = line;
@@ -272,9 +282,10 @@ void StackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& su
   if (!p.across(axis)) p = ProposedSize::onAxis(axis, p.along(axis), b.size().across(axis));
   Arrangement a = arrange(p, subs);
   for (std::size_t i = 0; i < subs.size(); ++i) {
-    Point at = axis == Axis::horizontal ? Point{b.x + a.along[i], b.y + a.across[i]}
-                                        : Point{b.x + a.across[i], b.y + a.along[i]};
-    subs[i].place(at, UnitPoint::topLeading(), a.proposals[i]);
+    const Arrangement::Child& c = a.children[i];
+    Point at = axis == Axis::horizontal ? Point{b.x + c.along, b.y + c.across}
+                                        : Point{b.x + c.across, b.y + c.along};
+    subs[i].place(at, UnitPoint::topLeading(), c.proposal);
   }
 }
 
@@ -288,14 +299,15 @@ std::optional<double> StackLayout::explicitAlignment(const AlignmentID* g, Rect,
     // The common line is the stack's own guide only where a child set one: otherwise
     // the stack keeps the default, so padding around it does not move it.
     for (std::size_t i = 0; i < subs.size(); ++i)
-      if (subs[i].dimensions(a.proposals[i]).explicitValue(g)) return a.line;
+      if (subs[i].dimensions(a.children[i].proposal).explicitValue(g)) return a.line;
     return std::nullopt;
   }
   // Baselines come from the first (or last) child that has one.
   auto valueOf = [&](std::size_t i) -> std::optional<double> {
-    auto v = subs[i].dimensions(a.proposals[i]).explicitValue(g);
+    const Arrangement::Child& c = a.children[i];
+    auto v = subs[i].dimensions(c.proposal).explicitValue(g);
     if (!v) return std::nullopt;
-    double offset = axis == Axis::vertical ? a.along[i] : a.across[i];
+    double offset = axis == Axis::vertical ? c.along : c.across;
     return *v + offset;
   };
   if (g == &guides::firstTextBaseline) {

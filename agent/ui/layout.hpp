@@ -110,10 +110,13 @@ struct StackLayout final : Layout {
 
  private:
   struct Arrangement {
-    std::vector<Size> sizes;
-    std::vector<ProposedSize> proposals;  // what each child was offered
-    std::vector<double> along;            // each child's offset along the axis
-    std::vector<double> across;           // and across it
+    struct Child {
+      Size size;
+      ProposedSize proposal;  // what the child was offered
+      double along = 0;       // its offset along the axis
+      double across = 0;      // and across it
+    };
+    std::vector<Child> children;  // one allocation a call: stacks are arranged many times
     Size total;
     double line = 0;  // the alignment line across the axis
   };

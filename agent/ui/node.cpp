@@ -24,7 +24,16 @@ ProposedSize Node::proposalFor(Size s) const {
 }
 
 ViewDimensions Node::dimensions(Size s) {
-  return ViewDimensions(s, [this, s](const AlignmentID* g) { return explicitGuide(g, s); });
+  // The guides are read for the size kept here, so that what they capture fits in the
+  // function's own storage: a frame asks for thousands of them.
+  std::size_t k = 0;
+  while (k < dimensionSizes_.size() && !(dimensionSizes_[k] == s)) ++k;
+  if (k == dimensionSizes_.size()) {
+    if (dimensionSizes_.empty()) dimensionSizes_.reserve(4);
+    dimensionSizes_.push_back(s);
+  }
+  return ViewDimensions(
+      s, [this, k](const AlignmentID* g) { return explicitGuide(g, dimensionSizes_[k]); });
 }
 
 Rect Node::mirrored(const Rect& c) const {

@@ -212,36 +212,38 @@ bool FamilyLookups::isUnavailable() {
 }
 
 void FamilyLookups::check(std::string host, Completion done) {
+  // The caller is answered on the queue even when no check is possible.
+  Completion unanswered = done;
+  if (!tryCheck(std::move(host), std::move(done)))
+    answerWaiters({std::move(unanswered)}, std::nullopt);
+}
+
+bool FamilyLookups::tryCheck(std::string host, Completion done) {
   const Date now = clock_.now();
   std::optional<FamilyResolver> first;
   std::uint64_t number = 0;
-  // The caller, when no check is possible: offline, or every route resting.
-  std::vector<Completion> unanswered;
   {
     std::lock_guard lock(stateMutex_);
     auto& state = state_;
     const bool possible = !state.offline && (state.chain.pick(now, {}, false).has_value() ||
                                              state.chain.pick(now, {}, true).has_value());
+    // No check is possible: offline, or every route resting.
     if (!possible) {
       if (!state.offline) state.health.unanswered(now);
-      unanswered.push_back(std::move(done));
-    } else {
-      // A caller that joins a running check is answered by it.
-      if (!state.waiters.add(std::move(done), host)) return;
-      OpenQuestion open{family::FamilyQuestion(now), ++state.questionsOpened};
-      first = open.question.nextRoute(state.chain, now, false);
-      number = open.number;
-      state.questions.insert_or_assign(host, std::move(open));
+      return false;
     }
-  }
-  if (!unanswered.empty()) {
-    answerWaiters(std::move(unanswered), std::nullopt);
-    return;
+    // A caller that joins a running check is answered by it.
+    if (!state.waiters.add(std::move(done), host)) return true;
+    OpenQuestion open{family::FamilyQuestion(now), ++state.questionsOpened};
+    first = open.question.nextRoute(state.chain, now, false);
+    number = open.number;
+    state.questions.insert_or_assign(host, std::move(open));
   }
   if (first) startRoute(host, *first);
   schedule(family::FamilyQuestion::hedgeAfter, [this, host, number] { hedge(host, number); });
   schedule(FamilyCheck::timeout,
            [this, host, number] { finish(host, std::nullopt, 0, std::nullopt, 0, number); });
+  return true;
 }
 
 void FamilyLookups::pathChanged(const platform::net::NetworkPath& path) {

@@ -84,6 +84,7 @@ class FamilyLookups final : public provider::FamilyService {
 
   std::optional<family::FamilyAnswer> knownAnswer(std::string_view host) override;
   void check(std::string host, Completion done) override;
+  bool tryCheck(std::string host, Completion done) override;
   // Gathers the names and checks them in batches on the queue: one post per batch, not one per
   // name, whatever the number of threads warming. At most `maxWarming` names wait at once.
   void warm(std::string_view host) override;

@@ -241,13 +241,15 @@ NewFlowVerdict FilterDataProvider::newFlowAllowed(const FilterFlow& flow, FlowFa
       PausedNewFlow paused{
           flow,   OpenFlow{facts, std::nullopt}, appLabel(facts), asked, reads, &parts_.authority,
           logger_};
-      parts_.family.check(asked, [provider = weak_from_this(),
-                                  paused = std::move(paused)](std::optional<FamilyAnswer> answer) {
-        resumeNewFlow(provider, paused, answer);
-      });
-      return NewFlowVerdict::pause();
-    }
-    if (*answer == FamilyAnswer::adult) {
+      // Held while the resolvers are asked; when none can be, it goes on as a flow resumed
+      // without an answer would, without waiting for the service's queue to say so.
+      if (parts_.family.tryCheck(asked, [provider = weak_from_this(), paused = std::move(paused)](
+                                            std::optional<FamilyAnswer> answer) {
+            resumeNewFlow(provider, paused, answer);
+          })) {
+        return NewFlowVerdict::pause();
+      }
+    } else if (*answer == FamilyAnswer::adult) {
       parts_.authority.recordBlock(BlockReason::familyResolver,
                                    BrowserIdentity::isBrowser(facts.signingID), std::string(*name));
       logger_.info("blocked by the family resolver app=%{public}s name=%{private}s",
@@ -414,11 +416,15 @@ DataVerdict FilterDataProvider::judgeName(const FilterFlow& flow, const Judging&
       PausedDataFlow paused{flow,   OpenFlow{*facts, asked},   fromBrowser,
                             *asked, std::string(judging.kind), &parts_.authority,
                             logger_};
-      parts_.family.check(*asked, [provider = weak_from_this(),
-                                   paused = std::move(paused)](std::optional<FamilyAnswer> answer) {
-        resumeDataFlow(provider, paused, answer);
-      });
-      return DataVerdict::pause();
+      // As for a new flow: held only while an answer can come.
+      if (parts_.family.tryCheck(*asked, [provider = weak_from_this(), paused = std::move(paused)](
+                                             std::optional<FamilyAnswer> answer) {
+            resumeDataFlow(provider, paused, answer);
+          })) {
+        return DataVerdict::pause();
+      }
+      opened(flow.id, OpenFlow{*facts, asked});
+      return passAll();
     }
     if (*answer == FamilyAnswer::adult) {
       parts_.authority.recordBlock(BlockReason::familyResolver, fromBrowser, *asked);

@@ -213,6 +213,7 @@ void NfqueueFlowSource::onPacket(const PacketQueue::Packet& packet) {
 
 void NfqueueFlowSource::newFlow(const PacketQueue::Packet& packet, const PacketView& view) {
   std::vector<pid_t> recent;
+  std::vector<platform::net::SocketHolder> likely;
   {
     const std::lock_guard guard(mutex_);
     if (const auto away = table_.turnAway(view, packet.id, packet.mark)) {
@@ -220,8 +221,10 @@ void NfqueueFlowSource::newFlow(const PacketQueue::Packet& packet, const PacketV
       return;
     }
     recent = recentOwners_;
+    likely = recentSockets_;
   }
-  const auto owner = flowOwner(diagnostics_, view.key, recent);
+  platform::net::SocketHolder heldBy;
+  const auto owner = flowOwner(diagnostics_, view.key, recent, likely, &heldBy);
 
   FilterFlow flow;
   flow.id = nextId();
@@ -236,6 +239,12 @@ void NfqueueFlowSource::newFlow(const PacketQueue::Packet& packet, const PacketV
         std::find(recentOwners_.begin(), recentOwners_.end(), owner->pid) == recentOwners_.end()) {
       if (recentOwners_.size() >= kRecentOwners) recentOwners_.erase(recentOwners_.begin());
       recentOwners_.push_back(owner->pid);
+    }
+    if (owner) {
+      // The process's latest socket, looked at first for its next flow; one a process.
+      std::erase_if(recentSockets_, [&](const auto& held) { return held.pid == heldBy.pid; });
+      if (recentSockets_.size() >= kRecentOwners) recentSockets_.erase(recentSockets_.begin());
+      recentSockets_.push_back(heldBy);
     }
     table_.open(flow, view, packet.id, packet.mark, now());
   }

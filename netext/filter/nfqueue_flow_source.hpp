@@ -138,6 +138,8 @@ class NfqueueFlowSource final : public FlowSource {
   std::weak_ptr<FlowHandler> handler_;
   FlowTable table_;
   std::vector<pid_t> recentOwners_;
+  // The descriptor of each recent owner's latest socket.
+  std::vector<platform::net::SocketHolder> recentSockets_;
   std::uint64_t sequence_ = 0;
   std::array<std::uint8_t, 8> idSalt_{};
 };

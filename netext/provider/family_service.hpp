@@ -27,6 +27,14 @@ class FamilyService {
   // seconds after the check started. Callers that only warm the cache pass a no-op.
   virtual void check(std::string host, Completion done) = 0;
 
+  // The same, unless no check is possible now (offline, or every route resting): then it
+  // returns false at once, having counted the question as check() would, and never calls
+  // `done`. A flow that would wait for an answer that cannot come is then not held for it.
+  virtual bool tryCheck(std::string host, Completion done) {
+    check(std::move(host), std::move(done));
+    return true;
+  }
+
   // Warms the cache for the name: a check when nothing is known of it yet, whose answer nobody
   // waits for. Cheap for the caller: the service may take the name to its own queue first, so a
   // DNS answer or a flow verdict never waits on the check's work; under a flood a name may be

@@ -468,6 +468,26 @@ Box coveredCore(const unsigned char* plane, int stride, int w, int h) {
   return {x0 + 1, y0 + 1, std::max(0, x1 - x0 - 2), std::max(0, y1 - y0 - 2)};
 }
 
+// The same found from the middle column outwards: with coveredCore, the cross that a rounded
+// rectangle covers whole, the corners aside.
+Box coveredTallCore(const unsigned char* plane, int stride, int w, int h) {
+  const auto at = [&](int x, int y) { return plane[static_cast<std::ptrdiff_t>(y) * stride + x]; };
+  const int my = h / 2, mx = w / 2;
+  if (h < 3 || w < 3 || at(mx, my) != 255) return {0, 0, 0, 0};
+  int y0 = my, y1 = my + 1;
+  while (y0 > 0 && at(mx, y0 - 1) == 255) --y0;
+  while (y1 < h && at(mx, y1) == 255) ++y1;
+  const auto whole = [&](int x) {
+    for (int y = y0; y < y1; ++y)
+      if (at(x, y) != 255) return false;
+    return true;
+  };
+  int x0 = mx, x1 = mx + 1;
+  while (x0 > 0 && whole(x0 - 1)) --x0;
+  while (x1 < w && whole(x1)) ++x1;
+  return {x0 + 1, y0 + 1, std::max(0, x1 - x0 - 2), std::max(0, y1 - y0 - 2)};
+}
+
 // Whether two outlines are the same within a rounding error (rows laid out at different
 // places are moved back to the origin with one).
 bool sameOutline(const Path& a, const Path& b) {
@@ -666,6 +686,8 @@ struct CairoRenderer::Scratch {
     // Where the outline covers every pixel whole (a pixel in from its edges, as the fill may
     // lie an eighth of a pixel away): an opaque fill hides its shadow there.
     Box core{};
+    // The part of the covered cross that reaches above and below `core` (within its width).
+    Box tallCore{};
     int stride = 0;
     std::vector<unsigned char> pixels;
     bool used = false;
@@ -841,11 +863,19 @@ struct CairoRenderer::Canvas {
     cairo_identity_matrix(target);
     cairo_set_source_rgba(target, sh.color.red, sh.color.green, sh.color.blue, sh.color.alpha);
     if (std::get<RGBA>(fill.paint).alpha >= 1 && !isEmpty(found->core)) {
-      // Not under the opaque fill, which is drawn next: the four sides around its core.
+      // Not under the opaque fill, which is drawn next: around the cross it covers whole
+      // (its wide core, and the tall band across it), above, below and on either side.
       const Box& c = found->core;
+      const Box& v = found->tallCore;
       const int left = x0 + c[0], top = y0 + c[1], right = left + c[2], bottom = top + c[3];
+      const int tallLeft = x0 + v[0], tallTop = y0 + v[1], tallRight = tallLeft + v[2],
+                tallBottom = tallTop + v[3];
       const int w = pixelWidth, h = pixelHeight;
-      for (const Box& side : {Box{0, 0, w, top}, Box{0, bottom, w, h - bottom},
+      for (const Box& side : {Box{0, 0, w, tallTop}, Box{0, tallBottom, w, h - tallBottom},
+                              Box{0, tallTop, tallLeft, top - tallTop},
+                              Box{tallRight, tallTop, w - tallRight, top - tallTop},
+                              Box{0, bottom, tallLeft, tallBottom - bottom},
+                              Box{tallRight, bottom, w - tallRight, tallBottom - bottom},
                               Box{0, top, left, c[3]}, Box{right, top, w - right, c[3]}}) {
         const Box cut = intersection(side, {0, 0, w, h});
         if (isEmpty(cut)) continue;
@@ -897,6 +927,16 @@ struct CairoRenderer::Canvas {
     if (!isEmpty(m.core)) {
       m.core[0] += m.plane[0];
       m.core[1] += m.plane[1];
+      // The tall band counts only where it lies across the wide core, as a rounded
+      // rectangle's does; else the wide core stands alone.
+      Box tall = coveredTallCore(coverage.data(), m.stride, w, h);
+      tall[0] += m.plane[0];
+      tall[1] += m.plane[1];
+      const Box& c = m.core;
+      m.tallCore = c;
+      if (!isEmpty(tall) && tall[0] >= c[0] && tall[0] + tall[2] <= c[0] + c[2] &&
+          tall[1] <= c[1] && tall[1] + tall[3] >= c[1] + c[3])
+        m.tallCore = tall;
     }
     m.pixels.resize(bytes);
     const Bytes in{coverage.data(), m.stride, 1};
@@ -1249,13 +1289,17 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
 void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
                               const Font& font, Point origin, const LinePart& part) {
   if (part.opacity <= 0) return;
-  auto description = fonts_.describe(font);
   setRGBA(cr, {text.color.red, text.color.green, text.color.blue, text.color.alpha * part.opacity});
   for (const auto& shown : lines) {
-    TextLine line = shown;
-    for (auto& r : line.runs)
-      if (r.color) r.color->alpha *= part.opacity;
-    PangoLayout* layout = shaped(line, font, text.styling, description.get());
+    // A line is copied only to fade its runs' own colours.
+    std::optional<TextLine> faded;
+    if (part.opacity != 1) {
+      faded = shown;
+      for (auto& r : faded->runs)
+        if (r.color) r.color->alpha *= part.opacity;
+    }
+    const TextLine& line = faded ? *faded : shown;
+    PangoLayout* layout = shaped(line, font, text.styling, nullptr);
     double x = origin.x;
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
     if (text.alignment == TextAlignment::trailing) x += text.width - line.width;
@@ -1293,6 +1337,12 @@ PangoLayout* CairoRenderer::shaped(const TextLine& line, const Font& font,
       k.used = true;
       return k.layout.get();
     }
+  }
+  // The font is described only for a line shaped anew.
+  FontDescriptionPtr own;
+  if (description == nullptr) {
+    own = fonts_.describe(font);
+    description = own.get();
   }
   PangoLayout* layout = pango_layout_new(context_);
   pango_layout_set_font_description(layout, description);

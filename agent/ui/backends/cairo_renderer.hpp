@@ -84,7 +84,8 @@ class CairoRenderer {
   };
   void drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
                  const Font& font, Point origin, const LinePart& part);
-  // The line shaped in its font and styling, kept from an earlier frame when it was drawn there.
+  // The line shaped in its font and styling, kept from an earlier frame when it was drawn there;
+  // the font is described here when no description is given.
   PangoLayout* shaped(const TextLine& line, const Font& font, const TextStyling& styling,
                       const PangoFontDescription* description);
   void drawSymbol(Canvas& canvas, const SymbolItem& symbol, const Transform& t);

@@ -89,6 +89,8 @@ class Graph {
     if (!deadline_ || time < *deadline_) deadline_ = time;
   }
   std::optional<double> deadline() const { return deadline_; }
+  // The build pass under way, counted from 1.
+  std::uint64_t generation() const { return generation_; }
   // Work asked for later on the motion clock: sleeping tasks, animation completions.
   const std::shared_ptr<ViewTimers>& timers() const { return timers_; }
   std::size_t liveIdentities() const { return slots_.size(); }

@@ -124,6 +124,8 @@ class Node {
   };
   std::array<CacheEntry, 4> cache_{};
   unsigned cacheCount_ = 0;
+  // The sizes dimensions() was asked for, in order; guides refer to them by place.
+  std::vector<Size> dimensionSizes_;
 };
 
 // A node that wraps one child and, unless it says otherwise, takes the child's size and

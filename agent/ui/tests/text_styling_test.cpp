@@ -106,3 +106,64 @@ TEST(TextStyling, RightToLeftTurnsAlignmentAndDirection) {
 }
 
 }  // namespace
+
+// Layouts kept from one build to the next: a text rebuilt as it was is not measured again,
+// and one whose words, font or width change is; either way it draws as a first build would.
+class CountingMeasurer final : public TextMeasurer {
+ public:
+  TextLayout layout(const TextLayoutRequest& request) const override {
+    ++calls;
+    return inner.layout(request);
+  }
+  Size symbolSize(std::string_view name, const Font& font) const override {
+    return inner.symbolSize(name, font);
+  }
+  testkit::FixedTextMeasurer inner;
+  mutable int calls = 0;
+};
+
+View keptScreen(const std::string& second, double size) {
+  return VStack({.alignment = HorizontalAlignment::leading()},
+                {Text("a title").font(Font::system(16)),
+                 Text(second).font(Font::system(size)).lineLimit(2), Spacer()});
+}
+
+TEST(TextStyling, KeptLayoutsAreMeasuredOnceAndRemeasuredWhenTheTextChanges) {
+  struct Step {
+    const char* what;
+    std::string second;
+    double size;
+    Size window;
+    bool measuresAgain;
+  };
+  const Step steps[] = {
+      {"the same again", "words that wrap here", 16, {80, 200}, false},
+      {"other words", "other words to wrap", 16, {80, 200}, true},
+      {"another size", "other words to wrap", 12, {80, 200}, true},
+      {"a new width", "other words to wrap", 12, {120, 200}, true},
+      {"the same at the new width", "other words to wrap", 12, {120, 200}, false},
+      // Only what the last build used is kept, so memory stays bounded while a width changes.
+      {"back to a width two builds old", "other words to wrap", 12, {80, 200}, true},
+  };
+  testkit::Fixture f;
+  CountingMeasurer counting;
+  HostOptions options = f.options({80, 200});
+  options.text = &counting;
+  ViewHost host(keptScreen("words that wrap here", 16), options);
+  host.update();
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    host.setRoot(keptScreen(s.second, s.size));
+    host.setSize(s.window);
+    const int before = counting.calls;
+    host.update();
+    EXPECT_EQ(counting.calls > before, s.measuresAgain);
+    // What is drawn is what a host that never drew before draws.
+    HostOptions freshOptions = f.options(s.window);
+    ViewHost fresh(keptScreen(s.second, s.size), freshOptions);
+    fresh.update();
+    ASSERT_EQ(host.displayList().size(), fresh.displayList().size());
+    for (std::size_t i = 0; i < fresh.displayList().size(); ++i)
+      EXPECT_TRUE(host.displayList()[i].drawsLike(fresh.displayList()[i])) << "item " << i;
+  }
+}

@@ -343,6 +343,34 @@ TEST_F(FamilyLookupsTest, OfflineChecksAnswerNothingWithoutARequestAndNeverCount
   EXPECT_FALSE(lookups_->isUnavailable());
 }
 
+TEST_F(FamilyLookupsTest, TryCheckSaysAtOnceWhenNoCheckCanBeMadeAndNeverCallsItsCaller) {
+  start();
+  bool called = false;
+  const auto caller = [&](std::optional<FamilyAnswer>) { called = true; };
+  // Online: a check like any other, answered on the queue.
+  EXPECT_TRUE(lookups_->tryCheck("online.example", caller));
+  EXPECT_EQ(pendingRoutes("online.example"), std::vector{url(FamilyResolver::cloudflareByName)});
+  // Every route resting: false, nothing sent, nothing posted for the caller.
+  failDoH("online.example");
+  respond("online.example", FamilyResolver::marvaneServer, status(502));
+  queue_.advance(2);
+  EXPECT_TRUE(called);
+  called = false;
+  const auto sent = http_.sent().size();
+  auto tasks = queue_.pendingTasks();
+  EXPECT_FALSE(lookups_->tryCheck("resting.example", caller));
+  EXPECT_EQ(queue_.pendingTasks(), tasks);
+  // Offline: the same.
+  monitor_.report({{"en0"}, NetworkPath::Status::unsatisfied});
+  queue_.runUntilIdle();
+  tasks = queue_.pendingTasks();
+  EXPECT_FALSE(lookups_->tryCheck("offline.example", caller));
+  EXPECT_EQ(queue_.pendingTasks(), tasks);
+  queue_.runUntilIdle();
+  EXPECT_FALSE(called);
+  EXPECT_EQ(http_.sent().size(), sent);
+}
+
 TEST_F(FamilyLookupsTest, ChecksTimingOutForTwoMinutesWhileOnlineMakeItUnavailableUntilAnAnswer) {
   start();
   monitor_.report({{"en0"}, NetworkPath::Status::satisfied});

@@ -83,10 +83,27 @@ class FakeFamily final : public provider::FamilyService {
     checks_.push_back(host);
     waiting_.emplace(std::move(host), std::move(done));
   }
+  // While set, no check can be made (offline, every route resting): tryCheck says so at once.
+  void setCannotAsk(bool cannot) {
+    const std::lock_guard guard(mutex_);
+    cannotAsk_ = cannot;
+  }
+  bool tryCheck(std::string host, Completion done) override {
+    {
+      const std::lock_guard guard(mutex_);
+      if (cannotAsk_) {
+        checks_.push_back(host);
+        return false;
+      }
+    }
+    check(std::move(host), std::move(done));
+    return true;
+  }
   bool isUnavailable() override { return false; }
 
  private:
   mutable std::mutex mutex_;
+  bool cannotAsk_ = false;
   std::map<std::string, FamilyAnswer> known_;
   std::multimap<std::string, Completion> waiting_;
   std::vector<std::string> checks_;
@@ -642,6 +659,31 @@ TEST_F(FilterDataProviderTest, FamilyAnswersForAFlowPausedInItsDataPhase) {
   ASSERT_TRUE(registered);
   EXPECT_EQ(registered->learnedName, "other.example");
   EXPECT_EQ(registered->facts.host, "fine.example");
+}
+
+TEST_F(FilterDataProviderTest, WhenNoFamilyCheckCanBeMadeFlowsGoOnAsWithoutAnAnswer) {
+  using wire::testing::typicalClientHello;
+  family.setCannotAsk(true);
+  // A new flow named by its app: read, as when resumed without an answer.
+  EXPECT_EQ(source.open(flowTo(1, someApp, named("open.example", 443), "Open.Example.")),
+            NewFlowVerdict::peek(2048).reported());
+  EXPECT_TRUE(open(1));
+  // A name read from the start: let through whole, the name learnt.
+  const FilterFlow later = flowTo(2, someApp, named("fine.example", 443), "fine.example");
+  EXPECT_EQ(source.send(later, 0, typicalClientHello("other.example")),
+            DataVerdict::passPeek(DataVerdict::passAllBytes, 0).reported());
+  const auto registered = open(2);
+  ASSERT_TRUE(registered);
+  EXPECT_EQ(registered->learnedName, "other.example");
+  EXPECT_EQ(registered->facts.host, "fine.example");
+  // Asked all the same (the service counts them), nothing held, nothing resumed later.
+  EXPECT_EQ(family.checks(), (std::vector<std::string>{"open.example", "other.example"}));
+  EXPECT_TRUE(source.resumed().empty());
+  // What is known still decides: an adult name is dropped.
+  family.know("bad.example", FamilyAnswer::adult);
+  EXPECT_EQ(source.send(flowTo(3, someApp, at("93.184.216.34", 443)), 0,
+                        typicalClientHello("bad.example")),
+            DataVerdict::drop());
 }
 
 // The rest of a flow's life.
