@@ -12,6 +12,7 @@
 #include "agent/kit/moments/tools/moment_samples.hpp"
 #include "agent/kit/pictures/look/media_samples.hpp"
 #include "agent/kit/sheets/tools/sheets_samples.hpp"
+#include "agent/kit/wide/tools/wide_control_samples.hpp"
 #include "agent/kit/wide/tools/wide_samples.hpp"
 #include "agent/ui/text_field.hpp"
 
@@ -84,6 +85,7 @@ std::vector<ui::samples::SampleView> kitSamples() {
   for (auto& s : MarvaneDesign::look::sheetsSamples()) samples.push_back(std::move(s));
   for (auto& s : MarvaneDesign::look::pictureSamples()) samples.push_back(std::move(s));
   for (auto& sample : MarvaneDesign::look::wideSamples()) samples.push_back(std::move(sample));
+  for (auto& s : MarvaneDesign::look::wideControlSamples()) samples.push_back(std::move(s));
   return samples;
 }
 

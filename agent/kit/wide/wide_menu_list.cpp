@@ -17,12 +17,13 @@ ui::View MVWideMenuList::body(ui::Context&) const {
           .frame({.minWidth = MVWideMenuMetrics::width,
                   .maxWidth = MVWideMenuMetrics::width,
                   .alignment = ui::Alignment::leading()});
-  return ui::ScrollView(column)
-      .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::visible))
-      .frame(MVWideMenuMetrics::width, std::nullopt)
-      .frame({.maxHeight = MVWideMenuMetrics::maxHeight})
-      .fixedSize({.horizontal = false, .vertical = true})
-      .frame({.maxHeight = MVWideMenuMetrics::maxHeight})
+  // Content that fits stands as it is (nothing to scroll or bounce); longer content
+  // scrolls inside the 520 points.
+  return ui::ViewThatFits({column, ui::ScrollView(column).modifier(ui::scrollIndicators(
+                                       ui::ScrollIndicatorVisibility::visible))},
+                          {.horizontal = false, .vertical = true})
+      .frame(MVWideMenuMetrics::width, std::nullopt, ui::Alignment::top())
+      .frame({.maxHeight = MVWideMenuMetrics::maxHeight, .alignment = ui::Alignment::top()})
       .background(ui::View(MVColor::surface));
 }
 
