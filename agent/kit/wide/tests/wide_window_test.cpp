@@ -99,9 +99,9 @@ TEST_F(WideWindowTest, ACardsMenuOpensItInANewWindow) {
 }
 
 // The search field on a real screen: a person clicks past the placeholder, types with
-// shift, deletes, pastes from the display's clipboard, submits with Return and clears
-// with Escape.
-TEST_F(WideWindowTest, TheSearchFieldTakesTypingPastingReturnAndEscape) {
+// shift, deletes, pastes from the display's clipboard, selects with shift and copies,
+// submits with Return and clears with Escape.
+TEST_F(WideWindowTest, TheSearchFieldTakesTypingSelectionCopyPasteReturnAndEscape) {
   Person person(server_->display());
   ASSERT_TRUE(person.ready());
   std::string text;
@@ -134,6 +134,15 @@ TEST_F(WideWindowTest, TheSearchFieldTakesTypingPastingReturnAndEscape) {
   person.chord(XK_Control_L, XK_v);
   pumpUntil([&] { return text == "Steam 50%"; });
   EXPECT_EQ(text, "Steam 50%");
+  // Shift selects the last three characters; Ctrl+C puts them on the clipboard and typing
+  // replaces them.
+  for (int i = 0; i < 3; ++i) person.chord(XK_Shift_L, XK_Left);
+  person.chord(XK_Control_L, XK_c);
+  pumpUntil([&] { return board->readString() == "50%"; });
+  EXPECT_EQ(board->readString(), "50%");
+  person.key(XK_1);
+  pumpUntil([&] { return text == "Steam 1"; });
+  EXPECT_EQ(text, "Steam 1");
   person.key(XK_Return);
   pumpUntil([&] { return submits == 1; });
   EXPECT_EQ(submits, 1);
