@@ -36,17 +36,21 @@ constexpr double kCaretWidth = 1.5;
 
 // What a field keeps across builds.
 struct Editing {
-  std::size_t caret = 0;  // a byte offset at a character boundary
-  std::string seen{};     // the text as the field last saw or wrote it
+  std::size_t caret = 0;   // a byte offset at a character boundary
+  std::size_t anchor = 0;  // where the selection started; the caret when none
+  std::string seen{};      // the text as the field last saw or wrote it
   bool focused = false;
   std::shared_ptr<Invalidator> invalidator{};
 
-  // Text changed by someone else puts the caret at its end.
+  // Text changed by someone else puts the caret at its end, with nothing selected.
   void follow(const std::string& text) {
     if (text == seen) return;
     seen = text;
-    caret = text.size();
+    caret = anchor = text.size();
   }
+  std::size_t selectionStart() const { return std::min(caret, anchor); }
+  std::size_t selectionEnd() const { return std::max(caret, anchor); }
+  bool hasSelection() const { return caret != anchor; }
 };
 
 // Byte offsets where characters begin, the text's end included. Ill-formed text is
@@ -105,44 +109,77 @@ bool edit(KeyContext k, const KeyPress& press) {
   e.follow(t);
   const auto bounds = boundaries(t);
   e.caret = snapped(bounds, e.caret);
+  e.anchor = snapped(bounds, std::min(e.anchor, t.size()));
   const auto write = [&](std::string now, std::size_t caret) {
-    e.caret = caret;
+    e.caret = e.anchor = caret;
     e.seen = now;
     e.invalidator->invalidate();
     k.text.set(std::move(now));
   };
+  // Typed or pasted text takes the place of the selection.
   const auto insert = [&](const std::string& typed) {
     const std::string line = asLine(typed);
-    if (line.empty()) return;
-    write(t.substr(0, e.caret) + line + t.substr(e.caret), e.caret + line.size());
+    if (line.empty() && !e.hasSelection()) return;
+    const std::size_t from = e.selectionStart(), to = e.selectionEnd();
+    write(t.substr(0, from) + line + t.substr(to), from + line.size());
   };
-  const auto moveTo = [&](std::size_t caret) {
-    if (caret == e.caret) return;
+  const auto removeSelection = [&] {
+    const std::size_t from = e.selectionStart();
+    write(t.substr(0, from) + t.substr(e.selectionEnd()), from);
+  };
+  // Moves the caret; with shift the selection's far end moves and its anchor stays.
+  const auto moveTo = [&](std::size_t caret, bool extend) {
+    if (caret == e.caret && (extend || !e.hasSelection())) return;
     e.caret = caret;
+    if (!extend) e.anchor = caret;
     e.invalidator->invalidate();
   };
+  const auto copySelection = [&] {
+    if (k.pasteboard && e.hasSelection())
+      k.pasteboard->writeString(
+          t.substr(e.selectionStart(), e.selectionEnd() - e.selectionStart()));
+  };
 
-  if (press.command && !press.option && press.key == "v") {
-    if (!k.pasteboard) return false;
-    if (auto pasted = k.pasteboard->readString()) insert(*pasted);
-    return true;
+  if (press.command && !press.option) {
+    if (press.key == "v") {
+      if (!k.pasteboard) return false;
+      if (auto pasted = k.pasteboard->readString()) insert(*pasted);
+      return true;
+    }
+    if (press.key == "a") {
+      e.anchor = 0;
+      e.caret = t.size();
+      e.invalidator->invalidate();
+      return true;
+    }
+    if (press.key == "c" || press.key == "x") {
+      if (!k.pasteboard) return false;
+      copySelection();
+      if (press.key == "x" && e.hasSelection()) removeSelection();
+      return true;
+    }
+    return false;
   }
-  if (press.command || press.option) return false;
+  if (press.option) return false;
   const std::string& key = press.key;
+  const bool extend = press.shift;
   if (key == "Backspace") {
+    if (e.hasSelection()) return removeSelection(), true;
     const std::size_t from = before(bounds, e.caret);
     if (from < e.caret) write(t.substr(0, from) + t.substr(e.caret), from);
   } else if (key == "Delete") {
+    if (e.hasSelection()) return removeSelection(), true;
     const std::size_t to = after(bounds, e.caret);
     if (to > e.caret) write(t.substr(0, e.caret) + t.substr(to), e.caret);
   } else if (key == "ArrowLeft") {
-    moveTo(before(bounds, e.caret));
+    // Without shift a selection collapses to its start.
+    moveTo(!extend && e.hasSelection() ? e.selectionStart() : before(bounds, e.caret), extend);
   } else if (key == "ArrowRight") {
-    moveTo(after(bounds, e.caret));
+    moveTo(!extend && e.hasSelection() ? e.selectionEnd() : after(bounds, e.caret), extend);
   } else if (key == "Home" || key == "ArrowUp") {
-    moveTo(0);
+    moveTo(0, extend);
   } else if (key == "End" || key == "ArrowDown") {
-    moveTo(t.size());
+    moveTo(t.size(), extend);
   } else if (key == "Return") {
     if (!k.submit) return false;
     (*k.submit)();
@@ -225,7 +262,16 @@ class TextFieldImpl final : public internal::ViewImpl {
     const double lineHeight = measure(" ").size.height;
     View shown = text.empty() ? Text(placeholder_).foregroundStyle(kPlaceholder) : Text(text);
     shown = shown.lineLimit(1).textCase(std::nullopt).fixedSize();
-    std::vector<View> layers{shown};
+    std::vector<View> layers;
+    if (e.focused && e.hasSelection() && !text.empty()) {
+      const double from = measure(std::string_view(text).substr(0, e.selectionStart())).size.width;
+      const double to = measure(std::string_view(text).substr(0, e.selectionEnd())).size.width;
+      layers.push_back(fill(Rectangle(), env.tint.value_or(kAccent).opacity(0.3))
+                           .frame(to - from, lineHeight)
+                           .offset(from, 0)
+                           .accessibilityIdentifier("selection"));
+    }
+    layers.push_back(shown);
     if (e.focused) {
       const double x = measure(std::string_view(text).substr(0, e.caret)).size.width;
       layers.push_back(fill(Rectangle(), env.tint.value_or(kAccent))

@@ -13,7 +13,10 @@
 // Delete remove the character before and after it; the left and right arrows move it by
 // a character, Home and the up arrow to the start, End and the down arrow to the end;
 // Return runs the submit action; Ctrl+V pastes the plain text of the environment's
-// pasteboard (pasteboard.hpp), line breaks as spaces. Every edit writes the binding, so
+// pasteboard (pasteboard.hpp), line breaks as spaces. With shift the moving keys select
+// from where the caret was; Ctrl+A selects all, Ctrl+C copies the selection, Ctrl+X cuts
+// it, and typing, pasting, Backspace and Delete replace or remove it; the selection is
+// drawn in the tint at 30 %. Every edit writes the binding, so
 // an onChange on the text sees each one; when the caller changes the text, the caret goes
 // to its end. The text takes the foreground style and font, the caret the tint, and the
 // caret shows only while the field has focus. Assistive technologies read a text field

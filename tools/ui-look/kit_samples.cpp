@@ -14,6 +14,7 @@
 #include "agent/kit/pictures/look/media_samples.hpp"
 #include "agent/kit/setup/tools/setup_samples.hpp"
 #include "agent/kit/sheets/tools/sheets_samples.hpp"
+#include "agent/kit/wide/tools/wide_control_samples.hpp"
 #include "agent/kit/wide/tools/wide_samples.hpp"
 #include "agent/screens/settings/tools/settings_samples.hpp"
 #include "agent/ui/text_field.hpp"
@@ -90,6 +91,7 @@ std::vector<ui::samples::SampleView> kitSamples() {
   for (auto& sample : MarvaneDesign::look::wideSamples()) samples.push_back(std::move(sample));
   for (auto& sample : MarvaneDesign::look::setupSamples()) samples.push_back(std::move(sample));
   for (auto& s : MarvaneDesign::look::settingsSamples()) samples.push_back(std::move(s));
+  for (auto& s : MarvaneDesign::look::wideControlSamples()) samples.push_back(std::move(s));
   return samples;
 }
 

@@ -52,6 +52,9 @@ struct Player {
         });
     if (p.frames.infinite || frozen) return timeline;
     return timeline.modifier(ui::task([finished, p](ui::TaskToken token) {
+      // Ends the run also when the sleep is cut short, so a player left behind rests on its
+      // last stop.
+      token.onCancel([finished] { finished.set(true); });
       token.sleep(finishAfter(p), [finished] { finished.set(true); });
     }));
   }

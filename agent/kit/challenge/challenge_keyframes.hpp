@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/moments/ease.hpp"
 #include "agent/ui/view.hpp"
 
@@ -54,12 +55,8 @@ struct MVKeyframes {
   static MVKeyframes hopSmall();
 };
 
-// When set on a subtree (milliseconds), every player inside shows that moment and stands
-// still; the kit's views only read it.
-struct MVChallengeFrozenKey {
-  using Value = std::optional<double>;
-  static Value defaultValue() { return std::nullopt; }
-};
+// A frozen moment comes from MVChallengeFrozenKey (environment_values.hpp), read here in
+// milliseconds: every player under it shows that moment and stands still.
 
 // Plays `frames` on the view: `delay` milliseconds after it first shows, `unit` points per
 // track unit of move, scaled about `anchor`.

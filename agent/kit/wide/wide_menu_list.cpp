@@ -1,14 +1,41 @@
 #include "agent/kit/wide/wide_menu_list.hpp"
 
+#include <algorithm>
+
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/kit/wide/wide_plain_style.hpp"
+#include "agent/ui/layout.hpp"
 #include "agent/ui/scrolling.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MarvaneDesign {
+
+namespace {
+
+// Sizes the panel to its column's own height, up to 520 points and the height offered, and
+// shows the column in a scroll view of that size. The first child is the column itself,
+// hidden, measured only.
+struct MenuPanelLayout final : ui::Layout {
+  ui::Size sizeThatFits(ui::ProposedSize proposal,
+                        const ui::LayoutSubviews& subviews) const override {
+    const double wanted = subviews[0].sizeThatFits({MVWideMenuMetrics::width, std::nullopt}).height;
+    double height = std::min(wanted, MVWideMenuMetrics::maxHeight);
+    if (proposal.height) height = std::min(height, *proposal.height);
+    return {MVWideMenuMetrics::width, height};
+  }
+  void placeSubviews(ui::Rect bounds, ui::ProposedSize,
+                     const ui::LayoutSubviews& subviews) const override {
+    subviews[0].place({bounds.x, bounds.y}, ui::UnitPoint::topLeading(),
+                      ui::ProposedSize::exactly({bounds.width, 0}));
+    subviews[1].place({bounds.x, bounds.y}, ui::UnitPoint::topLeading(),
+                      ui::ProposedSize::exactly(bounds.size()));
+  }
+};
+
+}  // namespace
 
 ui::View MVWideMenuList::body(ui::Context&) const {
   const ui::View column =
@@ -17,12 +44,9 @@ ui::View MVWideMenuList::body(ui::Context&) const {
           .frame({.minWidth = MVWideMenuMetrics::width,
                   .maxWidth = MVWideMenuMetrics::width,
                   .alignment = ui::Alignment::leading()});
-  return ui::ScrollView(column)
-      .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::visible))
-      .frame(MVWideMenuMetrics::width, std::nullopt)
-      .frame({.maxHeight = MVWideMenuMetrics::maxHeight})
-      .fixedSize({.horizontal = false, .vertical = true})
-      .frame({.maxHeight = MVWideMenuMetrics::maxHeight})
+  return ui::LayoutView(MenuPanelLayout{}, {column.hidden().allowsHitTesting(false),
+                                            ui::ScrollView(column).modifier(ui::scrollIndicators(
+                                                ui::ScrollIndicatorVisibility::visible))})
       .background(ui::View(MVColor::surface));
 }
 

@@ -47,23 +47,27 @@ ui::View MVWidePowerTile::body(ui::Context& ctx) const {
                             ui::Spacer(0)};
   if (mark) top.push_back(ui::View(MVWideMarkView{*mark, false}));
   const ui::Shape card = ui::RoundedRectangle(MVWidePowerTileMetrics::radius);
-  ui::View content = ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
-                                {ui::HStack({.spacing = 8}, std::move(top)), ui::Spacer(12),
-                                 mvTextStyle(ui::Text(title), MVTextStyle::subtitle)
-                                     .foregroundStyle(enabled ? MVColor::text : MVColor::text2)
-                                     .lineLimit(1),
-                                 mvTextStyle(ui::Text(line), MVTextStyle::body)
-                                     .foregroundStyle(lineInk.value_or(MVColor::text2))
-                                     .lineLimit(2)
-                                     .fixedSize({.horizontal = false, .vertical = true})})
-                         .padding({.top = 16, .leading = 18, .bottom = 14, .trailing = 16})
-                         .frame({.maxWidth = ui::infinity,
-                                 .minHeight = MVWidePowerTileMetrics::minHeight,
-                                 .alignment = ui::Alignment::topLeading()})
-                         .background(ui::fill(card, hovered ? MVColor::wash : MVColor::surface))
-                         .overlay(ui::strokeBorder(
-                             card, hovered ? MVColor::brand.opacity(0.35) : MVColor::hairline, 1))
-                         .contentShape(card);
+  ui::View content =
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
+                 {ui::HStack({.spacing = 8}, std::move(top)),
+                  // The least gap of the title under the top row; a tile taller than its
+                  // content keeps it at the top (the cell offers no height to fill).
+                  ui::View(ui::Color::clear()).frame(std::nullopt, 12),
+                  mvTextStyle(ui::Text(title), MVTextStyle::subtitle)
+                      .foregroundStyle(enabled ? MVColor::text : MVColor::text2)
+                      .lineLimit(1),
+                  mvTextStyle(ui::Text(line), MVTextStyle::body)
+                      .foregroundStyle(lineInk.value_or(MVColor::text2))
+                      .lineLimit(2)
+                      .fixedSize({.horizontal = false, .vertical = true})})
+          .padding({.top = 16, .leading = 18, .bottom = 14, .trailing = 16})
+          .frame({.maxWidth = ui::infinity,
+                  .minHeight = MVWidePowerTileMetrics::minHeight,
+                  .alignment = ui::Alignment::topLeading()})
+          .background(ui::fill(card, hovered ? MVColor::wash : MVColor::surface))
+          .overlay(
+              ui::strokeBorder(card, hovered ? MVColor::brand.opacity(0.35) : MVColor::hairline, 1))
+          .contentShape(card);
   if (!enabled) return content.accessibilityElement(ui::AccessibilityChildBehavior::combine);
   return ui::Button(content, action)
       .buttonStyle(mvWidePlain)

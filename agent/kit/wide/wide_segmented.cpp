@@ -5,6 +5,7 @@
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/kit/wide/wide_plain_style.hpp"
+#include "agent/ui/keyboard.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneDesign {
@@ -78,7 +79,8 @@ ui::View MVWideSegmented::body(ui::Context&) const {
     const bool chosen = isChosen(i);
     const auto select = onSelect;
     ui::View face = quiet ? quietSegment(*this, i) : stageSegment(*this, i);
-    ui::View button = ui::Button(face, [select, chosen, i] {
+    // Each segment takes keyboard focus; Return or space presses it.
+    ui::View button = ui::Button(face.modifier(ui::focusable()), [select, chosen, i] {
                         if (!chosen && select) select(i);
                       }).buttonStyle(mvWidePlain);
     if (chosen) button = button.accessibilityAddTraits(ui::AccessibilityTrait::selected);

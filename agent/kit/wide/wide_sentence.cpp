@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/wide/wide_hover.hpp"
 #include "agent/kit/wide/wide_plain_style.hpp"
+#include "agent/ui/keyboard.hpp"
 #include "agent/ui/presentation.hpp"
 #include "platform/text/unicode.hpp"
 
@@ -218,9 +219,11 @@ ui::View MVWideSentence::body(ui::Context& ctx) const {
                            .frame(std::nullopt, 3)
                            .offset(0, 2),
                        ui::Alignment::bottom());
+      // Focusable inside the button, so Tab reaches the value and Return opens its editor.
       v = mvWideHover(
-              ui::Button(label, [binding, id] { binding.set(id); }).buttonStyle(mvWidePlain), 10, 6,
-              MVWideHoverWash::brand)
+              ui::Button(label.modifier(ui::focusable()), [binding, id] { binding.set(id); })
+                  .buttonStyle(mvWidePlain),
+              10, 6, MVWideHoverWash::brand)
               .accessibilityLabel(value.label)
               .modifier(ui::popover(open, editor ? editor(id) : ui::View()));
     }

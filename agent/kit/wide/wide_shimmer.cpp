@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "agent/kit/challenge/challenge_keyframes.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/ui/compositing.hpp"
@@ -32,24 +33,27 @@ struct Shimmer {
     const double screen = env.get<mvWideScreenWidth>().value_or(MVWideShimmer::kNoScreen);
     const ui::Color colour = MVWideShimmer::bandColor(env.colorScheme);
     const double from = leading.get();
-    const ui::LinearGradient band{
+    // A frozen moment (milliseconds) holds the band where the clock puts it then.
+    const std::optional<double> frozen = env.get<MVChallengeFrozenKey>();
+    const ui::LinearGradient gradient{
         .stops = {{colour.opacity(0), 0.38}, {colour, 0.5}, {colour.opacity(0), 0.62}},
         .startPoint = ui::UnitPoint::leading(),
         .endPoint = ui::UnitPoint::trailing()};
+    // The band is 700 points wide and stands with its left edge at the content's left
+    // edge, moved by the clock's place less the content's own place on the window.
+    ui::View band = ui::TimelineView(
+        ui::TimelineSchedule::animation(frozen.has_value(), 1.0 / 60),
+        [gradient, screen, from, frozen](const ui::TimelineContext& tick) {
+          const double t = frozen ? *frozen / 1000 : tick.wallDate.secondsSince2001();
+          return ui::fill(ui::Rectangle(), gradient)
+              .frame({.minWidth = MVWideShimmer::kBandWidth,
+                      .maxWidth = MVWideShimmer::kBandWidth,
+                      .maxHeight = ui::infinity})
+              .offset(MVWideShimmer::bandX(t, screen) - from, 0);
+        });
     ui::View overlay =
-        ui::TimelineView(ui::TimelineSchedule::animation(false, 1.0 / 60),
-                         [band, screen, from](const ui::TimelineContext& tick) {
-                           const double x =
-                               MVWideShimmer::bandX(tick.wallDate.secondsSince2001(), screen);
-                           return ui::fill(ui::Rectangle(), band)
-                               .frame({.minWidth = MVWideShimmer::kBandWidth,
-                                       .maxWidth = MVWideShimmer::kBandWidth,
-                                       .maxHeight = ui::infinity})
-                               .frame({.maxWidth = ui::infinity,
-                                       .maxHeight = ui::infinity,
-                                       .alignment = ui::Alignment::leading()})
-                               .offset(x - from, 0);
-                         })
+        ui::View(ui::Color::clear())
+            .overlay(band, ui::Alignment::leading())
             .modifier(ui::mask(
                 content.environment(&ui::EnvironmentValues::layoutDirection, env.layoutDirection)))
             .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight)
@@ -115,7 +119,8 @@ struct LayoutChosen {
 }  // namespace
 
 double MVWideShimmer::bandX(double t, double width) {
-  const double phase = std::fmod(t, kCycle) / kCycle;
+  double phase = std::fmod(t, kCycle) / kCycle;
+  if (phase < 0) phase += 1;  // times before 2001
   if (phase >= kSweep) return width;
   const double p = phase / kSweep;
   return (width + kBandWidth) * p * p * (3 - 2 * p) - kBandWidth;

@@ -4,7 +4,8 @@
 // - mvWideShimmer: a soft band of light sweeping left to right over the drawn parts of a
 //   placeholder. Every shimmering view follows one clock and the window's coordinates, so
 //   one band passes over all of them in turn. No band while the view is not in front or
-//   with reduce motion.
+//   with reduce motion; under a frozen moment (MVChallengeFrozenKey) the band stands where
+//   the clock puts it then.
 // - mvSkeletonLoading: the shimmer in the wide layout, a slow pulse on the phone layout;
 //   either way the block reads as one element labelled "Loading".
 // - mvWideAppearsAfter: keeps its content invisible (holding its place) until a delay has

@@ -79,7 +79,9 @@ ui::View MVWideStatStrip::body(ui::Context& ctx) const {
                                                   : MVWideStatMetrics::rowHeight}));
   }
   const ui::Shape box = ui::RoundedRectangle(MVWideStatMetrics::radius);
+  // The strip keeps the height of its rows wherever it stands.
   return ui::VStack({.spacing = 0}, std::move(rows))
+      .fixedSize({.horizontal = false, .vertical = true})
       .background(ui::fill(box, dense ? MVColor::sunken : MVColor::surface))
       .overlay(dense ? ui::View()
                      : ui::strokeBorder(box, MVColor::hairline, 1).allowsHitTesting(false));

@@ -14,7 +14,8 @@ ui::View MVWideStrip::body(ui::Context&) const {
   return ui::ScrollView(ui::HStack({.spacing = MVWideStripMetrics::gap}, content)
                             .padding({.top = 2, .leading = 1, .bottom = 2, .trailing = 1}),
                         ui::Axis::horizontal)
-      .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::hidden));
+      .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::hidden))
+      .fixedSize({.horizontal = false, .vertical = true});  // as tall as its cards
 }
 
 ui::View MVWideStripCard::body(ui::Context& ctx) const {

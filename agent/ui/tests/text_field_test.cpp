@@ -167,6 +167,38 @@ TEST_F(FormTest, PastingInsertsThePasteboardsTextAsOneLineInOneEdit) {
   EXPECT_EQ(seen->edits.size(), 1u);
 }
 
+// Shift with the moving keys selects; copying, cutting, typing and deleting work on the
+// selection, and a plain arrow collapses it.
+TEST_F(FormTest, ShiftSelectsAndTheSelectionIsCopiedCutOrReplaced) {
+  h.click(Query::kind("textField"));
+  h.type("hello");
+  EXPECT_FALSE(h.find(Query::testId("selection")));
+  h.key({.key = "ArrowLeft", .shift = true});
+  h.key({.key = "ArrowLeft", .shift = true});
+  ASSERT_TRUE(h.find(Query::testId("selection")));
+  EXPECT_EQ(h.get(Query::testId("selection")).frame().width, 20);
+  EXPECT_TRUE(h.key({.key = "c", .command = true}));
+  EXPECT_EQ(h.pasteboard().readString(), "lo");
+  EXPECT_EQ(text(), "hello");
+  h.type("p");
+  EXPECT_EQ(text(), "help");
+  EXPECT_FALSE(h.find(Query::testId("selection")));
+
+  h.key({.key = "Home", .shift = true});  // "help" selected from its end back to 0
+  h.key({.key = "ArrowRight"});           // collapses to the end
+  h.type("!");
+  EXPECT_EQ(text(), "help!");
+  EXPECT_TRUE(h.key({.key = "a", .command = true}));
+  EXPECT_TRUE(h.key({.key = "x", .command = true}));
+  EXPECT_EQ(text(), "");
+  EXPECT_EQ(h.pasteboard().readString(), "help!");
+  EXPECT_TRUE(h.key({.key = "v", .command = true}));
+  EXPECT_EQ(text(), "help!");
+  h.key({.key = "ArrowLeft", .shift = true});
+  h.key({.key = "Backspace"});
+  EXPECT_EQ(text(), "help");
+}
+
 TEST_F(FormTest, TheFocusBindingMovesFocusBothWaysAndEndingEditingDropsIt) {
   h.input().endEditing();  // nothing focused: nothing changes
   EXPECT_TRUE(h.find(Query::text("idle")));

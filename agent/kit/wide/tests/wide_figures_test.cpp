@@ -120,6 +120,24 @@ TEST(WideMenuRow, ThePickedRowIsTintedAndTheTrailStaysOutsideTheButton) {
   EXPECT_EQ(head.count(Query::text("Edit")), 0u);
 }
 
+TEST(WideMenuList, ThePanelIsAsTallAsItsRowsUpTo520) {
+  ui::testkit::Fixture f;
+  const auto panel = [](int rows) {
+    std::vector<ui::View> content;
+    for (int i = 0; i < rows; ++i)
+      content.push_back(
+          ui::View(MVWideMenuRow{.title = "Row " + std::to_string(i), .action = [] {}}));
+    return ui::View(MVWideMenuList{.content = content}).accessibilityIdentifier("panel");
+  };
+  ui::Harness few(panel(3), f.options({500, 900}));
+  few.update();
+  EXPECT_EQ(few.get(Query::testId("panel")).frame().size(), (ui::Size{392, 4 + 3 * 50 + 6}));
+  EXPECT_EQ(few.count(Query::label("Row 0")), 1u);  // the measuring copy is not read
+  ui::Harness many(panel(30), f.options({500, 900}));
+  many.update();
+  EXPECT_EQ(many.get(Query::testId("panel")).frame().height, 520);
+}
+
 TEST(WideSelectionBar, EscapeCancelsAndADisabledActionDoesNothing) {
   ui::testkit::Fixture f;
   int cancels = 0, actions = 0;

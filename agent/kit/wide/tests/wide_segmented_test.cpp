@@ -39,6 +39,23 @@ TEST(WideSegmented, OnlyAnUnchosenSegmentReportsItsIndex) {
   }
 }
 
+TEST(WideSegmented, EachSegmentTakesFocusAndReturnPressesIt) {
+  ui::testkit::Fixture f;
+  std::vector<int> pressed;
+  ui::Harness h(ui::View(MVWideSegmented{.options = {"Gentle", "Strict"},
+                                         .selected = 0,
+                                         .label = "Mode",
+                                         .look = MVWideSegmented::Look::stage,
+                                         .onSelect = [&](int i) { pressed.push_back(i); }}),
+                f.options({400, 60}));
+  h.update();
+  EXPECT_TRUE(h.key({.key = "Tab"}));
+  EXPECT_TRUE(h.key({.key = "Return"}));  // the chosen one: nothing
+  EXPECT_TRUE(h.key({.key = "Tab"}));
+  EXPECT_TRUE(h.key({.key = " "}));
+  EXPECT_EQ(pressed, std::vector<int>{1});
+}
+
 TEST(WideSegmented, EmptyOptionsDrawTheBackdropAtTheLooksHeight) {
   ui::testkit::Fixture f;
   for (auto [look, height] : {std::pair{MVWideSegmented::Look::quiet, 34.0},

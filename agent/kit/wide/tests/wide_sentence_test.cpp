@@ -152,6 +152,26 @@ TEST(WideSentence, AClickOpensTheValuesEditorAndDismissalOnlyClearsItsOwnId) {
   EXPECT_EQ(editing.id, std::nullopt);
 }
 
+TEST(WideSentence, KeysReachEachValueAndValuesShowMarkersAndPercentsAsText) {
+  ui::testkit::Fixture f;
+  Editing editing;
+  ui::Harness h(ui::View(sentence(editing, "Cap " + m0 + " at " + m1,
+                                  {{"share", "50%", "Share"}, {"tag", m0 + "%d", "Tag"}})),
+                f.options({600, 100}));
+  h.update();
+  EXPECT_EQ(h.count(Query::text("50%")), 1u);
+  EXPECT_EQ(h.count(Query::text(m0 + "%d")), 1u);  // a marker in a value's text stays text
+  EXPECT_EQ(h.count(Query::label("Cap 50% at " + m0 + "%d")), 1u);
+  EXPECT_TRUE(h.key({.key = "Tab"}));
+  EXPECT_TRUE(h.key({.key = "Tab"}));
+  EXPECT_TRUE(h.key({.key = "Return"}));
+  EXPECT_EQ(editing.id, "tag");
+  h.update();
+  EXPECT_EQ(h.host().presentations().size(), 1u);
+  h.click(Query::text("50%"));
+  EXPECT_EQ(editing.id, "share");
+}
+
 TEST(WideSentence, ADuplicateIdOpensOneEditor) {
   ui::testkit::Fixture f;
   Editing editing;

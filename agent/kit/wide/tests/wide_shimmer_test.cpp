@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/challenge/challenge_keyframes.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/wide/tests/wide_probe.hpp"
@@ -102,6 +103,31 @@ TEST(WideAppearsAfter, HiddenUntilTheDelayAndAgainOnEachAppearance) {
   ui::Harness phone(mvWideOnlyAppearsAfter(ui::Text("now")), f.options({100, 40}));
   phone.update();
   EXPECT_EQ(phone.get(Query::text("now")).opacity(), 1);
+}
+
+}  // namespace
+}  // namespace MarvaneDesign
+
+namespace MarvaneDesign {
+namespace {
+
+TEST(WideShimmer, UnderAFrozenMomentTheBandStandsWhereTheClockPutsIt) {
+  ui::testkit::Fixture f;
+  ui::EnvironmentValues env;
+  env.set<mvWideScreenWidth>(1000.0);
+  env.set<MVChallengeFrozenKey>(490.0);
+  ui::Harness h(
+      mvWideShimmer(block()).padding({.leading = 28}).frame(400, 40, ui::Alignment::topLeading()),
+      f.options({400, 40}, env));
+  h.update();
+  h.update();
+  std::optional<double> left;
+  for (const auto& item : h.displayList())
+    if (const auto* fill = std::get_if<ui::FillItem>(&item.content);
+        fill && std::holds_alternative<ui::ResolvedLinear>(fill->paint))
+      left = fill->path.bounds().x + item.transform.tx;
+  ASSERT_TRUE(left);
+  EXPECT_NEAR(*left, MVWideShimmer::bandX(0.49, 1000), 1e-6);
 }
 
 }  // namespace

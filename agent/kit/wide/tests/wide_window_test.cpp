@@ -10,8 +10,10 @@
 
 #include "agent/kit/wide/wide_commands.hpp"
 #include "agent/kit/wide/wide_dialog.hpp"
+#include "agent/kit/wide/wide_field.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
+#include "agent/ui/pasteboard.hpp"
 #include "agent/ui/presentation.hpp"
 #include "platform/testing/private_window_manager.hpp"
 
@@ -94,6 +96,60 @@ TEST_F(WideWindowTest, ACardsMenuOpensItInANewWindow) {
   person.key(XK_Return);
   pumpUntil([&] { return opened == 1; });
   EXPECT_EQ(opened, 1);
+}
+
+// The search field on a real screen: a person clicks past the placeholder, types with
+// shift, deletes, pastes from the display's clipboard, selects with shift and copies,
+// submits with Return and clears with Escape.
+TEST_F(WideWindowTest, TheSearchFieldTakesTypingSelectionCopyPasteReturnAndEscape) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::string text;
+  int submits = 0;
+  const ui::Binding<std::string> bound([&] { return text; },
+                                       [&](std::string t) { text = std::move(t); });
+  const ui::WindowId id = windows_->open(ui::View(MVWideSearchField{.placeholder = "Search rules",
+                                                                    .label = "Search",
+                                                                    .clearLabel = "Clear search",
+                                                                    .height = 44,
+                                                                    .onSubmit = [&] { ++submits; },
+                                                                    .text = bound})
+                                             .padding(20),
+                                         {.title = "search", .size = {420, 84}});
+  waitUntilShown();
+  const ui::Rect at = windows_->frame(id);
+  person.click({at.x + 330, at.y + 42});  // past the placeholder's words
+  windows_->runFor(0.1);
+  person.chord(XK_Shift_L, XK_s);
+  person.key(XK_t);
+  person.key(XK_x);
+  person.key(XK_BackSpace);
+  person.key(XK_e);
+  pumpUntil([&] { return text == "Ste"; });
+  EXPECT_EQ(text, "Ste");
+
+  ui::Pasteboard* board = windows_->views(id)->environment().get<ui::PasteboardKey>();
+  ASSERT_NE(board, nullptr);
+  board->writeString("am 50%");
+  person.chord(XK_Control_L, XK_v);
+  pumpUntil([&] { return text == "Steam 50%"; });
+  EXPECT_EQ(text, "Steam 50%");
+  // Shift selects the last three characters; Ctrl+C puts them on the clipboard and typing
+  // replaces them.
+  for (int i = 0; i < 3; ++i) person.chord(XK_Shift_L, XK_Left);
+  person.chord(XK_Control_L, XK_c);
+  pumpUntil([&] { return board->readString() == "50%"; });
+  EXPECT_EQ(board->readString(), "50%");
+  person.key(XK_1);
+  pumpUntil([&] { return text == "Steam 1"; });
+  EXPECT_EQ(text, "Steam 1");
+  person.key(XK_Return);
+  pumpUntil([&] { return submits == 1; });
+  EXPECT_EQ(submits, 1);
+  person.key(XK_Escape);
+  pumpUntil([&] { return text.empty(); });
+  EXPECT_EQ(text, "");
+  windows_->close(id);
 }
 
 }  // namespace
