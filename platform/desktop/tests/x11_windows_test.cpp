@@ -34,10 +34,14 @@ TEST_F(X11WindowsTest, ActivationEventsArriveInTheOrderTheWindowsWereActivated) 
   const Window a = app_->open({.title = "a"});
   const Window b = app_->open({.title = "b"});
   const Window c = app_->open({.title = "c"});
+  // The newest window's own activation may still be on its way: settle it before the watch
+  // starts, so that it cannot arrive in the middle of the order below.
+  ASSERT_TRUE(app_->bringToFront(c));
   startWatching();
 
   // Each activation is awaited before the next: a window active only for an instant, shorter
-  // than the watch takes to look, may be passed over.
+  // than the watch takes to look, may be passed over. A window manager busy with a window it
+  // is still placing may pass over a request, so the request is made again every half second.
   std::vector<WindowId> seen;
   const auto activeSeen = [&] {
     seen.clear();
@@ -49,8 +53,14 @@ TEST_F(X11WindowsTest, ActivationEventsArriveInTheOrderTheWindowsWereActivated) 
   const std::vector<WindowId> order{static_cast<WindowId>(a), static_cast<WindowId>(c),
                                     static_cast<WindowId>(b), static_cast<WindowId>(a)};
   for (WindowId w : order) {
-    ASSERT_TRUE(backend_->activate(w));
-    ASSERT_TRUE(eventually([&] { return !activeSeen().empty() && activeSeen().back() == w; }));
+    auto asked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    ASSERT_TRUE(eventually([&] {
+      if (std::chrono::steady_clock::now() - asked >= std::chrono::milliseconds(500)) {
+        EXPECT_TRUE(backend_->activate(w));
+        asked = std::chrono::steady_clock::now();
+      }
+      return !activeSeen().empty() && activeSeen().back() == w;
+    }));
   }
   EXPECT_EQ(activeSeen(), order);
   const auto last = events_.only<ActiveWindowChanged>().back();
