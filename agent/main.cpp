@@ -35,6 +35,9 @@
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/screens/ember/ember_view.hpp"
 #include "agent/services/blockpage/block_notice_listener.hpp"
+#include "agent/services/guides/panel/app_windows.hpp"
+#include "agent/services/guides/panel/door_guide_panel.hpp"
+#include "agent/services/guides/panel/guide_coordinator.hpp"
 #include "agent/services/rest/block_window.hpp"
 #include "agent/services/rest/door_watch.hpp"
 #include "agent/services/rest/front_app.hpp"
@@ -201,6 +204,7 @@ struct Desktop {
   std::unique_ptr<desktop::X11Windows> events;
   std::unique_ptr<desktop::X11Windows> watch;
   std::unique_ptr<desktop::X11Windows> pages;
+  std::unique_ptr<desktop::X11Windows> guides;
   std::unique_ptr<desktop::X11Idle> idle;
   std::unique_ptr<desktop::X11ScreenCapture> capture;
   std::unique_ptr<desktop::X11KeyInput> keys;
@@ -217,16 +221,18 @@ struct Desktop {
     d->events = std::move(*events);
     auto watch = desktop::X11Windows::open({});
     auto pages = desktop::X11Windows::open({});
+    auto guides = desktop::X11Windows::open({});
     auto idle = desktop::X11Idle::open({});
     auto capture = desktop::X11ScreenCapture::open({});
     auto keys = desktop::X11KeyInput::open({});
-    if (!watch || !pages || !idle || !capture || !keys) {
+    if (!watch || !pages || !guides || !idle || !capture || !keys) {
       log.error("cannot watch the desktop (%{public}s): no app limits, covers or screen shield",
                 {logPublic("the display refused a connection")});
       return nullptr;
     }
     d->watch = std::move(*watch);
     d->pages = std::move(*pages);
+    d->guides = std::move(*guides);
     d->idle = std::move(*idle);
     d->capture = std::move(*capture);
     d->keys = std::move(*keys);
@@ -353,6 +359,12 @@ class Agent {
     std::unique_ptr<MarvaneRest::BlockWindowController> block;
     std::unique_ptr<MarvaneRest::SettingsCover> settingsCover;
     std::unique_ptr<platform::session::LoginSession> session;
+    // The guide beside a browser that waits for the extension: its words' table, the windows
+    // it stands beside, its coordinator and the door watch's view of it.
+    std::shared_ptr<const MarvaneCore::StringTable> guideTable;
+    std::unique_ptr<MarvaneGuides::AppWindows> guideWindows;
+    std::unique_ptr<MarvaneGuides::GuideCoordinator> guideCoordinator;
+    std::unique_ptr<MarvaneGuides::DoorGuidePanel> doorGuide;
   };
 
   Screen* screen() {
@@ -396,6 +408,20 @@ class Agent {
                                           .help = [this] { openHelp(); }});
     s->session = std::make_unique<platform::session::LoginSession>(
         logFor("session"), platform::session::LoginSession::Options{});
+    s->guideTable = language_.bundle();
+    s->guideWindows = std::make_unique<MarvaneGuides::AppWindows>(
+        MarvaneGuides::AppWindows::Parts{.apps = apps_,
+                                         .identities = *s->appIdentities,
+                                         .windows = *desktop_->guides,
+                                         .host = *s->host,
+                                         .ownPid = getpid()});
+    s->guideCoordinator =
+        std::make_unique<MarvaneGuides::GuideCoordinator>(MarvaneGuides::GuideCoordinator::Parts{
+            .panel = {*s->host, *s->guideWindows, apps_, loop_}});
+    s->doorGuide =
+        std::make_unique<MarvaneGuides::DoorGuidePanel>(MarvaneGuides::DoorGuidePanel::Parts{
+            .coordinator = *s->guideCoordinator,
+            .words = MarvaneGuides::BrowsersWords(*s->guideTable)});
     screen_ = std::move(s);
     return screen_.get();
   }
@@ -496,9 +522,10 @@ class Agent {
     return siteTotals_.get();
   }
 
-  // The door watch over the browsers without the extension. Its guide beside a browser is the
-  // guide panels' (none here yet: the cover's fix button opens the main application instead).
+  // The door watch over the browsers without the extension, with its guide panel beside the
+  // browser (none without windows of the agent).
   MarvaneRest::DoorWatch* makeDoors() {
+    Screen* s = screen();
     doorWatch_ = std::make_unique<MarvaneRest::DoorWatch>(MarvaneRest::DoorWatch::Seams{
         .main = &loop_,
         .clock = &clock_,
@@ -508,7 +535,7 @@ class Agent {
         .running = [this](MacBrowsers::LockedBrowser browser) { return launches(browser); },
         .tellDoors = netSend(&MacIPC::MarvaneNetService::setDoors),
         .nudgeDoors = [this] { MacIPC::post(systemNotifier_, MacIPC::BrowserNudge::doors); },
-        .guide = nullptr,
+        .guide = s ? s->doorGuide.get() : nullptr,
         .open = [this](std::optional<MacBrowsers::LockedBrowser> browser,
                        const std::string& address) { openAddress(browser, address); },
         .openMainApp =
