@@ -90,42 +90,12 @@ ui::View column(std::vector<ui::View> items) {
                     std::move(items));
 }
 
-MacBrowsers::BoardMark protectionMark(const Board::Protection& p) {
-  switch (p.kind) {
-    case PKind::on:
-      return Mark::on;
-    case PKind::checking:
-      return Mark::checking;
-    case PKind::notInEdition:
-      return Mark::none;
-    case PKind::setUp:
-      return Mark::setUp;
-    case PKind::updateReady:
-    case PKind::privateWindowsStillOpen:
-    case PKind::privateWindowsStillOff:
-      return Mark::needsLook;
-    case PKind::partlyRemoved:
-    case PKind::removed:
-      return Mark::off;
-  }
-  return Mark::checking;
-}
-
 // The protection card's button: its action and whether it is the primary one.
 std::optional<std::pair<Board::CardAction, bool>> cardButton(const Board::Protection& p) {
-  switch (p.kind) {
-    case PKind::setUp:
-      return std::pair{Board::CardAction::setUp, true};
-    case PKind::updateReady:
-    case PKind::privateWindowsStillOpen:
-    case PKind::privateWindowsStillOff:
-      return std::pair{Board::CardAction::installUpdate, false};
-    case PKind::partlyRemoved:
-    case PKind::removed:
-      return std::pair{Board::CardAction::putBack, true};
-    default:
-      return std::nullopt;
-  }
+  const auto action = p.action();
+  if (!action) return std::nullopt;
+  // An update is offered beside the card's words; setting up and putting back lead.
+  return std::pair{*action, *action != Board::CardAction::installUpdate};
 }
 
 MarvaneMedia::SharedBitmap iconFor(const BrowserIcons& icons, std::string_view id) {
@@ -183,7 +153,7 @@ struct Parts {
     if (p.kind == PKind::notInEdition)
       return ui::View(
           MVPill{.text = page.words.text("Not in this edition"), .hue = MVPill::Hue::neutral});
-    return markPill(protectionMark(p), page.words).value_or(ui::View());
+    return markPill(p.mark(), page.words).value_or(ui::View());
   }
 
   ui::View protectionCard(bool narrow) const {
