@@ -94,18 +94,23 @@ class BlockPageChromiumTest : public ::testing::Test {
     return (folder ? fs::path(folder) : root_) / name;
   }
 
-  // The page in an application window, once the server gave it out.
+  // The page in an application window, once the server gave it out. A browser started on a
+  // loaded machine now and then never asks for its first page: it is started once more, with a
+  // profile of its own.
   void openPage(std::vector<std::string> extra = {}) {
-    chromium_ = std::make_unique<browser::Chromium>(
-        browser::Chromium::Options{.display = x_->display(),
-                                   .profile = root_ / "profile",
-                                   .home = root_ / "home",
-                                   .log = root_ / "chromium.log",
-                                   .extra = std::move(extra),
-                                   .open = "--app=" + *server_->pageURL()});
-    ASSERT_TRUE(chromium_->started());
-    ASSERT_TRUE(waitUntil(30, [&] { return pages_ >= 1; }))
-        << browser::readText(root_ / "chromium.log");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      chromium_.reset();
+      chromium_ = std::make_unique<browser::Chromium>(browser::Chromium::Options{
+          .display = x_->display(),
+          .profile = root_ / ("profile-" + std::to_string(attempt)),
+          .home = root_ / "home",
+          .log = chromiumLog_ = root_ / ("chromium-" + std::to_string(attempt) + ".log"),
+          .extra = extra,
+          .open = "--app=" + *server_->pageURL()});
+      ASSERT_TRUE(chromium_->started());
+      if (waitUntil(30, [&] { return pages_ >= 1; })) return;
+    }
+    FAIL() << "the browser never asked for the page: " << browser::readText(chromiumLog_);
   }
 
   // A screenshot once `colour` shows on the screen (the page has drawn), saved under `name`.
@@ -123,6 +128,7 @@ class BlockPageChromiumTest : public ::testing::Test {
   }
 
   fs::path root_;
+  fs::path chromiumLog_;
   MarvaneCore::AppLanguage language_{{}};
   platform::SerialQueue main_{"in.corvella.marvane.test.main"};
   std::unique_ptr<platform::fixtures::PrivateXServer> x_;
@@ -143,7 +149,7 @@ TEST_F(BlockPageChromiumTest, ThePageLoadsAndOpenMarvaneIsClickedOnce) {
 
   browser::Screen(x_->display()).click(button->centreX(), button->centreY());
   ASSERT_TRUE(waitUntil(15, [&] { return opened_ == 1; }))
-      << "no open action; " << browser::readText(root_ / "chromium.log");
+      << "no open action; " << browser::readText(chromiumLog_);
   // The answer sends the tab back to the page.
   EXPECT_TRUE(waitUntil(10, [&] { return pages_ >= 2; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
