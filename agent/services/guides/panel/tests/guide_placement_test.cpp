@@ -1,5 +1,5 @@
 // The placement rules as tables: which window is an application's main window, where the
-// panel goes beside it (the spec's figures, given bottom-up, are checked through the flip), the
+// panel goes beside it (figures given bottom-up are checked through the flip), the
 // clamp, the move threshold and the screen that holds a rectangle.
 
 #include "agent/services/guides/panel/guide_placement.hpp"
