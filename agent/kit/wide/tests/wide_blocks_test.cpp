@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/wide/tests/wide_probe.hpp"
 #include "agent/kit/wide/wide_callout.hpp"
 #include "agent/kit/wide/wide_dock.hpp"
 #include "agent/ui/testing/harness.hpp"
@@ -21,12 +22,7 @@ ui::View brick(double w, double h, const char* id) {
 struct WideBlocksTest : ::testing::Test {
   ui::testkit::Fixture f;
   std::unique_ptr<ui::Harness> show(ui::View v, ui::Size window = {600, 400}) {
-    auto h = std::make_unique<ui::Harness>(v.frame({.maxWidth = ui::infinity,
-                                                    .maxHeight = ui::infinity,
-                                                    .alignment = ui::Alignment::topLeading()}),
-                                           f.options(window));
-    h->update();
-    return h;
+    return probe::showTopLeading(f, std::move(v), window);
   }
 };
 

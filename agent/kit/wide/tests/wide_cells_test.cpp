@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/wide/tests/wide_probe.hpp"
 #include "agent/kit/wide/wide_app_tile.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -23,12 +24,7 @@ struct WideCellsTest : ::testing::Test {
   ui::testkit::Fixture f;
   std::unique_ptr<ui::Harness> show(ui::View v, ui::Size window = {600, 400},
                                     ui::EnvironmentValues env = {}) {
-    auto h = std::make_unique<ui::Harness>(v.frame({.maxWidth = ui::infinity,
-                                                    .maxHeight = ui::infinity,
-                                                    .alignment = ui::Alignment::topLeading()}),
-                                           f.options(window, env));
-    h->update();
-    return h;
+    return probe::showTopLeading(f, std::move(v), window, env);
   }
 };
 

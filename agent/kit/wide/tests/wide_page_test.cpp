@@ -6,6 +6,7 @@
 
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/kit/wide/tests/wide_probe.hpp"
 #include "agent/kit/wide/wide_columns.hpp"
 #include "agent/kit/wide/wide_page_header.hpp"
 #include "agent/kit/wide/wide_page_title.hpp"
@@ -33,11 +34,7 @@ struct WidePageTest : ::testing::Test {
   ui::testkit::Fixture f;
   std::unique_ptr<ui::Harness> show(ui::View v, ui::Size window,
                                     ui::EnvironmentValues env = wide()) {
-    auto h = std::make_unique<ui::Harness>(v.frame({.maxWidth = ui::infinity,
-                                                    .maxHeight = ui::infinity,
-                                                    .alignment = ui::Alignment::topLeading()}),
-                                           f.options(window, env));
-    h->update();
+    auto h = probe::showTopLeading(f, std::move(v), window, env);
     h->update();  // geometry written into state settles
     return h;
   }

@@ -1,15 +1,30 @@
 #pragma once
 
-// What a wide control's frame draws, read for its tests.
+// What a wide control's frame draws, read for its tests, and the harness they show it in.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "agent/ui/testing/harness.hpp"
+#include "agent/ui/testing/recorders.hpp"
 
 namespace MarvaneDesign::probe {
+
+// The view in a window of `window`, given all of it and laid out from its top-leading corner,
+// after one update.
+inline std::unique_ptr<ui::Harness> showTopLeading(ui::testkit::Fixture& f, ui::View v,
+                                                   ui::Size window,
+                                                   ui::EnvironmentValues env = {}) {
+  auto h = std::make_unique<ui::Harness>(v.frame({.maxWidth = ui::infinity,
+                                                  .maxHeight = ui::infinity,
+                                                  .alignment = ui::Alignment::topLeading()}),
+                                         f.options(window, env));
+  h->update();
+  return h;
+}
 
 // Each fill drawn, with the opacity of the groups around it.
 inline std::vector<std::pair<ui::Rect, double>> fills(ui::Harness& h) {

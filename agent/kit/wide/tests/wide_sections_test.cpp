@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/kit/wide/tests/wide_probe.hpp"
 #include "agent/kit/wide/wide_section.hpp"
 #include "agent/kit/wide/wide_sheet_page.hpp"
 #include "agent/kit/wide/wide_side_dialog.hpp"
@@ -26,12 +27,7 @@ struct WideSectionsTest : ::testing::Test {
   ui::testkit::Fixture f;
   std::unique_ptr<ui::Harness> show(ui::View v, ui::Size window = {800, 600},
                                     ui::EnvironmentValues env = {}) {
-    auto h = std::make_unique<ui::Harness>(v.frame({.maxWidth = ui::infinity,
-                                                    .maxHeight = ui::infinity,
-                                                    .alignment = ui::Alignment::topLeading()}),
-                                           f.options(window, env));
-    h->update();
-    return h;
+    return probe::showTopLeading(f, std::move(v), window, env);
   }
 };
 
