@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "agent/ui/backends/glib_executor.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/backends/tests/private_x_server.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "platform/clock/system_clock.hpp"
 #include "platform/codesign/code_identity_reader.hpp"
@@ -240,6 +242,11 @@ TEST_F(GuideChromiumTest, ThePanelStandsBesideChromiumFollowsItHidesAndCloses) {
   };
   ASSERT_TRUE(pumpUntil(beside)) << "the panel never stood beside the browser";
   const ui::Rect first = host_->frame(*panel.window());
+  if (std::getenv("MARVANE_UI_SHOTS") != nullptr) {
+    // The panel fades in: the picture is taken once it has drawn.
+    pumpUntil([] { return false; }, 0.6);
+    ui::backends::xtest::keepScreenShot(display_, "guide-panel-beside-chromium");
+  }
 
   // Chromium's window moves: the panel follows it.
   Display* x = XOpenDisplay(display_.c_str());
