@@ -28,8 +28,6 @@ namespace {
 constexpr std::uint32_t kQueueLength = 4096;
 // How often held flows are looked at while no packet comes.
 constexpr int kTickMilliseconds = 100;
-// Processes that opened flows lately, looked at first for the next flow's socket.
-constexpr std::size_t kRecentOwners = 16;
 // Longest a stop waits for the filter's own stop to complete.
 constexpr auto kStopWait = std::chrono::seconds(8);
 
@@ -212,19 +210,14 @@ void NfqueueFlowSource::onPacket(const PacketQueue::Packet& packet) {
 }
 
 void NfqueueFlowSource::newFlow(const PacketQueue::Packet& packet, const PacketView& view) {
-  std::vector<pid_t> recent;
-  std::vector<platform::net::SocketHolder> likely;
   {
     const std::lock_guard guard(mutex_);
     if (const auto away = table_.turnAway(view, packet.id, packet.mark)) {
       carryOut(*away);
       return;
     }
-    recent = recentOwners_;
-    likely = recentSockets_;
   }
-  platform::net::SocketHolder heldBy;
-  const auto owner = flowOwner(diagnostics_, view.key, recent, likely, &heldBy);
+  const auto owner = owners_.find(view.key);
 
   FilterFlow flow;
   flow.id = nextId();
@@ -235,17 +228,6 @@ void NfqueueFlowSource::newFlow(const PacketQueue::Packet& packet, const PacketV
                                static_cast<long>(view.key.destinationPort)};
   {
     const std::lock_guard guard(mutex_);
-    if (owner &&
-        std::find(recentOwners_.begin(), recentOwners_.end(), owner->pid) == recentOwners_.end()) {
-      if (recentOwners_.size() >= kRecentOwners) recentOwners_.erase(recentOwners_.begin());
-      recentOwners_.push_back(owner->pid);
-    }
-    if (owner) {
-      // The process's latest socket, looked at first for its next flow; one a process.
-      std::erase_if(recentSockets_, [&](const auto& held) { return held.pid == heldBy.pid; });
-      if (recentSockets_.size() >= kRecentOwners) recentSockets_.erase(recentSockets_.begin());
-      recentSockets_.push_back(heldBy);
-    }
     table_.open(flow, view, packet.id, packet.mark, now());
   }
   const auto filter = handler();

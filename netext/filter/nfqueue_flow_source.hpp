@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "netext/filter/flow_owner.hpp"
 #include "netext/filter/flow_source.hpp"
 #include "netext/filter/flow_table.hpp"
 #include "netext/filter/packet_queue.hpp"
@@ -124,6 +125,8 @@ class NfqueueFlowSource final : public FlowSource {
   const QueueOpener openQueue_;
   QueueRules rules_;
   platform::net::SocketDiagnostics diagnostics_;
+  // The processes behind flows lately; only the reader thread asks.
+  FlowOwners owners_{diagnostics_};
 
   std::unique_ptr<PacketQueue> queue_;
   std::unique_ptr<KernelCuts> cuts_;
@@ -137,9 +140,6 @@ class NfqueueFlowSource final : public FlowSource {
   mutable std::mutex mutex_;
   std::weak_ptr<FlowHandler> handler_;
   FlowTable table_;
-  std::vector<pid_t> recentOwners_;
-  // The descriptor of each recent owner's latest socket.
-  std::vector<platform::net::SocketHolder> recentSockets_;
   std::uint64_t sequence_ = 0;
   std::array<std::uint8_t, 8> idSalt_{};
 };
