@@ -171,10 +171,11 @@ std::optional<std::string> NfqueueFlowSource::toolInUse() const { return rules_.
 
 void NfqueueFlowSource::run() {
   while (!stopping_) {
-    pollfd fds[3] = {{queue_->fd(), POLLIN, 0},
+    pollfd fds[4] = {{queue_->fd(), POLLIN, 0},
                      {wake_.get(), POLLIN, 0},
-                     {events_ ? events_->fd() : -1, POLLIN, 0}};
-    ::poll(fds, 3, kTickMilliseconds);
+                     {events_ ? events_->fd() : -1, POLLIN, 0},
+                     {events_ ? events_->closingFd() : -1, POLLIN, 0}};
+    ::poll(fds, 4, kTickMilliseconds);
     if (stopping_) break;
     if ((fds[0].revents & POLLIN) != 0) {
       for (const auto& packet : queue_->drain()) {
@@ -185,7 +186,7 @@ void NfqueueFlowSource::run() {
         }
       }
     }
-    if ((fds[2].revents & POLLIN) != 0) closedConnections();
+    if (((fds[2].revents | fds[3].revents) & POLLIN) != 0) closedConnections();
     const std::lock_guard guard(mutex_);
     carryOut(table_.expire(now()));
   }

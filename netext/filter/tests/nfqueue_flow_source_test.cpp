@@ -210,6 +210,17 @@ TEST_F(NfqueueFlowSourceTest, ConnectionsAreJudgedByWhatTheyOpenWith) {
   EXPECT_EQ(source->counts(), NfqueueFlowSource::Counts{});
 }
 
+TEST_F(NfqueueFlowSourceTest, AClosedConnectionIsForgottenAsItCloses) {
+  // The kernel keeps tracking a closed connection through TIME_WAIT for minutes; what the
+  // filter remembers of it goes as soon as it closes.
+  ASSERT_EQ(testing::exchange(kTlsPort, {typicalClientHello("fine.example")}), Outcome::answered);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (connections.count() != 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(connections.count(), 0U);
+}
+
 TEST_F(NfqueueFlowSourceTest, AQuicInitialIsRefusedAndOtherDatagramsPass) {
   EXPECT_EQ(testing::datagram(kOtherPort, nfqueueFlowSourceQuicInitial()), Outcome::refused);
   EXPECT_TRUE(blocked(BlockReason::quic));
