@@ -127,6 +127,16 @@ if [[ ${1:-} == --inside ]]; then
   ((ready)) || { echo "$filter did not start" >&2; tail -5 "$work"/*.err "$work"/*.log 2>/dev/null >&2; exit 1; }
   ((warm)) && "$tool" warm >/dev/null
   measure with
+  # Ours also answers lookups through its DNS proxy, which refuses a blocked name there as
+  # OpenSnitch does: the blocked names once more, asked of the proxy.
+  if [[ $filter == ours ]]; then
+    proxy_port=$(sed -n 's/^dns proxy on 127\.0\.0\.1://p' "$work/ours.out" | head -1)
+    if [[ -n $proxy_port ]]; then
+      "$tool" probe --kind blocked --count "$blocked_count" --wait-ms "$blocked_wait" \
+        --dns-port "$proxy_port" >"$work/blocked-proxy.txt"
+      percentiles "$work/blocked-proxy.txt" "with_blocked_proxy" >>"$out"
+    fi
+  fi
   echo "rss_kb $(awk '/^VmRSS/ { print $2 }' "/proc/$fpid/status")" >>"$out"
   # Killed: do connections still go through, and are blocked names let through?
   kill -KILL "$fpid"
@@ -235,7 +245,8 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
   echo "load average before $load_before, after $load_after; Release build; $runs runs, medians (spread lowest-highest)."
   echo "ours: marvane-net (the program: DNS proxy and content filter), its bundle of the 1,000 names; $(/usr/bin/opensnitchd -version 2>&1 | head -1 | sed 's/^/opensnitch: /'), a lists rule of the 1,000 names (reject), default allow."
   echo "A TLS connection: connect, a ClientHello with the name, to the server's first byte (or the reset)."
-  echo "A blocked name is timed from its lookup (one try): OpenSnitch refuses a listed name's DNS answer, ours the connection."
+  echo "A blocked name is timed from its lookup (one try): OpenSnitch refuses a listed name's DNS answer, ours the connection;"
+  echo "asked of our DNS proxy (\"through our DNS proxy\"), ours refuses it at the lookup too (set beside OpenSnitch's lookup refusal)."
   echo "Allowed: $count connections; blocked: $blocked_count (a connection not refused within $blocked_wait ms counts as dropped); load: $clients clients for $load_seconds s."
   echo
   printf '%-44s %14s %14s %8s\n' "figure" "ours" "opensnitch" "x ours/os"
@@ -261,9 +272,14 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
     row "blocked, $p, lookup to the refusal" "µs" "$(values ours "with_blocked_$p" | med)" "$(values opensnitch "with_blocked_$p" | med)"
     row "blocked, $p, added to no filter" "µs" "$(added ours blocked "$p" | med)" "$(added opensnitch blocked "$p" | med)"
   done
+  for p in p50 p99; do
+    row "blocked, $p, through our DNS proxy" "µs" "$(values ours "with_blocked_proxy_$p" | med)" "$(values opensnitch "with_blocked_$p" | med)"
+  done
   row "blocked names refused (reset)" "of $blocked_count" "$(values ours with_blocked_refused | med)" "$(values opensnitch with_blocked_refused | med)"
   row "blocked names not resolved (lookup dropped)" "of $blocked_count" "$(values ours with_blocked_unresolved | med)" "$(values opensnitch with_blocked_unresolved | med)"
   row "blocked names dropped (no answer)" "of $blocked_count" "$(values ours with_blocked_timeouts | med)" "$(values opensnitch with_blocked_timeouts | med)"
+  row "blocked names not resolved by our DNS proxy" "of $blocked_count" "$(values ours with_blocked_proxy_unresolved | med)" "-"
+  row "blocked names answered through our DNS proxy" "of $blocked_count" "$(values ours with_blocked_proxy_answered | med)" "-"
   row "allowed connections timed out" "of $count" "$(values ours with_allowed_timeouts | med)" "$(values opensnitch with_allowed_timeouts | med)"
   row "allowed names whose lookup went unanswered" "of $count" "$(values ours with_allowed_unresolved | med)" "$(values opensnitch with_allowed_unresolved | med)"
   row "blocked names answered (let through)" "of $blocked_count" "$(values ours with_blocked_answered | med)" "$(values opensnitch with_blocked_answered | med)"

@@ -163,7 +163,8 @@ int serve(int argc, char** argv) {
 }
 
 // The address of `name` from the DNS server, as any program would look it up.
-std::optional<in_addr_t> lookUp(const std::string& name, int tries = 3, int waitMs = 1000) {
+std::optional<in_addr_t> lookUp(const std::string& name, int tries = 3, int waitMs = 1000,
+                                std::uint16_t dnsPort = 53) {
   const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   std::vector<std::uint8_t> q = {0x12, 0x34, 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
   std::size_t from = 0;
@@ -177,7 +178,7 @@ std::optional<in_addr_t> lookUp(const std::string& name, int tries = 3, int wait
   q.insert(q.end(), {0, 0, 1, 0, 1});
   sockaddr_in server{};
   server.sin_family = AF_INET;
-  server.sin_port = htons(53);
+  server.sin_port = htons(dnsPort);
   server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   std::optional<in_addr_t> out;
   for (int attempt = 0; attempt < tries && !out; ++attempt) {
@@ -245,6 +246,9 @@ int probe(int argc, char** argv) {
   const long count = std::stol(argument(argc, argv, "--count", "2000"));
   const long names = std::stol(argument(argc, argv, "--names", "1000"));
   const int waitMs = std::stoi(argument(argc, argv, "--wait-ms", "2000"));
+  // The resolver asked, on 127.0.0.1: the servers' own (53), or a DNS proxy in front of it.
+  const auto dnsPort =
+      static_cast<std::uint16_t>(std::stoi(argument(argc, argv, "--dns-port", "53")));
   const bool blocked = kind == "blocked";
   std::vector<double> times;
   long answered = 0, refused = 0, timeouts = 0, unresolved = 0;
@@ -253,7 +257,8 @@ int probe(int argc, char** argv) {
     const std::string name = nameOf(kind, (i * 7919) % names);
     // A blocked name is timed from its lookup, which a filter may refuse to answer instead.
     const auto start = Clock::now();
-    const auto address = blocked ? lookUp(name, 1, waitMs) : lookUp(name);
+    const auto address =
+        blocked ? lookUp(name, 1, waitMs, dnsPort) : lookUp(name, 3, 1000, dnsPort);
     const double lookupUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     if (!address) {
       ++unresolved;
