@@ -53,7 +53,9 @@ class SettingsGuardX11Test : public testing::RestDesktopTest {
     reader_.emplace(
         platform::Logger(sink_, "test", "a11y"),
         platform::a11y::AtspiDesktop::Options{.sessionBusAddress = session_->address()});
-    pumpUntil([&] { return reader_->focusedWindow(settings_->pid()) != nullptr; });
+    // The accessibility bus, the window's process and its registration on the bus all start
+    // here: on a loaded machine that takes longer than a window's mapping.
+    pumpUntil([&] { return reader_->focusedWindow(settings_->pid()) != nullptr; }, 40);
     ASSERT_NE(reader_->focusedWindow(settings_->pid()), nullptr)
         << "the window never showed on the accessibility bus";
   }

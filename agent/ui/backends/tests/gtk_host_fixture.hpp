@@ -52,12 +52,14 @@ class GtkHostTest : public ::testing::Test {
     renderer_.reset();
     measurer_.reset();
   }
-  // Pumps until `done` or ten seconds have gone (a loaded machine can be slow to map a window).
+  // Pumps until `done` or `seconds` have gone (a loaded machine can be slow to map a window).
+  // A pump returns as soon as it has nothing to do, so the wait is bounded by the clock, not
+  // by a count of pumps: a loaded machine delivers input late.
   template <class Done>
-  // A pump returns as soon as it has nothing to do, so the wait is bounded by the clock
-  // (10 s), not by a count of pumps: a loaded machine delivers input late.
-  void pumpUntil(Done done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  void pumpUntil(Done done, double seconds = 10) {
+    const auto end = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(seconds));
     while (!done() && std::chrono::steady_clock::now() < end) {
       windows_->pump(0.05);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
