@@ -112,6 +112,8 @@ class TextNode final : public Node {
         font_(textFont(this->env())),
         styling_(stylingFor(this->env(), std::move(runs))),
         measurer_(measurer) {
+    // An infinite width sets the same lines as none, an infinite height limits none.
+    setSizing(kInfiniteIsUnspecified);
     if (graph) keep(*graph);
   }
 
@@ -303,7 +305,9 @@ class SymbolNode final : public Node {
   SymbolNode(internal::Identity id, EnvPtr env, std::string name, const TextMeasurer* m)
       : Node(id, std::move(env)),
         name_(std::move(name)),
-        size_(m->symbolSize(name_, this->env().resolvedFont())) {}
+        size_(m->symbolSize(name_, this->env().resolvedFont())) {
+    setSizing(kIgnoresWidth | kIgnoresHeight);
+  }
   Size sizeThatFits(ProposedSize) override { return size_; }
   void draw(DrawContext& dc) const override {
     dc.add(SymbolItem{name_, frame_, env().resolvedFont(), foreground(env(), frame_)}, this);

@@ -86,7 +86,10 @@ class LayoutImpl final : public internal::ViewImpl {
 class SpacerNode final : public Node {
  public:
   SpacerNode(internal::Identity id, EnvPtr env, double minLength, std::optional<Axis> axis)
-      : Node(id, std::move(env)), minLength_(minLength), axis_(axis) {}
+      : Node(id, std::move(env)), minLength_(minLength), axis_(axis) {
+    // Along a stack's axis a spacer takes only the length offered along it.
+    if (axis_) setSizing(*axis_ == Axis::horizontal ? kIgnoresHeight : kIgnoresWidth);
+  }
   Size sizeThatFits(ProposedSize p) override {
     auto grow = [&](std::optional<double> v) {
       return std::max(minLength_, v.value_or(minLength_));

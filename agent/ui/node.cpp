@@ -6,6 +6,14 @@
 namespace ui {
 
 Size Node::measure(ProposedSize p) {
+  if (sizing_ != kSizingGeneral) {
+    if (sizing_ & kIgnoresWidth) p.width.reset();
+    if (sizing_ & kIgnoresHeight) p.height.reset();
+    if (sizing_ & kInfiniteIsUnspecified) {
+      if (p.width == infinity) p.width.reset();
+      if (p.height == infinity) p.height.reset();
+    }
+  }
   unsigned n = std::min<unsigned>(cacheCount_, cache_.size());
   for (unsigned i = 0; i < n; ++i)
     if (cache_[i].proposal == p) return cache_[i].size;

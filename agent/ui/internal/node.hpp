@@ -5,6 +5,7 @@
 // lives in the Graph under the node's identity.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,17 @@ class Node {
   Rect frame_;
   std::vector<std::unique_ptr<Node>> children_;
 
+  // What a view's size does not depend on, so that proposals differing only there are
+  // measured once: a width or a height it ignores, or an infinite length that it treats
+  // as an unspecified one.
+  enum Sizing : std::uint8_t {
+    kSizingGeneral = 0,
+    kIgnoresWidth = 1,
+    kIgnoresHeight = 2,
+    kInfiniteIsUnspecified = 4,
+  };
+  void setSizing(std::uint8_t sizing) { sizing_ = sizing; }
+
  private:
   internal::Identity id_;
   EnvPtr env_;
@@ -124,6 +136,7 @@ class Node {
   };
   std::array<CacheEntry, 4> cache_{};
   unsigned cacheCount_ = 0;
+  std::uint8_t sizing_ = kSizingGeneral;
   // The sizes dimensions() was asked for, in order; guides refer to them by place.
   std::vector<Size> dimensionSizes_;
 };
