@@ -238,6 +238,8 @@ class TextNode final : public Node {
     for (std::size_t k = 0; k < cache_.size(); ++k)
       if (cache_[k]->width == width && cache_[k]->lines == lines && cache_[k]->scale == scale)
         return k;
+    // A text in a stack is asked for a handful of layouts a frame.
+    if (cache_.empty()) cache_.reserve(8);
     const bool shared = kept_ && kept_->stamp == stamp_;
     if (shared) {
       for (auto& [e, used] : kept_->entries) {

@@ -72,8 +72,7 @@ class LayoutImpl final : public internal::ViewImpl {
       : layout_(std::move(layout)), children_(std::move(children)) {}
   std::unique_ptr<Node> build(const internal::BuildScope& s) const override {
     auto node = std::make_unique<LayoutNode>(s.id(), s.env(), layout_);
-    for (auto& c : internal::buildChildren(children_, s.inStack(layout_->stackAxis())))
-      node->adopt(std::move(c));
+    node->adoptAll(internal::buildChildren(children_, s.inStack(layout_->stackAxis())));
     node->finish();
     return node;
   }
@@ -159,9 +158,8 @@ View ZStack(Alignment alignment, std::vector<View> children) {
 
 StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubviews& subs) const {
   const std::size_t n = subs.size();
-  Arrangement a;
-  a.children.resize(n);
-  auto& c = a.children;
+  Arrangement a(n);
+  const std::span<Arrangement::Child> c = a.children();
   double totalGap = 0;
   for (std::size_t i = 1; i < n; ++i) {
     c[i].along =
@@ -262,7 +260,7 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
     pos += c[i].along;
     c[i].along = pos;
     pos += c[i].size.along(axis);
-    c[i].across = subs[i].dimensions(c[i].proposal)[alignment];  // the guide, for now
+    c[i].across = subs[i].node_->dimensions(c[i].size)[alignment];  // the guide, for now
     line = std::max(line, c[i].across);
   }
   double extent = 0;
@@ -285,7 +283,7 @@ void StackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& su
   if (!p.across(axis)) p = ProposedSize::onAxis(axis, p.along(axis), b.size().across(axis));
   Arrangement a = arrange(p, subs);
   for (std::size_t i = 0; i < subs.size(); ++i) {
-    const Arrangement::Child& c = a.children[i];
+    const Arrangement::Child& c = a.children()[i];
     Point at = axis == Axis::horizontal ? Point{b.x + c.along, b.y + c.across}
                                         : Point{b.x + c.across, b.y + c.along};
     subs[i].place(at, UnitPoint::topLeading(), c.proposal);
@@ -302,12 +300,12 @@ std::optional<double> StackLayout::explicitAlignment(const AlignmentID* g, Rect,
     // The common line is the stack's own guide only where a child set one: otherwise
     // the stack keeps the default, so padding around it does not move it.
     for (std::size_t i = 0; i < subs.size(); ++i)
-      if (subs[i].dimensions(a.children[i].proposal).explicitValue(g)) return a.line;
+      if (subs[i].dimensions(a.children()[i].proposal).explicitValue(g)) return a.line;
     return std::nullopt;
   }
   // Baselines come from the first (or last) child that has one.
   auto valueOf = [&](std::size_t i) -> std::optional<double> {
-    const Arrangement::Child& c = a.children[i];
+    const Arrangement::Child& c = a.children()[i];
     auto v = subs[i].dimensions(c.proposal).explicitValue(g);
     if (!v) return std::nullopt;
     double offset = axis == Axis::vertical ? c.along : c.across;

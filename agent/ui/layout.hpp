@@ -33,8 +33,10 @@
 // Layouts work left to right; under a right-to-left layout direction the layer mirrors
 // the placements inside the layout's bounds.
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "agent/ui/alignment.hpp"
@@ -67,6 +69,7 @@ class LayoutSubview {
              ProposedSize proposal = ProposedSize::unspecified()) const;
 
  private:
+  friend struct StackLayout;  // reads the guides of the sizes it has just measured
   const void* rawValue(const void* key) const;
   Node* node_;
   Rect* placement_;
@@ -116,7 +119,18 @@ struct StackLayout final : Layout {
       double along = 0;       // its offset along the axis
       double across = 0;      // and across it
     };
-    std::vector<Child> children;  // one allocation a call: stacks are arranged many times
+    // A few children are kept in the arrangement itself, more on the heap: stacks are
+    // arranged many times a frame.
+    static constexpr std::size_t kInline = 8;
+    explicit Arrangement(std::size_t n) : count(n) {
+      if (n > kInline) more.resize(n);
+    }
+    std::span<Child> children() {
+      return count > kInline ? std::span<Child>(more) : std::span<Child>(few.data(), count);
+    }
+    std::size_t count;
+    std::array<Child, kInline> few{};
+    std::vector<Child> more;
     Size total;
     double line = 0;  // the alignment line across the axis
   };

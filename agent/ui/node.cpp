@@ -34,14 +34,23 @@ ProposedSize Node::proposalFor(Size s) const {
 ViewDimensions Node::dimensions(Size s) {
   // The guides are read for the size kept here, so that what they capture fits in the
   // function's own storage: a frame asks for thousands of them.
+  // The first few are kept in the node itself.
   std::size_t k = 0;
-  while (k < dimensionSizes_.size() && !(dimensionSizes_[k] == s)) ++k;
-  if (k == dimensionSizes_.size()) {
-    if (dimensionSizes_.empty()) dimensionSizes_.reserve(4);
-    dimensionSizes_.push_back(s);
+  while (k < dimensionCount_ && !(dimensionSize(k) == s)) ++k;
+  if (k == dimensionCount_) {
+    if (k < fewDimensionSizes_.size())
+      fewDimensionSizes_[k] = s;
+    else
+      moreDimensionSizes_.push_back(s);
+    ++dimensionCount_;
   }
   return ViewDimensions(
-      s, [this, k](const AlignmentID* g) { return explicitGuide(g, dimensionSizes_[k]); });
+      s, [this, k](const AlignmentID* g) { return explicitGuide(g, dimensionSize(k)); });
+}
+
+const Size& Node::dimensionSize(std::size_t k) const {
+  return k < fewDimensionSizes_.size() ? fewDimensionSizes_[k]
+                                       : moreDimensionSizes_[k - fewDimensionSizes_.size()];
 }
 
 Rect Node::mirrored(const Rect& c) const {

@@ -106,6 +106,13 @@ class Node {
     child->parent_ = this;
     children_.push_back(std::move(child));
   }
+  void adoptAll(std::vector<std::unique_ptr<Node>> children) {
+    for (auto& c : children) c->parent_ = this;
+    if (children_.empty())
+      children_ = std::move(children);
+    else
+      for (auto& c : children) children_.push_back(std::move(c));
+  }
   bool rightToLeft() const { return env_->layoutDirection == LayoutDirection::rightToLeft; }
   // A child's rectangle laid out left to right, mirrored inside this view's frame when the
   // layout runs right to left.
@@ -138,7 +145,10 @@ class Node {
   unsigned cacheCount_ = 0;
   std::uint8_t sizing_ = kSizingGeneral;
   // The sizes dimensions() was asked for, in order; guides refer to them by place.
-  std::vector<Size> dimensionSizes_;
+  const Size& dimensionSize(std::size_t k) const;
+  std::array<Size, 4> fewDimensionSizes_{};
+  std::vector<Size> moreDimensionSizes_;
+  std::size_t dimensionCount_ = 0;
 };
 
 // A node that wraps one child and, unless it says otherwise, takes the child's size and
