@@ -19,8 +19,14 @@ Size LayoutSubview::sizeThatFits(ProposedSize p) const { return node_->measure(p
 ViewDimensions LayoutSubview::dimensions(ProposedSize p) const {
   return node_->dimensions(node_->measure(p));
 }
-double LayoutSubview::priority() const { return node_->layoutPriority(); }
-bool LayoutSubview::isSpacer() const { return node_->isSpacer(); }
+LayoutSubview::LayoutSubview(Node* node, Rect* placement)
+    : node_(node),
+      placement_(placement),
+      priority_(node->layoutPriority()),
+      spacer_(node->isSpacer()) {}
+
+double LayoutSubview::priority() const { return priority_; }
+bool LayoutSubview::isSpacer() const { return spacer_; }
 const void* LayoutSubview::rawValue(const void* key) const { return node_->layoutValue(key); }
 
 double LayoutSubview::spacingTo(const LayoutSubview& next, Axis) const {
@@ -260,7 +266,9 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
     pos += c[i].along;
     c[i].along = pos;
     pos += c[i].size.along(axis);
-    c[i].across = subs[i].node_->dimensions(c[i].size)[alignment];  // the guide, for now
+    // The child's guide, for now: the one it sets for its size, else the default.
+    const std::optional<double> guide = subs[i].node_->explicitGuide(alignment, c[i].size);
+    c[i].across = guide ? *guide : alignment->defaultValue(c[i].size);
     line = std::max(line, c[i].across);
   }
   double extent = 0;

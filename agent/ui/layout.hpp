@@ -51,7 +51,7 @@ class Node;
 // A child as its layout sees it.
 class LayoutSubview {
  public:
-  LayoutSubview(Node* node, Rect* placement) : node_(node), placement_(placement) {}
+  LayoutSubview(Node* node, Rect* placement);
 
   Size sizeThatFits(ProposedSize proposal) const;
   ViewDimensions dimensions(ProposedSize proposal) const;
@@ -73,6 +73,9 @@ class LayoutSubview {
   const void* rawValue(const void* key) const;
   Node* node_;
   Rect* placement_;
+  // Read once: a built view's priority and kind stay as they are, and stacks ask often.
+  double priority_;
+  bool spacer_;
 };
 
 using LayoutSubviews = std::vector<LayoutSubview>;
