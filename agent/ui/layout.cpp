@@ -52,8 +52,29 @@ class LayoutNode final : public Node {
     subviews_.reserve(children_.size());
     for (std::size_t i = 0; i < children_.size(); ++i)
       subviews_.emplace_back(children_[i].get(), &placements_[i]);
+    // A stack offers its children an infinite length as it was offered one (across its
+    // axis) or shares it out as infinite lengths (along it): where every child takes the
+    // size it takes for an unspecified length, so does the stack.
+    if (dynamic_cast<const StackLayout*>(layout_.get()) != nullptr) {
+      bool width = true, height = true;
+      for (const auto& c : children_) {
+        width = width && c->infiniteIsUnspecified(Axis::horizontal);
+        height = height && c->infiniteIsUnspecified(Axis::vertical);
+      }
+      setSizing(static_cast<std::uint8_t>((width ? kSameSizeWhenWidthInfinite : 0) |
+                                          (height ? kSameSizeWhenHeightInfinite : 0)));
+    }
   }
-  Size sizeThatFits(ProposedSize p) override { return layout_->sizeThatFits(p, subviews_); }
+  Size sizeThatFits(ProposedSize p) override {
+    const bool openWidth = p.width == infinity && infiniteIsUnspecified(Axis::horizontal);
+    const bool openHeight = p.height == infinity && infiniteIsUnspecified(Axis::vertical);
+    if (openWidth || openHeight) {
+      const ProposedSize open{openWidth ? std::nullopt : p.width,
+                              openHeight ? std::nullopt : p.height};
+      if (const Size* s = measured(open)) return *s;
+    }
+    return layout_->sizeThatFits(p, subviews_);
+  }
   void place(const Rect& f) override {
     frame_ = f;
     for (auto& r : placements_) r = {f.x, f.y, 0, 0};

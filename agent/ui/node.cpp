@@ -6,7 +6,7 @@
 namespace ui {
 
 Size Node::measure(ProposedSize p) {
-  if (sizing_ != kSizingGeneral) {
+  if ((sizing_ & (kIgnoresWidth | kIgnoresHeight | kInfiniteIsUnspecified)) != 0) {
     if (sizing_ & kIgnoresWidth) p.width.reset();
     if (sizing_ & kIgnoresHeight) p.height.reset();
     if (sizing_ & kInfiniteIsUnspecified) {
@@ -20,6 +20,14 @@ Size Node::measure(ProposedSize p) {
   Size s = sizeThatFits(p);
   cache_[cacheCount_++ % cache_.size()] = {p, s};
   return s;
+}
+
+// Kept out of line: inlined, GCC 12 takes the unset lengths of a proposal for unread values.
+[[gnu::noinline]] const Size* Node::measured(const ProposedSize& p) const {
+  unsigned n = std::min<unsigned>(cacheCount_, cache_.size());
+  for (unsigned i = 0; i < n; ++i)
+    if (cache_[i].proposal == p) return &cache_[i].size;
+  return nullptr;
 }
 
 ProposedSize Node::proposalFor(Size s) const {

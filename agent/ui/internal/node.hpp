@@ -130,9 +130,24 @@ class Node {
     kIgnoresWidth = 1,
     kIgnoresHeight = 2,
     kInfiniteIsUnspecified = 4,
+    // The size is the same for an infinite length as for an unspecified one along that
+    // axis, but the view is placed differently: the proposals are kept apart.
+    kSameSizeWhenWidthInfinite = 8,
+    kSameSizeWhenHeightInfinite = 16,
   };
   void setSizing(std::uint8_t sizing) { sizing_ = sizing; }
+  // The size measured for `p` earlier in this pass, if it is still kept.
+  const Size* measured(const ProposedSize& p) const;
 
+ public:
+  // Whether an infinite length along `a` gives this view the size an unspecified one does.
+  bool infiniteIsUnspecified(Axis a) const {
+    const bool h = a == Axis::horizontal;
+    return (sizing_ & (kInfiniteIsUnspecified | (h ? kIgnoresWidth : kIgnoresHeight) |
+                       (h ? kSameSizeWhenWidthInfinite : kSameSizeWhenHeightInfinite))) != 0;
+  }
+
+ protected:
  private:
   internal::Identity id_;
   EnvPtr env_;

@@ -84,6 +84,30 @@ TEST(MeasureCache, TextHeightsFollowTheHeightOffered) {
   EXPECT_EQ(got, want);
 }
 
+// A stack takes for an infinite length what it takes for none only where all its children
+// do: a spacer along the way, even one stack down, takes the infinite length.
+TEST(MeasureCache, StacksTellInfiniteFromUnspecifiedWhereAChildDoes) {
+  const std::optional<double> none;
+  const auto texts = [] {
+    return VStack({.spacing = 0}, {Text("aaaa bbbb").font(Font::system(16)),
+                                   HStack({.spacing = 0}, {Text("cc").font(Font::system(16))})});
+  };
+  EXPECT_EQ(askInTurn(texts, {{none, none}, {infinity, infinity}, {infinity, none}}),
+            (std::vector<Size>{{72, 40}, {72, 40}, {72, 40}}));
+  const auto spaced = [] {
+    return VStack({.spacing = 0},
+                  {Text("aaaa").font(Font::system(16)),
+                   HStack({.spacing = 0}, {Text("cc").font(Font::system(16)), Spacer(12)})});
+  };
+  EXPECT_EQ(askInTurn(spaced, {{none, none}, {infinity, none}, {none, infinity}}),
+            (std::vector<Size>{{32, 40}, {infinity, 40}, {32, 40}}));
+  const auto column = [] {
+    return VStack({.spacing = 0}, {Text("aaaa").font(Font::system(16)), Spacer(12)});
+  };
+  EXPECT_EQ(askInTurn(column, {{none, none}, {none, infinity}, {infinity, none}}),
+            (std::vector<Size>{{32, 32}, {32, infinity}, {32, 32}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Views, MeasureCache,
     ::testing::Values(
