@@ -225,16 +225,30 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
     return std::nullopt;
   };
 
+  // A view's drawings are told apart by their order among its own: its identity with the
+  // number of drawings of the same view before it in the frame.
+  std::vector<std::pair<internal::Identity, std::size_t>> order;
+  order.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].source) order.emplace_back(list[i].source->id(), i);
+  std::sort(order.begin(), order.end());
+  std::vector<std::size_t> counts(list.size(), 0);
+  for (std::size_t k = 1; k < order.size(); ++k)
+    if (order[k].first == order[k - 1].first)
+      counts[order[k].second] = counts[order[k - 1].second] + 1;
+
   std::vector<Entry> next;
   next.reserve(list.size());
-  std::map<internal::Identity, std::size_t> counts;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DisplayItem& item = list[i];
     Entry e;
     e.item = item;
     e.item.source = nullptr;
     const internal::Identity id = item.source ? item.source->id() : 0;
-    e.key = {id, item.source ? counts[id]++ : i};
+    e.key = {id, item.source ? counts[i] : i};
+    std::size_t depth = 0;
+    for (const Node* n = item.source; n; n = n->parent()) ++depth;
+    e.ancestry.reserve(depth);
     for (const Node* n = item.source; n; n = n->parent()) {
       e.ancestry.push_back(n->id());
       if (const Transition* t = n->transition(); t && e.transitionFrame == Rect{}) {

@@ -112,6 +112,8 @@ class TextNode final : public Node {
         font_(textFont(this->env())),
         styling_(stylingFor(this->env(), std::move(runs))),
         measurer_(measurer) {
+    // An infinite width sets the same lines as none, an infinite height limits none.
+    setSizing(kInfiniteIsUnspecified);
     if (graph) keep(*graph);
   }
 
@@ -236,6 +238,8 @@ class TextNode final : public Node {
     for (std::size_t k = 0; k < cache_.size(); ++k)
       if (cache_[k]->width == width && cache_[k]->lines == lines && cache_[k]->scale == scale)
         return k;
+    // A text in a stack is asked for a handful of layouts a frame.
+    if (cache_.empty()) cache_.reserve(8);
     const bool shared = kept_ && kept_->stamp == stamp_;
     if (shared) {
       for (auto& [e, used] : kept_->entries) {
@@ -303,7 +307,9 @@ class SymbolNode final : public Node {
   SymbolNode(internal::Identity id, EnvPtr env, std::string name, const TextMeasurer* m)
       : Node(id, std::move(env)),
         name_(std::move(name)),
-        size_(m->symbolSize(name_, this->env().resolvedFont())) {}
+        size_(m->symbolSize(name_, this->env().resolvedFont())) {
+    setSizing(kIgnoresWidth | kIgnoresHeight);
+  }
   Size sizeThatFits(ProposedSize) override { return size_; }
   void draw(DrawContext& dc) const override {
     dc.add(SymbolItem{name_, frame_, env().resolvedFont(), foreground(env(), frame_)}, this);

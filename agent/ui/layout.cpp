@@ -19,8 +19,14 @@ Size LayoutSubview::sizeThatFits(ProposedSize p) const { return node_->measure(p
 ViewDimensions LayoutSubview::dimensions(ProposedSize p) const {
   return node_->dimensions(node_->measure(p));
 }
-double LayoutSubview::priority() const { return node_->layoutPriority(); }
-bool LayoutSubview::isSpacer() const { return node_->isSpacer(); }
+LayoutSubview::LayoutSubview(Node* node, Rect* placement)
+    : node_(node),
+      placement_(placement),
+      priority_(node->layoutPriority()),
+      spacer_(node->isSpacer()) {}
+
+double LayoutSubview::priority() const { return priority_; }
+bool LayoutSubview::isSpacer() const { return spacer_; }
 const void* LayoutSubview::rawValue(const void* key) const { return node_->layoutValue(key); }
 
 double LayoutSubview::spacingTo(const LayoutSubview& next, Axis) const {
@@ -46,8 +52,29 @@ class LayoutNode final : public Node {
     subviews_.reserve(children_.size());
     for (std::size_t i = 0; i < children_.size(); ++i)
       subviews_.emplace_back(children_[i].get(), &placements_[i]);
+    // A stack offers its children an infinite length as it was offered one (across its
+    // axis) or shares it out as infinite lengths (along it): where every child takes the
+    // size it takes for an unspecified length, so does the stack.
+    if (dynamic_cast<const StackLayout*>(layout_.get()) != nullptr) {
+      bool width = true, height = true;
+      for (const auto& c : children_) {
+        width = width && c->infiniteIsUnspecified(Axis::horizontal);
+        height = height && c->infiniteIsUnspecified(Axis::vertical);
+      }
+      setSizing(static_cast<std::uint8_t>((width ? kSameSizeWhenWidthInfinite : 0) |
+                                          (height ? kSameSizeWhenHeightInfinite : 0)));
+    }
   }
-  Size sizeThatFits(ProposedSize p) override { return layout_->sizeThatFits(p, subviews_); }
+  Size sizeThatFits(ProposedSize p) override {
+    const bool openWidth = p.width == infinity && infiniteIsUnspecified(Axis::horizontal);
+    const bool openHeight = p.height == infinity && infiniteIsUnspecified(Axis::vertical);
+    if (openWidth || openHeight) {
+      const ProposedSize open{openWidth ? std::nullopt : p.width,
+                              openHeight ? std::nullopt : p.height};
+      if (const Size* s = measured(open)) return *s;
+    }
+    return layout_->sizeThatFits(p, subviews_);
+  }
   void place(const Rect& f) override {
     frame_ = f;
     for (auto& r : placements_) r = {f.x, f.y, 0, 0};
@@ -72,8 +99,7 @@ class LayoutImpl final : public internal::ViewImpl {
       : layout_(std::move(layout)), children_(std::move(children)) {}
   std::unique_ptr<Node> build(const internal::BuildScope& s) const override {
     auto node = std::make_unique<LayoutNode>(s.id(), s.env(), layout_);
-    for (auto& c : internal::buildChildren(children_, s.inStack(layout_->stackAxis())))
-      node->adopt(std::move(c));
+    node->adoptAll(internal::buildChildren(children_, s.inStack(layout_->stackAxis())));
     node->finish();
     return node;
   }
@@ -86,7 +112,10 @@ class LayoutImpl final : public internal::ViewImpl {
 class SpacerNode final : public Node {
  public:
   SpacerNode(internal::Identity id, EnvPtr env, double minLength, std::optional<Axis> axis)
-      : Node(id, std::move(env)), minLength_(minLength), axis_(axis) {}
+      : Node(id, std::move(env)), minLength_(minLength), axis_(axis) {
+    // Along a stack's axis a spacer takes only the length offered along it.
+    if (axis_) setSizing(*axis_ == Axis::horizontal ? kIgnoresHeight : kIgnoresWidth);
+  }
   Size sizeThatFits(ProposedSize p) override {
     auto grow = [&](std::optional<double> v) {
       return std::max(minLength_, v.value_or(minLength_));
@@ -156,9 +185,8 @@ View ZStack(Alignment alignment, std::vector<View> children) {
 
 StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubviews& subs) const {
   const std::size_t n = subs.size();
-  Arrangement a;
-  a.children.resize(n);
-  auto& c = a.children;
+  Arrangement a(n);
+  const std::span<Arrangement::Child> c = a.children();
   double totalGap = 0;
   for (std::size_t i = 1; i < n; ++i) {
     c[i].along =
@@ -259,7 +287,9 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
     pos += c[i].along;
     c[i].along = pos;
     pos += c[i].size.along(axis);
-    c[i].across = subs[i].dimensions(c[i].proposal)[alignment];  // the guide, for now
+    // The child's guide, for now: the one it sets for its size, else the default.
+    const std::optional<double> guide = subs[i].node_->explicitGuide(alignment, c[i].size);
+    c[i].across = guide ? *guide : alignment->defaultValue(c[i].size);
     line = std::max(line, c[i].across);
   }
   double extent = 0;
@@ -282,7 +312,7 @@ void StackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& su
   if (!p.across(axis)) p = ProposedSize::onAxis(axis, p.along(axis), b.size().across(axis));
   Arrangement a = arrange(p, subs);
   for (std::size_t i = 0; i < subs.size(); ++i) {
-    const Arrangement::Child& c = a.children[i];
+    const Arrangement::Child& c = a.children()[i];
     Point at = axis == Axis::horizontal ? Point{b.x + c.along, b.y + c.across}
                                         : Point{b.x + c.across, b.y + c.along};
     subs[i].place(at, UnitPoint::topLeading(), c.proposal);
@@ -299,12 +329,12 @@ std::optional<double> StackLayout::explicitAlignment(const AlignmentID* g, Rect,
     // The common line is the stack's own guide only where a child set one: otherwise
     // the stack keeps the default, so padding around it does not move it.
     for (std::size_t i = 0; i < subs.size(); ++i)
-      if (subs[i].dimensions(a.children[i].proposal).explicitValue(g)) return a.line;
+      if (subs[i].dimensions(a.children()[i].proposal).explicitValue(g)) return a.line;
     return std::nullopt;
   }
   // Baselines come from the first (or last) child that has one.
   auto valueOf = [&](std::size_t i) -> std::optional<double> {
-    const Arrangement::Child& c = a.children[i];
+    const Arrangement::Child& c = a.children()[i];
     auto v = subs[i].dimensions(c.proposal).explicitValue(g);
     if (!v) return std::nullopt;
     double offset = axis == Axis::vertical ? c.along : c.across;

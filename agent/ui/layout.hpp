@@ -33,8 +33,10 @@
 // Layouts work left to right; under a right-to-left layout direction the layer mirrors
 // the placements inside the layout's bounds.
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "agent/ui/alignment.hpp"
@@ -49,7 +51,7 @@ class Node;
 // A child as its layout sees it.
 class LayoutSubview {
  public:
-  LayoutSubview(Node* node, Rect* placement) : node_(node), placement_(placement) {}
+  LayoutSubview(Node* node, Rect* placement);
 
   Size sizeThatFits(ProposedSize proposal) const;
   ViewDimensions dimensions(ProposedSize proposal) const;
@@ -67,9 +69,13 @@ class LayoutSubview {
              ProposedSize proposal = ProposedSize::unspecified()) const;
 
  private:
+  friend struct StackLayout;  // reads the guides of the sizes it has just measured
   const void* rawValue(const void* key) const;
   Node* node_;
   Rect* placement_;
+  // Read once: a built view's priority and kind stay as they are, and stacks ask often.
+  double priority_;
+  bool spacer_;
 };
 
 using LayoutSubviews = std::vector<LayoutSubview>;
@@ -116,7 +122,18 @@ struct StackLayout final : Layout {
       double along = 0;       // its offset along the axis
       double across = 0;      // and across it
     };
-    std::vector<Child> children;  // one allocation a call: stacks are arranged many times
+    // A few children are kept in the arrangement itself, more on the heap: stacks are
+    // arranged many times a frame.
+    static constexpr std::size_t kInline = 8;
+    explicit Arrangement(std::size_t n) : count(n) {
+      if (n > kInline) more.resize(n);
+    }
+    std::span<Child> children() {
+      return count > kInline ? std::span<Child>(more) : std::span<Child>(few.data(), count);
+    }
+    std::size_t count;
+    std::array<Child, kInline> few{};
+    std::vector<Child> more;
     Size total;
     double line = 0;  // the alignment line across the axis
   };

@@ -6,12 +6,28 @@
 namespace ui {
 
 Size Node::measure(ProposedSize p) {
+  if ((sizing_ & (kIgnoresWidth | kIgnoresHeight | kInfiniteIsUnspecified)) != 0) {
+    if (sizing_ & kIgnoresWidth) p.width.reset();
+    if (sizing_ & kIgnoresHeight) p.height.reset();
+    if (sizing_ & kInfiniteIsUnspecified) {
+      if (p.width == infinity) p.width.reset();
+      if (p.height == infinity) p.height.reset();
+    }
+  }
   unsigned n = std::min<unsigned>(cacheCount_, cache_.size());
   for (unsigned i = 0; i < n; ++i)
     if (cache_[i].proposal == p) return cache_[i].size;
   Size s = sizeThatFits(p);
   cache_[cacheCount_++ % cache_.size()] = {p, s};
   return s;
+}
+
+// Kept out of line: inlined, GCC 12 takes the unset lengths of a proposal for unread values.
+[[gnu::noinline]] const Size* Node::measured(const ProposedSize& p) const {
+  unsigned n = std::min<unsigned>(cacheCount_, cache_.size());
+  for (unsigned i = 0; i < n; ++i)
+    if (cache_[i].proposal == p) return &cache_[i].size;
+  return nullptr;
 }
 
 ProposedSize Node::proposalFor(Size s) const {
@@ -26,14 +42,23 @@ ProposedSize Node::proposalFor(Size s) const {
 ViewDimensions Node::dimensions(Size s) {
   // The guides are read for the size kept here, so that what they capture fits in the
   // function's own storage: a frame asks for thousands of them.
+  // The first few are kept in the node itself.
   std::size_t k = 0;
-  while (k < dimensionSizes_.size() && !(dimensionSizes_[k] == s)) ++k;
-  if (k == dimensionSizes_.size()) {
-    if (dimensionSizes_.empty()) dimensionSizes_.reserve(4);
-    dimensionSizes_.push_back(s);
+  while (k < dimensionCount_ && !(dimensionSize(k) == s)) ++k;
+  if (k == dimensionCount_) {
+    if (k < fewDimensionSizes_.size())
+      fewDimensionSizes_[k] = s;
+    else
+      moreDimensionSizes_.push_back(s);
+    ++dimensionCount_;
   }
   return ViewDimensions(
-      s, [this, k](const AlignmentID* g) { return explicitGuide(g, dimensionSizes_[k]); });
+      s, [this, k](const AlignmentID* g) { return explicitGuide(g, dimensionSize(k)); });
+}
+
+const Size& Node::dimensionSize(std::size_t k) const {
+  return k < fewDimensionSizes_.size() ? fewDimensionSizes_[k]
+                                       : moreDimensionSizes_[k - fewDimensionSizes_.size()];
 }
 
 Rect Node::mirrored(const Rect& c) const {

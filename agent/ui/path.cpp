@@ -205,6 +205,7 @@ Path Path::trimmed(double from, double to) const {
 
 Path roundedRectPath(const Rect& r, CornerRadii radii, RoundedCornerStyle style) {
   Path p;
+  p.reserve(17);  // at most four elements a corner, and the close
   double limit = std::min(r.width, r.height) / 2;
   // A radius that is no number is none; an infinite one is as round as the rectangle allows.
   auto clampR = [&](double v) { return std::isnan(v) ? 0.0 : std::clamp(v, 0.0, limit); };

@@ -32,6 +32,8 @@ class Path {
   // on screen. `clockwise` follows the screen.
   void addArc(Point center, double radius, double startAngle, double endAngle, bool clockwise);
   void addPath(const Path& other);
+  // Room for `elements` elements, for a path whose length is known before it is traced.
+  void reserve(std::size_t elements) { elements_.reserve(elements); }
 
   const std::vector<Element>& elements() const { return elements_; }
   bool empty() const { return elements_.empty(); }

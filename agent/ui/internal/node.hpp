@@ -5,6 +5,7 @@
 // lives in the Graph under the node's identity.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,13 @@ class Node {
     child->parent_ = this;
     children_.push_back(std::move(child));
   }
+  void adoptAll(std::vector<std::unique_ptr<Node>> children) {
+    for (auto& c : children) c->parent_ = this;
+    if (children_.empty())
+      children_ = std::move(children);
+    else
+      for (auto& c : children) children_.push_back(std::move(c));
+  }
   bool rightToLeft() const { return env_->layoutDirection == LayoutDirection::rightToLeft; }
   // A child's rectangle laid out left to right, mirrored inside this view's frame when the
   // layout runs right to left.
@@ -114,6 +122,32 @@ class Node {
   Rect frame_;
   std::vector<std::unique_ptr<Node>> children_;
 
+  // What a view's size does not depend on, so that proposals differing only there are
+  // measured once: a width or a height it ignores, or an infinite length that it treats
+  // as an unspecified one.
+  enum Sizing : std::uint8_t {
+    kSizingGeneral = 0,
+    kIgnoresWidth = 1,
+    kIgnoresHeight = 2,
+    kInfiniteIsUnspecified = 4,
+    // The size is the same for an infinite length as for an unspecified one along that
+    // axis, but the view is placed differently: the proposals are kept apart.
+    kSameSizeWhenWidthInfinite = 8,
+    kSameSizeWhenHeightInfinite = 16,
+  };
+  void setSizing(std::uint8_t sizing) { sizing_ = sizing; }
+  // The size measured for `p` earlier in this pass, if it is still kept.
+  const Size* measured(const ProposedSize& p) const;
+
+ public:
+  // Whether an infinite length along `a` gives this view the size an unspecified one does.
+  bool infiniteIsUnspecified(Axis a) const {
+    const bool h = a == Axis::horizontal;
+    return (sizing_ & (kInfiniteIsUnspecified | (h ? kIgnoresWidth : kIgnoresHeight) |
+                       (h ? kSameSizeWhenWidthInfinite : kSameSizeWhenHeightInfinite))) != 0;
+  }
+
+ protected:
  private:
   internal::Identity id_;
   EnvPtr env_;
@@ -124,8 +158,12 @@ class Node {
   };
   std::array<CacheEntry, 4> cache_{};
   unsigned cacheCount_ = 0;
+  std::uint8_t sizing_ = kSizingGeneral;
   // The sizes dimensions() was asked for, in order; guides refer to them by place.
-  std::vector<Size> dimensionSizes_;
+  const Size& dimensionSize(std::size_t k) const;
+  std::array<Size, 4> fewDimensionSizes_{};
+  std::vector<Size> moreDimensionSizes_;
+  std::size_t dimensionCount_ = 0;
 };
 
 // A node that wraps one child and, unless it says otherwise, takes the child's size and

@@ -181,7 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
                             {Box("big").frame(40, 40), Box("small").frame(10, 10)});
             },
             {100, 100},
-            {{"big", {0, 0, 40, 40}}, {"small", {30, 30, 10, 10}}}}),
+            {{"big", {0, 0, 40, 40}}, {"small", {30, 30, 10, 10}}}},
+        Row{"a row of many children shares out its width as a row of few does",
+            [] {
+              std::vector<View> boxes;
+              for (int i = 0; i < 12; ++i) {
+                View b = Box("b" + std::to_string(i));
+                boxes.push_back(i % 4 == 0 ? b.frame(10, 10) : b);
+              }
+              return HStack({.spacing = 0}, std::move(boxes));
+            },
+            {210, 20},
+            {{"b0", {0, 5, 10, 10}},
+             {"b1", {10, 0, 20, 20}},
+             {"b4", {70, 5, 10, 10}},
+             {"b11", {190, 0, 20, 20}}}}),
     [](const auto& info) {
       std::string n;
       for (char c : std::string(info.param.name))
