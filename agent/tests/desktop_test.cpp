@@ -30,6 +30,7 @@
 
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/shared_folder.hpp"
+#include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/desktop/app_identity_linux.hpp"
 #include "platform/desktop/x11_capture.hpp"
@@ -255,23 +256,7 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   }
 
   // The extension, sealed where the system keeps it, its service name in its Info.plist.
-  const auto extension =
-      paths.systemExtensionsFolder() / "in.corvella.marvane.mac.net.systemextension";
-  const platform::plist::Value info(platform::plist::Dictionary{
-      {"CFBundleIdentifier", names.identifier(MacIPC::IPCNames::Role::net)},
-      {"CFBundleExecutable", "marvane-net"},
-      {"CFBundleVersion", "698"},
-      {"NetworkExtension", platform::plist::Dictionary{
-                               {"NEMachServiceName", names.networkExtensionServicePrefix(
-                                                         MacIPC::IPCVersion::current.major)}}}});
-  codesign::testing::writeText(
-      extension / "Contents/Info.plist",
-      platform::toString(platform::plist::write(info, platform::plist::Format::xml)));
-  const fs::path net = extension / "Contents/MacOS/marvane-net";
-  fs::create_directories(net.parent_path());
-  fs::copy_file(MARVANE_NET_PROGRAM, net);
-  ::chmod(net.c_str(), 0755);
-  codesign::testing::sealWith(extension, key);
+  const fs::path net = MacIPC::testing::sealedNetExtension(paths, names, MARVANE_NET_PROGRAM, key);
   const fs::path keys = root.path() / "team-keys.json";
   platform::fs::writeFileAtomically(keys, platform::json::encode(key.pinned()));
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "lib/ipc/ipc_names.hpp"
+#include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
@@ -331,8 +332,6 @@ ClientRun runClient(const fs::path& executable, const std::vector<std::string>& 
   return run;
 }
 
-std::string text(const platform::Bytes& bytes) { return platform::toString(bytes); }
-
 // The extension sealed where the system keeps it, with the service name in its Info.plist; the
 // team key pinned in a file the program is given; copies of the client sealed as the main
 // application, the agent and a browser.
@@ -342,24 +341,9 @@ class SealedProgramTest : public ProgramTest {
     ASSERT_EQ(::geteuid(), 0u) << "code identities need root-owned executables";
     ProgramTest::SetUp();
     const platform::Paths paths(root.path());
-    const auto extension =
-        paths.systemExtensionsFolder() / "in.corvella.marvane.mac.net.systemextension";
     const MacIPC::IPCNames names(codesign::testing::kTeam,
                                  std::string(MacIPC::IPCNames::kDirectPrefix));
-    const platform::plist::Value info(platform::plist::Dictionary{
-        {"CFBundleIdentifier", names.identifier(MacIPC::IPCNames::Role::net)},
-        {"CFBundleExecutable", "marvane-net"},
-        {"CFBundleVersion", "698"},
-        {"NetworkExtension", platform::plist::Dictionary{
-                                 {"NEMachServiceName", names.networkExtensionServicePrefix(
-                                                           MacIPC::IPCVersion::current.major)}}}});
-    codesign::testing::writeText(extension / "Contents/Info.plist",
-                                 text(platform::plist::write(info, platform::plist::Format::xml)));
-    launch.executable = extension / "Contents/MacOS/marvane-net";
-    fs::create_directories(launch.executable.parent_path());
-    fs::copy_file(MARVANE_NET_PROGRAM, launch.executable);
-    ::chmod(launch.executable.c_str(), 0755);
-    codesign::testing::sealWith(extension, key);
+    launch.executable = MacIPC::testing::sealedNetExtension(paths, names, MARVANE_NET_PROGRAM, key);
 
     const auto keys = root.path() / "team-keys.json";
     const auto encoded = platform::json::encode(key.pinned());

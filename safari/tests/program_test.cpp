@@ -25,6 +25,7 @@
 #include "lib/browsers/native_framing.hpp"
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/shared_folder.hpp"
+#include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
@@ -210,23 +211,7 @@ class SealedSafariProgramTest : public SafariProgramTest {
         platform::toBytes(R"({"schema":"policy/v1","version":3,"blocker":{"adult":true},)"
                           R"("lists":{"sites":["blocked.example"],"keywords":["bad"]}})"));
 
-    const auto extension =
-        paths.systemExtensionsFolder() / "in.corvella.marvane.mac.net.systemextension";
-    const platform::plist::Value info(platform::plist::Dictionary{
-        {"CFBundleIdentifier", names.identifier(MacIPC::IPCNames::Role::net)},
-        {"CFBundleExecutable", "marvane-net"},
-        {"CFBundleVersion", "698"},
-        {"NetworkExtension", platform::plist::Dictionary{
-                                 {"NEMachServiceName", names.networkExtensionServicePrefix(
-                                                           MacIPC::IPCVersion::current.major)}}}});
-    codesign::testing::writeText(
-        extension / "Contents/Info.plist",
-        platform::toString(platform::plist::write(info, platform::plist::Format::xml)));
-    net = extension / "Contents/MacOS/marvane-net";
-    fs::create_directories(net.parent_path());
-    fs::copy_file(MARVANE_NET_PROGRAM, net);
-    ::chmod(net.c_str(), 0755);
-    codesign::testing::sealWith(extension, key);
+    net = MacIPC::testing::sealedNetExtension(paths, names, MARVANE_NET_PROGRAM, key);
 
     const auto handler = handlerBundle(paths.application() / "Contents/PlugIns", kHandlerID);
     codesign::testing::sealWith(handler, key);

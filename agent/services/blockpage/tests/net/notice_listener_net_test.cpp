@@ -16,6 +16,7 @@
 
 #include "agent/services/blockpage/tests/raw_client.hpp"
 #include "lib/ipc/ipc_names.hpp"
+#include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
@@ -58,23 +59,8 @@ TEST(NoticeListenerNet, ABlockedQueryFromABrowserBecomesOneNotice) {
   platform::fs::writeFileAtomically(folder / "policy.json", platform::toBytes(kPolicy));
   const MacIPC::IPCNames names(codesign::testing::kTeam,
                                std::string(MacIPC::IPCNames::kDirectPrefix));
-  const auto extension =
-      paths.systemExtensionsFolder() / "in.corvella.marvane.mac.net.systemextension";
-  const platform::plist::Value info(platform::plist::Dictionary{
-      {"CFBundleIdentifier", names.identifier(MacIPC::IPCNames::Role::net)},
-      {"CFBundleExecutable", "marvane-net"},
-      {"CFBundleVersion", "698"},
-      {"NetworkExtension", platform::plist::Dictionary{
-                               {"NEMachServiceName", names.networkExtensionServicePrefix(
-                                                         MacIPC::IPCVersion::current.major)}}}});
-  codesign::testing::writeText(
-      extension / "Contents/Info.plist",
-      platform::toString(platform::plist::write(info, platform::plist::Format::xml)));
-  const fs::path program = extension / "Contents/MacOS/marvane-net";
-  fs::create_directories(program.parent_path());
-  fs::copy_file(MARVANE_NET_PROGRAM, program);
-  ::chmod(program.c_str(), 0755);
-  codesign::testing::sealWith(extension, key);
+  const fs::path program =
+      MacIPC::testing::sealedNetExtension(paths, names, MARVANE_NET_PROGRAM, key);
   const fs::path keys = root.path() / "team-keys.json";
   platform::fs::writeFileAtomically(keys, platform::json::encode(key.pinned()));
 
