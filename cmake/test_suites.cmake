@@ -24,10 +24,16 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.( .*)?$")
     set(suite "${CMAKE_MATCH_1}")
     set(test "${name}.${suite}")
+    # Suites that run a real Chromium ("...Chromium...") take turns: the browser layers find,
+    # quit and start Chromium by its processes, which would take another suite's for their own.
+    set(lock "")
+    if(suite MATCHES "Chromium")
+      set(lock " RESOURCE_LOCK chromium")
+    endif()
     string(APPEND script
       "add_test([==[${test}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
       "set_tests_properties([==[${test}]==] PROPERTIES WORKING_DIRECTORY [==[${workdir}]==] "
-      "SKIP_RETURN_CODE 77 ENVIRONMENT [==[${environment};MARVANE_TEST_PROGRAM=${name}]==])\n")
+      "SKIP_RETURN_CODE 77${lock} ENVIRONMENT [==[${environment};MARVANE_TEST_PROGRAM=${name}]==])\n")
   endif()
 endforeach()
 file(WRITE "${ctest_file}" "${script}")
