@@ -42,6 +42,10 @@ std::vector<std::vector<std::string>> QueueRules::chainRules(const KernelQueueSe
       rule({"-m", "owner", "--gid-owner", std::to_string(s.ownGroup), "-j", "RETURN"}),
       // Replies, the resets the refusals below send among them, are never touched.
       rule({"-m", "conntrack", "--ctdir", "REPLY", "-j", "RETURN"}),
+      // A packet with no tracking entry (invalid to the tracker, such as a FIN of a connection
+      // it has forgotten, or untracked) cannot keep a mark in one: queued, its verdict's
+      // repeat would find no mark saved and queue it again, over and over.
+      rule({"-m", "conntrack", "--ctstate", "INVALID,UNTRACKED", "-j", "RETURN"}),
       rule({"-m", "mark", "!", "--mark", masked(0, s.markMask), "-j", "CONNMARK", "--save-mark",
             "--nfmask", mask, "--ctmask", mask}),
       rule({"-m", "mark", "!", "--mark", masked(0, s.markMask), "-j", "MARK", "--set-xmark",

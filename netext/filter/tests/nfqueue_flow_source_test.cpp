@@ -273,6 +273,25 @@ TEST_F(NfqueueFlowSourceTest, TheExtensionsOwnConnectionsAreNeverQueued) {
   EXPECT_TRUE(authority.blocks().empty());
 }
 
+TEST_F(NfqueueFlowSourceTest, PacketsWithoutATrackingEntryPassAndTheReaderGoesOn) {
+  // Connections on one port are left untracked, as a FIN the tracker has forgotten is: such a
+  // packet can keep no mark, so queued it would come back from every verdict, held for good
+  // and keeping the reader busy.
+  for (const char* side : {"--dport", "--sport"}) {
+    const auto added = runner.run({"/usr/sbin/iptables",
+                                   {"-w", "5", "-t", "raw", "-A", "OUTPUT", "-p", "tcp", side,
+                                    std::to_string(kOtherPort), "-j", "NOTRACK"}},
+                                  {.timeoutSeconds = 10});
+    ASSERT_EQ(added.status, 0);
+  }
+  EXPECT_EQ(testing::exchange(kOtherPort, {typicalClientHello("news.example")}, 3),
+            Outcome::answered);
+  // Tracked connections are judged as ever.
+  EXPECT_EQ(testing::exchange(kTlsPort, {typicalClientHello("adult.example")}, 3), Outcome::reset);
+  EXPECT_EQ(testing::exchange(kTlsPort, {typicalClientHello("news.example")}, 3),
+            Outcome::answered);
+}
+
 TEST_F(NfqueueFlowSourceTest, ARuleChangeCutsAnOpenConnection) {
   testing::TcpClient client(kTlsPort, 3);
   ASSERT_EQ(client.opened, Outcome::answered);
