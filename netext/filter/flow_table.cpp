@@ -1,11 +1,22 @@
 #include "netext/filter/flow_table.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace netext::filter {
 
 using wire::FlowID;
 using Verdict = PacketQueue::Verdict;
+
+namespace {
+
+// How long, and for how many connections, a verdict stands for packets an opening connection
+// sent before the verdict was saved on it. Those wait in the queue just behind the opening; a
+// connection with the same addresses and ports seconds later is a new one.
+constexpr double kDecidedSeconds = 2;
+constexpr std::size_t kDecidedFlows = 4096;
+
+}  // namespace
 
 FlowTable::Actions FlowTable::unreadable(std::uint32_t packet) {
   ++counts_.unreadable;
@@ -15,12 +26,28 @@ FlowTable::Actions FlowTable::unreadable(std::uint32_t packet) {
 }
 
 std::optional<FlowTable::Actions> FlowTable::turnAway(const PacketView& view, std::uint32_t packet,
-                                                      std::uint32_t mark) {
-  // A TCP packet that opens nothing belongs to a connection from before the filter started,
-  // or to one no longer remembered: it is not judged halfway through.
-  const bool midStream = view.key.protocol == PacketView::tcp && (!view.syn || view.ack);
-  if (!midStream && flows_.size() < limits_.flowsHeld) return std::nullopt;
-  if (!midStream) ++counts_.overLimit;
+                                                      std::uint32_t mark, double now) {
+  latest_ = std::max(latest_, now);
+  // A TCP flow opens with its SYN when the SYN was queued, or else with the first packet after
+  // it, which comes with the opening mark: the handshake's last ACK, or the first bytes when
+  // the ACK went with them. Any other TCP packet belongs to a connection from before the
+  // filter started, or to one no longer remembered: it is not judged halfway through.
+  const bool opening = marks_.opening != 0 && (mark & marks_.mask) == marks_.opening;
+  if (opening && view.key.protocol == PacketView::tcp) {
+    // Sent while the connection's opening was being decided: it goes as the opening went.
+    if (const auto found = decided_.find(view.key); found != decided_.end()) {
+      if (now - found->second.at <= kDecidedSeconds) {
+        Actions actions;
+        actions.verdicts.push_back(
+            {.id = packet, .verdict = Verdict::repeat, .mark = marked(mark, found->second.mark)});
+        return actions;
+      }
+    }
+  }
+  const bool opens = view.key.protocol != PacketView::tcp || (view.syn && !view.ack) ||
+                     (opening && !view.syn && !view.rst && !view.fin);
+  if (opens && flows_.size() < limits_.flowsHeld) return std::nullopt;
+  if (opens) ++counts_.overLimit;
   Actions actions;
   actions.verdicts.push_back(
       {.id = packet, .verdict = Verdict::repeat, .mark = marked(mark, marks_.pass)});
@@ -29,10 +56,13 @@ std::optional<FlowTable::Actions> FlowTable::turnAway(const PacketView& view, st
 
 void FlowTable::open(const FilterFlow& flow, const PacketView& view, std::uint32_t packet,
                      std::uint32_t mark, double now) {
+  latest_ = std::max(latest_, now);
   Flow entry;
   entry.key = view.key;
   entry.flow = flow;
-  entry.stream = StreamStart(view.sequence + 1);
+  // A SYN's own sequence number comes before the stream's first byte; an ACK's is that byte's.
+  entry.stream = StreamStart(view.syn ? view.sequence + 1 : view.sequence);
+  entry.openedWithBytes = view.key.protocol == PacketView::tcp && !view.payload.empty();
   entry.stageSince = now;
   entry.held.emplace_back(packet, mark);
   entry.heldSince = now;
@@ -43,15 +73,25 @@ void FlowTable::open(const FilterFlow& flow, const PacketView& view, std::uint32
 FlowTable::Actions FlowTable::newFlowDecided(const FlowKey& key, const FlowID& id,
                                              NewFlowVerdict verdict, platform::ByteView payload,
                                              double now) {
+  latest_ = std::max(latest_, now);
   Actions actions;
   Flow* entry = find(key, id);
   if (entry == nullptr) return actions;
   applyNew(*entry, verdict, now, actions);
   entry = find(key, id);
-  // A datagram to read: its own bytes are the first to hand on.
-  if (entry == nullptr || key.protocol == PacketView::tcp || entry->stage != Stage::reading) {
+  if (entry == nullptr || entry->stage != Stage::reading) return actions;
+  if (key.protocol == PacketView::tcp) {
+    // A TCP opening that carried bytes (Fast Open, or the handshake's ACK sent with them): they
+    // are the first to hand on, and the opening stays held with them.
+    if (!entry->openedWithBytes) return actions;
+    if (auto ready = entry->stream.addSegment(entry->stream.firstSequence(), payload)) {
+      entry->stage = Stage::deciding;
+      actions.handover =
+          Handover{.flow = entry->flow, .bytes = std::move(ready), .complete = false};
+    }
     return actions;
   }
+  // A datagram to read: its own bytes are the first to hand on.
   entry->stage = Stage::deciding;
   actions.handover =
       Handover{.flow = entry->flow, .bytes = entry->stream.addDatagram(payload), .complete = false};
@@ -60,6 +100,7 @@ FlowTable::Actions FlowTable::newFlowDecided(const FlowKey& key, const FlowID& i
 
 FlowTable::Actions FlowTable::packet(const PacketView& view, std::uint32_t packet,
                                      std::uint32_t mark, double now) {
+  latest_ = std::max(latest_, now);
   Actions actions;
   const auto found = flows_.find(view.key);
   if (found == flows_.end()) return actions;
@@ -111,12 +152,14 @@ FlowTable::Actions FlowTable::packet(const PacketView& view, std::uint32_t packe
 
 FlowTable::Actions FlowTable::dataDecided(const FlowKey& key, const FlowID& id, DataVerdict verdict,
                                           double now) {
+  latest_ = std::max(latest_, now);
   Actions actions;
   if (Flow* flow = find(key, id)) applyData(*flow, verdict, now, actions);
   return actions;
 }
 
 FlowTable::Actions FlowTable::resume(const FlowID& id, NewFlowVerdict verdict, double now) {
+  latest_ = std::max(latest_, now);
   Actions actions;
   Flow* flow = byId(id);
   if (flow == nullptr) return actions;
@@ -127,15 +170,17 @@ FlowTable::Actions FlowTable::resume(const FlowID& id, NewFlowVerdict verdict, d
   if (flow->stage != Stage::paused || flow->dataPhase) return actions;
   const FlowKey key = flow->key;
   applyNew(*flow, verdict, now, actions);
-  // A paused datagram is not read once resumed: it goes on.
+  // A paused datagram, or a TCP opening that carried bytes, is not read once resumed: it goes on.
   flow = find(key, id);
-  if (flow != nullptr && flow->stage == Stage::reading && key.protocol != PacketView::tcp) {
+  if (flow != nullptr && flow->stage == Stage::reading &&
+      (key.protocol != PacketView::tcp || flow->openedWithBytes)) {
     letThrough(*flow, actions);
   }
   return actions;
 }
 
 FlowTable::Actions FlowTable::resume(const FlowID& id, DataVerdict verdict, double now) {
+  latest_ = std::max(latest_, now);
   Actions actions;
   Flow* flow = byId(id);
   if (flow == nullptr) return actions;
@@ -163,6 +208,7 @@ FlowTable::Actions FlowTable::drop(const FlowID& id) {
 }
 
 FlowTable::Actions FlowTable::expire(double now) {
+  latest_ = std::max(latest_, now);
   Actions actions;
   std::vector<FlowKey> late;
   std::vector<FlowKey> idle;
@@ -231,6 +277,8 @@ void FlowTable::applyNew(Flow& flow, NewFlowVerdict verdict, double now, Actions
   flow.dataPhase = true;
   flow.stageSince = now;
   if (flow.key.protocol != PacketView::tcp) return;
+  // An opening with bytes stays held: they are read next.
+  if (flow.openedWithBytes) return;
   // The handshake passes; its packets are not marked, so the first bytes still come here.
   for (const auto& [id, mark] : flow.held) {
     actions.verdicts.push_back({.id = id, .verdict = Verdict::accept, .mark = std::nullopt});
@@ -287,6 +335,7 @@ void FlowTable::letThrough(Flow& flow, Actions& actions) {
         {.id = id, .verdict = Verdict::repeat, .mark = marked(mark, marks_.pass)});
   }
   const FlowKey key = flow.key;
+  decided(key, marks_.pass);
   if (flow.report) remember(key, flow.flow.id);
   forget(key);
 }
@@ -298,6 +347,7 @@ void FlowTable::refuse(Flow& flow, Actions& actions) {
         {.id = id, .verdict = Verdict::repeat, .mark = marked(mark, marks_.refuse)});
   }
   const FlowKey key = flow.key;
+  decided(key, marks_.refuse);
   // The filter may have entered the flow in its table: the end of its tracking reports it closed.
   if (flow.report) remember(key, flow.flow.id);
   forget(key);
@@ -335,6 +385,15 @@ void FlowTable::remember(const FlowKey& key, const FlowID& id) {
   if (openOrder_.size() > 2 * limits_.openFlows) {
     openOrder_.clear();
     for (const auto& [openKey, openId] : open_) openOrder_.push_back(openKey);
+  }
+}
+
+void FlowTable::decided(const FlowKey& key, std::uint32_t mark) {
+  if (key.protocol != PacketView::tcp || marks_.opening == 0) return;
+  if (decided_.insert_or_assign(key, Decided{mark, latest_}).second) decidedOrder_.push_back(key);
+  while (decided_.size() > kDecidedFlows && !decidedOrder_.empty()) {
+    decided_.erase(decidedOrder_.front());
+    decidedOrder_.pop_front();
   }
 }
 

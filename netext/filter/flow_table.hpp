@@ -49,6 +49,8 @@ class FlowTable {
     std::uint32_t mask = 0;
     std::uint32_t pass = 0;
     std::uint32_t refuse = 0;
+    // Packets of a TCP connection whose SYN went on unqueued, up to its verdict.
+    std::uint32_t opening = 0;
   };
 
   // What was let through unjudged, and why.
@@ -104,9 +106,11 @@ class FlowTable {
   // Whether a packet of this connection belongs to a flow being decided.
   bool holds(const FlowKey& key) const { return flows_.contains(key); }
   // The verdict for a packet that opens no flow to judge: a TCP packet in mid-stream (a
-  // connection from before the start), or one over the bound of flows at once. None when the
+  // connection from before the start), one over the bound of flows at once, or one an opening
+  // connection sent before its verdict was saved on it (it takes that verdict). None when the
   // packet opens a flow.
-  std::optional<Actions> turnAway(const PacketView& view, std::uint32_t packet, std::uint32_t mark);
+  std::optional<Actions> turnAway(const PacketView& view, std::uint32_t packet, std::uint32_t mark,
+                                  double now);
   // Enters a new flow, deciding, with its opening packet held.
   void open(const FilterFlow& flow, const PacketView& view, std::uint32_t packet,
             std::uint32_t mark, double now);
@@ -148,6 +152,8 @@ class FlowTable {
     bool report = false;
     // The stream's first bytes, put in order for the filter.
     StreamStart stream;
+    // The packet that opened the TCP flow carried bytes: it stays held until they are read.
+    bool openedWithBytes = false;
     // Packets held, as their ids and marks, in the order they came.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> held;
     std::size_t heldBytes = 0;
@@ -166,6 +172,7 @@ class FlowTable {
   bool hold(Flow& flow, std::uint32_t packet, std::uint32_t mark, std::size_t bytes, double now,
             Actions& actions);
   void forget(const FlowKey& key);
+  void decided(const FlowKey& key, std::uint32_t mark);
   void remember(const FlowKey& key, const wire::FlowID& id);
   Flow* byId(const wire::FlowID& id);
   Flow* find(const FlowKey& key, const wire::FlowID& id);
@@ -178,6 +185,16 @@ class FlowTable {
   // Flows let through with reports asked, oldest first.
   std::map<FlowKey, wire::FlowID> open_;
   std::deque<FlowKey> openOrder_;
+  // TCP verdicts given lately, the mark each put on its connection, with when: packets queued
+  // before the mark was saved still carry the opening mark. Bounded, oldest dropped first.
+  struct Decided {
+    std::uint32_t mark = 0;
+    double at = 0;
+  };
+  std::map<FlowKey, Decided> decided_;
+  std::deque<FlowKey> decidedOrder_;
+  // The latest time an operation was given, for verdicts given without one.
+  double latest_ = 0;
   Counts counts_;
 };
 

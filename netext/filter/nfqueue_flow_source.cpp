@@ -50,7 +50,8 @@ NfqueueFlowSource::NfqueueFlowSource(platform::tools::ToolRunner& runner,
       rules_(runner_, options_.queue, options_.tools),
       table_(options_.limits, {.mask = options_.queue.markMask,
                                .pass = options_.queue.passMark,
-                               .refuse = options_.queue.refuseMark}) {
+                               .refuse = options_.queue.refuseMark,
+                               .opening = options_.queue.openingMark}) {
   const auto salt = platform::crypto::randomBytes(idSalt_.size());
   std::copy(salt.begin(), salt.end(), idSalt_.begin());
 }
@@ -213,7 +214,7 @@ void NfqueueFlowSource::onPacket(const PacketQueue::Packet& packet) {
 void NfqueueFlowSource::newFlow(const PacketQueue::Packet& packet, const PacketView& view) {
   {
     const std::lock_guard guard(mutex_);
-    if (const auto away = table_.turnAway(view, packet.id, packet.mark)) {
+    if (const auto away = table_.turnAway(view, packet.id, packet.mark, now())) {
       carryOut(*away);
       return;
     }

@@ -32,6 +32,8 @@ std::vector<std::vector<std::string>> QueueRules::chainRules(const KernelQueueSe
                                                              bool v6) {
   const std::string mask = hex(s.markMask);
   const std::string queue = std::to_string(s.queue);
+  // IP and TCP headers with 20 bytes of options.
+  const std::string bareSyn = v6 ? "0:80" : "0:60";
   const std::vector<std::string> add{"-A", chain};
   const auto rule = [&](std::vector<std::string> rest) {
     std::vector<std::string> out = add;
@@ -55,6 +57,18 @@ std::vector<std::vector<std::string>> QueueRules::chainRules(const KernelQueueSe
       rule({"-m", "connmark", "--mark", masked(s.refuseMark, s.markMask), "-j", "REJECT",
             "--reject-with", v6 ? "icmp6-port-unreachable" : "icmp-port-unreachable"}),
       rule({"-m", "connmark", "--mark", masked(s.passMark, s.markMask), "-j", "RETURN"}),
+      // A SYN that may carry bytes is queued: one with Fast Open or its experimental option,
+      // or one longer than the headers with this system's usual options (MSS, SACK, time
+      // stamps, window scale) come to.
+      rule({"-p", "tcp", "--syn", "-m", "tcp", "--tcp-option", "34", "-j", "NFQUEUE", "--queue-num",
+            queue, "--queue-bypass"}),
+      rule({"-p", "tcp", "--syn", "-m", "tcp", "--tcp-option", "254", "-j", "NFQUEUE",
+            "--queue-num", queue, "--queue-bypass"}),
+      rule({"-p", "tcp", "--syn", "-m", "length", "--length", bareSyn, "-j", "CONNMARK",
+            "--set-xmark", masked(s.openingMark, s.markMask)}),
+      rule({"-p", "tcp", "--syn", "-m", "length", "--length", bareSyn, "-j", "RETURN"}),
+      rule({"-p", "tcp", "-m", "connmark", "--mark", masked(s.openingMark, s.markMask), "-j",
+            "MARK", "--set-xmark", masked(s.openingMark, s.markMask)}),
       rule({"-p", "tcp", "-j", "NFQUEUE", "--queue-num", queue, "--queue-bypass"}),
       rule({"-p", "udp", "-j", "NFQUEUE", "--queue-num", queue, "--queue-bypass"}),
   };

@@ -23,6 +23,10 @@ struct KernelQueueSettings {
   std::uint32_t markMask = 0x00300000;
   std::uint32_t passMark = 0x00100000;
   std::uint32_t refuseMark = 0x00200000;
+  // A TCP connection whose opening SYN went on before its verdict: the handshake's last ACK
+  // and the first bytes come to the queue with this mark, which tells the queue's reader that
+  // they open a connection.
+  std::uint32_t openingMark = 0x00300000;
   // Sockets whose file group is this one are never queued: the extension runs with it as its
   // effective group, so its own connections (resolvers, backend calls) pass untouched. No user
   // may hold this group, or that user's connections would pass unjudged too.
@@ -37,7 +41,15 @@ struct KernelQueueSettings {
 // The chain, in order: the filter's own group returns; replies return (the resets sent for
 // refusals among them); a mark the userspace side set on a repeated packet is saved to its
 // connection and cleared; refused connections are answered with a TCP reset or a port
-// unreachable; connections let through return; TCP and UDP go to the queue.
+// unreachable; connections let through return; a TCP SYN that carries no bytes marks
+// its connection as opening and goes on; TCP and UDP go to the queue, an opening connection's
+// packets with the opening mark.
+//
+// The SYN goes on unjudged so that the handshake is made in the app's own system call, as with
+// no filter, not in the queue reader's verdict after a wake-up of the reader and one of the
+// app. Its connection is judged at the handshake's last ACK, which the server waits for before
+// it accepts: a connection the filter refuses is never accepted and carries no byte either way.
+// A SYN that may carry bytes (Fast Open) is queued and judged itself.
 //
 // The kernel is probed at install: the tools are tried in order (the system's iptables, then
 // the legacy one), and the first whose queue rule the kernel takes is used.

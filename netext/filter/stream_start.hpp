@@ -38,6 +38,8 @@ class StreamStart {
   // Takes a datagram whole, after those before it.
   Ready addDatagram(platform::ByteView payload);
 
+  // The TCP sequence number of the stream's first byte.
+  std::uint32_t firstSequence() const { return firstSequence_; }
   // How many bytes were handed on.
   std::uint64_t delivered() const { return delivered_; }
   // Bytes kept past a gap, waiting for it to fill.

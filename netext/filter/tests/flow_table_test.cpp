@@ -15,11 +15,14 @@ namespace {
 using TableVerdict = PacketQueue::Verdict;
 using EarlyResume = std::variant<NewFlowVerdict, DataVerdict>;
 
-constexpr FlowTable::Marks kMarks{.mask = 0x00300000, .pass = 0x00100000, .refuse = 0x00200000};
+constexpr FlowTable::Marks kMarks{
+    .mask = 0x00300000, .pass = 0x00100000, .refuse = 0x00200000, .opening = 0x00300000};
 // A mark bit of someone else's, which every verdict keeps.
 constexpr std::uint32_t kTableOtherBit = 0x1;
 constexpr std::uint32_t kPass = kMarks.pass | kTableOtherBit;
 constexpr std::uint32_t kRefuse = kMarks.refuse | kTableOtherBit;
+// A packet of a connection whose SYN went on unqueued.
+constexpr std::uint32_t kOpening = kMarks.opening | kTableOtherBit;
 constexpr std::uint32_t kFirstSequence = 1000;
 
 // One connection of the table: its packets are numbered from `firstPacket` on.
@@ -62,7 +65,7 @@ class FlowTableTest : public ::testing::Test {
   // Enters the flow with its opening packet and gives the filter's verdict on it.
   FlowTable::Actions open(TableFlow& flow, NewFlowVerdict verdict, double now = 0) {
     const auto view = viewOf(flow, {}, true);
-    EXPECT_FALSE(table.turnAway(view, flow.nextPacket, kTableOtherBit));
+    EXPECT_FALSE(table.turnAway(view, flow.nextPacket, kTableOtherBit, now));
     table.open(flow.flow, view, flow.nextPacket++, kTableOtherBit, now);
     return table.newFlowDecided(flow.key, flow.flow.id, verdict, {}, now);
   }
@@ -209,18 +212,26 @@ TEST_F(FlowTableTest, ABytesVerdictThatPausesTakesTheResumeThatCameMeanwhile) {
 }
 
 TEST_F(FlowTableTest, PacketsThatOpenNoFlowToJudgeAreLetThrough) {
+  enum class Kind { syn, synAck, ack, fin, rst };
   struct Case {
     const char* name;
-    bool syn;
+    Kind kind;
+    std::uint32_t mark;
     std::size_t flowsBefore;
     bool turnedAway;
     std::uint64_t overLimit;
   };
   const Case cases[] = {
-      {"an opening with room", true, 1, false, 0},
-      {"an opening over the bound of flows at once", true, 2, true, 1},
+      {"an opening with room", Kind::syn, kTableOtherBit, 1, false, 0},
+      {"an opening over the bound of flows at once", Kind::syn, kTableOtherBit, 2, true, 1},
       // A connection from before the start is not judged halfway through, nor counted.
-      {"a segment in mid-stream", false, 0, true, 0},
+      {"a segment in mid-stream", Kind::ack, kTableOtherBit, 0, true, 0},
+      {"a SYN-ACK", Kind::synAck, kTableOtherBit, 0, true, 0},
+      // The SYN went on unqueued: the next packet opens the flow.
+      {"the handshake's ACK of an opening connection", Kind::ack, kOpening, 0, false, 0},
+      {"an opening connection's ACK over the bound", Kind::ack, kOpening, 2, true, 1},
+      {"an opening connection closed at once", Kind::fin, kOpening, 0, true, 0},
+      {"an opening connection reset", Kind::rst, kOpening, 0, true, 0},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
@@ -230,13 +241,112 @@ TEST_F(FlowTableTest, PacketsThatOpenNoFlowToJudgeAreLetThrough) {
       table.open(other.flow, viewOf(other, {}, true), other.nextPacket, 0, 0);
     }
     const auto flow = tableFlow(PacketView::tcp, 40000);
-    const auto away = table.turnAway(viewOf(flow, {}, test.syn), 7, kTableOtherBit);
+    auto view = viewOf(flow, {}, test.kind == Kind::syn || test.kind == Kind::synAck);
+    view.ack = test.kind != Kind::syn;
+    view.fin = test.kind == Kind::fin;
+    view.rst = test.kind == Kind::rst;
+    const auto away = table.turnAway(view, 7, test.mark, 0);
     ASSERT_EQ(away.has_value(), test.turnedAway);
     if (away) {
       EXPECT_EQ(away->verdicts, (std::vector{repeated(7, kPass)}));
     }
     EXPECT_EQ(table.counts().overLimit, test.overLimit);
   }
+}
+
+TEST_F(FlowTableTest, AFlowOpenedByItsHandshakesAckReadsTheBytesThatFollow) {
+  auto flow = tableFlow(PacketView::tcp, 40000);
+  const auto ack = viewOf(flow, {});
+  ASSERT_FALSE(table.turnAway(ack, flow.nextPacket, kOpening, 0));
+  table.open(flow.flow, ack, flow.nextPacket++, kOpening, 0);
+  const auto decided =
+      table.newFlowDecided(flow.key, flow.flow.id, NewFlowVerdict::peek(1024), {}, 0);
+  // The ACK goes on, unmarked, so that the server accepts and the first bytes come here.
+  EXPECT_EQ(decided.verdicts, (std::vector{accepted(4000000)}));
+  EXPECT_FALSE(decided.handover);
+  // The ACK's sequence number is the first byte's.
+  const auto sent = send(flow, "hello");
+  ASSERT_TRUE(sent.handover && sent.handover->bytes);
+  EXPECT_EQ(sent.handover->bytes->offset, 0u);
+  EXPECT_EQ(platform::toString(sent.handover->bytes->bytes), "hello");
+}
+
+TEST_F(FlowTableTest, PacketsSentWhileAnOpeningWasDecidedTakeItsVerdict) {
+  struct Case {
+    const char* name;
+    NewFlowVerdict verdict;
+    double later;
+    std::optional<std::uint32_t> mark;  // none: the packet opens a flow of its own
+  };
+  const Case cases[] = {
+      {"refused", NewFlowVerdict::drop(), 0.01, kRefuse},
+      {"let through", NewFlowVerdict::allow(), 0.01, kPass},
+      // The same addresses and ports long after: a new connection, judged anew.
+      {"refused long before", NewFlowVerdict::drop(), 5, std::nullopt},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    table = FlowTable(limits, kMarks);
+    auto flow = tableFlow(PacketView::tcp, 40000);
+    const auto ack = viewOf(flow, {});
+    ASSERT_FALSE(table.turnAway(ack, flow.nextPacket, kOpening, 0));
+    table.open(flow.flow, ack, flow.nextPacket++, kOpening, 0);
+    table.newFlowDecided(flow.key, flow.flow.id, test.verdict, {}, 0);
+    // The first bytes were queued with the opening mark before the verdict was saved.
+    const auto bytes = platform::toBytes("hello");
+    const auto away = table.turnAway(viewOf(flow, bytes), 9, kOpening, test.later);
+    ASSERT_EQ(away.has_value(), test.mark.has_value());
+    if (away) {
+      EXPECT_EQ(away->verdicts, (std::vector{repeated(9, *test.mark)}));
+    }
+    EXPECT_EQ(table.size(), 0u);
+  }
+}
+
+TEST_F(FlowTableTest, AnOpeningThatCarriesBytesHandsThemOverAndStaysHeld) {
+  struct Case {
+    const char* name;
+    bool syn;  // Fast Open: the SYN carries them; else the handshake's ACK went with them
+  };
+  for (const auto& test : {Case{"a SYN with Fast Open", true}, Case{"an ACK with bytes", false}}) {
+    SCOPED_TRACE(test.name);
+    table = FlowTable(limits, kMarks);
+    auto flow = tableFlow(PacketView::tcp, 40000);
+    const auto first = platform::toBytes("hello");
+    const auto view = viewOf(flow, first, test.syn);
+    const std::uint32_t mark = test.syn ? kTableOtherBit : kOpening;
+    ASSERT_FALSE(table.turnAway(view, flow.nextPacket, mark, 0));
+    table.open(flow.flow, view, flow.nextPacket++, mark, 0);
+    flow.nextSequence += static_cast<std::uint32_t>(first.size());
+    const auto decided =
+        table.newFlowDecided(flow.key, flow.flow.id, NewFlowVerdict::peek(1024), first, 0);
+    EXPECT_TRUE(decided.verdicts.empty());
+    ASSERT_TRUE(decided.handover && decided.handover->bytes);
+    EXPECT_EQ(decided.handover->bytes->offset, 0u);
+    EXPECT_EQ(platform::toString(decided.handover->bytes->bytes), "hello");
+    // More bytes wanted: the next segment follows on from them. The verdict's mark takes the
+    // opening mark's place.
+    const auto more = table.dataDecided(flow.key, flow.flow.id, DataVerdict::passPeek(0, 2048), 0);
+    EXPECT_TRUE(more.verdicts.empty());
+    const auto sent = send(flow, " world");
+    ASSERT_TRUE(sent.handover && sent.handover->bytes);
+    EXPECT_EQ(sent.handover->bytes->offset, 5u);
+    const auto refused = table.dataDecided(flow.key, flow.flow.id, DataVerdict::drop(), 0);
+    EXPECT_EQ(refused.verdicts,
+              (std::vector{repeated(4000000, kRefuse), repeated(4000001, kRefuse)}));
+  }
+}
+
+TEST_F(FlowTableTest, APausedOpeningWithBytesGoesOnOnceResumed) {
+  auto flow = tableFlow(PacketView::tcp, 40000);
+  const auto first = platform::toBytes("hello");
+  const auto view = viewOf(flow, first);
+  table.open(flow.flow, view, flow.nextPacket++, kOpening, 0);
+  EXPECT_TRUE(table.newFlowDecided(flow.key, flow.flow.id, NewFlowVerdict::pause(), first, 0)
+                  .verdicts.empty());
+  const auto resumed = table.resume(flow.flow.id, NewFlowVerdict::peek(1024), 0);
+  EXPECT_EQ(resumed.verdicts, (std::vector{repeated(4000000, kPass)}));
+  EXPECT_EQ(table.size(), 0u);
 }
 
 TEST_F(FlowTableTest, OpenFlowsAreRememberedToTheBoundOldestDroppedFirst) {

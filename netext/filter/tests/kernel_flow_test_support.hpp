@@ -88,6 +88,8 @@ class AnsweringServer {
     thread_.join();
   }
   bool ok() const { return ok_; }
+  // TCP connections the server has accepted.
+  int accepted() const { return accepted_; }
 
  private:
   void serve() {
@@ -98,6 +100,7 @@ class AnsweringServer {
       if (::poll(fds.data(), fds.size(), 20) <= 0) continue;
       if ((fds[0].revents & POLLIN) != 0) {
         clients.emplace_back(::accept4(tcp_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (clients.back().valid()) ++accepted_;
       }
       if ((fds[1].revents & POLLIN) != 0) {
         char buffer[2048];
@@ -125,6 +128,7 @@ class AnsweringServer {
   OwnedFd udp_;
   bool ok_ = false;
   std::atomic<bool> stop_{false};
+  std::atomic<int> accepted_{0};
   std::thread thread_;
 };
 

@@ -228,11 +228,15 @@ TEST_F(NfqueueFlowSourceTest, AQuicInitialIsRefusedAndOtherDatagramsPass) {
 }
 
 TEST_F(NfqueueFlowSourceTest, TheAppBehindAFlowIsFoundFromItsSocket) {
-  // A denied app is refused at its opening; a browser whose door is shut once it names a site.
+  // A denied app is refused at its opening (its handshake's last ACK, before the server
+  // accepts: the app sees a reset, the server nothing); a browser whose door is shut once it
+  // names a site.
+  const int accepted = servers[0]->accepted();
   testing::asOwner(kDeniedUser, 0, [] {
-    const testing::TcpClient client(kTlsPort, 3);
-    EXPECT_EQ(client.opened, Outcome::refused);
+    EXPECT_EQ(testing::exchange(kTlsPort, {typicalClientHello("fine.example")}), Outcome::reset);
   });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(servers[0]->accepted(), accepted);
   EXPECT_TRUE(blocked(BlockReason::blockedApp));
   testing::asOwner(kDoorShutUser, 0, [] {
     EXPECT_EQ(testing::exchange(kTlsPort, {typicalClientHello("fine.example")}), Outcome::reset);
