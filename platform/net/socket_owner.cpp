@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform::net {
 namespace {
@@ -181,20 +183,21 @@ std::optional<SocketHolder> findSocketHolder(std::uint64_t inode, std::span<cons
   }
   DIR* processes = ::opendir("/proc");
   if (processes == nullptr) return std::nullopt;
-  std::optional<SocketHolder> found;
-  while (!found) {
-    const dirent* process = ::readdir(processes);
-    if (process == nullptr) break;
+  std::vector<pid_t> pids;
+  while (const dirent* process = ::readdir(processes)) {
     const auto pid = numberIn(process->d_name);
-    if (!pid || std::find(first.begin(), first.end(), static_cast<pid_t>(*pid)) != first.end()) {
-      continue;
-    }
-    if (const auto fd = descriptorOf(static_cast<pid_t>(*pid), wanted)) {
-      found = SocketHolder{static_cast<pid_t>(*pid), *fd};
+    if (pid && std::find(first.begin(), first.end(), static_cast<pid_t>(*pid)) == first.end()) {
+      pids.push_back(static_cast<pid_t>(*pid));
     }
   }
   ::closedir(processes);
-  return found;
+  // The newest processes first: a socket being opened is most often a young process's, and
+  // the oldest (the system's own, and kernel threads) come last.
+  std::sort(pids.begin(), pids.end(), std::greater<>());
+  for (const pid_t pid : pids) {
+    if (const auto fd = descriptorOf(pid, wanted)) return SocketHolder{pid, *fd};
+  }
+  return std::nullopt;
 }
 
 std::optional<pid_t> findSocketProcess(std::uint64_t inode) {

@@ -78,7 +78,7 @@ std::optional<SocketOwner> findSocketOwner(SocketProtocol protocol, const Socket
 std::optional<SocketHolder> findSocketHolder(std::uint64_t inode,
                                              std::span<const pid_t> first = {});
 
-// The first process holding the socket with this inode open, or none.
+// A process holding the socket with this inode open, or none.
 std::optional<pid_t> findSocketProcess(std::uint64_t inode);
 
 // Whether process `pid` still holds the socket with this inode under descriptor `fd`.
