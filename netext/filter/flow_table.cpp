@@ -54,6 +54,15 @@ std::optional<FlowTable::Actions> FlowTable::turnAway(const PacketView& view, st
   return actions;
 }
 
+bool FlowTable::supersedes(const PacketView& later, const PacketView& ack,
+                           std::uint32_t ackMark) const {
+  const bool opening = marks_.opening != 0 && (ackMark & marks_.mask) == marks_.opening;
+  const bool bareAck = ack.key.protocol == PacketView::tcp && ack.ack && !ack.syn && !ack.fin &&
+                       !ack.rst && ack.payload.empty();
+  return opening && bareAck && !flows_.contains(ack.key) && later.key == ack.key && later.ack &&
+         !later.syn && !later.rst && !later.payload.empty() && later.sequence == ack.sequence;
+}
+
 void FlowTable::open(const FilterFlow& flow, const PacketView& view, std::uint32_t packet,
                      std::uint32_t mark, double now) {
   latest_ = std::max(latest_, now);

@@ -111,6 +111,11 @@ class FlowTable {
   // packet opens a flow.
   std::optional<Actions> turnAway(const PacketView& view, std::uint32_t packet, std::uint32_t mark,
                                   double now);
+  // Whether `ack`, a bare ACK of an opening connection the table does not hold yet, is made
+  // needless by `later`, a packet of that connection queued after it with bytes: `later`
+  // acknowledges the server's SYN as well, so the ACK can be dropped and `later` open the flow.
+  // The server then accepts the connection once, as its first bytes come.
+  bool supersedes(const PacketView& later, const PacketView& ack, std::uint32_t ackMark) const;
   // Enters a new flow, deciding, with its opening packet held.
   void open(const FilterFlow& flow, const PacketView& view, std::uint32_t packet,
             std::uint32_t mark, double now);

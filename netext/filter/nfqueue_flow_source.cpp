@@ -28,6 +28,9 @@ namespace {
 constexpr std::uint32_t kQueueLength = 4096;
 // How often held flows are looked at while no packet comes.
 constexpr int kTickMilliseconds = 100;
+// How many packets after an opening's bare ACK are looked at for the first bytes that make it
+// needless.
+constexpr std::size_t kSupersedingLookahead = 8;
 // Longest a stop waits for the filter's own stop to complete.
 constexpr auto kStopWait = std::chrono::seconds(8);
 
@@ -179,9 +182,14 @@ void NfqueueFlowSource::run() {
     ::poll(fds, 4, kTickMilliseconds);
     if (stopping_) break;
     if ((fds[0].revents & POLLIN) != 0) {
-      for (const auto& packet : queue_->drain()) {
+      const auto packets = queue_->drain();
+      for (std::size_t i = 0; i < packets.size(); ++i) {
         try {
-          onPacket(packet);
+          if (superseded(packets, i)) {
+            queue_->verdict(packets[i].id, PacketQueue::Verdict::drop);
+            continue;
+          }
+          onPacket(packets[i]);
         } catch (const std::exception& failure) {
           logger_.error("queue: %{public}s", {logPublic(failure.what())});
         }
@@ -191,6 +199,20 @@ void NfqueueFlowSource::run() {
     const std::lock_guard guard(mutex_);
     carryOut(table_.expire(now()));
   }
+}
+
+bool NfqueueFlowSource::superseded(const std::vector<PacketQueue::Packet>& packets,
+                                   std::size_t index) {
+  const auto ack = PacketView::read(packets[index].bytes);
+  if (!ack || ack->key.protocol != PacketView::tcp || !ack->payload.empty()) return false;
+  // The app's first bytes follow its handshake's ACK closely: a few packets on at most.
+  const std::size_t end = std::min(packets.size(), index + 1 + kSupersedingLookahead);
+  const std::lock_guard guard(mutex_);
+  for (std::size_t j = index + 1; j < end; ++j) {
+    const auto later = PacketView::read(packets[j].bytes);
+    if (later && table_.supersedes(*later, *ack, packets[index].mark)) return true;
+  }
+  return false;
 }
 
 void NfqueueFlowSource::onPacket(const PacketQueue::Packet& packet) {

@@ -107,6 +107,9 @@ class NfqueueFlowSource final : public FlowSource {
 
  private:
   void run();
+  // Whether packet `index` of a batch is an opening's bare ACK that a later packet of the
+  // batch makes needless (FlowTable::supersedes).
+  bool superseded(const std::vector<PacketQueue::Packet>& packets, std::size_t index);
   void onPacket(const PacketQueue::Packet& packet);
   void newFlow(const PacketQueue::Packet& packet, const PacketView& view);
   void handOn(const FlowKey& key, std::optional<FlowTable::Handover> handover);

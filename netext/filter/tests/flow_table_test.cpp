@@ -303,6 +303,40 @@ TEST_F(FlowTableTest, PacketsSentWhileAnOpeningWasDecidedTakeItsVerdict) {
   }
 }
 
+TEST_F(FlowTableTest, AnOpeningsBareAckIsNeedlessOnlyBeforeItsOwnFirstBytes) {
+  auto flow = tableFlow(PacketView::tcp, 40000);
+  const auto ack = viewOf(flow, {});
+  const auto bytes = platform::toBytes("hello");
+  auto first = viewOf(flow, bytes);
+  auto other = tableFlow(PacketView::tcp, 40001);
+  auto later = first;
+  later.sequence += 5;
+  auto empty = first;
+  empty.payload = {};
+  struct Case {
+    const char* name;
+    const PacketView* next;
+    std::uint32_t ackMark;
+    bool held;
+    bool needless;
+  };
+  const auto otherFirst = viewOf(other, bytes);
+  const Case cases[] = {
+      {"its first bytes follow", &first, kOpening, false, true},
+      {"a connection with no verdict to wait for", &first, kTableOtherBit, false, false},
+      {"its flow is being decided already", &first, kOpening, true, false},
+      {"another connection's bytes", &otherFirst, kOpening, false, false},
+      {"bytes further on", &later, kOpening, false, false},
+      {"another bare ACK", &empty, kOpening, false, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    table = FlowTable(limits, kMarks);
+    if (test.held) table.open(flow.flow, ack, 1, kOpening, 0);
+    EXPECT_EQ(table.supersedes(*test.next, ack, test.ackMark), test.needless);
+  }
+}
+
 TEST_F(FlowTableTest, AnOpeningThatCarriesBytesHandsThemOverAndStaysHeld) {
   struct Case {
     const char* name;
