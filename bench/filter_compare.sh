@@ -9,8 +9,10 @@
 # with no filter at all, then with the filter. Figures: the time of a new TLS connection
 # (connect, a ClientHello with the name, to the server's first byte; to the reset or refusal
 # for a blocked name) for allowed and blocked names, p50 and p99, and what the filter adds to it
-# against no filter; new connections per second under load (16 clients); the filter process's
-# resident memory after the runs; and what happens to connections once the filter process is
+# against no filter, and against a baseline taken in the same moments (with the filter running,
+# every other allowed connection is made with a group the filter lets pass untouched), which a
+# busy host slows alike; new connections per second under load (16 clients); the filter
+# process's resident memory after the runs; and what happens to connections once the filter process is
 # killed (SIGKILL): both should fail open. The whole comparison runs RUNS times (3); the table
 # gives medians with the ratio of ours to OpenSnitch, then the spread (lowest and highest).
 # Written to bench/results/filter_compare-<date>.txt.
@@ -48,6 +50,9 @@ allowed_wait=${ALLOWED_WAIT_MS:-1000}
 warm=${WARM:-0}
 read -r -a filters <<<"${FILTERS:-ours opensnitch}"
 load_seconds=${LOAD_SECONDS:-5}
+# The group the interleaved baseline's connections are made with: the one whose sockets our
+# filter never queues (its own).
+baseline_group=19798
 clients=${CLIENTS:-16}
 build=${BUILD_DIR:-build/bench}
 jobs=${JOBS:-$(nproc)}
@@ -86,9 +91,13 @@ if [[ ${1:-} == --inside ]]; then
       print p "_answered " a; print p "_refused " r; print p "_timeouts " t
       print p "_unresolved " u }' "$1"
   }
-  measure() { # PREFIX
-    "$tool" probe --kind allowed --count "$count" --wait-ms "$allowed_wait" >"$work/allowed.txt"
+  measure() { # PREFIX [BASELINE_GROUP]
+    local base=()
+    [[ -n ${2:-} ]] && base=(--baseline-group "$2" --baseline-out "$work/allowed-base.txt")
+    "$tool" probe --kind allowed --count "$count" --wait-ms "$allowed_wait" "${base[@]}" \
+      >"$work/allowed.txt"
     percentiles "$work/allowed.txt" "$1_allowed" >>"$out"
+    if [[ -n ${2:-} ]]; then percentiles "$work/allowed-base.txt" "$1_allowed_base" >>"$out"; fi
     "$tool" probe --kind blocked --count "$blocked_count" --wait-ms "$blocked_wait" \
       >"$work/blocked.txt"
     percentiles "$work/blocked.txt" "$1_blocked" >>"$out"
@@ -126,7 +135,12 @@ if [[ ${1:-} == --inside ]]; then
   done
   ((ready)) || { echo "$filter did not start" >&2; tail -5 "$work"/*.err "$work"/*.log 2>/dev/null >&2; exit 1; }
   ((warm)) && "$tool" warm >/dev/null
-  measure with
+  # The interleaved baseline's connections pass each filter untouched: ours lets its own group
+  # return before the queue; OpenSnitch is passed by a rule put ahead of its own.
+  if [[ $filter == opensnitch ]]; then
+    iptables -t mangle -I OUTPUT 1 -m owner --gid-owner "$baseline_group" -j ACCEPT
+  fi
+  measure with "$baseline_group"
   # Ours also answers lookups through its DNS proxy, which refuses a blocked name there as
   # OpenSnitch does: the blocked names once more, asked of the proxy.
   if [[ $filter == ours ]]; then
@@ -233,6 +247,13 @@ added() {
       END { if (a + 0 == a && b + 0 == b) printf "%.1f\n", a - b; else print "-" }' "$work/$1-$r.txt"
   done
 }
+# interleaved FILTER P: what the filter added to the baseline taken in the same moments, per run.
+interleaved() {
+  for r in $(seq "$runs"); do
+    awk -v w="with_allowed_$2" -v n="with_allowed_base_$2" '$1 == w { a = $2 } $1 == n { b = $2 }
+      END { if (a + 0 == a && b + 0 == b) printf "%.1f\n", a - b; else print "-" }' "$work/$1-$r.txt"
+  done
+}
 med() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0 || v[1] == "-") { print "- - -"; exit }
   m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m, v[1], v[NR] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a + 0 == a && b + 0 == b && b != 0) printf "%.2f", a / b; else print "-" }'; }
@@ -247,6 +268,8 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
   echo "A TLS connection: connect, a ClientHello with the name, to the server's first byte (or the reset)."
   echo "A blocked name is timed from its lookup (one try): OpenSnitch refuses a listed name's DNS answer, ours the connection;"
   echo "asked of our DNS proxy (\"through our DNS proxy\"), ours refuses it at the lookup too (set beside OpenSnitch's lookup refusal)."
+  echo "Interleaved baseline: with the filter running, every other allowed connection is made with a group the filter lets pass untouched"
+  echo "(ours: its own group; OpenSnitch: a rule ahead of its queue rule), so the baseline is taken in the same moments as the filtered ones."
   echo "Allowed: $count connections; blocked: $blocked_count (a connection not refused within $blocked_wait ms counts as dropped); load: $clients clients for $load_seconds s."
   echo
   printf '%-44s %14s %14s %8s\n' "figure" "ours" "opensnitch" "x ours/os"
@@ -264,6 +287,10 @@ out="bench/results/filter_compare-$(date -u +%Y-%m-%d-%H%M).txt"
   for p in p50 p99; do
     row "allowed, $p" "µs" "$(values ours "with_allowed_$p" | med)" "$(values opensnitch "with_allowed_$p" | med)"
     row "allowed, $p, added to no filter" "µs" "$(added ours allowed "$p" | med)" "$(added opensnitch allowed "$p" | med)"
+  done
+  for p in p50 p99; do
+    row "interleaved baseline: allowed, $p" "µs" "$(values ours "with_allowed_base_$p" | med)" "$(values opensnitch "with_allowed_base_$p" | med)"
+    row "allowed, $p, added to the interleaved baseline" "µs" "$(interleaved ours "$p" | med)" "$(interleaved opensnitch "$p" | med)"
   done
   for p in p50 p99; do
     row "no filter: blocked name, lookup + connection, $p" "µs" "$(values ours "none_blocked_$p" | med)" "$(values opensnitch "none_blocked_$p" | med)"

@@ -15,7 +15,10 @@
 //       of the answer, or to the reset or the refusal that ends it (a blocked name; --wait-ms,
 //       2000, at most). Prints the latencies in µs, one a line, sorted, after a line "answered A
 //       refused R timeouts T unresolved U" (U: names whose lookup went unanswered, three tries of a
-//       second).
+//       second). With --baseline-group G --baseline-out FILE, every other connection (and its
+//       lookup) is made with G as the effective group, which the filter's rules let pass
+//       untouched, and its latencies go to FILE in the same form: a baseline taken in the same
+//       moments as the filtered connections, which a busy machine slows alike.
 //   filter_compare_tool load --seconds S --clients C [--names N]
 //       C clients opening allowed connections (TLS) as fast as they are answered, for S seconds;
 //       prints "connections N per-second R".
@@ -240,6 +243,19 @@ std::string nameOf(const std::string& kind, long i) {
   return kind + "-" + std::to_string(i) + ".example";
 }
 
+// A probe's outcomes and latencies.
+struct Tally {
+  std::vector<double> times;
+  long answered = 0, refused = 0, timeouts = 0, unresolved = 0;
+
+  void print(FILE* out) {
+    std::sort(times.begin(), times.end());
+    std::fprintf(out, "answered %ld refused %ld timeouts %ld unresolved %ld\n", answered, refused,
+                 timeouts, unresolved);
+    for (double t : times) std::fprintf(out, "%.1f\n", t);
+  }
+};
+
 int probe(int argc, char** argv) {
   const std::string kind = argument(argc, argv, "--kind", "allowed");
   const bool tls = argument(argc, argv, "--proto", "tls") == "tls";
@@ -250,29 +266,42 @@ int probe(int argc, char** argv) {
   const auto dnsPort =
       static_cast<std::uint16_t>(std::stoi(argument(argc, argv, "--dns-port", "53")));
   const bool blocked = kind == "blocked";
-  std::vector<double> times;
-  long answered = 0, refused = 0, timeouts = 0, unresolved = 0;
-  for (long i = 0; i < count; ++i) {
+  const std::string baselineGroup = argument(argc, argv, "--baseline-group", "");
+  const std::string baselineOut = argument(argc, argv, "--baseline-out", "");
+  const bool interleaved = !baselineGroup.empty() && !baselineOut.empty();
+  const gid_t ownGroup = ::getegid();
+  Tally filtered, baseline;
+  for (long i = 0; i < (interleaved ? 2 * count : count); ++i) {
+    const bool base = interleaved && i % 2 == 1;
+    // Sockets are made with the effective group of the moment.
+    if (base && ::setegid(static_cast<gid_t>(std::stoul(baselineGroup))) != 0) return 1;
+    Tally& tally = base ? baseline : filtered;
     // Names spread over the list, each new to the filter as often as the list allows.
-    const std::string name = nameOf(kind, (i * 7919) % names);
+    const std::string name = nameOf(kind, ((interleaved ? i / 2 : i) * 7919) % names);
     // A blocked name is timed from its lookup, which a filter may refuse to answer instead.
     const auto start = Clock::now();
     const auto address =
         blocked ? lookUp(name, 1, waitMs, dnsPort) : lookUp(name, 3, 1000, dnsPort);
     const double lookupUs = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     if (!address) {
-      ++unresolved;
-      if (blocked) times.push_back(lookupUs);
-      continue;
+      ++tally.unresolved;
+      if (blocked) tally.times.push_back(lookupUs);
+    } else {
+      const auto [outcome, us] = connectOnce(*address, name, tls, waitMs);
+      (outcome == Outcome::answered  ? tally.answered
+       : outcome == Outcome::refused ? tally.refused
+                                     : tally.timeouts)++;
+      if (outcome != Outcome::timeout) tally.times.push_back(us + (blocked ? lookupUs : 0));
     }
-    const auto [outcome, us] = connectOnce(*address, name, tls, waitMs);
-    (outcome == Outcome::answered ? answered : outcome == Outcome::refused ? refused : timeouts)++;
-    if (outcome != Outcome::timeout) times.push_back(us + (blocked ? lookupUs : 0));
+    if (base && ::setegid(ownGroup) != 0) return 1;
   }
-  std::sort(times.begin(), times.end());
-  std::printf("answered %ld refused %ld timeouts %ld unresolved %ld\n", answered, refused, timeouts,
-              unresolved);
-  for (double t : times) std::printf("%.1f\n", t);
+  filtered.print(stdout);
+  if (interleaved) {
+    FILE* out = std::fopen(baselineOut.c_str(), "w");
+    if (out == nullptr) return 1;
+    baseline.print(out);
+    std::fclose(out);
+  }
   return 0;
 }
 
