@@ -255,8 +255,15 @@ FlowTable::Actions FlowTable::clear() {
     for (const auto& [id, mark] : flow.held) {
       actions.verdicts.push_back({.id = id, .verdict = Verdict::accept, .mark = std::nullopt});
     }
+    // A connection still opening is marked let through: were the filter started again, its
+    // later packets would otherwise come with the opening mark and be read from mid-stream.
+    if (key.protocol == PacketView::tcp && marks_.opening != 0) {
+      actions.marks.push_back({.key = key, .mark = marks_.pass});
+    }
   }
   flows_.clear();
+  decided_.clear();
+  decidedOrder_.clear();
   keys_.clear();
   open_.clear();
   openOrder_.clear();

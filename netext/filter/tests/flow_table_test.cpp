@@ -383,6 +383,17 @@ TEST_F(FlowTableTest, APausedOpeningWithBytesGoesOnOnceResumed) {
   EXPECT_EQ(table.size(), 0u);
 }
 
+TEST_F(FlowTableTest, ClearingLetsHeldPacketsGoAndMarksConnectionsStillOpeningLetThrough) {
+  auto tcpFlow = tableFlow(PacketView::tcp, 40000);
+  open(tcpFlow, NewFlowVerdict::pause());
+  auto udpFlow = tableFlow(PacketView::udp, 40001);
+  table.open(udpFlow.flow, viewOf(udpFlow, {}), udpFlow.nextPacket, kTableOtherBit, 0);
+  const auto cleared = table.clear();
+  EXPECT_EQ(cleared.verdicts, (std::vector{accepted(4000000), accepted(4000100)}));
+  EXPECT_EQ(cleared.marks, (std::vector{FlowTable::ConnectionMark{tcpFlow.key, kMarks.pass}}));
+  EXPECT_EQ(table.size(), 0u);
+}
+
 TEST_F(FlowTableTest, OpenFlowsAreRememberedToTheBoundOldestDroppedFirst) {
   table = FlowTable({.openFlows = 2}, kMarks);
   std::vector<TableFlow> flows;
