@@ -183,10 +183,12 @@ void NfqueueFlowSource::run() {
     if (stopping_) break;
     if ((fds[0].revents & POLLIN) != 0) {
       const auto packets = queue_->drain();
+      // Needless ACKs are dropped once the rest is judged: nothing waits for their verdicts.
+      std::vector<std::uint32_t> needless;
       for (std::size_t i = 0; i < packets.size(); ++i) {
         try {
           if (superseded(packets, i)) {
-            queue_->verdict(packets[i].id, PacketQueue::Verdict::drop);
+            needless.push_back(packets[i].id);
             continue;
           }
           onPacket(packets[i]);
@@ -194,6 +196,7 @@ void NfqueueFlowSource::run() {
           logger_.error("queue: %{public}s", {logPublic(failure.what())});
         }
       }
+      for (const auto id : needless) queue_->verdict(id, PacketQueue::Verdict::drop);
     }
     if (((fds[2].revents | fds[3].revents) & POLLIN) != 0) closedConnections();
     const std::lock_guard guard(mutex_);
