@@ -710,6 +710,19 @@ struct CairoRenderer::Scratch {
   static constexpr std::size_t kMostLines = 2048;
   std::vector<std::unique_ptr<PangoLayout, decltype(&g_object_unref)>> spent;  // this frame's
 
+  // What the text context was last matched to: the scale and turn of the drawing (not where
+  // it is moved to) and the target surface's font options. Matching it again to the same
+  // would tell every shaped line that the context changed, and each would be laid out anew.
+  struct TextContext {
+    bool matched = false;
+    double xx = 1, yx = 0, xy = 0, yy = 1;
+    std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> surfaceOptions{
+        cairo_font_options_create(), &cairo_font_options_destroy};
+    std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> seen{
+        cairo_font_options_create(), &cairo_font_options_destroy};
+  };
+  TextContext textContext;
+
   // Lets go of what no group or line of this frame used.
   void endFrame() {
     std::erase_if(adjusted, [](const Adjusted& a) { return !a.used; });
@@ -1260,7 +1273,23 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
   pango_context_set_base_dir(context_, text.styling.direction == LayoutDirection::rightToLeft
                                            ? PANGO_DIRECTION_RTL
                                            : PANGO_DIRECTION_LTR);
-  pango_cairo_update_context(cr, context_);
+  // The context follows the drawing's scale and turn and the surface's font options; it is
+  // matched again only when one of them changed since it last was.
+  auto& matched = scratch_->textContext;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_surface_get_font_options(cairo_get_target(cr), matched.seen.get());
+  if (!matched.matched || m.xx != matched.xx || m.yx != matched.yx || m.xy != matched.xy ||
+      m.yy != matched.yy ||
+      !cairo_font_options_equal(matched.seen.get(), matched.surfaceOptions.get())) {
+    pango_cairo_update_context(cr, context_);
+    matched.matched = true;
+    matched.xx = m.xx;
+    matched.yx = m.yx;
+    matched.xy = m.xy;
+    matched.yy = m.yy;
+    std::swap(matched.seen, matched.surfaceOptions);
+  }
   if (!text.outgoing) {
     drawLines(cr, text, text.lines, text.font, text.origin, {});
     return;
