@@ -166,23 +166,28 @@ std::optional<Animation> Animator::animationFor(const Entry& e, const Commit& c)
 }
 
 DisplayItem Animator::shown(const Entry& e, double now) const {
-  auto it = tracks_.find(e.key);
-  if (it == tracks_.end()) return e.item;
-  const Track& t = it->second;
-  const double elapsed = now - t.start;
-  if (elapsed >= animationDuration(t.animation)) return t.phase == Phase::remove ? t.from : e.item;
-  const double p = animationProgress(t.animation, elapsed);
-  switch (t.phase) {
-    case Phase::change:
-      return between(t.from, e.item, p, !t.reduceMotion);
-    case Phase::insert:
-      return entering(e.item, e.transition, e.transitionFrame, std::clamp(p, 0.0, 1.0),
-                      t.reduceMotion);
-    case Phase::remove:
-      return entering(t.from, e.transition, e.transitionFrame, std::clamp(1 - p, 0.0, 1.0),
-                      t.reduceMotion);
-  }
-  return e.item;
+  DisplayItem out = [&] {
+    auto it = tracks_.find(e.key);
+    if (it == tracks_.end()) return *e.item;
+    const Track& t = it->second;
+    const double elapsed = now - t.start;
+    if (elapsed >= animationDuration(t.animation))
+      return t.phase == Phase::remove ? t.from : *e.item;
+    const double p = animationProgress(t.animation, elapsed);
+    switch (t.phase) {
+      case Phase::change:
+        return between(t.from, *e.item, p, !t.reduceMotion);
+      case Phase::insert:
+        return entering(*e.item, e.transition, e.transitionFrame, std::clamp(p, 0.0, 1.0),
+                        t.reduceMotion);
+      case Phase::remove:
+        return entering(t.from, e.transition, e.transitionFrame, std::clamp(1 - p, 0.0, 1.0),
+                        t.reduceMotion);
+    }
+    return *e.item;
+  }();
+  out.source = nullptr;  // what is shown may outlive the views that drew it
+  return out;
 }
 
 namespace {
@@ -211,6 +216,11 @@ class KeyIndex {
 }  // namespace
 
 void Animator::commit(const DisplayList& list, const Commit& c) {
+  commit(std::make_shared<const DisplayList>(list), c);
+}
+
+void Animator::commit(std::shared_ptr<const DisplayList> held, const Commit& c) {
+  const DisplayList& list = *held;
   // Where a drawing is shown now, before the new frame replaces it: worked out only for the
   // drawings that start to animate, from the frame's entries, else from those leaving.
   KeyIndex<Key, const Entry*> old(entries_.size());
@@ -242,8 +252,7 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DisplayItem& item = list[i];
     Entry e;
-    e.item = item;
-    e.item.source = nullptr;
+    e.item = &item;
     const internal::Identity id = item.source ? item.source->id() : 0;
     e.key = {id, item.source ? counts[i] : i};
     std::size_t depth = 0;
@@ -266,7 +275,7 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
     const auto* was = old.find(e.key);
     auto track = tracks_.find(e.key);
     const std::optional<Animation> animation = first_ ? std::nullopt : animationFor(e, c);
-    if (was && (*was)->item.drawsLike(e.item)) {
+    if (was && (*was)->item->drawsLike(*e.item)) {
       // Unchanged: an animation under way carries on.
       if (track != tracks_.end() && track->second.phase != Phase::remove)
         tracks.emplace(e.key, track->second);
@@ -277,17 +286,27 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
       tracks.emplace(e.key,
                      Track{Phase::change, std::move(*from), *animation, c.now, c.reduceMotion});
     } else {
-      tracks.emplace(e.key, Track{Phase::insert, e.item, *animation, c.now, c.reduceMotion});
+      DisplayItem arriving = *e.item;
+      arriving.source = nullptr;
+      tracks.emplace(e.key,
+                     Track{Phase::insert, std::move(arriving), *animation, c.now, c.reduceMotion});
     }
   }
 
   // Drawings gone from the frame leave by their transition when an animation covers them;
   // the ones already leaving carry on.
   std::vector<std::pair<std::size_t, Entry>> removed;
+  // A leaving drawing keeps its own copy: the frame it was drawn in is let go below.
   auto keepRemoved = [&](std::size_t at, const Entry& e, std::optional<Track> t) {
     if (!t) return;
     tracks.emplace(e.key, *t);
-    removed.emplace_back(at, e);
+    Entry& kept = removed.emplace_back(at, e).second;
+    if (!kept.own) {
+      auto own = std::make_shared<DisplayItem>(*e.item);
+      own->source = nullptr;
+      kept.own = std::move(own);
+      kept.item = kept.own.get();
+    }
   };
   std::size_t anchor = 0;
   KeyIndex<Key, std::size_t> position(next.size());
@@ -316,6 +335,7 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
 
   entries_ = std::move(next);
   removed_ = std::move(removed);
+  list_ = std::move(held);
   tracks_ = std::move(tracks);
   first_ = false;
 }

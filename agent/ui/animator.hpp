@@ -13,6 +13,7 @@
 //   renderer.draw(animator.frame(t));   // each frame until !animator.isAnimating(t)
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -34,6 +35,9 @@ class Animator {
  public:
   // Takes a newly built frame. Its items' sources must be alive for this call.
   void commit(const DisplayList& list, const Commit& commit);
+  // The same for a frame that is shared and never changed after: it is held, not copied,
+  // until the next commit.
+  void commit(std::shared_ptr<const DisplayList> list, const Commit& commit);
   // What to show at `now`.
   DisplayList frame(double now) const;
   bool isAnimating(double now) const;
@@ -42,7 +46,10 @@ class Animator {
   using Key = std::pair<internal::Identity, std::size_t>;  // view, its n-th drawing
   struct Entry {
     Key key;
-    DisplayItem item;                          // source cleared: entries outlive their nodes
+    // In the frame held (its source may be gone: never read), or in `own` for a drawing kept
+    // after its frame, as one that leaves.
+    const DisplayItem* item = nullptr;
+    std::shared_ptr<const DisplayItem> own;
     std::vector<internal::Identity> ancestry;  // the view and the views around it
     Transition transition;
     Rect transitionFrame;
@@ -59,6 +66,7 @@ class Animator {
   std::optional<Animation> animationFor(const Entry& e, const Commit& c) const;
   DisplayItem shown(const Entry& e, double now) const;
 
+  std::shared_ptr<const DisplayList> list_;  // the frame entries_ point into
   std::vector<Entry> entries_;
   std::vector<std::pair<std::size_t, Entry>> removed_;  // drawn after entries_[first - 1]
   std::map<Key, Track> tracks_;
