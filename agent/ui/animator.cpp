@@ -154,15 +154,22 @@ DisplayItem entering(DisplayItem item, const Transition& t, const Rect& frame, d
 
 }  // namespace
 
-std::optional<Animation> Animator::animationFor(const Entry& e, const Commit& c) const {
+std::optional<Animation> Animator::animationFor(std::span<const internal::Identity> ancestry,
+                                                const Commit& c) const {
   if (c.transaction && c.transaction->disablesAnimations) return std::nullopt;
   // The innermost animation modifier around the view wins over the transaction.
   if (c.records)
-    for (internal::Identity id : e.ancestry)
+    for (internal::Identity id : ancestry)
       for (const auto& r : *c.records)
         if (r.id == id) return r.animation;
   if (c.transaction) return c.transaction->animation;
   return std::nullopt;
+}
+
+std::span<const internal::Identity> Animator::ancestry(
+    const Entry& e, const std::vector<internal::Identity>& pool) {
+  if (e.own) return e.ownAncestry;
+  return {pool.data() + e.ancestryAt, e.ancestryLength};
 }
 
 DisplayItem Animator::shown(const Entry& e, double now) const {
@@ -198,6 +205,9 @@ template <class Key, class Value>
 class KeyIndex {
  public:
   explicit KeyIndex(std::size_t n) { pairs_.reserve(n); }
+  // Takes keys already sorted, as release() gave them.
+  explicit KeyIndex(std::vector<std::pair<Key, Value>> sorted) : pairs_(std::move(sorted)) {}
+  std::vector<std::pair<Key, Value>> release() { return std::move(pairs_); }
   void add(const Key& key, Value value) { pairs_.emplace_back(key, value); }
   void sort() {
     std::stable_sort(pairs_.begin(), pairs_.end(),
@@ -223,14 +233,17 @@ void Animator::commit(std::shared_ptr<const DisplayList> held, const Commit& c) 
   const DisplayList& list = *held;
   // Where a drawing is shown now, before the new frame replaces it: worked out only for the
   // drawings that start to animate, from the frame's entries, else from those leaving.
-  KeyIndex<Key, const Entry*> old(entries_.size());
-  for (const auto& e : entries_) old.add(e.key, &e);
-  old.sort();
+  // The last frame's keys were put in order as it was taken.
+  KeyIndex<Key, std::size_t> old(std::move(sortedKeys_));
+  const auto oldEntry = [&](const Key& key) -> const Entry* {
+    const std::size_t* at = old.find(key);
+    return at ? &entries_[*at - 1] : nullptr;
+  };
   KeyIndex<Key, const Entry*> leaving(removed_.size());
   for (const auto& [at, e] : removed_) leaving.add(e.key, &e);
   leaving.sort();
   const auto shownBefore = [&](const Key& key) -> std::optional<DisplayItem> {
-    if (const auto* e = old.find(key)) return shown(**e, c.now);
+    if (const Entry* e = oldEntry(key)) return shown(*e, c.now);
     if (const auto* e = leaving.find(key)) return shown(**e, c.now);
     return std::nullopt;
   };
@@ -249,38 +262,40 @@ void Animator::commit(std::shared_ptr<const DisplayList> held, const Commit& c) 
 
   std::vector<Entry> next;
   next.reserve(list.size());
+  std::vector<internal::Identity> pool;  // the new entries' views
+  pool.reserve(ancestries_.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DisplayItem& item = list[i];
     Entry e;
     e.item = &item;
     const internal::Identity id = item.source ? item.source->id() : 0;
     e.key = {id, item.source ? counts[i] : i};
-    std::size_t depth = 0;
-    for (const Node* n = item.source; n; n = n->parent()) ++depth;
-    e.ancestry.reserve(depth);
+    e.ancestryAt = static_cast<std::uint32_t>(pool.size());
     for (const Node* n = item.source; n; n = n->parent()) {
-      e.ancestry.push_back(n->id());
+      pool.push_back(n->id());
       if (const Transition* t = n->transition(); t && e.transitionFrame == Rect{}) {
         e.transition = *t;
         e.transitionFrame = n->frame();
       }
     }
     if (e.transitionFrame == Rect{} && item.source) e.transitionFrame = item.source->frame();
+    e.ancestryLength = static_cast<std::uint32_t>(pool.size() - e.ancestryAt);
     next.push_back(std::move(e));
   }
 
   std::map<Key, Track> tracks;
   for (const Entry& e : next) {
     if (!e.key.first) continue;
-    const auto* was = old.find(e.key);
-    auto track = tracks_.find(e.key);
-    const std::optional<Animation> animation = first_ ? std::nullopt : animationFor(e, c);
-    if (was && (*was)->item->drawsLike(*e.item)) {
+    const Entry* was = oldEntry(e.key);
+    if (was && was->item->drawsLike(*e.item)) {
       // Unchanged: an animation under way carries on.
+      auto track = tracks_.find(e.key);
       if (track != tracks_.end() && track->second.phase != Phase::remove)
         tracks.emplace(e.key, track->second);
       continue;
     }
+    const std::optional<Animation> animation =
+        first_ ? std::nullopt : animationFor(ancestry(e, pool), c);
     if (!animation) continue;
     if (auto from = shownBefore(e.key)) {
       tracks.emplace(e.key,
@@ -306,6 +321,8 @@ void Animator::commit(std::shared_ptr<const DisplayList> held, const Commit& c) 
       own->source = nullptr;
       kept.own = std::move(own);
       kept.item = kept.own.get();
+      const auto views = ancestry(e, ancestries_);
+      kept.ownAncestry.assign(views.begin(), views.end());
     }
   };
   std::size_t anchor = 0;
@@ -318,7 +335,7 @@ void Animator::commit(std::shared_ptr<const DisplayList> held, const Commit& c) 
       continue;
     }
     if (!e.key.first) continue;
-    std::optional<Animation> animation = animationFor(e, c);
+    std::optional<Animation> animation = animationFor(ancestry(e, ancestries_), c);
     if (!animation) continue;
     keepRemoved(anchor, e,
                 Track{Phase::remove, *shownBefore(e.key), *animation, c.now, c.reduceMotion});
@@ -334,6 +351,8 @@ void Animator::commit(std::shared_ptr<const DisplayList> held, const Commit& c) 
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 
   entries_ = std::move(next);
+  ancestries_ = std::move(pool);
+  sortedKeys_ = position.release();
   removed_ = std::move(removed);
   list_ = std::move(held);
   tracks_ = std::move(tracks);

@@ -12,9 +12,11 @@
 //   animator.commit(host.displayList(), {.records = ..., .transaction = ..., .now = t});
 //   renderer.draw(animator.frame(t));   // each frame until !animator.isAnimating(t)
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -50,7 +52,10 @@ class Animator {
     // after its frame, as one that leaves.
     const DisplayItem* item = nullptr;
     std::shared_ptr<const DisplayItem> own;
-    std::vector<internal::Identity> ancestry;  // the view and the views around it
+    // The view and the views around it: in the frame's shared list of them, or its own with
+    // `own`.
+    std::uint32_t ancestryAt = 0, ancestryLength = 0;
+    std::vector<internal::Identity> ownAncestry;
     Transition transition;
     Rect transitionFrame;
   };
@@ -63,11 +68,18 @@ class Animator {
     bool reduceMotion;
   };
 
-  std::optional<Animation> animationFor(const Entry& e, const Commit& c) const;
+  std::optional<Animation> animationFor(std::span<const internal::Identity> ancestry,
+                                        const Commit& c) const;
+  // An entry's views, from the list its frame shares (`pool`) unless it has its own.
+  static std::span<const internal::Identity> ancestry(const Entry& e,
+                                                      const std::vector<internal::Identity>& pool);
   DisplayItem shown(const Entry& e, double now) const;
 
   std::shared_ptr<const DisplayList> list_;  // the frame entries_ point into
   std::vector<Entry> entries_;
+  std::vector<internal::Identity> ancestries_;  // the entries' views, one after another
+  // The entries' keys in order, each with its entry's place (from 1), for the next commit.
+  std::vector<std::pair<Key, std::size_t>> sortedKeys_;
   std::vector<std::pair<std::size_t, Entry>> removed_;  // drawn after entries_[first - 1]
   std::map<Key, Track> tracks_;
   bool first_ = true;
