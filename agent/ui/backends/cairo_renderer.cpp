@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <numbers>
@@ -1144,6 +1145,27 @@ CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
+namespace {
+
+const cairo_user_data_key_t kOwnPixels{};
+
+// An image surface on memory of its own that is not cleared, freed with the surface.
+cairo_surface_t* uncleared(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  auto* pixels = static_cast<unsigned char*>(
+      stride > 0 ? std::malloc(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height))
+                 : nullptr);
+  if (pixels == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+  if (cairo_surface_set_user_data(s, &kOwnPixels, pixels, [](void* p) { std::free(p); }) !=
+      CAIRO_STATUS_SUCCESS)
+    std::free(pixels);  // the surface is in error: its status says so below
+  return s;
+}
+
+}  // namespace
+
 RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& given) {
   // A canvas of a size or scale that is no finite positive number is one pixel.
   RenderOptions options = given;
@@ -1157,8 +1179,14 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
   canvas.pixelHeight =
       std::max(1, static_cast<int>(std::ceil(options.size.height * options.scale)));
+  // An opaque background covers every pixel: the image's memory need not be cleared first.
+  const auto& bg = options.background;
+  const bool covered = bg && std::isfinite(bg->red) && std::isfinite(bg->green) &&
+                       std::isfinite(bg->blue) && std::isfinite(bg->alpha) && bg->alpha >= 1;
   cairo_surface_t* image =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.pixelWidth, canvas.pixelHeight);
+      covered
+          ? uncleared(canvas.pixelWidth, canvas.pixelHeight)
+          : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.pixelWidth, canvas.pixelHeight);
   cairo_surface_set_device_scale(image, canvas.scale, canvas.scale);
   canvas.layers.push_back({image, cairo_create(image), nullptr, {}, nullptr});
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {

@@ -271,6 +271,30 @@ TEST_F(CairoRendererTest, KeptTextDrawsAsANewRendererDrawsIt) {
   }
 }
 
+TEST_F(CairoRendererTest, ABackgroundCoversWhatAnEarlierImageLeftInMemory) {
+  // An image on an opaque background is drawn on memory that is not cleared first; one on a
+  // translucent background is. Either way none of a red image let go just before shows.
+  const RGBA backgrounds[] = {{0.2, 0.4, 0.6, 1}, {0, 0, 1, 0.5}};
+  for (const RGBA& background : backgrounds) {
+    for (int frame = 0; frame < 2; ++frame) {
+      render({item(FillItem{rect(0, 0, 100, 100), kRed})});
+      const auto image = renderer_.render({}, {.size = {100, 100}, .background = background});
+      int off = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const RGBA p = image.pixel(x, y);
+          off += std::abs(p.red - background.red) > 0.01 ||
+                         std::abs(p.green - background.green) > 0.01 ||
+                         std::abs(p.blue - background.blue) > 0.01 ||
+                         std::abs(p.alpha - background.alpha) > 0.01
+                     ? 1
+                     : 0;
+        }
+      EXPECT_EQ(off, 0) << "alpha " << background.alpha << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(CairoRendererTest, KnownSymbolsDrawUnknownOnesShowAPlaceholderLoggedOnce) {
   const auto drawn = render(
       {item(SymbolItem{"checkmark.circle.fill", {0, 0, 100, 100}, Font::system(13), kBlue})});
