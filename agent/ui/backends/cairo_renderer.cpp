@@ -1433,10 +1433,15 @@ void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const T
                              .concatenating(Transform::translation(r.x + (r.width - side) / 2,
                                                                    r.y + (r.height - side) / 2));
   cairo_save(cr);
-  // The group a symbol erases in is as large as the clip: keep it to the symbol.
+  // The group a symbol erases in is as large as the clip: keep it to the symbol. The box
+  // reaches well past the symbol's ink, so it is widened to whole pixels, which are
+  // composited without a mask for the clip's edge.
   const Rect box = mappedBounds(t, r.insetBy(-side / 2 - 1, -side / 2 - 1));
+  const double k = canvas.scale;
+  const double left = std::floor(box.x * k) / k, top = std::floor(box.y * k) / k;
+  const double right = std::ceil(box.maxX() * k) / k, bottom = std::ceil(box.maxY() * k) / k;
   cairo_identity_matrix(cr);
-  cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+  cairo_rectangle(cr, left, top, right - left, bottom - top);
   cairo_clip(cr);
   cairo_push_group(cr);
   setTransform(cr, unit.concatenating(t));
