@@ -66,6 +66,7 @@ class ViewHost {
   void update();
 
   const Node& root() const { return *root_; }
+  // The last update's list; each update makes a new one, so a reference lasts until the next.
   const DisplayList& displayList() const { return *displayList_; }
   const AccessibilityElement& accessibilityTree() const { return axRoot_; }
   // Animations requested by the last update, for the motion back end.
