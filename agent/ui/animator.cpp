@@ -154,35 +154,47 @@ DisplayItem entering(DisplayItem item, const Transition& t, const Rect& frame, d
 
 }  // namespace
 
-std::optional<Animation> Animator::animationFor(const Entry& e, const Commit& c) const {
+std::optional<Animation> Animator::animationFor(std::span<const internal::Identity> ancestry,
+                                                const Commit& c) const {
   if (c.transaction && c.transaction->disablesAnimations) return std::nullopt;
   // The innermost animation modifier around the view wins over the transaction.
   if (c.records)
-    for (internal::Identity id : e.ancestry)
+    for (internal::Identity id : ancestry)
       for (const auto& r : *c.records)
         if (r.id == id) return r.animation;
   if (c.transaction) return c.transaction->animation;
   return std::nullopt;
 }
 
+std::span<const internal::Identity> Animator::ancestry(
+    const Entry& e, const std::vector<internal::Identity>& pool) {
+  if (e.own) return e.ownAncestry;
+  return {pool.data() + e.ancestryAt, e.ancestryLength};
+}
+
 DisplayItem Animator::shown(const Entry& e, double now) const {
-  auto it = tracks_.find(e.key);
-  if (it == tracks_.end()) return e.item;
-  const Track& t = it->second;
-  const double elapsed = now - t.start;
-  if (elapsed >= animationDuration(t.animation)) return t.phase == Phase::remove ? t.from : e.item;
-  const double p = animationProgress(t.animation, elapsed);
-  switch (t.phase) {
-    case Phase::change:
-      return between(t.from, e.item, p, !t.reduceMotion);
-    case Phase::insert:
-      return entering(e.item, e.transition, e.transitionFrame, std::clamp(p, 0.0, 1.0),
-                      t.reduceMotion);
-    case Phase::remove:
-      return entering(t.from, e.transition, e.transitionFrame, std::clamp(1 - p, 0.0, 1.0),
-                      t.reduceMotion);
-  }
-  return e.item;
+  DisplayItem out = [&] {
+    auto it = tracks_.find(e.key);
+    if (it == tracks_.end()) return *e.item;
+    const Track& t = it->second;
+    const double elapsed = now - t.start;
+    if (elapsed >= animationDuration(t.animation))
+      return t.phase == Phase::remove ? t.from : *e.item;
+    const double p = animationProgress(t.animation, elapsed);
+    switch (t.phase) {
+      case Phase::change:
+        return between(t.from, *e.item, p, !t.reduceMotion);
+      case Phase::insert:
+        return entering(*e.item, e.transition, e.transitionFrame, std::clamp(p, 0.0, 1.0),
+                        t.reduceMotion);
+      case Phase::remove:
+        return entering(t.from, e.transition, e.transitionFrame, std::clamp(1 - p, 0.0, 1.0),
+                        t.reduceMotion);
+    }
+    return *e.item;
+  }();
+  out.source = nullptr;  // what is shown may outlive the views that drew it
+  return out;
 }
 
 namespace {
@@ -193,6 +205,9 @@ template <class Key, class Value>
 class KeyIndex {
  public:
   explicit KeyIndex(std::size_t n) { pairs_.reserve(n); }
+  // Takes keys already sorted, as release() gave them.
+  explicit KeyIndex(std::vector<std::pair<Key, Value>> sorted) : pairs_(std::move(sorted)) {}
+  std::vector<std::pair<Key, Value>> release() { return std::move(pairs_); }
   void add(const Key& key, Value value) { pairs_.emplace_back(key, value); }
   void sort() {
     std::stable_sort(pairs_.begin(), pairs_.end(),
@@ -211,16 +226,24 @@ class KeyIndex {
 }  // namespace
 
 void Animator::commit(const DisplayList& list, const Commit& c) {
+  commit(std::make_shared<const DisplayList>(list), c);
+}
+
+void Animator::commit(std::shared_ptr<const DisplayList> held, const Commit& c) {
+  const DisplayList& list = *held;
   // Where a drawing is shown now, before the new frame replaces it: worked out only for the
   // drawings that start to animate, from the frame's entries, else from those leaving.
-  KeyIndex<Key, const Entry*> old(entries_.size());
-  for (const auto& e : entries_) old.add(e.key, &e);
-  old.sort();
+  // The last frame's keys were put in order as it was taken.
+  KeyIndex<Key, std::size_t> old(std::move(sortedKeys_));
+  const auto oldEntry = [&](const Key& key) -> const Entry* {
+    const std::size_t* at = old.find(key);
+    return at ? &entries_[*at - 1] : nullptr;
+  };
   KeyIndex<Key, const Entry*> leaving(removed_.size());
   for (const auto& [at, e] : removed_) leaving.add(e.key, &e);
   leaving.sort();
   const auto shownBefore = [&](const Key& key) -> std::optional<DisplayItem> {
-    if (const auto* e = old.find(key)) return shown(**e, c.now);
+    if (const Entry* e = oldEntry(key)) return shown(*e, c.now);
     if (const auto* e = leaving.find(key)) return shown(**e, c.now);
     return std::nullopt;
   };
@@ -239,55 +262,68 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
 
   std::vector<Entry> next;
   next.reserve(list.size());
+  std::vector<internal::Identity> pool;  // the new entries' views
+  pool.reserve(ancestries_.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     const DisplayItem& item = list[i];
     Entry e;
-    e.item = item;
-    e.item.source = nullptr;
+    e.item = &item;
     const internal::Identity id = item.source ? item.source->id() : 0;
     e.key = {id, item.source ? counts[i] : i};
-    std::size_t depth = 0;
-    for (const Node* n = item.source; n; n = n->parent()) ++depth;
-    e.ancestry.reserve(depth);
+    e.ancestryAt = static_cast<std::uint32_t>(pool.size());
     for (const Node* n = item.source; n; n = n->parent()) {
-      e.ancestry.push_back(n->id());
+      pool.push_back(n->id());
       if (const Transition* t = n->transition(); t && e.transitionFrame == Rect{}) {
         e.transition = *t;
         e.transitionFrame = n->frame();
       }
     }
     if (e.transitionFrame == Rect{} && item.source) e.transitionFrame = item.source->frame();
+    e.ancestryLength = static_cast<std::uint32_t>(pool.size() - e.ancestryAt);
     next.push_back(std::move(e));
   }
 
   std::map<Key, Track> tracks;
   for (const Entry& e : next) {
     if (!e.key.first) continue;
-    const auto* was = old.find(e.key);
-    auto track = tracks_.find(e.key);
-    const std::optional<Animation> animation = first_ ? std::nullopt : animationFor(e, c);
-    if (was && (*was)->item.drawsLike(e.item)) {
+    const Entry* was = oldEntry(e.key);
+    if (was && was->item->drawsLike(*e.item)) {
       // Unchanged: an animation under way carries on.
+      auto track = tracks_.find(e.key);
       if (track != tracks_.end() && track->second.phase != Phase::remove)
         tracks.emplace(e.key, track->second);
       continue;
     }
+    const std::optional<Animation> animation =
+        first_ ? std::nullopt : animationFor(ancestry(e, pool), c);
     if (!animation) continue;
     if (auto from = shownBefore(e.key)) {
       tracks.emplace(e.key,
                      Track{Phase::change, std::move(*from), *animation, c.now, c.reduceMotion});
     } else {
-      tracks.emplace(e.key, Track{Phase::insert, e.item, *animation, c.now, c.reduceMotion});
+      DisplayItem arriving = *e.item;
+      arriving.source = nullptr;
+      tracks.emplace(e.key,
+                     Track{Phase::insert, std::move(arriving), *animation, c.now, c.reduceMotion});
     }
   }
 
   // Drawings gone from the frame leave by their transition when an animation covers them;
   // the ones already leaving carry on.
   std::vector<std::pair<std::size_t, Entry>> removed;
+  // A leaving drawing keeps its own copy: the frame it was drawn in is let go below.
   auto keepRemoved = [&](std::size_t at, const Entry& e, std::optional<Track> t) {
     if (!t) return;
     tracks.emplace(e.key, *t);
-    removed.emplace_back(at, e);
+    Entry& kept = removed.emplace_back(at, e).second;
+    if (!kept.own) {
+      auto own = std::make_shared<DisplayItem>(*e.item);
+      own->source = nullptr;
+      kept.own = std::move(own);
+      kept.item = kept.own.get();
+      const auto views = ancestry(e, ancestries_);
+      kept.ownAncestry.assign(views.begin(), views.end());
+    }
   };
   std::size_t anchor = 0;
   KeyIndex<Key, std::size_t> position(next.size());
@@ -299,7 +335,7 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
       continue;
     }
     if (!e.key.first) continue;
-    std::optional<Animation> animation = animationFor(e, c);
+    std::optional<Animation> animation = animationFor(ancestry(e, ancestries_), c);
     if (!animation) continue;
     keepRemoved(anchor, e,
                 Track{Phase::remove, *shownBefore(e.key), *animation, c.now, c.reduceMotion});
@@ -315,7 +351,10 @@ void Animator::commit(const DisplayList& list, const Commit& c) {
                    [](const auto& a, const auto& b) { return a.first < b.first; });
 
   entries_ = std::move(next);
+  ancestries_ = std::move(pool);
+  sortedKeys_ = position.release();
   removed_ = std::move(removed);
+  list_ = std::move(held);
   tracks_ = std::move(tracks);
   first_ = false;
 }

@@ -206,10 +206,11 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
       double min, flex, priority;
       bool spacer;
     };
-    // A stack's few children are probed on the stack's own frame, not the heap's.
+    // A stack's few children are probed on the stack's own frame, not the heap's; each of the
+    // first n is written before it is read, so none is cleared first.
     constexpr std::size_t kOnStack = 16;
-    std::array<Probe, kOnStack> probes{};
-    std::array<double, kOnStack> ideals{};
+    std::array<Probe, kOnStack> probes;
+    std::array<double, kOnStack> ideals;
     std::vector<Probe> moreProbes;
     std::vector<double> moreIdeals;
     if (n > kOnStack) {

@@ -89,9 +89,11 @@ void ViewHost::update() {
     root_->place({(size.width - s.width) / 2, (size.height - s.height) / 2, s.width, s.height});
     graph_->endBuild();
   }
-  displayList_.clear();
-  DrawContext dc{displayList_, Transform{}};
+  auto list = std::make_shared<DisplayList>();
+  list->reserve(displayList_->size());
+  DrawContext dc{*list, Transform{}};
   root_->draw(dc);
+  displayList_ = std::move(list);
   animator_.commit(displayList_, {.records = &graph_->animations(),
                                   .transaction = transaction,
                                   .now = now,

@@ -66,7 +66,8 @@ class ViewHost {
   void update();
 
   const Node& root() const { return *root_; }
-  const DisplayList& displayList() const { return displayList_; }
+  // The last update's list; each update makes a new one, so a reference lasts until the next.
+  const DisplayList& displayList() const { return *displayList_; }
   const AccessibilityElement& accessibilityTree() const { return axRoot_; }
   // Animations requested by the last update, for the motion back end.
   std::vector<Animation> animations() const;
@@ -118,7 +119,8 @@ class ViewHost {
   std::shared_ptr<Invalidator> invalidator_;
   std::unique_ptr<internal::Graph> graph_;
   std::unique_ptr<Node> root_;
-  DisplayList displayList_;
+  // A new list each update, shared with the animator, which holds the last one it took.
+  std::shared_ptr<const DisplayList> displayList_ = std::make_shared<const DisplayList>();
   Animator animator_;
   AccessibilityElement axRoot_;
   bool structureDirty_ = true;

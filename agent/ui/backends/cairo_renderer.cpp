@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <numbers>
@@ -710,6 +711,19 @@ struct CairoRenderer::Scratch {
   static constexpr std::size_t kMostLines = 2048;
   std::vector<std::unique_ptr<PangoLayout, decltype(&g_object_unref)>> spent;  // this frame's
 
+  // What the text context was last matched to: the scale and turn of the drawing (not where
+  // it is moved to) and the target surface's font options. Matching it again to the same
+  // would tell every shaped line that the context changed, and each would be laid out anew.
+  struct TextContext {
+    bool matched = false;
+    double xx = 1, yx = 0, xy = 0, yy = 1;
+    std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> surfaceOptions{
+        cairo_font_options_create(), &cairo_font_options_destroy};
+    std::unique_ptr<cairo_font_options_t, decltype(&cairo_font_options_destroy)> seen{
+        cairo_font_options_create(), &cairo_font_options_destroy};
+  };
+  TextContext textContext;
+
   // Lets go of what no group or line of this frame used.
   void endFrame() {
     std::erase_if(adjusted, [](const Adjusted& a) { return !a.used; });
@@ -1131,6 +1145,27 @@ CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
+namespace {
+
+const cairo_user_data_key_t kOwnPixels{};
+
+// An image surface on memory of its own that is not cleared, freed with the surface.
+cairo_surface_t* uncleared(int width, int height) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  auto* pixels = static_cast<unsigned char*>(
+      stride > 0 ? std::malloc(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height))
+                 : nullptr);
+  if (pixels == nullptr) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+  if (cairo_surface_set_user_data(s, &kOwnPixels, pixels, [](void* p) { std::free(p); }) !=
+      CAIRO_STATUS_SUCCESS)
+    std::free(pixels);  // the surface is in error: its status says so below
+  return s;
+}
+
+}  // namespace
+
 RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& given) {
   // A canvas of a size or scale that is no finite positive number is one pixel.
   RenderOptions options = given;
@@ -1144,8 +1179,14 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
   canvas.pixelHeight =
       std::max(1, static_cast<int>(std::ceil(options.size.height * options.scale)));
+  // An opaque background covers every pixel: the image's memory need not be cleared first.
+  const auto& bg = options.background;
+  const bool covered = bg && std::isfinite(bg->red) && std::isfinite(bg->green) &&
+                       std::isfinite(bg->blue) && std::isfinite(bg->alpha) && bg->alpha >= 1;
   cairo_surface_t* image =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.pixelWidth, canvas.pixelHeight);
+      covered
+          ? uncleared(canvas.pixelWidth, canvas.pixelHeight)
+          : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.pixelWidth, canvas.pixelHeight);
   cairo_surface_set_device_scale(image, canvas.scale, canvas.scale);
   canvas.layers.push_back({image, cairo_create(image), nullptr, {}, nullptr});
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -1260,7 +1301,23 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
   pango_context_set_base_dir(context_, text.styling.direction == LayoutDirection::rightToLeft
                                            ? PANGO_DIRECTION_RTL
                                            : PANGO_DIRECTION_LTR);
-  pango_cairo_update_context(cr, context_);
+  // The context follows the drawing's scale and turn and the surface's font options; it is
+  // matched again only when one of them changed since it last was.
+  auto& matched = scratch_->textContext;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_surface_get_font_options(cairo_get_target(cr), matched.seen.get());
+  if (!matched.matched || m.xx != matched.xx || m.yx != matched.yx || m.xy != matched.xy ||
+      m.yy != matched.yy ||
+      !cairo_font_options_equal(matched.seen.get(), matched.surfaceOptions.get())) {
+    pango_cairo_update_context(cr, context_);
+    matched.matched = true;
+    matched.xx = m.xx;
+    matched.yx = m.yx;
+    matched.xy = m.xy;
+    matched.yy = m.yy;
+    std::swap(matched.seen, matched.surfaceOptions);
+  }
   if (!text.outgoing) {
     drawLines(cr, text, text.lines, text.font, text.origin, {});
     return;
@@ -1376,10 +1433,15 @@ void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const T
                              .concatenating(Transform::translation(r.x + (r.width - side) / 2,
                                                                    r.y + (r.height - side) / 2));
   cairo_save(cr);
-  // The group a symbol erases in is as large as the clip: keep it to the symbol.
+  // The group a symbol erases in is as large as the clip: keep it to the symbol. The box
+  // reaches well past the symbol's ink, so it is widened to whole pixels, which are
+  // composited without a mask for the clip's edge.
   const Rect box = mappedBounds(t, r.insetBy(-side / 2 - 1, -side / 2 - 1));
+  const double k = canvas.scale;
+  const double left = std::floor(box.x * k) / k, top = std::floor(box.y * k) / k;
+  const double right = std::ceil(box.maxX() * k) / k, bottom = std::ceil(box.maxY() * k) / k;
   cairo_identity_matrix(cr);
-  cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+  cairo_rectangle(cr, left, top, right - left, bottom - top);
   cairo_clip(cr);
   cairo_push_group(cr);
   setTransform(cr, unit.concatenating(t));

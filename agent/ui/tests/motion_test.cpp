@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "agent/ui/animator.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -198,6 +200,57 @@ TEST(Motion, TransactionsFadeInsertedViewsInAndRemovedOnesOut) {
   EXPECT_NEAR(leaving->alpha, 0.25, 1e-9);
   f.clock.advance(0.5);
   EXPECT_FALSE(shownFill(h.host().presentedList(f.clock.now())));
+}
+
+TEST(Motion, ShownDrawingsOutliveTheFramesTheyCameFrom) {
+  // The animator holds each frame it takes rather than copying its drawings, and lets it go
+  // at the next: a drawing leaving over several rebuilt frames keeps fading out from its own
+  // copy, and nothing shown points at the views of a frame gone.
+  testkit::Fixture f;
+  State<bool> shown(std::make_shared<detail::StateBox<bool>>());
+  Harness h(Reveal{&shown}, f.options({100, 100}));
+  h.update();
+  shown.set(true);
+  h.update();
+  h.host().withAnimation(Animation::linear(1), [&] { shown.set(false); });
+  h.update();
+  for (int frame = 1; frame <= 3; ++frame) {
+    f.clock.advance(0.2);
+    h.host().setSize({100, 100});
+    h.update();  // a frame rebuilt while the drawing leaves
+    const DisplayList presented = h.host().presentedList(f.clock.now());
+    const auto leaving = shownFill(presented);
+    ASSERT_TRUE(leaving) << frame;
+    EXPECT_NEAR(leaving->alpha, 1 - 0.2 * frame, 1e-9) << frame;
+    EXPECT_EQ(leaving->bounds, Rect(40, 40, 20, 20)) << frame;
+    for (const auto& item : presented) EXPECT_EQ(item.source, nullptr) << frame;
+  }
+  f.clock.advance(0.5);
+  h.update();
+  EXPECT_FALSE(shownFill(h.host().presentedList(f.clock.now())));
+}
+
+TEST(Motion, TheAnimatorShowsAFrameAsItWasTaken) {
+  // Taken by reference, a frame is copied: changing the caller's list after does not change
+  // what is shown. Taken shared, it is held while the caller lets it go.
+  Path square;
+  square.addRect({0, 0, 10, 10});
+  DisplayList list{{FillItem{square, RGBA{1, 0, 0, 1}}, Transform{}, nullptr}};
+  Animator copied;
+  copied.commit(list, {});
+  std::get<FillItem>(list[0].content).paint = RGBA{0, 0, 1, 1};
+  list.push_back({EndGroup{}, Transform{}, nullptr});
+  const DisplayList first = copied.frame(0);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(solidColor(std::get<FillItem>(first[0].content).paint), RGBA(1, 0, 0, 1));
+
+  Animator held;
+  auto shared = std::make_shared<const DisplayList>(list);
+  held.commit(shared, {});
+  shared.reset();
+  const DisplayList second = held.frame(0);
+  ASSERT_EQ(second.size(), 2u);
+  EXPECT_EQ(solidColor(std::get<FillItem>(second[0].content).paint), RGBA(0, 0, 1, 1));
 }
 
 TEST(Motion, TransitionsMoveAndScaleButReduceMotionOnlyFades) {

@@ -223,6 +223,78 @@ TEST_F(CairoRendererTest, TextOfDifferentFacesSharesTheBaselineItIsGiven) {
   EXPECT_NEAR(dmSans, nunito, 1);
 }
 
+// Pixels that differ between two images of one size.
+int differingPixels(const RenderedImage& a, const RenderedImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) == b.pixel(x, y) ? 0 : 1;
+  return n;
+}
+
+TEST_F(CairoRendererTest, KeptTextDrawsAsANewRendererDrawsIt) {
+  // A renderer keeps its shaped lines, and its text context while the drawing's scale, turn
+  // and surface stay the same: frame after frame, moved, turned, scaled and in layers of
+  // their own, texts come out as a renderer drawing them for the first time draws them.
+  const TextLine line{"Kept 42", 52, 15};
+  const auto text = [&](Transform t, const char* face) {
+    return item(TextItem{.font = Font::custom(face, 14),
+                         .color = kBlue,
+                         .origin = {0, 0},
+                         .lines = {line},
+                         .width = 60},
+                t);
+  };
+  const auto frame = [&](double shift) {
+    DisplayList list;
+    list.push_back(text(Transform::translation(4 + shift, 2), "Nunito-Black"));
+    list.push_back(text(Transform::rotation(0.3).concatenating(Transform::translation(12, 24)),
+                        "Nunito-Black"));
+    list.push_back(text(Transform::scale(1.5, 1.5).concatenating(Transform::translation(4, 54)),
+                        "DMSans-Regular"));
+    list.push_back(item(BeginGroup{.opacity = 0.5, .clip = std::nullopt, .shadow = std::nullopt}));
+    list.push_back(text(Transform::translation(8 + shift, 84), "Nunito-Black"));
+    list.push_back(text(Transform::translation(8, 100), "DMSans-Regular"));
+    list.push_back(item(EndGroup{}));
+    list.push_back(text(Transform::translation(60 + shift, 2), "Nunito-Black"));
+    return list;
+  };
+  const std::pair<double, double> frames[] = {{0, 2}, {0.25, 1}, {0, 2}, {3.5, 2}, {0.25, 1}};
+  for (const auto& [shift, scale] : frames) {
+    CairoRenderer fresh(*fonts_, platform::Logger(sink_, "test", "render"));
+    const auto kept = render(frame(shift), {130, 120}, scale);
+    const auto anew = fresh.render(frame(shift), {.size = {130, 120}, .scale = scale});
+    EXPECT_EQ(differingPixels(kept, anew), 0) << "moved by " << shift << " at " << scale << "x";
+    int inked = 0;
+    for (int y = 0; y < kept.height(); ++y)
+      for (int x = 0; x < kept.width(); ++x) inked += kept.pixel(x, y).alpha > 0.5 ? 1 : 0;
+    EXPECT_GT(inked, 150 * scale * scale);  // all six texts drew
+  }
+}
+
+TEST_F(CairoRendererTest, ABackgroundCoversWhatAnEarlierImageLeftInMemory) {
+  // An image on an opaque background is drawn on memory that is not cleared first; one on a
+  // translucent background is. Either way none of a red image let go just before shows.
+  const RGBA backgrounds[] = {{0.2, 0.4, 0.6, 1}, {0, 0, 1, 0.5}};
+  for (const RGBA& background : backgrounds) {
+    for (int frame = 0; frame < 2; ++frame) {
+      render({item(FillItem{rect(0, 0, 100, 100), kRed})});
+      const auto image = renderer_.render({}, {.size = {100, 100}, .background = background});
+      int off = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const RGBA p = image.pixel(x, y);
+          off += std::abs(p.red - background.red) > 0.01 ||
+                         std::abs(p.green - background.green) > 0.01 ||
+                         std::abs(p.blue - background.blue) > 0.01 ||
+                         std::abs(p.alpha - background.alpha) > 0.01
+                     ? 1
+                     : 0;
+        }
+      EXPECT_EQ(off, 0) << "alpha " << background.alpha << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(CairoRendererTest, KnownSymbolsDrawUnknownOnesShowAPlaceholderLoggedOnce) {
   const auto drawn = render(
       {item(SymbolItem{"checkmark.circle.fill", {0, 0, 100, 100}, Font::system(13), kBlue})});
