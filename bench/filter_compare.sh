@@ -79,7 +79,8 @@ if [[ ${1:-} == --inside ]]; then
   }
   trap cleanup EXIT
   "$tool" serve >"$work/serve.out" 2>&1 &
-  pids+=($!)
+  servers=$!
+  pids+=("$servers")
   for _ in $(seq 50); do grep -q ready "$work/serve.out" && break; sleep 0.1; done
   # percentiles FILE PREFIX: p50 and p99 (µs) of a probe's output, and its outcome counts.
   percentiles() {
@@ -95,11 +96,12 @@ if [[ ${1:-} == --inside ]]; then
     local base=()
     [[ -n ${2:-} ]] && base=(--baseline-group "$2" --baseline-out "$work/allowed-base.txt")
     "$tool" probe --kind allowed --count "$count" --wait-ms "$allowed_wait" "${base[@]}" \
+      --servers "$servers" \
       >"$work/allowed.txt"
     percentiles "$work/allowed.txt" "$1_allowed" >>"$out"
     if [[ -n ${2:-} ]]; then percentiles "$work/allowed-base.txt" "$1_allowed_base" >>"$out"; fi
     "$tool" probe --kind blocked --count "$blocked_count" --wait-ms "$blocked_wait" \
-      >"$work/blocked.txt"
+      --servers "$servers" >"$work/blocked.txt"
     percentiles "$work/blocked.txt" "$1_blocked" >>"$out"
     "$tool" load --seconds "$load_seconds" --clients "$clients" |
       awk -v p="$1" '{ print p "_load " $4 }' >>"$out"
@@ -147,7 +149,7 @@ if [[ ${1:-} == --inside ]]; then
     proxy_port=$(sed -n 's/^dns proxy on 127\.0\.0\.1://p' "$work/ours.out" | head -1)
     if [[ -n $proxy_port ]]; then
       "$tool" probe --kind blocked --count "$blocked_count" --wait-ms "$blocked_wait" \
-        --dns-port "$proxy_port" >"$work/blocked-proxy.txt"
+        --dns-port "$proxy_port" --servers "$servers" >"$work/blocked-proxy.txt"
       percentiles "$work/blocked-proxy.txt" "with_blocked_proxy" >>"$out"
     fi
   fi

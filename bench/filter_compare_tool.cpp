@@ -8,7 +8,7 @@
 //       them apart), and two servers on TCP ports 443 and 80 that answer the first bytes of a
 //       connection (a TLS ClientHello, an HTTP request) with one byte at once. Prints "ready".
 //   filter_compare_tool probe --kind allowed|blocked --proto tls|http [--count N] [--names N]
-//       [--wait-ms W]
+//       [--wait-ms W] [--servers PID]
 //       One connection after another to names of that kind: each name looked up first (not
 //       timed for an allowed name; timed, one try of W ms, for a blocked one, as a filter may
 //       refuse the lookup instead of the connection), then timed from the connect to the first byte
@@ -18,7 +18,9 @@
 //       second). With --baseline-group G --baseline-out FILE, every other connection (and its
 //       lookup) is made with G as the effective group, which the filter's rules let pass
 //       untouched, and its latencies go to FILE in the same form: a baseline taken in the same
-//       moments as the filtered connections, which a busy machine slows alike.
+//       moments as the filtered connections, which a busy machine slows alike. With --servers
+//       PID (the serve process), the probe stops with an error once that process is gone, as
+//       every later connection would only wait out its time.
 //   filter_compare_tool load --seconds S --clients C [--names N]
 //       C clients opening allowed connections (TLS) as fast as they are answered, for S seconds;
 //       prints "connections N per-second R".
@@ -31,6 +33,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -270,8 +273,14 @@ int probe(int argc, char** argv) {
   const std::string baselineOut = argument(argc, argv, "--baseline-out", "");
   const bool interleaved = !baselineGroup.empty() && !baselineOut.empty();
   const gid_t ownGroup = ::getegid();
+  const auto servers = static_cast<pid_t>(std::stol(argument(argc, argv, "--servers", "0")));
   Tally filtered, baseline;
   for (long i = 0; i < (interleaved ? 2 * count : count); ++i) {
+    if (servers > 0 && ::kill(servers, 0) != 0) {
+      std::fprintf(stderr, "filter_compare_tool: the servers (pid %ld) are gone\n",
+                   static_cast<long>(servers));
+      return 2;
+    }
     const bool base = interleaved && i % 2 == 1;
     // Sockets are made with the effective group of the moment.
     if (base && ::setegid(static_cast<gid_t>(std::stoul(baselineGroup))) != 0) return 1;
