@@ -15,6 +15,8 @@ constexpr MVFace kNunito = MVFace::nunitoExtraBold;
 
 std::string faceName(MVFace face) { return std::string(platform::rawValue(face)); }
 
+ui::Font mvSystemFont(double size, ui::FontWeight weight) { return ui::Font::system(size, weight); }
+
 ui::Font mvFont(MVFace face, double size, ui::TextStyle relativeTo) {
   return ui::Font::custom(faceName(face), size, relativeTo);
 }

@@ -62,6 +62,11 @@ inline constexpr platform::RawValueTable<MVFace, 5> kFaceNames{{
 }};
 constexpr const auto& rawValueTable(MVFace) { return kFaceNames; }
 
+// The platform's own face at `size` points, which the text-size setting does not scale: for
+// symbols and the few texts the kit sets in the system face. Components take their sizes from
+// these functions rather than building a ui::Font from a number.
+ui::Font mvSystemFont(double size, ui::FontWeight weight = ui::FontWeight::regular);
+
 // The face's name, as fonts and text styles carry it.
 std::string faceName(MVFace face);
 // The face at `size` points, scaled with `relativeTo`.
