@@ -51,12 +51,33 @@ if(MARVANE_FUZZ)
   target_compile_options(marvane_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
+# One precompiled header for the agent's product libraries from the interface layer up (the
+# interface layer itself, the kit, the screens, the services): the interface layer's face and the
+# standard headers it pulls in, about 2 s of every unit that reads them, built once here and
+# reused by each of those libraries. A reused header needs the same compile options, so they are
+# built with -pthread (which defines _REENTRANT), as the libraries of the desktop ask anyway.
+set(MARVANE_AGENT_PCH_OPTIONS -pthread)
+set(MARVANE_AGENT_PCH_FOLDERS "^agent/(ui|kit|screens|services)(/|$)")
+option(MARVANE_AGENT_PCH "Give the agent's product libraries one precompiled header" ON)
+if(MARVANE_AGENT_PCH)
+  add_library(marvane_agent_pch STATIC "${MARVANE_ROOT}/cmake/agent_pch.cpp")
+  target_link_libraries(marvane_agent_pch PUBLIC marvane_options)
+  target_compile_options(marvane_agent_pch PRIVATE ${MARVANE_AGENT_PCH_OPTIONS})
+  target_precompile_headers(marvane_agent_pch PRIVATE "${MARVANE_ROOT}/cmake/agent_pch.hpp")
+  set_target_properties(marvane_agent_pch PROPERTIES UNITY_BUILD OFF)
+endif()
+
 # marvane_module(NAME SOURCES ... DEPS ...): a static library for one module.
 function(marvane_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(ARG_SOURCES)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC marvane_options ${ARG_DEPS})
+    file(RELATIVE_PATH folder "${MARVANE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(MARVANE_AGENT_PCH AND folder MATCHES "${MARVANE_AGENT_PCH_FOLDERS}")
+      target_compile_options(${name} PRIVATE ${MARVANE_AGENT_PCH_OPTIONS})
+      target_precompile_headers(${name} REUSE_FROM marvane_agent_pch)
+    endif()
   else()
     # A module of headers only (so far).
     add_library(${name} INTERFACE)
@@ -81,6 +102,18 @@ if(MARVANE_TESTS)
   target_precompile_headers(marvane_test_pch PRIVATE "${MARVANE_ROOT}/cmake/test_pch.hpp")
   set_target_properties(marvane_test_pch PROPERTIES UNITY_BUILD OFF)
 
+  # The test programs of the same agent rooms read the interface layer's face as well: theirs is
+  # the test programs' header and the agent's in one.
+  if(MARVANE_AGENT_PCH)
+    add_library(marvane_agent_test_pch STATIC "${MARVANE_ROOT}/cmake/test_pch.cpp")
+    target_link_libraries(marvane_agent_test_pch PUBLIC marvane_options GTest::gmock GTest::gtest
+      nlohmann_json::nlohmann_json)
+    target_compile_options(marvane_agent_test_pch PRIVATE ${MARVANE_TEST_OPTIONS})
+    target_precompile_headers(marvane_agent_test_pch PRIVATE "${MARVANE_ROOT}/cmake/test_pch.hpp"
+      "${MARVANE_ROOT}/cmake/agent_pch.hpp")
+    set_target_properties(marvane_agent_test_pch PROPERTIES UNITY_BUILD OFF)
+  endif()
+
   # The main of every test program (GoogleTest's, plus the skip report of the test command).
   add_library(marvane_test_main STATIC "${MARVANE_ROOT}/cmake/test_main.cpp")
   target_link_libraries(marvane_test_main PUBLIC marvane_options GTest::gtest)
@@ -98,7 +131,12 @@ function(marvane_tests name)
   target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} platform_testing
     marvane_test_main GTest::gmock GTest::gtest nlohmann_json::nlohmann_json)
   target_compile_options(${name} PRIVATE ${MARVANE_TEST_OPTIONS})
-  target_precompile_headers(${name} REUSE_FROM marvane_test_pch)
+  file(RELATIVE_PATH folder "${MARVANE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(MARVANE_AGENT_PCH AND folder MATCHES "${MARVANE_AGENT_PCH_FOLDERS}")
+    target_precompile_headers(${name} REUSE_FROM marvane_agent_test_pch)
+  else()
+    target_precompile_headers(${name} REUSE_FROM marvane_test_pch)
+  endif()
   # CTest lists one test per GoogleTest suite (PROGRAM.Suite), found when CTest starts, after the
   # program was built: cmake/test_suites.cmake writes them.
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
