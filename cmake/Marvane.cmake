@@ -19,12 +19,12 @@ if(MARVANE_SANITIZE)
   target_link_options(marvane_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Unity builds: each target compiles its sources in batches, so the headers a batch shares (the
-# standard library, JSON, Asio, GoogleTest) are read and their templates instantiated once per
-# batch instead of once per file. A file's private names therefore live in a namespace named after
-# the file, or are unique within the module. MARVANE_UNITY=OFF compiles file by file.
+# Unity builds: each target compiles its sources in batches of sixteen, so the headers a batch
+# shares (the standard library, JSON, Asio, GoogleTest, the interface layer) are read and their
+# templates instantiated once per batch instead of once per file. A file's private names therefore
+# are unique within its target (docs/build-cost.md). MARVANE_UNITY=OFF compiles file by file.
 option(MARVANE_UNITY "Compile each target in batches of sources" ON)
-set(MARVANE_UNITY_BATCH 8 CACHE STRING "Sources per unit of a unity build")
+set(MARVANE_UNITY_BATCH 16 CACHE STRING "Sources per unit of a unity build")
 if(MARVANE_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${MARVANE_UNITY_BATCH})
