@@ -35,6 +35,15 @@ if(MARVANE_UNITY)
   endif()
 endif()
 
+# GCC collects its own garbage whenever its heap has grown by a third since the last collection;
+# in a unity unit of sixteen files that is a tenth of the compile. A larger heap between
+# collections costs about a fifth more memory (a heavy test unit: 1.1 GB instead of 0.9) and
+# saves most of that time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(marvane_options INTERFACE
+    "SHELL:--param ggc-min-expand=100" "SHELL:--param ggc-min-heapsize=1048576")
+endif()
+
 # mold links a sanitized program about three times faster than GNU ld (the agent's program on two
 # cores: 8.3 s against 2.7 s). Used when installed; MARVANE_MOLD=OFF links with the default.
 option(MARVANE_MOLD "Link with mold when it is installed" ON)
