@@ -13,12 +13,13 @@
 #
 # Usage: tools/build-cost.sh [build folder]     (default build/test)
 set -euo pipefail
+# A folder given is taken from where the command runs; the default and the lines are the repo's.
+build=$(realpath -m "${1:-$(dirname "$0")/../build/test}")
 cd "$(dirname "$0")/.."
-build=${1:-build/test}
 log="$build/.ninja_log"
 [[ -f $log ]] || { echo "build-cost: no $log (build first)" >&2; exit 1; }
 # Job-minutes per 1,000 lines of a screen room, kit room or service room (docs/build-cost.md).
-budget=${MARVANE_ROOM_BUDGET:-0.35}
+budget=${MARVANE_ROOM_BUDGET:-0.15}
 
 # The last cost of each output: .ninja_log (v5) holds start ms, end ms, mtime, output, command
 # hash, and a later line for the same output replaces an earlier one.
