@@ -35,10 +35,10 @@ if(MARVANE_UNITY)
   endif()
 endif()
 
-# GCC collects its own garbage whenever its heap has grown by a third since the last collection;
-# in a unity unit of sixteen files that is a tenth of the compile. A larger heap between
-# collections costs about a fifth more memory (a heavy test unit: 1.1 GB instead of 0.9) and
-# saves most of that time.
+# GCC collects its own garbage whenever its heap has grown by a third since the last collection:
+# 5 % of a product unit's compile and 10 % of a test unit's. Collecting only past a gigabyte
+# costs a fifth more memory (a heavy test unit: 1.1 GB instead of 0.9) and took 9 % off the
+# build's job time.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(marvane_options INTERFACE
     "SHELL:--param ggc-min-expand=100" "SHELL:--param ggc-min-heapsize=1048576")
