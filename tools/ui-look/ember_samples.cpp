@@ -5,9 +5,11 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_outfit_tray.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/screens/ember/ember_splash.hpp"
+#include "agent/screens/ember/ember_stand_in.hpp"
 #include "agent/screens/ember/ember_view.hpp"
 
 namespace ui_look {
@@ -79,7 +81,7 @@ ui::View splashAt(double t, double L, SplashLeave leave) {
                                     .size = size,
                                     .spot = spot,
                                     .box = ui::Rect(0, 0, size.width, size.height)},
-                                   MarvaneDesign::displayFontName("en")));
+                                   MarvaneDesign::displayFace("en")));
   return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
       .frame(size.width, size.height, ui::Alignment::topLeading())
       .environment<emberPictures>(picturesIn(kBundle.folder));

@@ -90,7 +90,7 @@ std::vector<ui::samples::SampleView> kitSamples() {
   for (auto& s : MarvaneDesign::look::pictureSamples()) samples.push_back(std::move(s));
   for (auto& sample : MarvaneDesign::look::wideSamples()) samples.push_back(std::move(sample));
   for (auto& sample : MarvaneDesign::look::setupSamples()) samples.push_back(std::move(sample));
-  for (auto& s : MarvaneDesign::look::settingsSamples()) samples.push_back(std::move(s));
+  for (auto& s : MarvaneSettings::look::settingsSamples()) samples.push_back(std::move(s));
   for (auto& s : MarvaneDesign::look::wideControlSamples()) samples.push_back(std::move(s));
   return samples;
 }

@@ -3,10 +3,13 @@
 #include "agent/kit/design/controls/card.hpp"
 #include "agent/kit/design/controls/switch.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
+
+using namespace MarvaneDesign;
 
 ui::View MVRuleRow::body(ui::Context&) const {
   ui::View texts =
@@ -21,7 +24,7 @@ ui::View MVRuleRow::body(ui::Context&) const {
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
           .accessibilityElement(ui::AccessibilityChildBehavior::combine);
   ui::View remove = ui::Button(ui::Symbol("trash")
-                                   .font(ui::Font::system(17, ui::FontWeight::semibold))
+                                   .font(mvSystemFont(17, ui::FontWeight::semibold))
                                    .foregroundStyle(MVColor::text2)
                                    .frame(44, 44)
                                    .contentShape(ui::Rectangle()),
@@ -37,4 +40,4 @@ ui::View MVRuleRow::body(ui::Context&) const {
       .padding(ui::Edges::vertical(), 10);
 }
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

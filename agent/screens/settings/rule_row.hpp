@@ -14,7 +14,7 @@
 
 #include "agent/ui/view.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 struct MVRuleRow {
   enum class Tone { on, paused, waiting };
@@ -31,4 +31,4 @@ struct MVRuleRow {
   ui::View body(ui::Context& ctx) const;
 };
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

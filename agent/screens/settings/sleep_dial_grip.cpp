@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
+
+using namespace MarvaneDesign;
 
 namespace {
 
@@ -172,4 +174,4 @@ ui::Path MVSleepGrips::path(const ui::Rect& r) const {
   return path;
 }
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

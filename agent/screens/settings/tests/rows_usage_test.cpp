@@ -9,9 +9,11 @@
 
 #include "agent/screens/settings/rule_row.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
-#include "agent/screens/settings/usage_views.hpp"
+#include "agent/screens/settings/usage_meter.hpp"
+#include "agent/screens/settings/usage_row.hpp"
+#include "agent/screens/settings/usage_skeleton.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using ui::Query;
@@ -145,11 +147,11 @@ TEST_F(UsageTest, ARowKeepsItsTimeWholeAndCutsALongName) {
 }
 
 TEST_F(UsageTest, TheSkeletonHasAtLeastOneRowAtMostAScreenfulAndReadsLoading) {
-  EXPECT_EQ(MVUsageSkeleton(0).rows(), 1);
-  EXPECT_EQ(MVUsageSkeleton(-4).rows(), 1);
-  EXPECT_EQ(MVUsageSkeleton(7).rows(), 7);
-  EXPECT_EQ(MVUsageSkeleton(2'000'000'000).rows(), MVUsageSkeleton::kMaxRows);
-  auto h = show(MVUsageSkeleton(7), {400, 900});
+  EXPECT_EQ(MVUsageSkeleton(0, "Loading").rows(), 1);
+  EXPECT_EQ(MVUsageSkeleton(-4, "Loading").rows(), 1);
+  EXPECT_EQ(MVUsageSkeleton(7, "Loading").rows(), 7);
+  EXPECT_EQ(MVUsageSkeleton(2'000'000'000, "Loading").rows(), MVUsageSkeleton::kMaxRows);
+  auto h = show(MVUsageSkeleton(7, "Loading"), {400, 900});
   // Each row: a 40-point icon, 12, then the name bar at its share of the rest.
   std::vector<double> names;
   for (const auto& item : h->displayList())
@@ -168,4 +170,4 @@ TEST_F(UsageTest, TheSkeletonHasAtLeastOneRowAtMostAScreenfulAndReadsLoading) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

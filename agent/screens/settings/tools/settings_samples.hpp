@@ -7,8 +7,8 @@
 
 #include "agent/ui/samples/sample_card.hpp"
 
-namespace MarvaneDesign::look {
+namespace MarvaneSettings::look {
 
 std::vector<ui::samples::SampleView> settingsSamples();
 
-}  // namespace MarvaneDesign::look
+}  // namespace MarvaneSettings::look
