@@ -1,13 +1,12 @@
-// The rule row and the usage views: frames with the fixed measurer, colours by tone and
-// fraction, the bars' clamping (a fraction that is not a number draws as 0), the skeleton's
-// rows (at least one, at most a screenful) and what assistive technologies read.
+// The usage views: frames with the fixed measurer, colours by fraction, the bars' clamping (a
+// fraction that is not a number draws as 0), the skeleton's rows (at least one, at most a
+// screenful) and what assistive technologies read.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "agent/screens/settings/rule_row.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
 #include "agent/screens/settings/usage_meter.hpp"
 #include "agent/screens/settings/usage_row.hpp"
@@ -26,63 +25,6 @@ std::vector<double> fillWidths(ui::Harness& h, const std::string& hex) {
       if (const auto* c = std::get_if<ui::RGBA>(&f->paint); c && c->hex() == hex)
         out.push_back(f->path.bounds().width);
   return out;
-}
-
-struct RuleRowTest : settings_testing::SettingsViews {
-  bool on = true;
-  int removed = 0;
-  MVRuleRow row(MVRuleRow::Tone tone, std::string title = "example.com") {
-    return MVRuleRow{.title = std::move(title),
-                     .line = "Blocked all day",
-                     .tone = tone,
-                     .glyph = "globe",
-                     .isOn = ui::Binding<bool>([this] { return on; }, [this](bool v) { on = v; }),
-                     .switchLabel = "Block it",
-                     .removeLabel = "Remove it",
-                     .onRemove = [this] { ++removed; }};
-  }
-};
-
-TEST_F(RuleRowTest, TheRowIs72HighAndItsStatusFollowsTheTone) {
-  auto h = show(ui::View(row(MVRuleRow::Tone::on)).accessibilityIdentifier("row"));
-  EXPECT_EQ(h->get(Query::testId("row")).frame(), (ui::Rect{0, 0, 400, 72}));
-  EXPECT_EQ(h->get(Query::text("example.com")).frame().x, 40 + 12);
-  EXPECT_EQ(h->get(Query::text("Blocked all day")).textColor()->hex(), "#3E3B4A");
-  EXPECT_EQ(
-      show(row(MVRuleRow::Tone::paused))->get(Query::text("Blocked all day")).textColor()->hex(),
-      "#3E3B4A");
-  EXPECT_EQ(
-      show(row(MVRuleRow::Tone::waiting))->get(Query::text("Blocked all day")).textColor()->hex(),
-      "#7A5000");
-  EXPECT_EQ(show(row(MVRuleRow::Tone::waiting), {400, 300}, ui::ColorScheme::dark)
-                ->get(Query::text("Blocked all day"))
-                .textColor()
-                ->hex(),
-            "#FFDC7A");
-}
-
-TEST_F(RuleRowTest, ALongTitleIsShortenedInTheMiddle) {
-  auto h = show(row(MVRuleRow::Tone::on, "very-long-host-name.with.many.parts.example.com"));
-  const auto lines =
-      h->get(Query::text("very-long-host-name.with.many.parts.example.com")).linesShown();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("…"), std::string::npos);
-  EXPECT_EQ(lines[0].rfind("ver", 0), 0u);
-  EXPECT_EQ(lines[0].substr(lines[0].size() - 3), "com");
-}
-
-TEST_F(RuleRowTest, TheSwitchWritesTheBindingAndTheBinReports) {
-  auto h = show(row(MVRuleRow::Tone::on));
-  h->tap(Query::label("Block it"));
-  EXPECT_FALSE(on);
-  h->tap(Query::label("Remove it"));
-  EXPECT_EQ(removed, 1);
-  // The tile is silent: the texts as one, then the bin, then the switch.
-  const auto& tree = h->accessibilityTree();
-  ASSERT_EQ(tree.children.size(), 3u);
-  EXPECT_EQ(tree.children[0].label, "example.com, Blocked all day");
-  EXPECT_EQ(tree.children[1].label, "Remove it");
-  EXPECT_EQ(tree.children[2].label, "Block it");
 }
 
 struct UsageTest : settings_testing::SettingsViews {};

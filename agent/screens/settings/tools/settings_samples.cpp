@@ -499,11 +499,52 @@ ui::View nightShield() {
 
 }  // namespace
 
+// The rule row alone in each of its states, on the page's colour.
+ui::View ruleRowAlone(MVRuleRow::Tone tone, std::string title, std::string line, bool on) {
+  return ui::View(MVRuleRow{.title = std::move(title),
+                            .line = std::move(line),
+                            .tone = tone,
+                            .glyph = "globe",
+                            .isOn = ui::Binding<bool>::constant(on),
+                            .switchLabel = "Block",
+                            .removeLabel = "Remove",
+                            .onRemove = [] {}})
+      .padding(ui::Edges::horizontal(), 16)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(ui::View(MVColor::page));
+}
+
 std::vector<ui::samples::SampleView> settingsSamples() {
   return {
-      {"settings-page", {960, 1240}, settingsPage},  {"settings-controls", {900, 900}, controls},
-      {"settings-passcodes", {980, 900}, passcodes}, {"settings-morning", {960, 820}, morning},
-      {"settings-sleep", {1000, 980}, sleepPieces},  {"settings-night", {480, 640}, nightShield},
+      {"settings-page", {960, 1240}, settingsPage},
+      {"settings-controls", {900, 900}, controls},
+      {"settings-passcodes", {980, 900}, passcodes},
+      {"settings-morning", {960, 820}, morning},
+      {"settings-sleep", {1000, 980}, sleepPieces},
+      {"settings-night", {480, 640}, nightShield},
+      {"settings-rule-row-on",
+       {400, 96},
+       [] { return ruleRowAlone(MVRuleRow::Tone::on, "reddit.com", "Blocked all day", true); }},
+      {"settings-rule-row-paused",
+       {400, 96},
+       [] {
+         return ruleRowAlone(MVRuleRow::Tone::paused, "reddit.com", "Paused until tomorrow", false);
+       }},
+      {"settings-rule-row-waiting",
+       {400, 112},
+       [] {
+         return ruleRowAlone(MVRuleRow::Tone::waiting, "casino",
+                             "Starts in 24 hours, once the waiting time is over", true);
+       }},
+      {"settings-rule-row-long-title",
+       {400, 96},
+       [] {
+         return ruleRowAlone(MVRuleRow::Tone::on,
+                             "a-very-long-host-name.with.several.parts.example.com",
+                             "Blocked all day", true);
+       }},
   };
 }
 
