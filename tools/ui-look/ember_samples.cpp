@@ -11,6 +11,7 @@
 #include "agent/screens/ember/ember_splash.hpp"
 #include "agent/screens/ember/ember_stand_in.hpp"
 #include "agent/screens/ember/ember_view.hpp"
+#include "agent/screens/ember/ember_words.hpp"
 
 namespace ui_look {
 namespace {
@@ -101,7 +102,8 @@ ui::View outfitTray(bool owned) {
                              .stage = EmberStage::blaze,
                              .onPick = [](std::optional<std::string>, auto) {},
                              .onShop = [] {},
-                             .onClose = [] {}})
+                             .onClose = [] {},
+                             .words = EmberWords::outfitTray(MarvaneCore::StringTable{})})
       .frame(
           {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
       .background(MarvaneDesign::MVColor::surface)
