@@ -34,9 +34,14 @@ EmberOutfitTrayWords outfitTray(const MarvaneCore::StringTable& table) {
 }
 
 const std::vector<MarvaneCore::Phrase>& phrases() {
-  static const std::vector<MarvaneCore::Phrase> kAll{kTrayTitle,  kTrayLoading, kTrayEmpty,
-                                                     kTrayOwned,  kTrayClose,   kTrayNothing,
-                                                     kTrayFailed, kTrayShop};
+  static const std::vector<MarvaneCore::Phrase> kAll = [] {
+    std::vector<MarvaneCore::Phrase> all{kTrayTitle, kTrayLoading, kTrayEmpty,  kTrayOwned,
+                                         kTrayClose, kTrayNothing, kTrayFailed, kTrayShop};
+    all.insert(all.end(), Scene::kStageNames.begin(), Scene::kStageNames.end());
+    all.insert(all.end(), {Scene::kChapterDay, Scene::kDayStreak, Scene::kRekindled, Scene::kDay,
+                           Scene::kSparkAgain, Scene::kYear});
+    return all;
+  }();
   return kAll;
 }
 

@@ -32,7 +32,7 @@ TEST(EmberWords, TheCatalogueListsEveryPhraseOnceWithANote) {
     EXPECT_FALSE(phrase.note.empty()) << phrase.key;
     EXPECT_TRUE(keys.insert(std::string(phrase.key)).second) << phrase.key;
   }
-  EXPECT_EQ(keys.size(), 8u);
+  EXPECT_EQ(keys.size(), 8u + 9u + 6u);
 }
 
 }  // namespace
