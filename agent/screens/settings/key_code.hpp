@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "agent/ui/view.hpp"
 #include "platform/crypto/secret_bytes.hpp"
 
 namespace MarvaneSettings {

@@ -29,7 +29,7 @@ struct RoundLipPress {
                              .pressed = c.isPressed})
         .animation(c.isPressed ? MVMotion::press : MVMotion::release, c.isPressed)
         .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, c.isPressed,
-                                      [](bool, bool now) { return now; }));
+                                      [](auto, auto now) { return now; }));
   }
 };
 

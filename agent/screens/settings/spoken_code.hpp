@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "agent/ui/view.hpp"
-
 namespace MarvaneSettings {
 
 // The characters of a code joined by single blanks, so a screen reader reads it digit by

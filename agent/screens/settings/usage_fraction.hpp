@@ -2,8 +2,6 @@
 
 // How the usage views turn a fraction into a bar's length.
 
-#include "agent/ui/view.hpp"
-
 namespace MarvaneSettings {
 
 // A number for drawing: a fraction that is not a number is 0, the rest clamped to 0…1.

@@ -12,7 +12,7 @@ namespace MarvaneSettings::internal {
 inline ui::View selectedOnce(ui::View v, bool selected) {
   if (selected) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
   return v.modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
-                                        [](bool was, bool now) { return !was && now; }));
+                                        [](auto was, auto now) { return !was && now; }));
 }
 
 }  // namespace MarvaneSettings::internal
