@@ -134,7 +134,7 @@ struct Tile {
             ui::AccessibilityTrait::button |
             (selected ? ui::AccessibilityTrait::selected : ui::AccessibilityTrait::none))
         .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
-                                      [](bool, bool now) { return now; }));
+                                      [](auto, auto now) { return now; }));
   }
 };
 

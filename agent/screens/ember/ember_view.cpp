@@ -135,7 +135,7 @@ ui::View EmberView::body(ui::Context& ctx) const {
                              }))
       // Once loaded: what was owed fires; a wave only while the pose is idle.
       .modifier(ui::onChange(static_cast<bool>(drawing),
-                             [loaded, helloOwed, waveOwed, shownPose](bool, bool now) {
+                             [loaded, helloOwed, waveOwed, shownPose](auto, auto now) {
                                auto d = loaded.get();
                                if (!now || !d) return;
                                if (helloOwed.get()) {
