@@ -1,6 +1,8 @@
 #pragma once
 
 // The row that adds an app; a locked one shows a lock and ignores taps.
+//
+//   MVAddAppRow{.title = "Add an app", .locked = false, .action = pickApp}
 
 #include <functional>
 #include <string>

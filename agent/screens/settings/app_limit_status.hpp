@@ -2,8 +2,8 @@
 
 // The state of an app's limit as a status line: a glyph and a few words in the state's colour.
 //
-//   MVAppLimitRow{.status = {"1 h a day", "hourglass", MVAppLimitStatus::Tone::limit},
-//                 .icon = appIcon, .name = ui::Text("Mail"), .trailing = MVChevron()}
+//   MVAppLimitStatus{.text = "1 h a day", .glyph = "hourglass",
+//                    .tone = MVAppLimitStatus::Tone::limit}
 
 #include <string>
 

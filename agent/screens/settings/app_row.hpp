@@ -1,6 +1,9 @@
 #pragma once
 
 // One app of a list: its icon, its name and a trailing view of the caller's.
+//
+//   MVAppRow{.icon = MVKeptAppIcon{MVKeptAppIcon::App::phone}, .name = ui::Text("Phone"),
+//            .trailing = MVRowRemove{.label = "Remove Phone", .action = remove}}
 
 #include "agent/ui/view.hpp"
 

@@ -1,6 +1,8 @@
 #pragma once
 
 // The icon of one of the two apps that are always kept at night.
+//
+//   MVKeptAppIcon{MVKeptAppIcon::App::messages}
 
 #include "agent/ui/view.hpp"
 

@@ -3,7 +3,9 @@
 // The compact live banner of a new passcode: it says to type the code twice and shows it,
 // and once sealed says that Duvaz is keeping it, holding none of the code.
 //
-//   MVKeyLiveBanner(liveState, sealed)                        // copies the state's code in
+//   MVKeyLiveBanner(liveState, sealed, {.title = SettingsWords::newPasscode(table),
+//                                      .typeItTwice = SettingsWords::typeItTwice(table),
+//                                      .sealedNow = SettingsWords::sealedNow(table)})
 
 #include <string>
 

@@ -1,6 +1,8 @@
 #pragma once
 
 // The passcode on one line in the live banner's gold.
+//
+//   MVKeyLiveDigits{.code = code, .size = 30}
 
 #include "agent/screens/settings/key_code.hpp"
 #include "agent/ui/view.hpp"

@@ -1,6 +1,8 @@
 #pragma once
 
 // The key symbol of the live passcode banner.
+//
+//   MVKeyLiveGlyph{.size = 26}
 
 #include "agent/ui/view.hpp"
 #include "platform/crypto/secret_bytes.hpp"

@@ -2,6 +2,9 @@
 
 // The full-screen cover shown at night: the caller's art, title, line and one or two
 // buttons that both close it.
+//
+//   MVNightShield{.title = "Time to rest", .line = "Apps rest until 06:45.", .primary = "OK",
+//                 .secondary = std::nullopt, .onClose = close, .art = mascot}
 
 #include <functional>
 #include <optional>

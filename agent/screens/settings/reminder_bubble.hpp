@@ -2,7 +2,8 @@
 
 // The preview of a reminder as it arrives, with an optional footnote under it.
 //
-//   MVReminderBubble{.source = "Marvane", .title = "Time to wind down", .line = "Bedtime in 30
+//   MVReminderBubble{.source = "Marvane", .title = "Time to wind down",
+//                    .line = "Bedtime in 30 minutes", .footnote = "Sent only on this Mac"}
 
 #include <optional>
 #include <string>

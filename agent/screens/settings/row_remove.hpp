@@ -1,6 +1,8 @@
 #pragma once
 
 // The round button that removes a row, known by the caller's label.
+//
+//   MVRowRemove{.label = "Remove Messages", .action = [&] { remove(id); }}
 
 #include <functional>
 #include <string>

@@ -1,6 +1,8 @@
 #pragma once
 
 // The green strip that shows a line once it has been said.
+//
+//   MVSaidStrip{.line = "I choose a clear head."}
 
 #include <string>
 

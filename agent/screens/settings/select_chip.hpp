@@ -1,6 +1,9 @@
 #pragma once
 
 // A selectable chip at least 44 points high, the title after an optional symbol.
+//
+//   MVSelectChip{.title = "30 min", .systemImage = std::nullopt, .selected = true,
+//                .fillWidth = false, .action = [&] { set(30); }}
 
 #include <functional>
 #include <optional>

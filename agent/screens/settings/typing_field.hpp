@@ -1,6 +1,8 @@
 #pragma once
 
 // The plain field in which a morning line is typed; the text is the caller's.
+//
+//   MVTypingField{.text = line, .placeholder = "Type your line", .suggestions = false}
 
 #include <string>
 
