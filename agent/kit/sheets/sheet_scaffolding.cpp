@@ -4,12 +4,12 @@
 
 #include "agent/kit/challenge/challenge_icon.hpp"
 #include "agent/kit/design/controls/button_style.hpp"
+#include "agent/kit/design/sheet/wide_sheet.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
 #include "agent/ui/layout.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/scrolling.hpp"

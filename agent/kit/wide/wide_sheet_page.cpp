@@ -1,14 +1,14 @@
 #include "agent/kit/wide/wide_sheet_page.hpp"
 
 #include "agent/kit/design/controls/row.hpp"
+#include "agent/kit/design/sheet/wide_sheet.hpp"
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/wide/wide_hover.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/kit/wide/wide_round_key.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/kit/wide/wide_surface.hpp"
 
 namespace MarvaneDesign {

@@ -1,12 +1,12 @@
 #include "agent/kit/wide/wide_side_dialog.hpp"
 
+#include "agent/kit/design/sheet/wide_sheet.hpp"
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneDesign {
