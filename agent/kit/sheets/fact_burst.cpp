@@ -96,7 +96,7 @@ const ui::Color& tagFace() { return MVColor::surface; }
 
 ui::View factBadge(const std::string& glyph) {
   return ui::Symbol(glyph)
-      .font(ui::Font::system(9.5, ui::FontWeight::bold))
+      .font(mvSystemFont(9.5, ui::FontWeight::bold))
       .foregroundStyle(MVColor::ink)
       .frame(22, 22)
       .background(ui::fill(ui::Circle(), MVColor::brandTint))
@@ -121,7 +121,7 @@ ui::View tag(const MVFact& fact, std::size_t i, bool shown, bool reduceMotion,
   const ui::HorizontalAlignment innerEdge =
       left ? ui::HorizontalAlignment::trailing() : ui::HorizontalAlignment::leading();
   std::vector<ui::View> rows{ui::Text(fact.value)
-                                 .font(ui::Font::custom(displayFace, 17, ui::TextStyle::headline))
+                                 .font(mvFont(displayFace, 17, ui::TextStyle::headline))
                                  .foregroundStyle(MVColor::text)};
   if (!fact.label.empty())
     rows.push_back(ui::Text(fact.label)

@@ -118,7 +118,7 @@ ui::View MVSheetHead::body(ui::Context& ctx) const {
         mvTextStyle(ui::Text(*eyebrow), MVTextStyle::overline).foregroundStyle(eyebrowTone));
   const std::string display = displayFontName(ctx.environment().get<appLanguage>());
   texts.push_back(ui::Text(title)
-                      .font(ui::Font::custom(display, 24, ui::TextStyle::title2))
+                      .font(mvFont(display, 24, ui::TextStyle::title2))
                       .foregroundStyle(MVColor::text)
                       .accessibilityAddTraits(ui::AccessibilityTrait::header));
   texts.push_back(mvTextStyle(ui::Text(line), MVTextStyle::body).foregroundStyle(MVColor::text2));

@@ -29,7 +29,7 @@ ui::View MVGuardMeter::body(ui::Context&) const {
   std::vector<ui::View> items;
   for (int i = 0; i < 5; ++i)
     items.push_back(ui::Symbol(i < on ? "shield.fill" : "shield")
-                        .font(ui::Font::system(13, ui::FontWeight::bold))
+                        .font(mvSystemFont(13, ui::FontWeight::bold))
                         .foregroundStyle(guardShieldColor(i, on, gaps))
                         .accessibilityIdentifier("shield"));
   items.push_back(mvTextStyle(ui::Text(label), MVTextStyle::label)

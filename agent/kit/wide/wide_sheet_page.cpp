@@ -100,7 +100,7 @@ ui::View MVWideActionRow::body(ui::Context&) const {
                       .fixedSize({.horizontal = false, .vertical = true})});
   ui::View row =
       ui::HStack({.spacing = 14}, {ui::Symbol(glyph)
-                                       .font(ui::Font::system(18, ui::FontWeight::semibold))
+                                       .font(mvSystemFont(18, ui::FontWeight::semibold))
                                        .foregroundStyle(ink)
                                        .frame(40, 40)
                                        .background(ui::fill(ui::RoundedRectangle(12), tile)),

@@ -91,7 +91,7 @@ ui::View MVWideSidebarAppsRow::body(ui::Context& ctx) const {
       {ui::HStack({.spacing = 9}, std::move(named)), ui::HStack({.spacing = 6}, std::move(bare))},
       {.horizontal = true, .vertical = false});
   ui::View tile = ui::Symbol("iphone")
-                      .font(ui::Font::system(16, ui::FontWeight::semibold))
+                      .font(mvSystemFont(16, ui::FontWeight::semibold))
                       .foregroundStyle(MVColor::text2)
                       .frame(32, 32)
                       .background(ui::fill(ui::RoundedRectangle(9), MVColor::hairline))
