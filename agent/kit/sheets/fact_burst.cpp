@@ -83,9 +83,9 @@ MVFactBurst::MVFactBurst(std::vector<MVFact> all, int trigger, double artSize, d
   if (facts.size() > 4) facts.erase(facts.begin() + 4, facts.end());
 }
 
-MVFactBurst::Pose MVFactBurst::pose(std::size_t i, bool shown, bool reduceMotion) {
-  if (shown) return {1, 0, 0, 1};
-  if (reduceMotion) return {0.3, 0, 0, 0};
+MVFactBurst::Pose MVFactBurst::pose(std::size_t i, Phase phase) {
+  if (phase.shown) return {1, 0, 0, 1};
+  if (phase.reduceMotion) return {0.3, 0, 0, 0};
   const bool left = i % 2 == 0;
   return {0.3, left ? 70.0 : -70.0, i < 2 ? 30.0 : -6.0, 0};
 }
@@ -115,7 +115,7 @@ ui::View factBar(double progress) {
       .accessibilityIdentifier("fact-bar");
 }
 
-ui::View tag(const MVFact& fact, std::size_t i, bool shown, bool reduceMotion,
+ui::View tag(const MVFact& fact, std::size_t i, MVFactBurst::Phase phase,
              const std::string& displayFace) {
   const bool left = i % 2 == 0;
   const ui::HorizontalAlignment innerEdge =
@@ -130,7 +130,7 @@ ui::View tag(const MVFact& fact, std::size_t i, bool shown, bool reduceMotion,
   if (fact.progress)
     rows.push_back(factBar(*fact.progress).padding(ui::Edges::only(ui::Edge::top), 5));
   const ui::Shape shape = ui::RoundedRectangle(16);
-  const MVFactBurst::Pose p = MVFactBurst::pose(i, shown, reduceMotion);
+  const MVFactBurst::Pose p = MVFactBurst::pose(i, phase);
   ui::View v =
       ui::VStack({.alignment = innerEdge, .spacing = 1}, std::move(rows))
           .multilineTextAlignment(left ? ui::TextAlignment::trailing : ui::TextAlignment::leading)
@@ -165,7 +165,7 @@ ui::View MVFactBurst::body(ui::Context& ctx) const {
     for (std::size_t i = first; i < facts.size(); i += 2) {
       const bool on = i < shown.get().size() && shown.get()[i];
       tags.push_back(
-          tag(facts[i], i, on, still, display)
+          tag(facts[i], i, {.shown = on, .reduceMotion = still}, display)
               .frame({.minWidth = tagWidth,
                       .maxWidth = tagWidth,
                       .alignment = left ? ui::Alignment::trailing() : ui::Alignment::leading()}));

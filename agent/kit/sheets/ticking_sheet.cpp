@@ -134,7 +134,7 @@ ui::View MVTickingSheet::column(MVMillis t, const MVTickPlan& plan, bool still,
     } else {
       const bool entered = state != MVTickRowState::hidden;
       trailing = busy.frame(34, 34)
-                     .offset(0, tickBob(t, entered, still))
+                     .offset(0, tickBob(t, {.entered = entered, .reduceMotion = still}))
                      .opacity(entered ? 1 : 0)
                      .accessibilityElement()
                      .accessibilityLabel(words.working);
