@@ -339,7 +339,7 @@ ui::View MVUpdateCard::body(ui::Context& ctx) const {
   const std::string face = displayFontName(env.get<appLanguage>());
   std::vector<ui::View> words{
       ui::Text(card.words.title)
-          .font(ui::Font::custom(face, 26, ui::TextStyle::title2))
+          .font(mvFont(face, 26, ui::TextStyle::title2))
           .foregroundStyle(MVColor::text)
           .multilineTextAlignment(ui::TextAlignment::center)
           .accessibilityAddTraits(ui::AccessibilityTrait::header)

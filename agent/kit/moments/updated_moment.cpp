@@ -198,7 +198,7 @@ ui::View MVUpdatedMoment::body(ui::Context& ctx) const {
       {.spacing = 0},
       {ui::Spacer(16), scene.frame(stageSize, stageSize),
        ui::Text(title)
-           .font(ui::Font::custom(face, 30, ui::TextStyle::title))
+           .font(mvFont(face, 30, ui::TextStyle::title))
            .foregroundStyle(MVColor::text)
            .multilineTextAlignment(ui::TextAlignment::center)
            .accessibilityAddTraits(ui::AccessibilityTrait::header)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/moments/confetti.hpp"
 #include "agent/kit/moments/haptic_system.hpp"
@@ -135,7 +136,7 @@ ui::View MVSaveStreakEmber::body(ui::Context& ctx) const {
           const double e = MVCurve::settle.value(std::clamp((t - 40) / 1060, 0.0, 1.0));
           const double alpha = t < 700 ? 1 : 1 - std::min(1.0, (t - 700) / 500);
           behind.push_back(ui::Symbol("heart.fill")
-                               .font(ui::Font::system(22))
+                               .font(mvSystemFont(22))
                                .foregroundStyle(MVPalette::coral500)
                                .offset(0, -(60 + 50 * e))
                                .opacity(alpha));

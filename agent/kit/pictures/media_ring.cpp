@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "agent/kit/chat/chat_colors.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/pictures/media_metrics.hpp"
 #include "agent/kit/pictures/media_words.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -63,7 +64,7 @@ ui::View MVMediaPlayDisc::body(ui::Context& ctx) const {
                                                       : MVChatColor::mediaGlass)});
   }
   return ui::Symbol("play.fill")
-      .font(ui::Font::system(size * 20 / 52, ui::FontWeight::bold))
+      .font(mvSystemFont(size * 20 / 52, ui::FontWeight::bold))
       .foregroundStyle(MVChatColor::onMedia)
       .offset(size * 3 / 52, 0)
       .frame(size, size)

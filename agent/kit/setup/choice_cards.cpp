@@ -31,7 +31,7 @@ ui::View MVWideChoiceCardFace::body(ui::Context& ctx) const {
       ui::VStack(
           {.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
           {ui::Symbol(choice.systemImage)
-               .font(ui::Font::system(15, ui::FontWeight::bold))
+               .font(mvSystemFont(15, ui::FontWeight::bold))
                .foregroundStyle(picked ? MVColor::onBrand : MVColor::ink)
                .frame(34, 34)
                .background(ui::fill(ui::Circle(), picked ? MVColor::brand : MVColor::brandTint))

@@ -27,9 +27,7 @@ ui::View plainLabel(const ui::ButtonConfiguration& c) { return c.label; }
 
 ui::View leadView(const App::Lead& lead, bool live) {
   const auto symbol = [](const std::string& name) {
-    return ui::Symbol(name)
-        .font(ui::Font::system(16, ui::FontWeight::semibold))
-        .accessibilityHidden();
+    return ui::Symbol(name).font(mvSystemFont(16, ui::FontWeight::semibold)).accessibilityHidden();
   };
   if (const auto* store = std::get_if<MVStoreMark::Platform>(&lead))
     return MVStoreMark{.platform = *store,
@@ -67,7 +65,7 @@ struct MVWideGetAppsRow {
               .lineLimit(1));
     ui::View end =
         live ? ui::Symbol("arrow.up.right.square")
-                   .font(ui::Font::system(15, ui::FontWeight::semibold))
+                   .font(mvSystemFont(15, ui::FontWeight::semibold))
                    .foregroundStyle(MVColor::ink)
                    .padding(ui::Edges::only(ui::Edge::trailing), 4)
                    .accessibilityHidden()
@@ -113,7 +111,7 @@ struct MVWideGetAppsFoot {
                         .lineLimit(2),
                     ui::Spacer(0),
                     ui::Symbol("arrow.up.right.square")
-                        .font(ui::Font::system(14, ui::FontWeight::semibold))
+                        .font(mvSystemFont(14, ui::FontWeight::semibold))
                         .accessibilityHidden()})
             .font(mvFont(MVFace::nunitoExtraBold, 14, ui::TextStyle::callout))
             .foregroundStyle(MVColor::ink)

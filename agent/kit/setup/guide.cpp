@@ -55,7 +55,7 @@ ui::View MVWideGuide::body(ui::Context& ctx) const {
   if (eyebrow) texts.push_back(caption(*eyebrow, MVColor::text3));
   const std::string face = displayFontName(ctx.environment().get<appLanguage>());
   texts.push_back(ui::Text(title)
-                      .font(ui::Font::custom(face, 20, ui::TextStyle::title))
+                      .font(mvFont(face, 20, ui::TextStyle::title))
                       .foregroundStyle(MVColor::text)
                       .fixedSize(kWraps)
                       .accessibilityAddTraits(ui::AccessibilityTrait::header));

@@ -193,7 +193,7 @@ ui::View mvNoteFieldStyle(ui::View field) {
 ui::View MVCloseButton::body(ui::Context&) const {
   ui::View cross =
       ui::Symbol("xmark")
-          .font(ui::Font::system(17, ui::FontWeight::bold))
+          .font(mvSystemFont(17, ui::FontWeight::bold))
           .foregroundStyle(MVColor::text2)
           .padding(ui::Edges::only(ui::Edge::leading), onGutter ? 16 : 0)
           .frame({.minWidth = 44,

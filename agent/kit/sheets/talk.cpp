@@ -138,7 +138,7 @@ ui::View MVChoiceCard::body(ui::Context& ctx) const {
   if (selected)
     items.push_back(
         ui::Symbol("checkmark")
-            .font(ui::Font::system(13, ui::FontWeight::black))
+            .font(mvSystemFont(13, ui::FontWeight::black))
             .foregroundStyle(MVColor::onBrand)
             .frame(26, 26)
             .background(ui::fill(ui::Circle(), MVColor::brand))

@@ -79,7 +79,7 @@ ui::View MVBanner::body(ui::Context&) const {
   const ToneColors c = toneColors(tone);
   std::vector<ui::View> parts{
       ui::Symbol(systemImage)
-          .font(ui::Font::system(18, ui::FontWeight::bold))
+          .font(mvSystemFont(18, ui::FontWeight::bold))
           .foregroundStyle(c.icon)
           .frame(40, 40)
           .background(ui::fill(ui::RoundedRectangle(12), c.tile))

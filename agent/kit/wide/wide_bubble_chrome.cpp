@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign {
@@ -95,7 +96,7 @@ ui::View MVWideBubbleChrome::body(ui::Context& ctx) const {
     const bool chevronActive = hover.isOpen(MVChatMenuOpener::chevron);
     const bool out = outgoing;
     ui::View chevron = ui::Button(ui::Symbol("chevron.down")
-                                      .font(ui::Font::system(12, ui::FontWeight::semibold))
+                                      .font(mvSystemFont(12, ui::FontWeight::semibold))
                                       .frame(ChromeM::chevronSize, ChromeM::chevronSize)
                                       .contentShape(ui::Circle()),
                                   [onMenu = menu.onMenu, chevronAt] {
@@ -124,7 +125,7 @@ ui::View MVWideBubbleChrome::body(ui::Context& ctx) const {
 
     const bool reactActive = hover.isOpen(MVChatMenuOpener::react);
     ui::View button = ui::Button(ui::Symbol("face.smiling")
-                                     .font(ui::Font::system(15))
+                                     .font(mvSystemFont(15))
                                      .frame(ChromeM::reactSize, ChromeM::reactSize)
                                      .contentShape(ui::Circle()),
                                  [onReact = menu.onReact, reactAt] {

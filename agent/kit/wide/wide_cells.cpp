@@ -90,7 +90,7 @@ ui::View radio(bool on) {
   if (on)
     ring = ring.overlay(ui::fill(ui::Circle(), MVColor::brand))
                .overlay(ui::Symbol("checkmark")
-                            .font(ui::Font::system(9, ui::FontWeight::black))
+                            .font(mvSystemFont(9, ui::FontWeight::black))
                             .foregroundStyle(MVColor::onBrand));
   return ring.frame(18, 18).accessibilityIdentifier("radio");
 }

@@ -30,7 +30,7 @@ ui::View MVWideDock::body(ui::Context& ctx) const {
     ui::View face =
         ui::VStack({.spacing = 3},
                    {ui::Symbol(items[i].systemImage)
-                        .font(ui::Font::system(17, ui::FontWeight::bold))
+                        .font(mvSystemFont(17, ui::FontWeight::bold))
                         .frame(std::nullopt, DockM::symbolHeight),
                     mvLineBox(ui::Text(items[i].title), {.face = faceName(MVFace::nunitoBlack),
                                                          .size = 12.5,
@@ -77,7 +77,7 @@ ui::View roundKey(const std::string& symbol, bool enabled, const std::string& la
                   const std::function<void()>& action) {
   const auto circle = ui::Circle();
   ui::View face = ui::Symbol(symbol)
-                      .font(ui::Font::system(16, ui::FontWeight::heavy))
+                      .font(mvSystemFont(16, ui::FontWeight::heavy))
                       .foregroundStyle(MVColor::text)
                       .frame(44, 44)
                       .background(ui::fill(circle, MVColor::sunken))

@@ -37,7 +37,7 @@ ui::View MVWideSearchField::body(ui::Context& ctx) const {
 
   std::vector<ui::View> parts{
       ui::Symbol("magnifyingglass")
-          .font(ui::Font::system(14, ui::FontWeight::bold))
+          .font(mvSystemFont(14, ui::FontWeight::bold))
           .foregroundStyle(MVColor::text3)
           .accessibilityHidden(),
       field.frame({.maxWidth = ui::infinity}).contentShape(ui::Rectangle())};

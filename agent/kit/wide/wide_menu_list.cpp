@@ -90,7 +90,7 @@ ui::View MVWideMenuRow::body(ui::Context& ctx) const {
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})};
   if (picked)
     label.push_back(ui::Symbol("checkmark")
-                        .font(ui::Font::system(13, ui::FontWeight::heavy))
+                        .font(mvSystemFont(13, ui::FontWeight::heavy))
                         .foregroundStyle(MVColor::ink));
   ui::View button =
       ui::Button(ui::HStack({.spacing = 11}, std::move(label)).contentShape(ui::Rectangle()),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/wide/wide_plain_style.hpp"
@@ -38,7 +39,7 @@ ui::View MVWidePowerTile::body(ui::Context& ctx) const {
   const bool enabled = static_cast<bool>(action);
   const bool hovered = enabled && hovering.get();
   std::vector<ui::View> top{ui::Symbol(glyph)
-                                .font(ui::Font::system(17, ui::FontWeight::semibold))
+                                .font(mvSystemFont(17, ui::FontWeight::semibold))
                                 .foregroundStyle(enabled ? MVColor::text2 : MVColor::muted)
                                 .frame(MVWidePowerTileMetrics::glyph, MVWidePowerTileMetrics::glyph)
                                 .background(ui::fill(ui::RoundedRectangle(10),

@@ -38,7 +38,7 @@ ui::View MVWideStripCard::body(ui::Context& ctx) const {
               {.maxWidth = MVWideStripMetrics::textWidth, .alignment = ui::Alignment::leading()})};
   if (opens)
     parts.push_back(ui::Symbol("chevron.down")
-                        .font(ui::Font::system(10, ui::FontWeight::heavy))
+                        .font(mvSystemFont(10, ui::FontWeight::heavy))
                         .foregroundStyle(MVColor::text3)
                         .accessibilityHidden());
   const ui::Shape card = ui::RoundedRectangle(MVWideStripMetrics::radius);

@@ -119,7 +119,7 @@ namespace R = MVCalendarRules;
 ui::View chevron(const char* symbol, const std::string& label, bool enabled,
                  std::function<void()> action) {
   return ui::Button(ui::Symbol(symbol)
-                        .font(ui::Font::system(15, ui::FontWeight::bold))
+                        .font(mvSystemFont(15, ui::FontWeight::bold))
                         .foregroundStyle(enabled ? MVColor::ink : MVColor::textDisabled)
                         .frame(34, 34),
                     std::move(action))

@@ -20,7 +20,7 @@ ui::View MVOfflineBanner::body(ui::Context& ctx) const {
   return ui::HStack(
              {.spacing = 10},
              {ui::Symbol("wifi.slash")
-                  .font(ui::Font::system(17, ui::FontWeight::semibold))
+                  .font(mvSystemFont(17, ui::FontWeight::semibold))
                   .foregroundStyle(MVColor::text2)
                   .frame(20, 20)
                   .accessibilityHidden(),

@@ -31,7 +31,8 @@ TEST(ChecklistRow, ItsBackgroundByOpennessHoverAndMark) {
   };
   for (const auto& c : cases) {
     const ui::RGBA fill =
-        MVWideChecklistRow::background(c.open, c.hover, c.mark).resolve(ui::ColorScheme::light);
+        MVWideChecklistRow::background({.open = c.open, .hover = c.hover, .mark = c.mark})
+            .resolve(ui::ColorScheme::light);
     EXPECT_EQ(fill.hex(), c.light) << c.open << c.hover << static_cast<int>(c.mark);
   }
 }

@@ -65,9 +65,12 @@ TEST(WideCommands, TheExitCommandReachesItsView) {
 }
 
 TEST(WideSidebarFoot, APickedAccountGreysInAnInactiveWindow) {
-  EXPECT_EQ(MVWideSidebarAccount::fill(true, false, true), MVColor::line);
-  EXPECT_EQ(MVWideSidebarAccount::fill(true, true, false), MVColor::brandTint);
-  EXPECT_EQ(MVWideSidebarAccount::fill(false, true, false), ui::Color::clear());
+  using Look = MVWideSidebarAccount::Look;
+  EXPECT_EQ(
+      MVWideSidebarAccount::fill(Look{.picked = true, .windowActive = false, .hovering = true}),
+      MVColor::line);
+  EXPECT_EQ(MVWideSidebarAccount::fill(Look{.picked = true}), MVColor::brandTint);
+  EXPECT_EQ(MVWideSidebarAccount::fill(Look{}), ui::Color::clear());
   ui::testkit::Fixture f;
   ui::EnvironmentValues inactive;
   inactive.set<mvWindowActive>(false);

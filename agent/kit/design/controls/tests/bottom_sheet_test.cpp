@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/design/sheet/wide_sheet.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"

@@ -2,7 +2,7 @@
 // parent's room, its retries while the sheet is not attached, and the one resize
 // observer per parent.
 
-#include "agent/kit/wide/wide_sheet_fit.hpp"
+#include "agent/kit/design/sheet/wide_sheet_fit.hpp"
 
 #include <gtest/gtest.h>
 

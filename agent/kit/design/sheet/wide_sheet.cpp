@@ -1,10 +1,10 @@
-#include "agent/kit/wide/wide_sheet.hpp"
+#include "agent/kit/design/sheet/wide_sheet.hpp"
 
 #include <cmath>
 
+#include "agent/kit/design/sheet/wide_sheet_fit.hpp"
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/wide/wide_sheet_fit.hpp"
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign {

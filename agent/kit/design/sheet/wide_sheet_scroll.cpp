@@ -1,4 +1,4 @@
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 
 #include <memory>
 

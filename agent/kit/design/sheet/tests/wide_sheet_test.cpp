@@ -2,12 +2,12 @@
 // sheet's width, a wide sheet inside another only insets, a fixed height wins, and the
 // sheet scroll view's edge lines.
 
-#include "agent/kit/wide/wide_sheet.hpp"
+#include "agent/kit/design/sheet/wide_sheet.hpp"
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
