@@ -30,7 +30,7 @@
 #include "agent/core/app_language.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/kit_bundle.hpp"
-#include "agent/kit/design/tools/control_sheet.hpp"
+#include "agent/kit/design/samples/control_sheet.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/screens/ember/ember_view.hpp"
