@@ -23,7 +23,8 @@ const Color kPressed = Color::hex(0x112266);
 // A 100x40 button at the top left that counts its taps and plays a light impact on each.
 struct TapCounter {
   View body(Context& ctx) const {
-    auto count = ctx.state<int>("count", 0);
+    static constexpr ui::StateKey<int> kCount{"count"};
+    auto count = ctx.state(kCount, 0);
     return VStack({Button(Text("Go"), [count] { count.set(count.get() + 1); })
                        .buttonStyle([](const ButtonConfiguration& c) {
                          return c.label.frame(100, 40).background(c.isPressed ? kPressed : kIdle);

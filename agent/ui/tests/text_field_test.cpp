@@ -35,8 +35,10 @@ struct Form {
   TextFieldStyle style = TextFieldStyle::plain;
   std::optional<TextContentType> content{};
   View body(Context& ctx) const {
-    auto text = ctx.state<std::string>("text", "");
-    auto editing = ctx.state<bool>("editing", false);
+    static constexpr ui::StateKey<std::string> kText{"text"};
+    auto text = ctx.state(kText, "");
+    static constexpr ui::StateKey<bool> kEditing{"editing"};
+    auto editing = ctx.state(kEditing, false);
     auto s = seen;
     View field = TextField("Name", text.binding())
                      .modifier(onSubmit([s] { ++s->submits; }))

@@ -157,7 +157,8 @@ struct ChangingFigure {
   State<int>* out;
   bool numeric;
   View body(Context& ctx) const {
-    auto value = ctx.state<int>("value", 5);
+    static constexpr ui::StateKey<int> kValue{"value"};
+    auto value = ctx.state(kValue, 5);
     *out = value;
     View text = Text(std::to_string(value.get())).font(Font::system(16));
     if (numeric) text = text.modifier(numericTextTransition(NumericDirection::countingDown));
