@@ -114,7 +114,8 @@ void MVWidenLayout::placeSubviews(ui::Rect bounds, ui::ProposedSize,
 ui::View MVBeatButton::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   const bool reduce = env.reduceMotion;
-  auto settled = ctx.state<bool>("settled", false);
+  static constexpr ui::StateKey<bool> kSettled{"settled"};
+  auto settled = ctx.state(kSettled, false);
   const MVBeatPlayback beat = playback;
   const std::optional<std::string> words = label;
   const std::function<void()> run = action;

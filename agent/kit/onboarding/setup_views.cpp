@@ -244,7 +244,8 @@ ui::View working() {
 }  // namespace MVStepDot
 
 ui::View MVPoppedCheck::body(ui::Context& ctx) const {
-  auto shown = ctx.state<bool>("shown", false);
+  static constexpr ui::StateKey<bool> kShown{"shown"};
+  auto shown = ctx.state(kShown, false);
   const bool full = shown.get() || ctx.environment().reduceMotion;
   auto transactions = ctx.transactions();
   return ui::ZStack({ui::fill(ui::Circle(), MVPalette::leaf500),

@@ -90,8 +90,9 @@ ui::View retryControl(const MVMediaPicture& p, const ui::EnvironmentValues& env,
 ui::View MVMediaPicture::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   const auto store = env.get<mvMediaStore>();
-  const auto model = ctx.model<PictureModel>(
-      "picture", [&] { return std::make_shared<PictureModel>(seed(*this, store.get())); });
+  static constexpr ui::ModelKey<PictureModel> kPicture{"picture"};
+  const auto model =
+      ctx.model(kPicture, [&] { return std::make_shared<PictureModel>(seed(*this, store.get())); });
   const MVMediaPictureState& s = model->state();
   const MVMediaPhase phase = fixed ? *fixed : s.phase;
   const bool readyAlpha = s.image && s.image->hasAlpha() && phase.is(Kind::ready);

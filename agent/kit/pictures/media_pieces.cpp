@@ -61,7 +61,8 @@ struct Spinner {
   double size;
   ui::Color color;
   ui::View body(ui::Context& ctx) const {
-    auto turn = ctx.state<bool>("turn", false);
+    static constexpr ui::StateKey<bool> kTurn{"turn"};
+    auto turn = ctx.state(kTurn, false);
     const double a = turn.get() ? 1.5 * std::numbers::pi : -0.5 * std::numbers::pi;
     ui::StrokeStyle line;
     line.lineWidth = std::max(1.0, size / 7);

@@ -19,7 +19,8 @@ double MVMediaRing::arc(std::optional<double> progress) {
 
 ui::View MVMediaRing::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
-  auto turn = ctx.state<bool>("turn", false);
+  static constexpr ui::StateKey<bool> kTurn{"turn"};
+  auto turn = ctx.state(kTurn, false);
   const double side = MVMediaMetrics::ring;
   ui::StrokeStyle line;
   line.lineWidth = 2.5;

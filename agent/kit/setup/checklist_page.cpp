@@ -35,7 +35,8 @@ ui::Color MVWideChecklistRow::background(Look look) {
 }
 
 ui::View MVWideChecklistRow::body(ui::Context& ctx) const {
-  auto hover = ctx.state<bool>("hover", false);
+  static constexpr ui::StateKey<bool> kHover{"hover"};
+  auto hover = ctx.state(kHover, false);
   const bool quietTitle = row.mark == MVWideStepMark::later || row.mark == MVWideStepMark::skipped;
   ui::View head =
       ui::HStack({.spacing = 12},

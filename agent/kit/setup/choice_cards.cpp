@@ -22,7 +22,8 @@ ui::View boxed(const std::string& text, MVFace face, double size, ui::TextStyle 
 }  // namespace
 
 ui::View MVWideChoiceCardFace::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const auto card = ui::RoundedRectangle(16);
   const ui::Color edge = picked                      ? MVColor::brand
                          : hovering.get() && enabled ? MVColor::line

@@ -47,7 +47,8 @@ struct MVWideGetAppsRow {
   std::function<void(const std::string&)> open;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool live = app.link.has_value();
     const auto tileShape = ui::RoundedRectangle(10);
     ui::View tile =
@@ -104,7 +105,8 @@ struct MVWideGetAppsFoot {
   std::function<void()> action;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     ui::View label =
         ui::HStack({.spacing = 8},
                    {ui::Text(ui::AttributedText().append(title, {.underline = hovering.get()}))

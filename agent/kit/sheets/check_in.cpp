@@ -36,7 +36,8 @@ ui::View tickOn(ui::View view, int taps) {
 }  // namespace
 
 ui::View MVPickTile::body(ui::Context& ctx) const {
-  auto taps = ctx.state<int>("taps", 0);
+  static constexpr ui::StateKey<int> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const std::function<void()> act = action;
   auto tap = [taps, act] {
     taps.set(taps.get() + 1);
@@ -85,7 +86,8 @@ std::string MVStepper::shownText(ui::Context& ctx) const {
 }
 
 ui::View MVStepper::body(ui::Context& ctx) const {
-  auto taps = ctx.state<int>("taps", 0);
+  static constexpr ui::StateKey<int> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const std::function<void(long long)> change = onChange;
   auto button = [&](MVChallengeIcon icon, long long next, const std::string& label) {
     ui::View face =

@@ -157,7 +157,8 @@ ui::View tag(const MVFact& fact, std::size_t i, MVFactBurst::Phase phase,
 }  // namespace
 
 ui::View MVFactBurst::body(ui::Context& ctx) const {
-  auto shown = ctx.state<std::vector<bool>>("shown", {});
+  static constexpr ui::StateKey<std::vector<bool>> kShown{"shown"};
+  auto shown = ctx.state(kShown, {});
   const bool still = ctx.environment().reduceMotion;
   const std::string display = displayFontName(ctx.environment().get<appLanguage>());
   auto column = [&](std::size_t first, bool left) {

@@ -42,7 +42,8 @@ struct DetentMeasure final : ui::Layout {
 // The phone path: the content held at its ideal height in a scroll view with its indicator,
 // in a sheet whose one detent is the measured height, with corners of 32.
 ui::View phoneSheet(ui::Context& ctx, ui::View content, std::optional<ui::Color> background) {
-  auto detent = ctx.state<double>("height", kSheetStartHeight);
+  static constexpr ui::StateKey<double> kHeight{"height"};
+  auto detent = ctx.state(kHeight, kSheetStartHeight);
   ui::View measured = ui::LayoutView(DetentMeasure{detent}, {std::move(content)});
   ui::View v =
       ui::ScrollView(measured)

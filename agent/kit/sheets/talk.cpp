@@ -67,7 +67,8 @@ ui::View MVSays::body(ui::Context&) const {
 
 ui::View MVAnswerPanel::body(ui::Context& ctx) const {
   static const ui::Color& replyInk = MVSheetColor::replyInk;
-  auto announced = ctx.state<std::shared_ptr<bool>>("announced", std::make_shared<bool>(false));
+  static constexpr ui::StateKey<std::shared_ptr<bool>> kAnnounced{"announced"};
+  auto announced = ctx.state(kAnnounced, std::make_shared<bool>(false));
   if (!*announced.get()) {
     ctx.announce(reply);
     *announced.get() = true;

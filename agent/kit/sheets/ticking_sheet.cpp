@@ -168,8 +168,10 @@ ui::View MVTickingSheet::column(MVMillis t, const MVTickPlan& plan, bool still,
 ui::View MVTickingSheet::body(ui::Context& ctx) const {
   const ui::MotionClock* clock = ctx.clock();
   const double now = clock ? clock->now() : 0;
-  const double opened = ctx.state<double>("opened", now).get();
-  auto tick = ctx.model<TickState>("record", [] { return std::make_shared<TickState>(); });
+  static constexpr ui::StateKey<double> kOpened{"opened"};
+  const double opened = ctx.state(kOpened, now).get();
+  static constexpr ui::ModelKey<TickState> kRecord{"record"};
+  auto tick = ctx.model(kRecord, [] { return std::make_shared<TickState>(); });
   const bool still = ctx.environment().reduceMotion;
 
   // Steps already done or failed when the sheet opens count from 0; later changes from the

@@ -113,7 +113,8 @@ ui::View MVTurnOnPill::body(ui::Context&) const {
 }
 
 ui::View MVResetPill::body(ui::Context& ctx) const {
-  auto taps = ctx.state<int>("taps", 0);
+  static constexpr ui::StateKey<int> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const std::function<void()> act = action;
   return pill(title, "arrow.uturn.backward", MVColor::text2, MVColor::sunk,
               [taps, act] {

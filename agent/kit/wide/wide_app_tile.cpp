@@ -89,8 +89,10 @@ struct Tile {
   }
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
-    auto focused = ctx.state<bool>("removeFocused", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
+    static constexpr ui::StateKey<bool> kRemoveFocused{"removeFocused"};
+    auto focused = ctx.state(kRemoveFocused, false);
     if (tile.action) {
       ui::View button = ui::Button(content(focused.get(), focused), tile.action)
                             .buttonStyle([](const ui::ButtonConfiguration& c) { return c.label; });

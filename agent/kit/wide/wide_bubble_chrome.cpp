@@ -34,7 +34,8 @@ struct ChevronFace {
   bool active = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovered = ctx.state<bool>("hovered", false);
+    static constexpr ui::StateKey<bool> kHovered{"hovered"};
+    auto hovered = ctx.state(kHovered, false);
     const bool lit = active || hovered.get() || pressed;
     const ui::Color disc = outgoing ? ui::Color::white().opacity(pressed ? 0.26 : 0.18)
                                     : (pressed ? MVColor::line : MVColor::sunken);
@@ -50,7 +51,8 @@ struct ReactFace {
   bool active = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovered = ctx.state<bool>("hovered", false);
+    static constexpr ui::StateKey<bool> kHovered{"hovered"};
+    auto hovered = ctx.state(kHovered, false);
     const bool lit = active || hovered.get();
     const bool strong = lit || pressed;
     const bool dark = ctx.environment().colorScheme == ui::ColorScheme::dark;
@@ -86,9 +88,10 @@ ui::View MVWideBubbleChrome::body(ui::Context& ctx) const {
   const bool shown = hover.kind != MVChatRowHover::Kind::none;
   const bool rtl = env.layoutDirection == ui::LayoutDirection::rightToLeft;
   const bool calm = env.reduceMotion;
-  auto chevronAt =
-      ctx.state<std::shared_ptr<Landed>>("chevronFrame", std::make_shared<Landed>()).get();
-  auto reactAt = ctx.state<std::shared_ptr<Landed>>("reactFrame", std::make_shared<Landed>()).get();
+  static constexpr ui::StateKey<std::shared_ptr<Landed>> kChevronFrame{"chevronFrame"};
+  auto chevronAt = ctx.state(kChevronFrame, std::make_shared<Landed>()).get();
+  static constexpr ui::StateKey<std::shared_ptr<Landed>> kReactFrame{"reactFrame"};
+  auto reactAt = ctx.state(kReactFrame, std::make_shared<Landed>()).get();
 
   ui::View corner = ui::EmptyView();
   ui::View react = ui::EmptyView();

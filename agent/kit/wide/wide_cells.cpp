@@ -38,7 +38,8 @@ ui::View cellContent(const MVWideCell& cell, bool chevron) {
 struct ClickableCell {
   MVWideCell cell;
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool on = hovering.get();
     ui::View wash =
         ui::fill(ui::RoundedRectangle(16), on ? MVColor::wash.opacity(0.55) : ui::Color::clear())

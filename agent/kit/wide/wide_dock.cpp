@@ -19,7 +19,8 @@ std::optional<int> MVWideDock::selection(std::optional<int> selected) {
 
 ui::View MVWideDock::body(ui::Context& ctx) const {
   // Counts accepted taps to trigger the haptic; it wraps rather than overflowing.
-  auto taps = ctx.state<std::uint32_t>("taps", 0);
+  static constexpr ui::StateKey<std::uint32_t> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const auto chosen = selection(selected);
   std::vector<std::pair<std::size_t, ui::View>> buttons;
   for (std::size_t i = 0; i < items.size(); ++i) {

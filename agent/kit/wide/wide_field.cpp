@@ -26,7 +26,8 @@ ui::View mvWideFieldChrome(ui::View content, bool focused, double minHeight) {
 }
 
 ui::View MVWideSearchField::body(ui::Context& ctx) const {
-  auto focused = ctx.state<bool>("focused", false);
+  static constexpr ui::StateKey<bool> kFocused{"focused"};
+  auto focused = ctx.state(kFocused, false);
   const ui::Binding<std::string> binding = text;
   const std::string now = binding.get();
 

@@ -72,7 +72,8 @@ ui::View MVWideMenuHead::body(ui::Context&) const {
 }
 
 ui::View MVWideMenuRow::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   std::vector<ui::View> words{mvLineBox(ui::Text(title), {.face = faceName(MVFace::nunitoBlack),
                                                           .size = 14,
                                                           .relativeTo = ui::TextStyle::subheadline})

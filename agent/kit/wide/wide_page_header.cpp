@@ -57,7 +57,8 @@ struct QuietBody {
   bool on = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool enabled = ctx.environment().isEnabled;
     const bool lit = hovering.get() && enabled;
     const auto capsule = ui::Capsule();

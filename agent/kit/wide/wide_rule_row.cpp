@@ -83,8 +83,10 @@ ui::View pillView(const MVWideRuleRow& row) {
 std::string MVWideRuleRow::spokenLabel() const { return spoken.value_or(title) + ", " + pill; }
 
 ui::View MVWideRuleRow::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
-  auto removeFocused = ctx.state<bool>("removeFocused", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
+  static constexpr ui::StateKey<bool> kRemoveFocused{"removeFocused"};
+  auto removeFocused = ctx.state(kRemoveFocused, false);
   const std::string displayFace = displayFontName(ctx.environment().get<appLanguage>());
 
   ui::View titleView =
@@ -153,7 +155,8 @@ ui::View MVWideRuleRow::body(ui::Context& ctx) const {
 }
 
 ui::View MVWideRuleRemove::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const bool on = hovering.get();
   ui::View face = ui::Symbol("xmark")
                       .font(mvSystemFont(12, ui::FontWeight::black))

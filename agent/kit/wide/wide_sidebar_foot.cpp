@@ -41,7 +41,8 @@ ui::Color MVWideSidebarAccount::fill(Look look) {
 }
 
 ui::View MVWideSidebarAccount::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const bool active = ctx.environment().get<mvWindowActive>();
   std::vector<ui::View> texts{ui::Text(title)
                                   .font(mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::body))
@@ -72,7 +73,8 @@ std::string MVWideSidebarAppsRow::spokenStores(const std::vector<Store>& stores)
 }
 
 ui::View MVWideSidebarAppsRow::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   // Each store once: a store is its own identity in the row.
   std::vector<Store> shown;
   for (const auto& s : stores)

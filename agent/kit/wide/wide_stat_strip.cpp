@@ -98,7 +98,8 @@ std::string MVWideStat::spokenLabel() const {
 }
 
 ui::View MVWideStat::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   std::vector<ui::View> parts{
       ui::View(MVWideStatGlyph{systemImage, hue}),
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},

@@ -19,7 +19,8 @@ ui::View MVWideStrip::body(ui::Context&) const {
 }
 
 ui::View MVWideStripCard::body(ui::Context& ctx) const {
-  auto hover = ctx.state<bool>("hover", false);
+  static constexpr ui::StateKey<bool> kHover{"hover"};
+  auto hover = ctx.state(kHover, false);
   std::vector<ui::View> words{mvLineBox(ui::Text(title), {.face = faceName(MVFace::nunitoBlack),
                                                           .size = 14,
                                                           .relativeTo = ui::TextStyle::subheadline})

@@ -11,7 +11,8 @@
 namespace MarvaneDesign {
 
 ui::View MVWideValueButton::body(ui::Context& ctx) const {
-  auto open = ctx.state<bool>("open", false);
+  static constexpr ui::StateKey<bool> kOpen{"open"};
+  auto open = ctx.state(kOpen, false);
   const bool shown = open.get();
   ui::View words = mvLineBox(ui::Text(text), {.face = faceName(MVFace::nunitoExtraBold),
                                               .size = 15,

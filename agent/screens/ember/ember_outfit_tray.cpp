@@ -157,8 +157,10 @@ ui::View EmberOutfitTray::body(ui::Context& ctx) const {
   using MarvaneDesign::kitWord;
   using MarvaneDesign::MVTextStyle;
   const auto words = ctx.environment().get<MarvaneDesign::mvWords>();
-  auto saving = ctx.state<Saving>("saving", Saving{});
-  auto failed = ctx.state<bool>("failed", false);
+  static constexpr ui::StateKey<Saving> kSaving{"saving"};
+  auto saving = ctx.state(kSaving, Saving{});
+  static constexpr ui::StateKey<bool> kFailed{"failed"};
+  auto failed = ctx.state(kFailed, false);
 
   const auto pickFor = [&](const std::optional<std::string>& id) -> std::function<void()> {
     const bool selected = id == wearing;

@@ -226,9 +226,10 @@ ui::View splashFrameView(const SplashInputs& inputs, const std::string& face) {
 ui::View EmberSplash::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   auto handoff = env.get<emberHandoff>();
-  if (!handoff)
-    handoff = ctx.model<EmberHandoff>("handoff", [] { return std::make_shared<EmberHandoff>(); });
-  auto run = ctx.model<SplashRun>("run", [] { return std::make_shared<SplashRun>(); });
+  static constexpr ui::ModelKey<EmberHandoff> kHandoff{"handoff"};
+  if (!handoff) handoff = ctx.model(kHandoff, [] { return std::make_shared<EmberHandoff>(); });
+  static constexpr ui::ModelKey<SplashRun> kRun{"run"};
+  auto run = ctx.model(kRun, [] { return std::make_shared<SplashRun>(); });
   run->intoToday = intoToday;
   run->reduceMotion = env.reduceMotion;
   run->onDone = onDone;

@@ -165,8 +165,10 @@ ui::View dayCell(const MVCalendar& c, Date day, std::function<void()> pick) {
 }  // namespace
 
 ui::View MVCalendar::body(ui::Context& ctx) const {
-  auto paged = ctx.state<std::optional<Date>>("month", std::nullopt);
-  auto picks = ctx.state<int>("picks", 0);
+  static constexpr ui::StateKey<std::optional<Date>> kMonth{"month"};
+  auto paged = ctx.state(kMonth, std::nullopt);
+  static constexpr ui::StateKey<int> kPicks{"picks"};
+  auto picks = ctx.state(kPicks, 0);
   const MVCalendarSystem& system = calendar;
   const Date shown = R::shownMonth(system, paged.get(), selection.get(), range);
   const Date previous = R::addingMonths(system, shown, -1);

@@ -9,7 +9,8 @@
 namespace MarvaneDesign {
 
 ui::View MVOfflineBanner::body(ui::Context& ctx) const {
-  auto shown = ctx.state<bool>("shown", false);
+  static constexpr ui::StateKey<bool> kShown{"shown"};
+  auto shown = ctx.state(kShown, false);
   const bool reduceMotion = ctx.environment().reduceMotion;
   // The first build of each appearance speaks the message; the entrance then sets
   // `shown` (animated by the change of that value), so later builds stay quiet.

@@ -76,8 +76,10 @@ ui::View pills() {
 
 struct Switches {
   ui::View body(ui::Context& ctx) const {
-    auto on = ctx.state<bool>("on", true);
-    auto off = ctx.state<bool>("off", false);
+    static constexpr ui::StateKey<bool> kOn{"on"};
+    auto on = ctx.state(kOn, true);
+    static constexpr ui::StateKey<bool> kOff{"off"};
+    auto off = ctx.state(kOff, false);
     return ui::VStack(
         {.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
         {heading("Switches and progress"),
@@ -147,8 +149,8 @@ struct Picker {
   ui::View body(ui::Context& ctx) const {
     const platform::Calendar utc = platform::Calendar::utc();
     const platform::Date today = *utc.date({2027, 3, 11, 9, 0, 0});
-    auto value =
-        ctx.state<std::optional<platform::Date>>("value", *utc.date({2027, 3, 16, 21, 0, 0}));
+    static constexpr ui::StateKey<std::optional<platform::Date>> kValue{"value"};
+    auto value = ctx.state(kValue, *utc.date({2027, 3, 16, 21, 0, 0}));
     return MVCalendar{
         .selection = value.binding(),
         .range = {*utc.date({2027, 3, 8, 0, 0, 0}), *utc.date({2027, 6, 30, 0, 0, 0})},

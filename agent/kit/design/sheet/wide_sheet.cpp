@@ -19,8 +19,8 @@ struct WideSheetBody {
     if (ctx.environment().get<MVInWideSheetKey>()) return content.padding(sheet.padding);
     const auto [s, contradictory] = this->sheet.sound();
     // Once per sheet; the flag is no view state, so reporting rebuilds nothing.
-    auto reported =
-        ctx.state<std::shared_ptr<bool>>("reported", std::make_shared<bool>(false)).get();
+    static constexpr ui::StateKey<std::shared_ptr<bool>> kReported{"reported"};
+    auto reported = ctx.state(kReported, std::make_shared<bool>(false)).get();
     if (contradictory && !*reported) {
       if (const auto log = ctx.environment().get<mvKitLog>())
         log->error("Contradictory frame constraints specified.");
@@ -31,8 +31,8 @@ struct WideSheetBody {
 
   ui::View shown(ui::Context& ctx, const MVWideSheet& sheet) const {
     ui::View inset = content.padding(sheet.padding);
-    auto fitter = ctx.model<MVWideSheetFitter>(
-        "fitter", [] { return std::make_shared<MVWideSheetFitter>(); });
+    static constexpr ui::ModelKey<MVWideSheetFitter> kFitter{"fitter"};
+    auto fitter = ctx.model(kFitter, [] { return std::make_shared<MVWideSheetFitter>(); });
     ui::View v = sheet.scrolls ? ui::View(MVWideSheetScroll{inset}) : inset;
     v = v.frame({.minHeight = sheet.minHeight});
     v = ui::LayoutView(MVWideSheetIdeal{fitter, sheet.height}, {v});

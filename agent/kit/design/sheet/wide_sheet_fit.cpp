@@ -78,7 +78,8 @@ void MVWideSheetFitView::unfollow() {
 }
 
 ui::View MVWideSheetWindow::body(ui::Context& ctx) const {
-  auto view = ctx.model<MVWideSheetFitView>("fitView", [this] {
+  static constexpr ui::ModelKey<MVWideSheetFitView> kFitView{"fitView"};
+  auto view = ctx.model(kFitView, [this] {
     auto v = std::make_shared<MVWideSheetFitView>();
     v->fitter = fitter;
     if (fitter) fitter->view = v;

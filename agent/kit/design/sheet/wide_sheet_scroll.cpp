@@ -38,8 +38,10 @@ MVWideSheetScroll::Edges MVWideSheetScroll::measure(const Geometry& g) {
 }
 
 ui::View MVWideSheetScroll::body(ui::Context& ctx) const {
-  auto edges = ctx.state<Edges>("edges", {});
-  auto seen = ctx.state<std::shared_ptr<Seen>>("seen", std::make_shared<Seen>()).get();
+  static constexpr ui::StateKey<Edges> kEdges{"edges"};
+  auto edges = ctx.state(kEdges, {});
+  static constexpr ui::StateKey<std::shared_ptr<Seen>> kSeen{"seen"};
+  auto seen = ctx.state(kSeen, std::make_shared<Seen>()).get();
   // Scroll geometry is read from where the content and the scroll view land.
   const auto remeasure = [edges, seen] {
     const Edges now = measure({.contentHeight = seen->content.height,

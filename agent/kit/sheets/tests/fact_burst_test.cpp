@@ -50,7 +50,8 @@ TEST(FactBurst, AtMostFourFactsAndTheColumnsDistance) {
 struct Stage {
   std::shared_ptr<std::optional<ui::State<int>>> trigger;
   ui::View body(ui::Context& ctx) const {
-    auto t = ctx.state<int>("trigger", 1);
+    static constexpr ui::StateKey<int> kTrigger{"trigger"};
+    auto t = ctx.state(kTrigger, 1);
     *trigger = t;
     std::vector<MVFact> facts;
     for (int i = 0; i < 4; ++i) facts.emplace_back("flame", std::to_string(i + 1), "days", 0.5);

@@ -56,7 +56,8 @@ struct SortPage {
   std::shared_ptr<std::optional<ui::State<bool>>> flag;
   std::shared_ptr<int> dismissed;
   ui::View body(ui::Context& ctx) const {
-    auto shown = ctx.state<bool>("sort", false);
+    static constexpr ui::StateKey<bool> kSort{"sort"};
+    auto shown = ctx.state(kSort, false);
     *flag = shown;
     ui::View choices = ui::View(ui::Color::hex(0x00FF00))
                            .frame(std::nullopt, 120)
