@@ -156,8 +156,10 @@ const std::string& subtitle(const std::optional<std::vector<EmberOutfit>>& outfi
 
 ui::View EmberOutfitTray::body(ui::Context& ctx) const {
   using MarvaneDesign::MVTextStyle;
-  auto saving = ctx.state<Saving>("saving", Saving{});
-  auto failed = ctx.state<bool>("failed", false);
+  static constexpr ui::StateKey<Saving> kSaving{"saving"};
+  auto saving = ctx.state(kSaving, Saving{});
+  static constexpr ui::StateKey<bool> kFailed{"failed"};
+  auto failed = ctx.state(kFailed, false);
 
   const auto pickFor = [&](const std::optional<std::string>& id) -> std::function<void()> {
     const bool selected = id == wearing;

@@ -6,6 +6,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/screens/ember/ember_handoff.hpp"
 #include "agent/screens/ember/ember_splash_still.hpp"
 #include "agent/ui/canvas.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -208,9 +209,10 @@ ui::View splashFrameView(const SplashInputs& inputs, MarvaneDesign::MVFace face)
 ui::View EmberSplash::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   auto handoff = env.get<emberHandoff>();
-  if (!handoff)
-    handoff = ctx.model<EmberHandoff>("handoff", [] { return std::make_shared<EmberHandoff>(); });
-  auto run = ctx.model<SplashRun>("run", [] { return std::make_shared<SplashRun>(); });
+  static constexpr ui::ModelKey<EmberHandoff> kHandoff{"handoff"};
+  if (!handoff) handoff = ctx.model(kHandoff, [] { return std::make_shared<EmberHandoff>(); });
+  static constexpr ui::ModelKey<SplashRun> kRun{"run"};
+  auto run = ctx.model(kRun, [] { return std::make_shared<SplashRun>(); });
   run->intoToday = intoToday;
   run->reduceMotion = env.reduceMotion;
   run->onDone = onDone;

@@ -1,5 +1,6 @@
 #include "agent/screens/ember/ember_splash_still.hpp"
 
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/ui/canvas.hpp"
 #include "agent/ui/image_view.hpp"
 #include "agent/ui/timeline.hpp"

@@ -3,6 +3,7 @@
 #include "agent/media/decode_budget.hpp"
 #include "agent/media/image_decoder.hpp"
 #include "agent/media/media_keys.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/ui/image_view.hpp"
 #include "agent/ui/timeline.hpp"

@@ -65,9 +65,12 @@ bool emberPaused(const EmberPauseInputs& in) {
 
 ui::View EmberView::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
-  auto loaded = ctx.state<Drawing>("loaded", nullptr);
-  auto helloOwed = ctx.state<bool>("helloOwed", false);
-  auto waveOwed = ctx.state<bool>("waveOwed", false);
+  static constexpr ui::StateKey<Drawing> kLoaded{"loaded"};
+  auto loaded = ctx.state(kLoaded, nullptr);
+  static constexpr ui::StateKey<bool> kHelloOwed{"helloOwed"};
+  auto helloOwed = ctx.state(kHelloOwed, false);
+  static constexpr ui::StateKey<bool> kWaveOwed{"waveOwed"};
+  auto waveOwed = ctx.state(kWaveOwed, false);
   const std::shared_ptr<EmberRuntime> runtime = env.get<emberRuntime>();
   const std::shared_ptr<EmberRest> rest = env.get<emberRest>();
   if (rest) ctx.observe(*rest);

@@ -4,8 +4,6 @@
 
 namespace MarvaneSettings {
 
-using namespace MarvaneDesign;
-
 std::vector<std::string> keyCharacters(std::string_view text) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < text.size();) {

@@ -6,8 +6,6 @@
 
 namespace MarvaneSettings {
 
-using namespace MarvaneDesign;
-
 namespace {
 
 ui::View silenced(ui::View content, std::string label) {

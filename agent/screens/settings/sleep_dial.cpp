@@ -75,11 +75,16 @@ ui::Path MVNightArc::path(const ui::Rect& r) const {
 }
 
 ui::View MVSleepDial::body(ui::Context& ctx) const {
-  auto grip = ctx.state<std::optional<MVSleepDialGrip>>("grip", std::nullopt);
-  auto detent = ctx.state<std::int64_t>("detent", 0);
-  auto grabs = ctx.state<int>("grabs", 0);
-  auto limits = ctx.state<int>("limits", 0);
-  auto settles = ctx.state<int>("settles", 0);
+  static constexpr ui::StateKey<std::optional<MVSleepDialGrip>> kGrip{"grip"};
+  auto grip = ctx.state(kGrip, std::nullopt);
+  static constexpr ui::StateKey<std::int64_t> kDetent{"detent"};
+  auto detent = ctx.state(kDetent, 0);
+  static constexpr ui::StateKey<int> kGrabs{"grabs"};
+  auto grabs = ctx.state(kGrabs, 0);
+  static constexpr ui::StateKey<int> kLimits{"limits"};
+  auto limits = ctx.state(kLimits, 0);
+  static constexpr ui::StateKey<int> kSettles{"settles"};
+  auto settles = ctx.state(kSettles, 0);
 
   std::optional<MVSleepDialGrip::Part> held;
   if (grip.get()) held = grip.get()->part;

@@ -6,8 +6,6 @@
 
 namespace MarvaneSettings {
 
-using namespace MarvaneDesign;
-
 namespace {
 
 constexpr double kDay = 1440;

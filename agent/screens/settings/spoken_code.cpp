@@ -4,8 +4,6 @@
 
 namespace MarvaneSettings {
 
-using namespace MarvaneDesign;
-
 std::string spokenCode(const std::string& code) {
   std::string out;
   for (const auto& character : keyCharacters(code)) {

@@ -4,6 +4,7 @@
 
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/settings_colors.hpp"
 #include "agent/screens/settings/internal/morning_marks.hpp"
 

@@ -5,8 +5,6 @@
 
 namespace MarvaneSettings {
 
-using namespace MarvaneDesign;
-
 double usageBarValue(double fraction) {
   if (std::isnan(fraction)) return 0;
   return std::clamp(fraction, 0.0, 1.0);

@@ -13,7 +13,8 @@ struct Pulse {
   ui::View content;
   ui::View body(ui::Context& ctx) const {
     if (ctx.environment().reduceMotion) return content.opacity(0.7);
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     return content.opacity(shown.get() ? 0.45 : 1)
         .animation(ui::Animation::easeInOut(0.9).repeatForever(true), shown.get())
         .modifier(ui::onAppear([shown] { shown.set(true); }));

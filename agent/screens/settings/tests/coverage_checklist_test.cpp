@@ -208,7 +208,8 @@ TEST_F(ChecklistTest, ALongTitleWrapsAndTheHeaderGrows) {
 struct FlippingChoice {
   int* pressed;
   ui::View body(ui::Context& ctx) const {
-    auto on = ctx.state<bool>("on", false);
+    static constexpr ui::StateKey<bool> kOn{"on"};
+    auto on = ctx.state(kOn, false);
     return MVChoiceBox{.title = "Firefox",
                        .line = "Add the extension",
                        .selected = on.get(),

@@ -122,7 +122,8 @@ TEST_F(KeyPicksTest, EqualCodesInOneOfferAreTwoButtonsEachReported) {
 // Offers new codes when its button is pressed, as a round does.
 struct NextRound {
   ui::View body(ui::Context& ctx) const {
-    auto round = ctx.state<int>("round", 0);
+    static constexpr ui::StateKey<int> kRound{"round"};
+    auto round = ctx.state(kRound, 0);
     return ui::VStack({MVKeyPicks{.options = {std::to_string(round.get()) + "000", "9999"},
                                   .pick = [](const std::string&) { return MVKeyPick::idle; },
                                   .onPick = [](const std::string&) {}},

@@ -109,7 +109,8 @@ TEST_F(RowsTest, TheLockDateRowByState) {
 
 struct ChoosingRow {
   ui::View body(ui::Context& ctx) const {
-    auto state = ctx.state<int>("s", 0);
+    static constexpr ui::StateKey<int> kS{"s"};
+    auto state = ctx.state(kS, 0);
     const MVLockDateRow::State s[] = {MVLockDateRow::State::idle, MVLockDateRow::State::chosen,
                                       MVLockDateRow::State::idle, MVLockDateRow::State::chosen};
     return MVLockDateRow{.title = "Pick",

@@ -141,9 +141,11 @@ struct Details {
 
 ui::View SafariPageContent::body(ui::Context& ctx) const {
   // `chosen`: absent until the user chooses; empty once they closed the open step.
-  auto chosen = ctx.state<std::optional<std::optional<Step>>>("chosen", std::nullopt);
+  static constexpr ui::StateKey<std::optional<std::optional<Step>>> kChosen{"chosen"};
+  auto chosen = ctx.state(kChosen, std::nullopt);
   const std::vector<bool> progress = progressOf(steps);
-  auto seen = ctx.state<std::vector<bool>>("progress", progress);
+  static constexpr ui::StateKey<std::vector<bool>> kProgress{"progress"};
+  auto seen = ctx.state(kProgress, progress);
   if (seen.get() != progress) {
     const std::vector<bool> before = seen.get();
     for (std::size_t i = 0; i < Steps::allSteps.size(); ++i)
