@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneSettings {
 namespace {
@@ -23,7 +23,8 @@ using ui::Query;
 
 constexpr const char* kLongTitle = "very-long-host-name.with.many.parts.example.com";
 
-struct RuleRowTest : settings_testing::SettingsViews {
+struct RuleRowTest : ::testing::Test {
+  ui::testkit::ViewFixture f;
   bool on = true;
   int removed = 0;
 
@@ -38,42 +39,34 @@ struct RuleRowTest : settings_testing::SettingsViews {
                      .onRemove = [this] { ++removed; }};
   }
 
-  std::unique_ptr<ui::Harness> showIn(const MVRuleRow& r, ui::EnvironmentValues env,
-                                      ui::Size window = {400, 300}) {
-    auto h = std::make_unique<ui::Harness>(ui::View(r).accessibilityIdentifier("row").frame(
-                                               {.maxWidth = ui::infinity,
-                                                .maxHeight = ui::infinity,
-                                                .alignment = ui::Alignment::topLeading()}),
-                                           f.options(window, env));
-    h->update();
-    return h;
+  ui::Harness show(const MVRuleRow& r, ui::testkit::ShowOptions shown = {.size = {400, 300}}) {
+    return f.show(ui::View(r).accessibilityIdentifier("row"), std::move(shown));
   }
 };
 
 TEST_F(RuleRowTest, TheRowKeepsItsHeightAndHandsTheSpareWidthToItsTexts) {
   for (const double width : {400.0, 280.0}) {
     SCOPED_TRACE(width);
-    auto h = showIn(row(), {}, {width, 300});
-    EXPECT_EQ(h->get(Query::testId("row")).frame(), (ui::Rect{0, 0, width, 72}));
+    ui::Harness h = show(row(), {.size = {width, 300}});
+    EXPECT_EQ(h.get(Query::testId("row")).frame(), (ui::Rect{0, 0, width, 72}));
     // Tile, texts, bin and switch, 12 apart: the tile 40 wide, the bin a 44-point target.
-    EXPECT_EQ(h->get(Query::text("example.com")).frame().x, 40 + 12);
-    const ui::Rect bin = h->get(Query::label("Remove it")).frame();
+    EXPECT_EQ(h.get(Query::text("example.com")).frame().x, 40 + 12);
+    const ui::Rect bin = h.get(Query::label("Remove it")).frame();
     EXPECT_EQ(bin.size(), (ui::Size{44, 44}));
-    EXPECT_EQ(bin.x, h->get(Query::label("Block it")).frame().x - 12 - 44);
-    EXPECT_EQ(h->get(Query::label("Block it")).frame().maxX(), width);
+    EXPECT_EQ(bin.x, h.get(Query::label("Block it")).frame().x - 12 - 44);
+    EXPECT_EQ(h.get(Query::label("Block it")).frame().maxX(), width);
   }
 }
 
 TEST_F(RuleRowTest, LargerTextGrowsTheRowAndCutsALongTitleInTheMiddle) {
-  auto plain = showIn(row(MVRuleRow::Tone::on, kLongTitle), {});
-  ui::EnvironmentValues large;
-  large.textScale = 1.5;
-  auto big = showIn(row(MVRuleRow::Tone::on, kLongTitle), large);
-  EXPECT_GT(big->get(Query::testId("row")).frame().height,
-            plain->get(Query::testId("row")).frame().height);
-  EXPECT_DOUBLE_EQ(big->get(Query::text(kLongTitle)).font()->size,
-                   1.5 * plain->get(Query::text(kLongTitle)).font()->size);
-  for (auto* h : {plain.get(), big.get()}) {
+  ui::Harness plain = show(row(MVRuleRow::Tone::on, kLongTitle));
+  ui::Harness big =
+      show(row(MVRuleRow::Tone::on, kLongTitle), {.size = {400, 300}, .textScale = 1.5});
+  EXPECT_GT(big.get(Query::testId("row")).frame().height,
+            plain.get(Query::testId("row")).frame().height);
+  EXPECT_DOUBLE_EQ(big.get(Query::text(kLongTitle)).font()->size,
+                   1.5 * plain.get(Query::text(kLongTitle)).font()->size);
+  for (ui::Harness* h : {&plain, &big}) {
     const auto lines = h->get(Query::text(kLongTitle)).linesShown();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("…"), std::string::npos);
@@ -92,30 +85,28 @@ TEST_F(RuleRowTest, ItsColoursComeFromTheTokensInBothAppearances) {
   for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark})
     for (const auto& c : cases) {
       SCOPED_TRACE(static_cast<int>(c.tone));
-      ui::EnvironmentValues env;
-      env.colorScheme = scheme;
-      auto h = showIn(row(c.tone), env);
-      EXPECT_EQ(h->get(Query::text("example.com")).textColor()->hex(), text.resolve(scheme).hex());
-      EXPECT_EQ(h->get(Query::text("Blocked all day")).textColor()->hex(),
+      ui::Harness h = show(row(c.tone), {.size = {400, 300}, .appearance = scheme});
+      EXPECT_EQ(h.get(Query::text("example.com")).textColor()->hex(), text.resolve(scheme).hex());
+      EXPECT_EQ(h.get(Query::text("Blocked all day")).textColor()->hex(),
                 c.status.resolve(scheme).hex());
-      EXPECT_EQ(settings_testing::symbolInk(h->get(Query::label("Remove it"))),
+      EXPECT_EQ(settings_testing::symbolInk(h.get(Query::label("Remove it"))),
                 text2.resolve(scheme).hex());
     }
 }
 
 TEST_F(RuleRowTest, TheSwitchWritesTheBindingAndTheBinOnlyReports) {
-  auto h = showIn(row(), {});
-  h->tap(Query::label("Block it"));
+  ui::Harness h = show(row());
+  h.tap(Query::label("Block it"));
   EXPECT_FALSE(on);
   EXPECT_EQ(removed, 0);
-  h->tap(Query::label("Remove it"));
+  h.tap(Query::label("Remove it"));
   EXPECT_EQ(removed, 1);
   EXPECT_FALSE(on);
 }
 
 TEST_F(RuleRowTest, AssistiveTechnologiesReadTheTextsAsOneThenTheBinThenTheSwitch) {
-  auto h = showIn(row(), {});
-  const auto& tree = h->accessibilityTree();
+  ui::Harness h = show(row());
+  const auto& tree = h.accessibilityTree();
   ASSERT_EQ(tree.children.size(), 3u);  // the tile is silent
   EXPECT_EQ(tree.children[0].label, "example.com, Blocked all day");
   EXPECT_EQ(tree.children[1].label, "Remove it");
@@ -123,13 +114,10 @@ TEST_F(RuleRowTest, AssistiveTechnologiesReadTheTextsAsOneThenTheBinThenTheSwitc
 }
 
 TEST_F(RuleRowTest, RightToLeftTheTileLeadsFromTheRightEdge) {
-  ui::EnvironmentValues env;
-  env.layoutDirection = ui::LayoutDirection::rightToLeft;
-  auto h = showIn(row(), env);
-  EXPECT_EQ(h->get(Query::label("Block it")).frame().x, 0);
-  EXPECT_EQ(h->get(Query::text("example.com")).frame().maxX(), 400 - 40 - 12);
-  EXPECT_GT(h->get(Query::label("Remove it")).frame().x,
-            h->get(Query::label("Block it")).frame().x);
+  ui::Harness h = show(row(), {.size = {400, 300}, .direction = ui::LayoutDirection::rightToLeft});
+  EXPECT_EQ(h.get(Query::label("Block it")).frame().x, 0);
+  EXPECT_EQ(h.get(Query::text("example.com")).frame().maxX(), 400 - 40 - 12);
+  EXPECT_GT(h.get(Query::label("Remove it")).frame().x, h.get(Query::label("Block it")).frame().x);
 }
 
 }  // namespace
