@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/haptics.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
@@ -12,7 +13,9 @@
 #include "agent/screens/settings/sleep_dial_grip.hpp"
 #include "agent/ui/lifecycle.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
+
+using namespace MarvaneDesign;
 
 namespace {
 
@@ -29,11 +32,10 @@ ui::View mark(const std::vector<std::string>& marks, std::size_t i) {
 
 ui::View knob(const char* symbol, ui::Color ink, ui::Color face, bool active, int minute) {
   const ui::Point at = MVSleepDial::pointAt(minute, kRadius);
-  return ui::ZStack({ui::fill(ui::Circle(), face),
-                     ui::Symbol(symbol)
-                         .font(ui::Font::system(16, ui::FontWeight::bold))
-                         .foregroundStyle(ink),
-                     ui::strokeBorder(ui::Circle(), MVColor::surface, 4)})
+  return ui::ZStack(
+             {ui::fill(ui::Circle(), face),
+              ui::Symbol(symbol).font(mvSystemFont(16, ui::FontWeight::bold)).foregroundStyle(ink),
+              ui::strokeBorder(ui::Circle(), MVColor::surface, 4)})
       .frame(40, 40)
       .scaleEffect(active ? 1.25 : 1, active ? 1.25 : 1)
       .offset(at.x, at.y);
@@ -186,4 +188,4 @@ ui::View MVSleepDial::body(ui::Context& ctx) const {
                                     settles.get()));
 }
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -27,11 +27,15 @@ ui::Font mvFont(std::string face, double size, ui::TextStyle relativeTo) {
 }
 
 std::string displayFontName(std::string_view languageTag) {
+  return faceName(displayFace(languageTag));
+}
+
+MVFace displayFace(std::string_view languageTag) {
   std::string code = platform::text::languageCode(languageTag);
   if (code.empty()) code = std::string(languageTag);
   const bool nunito = std::find(kNunitoDisplayLanguages.begin(), kNunitoDisplayLanguages.end(),
                                 code) != kNunitoDisplayLanguages.end();
-  return faceName(nunito ? kNunito : kFredoka);
+  return nunito ? kNunito : kFredoka;
 }
 
 namespace MVFonts {

@@ -79,6 +79,8 @@ ui::Font mvFont(std::string face, double size, ui::TextStyle relativeTo = ui::Te
 // the tag's language is one of kNunitoDisplayLanguages, else "Fredoka-SemiBold". A text
 // that names no language is compared as it stands.
 std::string displayFontName(std::string_view languageTag);
+// The same face as a value, for mvFont.
+MVFace displayFace(std::string_view languageTag);
 
 // Makes font files available to the text stack of this process. The agent's entry gives
 // one backed by its text back end; repeated or failed registrations go unreported.

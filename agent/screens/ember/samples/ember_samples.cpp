@@ -5,10 +5,13 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_outfit_tray.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/screens/ember/ember_splash.hpp"
+#include "agent/screens/ember/ember_stand_in.hpp"
 #include "agent/screens/ember/ember_view.hpp"
+#include "agent/screens/ember/ember_words.hpp"
 
 namespace MarvaneEmber {
 namespace {
@@ -77,7 +80,7 @@ ui::View splashAt(double t, double L, SplashLeave leave) {
                                     .size = size,
                                     .spot = spot,
                                     .box = ui::Rect(0, 0, size.width, size.height)},
-                                   MarvaneDesign::displayFontName("en")));
+                                   MarvaneDesign::displayFace("en")));
   return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
       .frame(size.width, size.height, ui::Alignment::topLeading())
       .environment<emberPictures>(picturesIn(kBundle.folder));
@@ -97,7 +100,8 @@ ui::View outfitTray(bool owned) {
                              .stage = EmberStage::blaze,
                              .onPick = [](std::optional<std::string>, auto) {},
                              .onShop = [] {},
-                             .onClose = [] {}})
+                             .onClose = [] {},
+                             .words = EmberWords::outfitTray(MarvaneCore::StringTable{})})
       .frame(
           {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
       .background(MarvaneDesign::MVColor::surface)

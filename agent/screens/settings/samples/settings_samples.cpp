@@ -10,28 +10,64 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
-#include "agent/screens/settings/app_limit_rows.hpp"
+#include "agent/screens/settings/add_app_row.hpp"
+#include "agent/screens/settings/app_limit_header.hpp"
+#include "agent/screens/settings/app_limit_row.hpp"
+#include "agent/screens/settings/app_limit_status.hpp"
+#include "agent/screens/settings/app_list.hpp"
+#include "agent/screens/settings/app_row.hpp"
 #include "agent/screens/settings/brand_logos.hpp"
 #include "agent/screens/settings/checklist_step.hpp"
-#include "agent/screens/settings/coverage_rows.hpp"
+#include "agent/screens/settings/chip.hpp"
+#include "agent/screens/settings/choice_box.hpp"
+#include "agent/screens/settings/coverage_row.hpp"
+#include "agent/screens/settings/dawn_card.hpp"
+#include "agent/screens/settings/day_stop.hpp"
+#include "agent/screens/settings/footnote.hpp"
+#include "agent/screens/settings/kept_app_icon.hpp"
+#include "agent/screens/settings/key_code.hpp"
 #include "agent/screens/settings/key_digits.hpp"
+#include "agent/screens/settings/key_flash.hpp"
+#include "agent/screens/settings/key_live_banner.hpp"
 #include "agent/screens/settings/key_picks.hpp"
-#include "agent/screens/settings/lock_date.hpp"
-#include "agent/screens/settings/morning_inputs.hpp"
+#include "agent/screens/settings/lock_countdown.hpp"
+#include "agent/screens/settings/lock_date_row.hpp"
+#include "agent/screens/settings/mic_key.hpp"
 #include "agent/screens/settings/morning_lines.hpp"
-#include "agent/screens/settings/reminders.hpp"
+#include "agent/screens/settings/night_shield.hpp"
+#include "agent/screens/settings/option_row.hpp"
+#include "agent/screens/settings/reminder_bubble.hpp"
+#include "agent/screens/settings/row_remove.hpp"
 #include "agent/screens/settings/rule_row.hpp"
-#include "agent/screens/settings/setting_rows.hpp"
+#include "agent/screens/settings/said_strip.hpp"
 #include "agent/screens/settings/settings_trail.hpp"
+#include "agent/screens/settings/settings_words.hpp"
 #include "agent/screens/settings/sleep_dial.hpp"
-#include "agent/screens/settings/sleep_pieces.hpp"
-#include "agent/screens/settings/usage_views.hpp"
+#include "agent/screens/settings/spoken_line.hpp"
+#include "agent/screens/settings/step_row.hpp"
+#include "agent/screens/settings/stepper_row.hpp"
+#include "agent/screens/settings/time_card.hpp"
+#include "agent/screens/settings/time_choices.hpp"
+#include "agent/screens/settings/typing_field.hpp"
+#include "agent/screens/settings/usage_meter.hpp"
+#include "agent/screens/settings/usage_row.hpp"
+#include "agent/screens/settings/usage_skeleton.hpp"
+#include "agent/screens/settings/window_bar.hpp"
 
 namespace MarvaneSettings {
 
 namespace {
 
 using namespace MarvaneDesign;
+
+// The samples show the English words.
+const MarvaneCore::StringTable kEnglish;
+
+MVKeyLiveBanner::Words bannerWords() {
+  return {.title = SettingsWords::newPasscode(kEnglish),
+          .typeItTwice = SettingsWords::typeItTwice(kEnglish),
+          .sealedNow = SettingsWords::sealedNow(kEnglish)};
+}
 
 ui::View section(std::string title, ui::View content) {
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
@@ -256,12 +292,20 @@ ui::View controls() {
                                                             .chevron = true,
                                                             .action = [] {}},
                                               MVLockCountdown{.value = "6", .unit = "days left"}});
+  auto stepper = [](std::string title, std::string value, bool rests) {
+    return MVStepperRow{.title = std::move(title),
+                        .value = std::move(value),
+                        .canLess = true,
+                        .canMore = true,
+                        .rests = rests,
+                        .lessLabel = "Fewer",
+                        .moreLabel = "More",
+                        .onLess = [] {},
+                        .onMore = [] {}};
+  };
   ui::View setters =
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 6},
-                 {MVStepperRow(
-                      "Minutes a day", "45", true, true, false, "Fewer", "More", [] {}, [] {}),
-                  MVStepperRow(
-                      "While resting", "30", true, true, true, "Fewer", "More", [] {}, [] {}),
+                 {stepper("Minutes a day", "45", false), stepper("While resting", "30", true),
                   MVOptionRow{.title = "Strict",
                               .line = "No way around it",
                               .glyph = "lock.fill",
@@ -312,24 +356,27 @@ ui::View passcodes() {
   };
   return page(
       {column({section("New passcode",
-                       ui::VStack(
-                           {.spacing = 16},
-                           {MVKeyDigits(makeKeyCode("739512"), MVKeyDigits::Size::large, false),
-                            MVKeyDigits(makeKeyCode("739512"), MVKeyDigits::Size::medium, true)})),
-               banner(MVKeyLiveBanner(live, false)), banner(MVKeyLiveBanner(live, true))})
-           .frame(460, std::nullopt),
-       column({section("Rounds",
                        ui::VStack({.spacing = 16},
-                                  {MVKeyFlash{.code = "4821", .round = 1, .rounds = 4},
-                                   MVKeyPicks{.options = {"4821", "4812", "8421", "4821", "1284"},
-                                              .pick =
-                                                  [](const std::string& c) {
-                                                    return c == "4821"   ? MVKeyPick::right
-                                                           : c == "4812" ? MVKeyPick::wrong
-                                                                         : MVKeyPick::idle;
-                                                  },
-                                              .onPick = [](const std::string&) {}}})),
-               ui::View(MVUsageSkeleton(3))})});
+                                  {MVKeyDigits(makeKeyCode("739512"), MVKeyDigits::Size::large,
+                                               false, SettingsWords::sealed(kEnglish)),
+                                   MVKeyDigits(makeKeyCode("739512"), MVKeyDigits::Size::medium,
+                                               true, SettingsWords::sealed(kEnglish))})),
+               banner(MVKeyLiveBanner(live, false, bannerWords())),
+               banner(MVKeyLiveBanner(live, true, bannerWords()))})
+           .frame(460, std::nullopt),
+       column({section(
+                   "Rounds", ui::VStack(
+                                 {.spacing = 16},
+                                 {MVKeyFlash{.code = "4821", .round = 1, .rounds = 4},
+                                  MVKeyPicks{.options = {"4821", "4812", "8421", "4821", "1284"},
+                                             .pick =
+                                                 [](const std::string& c) {
+                                                   return c == "4821"   ? MVKeyPick::right
+                                                          : c == "4812" ? MVKeyPick::wrong
+                                                                        : MVKeyPick::idle;
+                                                 },
+                                             .onPick = [](const std::string&) {}}})),
+               ui::View(MVUsageSkeleton(3, SettingsWords::loading(kEnglish)))})});
 }
 
 ui::View morning() {
@@ -446,17 +493,58 @@ ui::View nightShield() {
                        .secondary = "I need five minutes",
                        .onClose = [] {},
                        .art = ui::Symbol("moon.fill")
-                                  .font(ui::Font::system(96, ui::FontWeight::bold))
+                                  .font(mvSystemFont(96, ui::FontWeight::bold))
                                   .foregroundStyle(MVColor::moon)};
+}
+
+// The rule row alone in each of its states, on the page's colour.
+ui::View ruleRowAlone(MVRuleRow::Tone tone, std::string title, std::string line, bool on) {
+  return ui::View(MVRuleRow{.title = std::move(title),
+                            .line = std::move(line),
+                            .tone = tone,
+                            .glyph = "globe",
+                            .isOn = ui::Binding<bool>::constant(on),
+                            .switchLabel = "Block",
+                            .removeLabel = "Remove",
+                            .onRemove = [] {}})
+      .padding(ui::Edges::horizontal(), 16)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(ui::View(MVColor::page));
 }
 
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
   return {
-      {"settings-page", {960, 1240}, settingsPage},  {"settings-controls", {900, 900}, controls},
-      {"settings-passcodes", {980, 900}, passcodes}, {"settings-morning", {960, 820}, morning},
-      {"settings-sleep", {1000, 980}, sleepPieces},  {"settings-night", {480, 640}, nightShield},
+      {"settings-page", {960, 1240}, settingsPage},
+      {"settings-controls", {900, 900}, controls},
+      {"settings-passcodes", {980, 900}, passcodes},
+      {"settings-morning", {960, 820}, morning},
+      {"settings-sleep", {1000, 980}, sleepPieces},
+      {"settings-night", {480, 640}, nightShield},
+      {"settings-rule-row-on",
+       {400, 96},
+       [] { return ruleRowAlone(MVRuleRow::Tone::on, "reddit.com", "Blocked all day", true); }},
+      {"settings-rule-row-paused",
+       {400, 96},
+       [] {
+         return ruleRowAlone(MVRuleRow::Tone::paused, "reddit.com", "Paused until tomorrow", false);
+       }},
+      {"settings-rule-row-waiting",
+       {400, 112},
+       [] {
+         return ruleRowAlone(MVRuleRow::Tone::waiting, "casino",
+                             "Starts in 24 hours, once the waiting time is over", true);
+       }},
+      {"settings-rule-row-long-title",
+       {400, 96},
+       [] {
+         return ruleRowAlone(MVRuleRow::Tone::on,
+                             "a-very-long-host-name.with.several.parts.example.com",
+                             "Blocked all day", true);
+       }},
   };
 }
 

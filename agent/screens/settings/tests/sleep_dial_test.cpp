@@ -12,7 +12,7 @@
 #include "agent/screens/settings/sleep_dial_grip.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using Part = MVSleepDialGrip::Part;
@@ -326,4 +326,4 @@ TEST_F(SleepDialTest, ADragFromTheMiddleOrOfADisplayOnlyDialDoesNothing) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -11,11 +11,13 @@
 #include "agent/kit/wide/wide_page_title.hpp"
 #include "agent/screens/ember/ember_view.hpp"
 #include "agent/screens/settings/checklist_step.hpp"
-#include "agent/screens/settings/coverage_rows.hpp"
+#include "agent/screens/settings/footnote.hpp"
 
 namespace MarvaneGuides {
 
 using namespace MarvaneDesign;
+using MarvaneSettings::MVChecklistStep;
+using MarvaneSettings::MVFootnote;
 using Steps = MacBrowsers::SafariSteps;
 using Step = Steps::Step;
 using Head = Steps::Head;

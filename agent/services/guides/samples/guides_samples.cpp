@@ -4,8 +4,8 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
-#include "agent/screens/ember/ember_view.hpp"
 #include "agent/services/guides/pages/browsers_page.hpp"
 #include "agent/services/guides/pages/door_cover.hpp"
 #include "agent/services/guides/pages/door_guide.hpp"
