@@ -30,10 +30,9 @@
 #include "agent/core/app_language.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/kit_bundle.hpp"
-#include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
-#include "agent/screens/ember/ember_view.hpp"
 #include "agent/services/blockpage/block_notice_listener.hpp"
 #include "agent/services/guides/panel/app_windows.hpp"
 #include "agent/services/guides/panel/door_guide_panel.hpp"
@@ -60,7 +59,6 @@
 #include "agent/ui/backends/glib_executor.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
-#include "agent/ui/workspace.hpp"
 #include "lib/browsers/locked_browser.hpp"
 #include "lib/health/process_start.hpp"
 #include "lib/ipc/ipc_names.hpp"
@@ -112,7 +110,7 @@ constexpr const char* kSubsystem = "in.corvella.marvane.agent";
 constexpr const char* kDefaultIdentifier = "in.corvella.marvane.mac.agent";
 
 constexpr const char* kUsage =
-    "usage: marvane-agent [--root DIR] [--team-keys FILE] [--log-level LEVEL] [--window]\n"
+    "usage: marvane-agent [--root DIR] [--team-keys FILE] [--log-level LEVEL]\n"
     "       marvane-agent --accessibility-probe | --screen-recording-probe\n"
     "\n"
     "Starts the desktop agent: finds the kit's resource bundle (MarvaneKit_MarvaneDesign.bundle)\n"
@@ -130,8 +128,6 @@ constexpr const char* kUsage =
     "                     {\"TEAM\": [\"<Base64 key>\", ...]}; without it no peer verifies and\n"
     "                     the network extension is not reached\n"
     "  --log-level LEVEL  debug, info, default, error or fault (info)\n"
-    "  --window           instead, show the kit's control sheet in a window on $DISPLAY\n"
-    "                     until it is closed, then exit with status 0\n"
     "  --help             show this text\n"
     "\n"
     "A probe copy starts nothing: it exits with status 0 when it may watch other applications'\n"
@@ -143,7 +139,6 @@ struct Options {
   fs::path root = "/";
   platform::codesign::TeamKeys teamKeys;
   platform::LogLevel logLevel = platform::LogLevel::info;
-  bool window = false;
 };
 
 platform::LogLevel levelOf(const std::string& text) {
@@ -169,18 +164,6 @@ class TextStackFonts final : public FontRegistrar {
  private:
   std::unique_ptr<ui::backends::FontLibrary> library_;
 };
-
-int showControlSheet(TextStackFonts& fonts, const platform::Logger& log) {
-  ui::backends::PangoTextMeasurer measurer(fonts.library());
-  ui::backends::CairoRenderer renderer(fonts.library(), log);
-  platform::tools::SpawnToolRunner tools;
-  ui::XdgWorkspace workspace(tools);
-  ui::backends::GtkWindowHost windows("", {.text = &measurer, .workspace = &workspace}, renderer);
-  const ui::WindowId id =
-      windows.open(look::controlSheet(), {.title = "Marvane", .size = {640, 1060}});
-  while (windows.isOpen(id)) windows.pump(1.0 / 60);
-  return EXIT_SUCCESS;
-}
 
 // The agent's bundle: the executable lies in its "Contents/MacOS".
 std::optional<fs::path> bundleOf(const fs::path& executable) {
@@ -914,12 +897,6 @@ int run(const Options& options, const platform::StopSignals& signals) {
     std::cerr << missing->message << "\n";
     return EXIT_FAILURE;
   }
-  if (options.window) {
-    const platform::Logger log(sink, kSubsystem, "start");
-    TextStackFonts fonts;
-    MVFonts::registerAll(std::get<KitBundle>(kit.bundle()), fonts);
-    return showControlSheet(fonts, log);
-  }
   Agent agent(options, sink, executable, std::get<KitBundle>(kit.bundle()));
   return agent.run(signals);
 }
@@ -946,7 +923,6 @@ int main(int argc, char** argv) {
                 options.teamKeys = platform::codesign::readTeamKeysFile(value);
               })
       .option("--log-level", "LEVEL",
-              [&](const std::string& value) { options.logLevel = levelOf(value); })
-      .flag("--window", [&] { options.window = true; });
+              [&](const std::string& value) { options.logLevel = levelOf(value); });
   return program.run(argc, argv, [&] { return run(options, program.stopSignals()); });
 }

@@ -10,8 +10,9 @@
 # same root: its check every minute, the kept copy of the application, the browsers' manifests,
 # and the key and update services. Then it starts the desktop agent from the same application:
 # on this desktop when DISPLAY is set, else on a private X server (Xvfb, with openbox and a
-# session bus of its own), where it lays a resting app ("org.example.game", a sealed window of
-# the kit's) for the agent to cover and saves a screenshot of the screen in the root. The
+# session bus of its own), where it lays a resting app ("org.example.game": ui-look showing the
+# kit's control sheet in a window, sealed with the kit's bundle beside it) for the agent to cover
+# and saves a screenshot of the screen in the root. The
 # programs' logs go to files in the root, named on screen. Ctrl-C stops them.
 #
 #   tools/run.sh [ROOT]      ROOT: the local system root (build/run/root by default)
@@ -34,7 +35,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
 cmake --build "$build" --target marvane-net marvane-net-client marvane-seal MarvaneGuardian \
-  marvane-install marvane-package marvane-nmh marvane-agent marvane-safari \
+  marvane-install marvane-package marvane-nmh marvane-agent marvane-safari ui-look \
   --parallel "${MARVANE_JOBS:-$(nproc)}"
 
 root=$(realpath -m "${1:-$build/root}")
@@ -222,12 +223,13 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
   setsid "$agent_program" --root "$root" --team-keys "$keys/team-keys.json" \
     --log-level "${MARVANE_LOG_LEVEL:-info}" >"$root/marvane-agent.out" 2>>"$agent_log" &
   agent_pid=$!
-  # The resting app: a window of the kit's (the agent's own control sheet), sealed as
-  # "org.example.game". Its identity is believed only from a sealed bundle that root alone
-  # can change, so only a run as root has one.
+  # The resting app: ui-look showing the kit's control sheet in a window, sealed as
+  # "org.example.game" with the kit's bundle (its faces) in its resources. Its identity is
+  # believed only from a sealed bundle that root alone can change, so only a run as root has one.
   game="$(realpath "$build")/clients/Game.app"
+  game_run=("$game/Contents/MacOS/ui-look" --window --view kit-controls)
   if [[ $(id -u) -eq 0 ]]; then
-    lay "$game" org.example.game "$build/agent/marvane-agent"
+    lay "$game" org.example.game "$build/tools/ui-look/ui-look"
     mkdir -p "$game/Contents/Resources"
     cp -R "$build/agent/MarvaneKit_MarvaneDesign.bundle" "$game/Contents/Resources/"
     chmod -R go-w "$game"
@@ -251,7 +253,7 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
         >/dev/null 2>&1 || true
     fi
     if [[ $(id -u) -eq 0 ]]; then
-      "$game/Contents/MacOS/marvane-agent" --window >/dev/null 2>&1 &
+      "${game_run[@]}" >/dev/null 2>&1 &
       game_pid=$!
     fi
     sleep 6
@@ -326,7 +328,7 @@ TEXT
     if [[ -n "$shot" ]]; then
       echo "What it shows (the resting app covered by its block window): $shot"
     elif [[ $(id -u) -eq 0 ]]; then
-      echo "See it cover a resting app: '$game/Contents/MacOS/marvane-agent' --window"
+      echo "See it cover a resting app: '${game_run[0]}' ${game_run[*]:1}"
     fi
     echo "While the sample lock holds it refuses a person's quit; the end of this run kills it."
   fi

@@ -202,6 +202,34 @@ class ScopedVariable {
   std::optional<std::string> before_;
 };
 
+// A folder of the test's own that root alone can change, up to the file system's root, removed
+// at the end: a sealed program's identity is believed only there, wherever the clone lies (under
+// /tmp, writable by everyone, too). Made in the first root-owned folder closed to others; empty
+// when there is none or the test is not root.
+class RootOnlyFolder {
+ public:
+  RootOnlyFolder() {
+    for (const char* base : {"/run", "/var/lib", "/opt"}) {
+      if (!platform::desktop::onlyRootCanChange(base)) continue;
+      std::string pattern = (fs::path(base) / "marvane-agent-desktop-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) == nullptr) continue;
+      path_ = pattern;
+      ::chmod(path_.c_str(), 0755);
+      return;
+    }
+  }
+  ~RootOnlyFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+  RootOnlyFolder(const RootOnlyFolder&) = delete;
+  RootOnlyFolder& operator=(const RootOnlyFolder&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
 TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   if (::geteuid() != 0) GTEST_SKIP() << "code identities need root-owned executables";
   if (!platform::fixtures::PrivateXServer::installed() ||
@@ -400,19 +428,16 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   EXPECT_TRUE(logged("a block notice (0 untold since the last)")) << log();
 
   // A resting app in front is covered by the block window. Its identity is believed only where
-  // root alone can change its program: not under the temporary folder, writable by everyone.
-  std::string pattern = (fs::path(MARVANE_TEST_WORK_FOLDER) / "agent-desktop-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const fs::path games = pattern;
-  ::chmod(games.c_str(), 0755);
-  const fs::path game = codesign::testing::sealedProgramCopy(games / "Game.app", "org.example.game",
-                                                             kGame, key, "698");
-  if (!platform::desktop::onlyRootCanChange(game)) {
-    fs::remove_all(games);
+  // root alone can change its program: in a folder of the test's own, closed to others.
+  const RootOnlyFolder games;
+  if (games.path().empty()) {
     running.stop(SIGKILL);
     for (const pid_t pid : processesOf(mainProgram)) ::kill(pid, SIGKILL);
-    GTEST_SKIP() << "the build folder can be changed by others than root: no app identity there";
+    GTEST_SKIP() << "no folder that root alone can change (not run as root): no app identity";
   }
+  const fs::path game = codesign::testing::sealedProgramCopy(games.path() / "Game.app",
+                                                             "org.example.game", kGame, key, "698");
+  ASSERT_TRUE(platform::desktop::onlyRootCanChange(game)) << game;
   SpawnedProgram playing(game, {"-geometry", "320x120+40+40", "A game"},
                          {.patience = std::chrono::seconds(10)});
   EXPECT_TRUE(within(15, [&] { return coverShown(x.display()); })) << "no block window\n" << log();
@@ -434,7 +459,6 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   for (const pid_t pid : processesOf(mainProgram)) ::kill(pid, SIGKILL);
   playing.stop(SIGTERM);
   extensionRun.stop(SIGTERM);
-  fs::remove_all(games);
 }
 
 }  // namespace

@@ -117,9 +117,11 @@ TEST_F(AgentProgramTest, WithoutADesktopItSaysSoAndStillStarts) {
 TEST_F(AgentProgramTest, HelpAndUnknownArguments) {
   const Run help = run(MARVANE_AGENT_PROGRAM, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.output.find("--window"), std::string::npos);
   EXPECT_NE(help.output.find("exits with status 0"), std::string::npos);
   EXPECT_EQ(run(MARVANE_AGENT_PROGRAM, {"--frobnicate"}).status, 2);
+  // The program carries no sample: the kit's sheets are shown by ui-look.
+  EXPECT_EQ(help.output.find("--window"), std::string::npos);
+  EXPECT_EQ(run(MARVANE_AGENT_PROGRAM, {"--window"}).status, 2);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // Views that structure the tree without drawing: empty, custom, grouped and ForEach.
 
+#include <stdexcept>
+#include <string>
+
 #include "agent/ui/internal/node.hpp"
 
 namespace ui {
@@ -123,12 +126,15 @@ View makeCustom(std::size_t typeHash, std::function<View(Context&)> body) {
 
 const EnvironmentValues& Context::environment() const { return *scope_.env(); }
 
-std::shared_ptr<void>& Context::stateSlot(std::string_view name, const char* type) {
+std::shared_ptr<void>& Context::stateSlot(std::string_view name, const void* key) {
   auto& slot = scope_.graph().touch(scope_.id());
-  std::string key(name);
-  key += '\x1f';
-  key += type;
-  return slot.values[key];
+  std::string entry(name);
+  entry += '\x1f';  // apart from the names the layer's own views keep
+  auto [claim, made] = slot.keys.try_emplace(entry, key);
+  if (claim->second != key)
+    throw std::logic_error("two state keys of one view are both named \"" + std::string(name) +
+                           "\"");
+  return slot.values[entry];
 }
 
 std::shared_ptr<Invalidator> Context::invalidator() const { return scope_.graph().invalidator(); }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -43,12 +44,44 @@ class Binding {
 };
 
 namespace detail {
+enum class SlotKind { state, model };
+
+// The name of one slot of a view's state or models (StateKey, ModelKey below), declared
+// once as a constant with static storage beside the view that keeps it. A slot is found
+// by its key's name, which is the same on every build however the code around it moves;
+// the type needs no part in it, since one name of a view has one key: the first key to
+// ask for a name holds it, and another key asking for that name, of its type or another,
+// is refused (Context::state throws) rather than quietly sharing the slot or splitting
+// it in two. That is why a key is neither copied nor made on the fly.
+template <class T, SlotKind>
+class SlotKey {
+ public:
+  explicit consteval SlotKey(std::string_view name) : name_(name) {}
+  SlotKey(const SlotKey&) = delete;
+  SlotKey& operator=(const SlotKey&) = delete;
+  constexpr std::string_view name() const { return name_; }
+
+ private:
+  std::string_view name_;
+};
+
 template <class T>
 struct StateBox {
   T value;
   std::shared_ptr<Invalidator> invalidator;
 };
 }  // namespace detail
+
+// The key of a value a view keeps, and of a model it owns; the key's type is the value's,
+// so asking with a misspelt key or for another type does not compile:
+//
+//   ui::View Menu::body(ui::Context& ctx) const {
+//     static constexpr ui::StateKey<bool> kOpen{"open"};
+//     auto open = ctx.state(kOpen, false);  // a ui::State<bool>
+template <class T>
+using StateKey = detail::SlotKey<T, detail::SlotKind::state>;
+template <class T>
+using ModelKey = detail::SlotKey<T, detail::SlotKind::model>;
 
 // A value a view keeps per identity across rebuilds (Context::state makes one). Writing
 // a different value rebuilds the tree.

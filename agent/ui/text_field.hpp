@@ -2,8 +2,10 @@
 
 // A field of one line of typed text, bound to a string its caller owns:
 //
-//   auto name = ctx.state<std::string>("name", "");
-//   auto editing = ctx.state<bool>("editing", false);
+//   static constexpr ui::StateKey<std::string> kName{"name"};
+//   static constexpr ui::StateKey<bool> kEditing{"editing"};
+//   auto name = ctx.state(kName, "");
+//   auto editing = ctx.state(kEditing, false);
 //   ui::View field = ui::TextField("Name", name.binding())
 //                        .modifier(ui::textFieldStyle(ui::TextFieldStyle::plain))
 //                        .modifier(ui::onSubmit([] { save(); }))

@@ -10,7 +10,8 @@
 //   struct Greeting {
 //     std::string name;
 //     ui::View body(ui::Context& ctx) const {
-//       auto waved = ctx.state<bool>("waved", false);
+//       static constexpr ui::StateKey<bool> kWaved{"waved"};
+//       auto waved = ctx.state(kWaved, false);
 //       return ui::VStack({.spacing = 8}, {
 //                  ui::Text("Hello, " + name).font(ui::Font::style(ui::TextStyle::headline)),
 //                  ui::Button(waved.get() ? "Waved" : "Wave", [waved] { waved.set(true); }),

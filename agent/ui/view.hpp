@@ -6,7 +6,8 @@
 //   struct Counter {
 //     std::string title;
 //     ui::View body(ui::Context& ctx) const {
-//       auto count = ctx.state<int>("count", 0);  // kept per identity across rebuilds
+//       static constexpr ui::StateKey<int> kCount{"count"};
+//       auto count = ctx.state(kCount, 0);  // kept per identity across rebuilds
 //       return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 8}, {
 //                  ui::Text(title).font(ui::Font::system(17, ui::FontWeight::bold)),
 //                  ui::Button(ui::Text("Tapped " + std::to_string(count.get())),
@@ -320,26 +321,34 @@ class Context {
   explicit Context(internal::BuildScope& scope) : scope_(scope) {}
   const EnvironmentValues& environment() const;
 
-  // State kept for this view's identity, made from `initial` the first time.
+  // State kept for this view's identity, made from `initial` the first time. Throws
+  // std::logic_error when another key of this view has asked for the same name.
   template <class T>
-  State<T> state(std::string_view name, T initial) {
-    std::shared_ptr<void>& slot = stateSlot(name, typeid(T).name());
+  State<T> state(const StateKey<T>& key, std::type_identity_t<T> initial) {
+    std::shared_ptr<void>& slot = stateSlot(key.name(), &key);
     if (!slot)
       slot = std::make_shared<detail::StateBox<T>>(
           detail::StateBox<T>{std::move(initial), invalidator()});
     return State<T>(std::static_pointer_cast<detail::StateBox<T>>(slot));
   }
+  // A key is its one declaration: a temporary would be a new key on every build.
+  template <class T>
+  void state(const StateKey<T>&& key, std::type_identity_t<T> initial) = delete;
   // A model owned by this view's identity, made by `make` (returning a shared_ptr<T>) the
-  // first time, and observed.
+  // first time, and observed:
+  //   static constexpr ui::ModelKey<Draft> kDraft{"draft"};
+  //   auto draft = ctx.model(kDraft, [] { return std::make_shared<Draft>(); });
   template <class T, class Make>
-  std::shared_ptr<T> model(std::string_view name, Make make) {
-    std::shared_ptr<void>& slot = stateSlot(name, typeid(T).name());
-    if (!slot) slot = std::shared_ptr<T>(make());
+  std::shared_ptr<T> model(const ModelKey<T>& key, Make make) {
     static_assert(std::is_base_of_v<Observable, T>, "a model announces its changes");
+    std::shared_ptr<void>& slot = stateSlot(key.name(), &key);
+    if (!slot) slot = std::shared_ptr<T>(make());
     auto m = std::static_pointer_cast<T>(slot);
     observe(*m);
     return m;
   }
+  template <class T, class Make>
+  void model(const ModelKey<T>&& key, Make make) = delete;
   // Rebuild this view whenever the model announces a change.
   void observe(Observable& model);
   void announce(const std::string& text,
@@ -352,7 +361,8 @@ class Context {
   SoundPlayer* sounds() const;
 
  private:
-  std::shared_ptr<void>& stateSlot(std::string_view name, const char* type);
+  // The slot of `name`, which `key` claims for its own.
+  std::shared_ptr<void>& stateSlot(std::string_view name, const void* key);
   std::shared_ptr<Invalidator> invalidator() const;
   internal::BuildScope& scope_;
 };

@@ -1,50 +1,59 @@
-// Renders a registered sample view to a PNG, at a size, in light or dark appearance, at
-// a text size, with the real faces:
+// Renders a registered sample view to a PNG, at a size, in light or dark appearance, at a text
+// size, with the real faces; or shows it in a window on $DISPLAY until the window is closed (or
+// the program is ended). Every room's samples are registered by its CMake function, so a new
+// room's samples show here without an edit:
 //
 //   ui-look --view sample-card --out card.png [--size 332x400] [--appearance dark]
 //           [--text-size 1.2] [--scale 2]
+//   ui-look --window --view kit-controls [--size WxH] [--appearance dark] [--text-size 1.2]
 //   ui-look --list
+//
+// The faces are those of a kit bundle beside the program (MarvaneKit_MarvaneDesign.bundle, as
+// in a sealed application's resources), else the ones fetched for the build.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "agent/kit/design/tokens/kit_bundle.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/font_library.hpp"
+#include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
-#include "agent/ui/backends/symbols.hpp"
-#include "agent/ui/samples/compositing_samples.hpp"
-#include "agent/ui/samples/image_samples.hpp"
-#include "agent/ui/samples/sample_card.hpp"
-#include "agent/ui/samples/text_samples.hpp"
-#include "agent/ui/sheet.hpp"
+#include "agent/ui/samples/sample_registry.hpp"
 #include "agent/ui/view_host.hpp"
+#include "agent/ui/workspace.hpp"
+#include "platform/codesign/own_identity.hpp"
 #include "platform/log/stderr_sink.hpp"
-#include "tools/ui-look/ember_samples.hpp"
-#include "tools/ui-look/guides_samples.hpp"
-#include "tools/ui-look/kit_samples.hpp"
+#include "platform/tools/tool_runner.hpp"
+#include "tools/ui-look/sample_drawing.hpp"
 
 namespace {
 
+enum class Mode { picture, window, list };
+
 struct Arguments {
+  Mode mode = Mode::picture;
   std::string view;
   std::string out;
   std::optional<ui::Size> size;
   ui::ColorScheme scheme = ui::ColorScheme::light;
   double textScale = 1;
   double scale = 2;
-  bool list = false;
 };
 
 int usage() {
   std::cerr << "usage: ui-look --view NAME --out FILE.png [--size WxH] [--appearance light|dark]\n"
                "               [--text-size FACTOR] [--scale PIXELS-PER-POINT]\n"
+               "       ui-look --window --view NAME [--size WxH] [--appearance light|dark]\n"
+               "               [--text-size FACTOR]\n"
                "       ui-look --list\n";
   return 2;
 }
@@ -63,7 +72,9 @@ std::optional<Arguments> parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     if (flag == "--list") {
-      a.list = true;
+      a.mode = Mode::list;
+    } else if (flag == "--window") {
+      a.mode = Mode::window;
     } else if (flag.starts_with("--") && i + 1 < argc) {
       values[flag] = argv[++i];
     } else {
@@ -79,95 +90,68 @@ std::optional<Arguments> parse(int argc, char** argv) {
   if (values.contains("--text-size")) a.textScale = std::atof(values["--text-size"].c_str());
   if (values.contains("--scale")) a.scale = std::atof(values["--scale"].c_str());
   if (a.textScale < 0.5 || a.textScale > 4 || a.scale < 0.5 || a.scale > 8) return std::nullopt;
-  if (!a.list && (a.view.empty() || a.out.empty())) return std::nullopt;
+  if (a.mode != Mode::list && a.view.empty()) return std::nullopt;
+  if (a.mode == Mode::picture && a.out.empty()) return std::nullopt;
   return a;
 }
 
-// Every symbol we draw, six to a row: each at 28 points, then at 13 in regular and bold
-// weight, over its name, in cells of one size so that the sheet's height follows from the
-// count.
-constexpr double kSymbolCell = 60, kSymbolRowGap = 8;
-ui::View symbolSheet() {
-  const auto names = ui::backends::symbolNames();
-  std::vector<ui::View> rows;
-  for (std::size_t i = 0; i < names.size(); i += 6) {
-    std::vector<ui::View> row;
-    for (std::size_t j = i; j < std::min(i + 6, names.size()); ++j) {
-      const std::string name(names[j]);
-      const auto symbol = [&name](double size, ui::FontWeight weight = ui::FontWeight::regular) {
-        return ui::Symbol(name).font(ui::Font::system(size, weight));
-      };
-      row.push_back(ui::VStack({.spacing = 4},
-                               {ui::HStack({.spacing = 6}, {symbol(28), symbol(13),
-                                                            symbol(13, ui::FontWeight::bold)}),
-                                ui::Text(name).font(ui::Font::system(7))})
-                        .frame(80.0, kSymbolCell, ui::Alignment::top()));
-    }
-    rows.push_back(ui::HStack({.spacing = 8}, std::move(row)));
+// The faces of a kit bundle beside the program, else the build's fetched ones.
+ui::backends::FontLibraryOptions faces() {
+  if (const auto executable = platform::codesign::ownExecutablePath()) {
+    const auto found = MarvaneDesign::findKitBundle(MarvaneDesign::kitBundleLocations(*executable));
+    if (const auto* kit = std::get_if<MarvaneDesign::KitBundle>(&found))
+      return {.folder = kit->fontsFolder().string()};
   }
-  return ui::VStack({.spacing = kSymbolRowGap}, std::move(rows)).padding(12);
+  return {};
 }
 
-ui::Size symbolSheetSize() {
-  const double rows = std::ceil(static_cast<double>(ui::backends::symbolNames().size()) / 6);
-  return {540, 24 + rows * kSymbolCell + (rows - 1) * kSymbolRowGap};
+int showInWindow(const ui::samples::SampleView& sample, const ui::HostOptions& options,
+                 ui::backends::CairoRenderer& renderer) {
+  platform::tools::SpawnToolRunner tools;
+  ui::XdgWorkspace workspace(tools);
+  ui::HostOptions windowOptions = options;
+  windowOptions.workspace = &workspace;
+  ui::backends::GtkWindowHost windows("", windowOptions, renderer);
+  const ui::WindowId id = windows.open(sample.make(), {.title = sample.name, .size = options.size});
+  if (sample.settle) {
+    if (ui::ViewHost* views = windows.views(id)) sample.settle(*views);
+  }
+  while (windows.isOpen(id)) windows.pump(1.0 / 60);
+  return EXIT_SUCCESS;
 }
 
 int run(const Arguments& a) {
-  auto samples = ui::samples::sampleViews();
-  for (auto& s : ui_look::kitSamples()) samples.push_back(std::move(s));
-  for (auto& s : ui_look::emberSamples()) samples.push_back(std::move(s));
-  for (auto& s : ui_look::guidesSamples()) samples.push_back(std::move(s));
-  for (auto& s : ui::samples::compositingSamples()) samples.push_back(std::move(s));
-  for (auto& s : ui::samples::textSamples()) samples.push_back(std::move(s));
-  for (auto& s : ui::samples::imageSamples()) samples.push_back(std::move(s));
-  samples.push_back({"symbols", symbolSheetSize(), symbolSheet});
-  if (a.list) {
+  const auto samples = ui::samples::registeredSamples();
+  if (a.mode == Mode::list) {
     for (const auto& s : samples) std::cout << s.name << "\n";
-    return 0;
+    return EXIT_SUCCESS;
   }
   const ui::samples::SampleView* sample = nullptr;
   for (const auto& s : samples)
     if (s.name == a.view) sample = &s;
   if (sample == nullptr) {
     std::cerr << "ui-look: no sample view named " << a.view << " (see --list)\n";
-    return 1;
+    return EXIT_FAILURE;
   }
   const ui::Size size = a.size.value_or(sample->size);
-  ui::backends::FontLibrary fonts;
+  ui::backends::FontLibrary fonts(faces());
   ui::backends::PangoTextMeasurer measurer(fonts);
   ui::EnvironmentValues env;
   env.colorScheme = a.scheme;
   env.textScale = a.textScale;
   env.displayScale = a.scale;
   const ui::HostOptions options{.size = size, .environment = env, .text = &measurer};
-  ui::ViewHost host(sample->make(), options);
-  host.update();
-  if (sample->settle) {
-    sample->settle(host);
-    host.update();
-  }
-  // A sample of a change is shown part way through the animation it starts.
-  if (sample->change) {
-    sample->change();
-    host.update();
-  }
-  // Sheets the view presents are drawn over it, as a window shows them.
-  ui::PresentedSheets sheets(options);
-  sheets.sync(host);
-  sheets.update();
-
   platform::Logger log(std::make_shared<platform::StderrSink>(), "ui-look", "render");
   ui::backends::CairoRenderer renderer(fonts, log);
+  if (a.mode == Mode::window) return showInWindow(*sample, options, renderer);
+
   const ui::RGBA background = a.scheme == ui::ColorScheme::dark ? ui::RGBA{0.11, 0.11, 0.12, 1}
                                                                 : ui::RGBA{0.93, 0.93, 0.95, 1};
   renderer
-      .render(
-          ui::composeSheets(sample->change ? host.presentedList(sample->at) : host.displayList(),
-                            size, sheets, a.scheme, 0),
-          {.size = size, .scale = a.scale, .background = background})
+      .render(ui_look::drawSample(*sample, options),
+              {.size = size, .scale = a.scale, .background = background})
       .writePng(a.out);
-  return 0;
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -179,6 +163,6 @@ int main(int argc, char** argv) {
     return run(*args);
   } catch (const std::exception& e) {
     std::cerr << "ui-look: " << e.what() << "\n";
-    return 1;
+    return EXIT_FAILURE;
   }
 }

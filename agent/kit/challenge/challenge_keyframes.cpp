@@ -39,8 +39,10 @@ struct Player {
     const ui::EnvironmentValues& env = ctx.environment();
     if (env.reduceMotion) return content;
     const double now = ctx.clock() ? ctx.clock()->now() : 0;
-    const double start = ctx.state<double>("start", now).get();
-    auto finished = ctx.state<bool>("finished", false);
+    static constexpr ui::StateKey<double> kStart{"start"};
+    const double start = ctx.state(kStart, now).get();
+    static constexpr ui::StateKey<bool> kFinished{"finished"};
+    auto finished = ctx.state(kFinished, false);
     const std::optional<double> frozen = env.get<MVChallengeFrozenKey>();
     const bool done = finished.get();
     const MVKeyframePlay p = play;

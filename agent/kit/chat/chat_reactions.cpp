@@ -3,6 +3,7 @@
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/chat_type.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneDesign {
@@ -14,10 +15,10 @@ ui::View MVChatChips::body(ui::Context&) const {
         r.mine ? MVColor::brandTint : (onAccent ? MVChatColor::chipOnAccent : MVColor::sunk);
     ui::View chip =
         ui::HStack({.spacing = 4},
-                   {ui::Text(r.emoji).font(ui::Font::system(13)),
+                   {ui::Text(r.emoji).font(mvSystemFont(13)),
                     ui::Text(std::to_string(r.count))
-                        .font(ui::Font::custom(MVChatType::faceName(MVChatType::Weight::bold), 12,
-                                               ui::TextStyle::caption))
+                        .font(mvFont(MVChatType::faceName(MVChatType::Weight::bold), 12,
+                                     ui::TextStyle::caption))
                         .monospacedDigit()
                         .foregroundStyle(r.mine ? MVColor::brandInk : MVColor::text2)})
             .padding(ui::EdgeInsets{3, 8, 3, 8})

@@ -2,7 +2,7 @@
 
 // The chat type scale's faces: DM Sans by weight, or Nunito where DM Sans is missing.
 //
-//   ui::Font::custom(MVChatType::faceName(MVChatType::Weight::bold), 11, ui::TextStyle::caption2)
+//   mvFont(MVChatType::faceName(MVChatType::Weight::bold), 11, ui::TextStyle::caption2)
 
 #include <string>
 

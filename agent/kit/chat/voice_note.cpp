@@ -6,6 +6,7 @@
 #include "agent/kit/chat/chat_type.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 
 namespace MarvaneDesign {
 
@@ -27,14 +28,14 @@ ui::View mvVoiceNoteStandIn(const MVVoiceNote& note, const mvWords::Value& words
   return ui::HStack({.spacing = 10},
                     {ui::ZStack({ui::fill(ui::Circle(), MVColor::brand),
                                  ui::Symbol("play.fill")
-                                     .font(ui::Font::system(13, ui::FontWeight::bold))
+                                     .font(mvSystemFont(13, ui::FontWeight::bold))
                                      .foregroundStyle(MVColor::onBrand)
                                      .offset(1, 0)})
                          .frame(32, 32),
                      ui::HStack({.spacing = 2}, std::move(bars)), ui::Spacer(0),
                      ui::Text(MVChatMedia::durationText(note.duration.value_or(0)))
-                         .font(ui::Font::custom(MVChatType::faceName(MVChatType::Weight::medium),
-                                                12, ui::TextStyle::caption))
+                         .font(mvFont(MVChatType::faceName(MVChatType::Weight::medium), 12,
+                                      ui::TextStyle::caption))
                          .monospacedDigit()
                          .foregroundStyle(MVColor::text3)})
       .frame({.minHeight = 44})

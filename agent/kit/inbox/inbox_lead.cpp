@@ -38,7 +38,7 @@ struct InitialsAvatar {
 ui::View badge(const MVInboxPersonLead& person, ui::Color ring) {
   const MVInboxBadgeColors c = badgeColors(person.accent);
   return ui::Symbol(symbolName(person.glyph))
-      .font(ui::Font::system(10.5, ui::FontWeight::bold))
+      .font(mvSystemFont(10.5, ui::FontWeight::bold))
       .foregroundStyle(c.ink)
       .frame(18, 18)
       .background(ui::fill(ui::Circle(), c.fill))
@@ -74,7 +74,7 @@ ui::View MVInboxTile::body(ui::Context&) const {
       layers.push_back(ui::fill(MVTileFoot(14, 3), ui::Color::black().opacity(0.14))
                            .accessibilityIdentifier("foot"));
     layers.push_back(ui::Symbol(symbolName(glyph))
-                         .font(ui::Font::system(20, ui::FontWeight::bold))
+                         .font(mvSystemFont(20, ui::FontWeight::bold))
                          .foregroundStyle(c.ink));
   }
   return ui::ZStack(std::move(layers)).frame(kSide, kSide).clipShape(shape);

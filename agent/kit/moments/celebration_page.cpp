@@ -20,7 +20,7 @@ ui::View MVCelebrationPage::body(ui::Context& ctx) const {
   std::vector<ui::View> column;
   if (heading) {
     column.push_back(ui::Text(*heading)
-                         .font(ui::Font::custom(face, 34, ui::TextStyle::largeTitle))
+                         .font(mvFont(face, 34, ui::TextStyle::largeTitle))
                          .foregroundStyle(MVColor::text)
                          .multilineTextAlignment(ui::TextAlignment::center)
                          .padding(ui::Edges::horizontal(), 24)

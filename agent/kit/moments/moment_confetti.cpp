@@ -22,7 +22,8 @@ ui::View MVMomentConfetti::body(ui::Context& ctx) const {
   if (ctx.environment().reduceMotion) return ui::EmptyView();
   const ui::MotionClock* clock = ctx.clock();
   const auto now = [clock] { return clock ? clock->now() : 0.0; };
-  auto start = ctx.state<double>("start", now());
+  static constexpr ui::StateKey<double> kStart{"start"};
+  auto start = ctx.state(kStart, now());
   const double begun = start.get();
   return ui::TimelineView(
              ui::TimelineSchedule::animation(),

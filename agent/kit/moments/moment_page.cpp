@@ -37,7 +37,7 @@ ui::View MVMomentPage::body(ui::Context& ctx) const {
                           .foregroundStyle(MVColor::brandInk));
   }
   heading.push_back(ui::Text(title)
-                        .font(ui::Font::custom(face, 34, ui::TextStyle::largeTitle))
+                        .font(mvFont(face, 34, ui::TextStyle::largeTitle))
                         .foregroundStyle(MVColor::text)
                         .multilineTextAlignment(ui::TextAlignment::center)
                         .accessibilityAddTraits(ui::AccessibilityTrait::header)
@@ -76,7 +76,7 @@ ui::View MVDayChip::body(ui::Context& ctx) const {
   const std::string face = MVFonts::display(ctx.environment().get<appLanguage>());
   return ui::HStack({.spacing = 8}, {ui::fill(ui::Circle(), MVColor::leaf).frame(10, 10),
                                      ui::Text(text)
-                                         .font(ui::Font::custom(face, 20, ui::TextStyle::title3))
+                                         .font(mvFont(face, 20, ui::TextStyle::title3))
                                          .foregroundStyle(MVColor::leafInk)
                                          .modifier(ui::numericTextTransition())})
       .padding(ui::Edges::horizontal(), 16)

@@ -25,13 +25,17 @@ ui::View MVStageUp::body(ui::Context& ctx) const {
   const ui::MotionClock* clock = ctx.clock();
   const auto now = [clock] { return clock ? clock->now() : 0.0; };
 
-  const double start = ctx.state<double>("start", now()).get();
-  auto finished = ctx.state<bool>("finished", false);
-  auto confirmed = ctx.state<bool>("confirmed", false);
-  auto emberFrame = ctx.state<ui::Rect>("emberFrame", ui::Rect{});
-  auto rumble = ctx.state<std::shared_ptr<MVRumblePlayer>>(
-                       "rumble", std::make_shared<MVRumblePlayer>(env.get<mvHaptics>(), now))
-                    .get();
+  static constexpr ui::StateKey<double> kStart{"start"};
+  const double start = ctx.state(kStart, now()).get();
+  static constexpr ui::StateKey<bool> kFinished{"finished"};
+  auto finished = ctx.state(kFinished, false);
+  static constexpr ui::StateKey<bool> kConfirmed{"confirmed"};
+  auto confirmed = ctx.state(kConfirmed, false);
+  static constexpr ui::StateKey<ui::Rect> kEmberFrame{"emberFrame"};
+  auto emberFrame = ctx.state(kEmberFrame, ui::Rect{});
+  static constexpr ui::StateKey<std::shared_ptr<MVRumblePlayer>> kRumble{"rumble"};
+  auto rumble =
+      ctx.state(kRumble, std::make_shared<MVRumblePlayer>(env.get<mvHaptics>(), now)).get();
 
   const MVStageUp page = *this;
   const auto ember = page.ember ? page.ember

@@ -209,18 +209,30 @@ ui::View MVUpdateCard::body(ui::Context& ctx) const {
   const auto now = [clock] { return clock ? clock->now() : 0.0; };
   const auto tx = ctx.transactions();
 
-  auto up = ctx.state<bool>("up", frozen);
-  auto risenAt = ctx.state<std::optional<double>>("risenAt", std::nullopt);
-  auto skip = ctx.state<double>("skip", 0);
-  auto hops = ctx.state<int>("hops", 0);
-  auto nodAt = ctx.state<std::optional<double>>("nodAt", std::nullopt);
-  auto drag = ctx.state<double>("drag", 0);
-  auto height = ctx.state<double>("height", 1);
-  auto panelTop = ctx.state<double>("panelTop", 0);
-  auto felt = ctx.state<int>("felt", 0);
-  auto tapped = ctx.state<int>("tapped", 0);
-  auto natural = ctx.state<double>("natural", 0);
-  auto pending = ctx.state<std::shared_ptr<Pending>>("pending", std::make_shared<Pending>()).get();
+  static constexpr ui::StateKey<bool> kUp{"up"};
+  auto up = ctx.state(kUp, frozen);
+  static constexpr ui::StateKey<std::optional<double>> kRisenAt{"risenAt"};
+  auto risenAt = ctx.state(kRisenAt, std::nullopt);
+  static constexpr ui::StateKey<double> kSkip{"skip"};
+  auto skip = ctx.state(kSkip, 0);
+  static constexpr ui::StateKey<int> kHops{"hops"};
+  auto hops = ctx.state(kHops, 0);
+  static constexpr ui::StateKey<std::optional<double>> kNodAt{"nodAt"};
+  auto nodAt = ctx.state(kNodAt, std::nullopt);
+  static constexpr ui::StateKey<double> kDrag{"drag"};
+  auto drag = ctx.state(kDrag, 0);
+  static constexpr ui::StateKey<double> kHeight{"height"};
+  auto height = ctx.state(kHeight, 1);
+  static constexpr ui::StateKey<double> kPanelTop{"panelTop"};
+  auto panelTop = ctx.state(kPanelTop, 0);
+  static constexpr ui::StateKey<int> kFelt{"felt"};
+  auto felt = ctx.state(kFelt, 0);
+  static constexpr ui::StateKey<int> kTapped{"tapped"};
+  auto tapped = ctx.state(kTapped, 0);
+  static constexpr ui::StateKey<double> kNatural{"natural"};
+  auto natural = ctx.state(kNatural, 0);
+  static constexpr ui::StateKey<std::shared_ptr<Pending>> kPending{"pending"};
+  auto pending = ctx.state(kPending, std::make_shared<Pending>()).get();
 
   const MVUpdateCard card = *this;
   const auto elapsed = [card, reduceMotion, risenAt, skip](double at) {
@@ -339,7 +351,7 @@ ui::View MVUpdateCard::body(ui::Context& ctx) const {
   const std::string face = displayFontName(env.get<appLanguage>());
   std::vector<ui::View> words{
       ui::Text(card.words.title)
-          .font(ui::Font::custom(face, 26, ui::TextStyle::title2))
+          .font(mvFont(face, 26, ui::TextStyle::title2))
           .foregroundStyle(MVColor::text)
           .multilineTextAlignment(ui::TextAlignment::center)
           .accessibilityAddTraits(ui::AccessibilityTrait::header)

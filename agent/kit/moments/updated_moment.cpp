@@ -128,8 +128,10 @@ ui::View MVUpdateTwinkles::body(ui::Context&) const {
 }
 
 ui::View MVUpdateCoins::body(ui::Context& ctx) const {
-  auto shown = ctx.state<int>("shown", 0);
-  auto spoken = ctx.state<int>("spoken", 0);
+  static constexpr ui::StateKey<int> kShown{"shown"};
+  auto shown = ctx.state(kShown, 0);
+  static constexpr ui::StateKey<int> kSpoken{"spoken"};
+  auto spoken = ctx.state(kSpoken, 0);
   // Each appearance is told once, when the pill is next built.
   if (spoken.get() != shown.get()) {
     ctx.announce(text);
@@ -151,8 +153,10 @@ ui::View MVUpdateCoins::body(ui::Context& ctx) const {
 ui::View MVUpdatedMoment::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   const bool reduceMotion = env.reduceMotion;
-  const double start = ctx.state<double>("start", motionNow(ctx)).get();
-  auto felt = ctx.state<int>("felt", 0);
+  static constexpr ui::StateKey<double> kStart{"start"};
+  const double start = ctx.state(kStart, motionNow(ctx)).get();
+  static constexpr ui::StateKey<int> kFelt{"felt"};
+  auto felt = ctx.state(kFelt, 0);
   const bool live = !frozenAt && !reduceMotion;
   const MVUpdatedMoment page = *this;
 
@@ -198,7 +202,7 @@ ui::View MVUpdatedMoment::body(ui::Context& ctx) const {
       {.spacing = 0},
       {ui::Spacer(16), scene.frame(stageSize, stageSize),
        ui::Text(title)
-           .font(ui::Font::custom(face, 30, ui::TextStyle::title))
+           .font(mvFont(face, 30, ui::TextStyle::title))
            .foregroundStyle(MVColor::text)
            .multilineTextAlignment(ui::TextAlignment::center)
            .accessibilityAddTraits(ui::AccessibilityTrait::header)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/moments/confetti.hpp"
 #include "agent/kit/moments/haptic_system.hpp"
@@ -26,9 +27,9 @@ using Phase = MVKeepItMotion::Phase;
 std::shared_ptr<MVRumblePlayer> playerOf(ui::Context& ctx) {
   const ui::MotionClock* clock = ctx.clock();
   const auto now = [clock] { return clock ? clock->now() : 0.0; };
+  static constexpr ui::StateKey<std::shared_ptr<MVRumblePlayer>> kPlayer{"player"};
   return ctx
-      .state<std::shared_ptr<MVRumblePlayer>>(
-          "player", std::make_shared<MVRumblePlayer>(ctx.environment().get<mvHaptics>(), now))
+      .state(kPlayer, std::make_shared<MVRumblePlayer>(ctx.environment().get<mvHaptics>(), now))
       .get();
 }
 
@@ -75,8 +76,10 @@ struct Ring {
 
 ui::View MVMoment::body(ui::Context& ctx) const {
   const double now = ctx.clock() ? ctx.clock()->now() : 0;
-  const double start = ctx.state<double>("start", now).get();
-  auto done = ctx.state<bool>("done", false);
+  static constexpr ui::StateKey<double> kStart{"start"};
+  const double start = ctx.state(kStart, now).get();
+  static constexpr ui::StateKey<bool> kDone{"done"};
+  auto done = ctx.state(kDone, false);
   // A length that is not a finite number has no end to wait for: the moment is settled.
   const bool still = ctx.environment().reduceMotion || settled || !std::isfinite(until);
   const bool over = still || done.get();
@@ -97,8 +100,10 @@ ui::View MVMoment::body(ui::Context& ctx) const {
 ui::View MVSaveStreakEmber::body(ui::Context& ctx) const {
   const bool reduce = ctx.environment().reduceMotion;
   auto player = playerOf(ctx);
-  auto rejected = ctx.state<int>("rejected", 0);
-  auto confirmed = ctx.state<int>("confirmed", 0);
+  static constexpr ui::StateKey<int> kRejected{"rejected"};
+  auto rejected = ctx.state(kRejected, 0);
+  static constexpr ui::StateKey<int> kConfirmed{"confirmed"};
+  auto confirmed = ctx.state(kConfirmed, 0);
   const MVSaveStreakEmber self = *this;
   const bool paused = reduce || (phase == Phase::idle && !wasBusy);
   ui::View shown = ui::TimelineView(
@@ -135,7 +140,7 @@ ui::View MVSaveStreakEmber::body(ui::Context& ctx) const {
           const double e = MVCurve::settle.value(std::clamp((t - 40) / 1060, 0.0, 1.0));
           const double alpha = t < 700 ? 1 : 1 - std::min(1.0, (t - 700) / 500);
           behind.push_back(ui::Symbol("heart.fill")
-                               .font(ui::Font::system(22))
+                               .font(mvSystemFont(22))
                                .foregroundStyle(MVPalette::coral500)
                                .offset(0, -(60 + 50 * e))
                                .opacity(alpha));
@@ -180,7 +185,8 @@ struct OneCue {
 
   ui::View body(ui::Context& ctx) const {
     auto player = playerOf(ctx);
-    auto fired = ctx.state<bool>("fired", false);
+    static constexpr ui::StateKey<bool> kFired{"fired"};
+    auto fired = ctx.state(kFired, false);
     const bool reduce = ctx.environment().reduceMotion;
     const auto r = rumble;
     const bool on = play, haptic = still.has_value();

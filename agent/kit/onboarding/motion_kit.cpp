@@ -109,7 +109,8 @@ ui::View MVSparkle::body(ui::Context& ctx) const {
   };
   if (env.reduceMotion) return star(1);
   const double now = ctx.clock() ? ctx.clock()->now() : 0;
-  const double start = ctx.state<double>("start", now).get();
+  static constexpr ui::StateKey<double> kStart{"start"};
+  const double start = ctx.state(kStart, now).get();
   const bool inFront = env.get<mvInFront>();
   return ui::TimelineView(ui::TimelineSchedule::animation(!inFront),
                           [star, start, delay = delay](const ui::TimelineContext& tick) {

@@ -114,7 +114,8 @@ void MVWidenLayout::placeSubviews(ui::Rect bounds, ui::ProposedSize,
 ui::View MVBeatButton::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   const bool reduce = env.reduceMotion;
-  auto settled = ctx.state<bool>("settled", false);
+  static constexpr ui::StateKey<bool> kSettled{"settled"};
+  auto settled = ctx.state(kSettled, false);
   const MVBeatPlayback beat = playback;
   const std::optional<std::string> words = label;
   const std::function<void()> run = action;
@@ -128,17 +129,16 @@ ui::View MVBeatButton::body(ui::Context& ctx) const {
     }
     std::vector<ui::View> layers;
     layers.push_back(ui::Symbol("arrow.forward")
-                         .font(ui::Font::system(26, ui::FontWeight::heavy))
+                         .font(mvSystemFont(26, ui::FontWeight::heavy))
                          .opacity(words ? 0 : 1));
     if (words)
       layers.push_back(
-          ui::HStack(
-              {.alignment = ui::VerticalAlignment::center(), .spacing = 10},
-              {ui::Text(*words)
-                   .font(mvFont(MVFace::nunitoBlack, 18, ui::TextStyle::headline))
-                   .lineLimit(1)
-                   .fixedSize(),
-               ui::Symbol("arrow.forward").font(ui::Font::system(20, ui::FontWeight::heavy))})
+          ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 10},
+                     {ui::Text(*words)
+                          .font(mvFont(MVFace::nunitoBlack, 18, ui::TextStyle::headline))
+                          .lineLimit(1)
+                          .fixedSize(),
+                      ui::Symbol("arrow.forward").font(mvSystemFont(20, ui::FontWeight::heavy))})
               .padding(ui::Edges::only(ui::Edge::leading), 30)
               .padding(ui::Edges::only(ui::Edge::trailing), 26)
               .transition(ui::Transition::opacity()));

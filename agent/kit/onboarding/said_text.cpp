@@ -146,8 +146,10 @@ ui::Font MVSaidText::sayFont(int weight, double size, ui::TextStyle relativeTo) 
 
 ui::View MVSaidText::body(ui::Context& ctx) const {
   const double now = ctx.clock() ? ctx.clock()->now() : 0;
-  const double start = ctx.state<double>("start", now).get();
-  auto settled = ctx.state<bool>("settled", false);
+  static constexpr ui::StateKey<double> kStart{"start"};
+  const double start = ctx.state(kStart, now).get();
+  static constexpr ui::StateKey<bool> kSettled{"settled"};
+  auto settled = ctx.state(kSettled, false);
   const MVSaidLine still{text, font, color, std::nullopt, 0, pace};
   // A delay that is not a finite number shows the line complete, as no delay does.
   if (!at || !std::isfinite(*at) || ctx.environment().reduceMotion || settled.get()) return still;

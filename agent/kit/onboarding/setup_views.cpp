@@ -89,7 +89,7 @@ ui::View badge(double side, ui::Color face, ui::Color lip, double drop, const ch
   return ui::ZStack({ui::fill(ui::Circle(), lip).frame(side, side).offset(0, drop),
                      ui::fill(ui::Circle(), face).frame(side, side),
                      ui::Symbol(symbol)
-                         .font(ui::Font::system(symbolSize, ui::FontWeight::heavy))
+                         .font(mvSystemFont(symbolSize, ui::FontWeight::heavy))
                          .foregroundStyle(ui::Color::white())});
 }
 
@@ -144,7 +144,7 @@ ui::View MVPowerRow::body(ui::Context&) const {
   };
   const auto glyph = [&](ui::Color c, double opacity) {
     return ui::Symbol(spec.glyph)
-        .font(ui::Font::system(19, ui::FontWeight::semibold))
+        .font(mvSystemFont(19, ui::FontWeight::semibold))
         .foregroundStyle(c)
         .opacity(opacity);
   };
@@ -170,7 +170,7 @@ ui::View MVPowerRow::body(ui::Context&) const {
   marker.push_back(glyph(MVColor::text, f.next * g));
   marker.push_back(glyph(MVColor::coralInk, f.denied * g));
   marker.push_back(ui::Symbol("checkmark")
-                       .font(ui::Font::system(19, ui::FontWeight::heavy))
+                       .font(mvSystemFont(19, ui::FontWeight::heavy))
                        .foregroundStyle(ui::Color::white())
                        .scaleEffect(f.check, f.check)
                        .opacity(f.check > 0 ? 1 : 0));
@@ -244,12 +244,13 @@ ui::View working() {
 }  // namespace MVStepDot
 
 ui::View MVPoppedCheck::body(ui::Context& ctx) const {
-  auto shown = ctx.state<bool>("shown", false);
+  static constexpr ui::StateKey<bool> kShown{"shown"};
+  auto shown = ctx.state(kShown, false);
   const bool full = shown.get() || ctx.environment().reduceMotion;
   auto transactions = ctx.transactions();
   return ui::ZStack({ui::fill(ui::Circle(), MVPalette::leaf500),
                      ui::Symbol("checkmark")
-                         .font(ui::Font::system(12, ui::FontWeight::black))
+                         .font(mvSystemFont(12, ui::FontWeight::black))
                          .foregroundStyle(ui::Color::white())})
       .frame(28, 28)
       .scaleEffect(full ? 1 : 0.4, full ? 1 : 0.4)
@@ -280,7 +281,7 @@ ui::View MVReadyRow::body(ui::Context&) const {
                 .buttonStyle(mv(MVButtonVariant::primary, MVButtonStyle::Size::small, false));
   return ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 12},
                     {ui::Symbol(glyph)
-                         .font(ui::Font::system(15, ui::FontWeight::semibold))
+                         .font(mvSystemFont(15, ui::FontWeight::semibold))
                          .foregroundStyle(look.ink)
                          .frame(36, 36)
                          .background(ui::fill(ui::RoundedRectangle(11), look.tint)),

@@ -108,15 +108,14 @@ ui::View MVSparkLanding::body(ui::Context& ctx) const {
   const bool dark = ctx.environment().colorScheme == ui::ColorScheme::dark;
   const stories::MVEmberLook look{f.face, stories::MVGesture::idle, MarvaneCore::EmberStage::spark,
                                   0};
-  ui::View tag =
-      ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 4},
-                 {ui::Symbol("flame.fill").font(ui::Font::system(13, ui::FontWeight::bold)),
-                  ui::Text(label).font(mvFont(MVFace::nunitoBlack, 13))})
-          .fixedSize()
-          .foregroundStyle(MVColor::leafInk)
-          .scaleEffect(0.7 + 0.3 * f.tag, 0.7 + 0.3 * f.tag, ui::UnitPoint::leading())
-          .opacity(f.tagAlpha)
-          .offset(222 * s, 22 * s);
+  ui::View tag = ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 4},
+                            {ui::Symbol("flame.fill").font(mvSystemFont(13, ui::FontWeight::bold)),
+                             ui::Text(label).font(mvFont(MVFace::nunitoBlack, 13))})
+                     .fixedSize()
+                     .foregroundStyle(MVColor::leafInk)
+                     .scaleEffect(0.7 + 0.3 * f.tag, 0.7 + 0.3 * f.tag, ui::UnitPoint::leading())
+                     .opacity(f.tagAlpha)
+                     .offset(222 * s, 22 * s);
   ui::View scene =
       ui::ZStack(ui::Alignment::topLeading(),
                  {ui::Canvas([f, s, dark](ui::GraphicsContext& g, ui::Size) {
@@ -143,7 +142,7 @@ ui::View MVPassedHero::body(ui::Context&) const {
       ui::ZStack({ui::fill(ui::Circle(), MVPalette::leaf700).frame(24, 24).offset(0, 2),
                   ui::fill(ui::Circle(), MVPalette::leaf500).frame(24, 24),
                   ui::Symbol("checkmark")
-                      .font(ui::Font::system(12, ui::FontWeight::black))
+                      .font(mvSystemFont(12, ui::FontWeight::black))
                       .foregroundStyle(ui::Color::white())})
           .scaleEffect(f.check, f.check)
           .opacity(f.check > 0 ? 1 : 0);

@@ -3,6 +3,7 @@
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/chat_reactions.hpp"
 #include "agent/kit/chat/chat_type.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/pictures/chat_media_block.hpp"
 #include "agent/kit/pictures/media_link.hpp"
 #include "agent/kit/pictures/media_picture.hpp"
@@ -32,7 +33,7 @@ std::optional<platform::Bytes> hashAt(const std::vector<std::optional<platform::
 std::string address(const std::string& name) { return std::string(kSampleDomain) + name; }
 
 ui::Font chatFont(MVChatType::Weight weight, double size, ui::TextStyle style) {
-  return ui::Font::custom(MVChatType::faceName(weight), size, style);
+  return mvFont(MVChatType::faceName(weight), size, style);
 }
 
 // Decodes the placeholders into the store's cache when there is one, so that the first frame

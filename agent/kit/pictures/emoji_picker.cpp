@@ -2,6 +2,7 @@
 
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/sink_style.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 
 namespace MarvaneDesign {
 
@@ -21,7 +22,7 @@ ui::View MVMediaEmojiPicker::body(ui::Context&) const {
       const bool chosen = mine && *mine == emoji;
       const ui::View face =
           ui::Text(emoji)
-              .font(ui::Font::system(28))
+              .font(mvSystemFont(28))
               .frame(44, 44)
               .background(ui::fill(ui::Circle(),
                                    chosen ? MVChatColor::viewerTapbackMine : ui::Color::clear()));

@@ -3,6 +3,7 @@
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/chat_haptics.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/pictures/internal/picture_model.hpp"
 #include "agent/kit/pictures/media_metrics.hpp"
 #include "agent/kit/pictures/media_ring.hpp"
@@ -67,7 +68,7 @@ ui::View retryControl(const MVMediaPicture& p, const ui::EnvironmentValues& env,
                              : env.increasedContrast ? MVChatColor::mediaGlassStrong
                                                      : MVChatColor::mediaGlass;
   const ui::View disc = ui::Symbol("arrow.clockwise")
-                            .font(ui::Font::system(d > 40 ? 18 : 15, ui::FontWeight::bold))
+                            .font(mvSystemFont(d > 40 ? 18 : 15, ui::FontWeight::bold))
                             .foregroundStyle(MVChatColor::onMedia)
                             .frame(d, d)
                             .background(ui::fill(ui::Circle(), discFill))
@@ -89,8 +90,9 @@ ui::View retryControl(const MVMediaPicture& p, const ui::EnvironmentValues& env,
 ui::View MVMediaPicture::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   const auto store = env.get<mvMediaStore>();
-  const auto model = ctx.model<PictureModel>(
-      "picture", [&] { return std::make_shared<PictureModel>(seed(*this, store.get())); });
+  static constexpr ui::ModelKey<PictureModel> kPicture{"picture"};
+  const auto model =
+      ctx.model(kPicture, [&] { return std::make_shared<PictureModel>(seed(*this, store.get())); });
   const MVMediaPictureState& s = model->state();
   const MVMediaPhase phase = fixed ? *fixed : s.phase;
   const bool readyAlpha = s.image && s.image->hasAlpha() && phase.is(Kind::ready);

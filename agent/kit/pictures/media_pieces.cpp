@@ -5,6 +5,7 @@
 
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/chat_type.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/pictures/media_metrics.hpp"
 #include "agent/ui/compositing.hpp"
@@ -60,7 +61,8 @@ struct Spinner {
   double size;
   ui::Color color;
   ui::View body(ui::Context& ctx) const {
-    auto turn = ctx.state<bool>("turn", false);
+    static constexpr ui::StateKey<bool> kTurn{"turn"};
+    auto turn = ctx.state(kTurn, false);
     const double a = turn.get() ? 1.5 * std::numbers::pi : -0.5 * std::numbers::pi;
     ui::StrokeStyle line;
     line.lineWidth = std::max(1.0, size / 7);
@@ -80,13 +82,12 @@ ui::View mvMediaSpinner(double size, ui::Color color) { return Spinner{size, col
 ui::View MVMediaCapsule::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   std::vector<ui::View> row;
-  if (glyph) row.push_back(ui::Symbol(*glyph).font(ui::Font::system(8, ui::FontWeight::black)));
+  if (glyph) row.push_back(ui::Symbol(*glyph).font(mvSystemFont(8, ui::FontWeight::black)));
   const auto weight = env.boldText ? MVChatType::Weight::extraBold : MVChatType::Weight::bold;
-  row.push_back(
-      ui::Text(text)
-          .font(ui::Font::custom(MVChatType::faceName(weight), 11, ui::TextStyle::caption2))
-          .monospacedDigit()
-          .lineLimit(1));
+  row.push_back(ui::Text(text)
+                    .font(mvFont(MVChatType::faceName(weight), 11, ui::TextStyle::caption2))
+                    .monospacedDigit()
+                    .lineLimit(1));
   if (pending) row.push_back(mvMediaSpinner(9 * 0.6, MVChatColor::onMedia).frame(9, 9));
 
   ui::View background;

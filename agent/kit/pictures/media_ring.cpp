@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "agent/kit/chat/chat_colors.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/pictures/media_metrics.hpp"
 #include "agent/kit/pictures/media_words.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -18,7 +19,8 @@ double MVMediaRing::arc(std::optional<double> progress) {
 
 ui::View MVMediaRing::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
-  auto turn = ctx.state<bool>("turn", false);
+  static constexpr ui::StateKey<bool> kTurn{"turn"};
+  auto turn = ctx.state(kTurn, false);
   const double side = MVMediaMetrics::ring;
   ui::StrokeStyle line;
   line.lineWidth = 2.5;
@@ -63,7 +65,7 @@ ui::View MVMediaPlayDisc::body(ui::Context& ctx) const {
                                                       : MVChatColor::mediaGlass)});
   }
   return ui::Symbol("play.fill")
-      .font(ui::Font::system(size * 20 / 52, ui::FontWeight::bold))
+      .font(mvSystemFont(size * 20 / 52, ui::FontWeight::bold))
       .foregroundStyle(MVChatColor::onMedia)
       .offset(size * 3 / 52, 0)
       .frame(size, size)

@@ -34,12 +34,12 @@ ui::View markView(const MVMediaToast::Mark& mark) {
     }
     case Kind::done:
       return ui::Symbol("checkmark.circle")
-          .font(ui::Font::system(17, ui::FontWeight::semibold))
+          .font(mvSystemFont(17, ui::FontWeight::semibold))
           .foregroundStyle(MVColor::leafInk)
           .transition(ui::Transition::opacity());
     case Kind::info:
       return ui::Symbol("exclamationmark.circle")
-          .font(ui::Font::system(17, ui::FontWeight::semibold))
+          .font(mvSystemFont(17, ui::FontWeight::semibold))
           .foregroundStyle(MVColor::text2);
   }
   return ui::View();

@@ -28,14 +28,15 @@ ui::View bare(const ui::ButtonConfiguration& c) { return c.label; }
 
 }  // namespace
 
-ui::Color MVWideChecklistRow::background(bool open, bool hover, MVWideStepMark mark) {
-  if (open)
-    return mark == MVWideStepMark::denied ? MVColor::coralTint.opacity(0.45) : MVColor::wash;
-  return hover ? MVColor::page : ui::Color::clear();
+ui::Color MVWideChecklistRow::background(Look look) {
+  if (look.open)
+    return look.mark == MVWideStepMark::denied ? MVColor::coralTint.opacity(0.45) : MVColor::wash;
+  return look.hover ? MVColor::page : ui::Color::clear();
 }
 
 ui::View MVWideChecklistRow::body(ui::Context& ctx) const {
-  auto hover = ctx.state<bool>("hover", false);
+  static constexpr ui::StateKey<bool> kHover{"hover"};
+  auto hover = ctx.state(kHover, false);
   const bool quietTitle = row.mark == MVWideStepMark::later || row.mark == MVWideStepMark::skipped;
   ui::View head =
       ui::HStack({.spacing = 12},
@@ -71,7 +72,7 @@ ui::View MVWideChecklistRow::body(ui::Context& ctx) const {
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
                     std::move(parts))
       .padding({.top = vertical, .leading = 20, .bottom = vertical, .trailing = 20})
-      .background(background(open, hover.get(), row.mark));
+      .background(background({.open = open, .hover = hover.get(), .mark = row.mark}));
 }
 
 ui::View MVWideChecklistPage::body(ui::Context& ctx) const {

@@ -43,9 +43,15 @@ struct MVWideChecklistRow {
   std::function<void()> onOpen;
   std::function<ui::View()> content;
 
+  // What the row's fill follows.
+  struct Look {
+    bool open = false;
+    bool hover = false;
+    MVWideStepMark mark = MVWideStepMark::later;
+  };
   // The row's fill: the open row's wash (a coral tint when denied), the page colour while
   // hovered, else none.
-  static ui::Color background(bool open, bool hover, MVWideStepMark mark);
+  static ui::Color background(Look look);
   ui::View body(ui::Context& ctx) const;
 };
 

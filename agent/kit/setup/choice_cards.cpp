@@ -22,7 +22,8 @@ ui::View boxed(const std::string& text, MVFace face, double size, ui::TextStyle 
 }  // namespace
 
 ui::View MVWideChoiceCardFace::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const auto card = ui::RoundedRectangle(16);
   const ui::Color edge = picked                      ? MVColor::brand
                          : hovering.get() && enabled ? MVColor::line
@@ -31,7 +32,7 @@ ui::View MVWideChoiceCardFace::body(ui::Context& ctx) const {
       ui::VStack(
           {.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
           {ui::Symbol(choice.systemImage)
-               .font(ui::Font::system(15, ui::FontWeight::bold))
+               .font(mvSystemFont(15, ui::FontWeight::bold))
                .foregroundStyle(picked ? MVColor::onBrand : MVColor::ink)
                .frame(34, 34)
                .background(ui::fill(ui::Circle(), picked ? MVColor::brand : MVColor::brandTint))

@@ -27,9 +27,7 @@ ui::View plainLabel(const ui::ButtonConfiguration& c) { return c.label; }
 
 ui::View leadView(const App::Lead& lead, bool live) {
   const auto symbol = [](const std::string& name) {
-    return ui::Symbol(name)
-        .font(ui::Font::system(16, ui::FontWeight::semibold))
-        .accessibilityHidden();
+    return ui::Symbol(name).font(mvSystemFont(16, ui::FontWeight::semibold)).accessibilityHidden();
   };
   if (const auto* store = std::get_if<MVStoreMark::Platform>(&lead))
     return MVStoreMark{.platform = *store,
@@ -49,7 +47,8 @@ struct MVWideGetAppsRow {
   std::function<void(const std::string&)> open;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool live = app.link.has_value();
     const auto tileShape = ui::RoundedRectangle(10);
     ui::View tile =
@@ -67,7 +66,7 @@ struct MVWideGetAppsRow {
               .lineLimit(1));
     ui::View end =
         live ? ui::Symbol("arrow.up.right.square")
-                   .font(ui::Font::system(15, ui::FontWeight::semibold))
+                   .font(mvSystemFont(15, ui::FontWeight::semibold))
                    .foregroundStyle(MVColor::ink)
                    .padding(ui::Edges::only(ui::Edge::trailing), 4)
                    .accessibilityHidden()
@@ -106,14 +105,15 @@ struct MVWideGetAppsFoot {
   std::function<void()> action;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     ui::View label =
         ui::HStack({.spacing = 8},
                    {ui::Text(ui::AttributedText().append(title, {.underline = hovering.get()}))
                         .lineLimit(2),
                     ui::Spacer(0),
                     ui::Symbol("arrow.up.right.square")
-                        .font(ui::Font::system(14, ui::FontWeight::semibold))
+                        .font(mvSystemFont(14, ui::FontWeight::semibold))
                         .accessibilityHidden()})
             .font(mvFont(MVFace::nunitoExtraBold, 14, ui::TextStyle::callout))
             .foregroundStyle(MVColor::ink)

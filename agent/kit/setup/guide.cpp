@@ -55,7 +55,7 @@ ui::View MVWideGuide::body(ui::Context& ctx) const {
   if (eyebrow) texts.push_back(caption(*eyebrow, MVColor::text3));
   const std::string face = displayFontName(ctx.environment().get<appLanguage>());
   texts.push_back(ui::Text(title)
-                      .font(ui::Font::custom(face, 20, ui::TextStyle::title))
+                      .font(mvFont(face, 20, ui::TextStyle::title))
                       .foregroundStyle(MVColor::text)
                       .fixedSize(kWraps)
                       .accessibilityAddTraits(ui::AccessibilityTrait::header));
@@ -142,7 +142,8 @@ MVWideStepMark clickMark(int index, int ticked, MVWideGuidePhase phase) {
 
 ui::View MVWideGuideClicks::body(ui::Context& ctx) const {
   const int n = static_cast<int>(clicks.size());
-  auto ticked = ctx.state<int>("ticked", phase == MVWideGuidePhase::done ? n : 0);
+  static constexpr ui::StateKey<int> kTicked{"ticked"};
+  auto ticked = ctx.state(kTicked, phase == MVWideGuidePhase::done ? n : 0);
   std::vector<ui::View> rows;
   for (int i = 0; i < n; ++i) {
     const bool first = i == 0 && phase == MVWideGuidePhase::waiting;

@@ -60,7 +60,7 @@ ui::View MVWideOutlineLesson::body(ui::Context&) const {
     case State::done:
       marker = {ui::fill(ui::Circle(), MVColor::leaf),
                 ui::Symbol("checkmark")
-                    .font(ui::Font::system(12, ui::FontWeight::black))
+                    .font(mvSystemFont(12, ui::FontWeight::black))
                     .foregroundStyle(ui::Color::white())};
       break;
     case State::open:

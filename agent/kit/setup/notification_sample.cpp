@@ -1,6 +1,7 @@
 #include "agent/kit/setup/notification_sample.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/wide/wide_centred_moment.hpp"
 
 namespace MarvaneDesign {
@@ -8,21 +9,21 @@ namespace MarvaneDesign {
 ui::View MVWideNotificationSample::body(ui::Context&) const {
   const auto banner = ui::RoundedRectangle(18);
   ui::View badge = ui::Symbol("flame.fill")
-                       .font(ui::Font::system(17, ui::FontWeight::bold))
+                       .font(mvSystemFont(17, ui::FontWeight::bold))
                        .foregroundStyle(MVColor::onBrand)
                        .frame(36, 36)
                        .background(ui::fill(ui::RoundedRectangle(9), MVColor::brand));
   ui::View texts = ui::VStack(
       {.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
-      {ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline()},
-                  {ui::Text(title)
-                       .font(ui::Font::system(13, ui::FontWeight::bold))
-                       .foregroundStyle(MVColor::text)
-                       .fixedSize({.horizontal = false, .vertical = true}),
-                   ui::Spacer(8),
-                   ui::Text(time).font(ui::Font::system(12)).foregroundStyle(MVColor::text3)}),
+      {ui::HStack(
+           {.alignment = ui::VerticalAlignment::firstTextBaseline()},
+           {ui::Text(title)
+                .font(mvSystemFont(13, ui::FontWeight::bold))
+                .foregroundStyle(MVColor::text)
+                .fixedSize({.horizontal = false, .vertical = true}),
+            ui::Spacer(8), ui::Text(time).font(mvSystemFont(12)).foregroundStyle(MVColor::text3)}),
        ui::Text(message)
-           .font(ui::Font::system(13))
+           .font(mvSystemFont(13))
            .foregroundStyle(MVColor::text2)
            .fixedSize({.horizontal = false, .vertical = true})});
   std::vector<ui::View> parts{

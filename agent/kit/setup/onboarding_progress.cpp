@@ -44,7 +44,7 @@ ui::View markerView(int index, Marker m) {
     case Marker::done:
       layers = {ui::fill(ui::Circle(), MVColor::leaf),
                 ui::Symbol("checkmark")
-                    .font(ui::Font::system(9, ui::FontWeight::black))
+                    .font(mvSystemFont(9, ui::FontWeight::black))
                     .foregroundStyle(ui::Color::white())};
       break;
     case Marker::current:

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/ui/canvas.hpp"
 
@@ -143,7 +144,7 @@ ui::View MVPlatformGlyph::body(ui::Context&) const {
   const std::string symbol = platform == Platform::iphone ? "iphone" : "laptopcomputer";
   return ui::GeometryReader([symbol](const ui::GeometryProxy& p) {
     return ui::Symbol(symbol)
-        .font(ui::Font::system(std::min(p.size.width, p.size.height), ui::FontWeight::semibold))
+        .font(mvSystemFont(std::min(p.size.width, p.size.height), ui::FontWeight::semibold))
         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity});
   });
 }

@@ -1,6 +1,7 @@
 #include "agent/kit/setup/settings_window.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/setup_colors.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
@@ -12,7 +13,7 @@ using Palette = MVWideSettingsWindow::Palette;
 using ui::Color;
 
 ui::View label(const std::string& text, double size, ui::FontWeight weight, Color color) {
-  return ui::Text(text).font(ui::Font::system(size, weight)).foregroundStyle(color).lineLimit(1);
+  return ui::Text(text).font(mvSystemFont(size, weight)).foregroundStyle(color).lineLimit(1);
 }
 
 ui::View rule(Color color) { return ui::View(color).frame(std::nullopt, 1); }
@@ -122,7 +123,7 @@ ui::View MVWideSettingsWindow::body(ui::Context&) const {
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
                  {label("\u2039 " + pane, 12, ui::FontWeight::bold, p.text),
                   ui::Text(line)
-                      .font(ui::Font::system(9.5, ui::FontWeight::medium))
+                      .font(mvSystemFont(9.5, ui::FontWeight::medium))
                       .foregroundStyle(p.text2)
                       .fixedSize({.horizontal = false, .vertical = true})
                       .padding(ui::Edges::only(ui::Edge::top), 5),

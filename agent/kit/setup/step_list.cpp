@@ -54,7 +54,7 @@ ui::View laterBlock(const MVWideStepList::Later& later, double s, bool roomy) {
       [s, roomy](const MVWideStepList::Later::Item& i) {
         return ui::HStack({.spacing = 8 * s},
                           {ui::Symbol(i.glyph)
-                               .font(ui::Font::system(12 * s, ui::FontWeight::bold))
+                               .font(mvSystemFont(12 * s, ui::FontWeight::bold))
                                .foregroundStyle(MVColor::text3)
                                .frame(16 * s, std::nullopt)
                                .accessibilityHidden(),

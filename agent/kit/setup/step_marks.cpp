@@ -32,7 +32,7 @@ ui::View MVWideStepDisc::body(ui::Context&) const {
     case MVWideStepMark::done:
       layers = {ui::fill(ui::Circle(), MVColor::leaf),
                 ui::Symbol("checkmark")
-                    .font(ui::Font::system(0.46 * size, ui::FontWeight::black))
+                    .font(mvSystemFont(0.46 * size, ui::FontWeight::black))
                     .foregroundStyle(ui::Color::white())};
       break;
     case MVWideStepMark::current:

@@ -85,7 +85,7 @@ ui::View MVWideMacQuestion::body(ui::Context& ctx) const {
                     {ui::fill(ui::RoundedRectangle(10 * s), MVColor::brand)
                          .frame(44 * s, 44 * s)
                          .overlay(ui::Symbol("flame.fill")
-                                      .font(ui::Font::system(20 * s, ui::FontWeight::bold))
+                                      .font(mvSystemFont(20 * s, ui::FontWeight::bold))
                                       .foregroundStyle(MVColor::onBrand))
                          .accessibilityHidden(),
                      ui::Text(title)

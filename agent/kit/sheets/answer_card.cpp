@@ -85,8 +85,10 @@ ui::View MVAnswerCard::Burst::body(ui::Context&) const {
 }
 
 ui::View MVAnswerCard::body(ui::Context& ctx) const {
-  auto picks = ctx.state<int>("picks", 0);
-  auto invites = ctx.state<int>("invites", 0);
+  static constexpr ui::StateKey<int> kPicks{"picks"};
+  auto picks = ctx.state(kPicks, 0);
+  static constexpr ui::StateKey<int> kInvites{"invites"};
+  auto invites = ctx.state(kInvites, 0);
   const bool still = ctx.environment().reduceMotion;
   const bool flat = chrome == Chrome::flat;
   const bool clean = look == Look::clean;

@@ -36,7 +36,8 @@ ui::View tickOn(ui::View view, int taps) {
 }  // namespace
 
 ui::View MVPickTile::body(ui::Context& ctx) const {
-  auto taps = ctx.state<int>("taps", 0);
+  static constexpr ui::StateKey<int> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const std::function<void()> act = action;
   auto tap = [taps, act] {
     taps.set(taps.get() + 1);
@@ -85,7 +86,8 @@ std::string MVStepper::shownText(ui::Context& ctx) const {
 }
 
 ui::View MVStepper::body(ui::Context& ctx) const {
-  auto taps = ctx.state<int>("taps", 0);
+  static constexpr ui::StateKey<int> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const std::function<void(long long)> change = onChange;
   auto button = [&](MVChallengeIcon icon, long long next, const std::string& label) {
     ui::View face =
@@ -193,7 +195,7 @@ ui::View mvNoteFieldStyle(ui::View field) {
 ui::View MVCloseButton::body(ui::Context&) const {
   ui::View cross =
       ui::Symbol("xmark")
-          .font(ui::Font::system(17, ui::FontWeight::bold))
+          .font(mvSystemFont(17, ui::FontWeight::bold))
           .foregroundStyle(MVColor::text2)
           .padding(ui::Edges::only(ui::Edge::leading), onGutter ? 16 : 0)
           .frame({.minWidth = 44,

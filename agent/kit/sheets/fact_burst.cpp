@@ -83,9 +83,9 @@ MVFactBurst::MVFactBurst(std::vector<MVFact> all, int trigger, double artSize, d
   if (facts.size() > 4) facts.erase(facts.begin() + 4, facts.end());
 }
 
-MVFactBurst::Pose MVFactBurst::pose(std::size_t i, bool shown, bool reduceMotion) {
-  if (shown) return {1, 0, 0, 1};
-  if (reduceMotion) return {0.3, 0, 0, 0};
+MVFactBurst::Pose MVFactBurst::pose(std::size_t i, Phase phase) {
+  if (phase.shown) return {1, 0, 0, 1};
+  if (phase.reduceMotion) return {0.3, 0, 0, 0};
   const bool left = i % 2 == 0;
   return {0.3, left ? 70.0 : -70.0, i < 2 ? 30.0 : -6.0, 0};
 }
@@ -96,7 +96,7 @@ const ui::Color& tagFace() { return MVColor::surface; }
 
 ui::View factBadge(const std::string& glyph) {
   return ui::Symbol(glyph)
-      .font(ui::Font::system(9.5, ui::FontWeight::bold))
+      .font(mvSystemFont(9.5, ui::FontWeight::bold))
       .foregroundStyle(MVColor::ink)
       .frame(22, 22)
       .background(ui::fill(ui::Circle(), MVColor::brandTint))
@@ -115,13 +115,13 @@ ui::View factBar(double progress) {
       .accessibilityIdentifier("fact-bar");
 }
 
-ui::View tag(const MVFact& fact, std::size_t i, bool shown, bool reduceMotion,
+ui::View tag(const MVFact& fact, std::size_t i, MVFactBurst::Phase phase,
              const std::string& displayFace) {
   const bool left = i % 2 == 0;
   const ui::HorizontalAlignment innerEdge =
       left ? ui::HorizontalAlignment::trailing() : ui::HorizontalAlignment::leading();
   std::vector<ui::View> rows{ui::Text(fact.value)
-                                 .font(ui::Font::custom(displayFace, 17, ui::TextStyle::headline))
+                                 .font(mvFont(displayFace, 17, ui::TextStyle::headline))
                                  .foregroundStyle(MVColor::text)};
   if (!fact.label.empty())
     rows.push_back(ui::Text(fact.label)
@@ -130,7 +130,7 @@ ui::View tag(const MVFact& fact, std::size_t i, bool shown, bool reduceMotion,
   if (fact.progress)
     rows.push_back(factBar(*fact.progress).padding(ui::Edges::only(ui::Edge::top), 5));
   const ui::Shape shape = ui::RoundedRectangle(16);
-  const MVFactBurst::Pose p = MVFactBurst::pose(i, shown, reduceMotion);
+  const MVFactBurst::Pose p = MVFactBurst::pose(i, phase);
   ui::View v =
       ui::VStack({.alignment = innerEdge, .spacing = 1}, std::move(rows))
           .multilineTextAlignment(left ? ui::TextAlignment::trailing : ui::TextAlignment::leading)
@@ -157,7 +157,8 @@ ui::View tag(const MVFact& fact, std::size_t i, bool shown, bool reduceMotion,
 }  // namespace
 
 ui::View MVFactBurst::body(ui::Context& ctx) const {
-  auto shown = ctx.state<std::vector<bool>>("shown", {});
+  static constexpr ui::StateKey<std::vector<bool>> kShown{"shown"};
+  auto shown = ctx.state(kShown, {});
   const bool still = ctx.environment().reduceMotion;
   const std::string display = displayFontName(ctx.environment().get<appLanguage>());
   auto column = [&](std::size_t first, bool left) {
@@ -165,7 +166,7 @@ ui::View MVFactBurst::body(ui::Context& ctx) const {
     for (std::size_t i = first; i < facts.size(); i += 2) {
       const bool on = i < shown.get().size() && shown.get()[i];
       tags.push_back(
-          tag(facts[i], i, on, still, display)
+          tag(facts[i], i, {.shown = on, .reduceMotion = still}, display)
               .frame({.minWidth = tagWidth,
                       .maxWidth = tagWidth,
                       .alignment = left ? ui::Alignment::trailing() : ui::Alignment::leading()}));

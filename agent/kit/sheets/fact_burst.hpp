@@ -48,7 +48,12 @@ struct MVFactBurst {
   struct Pose {
     double scale, dx, dy, opacity;
   };
-  static Pose pose(std::size_t i, bool shown, bool reduceMotion);
+  // Whether the tag has come out, and whether it comes out without moving.
+  struct Phase {
+    bool shown = false;
+    bool reduceMotion = false;
+  };
+  static Pose pose(std::size_t i, Phase phase);
 
   ui::View body(ui::Context& ctx) const;
 };

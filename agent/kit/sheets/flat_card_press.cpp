@@ -10,7 +10,8 @@ ui::View MVFlatCardPress::operator()(const ui::ButtonConfiguration& configuratio
 }
 
 ui::View MVFlatCardBody::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const ui::Shape card = ui::RoundedRectangle(style.radius);
   const bool lit = style.lightsUnderPointer && hovering.get();
   const ui::Color rim = lit ? MVColor::brand.opacity(0.5) : style.rim;

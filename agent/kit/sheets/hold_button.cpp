@@ -127,12 +127,15 @@ MVHoldButton::MVHoldButton(double duration, MVHoldOptions options, ui::View labe
 }
 
 ui::View MVHoldButton::body(ui::Context& ctx) const {
-  auto live = ctx.state<std::shared_ptr<HoldLive>>("live", std::make_shared<HoldLive>()).get();
+  static constexpr ui::StateKey<std::shared_ptr<HoldLive>> kLive{"live"};
+  auto live = ctx.state(kLive, std::make_shared<HoldLive>()).get();
   live->options = options_;
   live->duration = duration_;
-  const HoldControl control{live, ctx.state<HoldMotion>("motion", HoldMotion{}),
-                            ctx.state<bool>("holding", false), ctx.state<int>("fired", 0),
-                            ctx.clock()};
+  static constexpr ui::StateKey<HoldMotion> kMotion{"motion"};
+  static constexpr ui::StateKey<bool> kHolding{"holding"};
+  static constexpr ui::StateKey<int> kFired{"fired"};
+  const HoldControl control{live, ctx.state(kMotion, HoldMotion{}), ctx.state(kHolding, false),
+                            ctx.state(kFired, 0), ctx.clock()};
   const bool done = options_.done;
   const ui::View label = label_;
   const HoldMotion motion = control.motion.get();

@@ -63,7 +63,8 @@ std::string MVInAppBanner::accessibilityText() const {
 ui::View MVInAppBanner::body(ui::Context& ctx) const {
   // The title is announced once each time the banner comes on screen: the flag lives with
   // this banner's identity and is cleared when it leaves.
-  auto announced = ctx.state<std::shared_ptr<bool>>("announced", std::make_shared<bool>(false));
+  static constexpr ui::StateKey<std::shared_ptr<bool>> kAnnounced{"announced"};
+  auto announced = ctx.state(kAnnounced, std::make_shared<bool>(false));
   if (!*announced.get()) {
     ctx.announce(title);
     *announced.get() = true;

@@ -62,7 +62,8 @@ struct MVInAppBannerHost {
   }
 
   ui::View body(ui::Context& ctx) const {
-    auto pull = ctx.state<double>("pull", 0);
+    static constexpr ui::StateKey<double> kPull{"pull"};
+    auto pull = ctx.state(kPull, 0);
     const auto& env = ctx.environment();
     const std::optional<Item> shown = item.get();
     ui::View layer = ui::EmptyView();

@@ -59,7 +59,7 @@ ui::View MVReadText::body(ui::Context& ctx) const {
   const Spec s = spec(style, ctx.environment().get<appLanguage>());
   ui::AttributedText text;
   for (const MVInlineRun& run : runs) {
-    ui::TextAttributes a{.font = ui::Font::custom(run.bold ? s.bold : s.face, s.size, s.relativeTo),
+    ui::TextAttributes a{.font = mvFont(run.bold ? s.bold : s.face, s.size, s.relativeTo),
                          .italic = run.italic};
     if (run.isLink) {
       a.color = MVColor::ink;
@@ -111,7 +111,7 @@ ui::View MVReadQuote::body(ui::Context&) const {
 ui::View MVReadCallout::body(ui::Context&) const {
   return ui::HStack({.alignment = ui::VerticalAlignment::top(), .spacing = 14},
                     {ui::Symbol("quote.opening")
-                         .font(ui::Font::system(22, ui::FontWeight::bold))
+                         .font(mvSystemFont(22, ui::FontWeight::bold))
                          .foregroundStyle(MVColor::brand)
                          .padding(ui::Edges::only(ui::Edge::top), 5)
                          .accessibilityHidden(),
@@ -141,7 +141,7 @@ ui::View MVReadSection::body(ui::Context&) const {
 ui::View MVReadPill::body(ui::Context&) const {
   return ui::HStack({.spacing = 6},
                     {ui::Symbol(systemImage)
-                         .font(ui::Font::system(11, ui::FontWeight::black))
+                         .font(mvSystemFont(11, ui::FontWeight::black))
                          .accessibilityHidden(),
                      ui::Text(text).font(mvFont(MVFace::nunitoBlack, 13, ui::TextStyle::caption))})
       .foregroundStyle(MVColor::skyInk)
@@ -152,7 +152,7 @@ ui::View MVReadPill::body(ui::Context&) const {
 
 ui::View MVEmojiTile::body(ui::Context&) const {
   return ui::Text(emoji)
-      .font(ui::Font::system(20))
+      .font(mvSystemFont(20))
       .frame(40, 40)
       .background(ui::fill(ui::RoundedRectangle(12), MVColor::skyTint))
       .accessibilityIdentifier("emoji-tile")
@@ -161,7 +161,7 @@ ui::View MVEmojiTile::body(ui::Context&) const {
 
 ui::View MVExternalMark(double size) {
   return ui::Symbol("arrow.up.right.square")
-      .font(ui::Font::system(size, ui::FontWeight::semibold))
+      .font(mvSystemFont(size, ui::FontWeight::semibold))
       .foregroundStyle(MVColor::text3)
       .accessibilityHidden();
 }
@@ -181,10 +181,10 @@ ui::View MVArticleRow::body(ui::Context&) const {
                         .lineLimit(2));
   if (meta)
     texts.push_back(
-        ui::HStack({.spacing = 4}, {ui::Symbol("clock")
-                                        .font(ui::Font::system(12, ui::FontWeight::bold))
-                                        .accessibilityHidden(),
-                                    mvTextStyle(ui::Text(*meta), MVTextStyle::caption)})
+        ui::HStack(
+            {.spacing = 4},
+            {ui::Symbol("clock").font(mvSystemFont(12, ui::FontWeight::bold)).accessibilityHidden(),
+             mvTextStyle(ui::Text(*meta), MVTextStyle::caption)})
             .foregroundStyle(MVColor::text3)
             .padding(ui::Edges::only(ui::Edge::top), 6)
             .accessibilityIdentifier("meta"));
@@ -213,7 +213,7 @@ ui::View MVVideoCard::body(ui::Context& ctx) const {
   std::vector<ui::View> layers{
       ui::fill(thumbShape, MVColor::sunk).accessibilityIdentifier("thumb-ground"), image,
       ui::Symbol("play.fill")
-          .font(ui::Font::system(17, ui::FontWeight::bold))
+          .font(mvSystemFont(17, ui::FontWeight::bold))
           .foregroundStyle(ui::Color::white())
           .frame(40, 40)
           .background(ui::fill(ui::Circle(), MVSheetColor::playDisc))

@@ -4,12 +4,12 @@
 
 #include "agent/kit/challenge/challenge_icon.hpp"
 #include "agent/kit/design/controls/button_style.hpp"
+#include "agent/kit/design/sheet/wide_sheet.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
 #include "agent/ui/layout.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/scrolling.hpp"
@@ -42,7 +42,8 @@ struct DetentMeasure final : ui::Layout {
 // The phone path: the content held at its ideal height in a scroll view with its indicator,
 // in a sheet whose one detent is the measured height, with corners of 32.
 ui::View phoneSheet(ui::Context& ctx, ui::View content, std::optional<ui::Color> background) {
-  auto detent = ctx.state<double>("height", kSheetStartHeight);
+  static constexpr ui::StateKey<double> kHeight{"height"};
+  auto detent = ctx.state(kHeight, kSheetStartHeight);
   ui::View measured = ui::LayoutView(DetentMeasure{detent}, {std::move(content)});
   ui::View v =
       ui::ScrollView(measured)
@@ -118,7 +119,7 @@ ui::View MVSheetHead::body(ui::Context& ctx) const {
         mvTextStyle(ui::Text(*eyebrow), MVTextStyle::overline).foregroundStyle(eyebrowTone));
   const std::string display = displayFontName(ctx.environment().get<appLanguage>());
   texts.push_back(ui::Text(title)
-                      .font(ui::Font::custom(display, 24, ui::TextStyle::title2))
+                      .font(mvFont(display, 24, ui::TextStyle::title2))
                       .foregroundStyle(MVColor::text)
                       .accessibilityAddTraits(ui::AccessibilityTrait::header));
   texts.push_back(mvTextStyle(ui::Text(line), MVTextStyle::body).foregroundStyle(MVColor::text2));

@@ -29,7 +29,7 @@ ui::View MVGuardMeter::body(ui::Context&) const {
   std::vector<ui::View> items;
   for (int i = 0; i < 5; ++i)
     items.push_back(ui::Symbol(i < on ? "shield.fill" : "shield")
-                        .font(ui::Font::system(13, ui::FontWeight::bold))
+                        .font(mvSystemFont(13, ui::FontWeight::bold))
                         .foregroundStyle(guardShieldColor(i, on, gaps))
                         .accessibilityIdentifier("shield"));
   items.push_back(mvTextStyle(ui::Text(label), MVTextStyle::label)
@@ -111,9 +111,9 @@ ui::View MVWeekStrip::body(ui::Context&) const {
       .accessibilityLabel(description.value_or(""));
 }
 
-ui::Path bubbleTailPath(const ui::Rect& r, bool down, bool open) {
+ui::Path bubbleTailPath(const ui::Rect& r, MVBubbleTailShape shape) {
   ui::Path p;
-  if (down) {
+  if (shape.down) {
     p.moveTo({r.x, r.y});
     p.lineTo({r.x + r.width / 2, r.y + r.height});
     p.lineTo({r.x + r.width, r.y});
@@ -122,7 +122,7 @@ ui::Path bubbleTailPath(const ui::Rect& r, bool down, bool open) {
     p.lineTo({r.x, r.y + r.height / 2});
     p.lineTo({r.x + r.width, r.y + r.height});
   }
-  if (!open) p.close();
+  if (!shape.open) p.close();
   return p;
 }
 
@@ -131,10 +131,10 @@ namespace {
 ui::View tailView(bool down) {
   const ui::Shape filled =
       ui::PathShape(down ? "tail-down" : "tail-left",
-                    [down](const ui::Rect& r) { return bubbleTailPath(r, down, false); });
-  const ui::Shape edge =
-      ui::PathShape(down ? "tail-down-open" : "tail-left-open",
-                    [down](const ui::Rect& r) { return bubbleTailPath(r, down, true); });
+                    [down](const ui::Rect& r) { return bubbleTailPath(r, {.down = down}); });
+  const ui::Shape edge = ui::PathShape(
+      down ? "tail-down-open" : "tail-left-open",
+      [down](const ui::Rect& r) { return bubbleTailPath(r, {.down = down, .open = true}); });
   ui::StrokeStyle line;
   line.lineWidth = 2;
   line.lineCap = ui::LineCap::butt;

@@ -64,8 +64,13 @@ struct MVBubble {
   ui::View body(ui::Context& ctx) const;
 };
 
-// The tail's triangle in `r`: pointing down or left; open leaves its base side undrawn.
-ui::Path bubbleTailPath(const ui::Rect& r, bool down, bool open);
+// Which way the tail points (down, else left), and whether its base side is left undrawn.
+struct MVBubbleTailShape {
+  bool down = false;
+  bool open = false;
+};
+// The tail's triangle in `r`.
+ui::Path bubbleTailPath(const ui::Rect& r, MVBubbleTailShape shape);
 
 // A translucent surface in `shape` behind the view: on this desktop the regular material
 // (the newer systems' glass looks are not here); `interactive` asks for the interactive

@@ -67,7 +67,8 @@ ui::View MVSays::body(ui::Context&) const {
 
 ui::View MVAnswerPanel::body(ui::Context& ctx) const {
   static const ui::Color& replyInk = MVSheetColor::replyInk;
-  auto announced = ctx.state<std::shared_ptr<bool>>("announced", std::make_shared<bool>(false));
+  static constexpr ui::StateKey<std::shared_ptr<bool>> kAnnounced{"announced"};
+  auto announced = ctx.state(kAnnounced, std::make_shared<bool>(false));
   if (!*announced.get()) {
     ctx.announce(reply);
     *announced.get() = true;
@@ -138,7 +139,7 @@ ui::View MVChoiceCard::body(ui::Context& ctx) const {
   if (selected)
     items.push_back(
         ui::Symbol("checkmark")
-            .font(ui::Font::system(13, ui::FontWeight::black))
+            .font(mvSystemFont(13, ui::FontWeight::black))
             .foregroundStyle(MVColor::onBrand)
             .frame(26, 26)
             .background(ui::fill(ui::Circle(), MVColor::brand))

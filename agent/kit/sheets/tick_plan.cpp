@@ -107,8 +107,8 @@ MVTickRowState MVTickPlan::rowState(std::size_t row, MVMillis t) const {
   return MVTickRowState::working;
 }
 
-double tickBob(MVMillis t, bool entered, bool reduceMotion) {
-  if (!entered || reduceMotion) return 0;
+double tickBob(MVMillis t, MVTickBobState state) {
+  if (!state.entered || state.reduceMotion) return 0;
   const double phase = static_cast<double>(((t % 2600) + 2600) % 2600) / 2600;
   return -8 * std::sin(phase * std::numbers::pi);
 }

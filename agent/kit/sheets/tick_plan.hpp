@@ -62,8 +62,13 @@ struct MVTickPlan {
   MVTickRowState rowState(std::size_t row, MVMillis t) const;
 };
 
+// Whether the working indicator has come in, and whether it may move.
+struct MVTickBobState {
+  bool entered = false;
+  bool reduceMotion = false;
+};
 // The working indicator's bob: up to 8 points, once every 2.6 s.
-double tickBob(MVMillis t, bool entered, bool reduceMotion);
+double tickBob(MVMillis t, MVTickBobState state);
 
 // Entrance: fades in while rising 10 points over 360 ms; hidden before its start (t < 0).
 ui::View ActIn(ui::View view, MVMillis t, bool still);

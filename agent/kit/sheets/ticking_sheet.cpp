@@ -6,6 +6,7 @@
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/controls/row.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
 #include "agent/kit/sheets/sheet_scaffolding.hpp"
 #include "agent/ui/default_actions.hpp"
@@ -16,7 +17,7 @@ namespace MarvaneDesign {
 
 ui::View MVTickMark() {
   return ui::Symbol("checkmark")
-      .font(ui::Font::system(16, ui::FontWeight::black))
+      .font(mvSystemFont(16, ui::FontWeight::black))
       .foregroundStyle(ui::Color::white())
       .frame(34, 34)
       .background(ui::fill(ui::Circle(), MVColor::leaf))
@@ -133,7 +134,7 @@ ui::View MVTickingSheet::column(MVMillis t, const MVTickPlan& plan, bool still,
     } else {
       const bool entered = state != MVTickRowState::hidden;
       trailing = busy.frame(34, 34)
-                     .offset(0, tickBob(t, entered, still))
+                     .offset(0, tickBob(t, {.entered = entered, .reduceMotion = still}))
                      .opacity(entered ? 1 : 0)
                      .accessibilityElement()
                      .accessibilityLabel(words.working);
@@ -167,8 +168,10 @@ ui::View MVTickingSheet::column(MVMillis t, const MVTickPlan& plan, bool still,
 ui::View MVTickingSheet::body(ui::Context& ctx) const {
   const ui::MotionClock* clock = ctx.clock();
   const double now = clock ? clock->now() : 0;
-  const double opened = ctx.state<double>("opened", now).get();
-  auto tick = ctx.model<TickState>("record", [] { return std::make_shared<TickState>(); });
+  static constexpr ui::StateKey<double> kOpened{"opened"};
+  const double opened = ctx.state(kOpened, now).get();
+  static constexpr ui::ModelKey<TickState> kRecord{"record"};
+  auto tick = ctx.model(kRecord, [] { return std::make_shared<TickState>(); });
   const bool still = ctx.environment().reduceMotion;
 
   // Steps already done or failed when the sheet opens count from 0; later changes from the

@@ -79,7 +79,7 @@ ui::View MVBanner::body(ui::Context&) const {
   const ToneColors c = toneColors(tone);
   std::vector<ui::View> parts{
       ui::Symbol(systemImage)
-          .font(ui::Font::system(18, ui::FontWeight::bold))
+          .font(mvSystemFont(18, ui::FontWeight::bold))
           .foregroundStyle(c.icon)
           .frame(40, 40)
           .background(ui::fill(ui::RoundedRectangle(12), c.tile))
@@ -113,7 +113,8 @@ ui::View MVTurnOnPill::body(ui::Context&) const {
 }
 
 ui::View MVResetPill::body(ui::Context& ctx) const {
-  auto taps = ctx.state<int>("taps", 0);
+  static constexpr ui::StateKey<int> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const std::function<void()> act = action;
   return pill(title, "arrow.uturn.backward", MVColor::text2, MVColor::sunk,
               [taps, act] {

@@ -1,6 +1,7 @@
 #include "agent/kit/wide/wide_app_tile.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/wide/wide_hover.hpp"
@@ -24,7 +25,7 @@ ui::View badgeView(MVWideAppTile::Badge badge) {
     glyph = ui::Color::white();
   }
   return ui::Symbol(symbol)
-      .font(ui::Font::system(10, ui::FontWeight::heavy))
+      .font(mvSystemFont(10, ui::FontWeight::heavy))
       .foregroundStyle(glyph)
       .frame(24, 24)
       .background(ui::fill(ui::Circle(), face))
@@ -38,7 +39,7 @@ struct Tile {
 
   ui::View removeKey(bool shown, ui::State<bool> focused) const {
     ui::View key = ui::Symbol("xmark")
-                       .font(ui::Font::system(9, ui::FontWeight::heavy))
+                       .font(mvSystemFont(9, ui::FontWeight::heavy))
                        .foregroundStyle(MVColor::surface)
                        .frame(22, 22)
                        .background(ui::fill(ui::Circle(), MVColor::text2))
@@ -88,8 +89,10 @@ struct Tile {
   }
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
-    auto focused = ctx.state<bool>("removeFocused", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
+    static constexpr ui::StateKey<bool> kRemoveFocused{"removeFocused"};
+    auto focused = ctx.state(kRemoveFocused, false);
     if (tile.action) {
       ui::View button = ui::Button(content(focused.get(), focused), tile.action)
                             .buttonStyle([](const ui::ButtonConfiguration& c) { return c.label; });
@@ -117,7 +120,7 @@ ui::View MVWideAddIcon::body(ui::Context&) const {
   dashed.lineWidth = 2;
   dashed.dash = {5, 4};
   return ui::Symbol(systemImage)
-      .font(ui::Font::system(0.38 * size, ui::FontWeight::heavy))
+      .font(mvSystemFont(0.38 * size, ui::FontWeight::heavy))
       .foregroundStyle(MVColor::ink)
       .frame(size, size)
       .overlay(ui::stroke(ui::RoundedRectangle(0.25 * size).inset(1), MVColor::brand, dashed))

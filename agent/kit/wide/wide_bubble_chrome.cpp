@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign {
@@ -33,7 +34,8 @@ struct ChevronFace {
   bool active = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovered = ctx.state<bool>("hovered", false);
+    static constexpr ui::StateKey<bool> kHovered{"hovered"};
+    auto hovered = ctx.state(kHovered, false);
     const bool lit = active || hovered.get() || pressed;
     const ui::Color disc = outgoing ? ui::Color::white().opacity(pressed ? 0.26 : 0.18)
                                     : (pressed ? MVColor::line : MVColor::sunken);
@@ -49,7 +51,8 @@ struct ReactFace {
   bool active = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovered = ctx.state<bool>("hovered", false);
+    static constexpr ui::StateKey<bool> kHovered{"hovered"};
+    auto hovered = ctx.state(kHovered, false);
     const bool lit = active || hovered.get();
     const bool strong = lit || pressed;
     const bool dark = ctx.environment().colorScheme == ui::ColorScheme::dark;
@@ -85,9 +88,10 @@ ui::View MVWideBubbleChrome::body(ui::Context& ctx) const {
   const bool shown = hover.kind != MVChatRowHover::Kind::none;
   const bool rtl = env.layoutDirection == ui::LayoutDirection::rightToLeft;
   const bool calm = env.reduceMotion;
-  auto chevronAt =
-      ctx.state<std::shared_ptr<Landed>>("chevronFrame", std::make_shared<Landed>()).get();
-  auto reactAt = ctx.state<std::shared_ptr<Landed>>("reactFrame", std::make_shared<Landed>()).get();
+  static constexpr ui::StateKey<std::shared_ptr<Landed>> kChevronFrame{"chevronFrame"};
+  auto chevronAt = ctx.state(kChevronFrame, std::make_shared<Landed>()).get();
+  static constexpr ui::StateKey<std::shared_ptr<Landed>> kReactFrame{"reactFrame"};
+  auto reactAt = ctx.state(kReactFrame, std::make_shared<Landed>()).get();
 
   ui::View corner = ui::EmptyView();
   ui::View react = ui::EmptyView();
@@ -95,7 +99,7 @@ ui::View MVWideBubbleChrome::body(ui::Context& ctx) const {
     const bool chevronActive = hover.isOpen(MVChatMenuOpener::chevron);
     const bool out = outgoing;
     ui::View chevron = ui::Button(ui::Symbol("chevron.down")
-                                      .font(ui::Font::system(12, ui::FontWeight::semibold))
+                                      .font(mvSystemFont(12, ui::FontWeight::semibold))
                                       .frame(ChromeM::chevronSize, ChromeM::chevronSize)
                                       .contentShape(ui::Circle()),
                                   [onMenu = menu.onMenu, chevronAt] {
@@ -124,7 +128,7 @@ ui::View MVWideBubbleChrome::body(ui::Context& ctx) const {
 
     const bool reactActive = hover.isOpen(MVChatMenuOpener::react);
     ui::View button = ui::Button(ui::Symbol("face.smiling")
-                                     .font(ui::Font::system(15))
+                                     .font(mvSystemFont(15))
                                      .frame(ChromeM::reactSize, ChromeM::reactSize)
                                      .contentShape(ui::Circle()),
                                  [onReact = menu.onReact, reactAt] {

@@ -4,6 +4,7 @@
 #include "agent/kit/design/controls/card.hpp"
 #include "agent/kit/design/controls/row.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 
 namespace MarvaneDesign {
@@ -12,7 +13,7 @@ ui::View MVWideCallout::body(ui::Context&) const {
   std::vector<ui::View> row;
   if (systemImage)
     row.push_back(ui::Symbol(*systemImage)
-                      .font(ui::Font::system(13, ui::FontWeight::bold))
+                      .font(mvSystemFont(13, ui::FontWeight::bold))
                       .accessibilityHidden());
   row.push_back(mvTextStyle(ui::Text(text), MVTextStyle::caption)
                     .fixedSize({.horizontal = false, .vertical = true}));

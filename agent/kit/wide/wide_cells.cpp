@@ -38,7 +38,8 @@ ui::View cellContent(const MVWideCell& cell, bool chevron) {
 struct ClickableCell {
   MVWideCell cell;
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool on = hovering.get();
     ui::View wash =
         ui::fill(ui::RoundedRectangle(16), on ? MVColor::wash.opacity(0.55) : ui::Color::clear())
@@ -90,7 +91,7 @@ ui::View radio(bool on) {
   if (on)
     ring = ring.overlay(ui::fill(ui::Circle(), MVColor::brand))
                .overlay(ui::Symbol("checkmark")
-                            .font(ui::Font::system(9, ui::FontWeight::black))
+                            .font(mvSystemFont(9, ui::FontWeight::black))
                             .foregroundStyle(MVColor::onBrand));
   return ring.frame(18, 18).accessibilityIdentifier("radio");
 }

@@ -23,7 +23,7 @@ namespace {
 
 // The display face of the language the subtree shows, at `size` scaled with `relativeTo`.
 ui::Font displayFont(ui::Context& ctx, double size, ui::TextStyle relativeTo) {
-  return ui::Font::custom(MVFonts::display(ctx.environment().get<appLanguage>()), size, relativeTo);
+  return mvFont(MVFonts::display(ctx.environment().get<appLanguage>()), size, relativeTo);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ ui::View MVWideMomentNote::body(ui::Context&) const {
   std::vector<ui::View> parts;
   if (systemImage)
     parts.push_back(ui::Symbol(*systemImage)
-                        .font(ui::Font::system(12, ui::FontWeight::bold))
+                        .font(mvSystemFont(12, ui::FontWeight::bold))
                         .accessibilityHidden());
   parts.push_back(ui::Text(text).fixedSize({.horizontal = false, .vertical = true}));
   return ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline(), .spacing = 6},
@@ -163,7 +163,7 @@ ui::View MVWideMomentButton::body(ui::Context&) const {
 
 ui::View MVWideMomentDone::body(ui::Context&) const {
   return ui::HStack({.spacing = 8}, {ui::Symbol("checkmark")
-                                         .font(ui::Font::system(14, ui::FontWeight::black))
+                                         .font(mvSystemFont(14, ui::FontWeight::black))
                                          .accessibilityHidden(),
                                      ui::Text(label)})
       .font(mvFont(MVFace::nunitoBlack, 16, ui::TextStyle::headline))

@@ -9,7 +9,7 @@ namespace MarvaneDesign {
 
 ui::View MVWideChip::body(ui::Context&) const {
   ui::View square = ui::Symbol(systemImage)
-                        .font(ui::Font::system(13, ui::FontWeight::bold))
+                        .font(mvSystemFont(13, ui::FontWeight::bold))
                         .foregroundStyle(hueInk(hue))
                         .frame(26, 26)
                         .background(ui::fill(ui::RoundedRectangle(8), hueTint(hue)))

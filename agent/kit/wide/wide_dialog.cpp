@@ -2,10 +2,10 @@
 
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/controls/status_pieces.hpp"
+#include "agent/kit/design/sheet/wide_sheet.hpp"
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/ui/default_actions.hpp"
 #include "agent/ui/keyboard.hpp"
 

@@ -19,7 +19,8 @@ std::optional<int> MVWideDock::selection(std::optional<int> selected) {
 
 ui::View MVWideDock::body(ui::Context& ctx) const {
   // Counts accepted taps to trigger the haptic; it wraps rather than overflowing.
-  auto taps = ctx.state<std::uint32_t>("taps", 0);
+  static constexpr ui::StateKey<std::uint32_t> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   const auto chosen = selection(selected);
   std::vector<std::pair<std::size_t, ui::View>> buttons;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -30,7 +31,7 @@ ui::View MVWideDock::body(ui::Context& ctx) const {
     ui::View face =
         ui::VStack({.spacing = 3},
                    {ui::Symbol(items[i].systemImage)
-                        .font(ui::Font::system(17, ui::FontWeight::bold))
+                        .font(mvSystemFont(17, ui::FontWeight::bold))
                         .frame(std::nullopt, DockM::symbolHeight),
                     mvLineBox(ui::Text(items[i].title), {.face = faceName(MVFace::nunitoBlack),
                                                          .size = 12.5,
@@ -77,7 +78,7 @@ ui::View roundKey(const std::string& symbol, bool enabled, const std::string& la
                   const std::function<void()>& action) {
   const auto circle = ui::Circle();
   ui::View face = ui::Symbol(symbol)
-                      .font(ui::Font::system(16, ui::FontWeight::heavy))
+                      .font(mvSystemFont(16, ui::FontWeight::heavy))
                       .foregroundStyle(MVColor::text)
                       .frame(44, 44)
                       .background(ui::fill(circle, MVColor::sunken))

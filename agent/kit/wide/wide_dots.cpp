@@ -24,7 +24,8 @@ ui::View MVWideDots::body(ui::Context& ctx) const {
   const bool still = ctx.environment().reduceMotion;
   const double side = size;
   // The schedule starts when the indicator is first built and keeps that start after.
-  const double start = ctx.state<double>("start", ctx.clock() ? ctx.clock()->now() : 0).get();
+  static constexpr ui::StateKey<double> kStart{"start"};
+  const double start = ctx.state(kStart, ctx.clock() ? ctx.clock()->now() : 0).get();
   return ui::TimelineView(ui::TimelineSchedule::periodic(start, kTick),
                           [still, side](const ui::TimelineContext& tick) {
                             const double t = tick.wallDate.secondsSince2001();

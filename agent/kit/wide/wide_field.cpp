@@ -26,7 +26,8 @@ ui::View mvWideFieldChrome(ui::View content, bool focused, double minHeight) {
 }
 
 ui::View MVWideSearchField::body(ui::Context& ctx) const {
-  auto focused = ctx.state<bool>("focused", false);
+  static constexpr ui::StateKey<bool> kFocused{"focused"};
+  auto focused = ctx.state(kFocused, false);
   const ui::Binding<std::string> binding = text;
   const std::string now = binding.get();
 
@@ -37,7 +38,7 @@ ui::View MVWideSearchField::body(ui::Context& ctx) const {
 
   std::vector<ui::View> parts{
       ui::Symbol("magnifyingglass")
-          .font(ui::Font::system(14, ui::FontWeight::bold))
+          .font(mvSystemFont(14, ui::FontWeight::bold))
           .foregroundStyle(MVColor::text3)
           .accessibilityHidden(),
       field.frame({.maxWidth = ui::infinity}).contentShape(ui::Rectangle())};

@@ -14,7 +14,8 @@ struct WideHover {
   MVWideHoverWash wash = MVWideHoverWash::quiet;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool on = hovering.get();
     const ui::Color colour = wideHoverColor(wash, ctx.environment().increasedContrast);
     ui::View washView = ui::fill(ui::RoundedRectangle(radius), colour)
@@ -32,7 +33,8 @@ struct HoverButtonFace {
   bool pressed = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovered = ctx.state<bool>("hovered", false);
+    static constexpr ui::StateKey<bool> kHovered{"hovered"};
+    auto hovered = ctx.state(kHovered, false);
     const ui::Color colour = pressed         ? MVColor::line
                              : hovered.get() ? MVColor::sunken
                                              : ui::Color::clear();

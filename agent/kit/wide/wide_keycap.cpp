@@ -1,6 +1,7 @@
 #include "agent/kit/wide/wide_keycap.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MarvaneDesign {
@@ -18,7 +19,7 @@ ui::View MVWideKeycap::body(ui::Context&) const {
   const auto key = ui::RoundedRectangle(5);
   ui::View v =
       ui::HStack({.spacing = 2}, std::move(glyphs))
-          .font(ui::Font::system(10, ui::FontWeight::black))
+          .font(mvSystemFont(10, ui::FontWeight::black))
           .foregroundStyle(page ? MVColor::text2 : MVColor::onBrand)
           .padding(ui::Edges::horizontal(), 5)
           .frame({.minWidth = 22, .minHeight = 20})

@@ -19,7 +19,7 @@ struct LineBoxed {
   MVLineBox box;
 
   ui::View body(ui::Context& ctx) const {
-    const ui::Font font = ui::Font::custom(box.face, box.size, box.relativeTo);
+    const ui::Font font = mvFont(box.face, box.size, box.relativeTo);
     ui::View v = text.font(font);
     if (!box.line) return v;
     // The text size setting scales the extra room as it scales the face.

@@ -14,7 +14,8 @@ struct MVWideLink {
   bool pressed = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hover = ctx.state<bool>("hover", false);
+    static constexpr ui::StateKey<bool> kHover{"hover"};
+    auto hover = ctx.state(kHover, false);
     return label.modifier(ui::underline(hover.get()))
         .foregroundStyle(MVColor::ink)
         .font(mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::callout))

@@ -64,7 +64,7 @@ ui::View MVWideMarkView::body(ui::Context&) const {
       std::vector<ui::View> parts;
       if (mark.glyph)
         parts.push_back(ui::Symbol(*mark.glyph)
-                            .font(ui::Font::system(compact ? 10 : 11, ui::FontWeight::bold))
+                            .font(mvSystemFont(compact ? 10 : 11, ui::FontWeight::bold))
                             .foregroundStyle(c.ink));
       parts.push_back(
           word(mark.text, MVFace::nunitoBlack, pillText, ui::TextStyle::caption, c.ink));
@@ -80,12 +80,11 @@ ui::View MVWideMarkView::body(ui::Context&) const {
                    MVColor::text3);
       break;
     case MVWideMark::Kind::resting: {
-      std::vector<ui::View> parts{
-          ui::Symbol("moon.fill")
-              .font(ui::Font::system(compact ? 9 : 10, ui::FontWeight::bold))
-              .foregroundStyle(MVColor::moon),
-          word(mark.text, MVFace::nunitoBlack, pillText, ui::TextStyle::caption,
-               ui::Color::white())};
+      std::vector<ui::View> parts{ui::Symbol("moon.fill")
+                                      .font(mvSystemFont(compact ? 9 : 10, ui::FontWeight::bold))
+                                      .foregroundStyle(MVColor::moon),
+                                  word(mark.text, MVFace::nunitoBlack, pillText,
+                                       ui::TextStyle::caption, ui::Color::white())};
       drawn = pill(std::move(parts), 5, compact ? 9 : 10, pillHeight, MVColor::nightDeep);
       break;
     }

@@ -74,13 +74,12 @@ ui::View tableRow(const MVWideMenuBarRow& row) {
 }  // namespace
 
 ui::View MVWideMenuBarPanel::body(ui::Context& ctx) const {
-  ui::View heading =
-      ui::Text(title)
-          .font(ui::Font::custom(MVFonts::display(ctx.environment().get<appLanguage>()), 30,
-                                 ui::TextStyle::title))
-          .foregroundStyle(MVColor::text)
-          .lineLimit(1)
-          .modifier(ui::minimumScaleFactor(0.7));
+  ui::View heading = ui::Text(title)
+                         .font(mvFont(MVFonts::display(ctx.environment().get<appLanguage>()), 30,
+                                      ui::TextStyle::title))
+                         .foregroundStyle(MVColor::text)
+                         .lineLimit(1)
+                         .modifier(ui::minimumScaleFactor(0.7));
   ui::View statusLine = ui::HStack(
       {.spacing = 6}, {ui::fill(ui::Circle(), toneDot(tone)).frame(8, 8).accessibilityHidden(),
                        ui::Text(status)

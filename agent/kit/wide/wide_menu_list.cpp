@@ -72,7 +72,8 @@ ui::View MVWideMenuHead::body(ui::Context&) const {
 }
 
 ui::View MVWideMenuRow::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   std::vector<ui::View> words{mvLineBox(ui::Text(title), {.face = faceName(MVFace::nunitoBlack),
                                                           .size = 14,
                                                           .relativeTo = ui::TextStyle::subheadline})
@@ -90,7 +91,7 @@ ui::View MVWideMenuRow::body(ui::Context& ctx) const {
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})};
   if (picked)
     label.push_back(ui::Symbol("checkmark")
-                        .font(ui::Font::system(13, ui::FontWeight::heavy))
+                        .font(mvSystemFont(13, ui::FontWeight::heavy))
                         .foregroundStyle(MVColor::ink));
   ui::View button =
       ui::Button(ui::HStack({.spacing = 11}, std::move(label)).contentShape(ui::Rectangle()),

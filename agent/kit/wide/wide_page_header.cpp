@@ -36,7 +36,7 @@ struct QuietLabel {
     std::vector<ui::View> parts;
     if (!systemImage.empty())
       parts.push_back(ui::Symbol(systemImage)
-                          .font(ui::Font::system(look->icon ? 16 : 14, ui::FontWeight::semibold))
+                          .font(mvSystemFont(look->icon ? 16 : 14, ui::FontWeight::semibold))
                           .foregroundStyle(look->on ? MVColor::ink : MVColor::text2));
     if (!look->icon && !title.empty())
       parts.push_back(ui::Text(title)
@@ -57,7 +57,8 @@ struct QuietBody {
   bool on = false;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool enabled = ctx.environment().isEnabled;
     const bool lit = hovering.get() && enabled;
     const auto capsule = ui::Capsule();
@@ -90,8 +91,8 @@ ui::View MVWideQuietButtonStyle::operator()(const ui::ButtonConfiguration& confi
 ui::View MVWidePageHeader::body(ui::Context& ctx) const {
   std::vector<ui::View> block{
       ui::Text(title)
-          .font(ui::Font::custom(MVFonts::display(ctx.environment().get<appLanguage>()),
-                                 HeaderM::titleSize, ui::TextStyle::largeTitle))
+          .font(mvFont(MVFonts::display(ctx.environment().get<appLanguage>()), HeaderM::titleSize,
+                       ui::TextStyle::largeTitle))
           .foregroundStyle(MVColor::text)
           .lineLimit(1)
           .accessibilityAddTraits(ui::AccessibilityTrait::header)};

@@ -47,7 +47,8 @@ double MVWidePageScroll::leastHeight(double visibleHeight, bool fillsHeight) {
 }
 
 ui::View MVWidePageScroll::body(ui::Context& ctx) const {
-  auto visible = ctx.state<double>("visibleHeight", 0);
+  static constexpr ui::StateKey<double> kVisibleHeight{"visibleHeight"};
+  auto visible = ctx.state(kVisibleHeight, 0);
   ui::View column = ui::VStack(
       {.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
       {MVWidePageTitle{.title = title, .line = line, .accessory = accessory, .trailing = trailing},

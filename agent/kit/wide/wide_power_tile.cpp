@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/wide/wide_plain_style.hpp"
@@ -34,11 +35,12 @@ ui::View gridRows(const std::vector<ui::View>& tiles, int columns) {
 }  // namespace
 
 ui::View MVWidePowerTile::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const bool enabled = static_cast<bool>(action);
   const bool hovered = enabled && hovering.get();
   std::vector<ui::View> top{ui::Symbol(glyph)
-                                .font(ui::Font::system(17, ui::FontWeight::semibold))
+                                .font(mvSystemFont(17, ui::FontWeight::semibold))
                                 .foregroundStyle(enabled ? MVColor::text2 : MVColor::muted)
                                 .frame(MVWidePowerTileMetrics::glyph, MVWidePowerTileMetrics::glyph)
                                 .background(ui::fill(ui::RoundedRectangle(10),
@@ -88,7 +90,8 @@ bool MVWidePowerGrid::widthChanged(double kept, double measured) {
 }
 
 ui::View MVWidePowerGrid::body(ui::Context& ctx) const {
-  auto width = ctx.state<double>("width", 0);
+  static constexpr ui::StateKey<double> kWidth{"width"};
+  auto width = ctx.state(kWidth, 0);
   const int columns = columnCount(content.size(), width.get());
   ui::View measure = ui::GeometryReader([width](const ui::GeometryProxy& g) {
     if (MVWidePowerGrid::widthChanged(width.get(), g.size.width)) width.set(g.size.width);

@@ -1,13 +1,14 @@
 #include "agent/kit/wide/wide_round_key.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/ui/presentation.hpp"
 
 namespace MarvaneDesign {
 
 ui::View MVWideRoundKey::body(ui::Context&) const {
   ui::View face = ui::Symbol(glyph)
-                      .font(ui::Font::system(11, ui::FontWeight::heavy))
+                      .font(mvSystemFont(11, ui::FontWeight::heavy))
                       .foregroundStyle(MVColor::text2)
                       .frame(28, 28)
                       .background(ui::fill(ui::Circle(), MVColor::surface))

@@ -47,15 +47,15 @@ ui::View MVWideAppIcon::body(ui::Context& ctx) const {
                        MVColor::brandTint, 9);
   } else {
     const std::string face = displayFontName(ctx.environment().get<appLanguage>());
-    drawn = letterTile(letter, ui::Font::custom(face, 0.45 * size, ui::TextStyle::headline),
-                       MVColor::text2, MVColor::sunken, 0.3 * size);
+    drawn = letterTile(letter, mvFont(face, 0.45 * size, ui::TextStyle::headline), MVColor::text2,
+                       MVColor::sunken, 0.3 * size);
   }
   return drawn.frame(size, size).accessibilityHidden();
 }
 
 ui::View MVWideGlyphIcon::body(ui::Context&) const {
   return ui::Symbol(systemName)
-      .font(ui::Font::system(15, ui::FontWeight::bold))
+      .font(mvSystemFont(15, ui::FontWeight::bold))
       .foregroundStyle(night ? MVColor::nightInk : MVColor::text2)
       .frame(32, 32)
       .background(ui::fill(ui::RoundedRectangle(9), night ? MVColor::nightTint : MVColor::sunken))

@@ -36,7 +36,7 @@ ui::View checkBox(bool selected) {
   const ui::Shape box = ui::RoundedRectangle(6);
   ui::View v = selected ? ui::fill(box, MVColor::brand)
                               .overlay(ui::Symbol("checkmark")
-                                           .font(ui::Font::system(11, ui::FontWeight::black))
+                                           .font(mvSystemFont(11, ui::FontWeight::black))
                                            .foregroundStyle(MVColor::onBrand))
                         : ui::strokeBorder(box, MVColor::faint, 2);
   return v.frame(20, 20).accessibilityHidden();
@@ -46,15 +46,15 @@ ui::View leadTile(const MVWideRuleRow& row, const std::string& displayFace) {
   ui::View mark;
   if (row.tone == MVWideRuleTone::fresh) {
     mark = ui::Symbol("checkmark")
-               .font(ui::Font::system(14, ui::FontWeight::black))
+               .font(mvSystemFont(14, ui::FontWeight::black))
                .foregroundStyle(MVColor::leafInk);
   } else if (row.lead.kind == MVWideRuleLead::Kind::glyph) {
     mark = ui::Symbol(row.lead.text)
-               .font(ui::Font::system(14, ui::FontWeight::bold))
+               .font(mvSystemFont(14, ui::FontWeight::bold))
                .foregroundStyle(MVColor::text2);
   } else {
     mark = ui::Text(row.lead.text)
-               .font(ui::Font::custom(displayFace, 15, ui::TextStyle::body))
+               .font(mvFont(displayFace, 15, ui::TextStyle::body))
                .foregroundStyle(MVColor::text2);
   }
   const ui::Shape tile = ui::RoundedRectangle(9);
@@ -83,8 +83,10 @@ ui::View pillView(const MVWideRuleRow& row) {
 std::string MVWideRuleRow::spokenLabel() const { return spoken.value_or(title) + ", " + pill; }
 
 ui::View MVWideRuleRow::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
-  auto removeFocused = ctx.state<bool>("removeFocused", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
+  static constexpr ui::StateKey<bool> kRemoveFocused{"removeFocused"};
+  auto removeFocused = ctx.state(kRemoveFocused, false);
   const std::string displayFace = displayFontName(ctx.environment().get<appLanguage>());
 
   ui::View titleView =
@@ -153,10 +155,11 @@ ui::View MVWideRuleRow::body(ui::Context& ctx) const {
 }
 
 ui::View MVWideRuleRemove::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const bool on = hovering.get();
   ui::View face = ui::Symbol("xmark")
-                      .font(ui::Font::system(12, ui::FontWeight::black))
+                      .font(mvSystemFont(12, ui::FontWeight::black))
                       .foregroundStyle(on ? MVColor::coralInk : MVColor::text3)
                       .frame(30, 30)
                       .background(ui::fill(ui::RoundedRectangle(8),

@@ -52,7 +52,7 @@ ui::View stageSegment(const MVWideSegmented& c, int index) {
   const bool chosen = c.isChosen(index);
   std::vector<ui::View> parts;
   if (const std::string* glyph = entry(c.glyphs, index))
-    parts.push_back(ui::Symbol(*glyph).font(ui::Font::system(14, ui::FontWeight::bold)));
+    parts.push_back(ui::Symbol(*glyph).font(mvSystemFont(14, ui::FontWeight::bold)));
   parts.push_back(mvLineBox(ui::Text(c.options[static_cast<std::size_t>(index)]),
                             {.face = faceName(MVFace::nunitoBlack),
                              .size = 15,

@@ -179,8 +179,8 @@ std::string MVWideSentence::spokenSentence() const {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 ui::View MVWideSentence::body(ui::Context& ctx) const {
-  const ui::Font font = ui::Font::custom(displayFontName(ctx.environment().get<appLanguage>()),
-                                         size, ui::TextStyle::largeTitle);
+  const ui::Font font = mvFont(displayFontName(ctx.environment().get<appLanguage>()), size,
+                               ui::TextStyle::largeTitle);
   const auto tokens = MVWideSentenceTokens::parse(templateText, static_cast<int>(values.size()));
   std::vector<ui::View> views;
   for (std::size_t position = 0; position < tokens.size(); ++position) {

@@ -6,7 +6,8 @@
 // glued to it, draws each value in the caller's ink over a dotted underline with a hover
 // wash, and opens the caller's editor for a value in a popover under it.
 //
-//   auto editing = ctx.state<std::optional<std::string>>("editing", std::nullopt);
+//   static constexpr ui::StateKey<std::optional<std::string>> kEditing{"editing"};
+//   auto editing = ctx.state(kEditing, std::nullopt);
 //   const std::string tpl = "Block after " + MVWideSentenceMarker::value(0) + " minutes.";
 //   ui::View(MVWideSentence{.templateText = tpl,
 //                           .values = {{"limit", "30", "Time limit"}},

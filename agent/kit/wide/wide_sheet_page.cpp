@@ -1,14 +1,14 @@
 #include "agent/kit/wide/wide_sheet_page.hpp"
 
 #include "agent/kit/design/controls/row.hpp"
+#include "agent/kit/design/sheet/wide_sheet.hpp"
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/wide/wide_hover.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/kit/wide/wide_round_key.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/kit/wide/wide_surface.hpp"
 
 namespace MarvaneDesign {
@@ -100,7 +100,7 @@ ui::View MVWideActionRow::body(ui::Context&) const {
                       .fixedSize({.horizontal = false, .vertical = true})});
   ui::View row =
       ui::HStack({.spacing = 14}, {ui::Symbol(glyph)
-                                       .font(ui::Font::system(18, ui::FontWeight::semibold))
+                                       .font(mvSystemFont(18, ui::FontWeight::semibold))
                                        .foregroundStyle(ink)
                                        .frame(40, 40)
                                        .background(ui::fill(ui::RoundedRectangle(12), tile)),

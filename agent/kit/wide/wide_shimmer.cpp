@@ -22,7 +22,8 @@ struct Shimmer {
 
   ui::View body(ui::Context& ctx) const {
     const ui::EnvironmentValues& env = ctx.environment();
-    auto leading = ctx.state<double>("leading", 0);
+    static constexpr ui::StateKey<double> kLeading{"leading"};
+    auto leading = ctx.state(kLeading, 0);
     ui::View measured =
         content.background(ui::GeometryReader([leading](const ui::GeometryProxy& g) {
           if (!(std::abs(g.frameInRoot.x - leading.get()) <= kTolerance))
@@ -69,7 +70,8 @@ struct LoadingPulse {
   ui::View content;
 
   ui::View body(ui::Context& ctx) const {
-    auto dim = ctx.state<bool>("dim", false);
+    static constexpr ui::StateKey<bool> kDim{"dim"};
+    auto dim = ctx.state(kDim, false);
     ui::View v = ctx.environment().reduceMotion
                      ? content.opacity(0.7)
                      : content.opacity(dim.get() ? 0.45 : 1)
@@ -85,7 +87,8 @@ struct AppearsAfter {
   double delay = 0;
 
   ui::View body(ui::Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     auto transactions = ctx.transactions();
     const double wait = delay;
     return content.opacity(shown.get() ? 1 : 0)

@@ -1,12 +1,12 @@
 #include "agent/kit/wide/wide_side_dialog.hpp"
 
+#include "agent/kit/design/sheet/wide_sheet.hpp"
+#include "agent/kit/design/sheet/wide_sheet_scroll.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
-#include "agent/kit/wide/wide_sheet_scroll.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneDesign {
@@ -78,7 +78,7 @@ ui::View MVWideSideDialog::body(ui::Context& ctx) const {
 ui::View MVWideTickRow::body(ui::Context&) const {
   ui::View tick =
       ui::Symbol("checkmark.circle")
-          .font(ui::Font::system(21, ui::FontWeight::semibold))
+          .font(mvSystemFont(21, ui::FontWeight::semibold))
           .foregroundStyle(MVColor::leafInk)
           .alignmentGuide(ui::VerticalAlignment::firstTextBaseline(),
                           [](const ui::ViewDimensions& d) { return d.height() / 2 + 6; })
@@ -97,7 +97,7 @@ ui::View MVWideChangeLine::body(ui::Context&) const {
   if (from) {
     parts.push_back(ui::Text(*from).foregroundStyle(MVColor::text3));
     parts.push_back(ui::Symbol("arrow.right")
-                        .font(ui::Font::system(13, ui::FontWeight::heavy))
+                        .font(mvSystemFont(13, ui::FontWeight::heavy))
                         .foregroundStyle(MVColor::text3)
                         .accessibilityHidden());
   }

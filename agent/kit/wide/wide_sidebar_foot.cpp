@@ -35,13 +35,14 @@ ui::View storeMark(MVWideSidebarAppsRow::Store::Platform platform) {
 
 }  // namespace
 
-ui::Color MVWideSidebarAccount::fill(bool picked, bool windowActive, bool hovering) {
-  if (picked) return windowActive ? MVColor::brandTint : MVColor::line;
-  return hovering ? MVColor::text.opacity(0.06) : ui::Color::clear();
+ui::Color MVWideSidebarAccount::fill(Look look) {
+  if (look.picked) return look.windowActive ? MVColor::brandTint : MVColor::line;
+  return look.hovering ? MVColor::text.opacity(0.06) : ui::Color::clear();
 }
 
 ui::View MVWideSidebarAccount::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   const bool active = ctx.environment().get<mvWindowActive>();
   std::vector<ui::View> texts{ui::Text(title)
                                   .font(mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::body))
@@ -57,7 +58,8 @@ ui::View MVWideSidebarAccount::body(ui::Context& ctx) const {
                ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
                           std::move(texts)),
                ui::Spacer(0)},
-              fill(picked, active, hovering.get()), action, hovering);
+              fill({.picked = picked, .windowActive = active, .hovering = hovering.get()}), action,
+              hovering);
   row = row.animation(MVMotion::snapSpring, picked)
             .accessibilityElement(ui::AccessibilityChildBehavior::combine)
             .accessibilityAddTraits(ui::AccessibilityTrait::button);
@@ -71,7 +73,8 @@ std::string MVWideSidebarAppsRow::spokenStores(const std::vector<Store>& stores)
 }
 
 ui::View MVWideSidebarAppsRow::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   // Each store once: a store is its own identity in the row.
   std::vector<Store> shown;
   for (const auto& s : stores)
@@ -91,7 +94,7 @@ ui::View MVWideSidebarAppsRow::body(ui::Context& ctx) const {
       {ui::HStack({.spacing = 9}, std::move(named)), ui::HStack({.spacing = 6}, std::move(bare))},
       {.horizontal = true, .vertical = false});
   ui::View tile = ui::Symbol("iphone")
-                      .font(ui::Font::system(16, ui::FontWeight::semibold))
+                      .font(mvSystemFont(16, ui::FontWeight::semibold))
                       .foregroundStyle(MVColor::text2)
                       .frame(32, 32)
                       .background(ui::fill(ui::RoundedRectangle(9), MVColor::hairline))

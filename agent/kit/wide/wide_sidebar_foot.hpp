@@ -27,8 +27,14 @@ struct MVWideSidebarAccount {
   std::function<void()> action;
   ui::View face{};
 
+  // What the row's fill follows.
+  struct Look {
+    bool picked = false;
+    bool windowActive = true;
+    bool hovering = false;
+  };
   // The row's fill for its state.
-  static ui::Color fill(bool picked, bool windowActive, bool hovering);
+  static ui::Color fill(Look look);
 
   ui::View body(ui::Context& ctx) const;
 };

@@ -33,7 +33,7 @@ ui::View MVWideSplit::body(ui::Context& ctx) const {
 
 ui::View MVWideEmptyDetail::body(ui::Context&) const {
   std::vector<ui::View> stack{ui::Symbol(systemImage)
-                                  .font(ui::Font::system(28, ui::FontWeight::semibold))
+                                  .font(mvSystemFont(28, ui::FontWeight::semibold))
                                   .foregroundStyle(MVColor::ink.opacity(0.6))
                                   .frame(64, 64)
                                   .background(ui::fill(ui::Circle(), MVColor::brandTint))

@@ -98,7 +98,8 @@ std::string MVWideStat::spokenLabel() const {
 }
 
 ui::View MVWideStat::body(ui::Context& ctx) const {
-  auto hovering = ctx.state<bool>("hovering", false);
+  static constexpr ui::StateKey<bool> kHovering{"hovering"};
+  auto hovering = ctx.state(kHovering, false);
   std::vector<ui::View> parts{
       ui::View(MVWideStatGlyph{systemImage, hue}),
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
@@ -135,7 +136,7 @@ ui::View MVWideStat::body(ui::Context& ctx) const {
 ui::View MVWideStatGlyph::body(ui::Context&) const {
   const MVWideTileColors c = wideTileColors(hue);
   return ui::Symbol(systemImage)
-      .font(ui::Font::system(19, ui::FontWeight::bold))
+      .font(mvSystemFont(19, ui::FontWeight::bold))
       .foregroundStyle(c.ink)
       .frame(MVWideStatMetrics::glyph, MVWideStatMetrics::glyph)
       .background(ui::fill(ui::RoundedRectangle(12), c.tint))
@@ -144,7 +145,7 @@ ui::View MVWideStatGlyph::body(ui::Context&) const {
 
 ui::View MVWideStatLine::body(ui::Context&) const {
   return ui::HStack({.spacing = 10}, {ui::Symbol(systemImage)
-                                          .font(ui::Font::system(16, ui::FontWeight::bold))
+                                          .font(mvSystemFont(16, ui::FontWeight::bold))
                                           .foregroundStyle(wideTileColors(hue).ink)
                                           .frame(20, std::nullopt)
                                           .accessibilityHidden(),

@@ -19,7 +19,8 @@ ui::View MVWideStrip::body(ui::Context&) const {
 }
 
 ui::View MVWideStripCard::body(ui::Context& ctx) const {
-  auto hover = ctx.state<bool>("hover", false);
+  static constexpr ui::StateKey<bool> kHover{"hover"};
+  auto hover = ctx.state(kHover, false);
   std::vector<ui::View> words{mvLineBox(ui::Text(title), {.face = faceName(MVFace::nunitoBlack),
                                                           .size = 14,
                                                           .relativeTo = ui::TextStyle::subheadline})
@@ -38,7 +39,7 @@ ui::View MVWideStripCard::body(ui::Context& ctx) const {
               {.maxWidth = MVWideStripMetrics::textWidth, .alignment = ui::Alignment::leading()})};
   if (opens)
     parts.push_back(ui::Symbol("chevron.down")
-                        .font(ui::Font::system(10, ui::FontWeight::heavy))
+                        .font(mvSystemFont(10, ui::FontWeight::heavy))
                         .foregroundStyle(MVColor::text3)
                         .accessibilityHidden());
   const ui::Shape card = ui::RoundedRectangle(MVWideStripMetrics::radius);

@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/controls/status_pieces.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/wide/wide_tile_hue.hpp"
 
@@ -31,7 +32,7 @@ ui::View MVWideSummary::body(ui::Context&) const {
 ui::View MVWideSummaryRow::body(ui::Context&) const {
   const MVWideTileColors c = wideTileColors(hue);
   return ui::HStack({.spacing = 12}, {ui::Symbol(systemImage)
-                                          .font(ui::Font::system(13, ui::FontWeight::bold))
+                                          .font(mvSystemFont(13, ui::FontWeight::bold))
                                           .foregroundStyle(c.ink)
                                           .frame(28, 28)
                                           .background(ui::fill(ui::RoundedRectangle(8), c.tint))

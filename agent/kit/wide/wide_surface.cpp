@@ -13,7 +13,8 @@ struct CardBody {
   double radius = 0;
 
   ui::View body(ui::Context& ctx) const {
-    auto hovering = ctx.state<bool>("hovering", false);
+    static constexpr ui::StateKey<bool> kHovering{"hovering"};
+    auto hovering = ctx.state(kHovering, false);
     const bool on = hovering.get();
     const auto card = ui::RoundedRectangle(radius);
     return label

@@ -11,7 +11,8 @@
 namespace MarvaneDesign {
 
 ui::View MVWideValueButton::body(ui::Context& ctx) const {
-  auto open = ctx.state<bool>("open", false);
+  static constexpr ui::StateKey<bool> kOpen{"open"};
+  auto open = ctx.state(kOpen, false);
   const bool shown = open.get();
   ui::View words = mvLineBox(ui::Text(text), {.face = faceName(MVFace::nunitoExtraBold),
                                               .size = 15,
@@ -23,27 +24,26 @@ ui::View MVWideValueButton::body(ui::Context& ctx) const {
                : words.frame({.alignment = ui::Alignment::leading()});
   const ui::Shape key = ui::RoundedRectangle(14);
   const ui::Color& edge = shown ? MVColor::brand : MVColor::line;
-  ui::View face =
-      ui::HStack({.spacing = 9}, {ui::Symbol(systemImage)
-                                      .font(ui::Font::system(16, ui::FontWeight::semibold))
-                                      .foregroundStyle(MVColor::ink)
-                                      .accessibilityHidden(),
-                                  words,
-                                  ui::Symbol("chevron.down")
-                                      .font(ui::Font::system(10, ui::FontWeight::heavy))
-                                      .foregroundStyle(MVColor::text3)
-                                      .accessibilityHidden()})
-          .padding({.leading = 14, .trailing = 12})
-          .frame(std::nullopt, 44)
-          .background(ui::View(LipShape{.shape = key,
-                                        .face = MVColor::surface,
-                                        .lip = edge,
-                                        .border = edge,
-                                        .borderWidth = 2,
-                                        .depth = 3,
-                                        .pressed = false}))
-          .padding({.bottom = 3})
-          .contentShape(key);
+  ui::View face = ui::HStack({.spacing = 9}, {ui::Symbol(systemImage)
+                                                  .font(mvSystemFont(16, ui::FontWeight::semibold))
+                                                  .foregroundStyle(MVColor::ink)
+                                                  .accessibilityHidden(),
+                                              words,
+                                              ui::Symbol("chevron.down")
+                                                  .font(mvSystemFont(10, ui::FontWeight::heavy))
+                                                  .foregroundStyle(MVColor::text3)
+                                                  .accessibilityHidden()})
+                      .padding({.leading = 14, .trailing = 12})
+                      .frame(std::nullopt, 44)
+                      .background(ui::View(LipShape{.shape = key,
+                                                    .face = MVColor::surface,
+                                                    .lip = edge,
+                                                    .border = edge,
+                                                    .borderWidth = 2,
+                                                    .depth = 3,
+                                                    .pressed = false}))
+                      .padding({.bottom = 3})
+                      .contentShape(key);
   return ui::Button(face, [open] { open.set(!open.get()); })
       .buttonStyle(mvWidePlain)
       .accessibilityElement(ui::AccessibilityChildBehavior::ignore)

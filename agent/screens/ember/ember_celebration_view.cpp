@@ -46,8 +46,9 @@ class StageCoordinator final : public ui::Observable {
 }  // namespace
 
 ui::View EmberCelebrationView::body(ui::Context& ctx) const {
-  auto coordinator = ctx.model<StageCoordinator>(
-      "stage", [&] { return std::make_shared<StageCoordinator>(stage, releases); });
+  static constexpr ui::ModelKey<StageCoordinator> kStage{"stage"};
+  auto coordinator =
+      ctx.model(kStage, [&] { return std::make_shared<StageCoordinator>(stage, releases); });
   const ui::EnvironmentValues environment = ctx.environment();
   return ui::GeometryReader([coordinator](const ui::GeometryProxy& proxy) {
            coordinator->place(proxy.frameInRoot);

@@ -134,7 +134,7 @@ struct Tile {
             ui::AccessibilityTrait::button |
             (selected ? ui::AccessibilityTrait::selected : ui::AccessibilityTrait::none))
         .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
-                                      [](bool, bool now) { return now; }));
+                                      [](auto, auto now) { return now; }));
   }
 };
 
@@ -145,20 +145,21 @@ struct Saving {
   bool operator==(const Saving&) const = default;
 };
 
-std::string subtitleKey(const std::optional<std::vector<EmberOutfit>>& outfits) {
-  if (!outfits) return "His wardrobe hasn't loaded yet. Try again in a moment.";
-  if (outfits->empty()) return "He has nothing else to wear yet. Pieces come from the shop.";
-  return "The pieces you own. More come from the shop.";
+const std::string& subtitle(const std::optional<std::vector<EmberOutfit>>& outfits,
+                            const EmberOutfitTrayWords& words) {
+  if (!outfits) return words.loading;
+  if (outfits->empty()) return words.empty;
+  return words.owned;
 }
 
 }  // namespace
 
 ui::View EmberOutfitTray::body(ui::Context& ctx) const {
-  using MarvaneDesign::kitWord;
   using MarvaneDesign::MVTextStyle;
-  const auto words = ctx.environment().get<MarvaneDesign::mvWords>();
-  auto saving = ctx.state<Saving>("saving", Saving{});
-  auto failed = ctx.state<bool>("failed", false);
+  static constexpr ui::StateKey<Saving> kSaving{"saving"};
+  auto saving = ctx.state(kSaving, Saving{});
+  static constexpr ui::StateKey<bool> kFailed{"failed"};
+  auto failed = ctx.state(kFailed, false);
 
   const auto pickFor = [&](const std::optional<std::string>& id) -> std::function<void()> {
     const bool selected = id == wearing;
@@ -187,29 +188,27 @@ ui::View EmberOutfitTray::body(ui::Context& ctx) const {
   children.push_back(ui::HStack(
       {.alignment = ui::VerticalAlignment::top(), .spacing = 12},
       {ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 3},
-                  {MarvaneDesign::mvTextStyle(ui::Text(kitWord(words, "What should Duvaz wear?")),
-                                              MVTextStyle::title)
+                  {MarvaneDesign::mvTextStyle(ui::Text(words.title), MVTextStyle::title)
                        .foregroundStyle(MVColor::text)
                        .accessibilityAddTraits(ui::AccessibilityTrait::header),
-                   MarvaneDesign::mvTextStyle(ui::Text(kitWord(words, subtitleKey(outfits))),
-                                              MVTextStyle::body)
+                   MarvaneDesign::mvTextStyle(ui::Text(subtitle(outfits, words)), MVTextStyle::body)
                        .foregroundStyle(MVColor::text2)})
            .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
-       ui::View(MarvaneDesign::MVCloseButton{kitWord(words, "Close"), false, onClose})}));
+       ui::View(MarvaneDesign::MVCloseButton{words.close, false, onClose})}));
   if (outfits) {
-    std::vector<ui::View> cells{tile(std::nullopt, EmberWear::none, kitWord(words, "Nothing"))};
+    std::vector<ui::View> cells{tile(std::nullopt, EmberWear::none, words.nothing)};
     for (const EmberOutfit& o : *outfits) cells.push_back(tile(o.id, o.wear, o.name).id(o.id));
     children.push_back(ui::LayoutView(AdaptiveGrid{}, std::move(cells)));
   }
   if (failed.get())
-    children.push_back(ui::Text(kitWord(words, "Couldn't change it. Try again."))
+    children.push_back(ui::Text(words.failed)
                            .font(MarvaneDesign::mvFont(MarvaneDesign::MVFace::nunitoBold, 14,
                                                        ui::TextStyle::footnote))
                            .foregroundStyle(MVColor::coralInk));
   children.push_back(
       ui::Button(
-          ui::HStack({.spacing = 8}, {ui::Symbol("bag").accessibilityHidden(true),
-                                      ui::Text(kitWord(words, "More in the shop"))}),
+          ui::HStack({.spacing = 8},
+                     {ui::Symbol("bag").accessibilityHidden(true), ui::Text(words.shop)}),
           onShop ? onShop : [] {})
           .buttonStyle(MarvaneDesign::mv(MarvaneDesign::MVButtonVariant::secondary,
                                          MarvaneDesign::MVButtonStyle::Size::medium, true)));

@@ -10,7 +10,8 @@
 //                   .onPick = [&](std::optional<std::string> id, auto answer) {
 //                     store.wear(id, [answer](bool worked) { answer(worked); });
 //                   },
-//                   .onShop = openShop, .onClose = close}
+//                   .onShop = openShop, .onClose = close,
+//                   .words = EmberWords::outfitTray(table)}
 //
 // `answer` is called once, on the interface thread; until it is, the tile asked for spins,
 // the others are dimmed and every tap is ignored.
@@ -32,6 +33,18 @@ struct EmberOutfit {
   bool operator==(const EmberOutfit&) const = default;
 };
 
+// The tray's words, looked up by the caller (EmberWords::outfitTray).
+struct EmberOutfitTrayWords {
+  std::string title;
+  std::string loading;  // the line while the pieces are absent
+  std::string empty;    // the line when none is owned
+  std::string owned;    // the line over the pieces owned
+  std::string close;
+  std::string nothing;  // the tile that wears nothing
+  std::string failed;   // the line after a change failed
+  std::string shop;
+};
+
 struct EmberOutfitTray {
   using Pick =
       std::function<void(std::optional<std::string> id, std::function<void(bool worked)> answer)>;
@@ -44,6 +57,7 @@ struct EmberOutfitTray {
   Pick onPick;
   std::function<void()> onShop;
   std::function<void()> onClose;
+  EmberOutfitTrayWords words;
 
   ui::View body(ui::Context& ctx) const;
 };

@@ -1,16 +1,14 @@
 #include "agent/screens/ember/ember_splash.hpp"
 
-#include <cmath>
 #include <numbers>
 #include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
-#include "agent/screens/ember/ember_view.hpp"
-#include "agent/screens/ember/splash_layout.hpp"
+#include "agent/screens/ember/ember_handoff.hpp"
+#include "agent/screens/ember/ember_splash_still.hpp"
 #include "agent/ui/canvas.hpp"
-#include "agent/ui/image_view.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/recorders.hpp"
 #include "agent/ui/timeline.hpp"
@@ -18,25 +16,10 @@
 
 namespace MarvaneEmber {
 
-void EmberHandoff::setSpot(std::optional<ui::Rect> spot) {
-  if (spot == spot_) return;
-  spot_ = spot;
-  notifyChanged();
-}
-void EmberHandoff::setFlying(bool flying) {
-  if (flying == flying_) return;
-  flying_ = flying;
-  notifyChanged();
-}
-void EmberHandoff::setSplashing(bool splashing) {
-  if (splashing == splashing_) return;
-  splashing_ = splashing;
-  notifyChanged();
-}
-
 namespace {
 
 constexpr double kPoll = 0.016;
+
 constexpr double kShownAtOnce = 100000;  // the entrance's last frame
 
 // The splash's state and its one task: waits, the entrance, the choice of leave, the leave,
@@ -182,12 +165,12 @@ ui::View sparkles(const SplashFrame& frame) {
   });
 }
 
-ui::View wordmark(const SplashFrame& frame, const std::string& face, double width) {
+ui::View wordmark(const SplashFrame& frame, MarvaneDesign::MVFace face, double width) {
   std::vector<ui::View> letters;
   for (std::size_t i = 0; i < kSplashWord.size(); ++i) {
     const auto& l = frame.letters[i];
     letters.push_back(ui::Text(std::string(1, kSplashWord[i]))
-                          .font(ui::Font::custom(face, 48))
+                          .font(MarvaneDesign::mvFont(face, 48))
                           .tracking(-0.48)
                           .foregroundStyle(MarvaneDesign::MVColor::ink)
                           .opacity(l.opacity)
@@ -215,7 +198,7 @@ ui::View mascot(const SplashFrame& frame) {
 
 }  // namespace
 
-ui::View splashFrameView(const SplashInputs& inputs, const std::string& face) {
+ui::View splashFrameView(const SplashInputs& inputs, MarvaneDesign::MVFace face) {
   const SplashFrame frame = splashFrame(inputs);
   return ui::ZStack(ui::Alignment::topLeading(),
                     {ui::View(MarvaneDesign::MVColor::page).opacity(frame.background),
@@ -226,9 +209,10 @@ ui::View splashFrameView(const SplashInputs& inputs, const std::string& face) {
 ui::View EmberSplash::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   auto handoff = env.get<emberHandoff>();
-  if (!handoff)
-    handoff = ctx.model<EmberHandoff>("handoff", [] { return std::make_shared<EmberHandoff>(); });
-  auto run = ctx.model<SplashRun>("run", [] { return std::make_shared<SplashRun>(); });
+  static constexpr ui::ModelKey<EmberHandoff> kHandoff{"handoff"};
+  if (!handoff) handoff = ctx.model(kHandoff, [] { return std::make_shared<EmberHandoff>(); });
+  static constexpr ui::ModelKey<SplashRun> kRun{"run"};
+  auto run = ctx.model(kRun, [] { return std::make_shared<SplashRun>(); });
   run->intoToday = intoToday;
   run->reduceMotion = env.reduceMotion;
   run->onDone = onDone;
@@ -236,7 +220,8 @@ ui::View EmberSplash::body(ui::Context& ctx) const {
   run->clock = ctx.clock();
   run->transactions = ctx.transactions();
   ctx.observe(*handoff);
-  const std::string face = MarvaneDesign::displayFontName(env.get<MarvaneDesign::appLanguage>());
+  const MarvaneDesign::MVFace face =
+      MarvaneDesign::displayFace(env.get<MarvaneDesign::appLanguage>());
 
   return ui::TimelineView(ui::TimelineSchedule::animation(run->finished),
                           [run, face](const ui::TimelineContext& tick) {
@@ -264,12 +249,6 @@ ui::View EmberSplash::body(ui::Context& ctx) const {
       .onTapGesture([run] { run->tap(); })
       .accessibilityHidden(true)
       .modifier(ui::task([run](ui::TaskToken token) { run->run(token); }));
-}
-
-ui::View EmberSplashStill::body(ui::Context& ctx) const {
-  const auto& pictures = ctx.environment().get<emberPictures>();
-  auto bitmap = pictures ? pictures("EmberSplash") : nullptr;
-  return ui::BitmapImage(bitmap, {.resizable = true, .interpolation = ui::Interpolation::high});
 }
 
 }  // namespace MarvaneEmber

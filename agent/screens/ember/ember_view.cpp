@@ -1,15 +1,12 @@
 #include "agent/screens/ember/ember_view.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
 
 #include "agent/kit/design/tokens/environment_values.hpp"
-#include "agent/media/decode_budget.hpp"
-#include "agent/media/image_decoder.hpp"
 #include "agent/media/media_keys.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
+#include "agent/screens/ember/ember_stand_in.hpp"
 #include "agent/ui/image_view.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/placement.hpp"
@@ -17,6 +14,7 @@
 #include "agent/ui/transaction.hpp"
 
 namespace MarvaneEmber {
+
 namespace {
 
 using Drawing = std::shared_ptr<EmberDrawing>;
@@ -24,8 +22,10 @@ using Drawing = std::shared_ptr<EmberDrawing>;
 // The mascot is drawn at this many pixels per point (times any enclosing fit scale), so it
 // stays sharp on a doubled screen and when a fitting container shrinks it.
 constexpr double kDrawingScale = 2;
+
 // Its width : height.
 constexpr double kAspect = 26.0 / 27.0;
+
 // Pixels a side the mascot is ever drawn at.
 constexpr double kLargestPixels = 4096;
 
@@ -59,22 +59,29 @@ ui::View animationLayer(const Drawing& drawing, bool paused, double fitScale) {
 
 }  // namespace
 
-bool emberPaused(bool reduceMotion, bool still, bool inFront, bool covered, bool inRoom) {
-  return reduceMotion || still || !inFront || (covered && !inRoom);
+bool emberPaused(const EmberPauseInputs& in) {
+  return in.reduceMotion || in.still || !in.inFront || (in.covered && !in.inRoom);
 }
 
 ui::View EmberView::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
-  auto loaded = ctx.state<Drawing>("loaded", nullptr);
-  auto helloOwed = ctx.state<bool>("helloOwed", false);
-  auto waveOwed = ctx.state<bool>("waveOwed", false);
+  static constexpr ui::StateKey<Drawing> kLoaded{"loaded"};
+  auto loaded = ctx.state(kLoaded, nullptr);
+  static constexpr ui::StateKey<bool> kHelloOwed{"helloOwed"};
+  auto helloOwed = ctx.state(kHelloOwed, false);
+  static constexpr ui::StateKey<bool> kWaveOwed{"waveOwed"};
+  auto waveOwed = ctx.state(kWaveOwed, false);
   const std::shared_ptr<EmberRuntime> runtime = env.get<emberRuntime>();
   const std::shared_ptr<EmberRest> rest = env.get<emberRest>();
   if (rest) ctx.observe(*rest);
   const bool reduceMotion = env.reduceMotion;
   const bool inFront = env.get<MarvaneDesign::mvInFront>();
   const double fitScale = env.get<MarvaneDesign::mvFitScale>();
-  const bool paused = emberPaused(reduceMotion, still, inFront, rest && rest->covered(), inRoom);
+  const bool paused = emberPaused({.reduceMotion = reduceMotion,
+                                   .still = still,
+                                   .inFront = inFront,
+                                   .covered = rest && rest->covered(),
+                                   .inRoom = inRoom});
 
   const Drawing drawing = loaded.get();
   if (drawing) applyNumbers(*drawing, mood, stage, pose, wear);
@@ -131,7 +138,7 @@ ui::View EmberView::body(ui::Context& ctx) const {
                              }))
       // Once loaded: what was owed fires; a wave only while the pose is idle.
       .modifier(ui::onChange(static_cast<bool>(drawing),
-                             [loaded, helloOwed, waveOwed, shownPose](bool, bool now) {
+                             [loaded, helloOwed, waveOwed, shownPose](auto, auto now) {
                                auto d = loaded.get();
                                if (!now || !d) return;
                                if (helloOwed.get()) {
@@ -145,62 +152,6 @@ ui::View EmberView::body(ui::Context& ctx) const {
       .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
       .accessibilityLabel("Duvaz")
       .accessibilityAddTraits(ui::AccessibilityTrait::image);
-}
-
-ui::View EmberStandIn::body(ui::Context&) const {
-  // Heights and sideways shifts per stage, in 1/221 of 0.945 of the width.
-  static constexpr std::array<double, 9> kHeights = {208.1, 208.1, 210.7, 225.9, 230.1,
-                                                     234.4, 238.7, 242.3, 246.3};
-  static constexpr std::array<double, 9> kShifts = {2, 2, 2, 0, 0, 0, 0, 0, 4};
-  constexpr double k = 0.945 / 221;
-  const auto i = static_cast<std::size_t>(std::clamp(static_cast<int>(stage), 0, 8));
-  const double w = std::isfinite(width) ? std::max(0.0, width) : 0.0;
-  return ui::View(MVEmberStill{stage})
-      .frame(std::nullopt, kHeights[i] * k * w)
-      .offset(kShifts[i] * k * w, 0)
-      .padding(ui::EdgeInsets{0, 0, w * 0.042965950226244345, 0})
-      .frame({.maxWidth = ui::infinity,
-              .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::bottom()});
-}
-
-ui::View MVEmberStill::body(ui::Context& ctx) const {
-  const auto& pictures = ctx.environment().get<emberPictures>();
-  MarvaneMedia::SharedBitmap bitmap;
-  if (pictures) bitmap = pictures("EmberStage" + std::to_string(static_cast<int>(stage)));
-  ui::View image =
-      ui::BitmapImage(bitmap, {.resizable = true, .interpolation = ui::Interpolation::high});
-  if (bitmap && bitmap->height > 0)
-    image = image.modifier(
-        ui::aspectRatio(static_cast<double>(bitmap->width) / bitmap->height, ui::ContentMode::fit));
-  return image.accessibilityHidden(true);
-}
-
-EmberPictures picturesIn(std::filesystem::path folder) {
-  struct Cache {
-    std::filesystem::path folder;
-    std::map<std::string, MarvaneMedia::SharedBitmap> decoded;
-    MarvaneMedia::DecodeBudget budget{64u << 20};
-  };
-  auto cache = std::make_shared<Cache>();
-  cache->folder = std::move(folder);
-  return [cache](const std::string& name) -> MarvaneMedia::SharedBitmap {
-    if (auto it = cache->decoded.find(name); it != cache->decoded.end()) return it->second;
-    MarvaneMedia::SharedBitmap bitmap;
-    // Only plain names: a picture never comes from outside the folder.
-    if (!name.empty() && name.find('/') == std::string::npos &&
-        name.find("..") == std::string::npos) {
-      try {
-        auto image = MarvaneMedia::MediaDecoder::decode(cache->folder / (name + ".png"),
-                                                        MarvaneMedia::Bucket{2560}, cache->budget);
-        if (image) bitmap = image->sharedBitmap();
-      } catch (const std::exception&) {
-        bitmap = nullptr;
-      }
-    }
-    cache->decoded[name] = bitmap;
-    return bitmap;
-  };
 }
 
 }  // namespace MarvaneEmber

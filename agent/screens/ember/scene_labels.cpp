@@ -4,20 +4,22 @@
 
 #include "agent/core/ember_stage.hpp"
 #include "agent/core/string_table.hpp"
+#include "agent/screens/ember/ember_words.hpp"
 
 namespace MarvaneEmber::EmberSceneLabels {
 namespace {
 
-constexpr std::array<const char*, 9> kStageNames = {
-    "Spark", "Flicker", "Glow", "Flame", "Blaze", "Bonfire", "Beacon", "Sun", "Starfire"};
 // The first day of each stage from the second on.
 constexpr std::array<long long, 9> kFirstDays = {0, 1, 7, 14, 30, 60, 90, 180, 365};
 
 const std::vector<std::string> kEnglishWeek = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
-std::string localizedFormat(const MarvaneCore::AppLanguage& language, std::string_view key,
+using namespace EmberWords::Scene;
+
+std::string localizedFormat(const MarvaneCore::AppLanguage& language,
+                            const MarvaneCore::Phrase& phrase,
                             const std::vector<std::string>& arguments) {
-  return MarvaneCore::formatLocalized(language.localized(key), arguments);
+  return MarvaneCore::formatLocalized(language.localized(phrase.key), arguments);
 }
 
 // The language of a tag: "en" for "en-GB" and "en_GB".
@@ -40,25 +42,24 @@ std::map<std::string, std::string> labels(std::optional<long long> day,
                                           const platform::text::Formatters& formatters) {
   std::map<std::string, std::string> out;
   for (std::size_t p = 0; p < kStageNames.size(); ++p) {
-    out[kStageNames[p]] = language.localized(kStageNames[p]);
+    out[std::string(kStageNames[p].key)] = language.localized(kStageNames[p].key);
     if (p == 0) continue;
     const std::string chapter = std::to_string(p + 1), first = std::to_string(kFirstDays[p]);
     out["Chapter " + chapter + " · Day " + first] =
-        localizedFormat(language, "Chapter %lld · Day %lld", {chapter, first});
+        localizedFormat(language, kChapterDay, {chapter, first});
   }
-  out["day streak"] = language.localized("day streak");
-  out["Rekindled"] = language.localized("Rekindled");
+  out[std::string(kDayStreak.key)] = language.localized(kDayStreak.key);
+  out[std::string(kRekindled.key)] = language.localized(kRekindled.key);
   if (!day) return out;
   const std::string shown = std::to_string(*day);
   // The key is written the English way, whatever language is shown.
   out["Day " + formatters.number(static_cast<double>(*day), "en_US")] =
-      localizedFormat(language, "Day %lld", {shown});
-  out["Day 1 · a spark again"] = localizedFormat(language, "Day %lld · a spark again", {shown});
+      localizedFormat(language, kDay, {shown});
+  out["Day 1 · a spark again"] = localizedFormat(language, kSparkAgain, {shown});
   const long long years = *day / 365;
   for (long long n : {years - 1, years})
     if (n > 0)
-      out["Year " + std::to_string(n)] =
-          localizedFormat(language, "Year %lld", {std::to_string(n)});
+      out["Year " + std::to_string(n)] = localizedFormat(language, kYear, {std::to_string(n)});
   return out;
 }
 

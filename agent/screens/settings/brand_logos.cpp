@@ -7,7 +7,9 @@
 #include "agent/kit/design/tokens/settings_colors.hpp"
 #include "agent/ui/canvas.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
+
+using namespace MarvaneDesign;
 
 namespace {
 
@@ -110,4 +112,4 @@ ui::View MVBrandLogo::body(ui::Context&) const {
       .accessibilityHidden();
 }
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -17,7 +17,7 @@
 #include "agent/ui/path.hpp"
 #include "agent/ui/view.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 struct MVBrandLogo {
   enum class Brand { whatsapp, telegram, instagram, youtube, tiktok };
@@ -54,4 +54,4 @@ const std::map<MVBrandLogo::Brand, Logo>& logos();
 
 }  // namespace MVBrandLogoArt
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

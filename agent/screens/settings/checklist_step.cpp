@@ -9,15 +9,16 @@
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
-#include "agent/ui/lifecycle.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
+
+using namespace MarvaneDesign;
 
 namespace {
 
 ui::View badge(MVChecklistStep::Mark mark, int number, const std::string& language) {
   using Mark = MVChecklistStep::Mark;
-  const ui::Font digits = ui::Font::custom(displayFontName(language), 15, ui::TextStyle::headline);
+  const ui::Font digits = mvFont(displayFace(language), 15, ui::TextStyle::headline);
   ui::View face;
   ui::View content;
   switch (mark) {
@@ -32,7 +33,7 @@ ui::View badge(MVChecklistStep::Mark mark, int number, const std::string& langua
     case Mark::done:
       face = ui::fill(ui::Circle(), MVColor::leaf);
       content = ui::Symbol("checkmark")
-                    .font(ui::Font::system(13, ui::FontWeight::black))
+                    .font(mvSystemFont(13, ui::FontWeight::black))
                     .foregroundStyle(ui::Color::white());
       break;
   }
@@ -78,29 +79,4 @@ ui::View MVChecklistStep::body(ui::Context& ctx) const {
       .accessibilityElement(ui::AccessibilityChildBehavior::contain);
 }
 
-ui::View MVChoiceBox::body(ui::Context&) const {
-  const ui::Shape box = ui::RoundedRectangle(16);
-  ui::View label =
-      ui::HStack(
-          {.alignment = ui::VerticalAlignment::center(), .spacing = 12},
-          {ui::VStack(
-               {.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
-               {mvTextStyle(ui::Text(title), MVTextStyle::label).foregroundStyle(MVColor::text),
-                mvTextStyle(ui::Text(line), MVTextStyle::caption).foregroundStyle(MVColor::text2)})
-               .fixedSize({.horizontal = false, .vertical = true})
-               .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
-           ui::Symbol(selected ? "largecircle.fill.circle" : "circle")
-               .font(ui::Font::system(22, ui::FontWeight::semibold))
-               .foregroundStyle(selected ? MVColor::brand : MVColor::line)
-               .accessibilityHidden()})
-          .padding({.top = 12, .leading = 14, .bottom = 12, .trailing = 14})
-          .background(ui::fill(box, selected ? MVColor::wash : MVColor::surface))
-          .overlay(ui::strokeBorder(box, selected ? MVColor::brand : MVColor::line, 2))
-          .contentShape(box);
-  ui::View v = ui::Button(std::move(label), action).buttonStyle(sheets::plainPress);
-  if (selected) v = v.accessibilityAddTraits(ui::AccessibilityTrait::selected);
-  return v.modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
-                                        [](bool was, bool now) { return !was && now; }));
-}
-
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -1,17 +1,12 @@
 #pragma once
 
-// The set-up pieces: one numbered step of a checklist, and one option among several with a
-// radio indicator. The caller owns which step is open, each step's mark and which option
-// is selected, and changes them in the closures it passes.
+// One numbered step of a set-up checklist. Its header is a button with its answer as the
+// accessibility value, selected once done; its content shows only while open, lined up
+// with the title. Which step is open and each step's mark are the caller's.
 //
 //   MVChecklistStep{.number = 2, .title = "Choose your browser", .answer = "Firefox",
 //                   .mark = MVChecklistStep::Mark::done, .open = false, .enabled = true,
 //                   .onTap = [&] { openStep(2); }, .content = browserChoices}
-//   MVChoiceBox{.title = "Firefox", .line = "Add our extension", .selected = picked == 1,
-//               .action = [&] { pick(1); }}
-//
-// A step's header is a button with its answer as the accessibility value, selected once
-// done; its content shows only while open, lined up with the title.
 
 #include <functional>
 #include <optional>
@@ -19,7 +14,7 @@
 
 #include "agent/ui/view.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 struct MVChecklistStep {
   enum class Mark { todo, current, done };
@@ -36,13 +31,4 @@ struct MVChecklistStep {
   ui::View body(ui::Context& ctx) const;
 };
 
-struct MVChoiceBox {
-  std::string title;
-  std::string line;
-  bool selected = false;
-  std::function<void()> action;
-
-  ui::View body(ui::Context& ctx) const;
-};
-
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -1,26 +1,20 @@
 #pragma once
 
-// The lines a person says each morning: the card that lists them (press one to edit it, or
-// add another, until the morning is said), and the big card of the line being read aloud,
-// each word coloured by how far it has been heard.
+// The card that lists the lines a person says each morning: press one to edit it, or add
+// another, until the morning is said, which is the caller's to decide.
 //
 //   MVMorningLines{.lines = {"I choose a clear head."}, .said = false, .addLabel = "Add a line",
 //                  .editLabel = [](int) { return "Edits the line"; },
 //                  .onEdit = [&](int i) { edit(i); }, .onAdd = [&] { add(); }}
-//   MVSpokenLine{.words = {"I", "choose"}, .states = {MVWordState::heard}, .line = 0,
-//                .lines = 3, .passed = false}
-//
-// Which words were heard, when a line passes and when the morning is said are the caller's.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "agent/kit/design/tokens/settings_colors.hpp"
 #include "agent/ui/view.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 struct MVMorningLines {
   std::vector<std::string> lines;
@@ -33,16 +27,4 @@ struct MVMorningLines {
   ui::View body(ui::Context& ctx) const;
 };
 
-enum class MVWordState { waiting, heard, missing, dim };
-
-struct MVSpokenLine {
-  std::vector<std::string> words;
-  std::vector<MVWordState> states;  // by word; missing ones count as waiting
-  int line = 0;
-  int lines = 0;
-  bool passed = false;
-
-  ui::View body(ui::Context& ctx) const;
-};
-
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
+
+using namespace MarvaneDesign;
 
 std::vector<ui::Rect> MVTrailFlow::arrange(const ui::LayoutSubviews& subviews,
                                            std::optional<double> maxWidth) const {
@@ -73,7 +76,7 @@ ui::View MVSettingsTrail::body(ui::Context&) const {
                 ui::fill(ui::RoundedRectangle(12), last ? MVColor::brand : MVColor::brandTint))};
     if (!last)
       item.push_back(ui::Symbol("chevron.right")
-                         .font(ui::Font::system(11, ui::FontWeight::black))
+                         .font(mvSystemFont(11, ui::FontWeight::black))
                          .foregroundStyle(MVColor::text3)
                          .accessibilityHidden());
     items.push_back(
@@ -84,4 +87,4 @@ ui::View MVSettingsTrail::body(ui::Context&) const {
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

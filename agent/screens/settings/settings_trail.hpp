@@ -15,7 +15,7 @@
 #include "agent/ui/layout.hpp"
 #include "agent/ui/view.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 struct MVTrailFlow final : ui::Layout {
   double spacing = 4;
@@ -39,4 +39,4 @@ struct MVSettingsTrail {
   ui::View body(ui::Context& ctx) const;
 };
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/haptics.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
@@ -12,7 +13,9 @@
 #include "agent/screens/settings/sleep_dial_grip.hpp"
 #include "agent/ui/lifecycle.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
+
+using namespace MarvaneDesign;
 
 namespace {
 
@@ -29,11 +32,10 @@ ui::View mark(const std::vector<std::string>& marks, std::size_t i) {
 
 ui::View knob(const char* symbol, ui::Color ink, ui::Color face, bool active, int minute) {
   const ui::Point at = MVSleepDial::pointAt(minute, kRadius);
-  return ui::ZStack({ui::fill(ui::Circle(), face),
-                     ui::Symbol(symbol)
-                         .font(ui::Font::system(16, ui::FontWeight::bold))
-                         .foregroundStyle(ink),
-                     ui::strokeBorder(ui::Circle(), MVColor::surface, 4)})
+  return ui::ZStack(
+             {ui::fill(ui::Circle(), face),
+              ui::Symbol(symbol).font(mvSystemFont(16, ui::FontWeight::bold)).foregroundStyle(ink),
+              ui::strokeBorder(ui::Circle(), MVColor::surface, 4)})
       .frame(40, 40)
       .scaleEffect(active ? 1.25 : 1, active ? 1.25 : 1)
       .offset(at.x, at.y);
@@ -73,11 +75,16 @@ ui::Path MVNightArc::path(const ui::Rect& r) const {
 }
 
 ui::View MVSleepDial::body(ui::Context& ctx) const {
-  auto grip = ctx.state<std::optional<MVSleepDialGrip>>("grip", std::nullopt);
-  auto detent = ctx.state<std::int64_t>("detent", 0);
-  auto grabs = ctx.state<int>("grabs", 0);
-  auto limits = ctx.state<int>("limits", 0);
-  auto settles = ctx.state<int>("settles", 0);
+  static constexpr ui::StateKey<std::optional<MVSleepDialGrip>> kGrip{"grip"};
+  auto grip = ctx.state(kGrip, std::nullopt);
+  static constexpr ui::StateKey<std::int64_t> kDetent{"detent"};
+  auto detent = ctx.state(kDetent, 0);
+  static constexpr ui::StateKey<int> kGrabs{"grabs"};
+  auto grabs = ctx.state(kGrabs, 0);
+  static constexpr ui::StateKey<int> kLimits{"limits"};
+  auto limits = ctx.state(kLimits, 0);
+  static constexpr ui::StateKey<int> kSettles{"settles"};
+  auto settles = ctx.state(kSettles, 0);
 
   std::optional<MVSleepDialGrip::Part> held;
   if (grip.get()) held = grip.get()->part;
@@ -181,4 +188,4 @@ ui::View MVSleepDial::body(ui::Context& ctx) const {
                                     settles.get()));
 }
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

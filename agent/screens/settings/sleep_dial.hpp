@@ -20,7 +20,7 @@
 
 #include "agent/ui/view.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 struct MVSleepDial {
   static constexpr double diameter = 232;
@@ -52,4 +52,4 @@ struct MVNightArc {
   ui::Path path(const ui::Rect& r) const;
 };
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 namespace {
 
@@ -172,4 +172,4 @@ ui::Path MVSleepGrips::path(const ui::Rect& r) const {
   return path;
 }
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

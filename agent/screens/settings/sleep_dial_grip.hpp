@@ -20,7 +20,7 @@
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/path.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 
 struct MVSleepDialGrip {
   enum class Part { bedtime, wake, night };
@@ -85,4 +85,4 @@ struct MVSleepGrips {
   ui::Path path(const ui::Rect& r) const;
 };
 
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

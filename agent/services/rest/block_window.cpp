@@ -1,16 +1,16 @@
 #include "agent/services/rest/block_window.hpp"
 
+#include "agent/core/phrase.hpp"
 #include "agent/services/rest/app_guard.hpp"
-#include "agent/services/rest/phrase.hpp"
 
 namespace MarvaneRest {
 
 namespace {
 
-constexpr Phrase kClose{BlockWindowController::kCloseTitle,
-                        "The block window's main button: quits the resting app."};
-constexpr Phrase kHelp{BlockWindowController::kHelpTitle,
-                       "The block window's second button: opens Marvane (Urge SOS)."};
+constexpr MarvaneCore::Phrase kClose{BlockWindowController::kCloseTitle,
+                                     "The block window's main button: quits the resting app."};
+constexpr MarvaneCore::Phrase kHelp{BlockWindowController::kHelpTitle,
+                                    "The block window's second button: opens Marvane (Urge SOS)."};
 
 std::optional<BlockCover::Tag> tagFor(RestReason::Kind kind,
                                       const MarvaneCore::StringTable& bundle) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "agent/core/phrase.hpp"
 #include "agent/core/string_table.hpp"
-#include "agent/services/rest/phrase.hpp"
 #include "agent/services/rest/usage_ledger.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/core/date.hpp"
@@ -22,11 +22,12 @@ inline constexpr std::int64_t leadMinutes = 10;
 // Limits shorter than this get no heads-up.
 inline constexpr std::int64_t shortestWarnedMinutes = 16;
 
-inline constexpr Phrase kTitle{"%lld minutes left",
-                               "The heads-up before a daily limit; never names the app."};
-inline constexpr Phrase kAppBody{"An app you limited rests after that, until midnight.",
-                                 "The heads-up before a daily limit; never names the app."};
-inline constexpr Phrase kSiteBody{
+inline constexpr MarvaneCore::Phrase kTitle{
+    "%lld minutes left", "The heads-up before a daily limit; never names the app."};
+inline constexpr MarvaneCore::Phrase kAppBody{
+    "An app you limited rests after that, until midnight.",
+    "The heads-up before a daily limit; never names the app."};
+inline constexpr MarvaneCore::Phrase kSiteBody{
     "A site you limited rests after that, in every browser, until midnight.",
     "The heads-up before a website's daily limit runs out; never names the site. Mac."};
 

@@ -6,50 +6,56 @@ namespace {
 
 using Kind = RestReason::Kind;
 
-constexpr Phrase kTitleSleep{"Time to rest", "The block window in Sleep mode (the board's)."};
-constexpr Phrase kTitleSos{"You\u2019re in Urge SOS",
-                           "The block window while Urge SOS covers the Mac."};
-constexpr Phrase kTitleNew{"This app waits to be allowed",
-                           "The block window over a new app (Block new apps). Mac."};
-constexpr Phrase kTitleRest{"This app is resting", "The block window over an app with a schedule."};
+constexpr MarvaneCore::Phrase kTitleSleep{"Time to rest",
+                                          "The block window in Sleep mode (the board's)."};
+constexpr MarvaneCore::Phrase kTitleSos{"You\u2019re in Urge SOS",
+                                        "The block window while Urge SOS covers the Mac."};
+constexpr MarvaneCore::Phrase kTitleNew{"This app waits to be allowed",
+                                        "The block window over a new app (Block new apps). Mac."};
+constexpr MarvaneCore::Phrase kTitleRest{"This app is resting",
+                                         "The block window over an app with a schedule."};
 
-constexpr Phrase kTagSleep{"Sleep mode", "Apps rest at night."};
-constexpr Phrase kTagNew{"Block new apps",
-                         "Apps installed after this is on stay closed until allowed."};
-constexpr Phrase kTagRest{"App schedules",
-                          "The block window's tag over an app with a schedule. Mac."};
+constexpr MarvaneCore::Phrase kTagSleep{"Sleep mode", "Apps rest at night."};
+constexpr MarvaneCore::Phrase kTagNew{"Block new apps",
+                                      "Apps installed after this is on stay closed until allowed."};
+constexpr MarvaneCore::Phrase kTagRest{"App schedules",
+                                       "The block window's tag over an app with a schedule. Mac."};
 
-constexpr Phrase kAlways{"You chose to keep this app closed.",
-                         "The block window: an always-blocked app."};
-constexpr Phrase kLimit{"Today\u2019s time for this app is used up. It opens again tomorrow.",
-                        "The block window: a daily limit used up."};
-constexpr Phrase kBlockedAt{"It opens again at %@.",
-                            "The block window: blocked times, and when they end."};
-constexpr Phrase kBlocked{"It opens again when its blocked time ends.",
-                          "The block window: blocked times, end unknown."};
-constexpr Phrase kOutsideAt{"It opens at %@.",
-                            "The block window: outside allowed times, and when they start."};
-constexpr Phrase kOutside{"It isn\u2019t open at this time.",
-                          "The block window: outside allowed times."};
-constexpr Phrase kSleepAt{"Sleep mode keeps this app closed until %@.",
-                          "The block window in Sleep mode (the board's)."};
-constexpr Phrase kSleep{"Sleep mode keeps this app closed until morning.",
-                        "The block window in Sleep mode, end unknown."};
-constexpr Phrase kSosAt{"Everything rests until %@. Breathe; Duvaz\u2019s with you.",
-                        "The block window during Urge SOS."};
-constexpr Phrase kSos{"Everything rests until the timer ends. Breathe; Duvaz\u2019s with you.",
-                      "The block window during Urge SOS."};
-constexpr Phrase kNew{"Apps installed lately stay closed until you allow them in Marvane.",
-                      "The block window: a new app (Block new apps). Mac."};
+constexpr MarvaneCore::Phrase kAlways{"You chose to keep this app closed.",
+                                      "The block window: an always-blocked app."};
+constexpr MarvaneCore::Phrase kLimit{
+    "Today\u2019s time for this app is used up. It opens again tomorrow.",
+    "The block window: a daily limit used up."};
+constexpr MarvaneCore::Phrase kBlockedAt{"It opens again at %@.",
+                                         "The block window: blocked times, and when they end."};
+constexpr MarvaneCore::Phrase kBlocked{"It opens again when its blocked time ends.",
+                                       "The block window: blocked times, end unknown."};
+constexpr MarvaneCore::Phrase kOutsideAt{
+    "It opens at %@.", "The block window: outside allowed times, and when they start."};
+constexpr MarvaneCore::Phrase kOutside{"It isn\u2019t open at this time.",
+                                       "The block window: outside allowed times."};
+constexpr MarvaneCore::Phrase kSleepAt{"Sleep mode keeps this app closed until %@.",
+                                       "The block window in Sleep mode (the board's)."};
+constexpr MarvaneCore::Phrase kSleep{"Sleep mode keeps this app closed until morning.",
+                                     "The block window in Sleep mode, end unknown."};
+constexpr MarvaneCore::Phrase kSosAt{"Everything rests until %@. Breathe; Duvaz\u2019s with you.",
+                                     "The block window during Urge SOS."};
+constexpr MarvaneCore::Phrase kSos{
+    "Everything rests until the timer ends. Breathe; Duvaz\u2019s with you.",
+    "The block window during Urge SOS."};
+constexpr MarvaneCore::Phrase kNew{
+    "Apps installed lately stay closed until you allow them in Marvane.",
+    "The block window: a new app (Block new apps). Mac."};
 
-constexpr Phrase kStays{
+constexpr MarvaneCore::Phrase kStays{
     "%@ stays open.",
     "Sleep mode's block window: the one app let through at night (\"Messages stays open.\")."};
-constexpr Phrase kStay{"%@ stay open.",
-                       "Sleep mode's block window: the apps let through at night (\"Messages "
-                       "and FaceTime stay open.\")."};
+constexpr MarvaneCore::Phrase kStay{
+    "%@ stay open.",
+    "Sleep mode's block window: the apps let through at night (\"Messages "
+    "and FaceTime stay open.\")."};
 
-std::string withTime(const Phrase& phrase, const std::string& time,
+std::string withTime(const MarvaneCore::Phrase& phrase, const std::string& time,
                      const MarvaneCore::StringTable& bundle) {
   return MarvaneCore::formatLocalized(localized(phrase, bundle), {time});
 }
@@ -84,7 +90,7 @@ std::optional<std::string> tag(Kind kind, const MarvaneCore::StringTable& bundle
 
 std::string line(const RestReason& reason, const TimeText& time,
                  const MarvaneCore::StringTable& bundle) {
-  const auto timed = [&](const Phrase& at, const Phrase& without) {
+  const auto timed = [&](const MarvaneCore::Phrase& at, const MarvaneCore::Phrase& without) {
     return reason.until ? withTime(at, time(*reason.until), bundle) : localized(without, bundle);
   };
   switch (reason.kind) {
@@ -117,8 +123,8 @@ std::optional<std::string> letThrough(const std::vector<std::string>& names, con
                                       {joined});
 }
 
-const std::vector<Phrase>& phrases() {
-  static const std::vector<Phrase> all = {
+const std::vector<MarvaneCore::Phrase>& phrases() {
+  static const std::vector<MarvaneCore::Phrase> all = {
       kTitleSleep, kTitleSos, kTitleNew,  kTitleRest, kTagSleep,  kTagNew,  kTagRest,
       kAlways,     kLimit,    kBlockedAt, kBlocked,   kOutsideAt, kOutside, kSleepAt,
       kSleep,      kSosAt,    kSos,       kNew,       kStays,     kStay};

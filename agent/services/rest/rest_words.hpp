@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "agent/core/phrase.hpp"
 #include "agent/core/string_table.hpp"
-#include "agent/services/rest/phrase.hpp"
 #include "agent/services/rest/rest_reason.hpp"
 #include "platform/core/date.hpp"
 
@@ -31,6 +31,6 @@ std::optional<std::string> letThrough(const std::vector<std::string>& names, con
                                       const MarvaneCore::StringTable& bundle);
 
 // Every phrase of the block window, for the string catalogue.
-const std::vector<Phrase>& phrases();
+const std::vector<MarvaneCore::Phrase>& phrases();
 
 }  // namespace MarvaneRest::RestWords

@@ -2,23 +2,24 @@
 
 #include <algorithm>
 
+#include "agent/core/phrase.hpp"
 #include "agent/services/rest/cover_pieces.hpp"
-#include "agent/services/rest/phrase.hpp"
 #include "agent/ui/alignment.hpp"
 
 namespace MarvaneRest {
 
 namespace {
 
-constexpr Phrase kTag{"Uninstall lock",
-                      "The page guard's tag over a settings page: what holds it."};
-constexpr Phrase kTitle{"This page rests while your lock holds",
-                        "The page guard's title over a settings page that could remove Marvane."};
-constexpr Phrase kLine{"The rest of the settings is open.",
-                       "The page guard's line: only this page is covered."};
-constexpr Phrase kClose{"Close the settings", "The page guard's main button."};
-constexpr Phrase kHelp{"I need help",
-                       "The block window's second button: opens Marvane (Urge SOS)."};
+constexpr MarvaneCore::Phrase kTag{"Uninstall lock",
+                                   "The page guard's tag over a settings page: what holds it."};
+constexpr MarvaneCore::Phrase kTitle{
+    "This page rests while your lock holds",
+    "The page guard's title over a settings page that could remove Marvane."};
+constexpr MarvaneCore::Phrase kLine{"The rest of the settings is open.",
+                                    "The page guard's line: only this page is covered."};
+constexpr MarvaneCore::Phrase kClose{"Close the settings", "The page guard's main button."};
+constexpr MarvaneCore::Phrase kHelp{"I need help",
+                                    "The block window's second button: opens Marvane (Urge SOS)."};
 
 }  // namespace
 

@@ -49,6 +49,7 @@ class Graph {
  public:
   struct Slot {
     std::map<std::string, std::shared_ptr<void>, std::less<>> values;
+    std::map<std::string, const void*, std::less<>> keys;  // the key that named each value
     std::map<const void*, Observable::Subscription> subscriptions;
     std::function<void()> onDisappear;
     std::vector<TaskToken> tasks;

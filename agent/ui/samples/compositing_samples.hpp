@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "agent/ui/samples/sample_card.hpp"
+#include "agent/ui/samples/sample_view.hpp"
 
 namespace ui::samples {
 

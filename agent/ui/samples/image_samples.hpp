@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "agent/ui/samples/sample_card.hpp"
+#include "agent/ui/samples/sample_view.hpp"
 
 namespace ui::samples {
 

@@ -74,7 +74,8 @@ View switchRowStyle(const ToggleConfiguration& c) {
 }  // namespace
 
 View SampleCard::body(Context& ctx) const {
-  auto blocking = ctx.state<bool>("blocking", true);
+  static constexpr ui::StateKey<bool> kBlocking{"blocking"};
+  auto blocking = ctx.state(kBlocking, true);
   return VStack(
              {.alignment = HorizontalAlignment::leading(), .spacing = 12},
              {

@@ -5,11 +5,10 @@
 // renders it.
 
 #include <functional>
-#include <string>
 #include <vector>
 
+#include "agent/ui/samples/sample_view.hpp"
 #include "agent/ui/view.hpp"
-#include "agent/ui/view_host.hpp"
 
 namespace ui::samples {
 
@@ -23,18 +22,8 @@ struct SampleCard {
   View body(Context& ctx) const;
 };
 
-// The views tools/ui-look can render, by name, with the size they are shown at.
-struct SampleView {
-  std::string name;
-  Size size;
-  std::function<View()> make;
-  // A sample caught part way through an animated change: `change` writes the state the
-  // animation follows after the first frame, and the frame shown is `at` seconds in.
-  std::function<void()> change{};
-  double at = 0;
-  // Works the views once they are laid out (scrolls them, say) before the picture is taken.
-  std::function<void(ViewHost&)> settle{};
-};
+// The layer's own composed samples: the card, text styles, popups, frames of a repeating
+// animation and a list scrolled part way.
 std::vector<SampleView> sampleViews();
 
 }  // namespace ui::samples

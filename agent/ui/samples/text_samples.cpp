@@ -67,7 +67,8 @@ SampleView numericTransition() {
   struct Counter {
     std::shared_ptr<std::optional<State<int>>> out;
     View body(Context& ctx) const {
-      auto v = ctx.state<int>("value", 12);
+      static constexpr ui::StateKey<int> kValue{"value"};
+      auto v = ctx.state(kValue, 12);
       *out = v;
       return card(HStack({.spacing = 12}, {Text(std::to_string(v.get()))
                                                .font(Font::custom("Fredoka-SemiBold", 56))

@@ -109,7 +109,7 @@ void Harness::setScenePhase(ScenePhase phase) {
 
 HostOptions& Harness::withPasteboard(HostOptions& options) {
   if (!options.environment.get<PasteboardKey>())
-    options.environment.set<PasteboardKey>(&pasteboard_);
+    options.environment.set<PasteboardKey>(pasteboard_.get());
   return options;
 }
 

@@ -153,14 +153,16 @@ class Harness {
   InputRouter& input() { return scene_->input(); }
   // The pasteboard the views of the harness's own scene see unless the options gave
   // them one.
-  InMemoryPasteboard& pasteboard() { return pasteboard_; }
+  InMemoryPasteboard& pasteboard() { return *pasteboard_; }
 
   const Node* resolve(const Query& q);
 
  private:
   HostOptions& withPasteboard(HostOptions& options);
 
-  InMemoryPasteboard pasteboard_;
+  // On the heap, as the scene is, so that a harness may be moved (as a fixture returns one)
+  // while its views point at them.
+  std::unique_ptr<InMemoryPasteboard> pasteboard_ = std::make_unique<InMemoryPasteboard>();
   std::unique_ptr<Scene> owned_;
   Scene* scene_;
   HarnessSheets sheets_;

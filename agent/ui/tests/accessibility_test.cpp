@@ -12,8 +12,10 @@ using namespace ui;
 
 struct Settings {
   View body(Context& ctx) const {
-    auto alerts = ctx.state<bool>("alerts", true);
-    auto saved = ctx.state<int>("saved", 0);
+    static constexpr ui::StateKey<bool> kAlerts{"alerts"};
+    auto alerts = ctx.state(kAlerts, true);
+    static constexpr ui::StateKey<int> kSaved{"saved"};
+    auto saved = ctx.state(kSaved, 0);
     return VStack({
         Text("Settings").accessibilityAddTraits(AccessibilityTrait::header),
         Symbol("gearshape"),

@@ -11,6 +11,7 @@
 #include "agent/ui/compositing.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace ui {
 namespace {
@@ -21,18 +22,12 @@ Path square(double side) {
   return p;
 }
 
-// The view at the window's top-left corner.
-View topLeft(View v) {
-  return v.frame(
-      {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
-}
-
 // What a canvas of 100 × 100 at (10, 20) of a 200 × 200 window records.
 DisplayList drawnBy(std::function<void(GraphicsContext&, Size)> renderer,
                     EnvironmentValues env = {}) {
-  testkit::Fixture f;
-  Harness h(topLeft(Canvas(std::move(renderer)).frame(100.0, 100.0).offset(10, 20)),
-            f.options({200, 200}, env));
+  testkit::ViewFixture f;
+  Harness h = f.show(Canvas(std::move(renderer)).frame(100.0, 100.0).offset(10, 20),
+                     {.size = {200, 200}, .environment = env});
   return h.displayList();
 }
 
@@ -170,20 +165,20 @@ TEST(Canvas, TextsLandByTheirAnchor) {
 }
 
 TEST(Canvas, SymbolsAreViewsDrawnWhereAndAsOftenAsAsked) {
-  testkit::Fixture f;
+  testkit::ViewFixture f;
   std::optional<Size> first, missing;
-  Harness h(topLeft(Canvas(
-                        [&](GraphicsContext& ctx, Size) {
-                          first = ctx.symbolSize(0);
-                          missing = ctx.symbolSize(1);
-                          ctx.drawSymbol(0, {50, 50});
-                          ctx.setOpacity(0.5);
-                          ctx.drawSymbol(0, {20, 20});
-                          ctx.drawSymbol(1, {20, 20});  // none: nothing
-                        },
-                        {View(Color::hex(0xFF0000)).frame(10.0, 6.0)})
-                        .frame(100.0, 100.0)),
-            f.options({200, 200}));
+  Harness h = f.show(Canvas(
+                         [&](GraphicsContext& ctx, Size) {
+                           first = ctx.symbolSize(0);
+                           missing = ctx.symbolSize(1);
+                           ctx.drawSymbol(0, {50, 50});
+                           ctx.setOpacity(0.5);
+                           ctx.drawSymbol(0, {20, 20});
+                           ctx.drawSymbol(1, {20, 20});  // none: nothing
+                         },
+                         {View(Color::hex(0xFF0000)).frame(10.0, 6.0)})
+                         .frame(100.0, 100.0),
+                     {.size = {200, 200}});
   const DisplayList& list = h.displayList();
   EXPECT_EQ(first, (Size{10, 6}));
   EXPECT_EQ(missing, std::nullopt);
@@ -224,14 +219,14 @@ TEST(Canvas, ColoursFollowTheAppearance) {
 }
 
 TEST(Compositing, MaskKeepsTheContentWhereTheMaskDraws) {
-  testkit::Fixture f;
-  Harness h(topLeft(View(Color::hex(0xFF0000))
-                        .frame(100.0, 60.0)
-                        .modifier(mask(
-                            View(Color::black()).frame(40.0, 10.0).accessibilityIdentifier("m"),
-                            Alignment::bottomTrailing()))
-                        .accessibilityIdentifier("masked")),
-            f.options({200, 200}));
+  testkit::ViewFixture f;
+  Harness h =
+      f.show(View(Color::hex(0xFF0000))
+                 .frame(100.0, 60.0)
+                 .modifier(mask(View(Color::black()).frame(40.0, 10.0).accessibilityIdentifier("m"),
+                                Alignment::bottomTrailing()))
+                 .accessibilityIdentifier("masked"),
+             {.size = {200, 200}});
   // The mask sits in the content's frame by its alignment.
   EXPECT_EQ(h.get(Query::testId("m")).frame(), (Rect{60, 50, 40, 10}));
   EXPECT_EQ(h.get(Query::testId("masked")).frame(), (Rect{0, 0, 100, 60}));
@@ -269,9 +264,9 @@ TEST(Compositing, EffectModifiersRecordTheirGroup) {
       {"group", compositingGroup(), {}},
   };
   for (const auto& c : cases) {
-    testkit::Fixture f;
-    Harness h(topLeft(View(Color::white()).frame(20.0, 20.0).modifier(c.modifier)),
-              f.options({100, 100}));
+    testkit::ViewFixture f;
+    Harness h =
+        f.show(View(Color::white()).frame(20.0, 20.0).modifier(c.modifier), {.size = {100, 100}});
     const DisplayList& list = h.displayList();
     ASSERT_EQ(list.size(), 3u) << c.name;
     EXPECT_EQ(std::get<BeginGroup>(list[0].content), c.expected) << c.name;

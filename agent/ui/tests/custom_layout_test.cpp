@@ -7,6 +7,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace {
 
@@ -87,12 +88,9 @@ View sentence() {
 }
 
 TEST(CustomLayout, FlowWrapsGreedilyWithoutSplittingGluedGroups) {
-  testkit::Fixture f;
+  testkit::ViewFixture f;
   // Widths: Block 40, sites 40, for 24, "30," 32 + 8, then 32, rest. 40; space 8.
-  Harness h(
-      sentence().frame(
-          {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()}),
-      f.options({160, 200}));
+  Harness h = f.show(sentence(), {.size = {160, 200}});
   // Line 1: Block sites for 30, = 40+8+40+8+24+8+40 = 168 > 160, so "30," wraps.
   EXPECT_EQ(h.get(Query::text("Block")).frame(), Rect(0, 0, 40, 20));
   EXPECT_EQ(h.get(Query::text("for")).frame(), Rect(96, 0, 24, 20));
@@ -104,11 +102,8 @@ TEST(CustomLayout, FlowWrapsGreedilyWithoutSplittingGluedGroups) {
 }
 
 TEST(CustomLayout, AnExactFitStaysOnTheLineAndIdealSizeIsOneLine) {
-  testkit::Fixture f;
-  Harness exact(
-      sentence().frame(
-          {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()}),
-      f.options({168, 200}));
+  testkit::ViewFixture f;
+  Harness exact = f.show(sentence(), {.size = {168, 200}});
   EXPECT_EQ(exact.get(Query::text(",")).frame().y, 0 + 20);
   Harness ideal(sentence().fixedSize(), f.options({1000, 200}));
   EXPECT_EQ(
@@ -117,13 +112,8 @@ TEST(CustomLayout, AnExactFitStaysOnTheLineAndIdealSizeIsOneLine) {
 }
 
 TEST(CustomLayout, RightToLeftMirrorsTheFlow) {
-  testkit::Fixture f;
-  EnvironmentValues env;
-  env.layoutDirection = LayoutDirection::rightToLeft;
-  Harness h(
-      sentence().frame(
-          {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()}),
-      f.options({160, 200}, env));
+  testkit::ViewFixture f;
+  Harness h = f.show(sentence(), {.size = {160, 200}, .direction = LayoutDirection::rightToLeft});
   EXPECT_EQ(h.get(Query::text("Block")).frame(), Rect(120, 0, 40, 20));
 }
 

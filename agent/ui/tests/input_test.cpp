@@ -12,6 +12,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace {
 
@@ -23,7 +24,8 @@ const Color kPressed = Color::hex(0x112266);
 // A 100x40 button at the top left that counts its taps and plays a light impact on each.
 struct TapCounter {
   View body(Context& ctx) const {
-    auto count = ctx.state<int>("count", 0);
+    static constexpr ui::StateKey<int> kCount{"count"};
+    auto count = ctx.state(kCount, 0);
     return VStack({Button(Text("Go"), [count] { count.set(count.get() + 1); })
                        .buttonStyle([](const ButtonConfiguration& c) {
                          return c.label.frame(100, 40).background(c.isPressed ? kPressed : kIdle);
@@ -88,11 +90,10 @@ TEST(Input, HitTestingPassesOverDisabledViewsOffViewsAndOutsideContentShapes) {
       {"all but transparent", [](View v) { return v.opacity(0.001); }, {50, 50}, true},
   };
   for (const auto& c : cases) {
-    testkit::Fixture f;
+    testkit::ViewFixture f;
     int runs = 0;
     View button = Button(Text("x").frame(100, 100), [&] { ++runs; });
-    Harness h(VStack({c.wrap(button), Spacer()}).frame(200, 200, Alignment::topLeading()),
-              f.options({200, 200}));
+    Harness h = f.show(VStack({c.wrap(button), Spacer()}), {.size = {200, 200}});
     h.update();
     InputRouter input(h.host());
     input.pointerDown(c.at, 0);
@@ -117,14 +118,12 @@ TEST(Input, AnOverlayWithoutHitTestingLetsPressesThrough) {
 TEST(Input, AContentIsAskedBeforeItsBackground) {
   // A button laid on a card that takes taps itself: the button's title, in front, wins;
   // the card takes a press in the padding around it.
-  testkit::Fixture f;
+  testkit::ViewFixture f;
   int front = 0, behind = 0;
   View card = View(Color::hex(0xEEEEEE)).onTapGesture([&] { ++behind; });
-  Harness h(Button(Text("front").frame(100, 40), [&] { ++front; })
-                .padding(30)
-                .background(card)
-                .frame(200, 200, Alignment::topLeading()),
-            f.options({200, 200}));
+  Harness h =
+      f.show(Button(Text("front").frame(100, 40), [&] { ++front; }).padding(30).background(card),
+             {.size = {200, 200}});
   h.update();
   InputRouter input(h.host());
   input.pointerDown({80, 50}, 0);

@@ -123,7 +123,8 @@ struct Slider {
   State<bool>* out;
   std::optional<Animation> animation;
   View body(Context& ctx) const {
-    auto right = ctx.state<bool>("right", false);
+    static constexpr ui::StateKey<bool> kRight{"right"};
+    auto right = ctx.state(kRight, false);
     *out = right;
     return View(Color::black())
         .frame(right.get() ? 40 : 20, 20)
@@ -170,7 +171,8 @@ TEST(Motion, WithoutAnAnimationChangesJump) {
 struct Reveal {
   State<bool>* out;
   View body(Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     *out = shown;
     return ZStack({shown.get()
                        ? View(Color::black()).frame(20, 20).transition(Transition::opacity())

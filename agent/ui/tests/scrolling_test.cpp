@@ -109,7 +109,8 @@ TEST(Scrolling, GeometryChangesReachTheCallbackOnceEach) {
 struct HiddenAbove {
   std::shared_ptr<std::vector<std::pair<bool, bool>>> changes;
   View body(Context& ctx) const {
-    auto above = ctx.state<bool>("above", false);
+    static constexpr ui::StateKey<bool> kAbove{"above"};
+    auto above = ctx.state(kAbove, false);
     return ScrollView(scrollRows(10, 30))
         .modifier(onScrollGeometryChange(
             [](const ScrollGeometry& g) { return g.visibleRect.minY() > 0.5; },
@@ -359,7 +360,8 @@ struct BusyDialog {
   bool busy;
   CancelButton cancel;
   View body(Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", true);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, true);
     auto l = log;
     std::vector<View> buttons{Button("OK", [l] { l->push_back("ok"); })
                                   .modifier(keyboardShortcut(defaultActionKey()))

@@ -30,7 +30,8 @@ struct Presenter {
   std::shared_ptr<int> dismissed;
   bool closesOnEscape = true;
   View body(Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     *flag = shown;
     View content =
         VStack({Text("Sort by"), Button("Newest", [] {})}).font(Font::system(16)).padding(10);
@@ -101,7 +102,8 @@ TEST_F(SheetTest, ASheetWhosePresenterGoesIsDismissedOnce) {
     Presenter inner;
     std::shared_ptr<std::optional<State<bool>>> there;
     View body(Context& ctx) const {
-      auto on = ctx.state<bool>("there", true);
+      static constexpr ui::StateKey<bool> kThere{"there"};
+      auto on = ctx.state(kThere, true);
       *there = on;
       return on.get() ? View(inner) : Text("gone");
     }
@@ -127,7 +129,8 @@ TEST_F(SheetTest, AnItemSheetIsMadeFromItsItemAndAnotherIdIsAnotherSheet) {
     std::shared_ptr<std::optional<State<std::optional<Rule>>>> out;
     std::shared_ptr<int> dismissed;
     View body(Context& ctx) const {
-      auto editing = ctx.state<std::optional<Rule>>("editing", std::nullopt);
+      static constexpr ui::StateKey<std::optional<Rule>> kEditing{"editing"};
+      auto editing = ctx.state(kEditing, std::nullopt);
       *out = editing;
       return Text("rules").modifier(sheet<Rule>(
           editing.binding(), [d = dismissed] { ++*d; },
@@ -189,7 +192,8 @@ TEST_F(SheetTest, ASheetFollowsItsContentsIdealSize) {
   struct Growing {
     std::shared_ptr<std::optional<State<double>>> out;
     View body(Context& ctx) const {
-      auto height = ctx.state<double>("height", 40);
+      static constexpr ui::StateKey<double> kHeight{"height"};
+      auto height = ctx.state(kHeight, 40);
       *out = height;
       return View(Color::black()).frame(120, height.get());
     }

@@ -6,6 +6,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace {
 
@@ -26,10 +27,8 @@ class StackTable : public ::testing::TestWithParam<Row> {};
 
 TEST_P(StackTable, FramesMatch) {
   const Row& row = GetParam();
-  testkit::Fixture f;
-  View root = row.make().frame(
-      {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
-  Harness h(root, f.options(row.size));
+  testkit::ViewFixture f;
+  Harness h = f.show(row.make(), {.size = row.size});
   for (const auto& [key, expected] : row.frames) {
     auto found = h.find(Query::testId(key));
     if (!found) found = h.find(Query::text(key));
@@ -204,15 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(StackLayout, RightToLeftMirrorsPlacementsAndPadding) {
-  testkit::Fixture f;
-  EnvironmentValues env;
-  env.layoutDirection = LayoutDirection::rightToLeft;
-  View v =
-      HStack({.spacing = 0}, {stackText("ab"), stackText("cde")})
-          .padding(EdgeInsets{.leading = 10})
-          .frame(
-              {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
-  Harness h(v, f.options({100, 40}, env));
+  testkit::ViewFixture f;
+  View v = HStack({.spacing = 0}, {stackText("ab"), stackText("cde")})
+               .padding(EdgeInsets{.leading = 10});
+  Harness h = f.show(v, {.size = {100, 40}, .direction = LayoutDirection::rightToLeft});
   EXPECT_EQ(h.get(Query::text("ab")).frame(), Rect(74, 0, 16, 20));
   EXPECT_EQ(h.get(Query::text("cde")).frame(), Rect(50, 0, 24, 20));
 }

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
+#include <stdexcept>
+#include <type_traits>
+
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -15,7 +19,8 @@ using namespace ui;
 struct Counter {
   std::string name;
   View body(Context& ctx) const {
-    auto count = ctx.state<int>("count", 0);
+    static constexpr ui::StateKey<int> kCount{"count"};
+    auto count = ctx.state(kCount, 0);
     return Button(Text(name + " " + std::to_string(count.get())),
                   [count] { count.set(count.get() + 1); })
         .accessibilityIdentifier(name);
@@ -68,7 +73,8 @@ TEST(State, PositionalIdentityKeepsStateAndAnIdChangeResetsIt) {
 
 struct Parent {
   View body(Context& ctx) const {
-    auto on = ctx.state<bool>("on", false);
+    static constexpr ui::StateKey<bool> kOn{"on"};
+    auto on = ctx.state(kOn, false);
     return VStack({Toggle("Wi-Fi", on.binding()), Text(on.get() ? "connected" : "offline")});
   }
 };
@@ -152,7 +158,8 @@ TEST(Environment, FontAndLineLimitFlowDownAndTheInnerOneWins) {
 struct Lifecycle {
   std::vector<std::string>* log;
   View body(Context& ctx) const {
-    auto n = ctx.state<int>("n", 0);
+    static constexpr ui::StateKey<int> kN{"n"};
+    auto n = ctx.state(kN, 0);
     auto* l = log;
     return Button(Text("n" + std::to_string(n.get())), [n] { n.set(n.get() + 1); })
         .modifier(onAppear([l] { l->push_back("appear"); }))
@@ -280,7 +287,8 @@ class Draft final : public Observable {
 struct Editor {
   int* made;
   View body(Context& ctx) const {
-    auto draft = ctx.model<Draft>("draft", [m = made] {
+    static constexpr ui::ModelKey<Draft> kDraft{"draft"};
+    auto draft = ctx.model(kDraft, [m = made] {
       ++*m;
       return std::make_shared<Draft>();
     });
@@ -296,6 +304,69 @@ TEST(State, AModelIsMadeOncePerIdentityAndObserved) {
   h.tap(Query::text("draft: x"));
   EXPECT_TRUE(h.find(Query::text("draft: xx")));
   EXPECT_EQ(made, 1);
+}
+
+}  // namespace
+
+// Keys: what a key may be asked for, one key asked twice, two keys of one name.
+namespace {
+
+using namespace ui;
+
+constexpr StateKey<bool> kFlag{"flag"};
+constexpr StateKey<int> kFlagAsNumber{"flag"};
+constexpr StateKey<bool> kFlagAgain{"flag"};
+constexpr ModelKey<Draft> kFlagAsModel{"flag"};
+constexpr StateKey<int> kTaps{"taps"};
+
+template <class Key, class Initial>
+concept StateAskable = requires(Context& c, Key&& key, Initial initial) {
+  c.state(std::forward<Key>(key), initial);
+};
+static_assert(std::same_as<decltype(std::declval<Context&>().state(kFlag, true)), State<bool>>);
+static_assert(StateAskable<const StateKey<double>&, int>, "an initial value converts");
+static_assert(!StateAskable<const StateKey<int>&, std::string>, "the key's type is the state's");
+static_assert(!StateAskable<const StateKey<int>, int>, "a key made on the fly is refused");
+static_assert(!StateAskable<const ModelKey<Draft>&, std::shared_ptr<Draft>>);
+static_assert(!std::is_copy_constructible_v<StateKey<int>>);
+
+// Asks for the flag, then for another key of the same name, chosen by `second`.
+struct TwoKeys {
+  int second;
+  View body(Context& ctx) const {
+    auto flag = ctx.state(kFlag, false);
+    if (second == 0) (void)ctx.state(kFlagAsNumber, 0);
+    if (second == 1) (void)ctx.state(kFlagAgain, true);
+    if (second == 2) (void)ctx.model(kFlagAsModel, [] { return std::make_shared<Draft>(); });
+    return Text(flag.get() ? "on" : "off");
+  }
+};
+
+TEST(StateKeys, TwoKeysOfOneViewWithOneNameAreRefused) {
+  for (int second : {0, 1, 2}) {
+    SCOPED_TRACE(second);
+    testkit::Fixture f;
+    EXPECT_THROW(Harness(TwoKeys{second}, f.options({100, 40})).update(), std::logic_error);
+  }
+}
+
+// Counts with one handle and shows the count through another of the same key.
+struct SameKeyTwice {
+  std::string name;
+  View body(Context& ctx) const {
+    auto counting = ctx.state(kTaps, 0);
+    auto shown = ctx.state(kTaps, 5);
+    return Button(Text(name + " " + std::to_string(shown.get())),
+                  [counting] { counting.set(counting.get() + 1); });
+  }
+};
+
+TEST(StateKeys, OneKeyAskedTwiceIsOneSlotAndEachViewHasItsOwn) {
+  testkit::Fixture f;
+  Harness h(VStack({SameKeyTwice{"a"}, SameKeyTwice{"b"}}), f.options({100, 80}));
+  h.tap(Query::text("a 0"));
+  EXPECT_TRUE(h.find(Query::text("a 1")));
+  EXPECT_TRUE(h.find(Query::text("b 0")));
 }
 
 }  // namespace

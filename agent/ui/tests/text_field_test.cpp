@@ -14,6 +14,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace {
 
@@ -35,8 +36,10 @@ struct Form {
   TextFieldStyle style = TextFieldStyle::plain;
   std::optional<TextContentType> content{};
   View body(Context& ctx) const {
-    auto text = ctx.state<std::string>("text", "");
-    auto editing = ctx.state<bool>("editing", false);
+    static constexpr ui::StateKey<std::string> kText{"text"};
+    auto text = ctx.state(kText, "");
+    static constexpr ui::StateKey<bool> kEditing{"editing"};
+    auto editing = ctx.state(kEditing, false);
     auto s = seen;
     View field = TextField("Name", text.binding())
                      .modifier(onSubmit([s] { ++s->submits; }))
@@ -284,14 +287,14 @@ namespace {
 // A field on a box of its own, as the kit's field chrome draws it: a click on the field's
 // empty part, past its text, reaches the field rather than the box behind it.
 TEST(TextField, AClickPastItsTextFocusesAFieldOnABackground) {
-  testkit::Fixture f;
+  testkit::ViewFixture f;
   auto text = std::make_shared<std::string>();
   View field = TextField("Name", Binding<std::string>([text] { return *text; },
                                                       [text](std::string v) { *text = v; }))
                    .modifier(textFieldStyle(TextFieldStyle::plain))
                    .frame(200, 30)
                    .background(fill(RoundedRectangle(8), Color::hex(0xEEEEEE)));
-  Harness h(field.frame(300, 100, Alignment::topLeading()), f.options({300, 100}));
+  Harness h = f.show(field, {.size = {300, 100}});
   h.update();
   h.input().pointerDown({180, 15}, 0);
   h.input().pointerUp({180, 15}, 0);

@@ -9,6 +9,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace {
 
@@ -157,7 +158,8 @@ struct ChangingFigure {
   State<int>* out;
   bool numeric;
   View body(Context& ctx) const {
-    auto value = ctx.state<int>("value", 5);
+    static constexpr ui::StateKey<int> kValue{"value"};
+    auto value = ctx.state(kValue, 5);
     *out = value;
     View text = Text(std::to_string(value.get())).font(Font::system(16));
     if (numeric) text = text.modifier(numericTextTransition(NumericDirection::countingDown));
@@ -227,7 +229,7 @@ TEST(TextWords, MeasurerPlacesEachWordOnItsLine) {
 // A text renderer draws each word where its line puts it (after the text's alignment),
 // moved and faded as the renderer says.
 TEST(TextWords, RendererDrawsWordByWord) {
-  testkit::Fixture f;
+  testkit::ViewFixture f;
   std::vector<int> asked;
   View v = Text("aa bbb cc")
                .font(Font::system(16))
@@ -235,9 +237,8 @@ TEST(TextWords, RendererDrawsWordByWord) {
                .modifier(textRenderer([&asked](const PlacedWord& w) {
                  asked.push_back(w.index);
                  return WordDrawing{.opacity = w.index < 2 ? 1.0 : 0.25, .dy = 2.0 * w.index};
-               }))
-               .frame(60, 40, Alignment::topLeading());
-  Harness h(v, f.options({60, 40}));
+               }));
+  Harness h = f.show(v, {.size = {60, 40}});
   const auto texts = drawnTexts(h.displayList());
   ASSERT_EQ(texts.size(), 3u);
   ASSERT_GE(asked.size(), 3u);

@@ -6,6 +6,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace {
 
@@ -18,18 +19,15 @@ const TextItem& firstText(Harness& h) {
 }
 
 TEST(TextStyling, ModifiersReachTheMeasurerAndTheDrawing) {
-  testkit::Fixture f;  // 16-point text: 8 points a character, 20 a line
-  View v =
-      Text("ab cd")
-          .font(Font::system(16))
-          .fontWeight(FontWeight::semibold)
-          .tracking(2)
-          .lineSpacing(4)
-          .textCase(TextCase::uppercase)
-          .monospacedDigit()
-          .frame(
-              {.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading()});
-  Harness h(v, f.options({200, 100}));
+  testkit::ViewFixture f;  // 16-point text: 8 points a character, 20 a line
+  View v = Text("ab cd")
+               .font(Font::system(16))
+               .fontWeight(FontWeight::semibold)
+               .tracking(2)
+               .lineSpacing(4)
+               .textCase(TextCase::uppercase)
+               .monospacedDigit();
+  Harness h = f.show(v, {.size = {200, 100}});
   const TextItem& t = firstText(h);
   EXPECT_EQ(t.font.weight, FontWeight::semibold);
   EXPECT_EQ(t.styling.tracking, 2);

@@ -23,7 +23,8 @@ using namespace ui;
 struct Finishing {
   double wait;
   View body(Context& ctx) const {
-    auto finished = ctx.state<bool>("finished", false);
+    static constexpr ui::StateKey<bool> kFinished{"finished"};
+    auto finished = ctx.state(kFinished, false);
     return Text(finished.get() ? "finished" : "playing")
         .modifier(task([finished, wait = wait](TaskToken t) {
           t.sleep(wait, [finished] { finished.set(true); });
@@ -54,8 +55,10 @@ struct Holder {
   std::shared_ptr<bool> showTask;
   std::shared_ptr<int> taskId;
   View body(Context& ctx) const {
-    auto felt = ctx.state<int>("felt", 0);
-    auto log = ctx.state<std::vector<int>>("log", {});
+    static constexpr ui::StateKey<int> kFelt{"felt"};
+    auto felt = ctx.state(kFelt, 0);
+    static constexpr ui::StateKey<std::vector<int>> kLog{"log"};
+    auto log = ctx.state(kLog, {});
     const int id = *taskId;
     View sleeper = Text("sleeper").modifier(task(id, [felt, log, id](TaskToken t) {
       t.sleep(0.76, [felt, log, id] {
@@ -219,7 +222,8 @@ TEST(ViewTime, AnAnimationThatRepeatsForEverKeepsGoing) {
 // A dot that starts breathing as it appears, as the moments' waiting indicators do.
 struct Breathing {
   View body(Context& ctx) const {
-    auto on = ctx.state<bool>("on", false);
+    static constexpr ui::StateKey<bool> kOn{"on"};
+    auto on = ctx.state(kOn, false);
     auto tx = ctx.transactions();
     return View(Color::black())
         .frame(20, 20)
@@ -244,7 +248,8 @@ TEST(ViewTime, AnAppearingViewStartsItsOwnAnimation) {
 // shows the wall's time.
 struct Timed {
   View body(Context& ctx) const {
-    auto start = ctx.state<double>("start", ctx.clock()->now());
+    static constexpr ui::StateKey<double> kStart{"start"};
+    auto start = ctx.state(kStart, ctx.clock()->now());
     const double from = start.get();
     return TimelineView(TimelineSchedule::animation(), [from](const TimelineContext& t) {
       return VStack(

@@ -10,6 +10,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -40,13 +41,10 @@ TEST(ChallengeIcon, EveryIconReadsIntoAShapeOnTheGrid) {
 
 // The stroke of a glyph drawn at the top-left of a window, with its transform.
 std::vector<ui::DisplayItem> strokes(MVChallengeGlyph glyph, ui::LayoutDirection direction) {
-  ui::testkit::Fixture f;
-  ui::EnvironmentValues env;
-  env.layoutDirection = direction;
-  ui::Harness h(ui::View(glyph).frame({.maxWidth = ui::infinity,
-                                       .maxHeight = ui::infinity,
-                                       .alignment = ui::Alignment::topLeading()}),
-                f.options({glyph.size, glyph.size}, env));  // the same place both ways
+  ui::testkit::ViewFixture f;
+  // A window the glyph's size, so that it lands in the same place both ways.
+  ui::Harness h =
+      f.show(ui::View(glyph), {.size = {glyph.size, glyph.size}, .direction = direction});
   std::vector<ui::DisplayItem> out;
   for (const auto& item : h.displayList())
     if (std::holds_alternative<ui::StrokeItem>(item.content)) out.push_back(item);

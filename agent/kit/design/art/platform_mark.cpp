@@ -17,8 +17,14 @@ Op fill(std::string_view data, bool evenOdd) {
   path.evenOdd = evenOdd;
   return {Fill{std::move(path)}};
 }
-Op line(std::string_view data, double width, bool round, bool cut) {
-  return {Line{svgPath(data), width, round, cut}};
+// A stroke's width, its round caps and joins, and whether it cuts through what lies below.
+struct Stroke {
+  double width = 1;
+  bool round = false;
+  bool cut = false;
+};
+Op line(std::string_view data, Stroke stroke) {
+  return {Line{svgPath(data), stroke.width, stroke.round, stroke.cut}};
 }
 Op circle(double cx, double cy, double r, bool cut) { return {Circle{cx, cy, r, cut}}; }
 Op round(double x, double y, double w, double h, double r) { return {Round{x, y, w, h, r}}; }
@@ -48,14 +54,15 @@ std::map<std::string, std::vector<Op>, std::less<>> build() {
       fill("M2 17.5a10 10 0 0 1 20 0zM7.6 12.4a1.25 1.25 0 1 0 0 2.5 1.25 1.25 0 1 0 0-2.5z"
            "m8.8 0a1.25 1.25 0 1 0 0 2.5 1.25 1.25 0 1 0 0-2.5z",
            true),
-      line("M7.5 10.3 5.2 6.3M16.5 10.3l2.3-4", 1.6, true, false),
+      line("M7.5 10.3 5.2 6.3M16.5 10.3l2.3-4", {.width = 1.6, .round = true}),
   };
   table["ios"] = {group(1.2, 1.2, 0.9, {fill(kApple, false)})};
   table["mac"] = {
       round(2.5, 2.5, 19, 19, 5),
-      line("M12.9 2.5c-1.3 3.2-2 6.4-2.2 10.4h2.6c-.1 3 .2 5.9.9 8.6", 1.4, true, true),
-      line("M7.9 8.4v2.1M16.1 8.4v2.1", 1.4, true, true),
-      line("M6.8 15.6c3.2 2.3 7.2 2.3 10.4 0", 1.4, true, true),
+      line("M12.9 2.5c-1.3 3.2-2 6.4-2.2 10.4h2.6c-.1 3 .2 5.9.9 8.6",
+           {.width = 1.4, .round = true, .cut = true}),
+      line("M7.9 8.4v2.1M16.1 8.4v2.1", {.width = 1.4, .round = true, .cut = true}),
+      line("M6.8 15.6c3.2 2.3 7.2 2.3 10.4 0", {.width = 1.4, .round = true, .cut = true}),
   };
   table["windows"] = {
       round(3, 3, 8.6, 8.6, 0.6),
@@ -65,7 +72,7 @@ std::map<std::string, std::vector<Op>, std::less<>> build() {
   };
   table["chrome"] = {
       circle(12, 12, 10, false),
-      line("M12 7.3h11M16.07 14.35 10.57 23.88M7.93 14.35 2.43 4.82", 1.3, false, true),
+      line("M12 7.3h11M16.07 14.35 10.57 23.88M7.93 14.35 2.43 4.82", {.width = 1.3, .cut = true}),
       circle(12, 12, 4.7, true),
       circle(12, 12, 3.5, false),
   };

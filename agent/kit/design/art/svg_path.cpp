@@ -70,10 +70,19 @@ std::optional<double> number(std::string_view t) {
   return value;
 }
 
+// An SVG arc's two flags: the larger of the two arcs through the ends, and the one that turns
+// the positive way.
+struct ArcFlags {
+  bool large = false;
+  bool sweep = false;
+};
+
 // The arc from p1 to p2 as SVG draws it: endpoint parameters to centre parameters, then
 // cubic pieces of at most a quarter turn, the last ending exactly at p2.
-void addArc(ui::Path& path, Point p1, double rx, double ry, double degrees, bool large, bool sweep,
+void addArc(ui::Path& path, Point p1, double rx, double ry, double degrees, ArcFlags flags,
             Point p2) {
+  const bool large = flags.large;
+  const bool sweep = flags.sweep;
   if (p1 == p2) return;
   if (!finite(p1) || !finite(p2) || !std::isfinite(rx) || !std::isfinite(ry) ||
       !std::isfinite(degrees)) {
@@ -231,7 +240,7 @@ class Parser {
         }
         case 'a': {
           const Point end = pt(5);
-          addArc(path_, current_, v[0], v[1], v[2], v[3] != 0, v[4] != 0, end);
+          addArc(path_, current_, v[0], v[1], v[2], {.large = v[3] != 0, .sweep = v[4] != 0}, end);
           current_ = end;
           break;
         }

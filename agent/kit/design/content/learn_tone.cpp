@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MarvaneDesign {
@@ -75,7 +76,7 @@ std::string symbol(const std::optional<std::string>& key) {
 }  // namespace MVCourseIcon
 
 ui::View MVCourseTile::body(ui::Context&) const {
-  const auto symbolFont = ui::Font::system(0.42 * size, ui::FontWeight::semibold);
+  const auto symbolFont = mvSystemFont(0.42 * size, ui::FontWeight::semibold);
   return ui::Symbol(MVCourseIcon::symbol(iconKey))
       .font(symbolFont)
       .foregroundStyle(ink(tone))

@@ -1,7 +1,7 @@
 #include "agent/kit/design/controls/bottom_sheet.hpp"
 
+#include "agent/kit/design/sheet/wide_sheet.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/presentation.hpp"
 

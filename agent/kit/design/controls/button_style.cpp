@@ -69,7 +69,7 @@ struct AppleButton {
     const bool dark = ctx.environment().colorScheme == ui::ColorScheme::dark;
     const ui::Color ink = dark ? ui::Color::black() : ui::Color::white();
     const ui::Color face = dark ? ui::Color::white() : ui::Color::black();
-    return label.font(ui::Font::system(17, ui::FontWeight::semibold))
+    return label.font(mvSystemFont(17, ui::FontWeight::semibold))
         .foregroundStyle(ink)
         .tint(ink)
         .frame({.maxWidth = ui::infinity, .minHeight = 54, .maxHeight = 54})

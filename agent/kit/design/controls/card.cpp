@@ -1,6 +1,7 @@
 #include "agent/kit/design/controls/card.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/measures.hpp"
 
 namespace MarvaneDesign {
@@ -62,21 +63,21 @@ ui::View MVIconTile::body(ui::Context&) const {
   switch (look) {
     case Look::tint:
       tile = ui::Symbol(systemName)
-                 .font(ui::Font::system(19, ui::FontWeight::bold))
+                 .font(mvSystemFont(19, ui::FontWeight::bold))
                  .foregroundStyle(c.ink)
                  .frame(40, 40)
                  .background(ui::fill(ui::RoundedRectangle(12), c.tint));
       break;
     case Look::solid:
       tile = ui::Symbol(systemName)
-                 .font(ui::Font::system(20, ui::FontWeight::semibold))
+                 .font(mvSystemFont(20, ui::FontWeight::semibold))
                  .foregroundStyle(MVColor::onBrand)
                  .frame(44, 44)
                  .background(ui::fill(ui::RoundedRectangle(12), c.solid));
       break;
     case Look::badge:
       tile = ui::Symbol(systemName)
-                 .font(ui::Font::system(26, ui::FontWeight::bold))
+                 .font(mvSystemFont(26, ui::FontWeight::bold))
                  .foregroundStyle(c.ink)
                  .frame(56, 56)
                  .background(ui::fill(ui::Circle(), c.tint));

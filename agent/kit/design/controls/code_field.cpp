@@ -106,7 +106,8 @@ ui::View hiddenInput(const ui::Binding<std::string>& code, const ui::Binding<boo
 // that is not clean is written back clean, which is a change of its own that completes
 // when full.
 ui::View MVCodeField::body(ui::Context& ctx) const {
-  auto focused = ctx.state<bool>("focused", false);
+  static constexpr ui::StateKey<bool> kFocused{"focused"};
+  auto focused = ctx.state(kFocused, false);
   const std::string text = code.get();
   const std::string label = kitWord(ctx.environment().get<mvWords>(), "Code");
   return ui::ZStack({hiddenInput(code, focused.binding(), label),

@@ -7,7 +7,8 @@
 // code once it is complete. The caller owns the code and may change it at any time (the
 // field cleans and completes on every change, whoever made it); `failed` only draws.
 //
-//   auto code = ctx.state<std::string>("code", "");
+//   static constexpr ui::StateKey<std::string> kCode{"code"};
+//   auto code = ctx.state(kCode, "");
 //   MVCodeField{.code = code.binding(), .length = 6,
 //               .characters = MVCodeField::Characters::digits, .failed = false,
 //               .takesFocus = true, .onComplete = [](const std::string& c) { verify(c); }}

@@ -79,7 +79,8 @@ ui::Animation MVMainSwitch::glide() {
 
 ui::View MVMainSwitch::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
-  auto taps = ctx.state<int>("taps", 0);
+  static constexpr ui::StateKey<int> kTaps{"taps"};
+  auto taps = ctx.state(kTaps, 0);
   std::array<std::string, 3> shown;
   for (Mode m : allCases) {
     const auto i = static_cast<std::size_t>(index(m));

@@ -119,7 +119,7 @@ namespace R = MVCalendarRules;
 ui::View chevron(const char* symbol, const std::string& label, bool enabled,
                  std::function<void()> action) {
   return ui::Button(ui::Symbol(symbol)
-                        .font(ui::Font::system(15, ui::FontWeight::bold))
+                        .font(mvSystemFont(15, ui::FontWeight::bold))
                         .foregroundStyle(enabled ? MVColor::ink : MVColor::textDisabled)
                         .frame(34, 34),
                     std::move(action))
@@ -165,8 +165,10 @@ ui::View dayCell(const MVCalendar& c, Date day, std::function<void()> pick) {
 }  // namespace
 
 ui::View MVCalendar::body(ui::Context& ctx) const {
-  auto paged = ctx.state<std::optional<Date>>("month", std::nullopt);
-  auto picks = ctx.state<int>("picks", 0);
+  static constexpr ui::StateKey<std::optional<Date>> kMonth{"month"};
+  auto paged = ctx.state(kMonth, std::nullopt);
+  static constexpr ui::StateKey<int> kPicks{"picks"};
+  auto picks = ctx.state(kPicks, 0);
   const MVCalendarSystem& system = calendar;
   const Date shown = R::shownMonth(system, paged.get(), selection.get(), range);
   const Date previous = R::addingMonths(system, shown, -1);

@@ -9,7 +9,8 @@
 namespace MarvaneDesign {
 
 ui::View MVOfflineBanner::body(ui::Context& ctx) const {
-  auto shown = ctx.state<bool>("shown", false);
+  static constexpr ui::StateKey<bool> kShown{"shown"};
+  auto shown = ctx.state(kShown, false);
   const bool reduceMotion = ctx.environment().reduceMotion;
   // The first build of each appearance speaks the message; the entrance then sets
   // `shown` (animated by the change of that value), so later builds stay quiet.
@@ -20,7 +21,7 @@ ui::View MVOfflineBanner::body(ui::Context& ctx) const {
   return ui::HStack(
              {.spacing = 10},
              {ui::Symbol("wifi.slash")
-                  .font(ui::Font::system(17, ui::FontWeight::semibold))
+                  .font(mvSystemFont(17, ui::FontWeight::semibold))
                   .foregroundStyle(MVColor::text2)
                   .frame(20, 20)
                   .accessibilityHidden(),

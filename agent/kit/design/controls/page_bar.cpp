@@ -11,7 +11,7 @@ namespace MarvaneDesign {
 ui::View MVPageBar::body(ui::Context& ctx) const {
   const std::string face = displayFontName(ctx.environment().get<appLanguage>());
   std::vector<ui::View> texts{ui::Text(title)
-                                  .font(ui::Font::custom(face, 20, ui::TextStyle::title3))
+                                  .font(mvFont(face, 20, ui::TextStyle::title3))
                                   .foregroundStyle(MVColor::text)
                                   .multilineTextAlignment(ui::TextAlignment::center)
                                   .lineLimit(2)

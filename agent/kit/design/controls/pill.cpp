@@ -18,12 +18,12 @@ struct PillMetrics {
 
 PillMetrics metrics(MVPill::Size size) {
   if (size == MVPill::Size::large)
-    return {ui::Font::system(15, ui::FontWeight::bold),
+    return {mvSystemFont(15, ui::FontWeight::bold),
             mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::callout),
-            ui::Font::system(11, ui::FontWeight::heavy), 12, 36};
-  return {ui::Font::system(11, ui::FontWeight::black),
+            mvSystemFont(11, ui::FontWeight::heavy), 12, 36};
+  return {mvSystemFont(11, ui::FontWeight::black),
           mvFont(MVFace::nunitoBlack, 13, ui::TextStyle::caption),
-          ui::Font::system(9, ui::FontWeight::heavy), 10, 26};
+          mvSystemFont(9, ui::FontWeight::heavy), 10, 26};
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ ui::View MVRow::body(ui::Context& ctx) const {
   if (glyph)
     items.push_back(
         ui::Symbol(*glyph)
-            .font(ui::Font::system(MVRowMetrics::glyphSize))
+            .font(mvSystemFont(MVRowMetrics::glyphSize))
             .foregroundStyle(glyphTone == MVRowGlyphTone::quiet ? MVColor::text3 : MVColor::text)
             .frame(MVRowMetrics::glyphFrame, MVRowMetrics::glyphFrame)
             .accessibilityHidden());
@@ -68,7 +68,7 @@ ui::View MVRowValue(std::string text) {
 
 ui::View MVChevron() {
   return ui::Symbol("chevron.forward")
-      .font(ui::Font::system(14, ui::FontWeight::heavy))
+      .font(mvSystemFont(14, ui::FontWeight::heavy))
       .foregroundStyle(chevronInk())
       .frame(20, 20)
       .accessibilityHidden();

@@ -71,8 +71,8 @@ ui::View MVSOSChip::body(ui::Context& ctx) const {
                       .accessibilityIdentifier("sos-glyph")
                       .accessibilityHidden();
   ui::View text = ui::Text(label)
-                      .font(ui::Font::custom(MVFonts::display(ctx.environment().get<appLanguage>()),
-                                             16, ui::TextStyle::headline))
+                      .font(mvFont(MVFonts::display(ctx.environment().get<appLanguage>()), 16,
+                                   ui::TextStyle::headline))
                       .tracking(0.64)
                       .foregroundStyle(MVColor::coralInk)
                       .lineLimit(1)

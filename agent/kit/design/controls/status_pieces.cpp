@@ -1,6 +1,7 @@
 #include "agent/kit/design/controls/status_pieces.hpp"
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/ui/lifecycle.hpp"
 
@@ -30,7 +31,7 @@ ui::View MVNote::body(ui::Context&) const {
   return ui::HStack(
              {.alignment = ui::VerticalAlignment::top(), .spacing = 12},
              {ui::Symbol(systemImage)
-                  .font(ui::Font::system(16, ui::FontWeight::semibold))
+                  .font(mvSystemFont(16, ui::FontWeight::semibold))
                   .foregroundStyle(c.ink)
                   .accessibilityHidden(),
               ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 2},
@@ -49,7 +50,7 @@ ui::View MVStatusMark::body(ui::Context&) const {
   switch (state) {
     case State::on:
       mark = ui::Symbol("checkmark")
-                 .font(ui::Font::system(13, ui::FontWeight::black))
+                 .font(mvSystemFont(13, ui::FontWeight::black))
                  .foregroundStyle(ui::Color::white())
                  .frame(26, 26)
                  .background(ui::fill(ui::Circle(), MVColor::leaf));
@@ -59,7 +60,7 @@ ui::View MVStatusMark::body(ui::Context&) const {
       break;
     case State::unavailable:
       mark = ui::Symbol("minus")
-                 .font(ui::Font::system(12, ui::FontWeight::black))
+                 .font(mvSystemFont(12, ui::FontWeight::black))
                  .foregroundStyle(MVColor::text3)
                  .frame(26, 26)
                  .overlay(ring);
@@ -72,7 +73,7 @@ ui::View MVChoiceTile::body(ui::Context&) const {
   const ui::Shape shape = ui::RoundedRectangle(20);
   ui::View label =
       ui::HStack({.spacing = 8}, {ui::Symbol(systemImage)
-                                      .font(ui::Font::system(14, ui::FontWeight::semibold))
+                                      .font(mvSystemFont(14, ui::FontWeight::semibold))
                                       .accessibilityHidden(),
                                   mvTextStyle(ui::Text(title), MVTextStyle::label)
                                       .multilineTextAlignment(ui::TextAlignment::leading),

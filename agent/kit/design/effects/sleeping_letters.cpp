@@ -24,7 +24,7 @@ namespace {
 
 // A "z" in the display face at a size that does not follow the reader's text size.
 ui::View letter(const std::string& face, double size) {
-  return ui::Text("z").font(ui::Font::custom(face, size)).foregroundStyle(MVColor::moon);
+  return ui::Text("z").font(mvFont(face, size)).foregroundStyle(MVColor::moon);
 }
 
 }  // namespace

@@ -24,9 +24,12 @@ ui::Animation MVSquish::releaseSpring() {
 }
 
 ui::View MVSquish::body(ui::Context& ctx) const {
-  auto pull = ctx.state<double>("pull", 0);
-  auto side = ctx.state<double>("side", 1);
-  auto active = ctx.state<bool>("active", false);
+  static constexpr ui::StateKey<double> kPull{"pull"};
+  auto pull = ctx.state(kPull, 0);
+  static constexpr ui::StateKey<double> kSide{"side"};
+  auto side = ctx.state(kSide, 1);
+  static constexpr ui::StateKey<bool> kActive{"active"};
+  auto active = ctx.state(kActive, false);
   const bool still = ctx.environment().reduceMotion;
   const auto tx = ctx.transactions();
   const auto start = onStart;

@@ -31,7 +31,8 @@ struct TiltLean {
     const auto& env = ctx.environment();
     const auto reader = env.get<MVTiltReaderKey>();
     if (reader) ctx.observe(*reader);
-    auto running = ctx.state<bool>("running", false);
+    static constexpr ui::StateKey<bool> kRunning{"running"};
+    auto running = ctx.state(kRunning, false);
     const bool wanted = enabled && !env.reduceMotion && env.get<mvSceneActive>() && reader;
     auto apply = [running, reader](bool w) {
       if (w == running.get() || !reader) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "platform/text/locale.hpp"
 
@@ -18,15 +19,23 @@ std::string faceName(MVFace face) { return std::string(platform::rawValue(face))
 ui::Font mvSystemFont(double size, ui::FontWeight weight) { return ui::Font::system(size, weight); }
 
 ui::Font mvFont(MVFace face, double size, ui::TextStyle relativeTo) {
-  return ui::Font::custom(faceName(face), size, relativeTo);
+  return mvFont(faceName(face), size, relativeTo);
+}
+
+ui::Font mvFont(std::string face, double size, ui::TextStyle relativeTo) {
+  return ui::Font::custom(std::move(face), size, relativeTo);
 }
 
 std::string displayFontName(std::string_view languageTag) {
+  return faceName(displayFace(languageTag));
+}
+
+MVFace displayFace(std::string_view languageTag) {
   std::string code = platform::text::languageCode(languageTag);
   if (code.empty()) code = std::string(languageTag);
   const bool nunito = std::find(kNunitoDisplayLanguages.begin(), kNunitoDisplayLanguages.end(),
                                 code) != kNunitoDisplayLanguages.end();
-  return faceName(nunito ? kNunito : kFredoka);
+  return nunito ? kNunito : kFredoka;
 }
 
 namespace MVFonts {

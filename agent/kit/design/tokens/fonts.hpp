@@ -71,11 +71,16 @@ ui::Font mvSystemFont(double size, ui::FontWeight weight = ui::FontWeight::regul
 std::string faceName(MVFace face);
 // The face at `size` points, scaled with `relativeTo`.
 ui::Font mvFont(MVFace face, double size, ui::TextStyle relativeTo = ui::TextStyle::body);
+// The same for a face the kit picks by its name at run time: the display face of the language
+// (MVFonts::display) or a weight of the chat type scale (MVChatType::faceName).
+ui::Font mvFont(std::string face, double size, ui::TextStyle relativeTo = ui::TextStyle::body);
 
 // The display face for a language tag ("pl", "ru-RU", "pt-BR"): "Nunito-ExtraBold" when
 // the tag's language is one of kNunitoDisplayLanguages, else "Fredoka-SemiBold". A text
 // that names no language is compared as it stands.
 std::string displayFontName(std::string_view languageTag);
+// The same face as a value, for mvFont.
+MVFace displayFace(std::string_view languageTag);
 
 // Makes font files available to the text stack of this process. The agent's entry gives
 // one backed by its text back end; repeated or failed registrations go unreported.

@@ -28,7 +28,8 @@ struct PageWidthMeasure {
   ui::View content;
 
   ui::View body(ui::Context& ctx) const {
-    auto width = ctx.state<MVPageWidth>("width", MVPageWidth::regular);
+    static constexpr ui::StateKey<MVPageWidth> kWidth{"width"};
+    auto width = ctx.state(kWidth, MVPageWidth::regular);
     // The reader in the background is offered the content's own size; a write that
     // changes nothing is dropped, so only a crossing rebuilds.
     return content.environment<mvPageWidth>(width.get())

@@ -14,6 +14,7 @@
 
 #include "agent/kit/design/art/platform_mark.hpp"
 #include "agent/kit/design/content/learn_tone.hpp"
+#include "agent/kit/design/samples/control_sheet.hpp"
 #include "agent/kit/design/tokens/button_colors.hpp"
 #include "agent/kit/design/tokens/chapter_hue.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
@@ -21,7 +22,6 @@
 #include "agent/kit/design/tokens/measures.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
-#include "agent/kit/design/tools/control_sheet.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/view_host.hpp"

@@ -8,6 +8,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -56,19 +57,13 @@ TEST(InboxAccent, OnlyTheSolidTilesHaveAFootAndBadgesAreNeverSoft) {
             "#3A3020");
 }
 
-ui::Harness lead(ui::testkit::Fixture& f, MVInboxLead l,
+ui::Harness lead(ui::testkit::ViewFixture& f, MVInboxLead l,
                  ui::ColorScheme scheme = ui::ColorScheme::light) {
-  ui::EnvironmentValues env;
-  env.colorScheme = scheme;
-  return ui::Harness(ui::View(std::move(l))
-                         .frame({.maxWidth = ui::infinity,
-                                 .maxHeight = ui::infinity,
-                                 .alignment = ui::Alignment::topLeading()}),
-                     f.options({200, 200}, env));
+  return f.show(ui::View(std::move(l)), {.size = {200, 200}, .appearance = scheme});
 }
 
 TEST(InboxLead, APersonWearsTheBadgeOverTheCornerRingedInTheSurfaceColour) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   ui::Harness h = lead(f,
                        {.lead = MVInboxPersonLead{.name = "Sam",
                                                   .initials = "SM",
@@ -86,7 +81,7 @@ TEST(InboxLead, APersonWearsTheBadgeOverTheCornerRingedInTheSurfaceColour) {
 }
 
 TEST(InboxLead, ATileShowsItsFootOrTheCallersArt) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   ui::Harness solid =
       lead(f, {.lead = MVInboxLead::tile(MVInboxGlyph::trophy, MVInboxAccent::streak),
                .ring = MVColor::surface});

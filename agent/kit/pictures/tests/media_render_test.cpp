@@ -8,7 +8,7 @@
 #include "agent/kit/pictures/media_picture.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/testing/recorders.hpp"
-#include "agent/ui/view_host.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneDesign {
@@ -16,19 +16,14 @@ namespace {
 
 // The view drawn one pixel a point on a white page, in an appearance.
 ui::backends::RenderedImage render(ui::View view, ui::Size size, ui::ColorScheme scheme) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   ui::EnvironmentValues env;
-  env.colorScheme = scheme;
   env.displayScale = 1;
-  ui::ViewHost host(view.frame({.maxWidth = ui::infinity,
-                                .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading()}),
-                    f.options(size, env));
-  host.update();
+  ui::Harness h = f.show(view, {.size = size, .appearance = scheme, .environment = env});
   const ui::backends::FontLibrary fonts;
   ui::backends::CairoRenderer renderer(
       fonts, platform::Logger(std::make_shared<platform::MemorySink>(), "kit", "pictures"));
-  return renderer.render(host.displayList(),
+  return renderer.render(h.displayList(),
                          {.size = size, .scale = 1, .background = ui::RGBA{1, 1, 1, 1}});
 }
 

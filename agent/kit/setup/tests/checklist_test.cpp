@@ -10,6 +10,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -31,13 +32,14 @@ TEST(ChecklistRow, ItsBackgroundByOpennessHoverAndMark) {
   };
   for (const auto& c : cases) {
     const ui::RGBA fill =
-        MVWideChecklistRow::background(c.open, c.hover, c.mark).resolve(ui::ColorScheme::light);
+        MVWideChecklistRow::background({.open = c.open, .hover = c.hover, .mark = c.mark})
+            .resolve(ui::ColorScheme::light);
     EXPECT_EQ(fill.hex(), c.light) << c.open << c.hover << static_cast<int>(c.mark);
   }
 }
 
 struct ChecklistTest : ::testing::Test {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   std::vector<std::string> opened;
   int leaves = 0, finishes = 0;
   MVWideChecklistPage page(std::optional<std::string> openID,
@@ -65,13 +67,9 @@ struct ChecklistTest : ::testing::Test {
   }
   std::unique_ptr<ui::Harness> show(MVWideChecklistPage p, MVPageWidth width = MVPageWidth::regular,
                                     ui::Size window = {1000, 700}) {
-    auto h = std::make_unique<ui::Harness>(ui::View(std::move(p))
-                                               .environment<mvDrawsStill>(true)
-                                               .environment<mvPageWidth>(width)
-                                               .frame({.maxWidth = ui::infinity,
-                                                       .maxHeight = ui::infinity,
-                                                       .alignment = ui::Alignment::topLeading()}),
-                                           f.options(window));
+    auto h = std::make_unique<ui::Harness>(f.show(
+        ui::View(std::move(p)).environment<mvDrawsStill>(true).environment<mvPageWidth>(width),
+        {.size = window}));
     h->update();
     return h;
   }

@@ -12,6 +12,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -19,15 +20,12 @@ namespace {
 using ui::Query;
 
 struct ControlsTest : ::testing::Test {
-  ui::testkit::Fixture f;
-  static ui::View wrap(const ui::View& v) {
-    return v.accessibilityIdentifier("view").frame({.maxWidth = ui::infinity,
-                                                    .maxHeight = ui::infinity,
-                                                    .alignment = ui::Alignment::topLeading()});
-  }
+  ui::testkit::ViewFixture f;
+  static ui::View tagged(const ui::View& v) { return v.accessibilityIdentifier("view"); }
   std::unique_ptr<ui::Harness> show(ui::View v, ui::Size window = {640, 400},
                                     ui::EnvironmentValues env = {}) {
-    auto h = std::make_unique<ui::Harness>(wrap(v), f.options(window, std::move(env)));
+    auto h = std::make_unique<ui::Harness>(
+        f.show(tagged(v), {.size = window, .environment = std::move(env)}));
     h->update();
     return h;
   }
@@ -129,7 +127,7 @@ TEST_F(ChoicesTest, PressesReportThePositionEvenWhenPickedAndNoneWhenOff) {
 TEST_F(ChoicesTest, PickingPlaysTheSelectionFeedbackOnlyForTheNewlyPickedCard) {
   auto h = show(cards(0));
   f.haptics.played.clear();
-  h->host().setRoot(wrap(cards(2)));
+  h->host().setRoot(f.placed(tagged(cards(2))));
   h->update();
   ASSERT_EQ(f.haptics.played.size(), 1u);
   EXPECT_EQ(f.haptics.played[0], ui::HapticFeedback::selection);
@@ -187,7 +185,8 @@ TEST_F(ControlsTest, ProgressAnimatesTheFillUnlessMotionIsReduced) {
     env.reduceMotion = reduce;
     auto h =
         show(MVWideOnboardingProgress{.part = 1, .fraction = 0.2, .names = {}}, {640, 400}, env);
-    h->host().setRoot(wrap(MVWideOnboardingProgress{.part = 1, .fraction = 0.8, .names = {}}));
+    h->host().setRoot(
+        f.placed(tagged(MVWideOnboardingProgress{.part = 1, .fraction = 0.8, .names = {}})));
     h->update();
     return h->host().animations();
   };

@@ -8,6 +8,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -20,14 +21,10 @@ ui::View brick(double w, double h, const char* id) {
 }
 
 struct GuideTest : ::testing::Test {
-  ui::testkit::Fixture f;
-  static ui::View wrap(const ui::View& v) {
-    return v.frame({.maxWidth = ui::infinity,
-                    .maxHeight = ui::infinity,
-                    .alignment = ui::Alignment::topLeading()});
-  }
+  ui::testkit::ViewFixture f;
   std::unique_ptr<ui::Harness> show(ui::View v, ui::EnvironmentValues env = {}) {
-    auto h = std::make_unique<ui::Harness>(wrap(v), f.options({340, 600}, std::move(env)));
+    auto h = std::make_unique<ui::Harness>(
+        f.show(v, {.size = {340, 600}, .environment = std::move(env)}));
     h->update();
     return h;
   }
@@ -143,7 +140,7 @@ TEST_F(GuideTest, AMarkChangeAnimatesTheStepAndItsDisc) {
         MVWideGuideStep{.number = 1, .title = "A", .mark = m, .actions = ui::EmptyView()});
   };
   auto h = show(step(Mark::current));
-  h->host().setRoot(wrap(step(Mark::done)));
+  h->host().setRoot(f.placed(step(Mark::done)));
   h->update();
   const auto animations = h->host().animations();
   const auto has = [&](const ui::Animation& a) {
@@ -182,7 +179,7 @@ struct ClicksTest : GuideTest {
   // How many of the three discs show the checkmark.
   std::size_t ticks(ui::Harness& h) { return h.count(Query::kind("symbol")); }
   void rebuild(ui::Harness& h, MVWideGuidePhase p) {
-    h.host().setRoot(wrap(list(p)));
+    h.host().setRoot(f.placed(list(p)));
     h.update();
   }
 };

@@ -8,6 +8,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -15,17 +16,12 @@ namespace {
 using ui::Query;
 
 struct KeycapTest : ::testing::Test {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   std::unique_ptr<ui::Harness> show(
       MVWideKeycap key, ui::LayoutDirection direction = ui::LayoutDirection::leftToRight) {
     auto h = std::make_unique<ui::Harness>(
-        ui::View(std::move(key))
-            .accessibilityIdentifier("key")
-            .frame({.maxWidth = ui::infinity,
-                    .maxHeight = ui::infinity,
-                    .alignment = ui::Alignment::topLeading()})
-            .environment(&ui::EnvironmentValues::layoutDirection, direction),
-        f.options({200, 100}));
+        f.show(ui::View(std::move(key)).accessibilityIdentifier("key"),
+               {.size = {200, 100}, .direction = direction}));
     h->update();
     return h;
   }

@@ -11,6 +11,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -19,13 +20,10 @@ using Platform = MVPlatformMarks::Platform;
 using ui::Query;
 
 struct MarksTest : ::testing::Test {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   std::unique_ptr<ui::Harness> show(ui::View v, ui::Size window = {600, 400}) {
-    auto h = std::make_unique<ui::Harness>(
-        v.accessibilityIdentifier("view").frame({.maxWidth = ui::infinity,
-                                                 .maxHeight = ui::infinity,
-                                                 .alignment = ui::Alignment::topLeading()}),
-        f.options(window));
+    auto h =
+        std::make_unique<ui::Harness>(f.show(v.accessibilityIdentifier("view"), {.size = window}));
     h->update();
     return h;
   }

@@ -11,6 +11,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -20,17 +21,12 @@ using testing::hasStroke;
 using ui::Query;
 
 struct PicturesTest : ::testing::Test {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   std::unique_ptr<ui::Harness> show(ui::View v, double scale = 1,
                                     ui::ColorScheme scheme = ui::ColorScheme::light) {
-    ui::EnvironmentValues env;
-    env.colorScheme = scheme;
     auto h = std::make_unique<ui::Harness>(
-        v.accessibilityIdentifier("picture").environment<mvWideScale>(scale).frame(
-            {.maxWidth = ui::infinity,
-             .maxHeight = ui::infinity,
-             .alignment = ui::Alignment::topLeading()}),
-        f.options({900, 700}, env));
+        f.show(v.accessibilityIdentifier("picture").environment<mvWideScale>(scale),
+               {.size = {900, 700}, .appearance = scheme}));
     h->update();
     return h;
   }

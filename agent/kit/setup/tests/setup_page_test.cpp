@@ -10,6 +10,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -44,7 +45,7 @@ struct ScaleProbe {
 };
 
 struct SetupPageTest : ::testing::Test {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   std::vector<std::string> ran;
   MVWideAction action(std::string title, bool cancel) {
     return {title, cancel, [this, title] { ran.push_back(title); }};
@@ -61,11 +62,8 @@ struct SetupPageTest : ::testing::Test {
         .picture = ScaleProbe{}};
   }
   std::unique_ptr<ui::Harness> show(ui::View v, ui::Size window, std::optional<double> still = {}) {
-    ui::View root = v.frame({.maxWidth = ui::infinity,
-                             .maxHeight = ui::infinity,
-                             .alignment = ui::Alignment::topLeading()});
-    if (still) root = root.environment<mvDrawsStill>(true).environment<mvWideScale>(*still);
-    auto h = std::make_unique<ui::Harness>(root, f.options(window));
+    if (still) v = v.environment<mvDrawsStill>(true).environment<mvWideScale>(*still);
+    auto h = std::make_unique<ui::Harness>(f.show(v, {.size = window}));
     h->update();
     return h;
   }
@@ -158,13 +156,9 @@ struct StepListTest : SetupPageTest {
         .later = std::nullopt};
   }
   std::unique_ptr<ui::Harness> at(double s, MVWideStepList l) {
-    auto h = std::make_unique<ui::Harness>(ui::View(std::move(l))
-                                               .accessibilityIdentifier("list")
-                                               .environment<mvWideScale>(s)
-                                               .frame({.maxWidth = ui::infinity,
-                                                       .maxHeight = ui::infinity,
-                                                       .alignment = ui::Alignment::topLeading()}),
-                                           f.options({600, 700}));
+    auto h = std::make_unique<ui::Harness>(
+        f.show(ui::View(std::move(l)).accessibilityIdentifier("list").environment<mvWideScale>(s),
+               {.size = {600, 700}}));
     h->update();
     return h;
   }

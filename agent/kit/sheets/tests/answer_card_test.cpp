@@ -23,7 +23,8 @@ using ui::Rect;
 struct Question {
   MVAnswerCard card;
   ui::View body(ui::Context& ctx) const {
-    auto picked = ctx.state<bool>("picked", card.selected);
+    static constexpr ui::StateKey<bool> kPicked{"picked"};
+    auto picked = ctx.state(kPicked, card.selected);
     MVAnswerCard c = card;
     c.selected = picked.get();
     auto act = card.action;

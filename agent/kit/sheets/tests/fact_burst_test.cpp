@@ -41,16 +41,17 @@ TEST(FactBurst, AtMostFourFactsAndTheColumnsDistance) {
   const MVFactBurst b(five, 1, 100, 10, 120);
   EXPECT_EQ(b.facts.size(), 4u);
   EXPECT_DOUBLE_EQ(b.inner, 48);
-  EXPECT_EQ(MVFactBurst::pose(0, false, false).dx, 70);
-  EXPECT_EQ(MVFactBurst::pose(1, false, false).dx, -70);
-  EXPECT_EQ(MVFactBurst::pose(2, false, false).dy, -6);
-  EXPECT_EQ(MVFactBurst::pose(3, false, true).dx, 0);
+  EXPECT_EQ(MVFactBurst::pose(0, {}).dx, 70);
+  EXPECT_EQ(MVFactBurst::pose(1, {}).dx, -70);
+  EXPECT_EQ(MVFactBurst::pose(2, {}).dy, -6);
+  EXPECT_EQ(MVFactBurst::pose(3, {.reduceMotion = true}).dx, 0);
 }
 
 struct Stage {
   std::shared_ptr<std::optional<ui::State<int>>> trigger;
   ui::View body(ui::Context& ctx) const {
-    auto t = ctx.state<int>("trigger", 1);
+    static constexpr ui::StateKey<int> kTrigger{"trigger"};
+    auto t = ctx.state(kTrigger, 1);
     *trigger = t;
     std::vector<MVFact> facts;
     for (int i = 0; i < 4; ++i) facts.emplace_back("flame", std::to_string(i + 1), "days", 0.5);

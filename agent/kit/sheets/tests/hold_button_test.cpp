@@ -29,9 +29,12 @@ struct Screen {
   int* completions;
   std::vector<bool>* holding;
   ui::View body(ui::Context& ctx) const {
-    auto key = ctx.state<bool>("key", keyAtStart);
-    auto enabled = ctx.state<bool>("enabled", true);
-    auto done = ctx.state<bool>("done", false);
+    static constexpr ui::StateKey<bool> kKey{"key"};
+    auto key = ctx.state(kKey, keyAtStart);
+    static constexpr ui::StateKey<bool> kEnabled{"enabled"};
+    auto enabled = ctx.state(kEnabled, true);
+    static constexpr ui::StateKey<bool> kDone{"done"};
+    auto done = ctx.state(kDone, false);
     handles->key = key;
     handles->enabled = enabled;
     handles->done = done;

@@ -75,7 +75,8 @@ struct Page {
   std::shared_ptr<std::optional<ui::State<std::optional<Notice>>>> handle;
   double seconds = 4;
   ui::View body(ui::Context& ctx) const {
-    auto notice = ctx.state<std::optional<Notice>>("notice", std::nullopt);
+    static constexpr ui::StateKey<std::optional<Notice>> kNotice{"notice"};
+    auto notice = ctx.state(kNotice, std::nullopt);
     *handle = notice;
     return ui::View(ui::Color::clear())
         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})

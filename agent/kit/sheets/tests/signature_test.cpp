@@ -87,7 +87,7 @@ TEST(WeekStrip, SevenAtMostLettersByPositionAndMondayFirst) {
 }
 
 TEST(Bubble, TailsPointWhereTheyShould) {
-  const ui::Path down = bubbleTailPath({0, 0, 20, 14}, true, false);
+  const ui::Path down = bubbleTailPath({0, 0, 20, 14}, {.down = true});
   EXPECT_TRUE(down.contains({10, 7}));
   EXPECT_EQ(down.bounds(), Rect(0, 0, 20, 14));
   ui::testkit::Fixture f;

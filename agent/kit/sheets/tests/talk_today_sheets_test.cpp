@@ -45,7 +45,8 @@ TEST(ChoiceCard, SelectionTicksOnceAndDisabledCardsFade) {
   ui::testkit::Fixture f;
   struct Pick {
     ui::View body(ui::Context& ctx) const {
-      auto chosen = ctx.state<bool>("chosen", false);
+      static constexpr ui::StateKey<bool> kChosen{"chosen"};
+      auto chosen = ctx.state(kChosen, false);
       return ui::View(MVChoiceCard{"Calm", chosen.get(), "2 min",
                                    [chosen] { chosen.set(!chosen.get()); }})
           .frame(300, std::nullopt);

@@ -92,9 +92,9 @@ TEST(TickPlan, DerivedValuesAlongTheRoad) {
 }
 
 TEST(TickPlan, BobAndEffects) {
-  EXPECT_DOUBLE_EQ(tickBob(1300, true, false), -8);
-  EXPECT_DOUBLE_EQ(tickBob(1300, true, true), 0);
-  EXPECT_DOUBLE_EQ(tickBob(1300, false, false), 0);
+  EXPECT_DOUBLE_EQ(tickBob(1300, {.entered = true}), -8);
+  EXPECT_DOUBLE_EQ(tickBob(1300, {.entered = true, .reduceMotion = true}), 0);
+  EXPECT_DOUBLE_EQ(tickBob(1300, {}), 0);
   EXPECT_EQ(actInProgress(-1, true), 0);  // not started hides even when still
   EXPECT_EQ(actInProgress(0, true), 1);
   EXPECT_EQ(actInProgress(360, false), 1);

@@ -30,8 +30,10 @@ struct Host {
   std::shared_ptr<std::optional<ui::State<int>>> rowCount;
   int* buttons;
   ui::View body(ui::Context& ctx) const {
-    auto s = ctx.state<std::vector<MVTickState>>("states", {});
-    auto n = ctx.state<int>("rows", 3);
+    static constexpr ui::StateKey<std::vector<MVTickState>> kStates{"states"};
+    auto s = ctx.state(kStates, {});
+    static constexpr ui::StateKey<int> kRows{"rows"};
+    auto n = ctx.state(kRows, 3);
     *states = s;
     *rowCount = n;
     int* b = buttons;

@@ -6,6 +6,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -21,11 +22,10 @@ ui::View row(std::vector<ui::View> chips) {
 }
 
 TEST(WideChipRow, LinesFillGreedilyAndAreEachCentred) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   // 40 + 8 + 52 = 100 fits exactly; the third chip starts a line of its own.
-  ui::Harness h(row({block("a", 40), block("b", 52, 30), block("c", 20)})
-                    .frame(100, 200, ui::Alignment::topLeading()),
-                f.options({100, 200}));
+  ui::Harness h =
+      f.show(row({block("a", 40), block("b", 52, 30), block("c", 20)}), {.size = {100, 200}});
   h.update();
   EXPECT_EQ(h.get(Query::testId("a")).frame(), (ui::Rect{0, 5, 40, 20}));
   EXPECT_EQ(h.get(Query::testId("b")).frame(), (ui::Rect{48, 0, 52, 30}));
@@ -34,12 +34,11 @@ TEST(WideChipRow, LinesFillGreedilyAndAreEachCentred) {
 }
 
 TEST(WideChipRow, AnOverWideChipOverflowsBothSidesAndTheWidthIsTheProposal) {
-  ui::testkit::Fixture f;
-  ui::Harness h(row({block("wide", 140)})
-                    .fixedSize({.horizontal = false, .vertical = true})
-                    .accessibilityIdentifier("row")
-                    .frame(100, 100, ui::Alignment::topLeading()),
-                f.options({100, 100}));
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(row({block("wide", 140)})
+                             .fixedSize({.horizontal = false, .vertical = true})
+                             .accessibilityIdentifier("row"),
+                         {.size = {100, 100}});
   h.update();
   EXPECT_EQ(h.get(Query::testId("wide")).frame(), (ui::Rect{-20, 0, 140, 20}));
   ui::Harness none(row({}).accessibilityIdentifier("row").fixedSize(), f.options({100, 100}));

@@ -9,6 +9,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -22,7 +23,7 @@ ui::View pane(const char* id) {
 }
 
 struct WideChromeTest : ::testing::Test {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   std::vector<ui::Rect> menus, reacts;
   std::unique_ptr<ui::Harness> bubble(MVChatRowHover hover, bool outgoing = false) {
     ui::View chrome =
@@ -38,10 +39,7 @@ struct WideChromeTest : ::testing::Test {
                      .overlay(chrome)
                      .padding(50)
                      .environment<mvChatRowHover>(hover);
-    auto h = std::make_unique<ui::Harness>(v.frame({.maxWidth = ui::infinity,
-                                                    .maxHeight = ui::infinity,
-                                                    .alignment = ui::Alignment::topLeading()}),
-                                           f.options({400, 200}));
+    auto h = std::make_unique<ui::Harness>(f.show(v, {.size = {400, 200}}));
     h->update();
     return h;
   }

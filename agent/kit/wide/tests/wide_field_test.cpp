@@ -95,8 +95,10 @@ TEST(WideSearchField, TheClearButtonEmptiesWithoutSubmitting) {
 struct Bumping {
   Page page;
   ui::View body(ui::Context& ctx) const {
-    auto request = ctx.state<int>("request", 0);
-    auto rebuilds = ctx.state<int>("rebuilds", 0);
+    static constexpr ui::StateKey<int> kRequest{"request"};
+    auto request = ctx.state(kRequest, 0);
+    static constexpr ui::StateKey<int> kRebuilds{"rebuilds"};
+    auto rebuilds = ctx.state(kRebuilds, 0);
     Page p = page;
     p.focusRequest = request.get();
     return ui::VStack({p.view(), ui::Button("Bump", [request] { request.set(request.get() + 1); }),

@@ -14,6 +14,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -21,12 +22,11 @@ namespace {
 using ui::Query;
 
 TEST(WideRoundKey, OnlyTheCircleTakesClicksAndItKeeps28Points) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   int runs = 0;
-  ui::Harness h(
-      ui::View(MVWideRoundKey{.glyph = "xmark", .label = "Close", .action = [&] { ++runs; }})
-          .frame(200, 200, ui::Alignment::topLeading()),
-      f.options({200, 200}));
+  ui::Harness h = f.show(
+      ui::View(MVWideRoundKey{.glyph = "xmark", .label = "Close", .action = [&] { ++runs; }}),
+      {.size = {200, 200}});
   h.update();
   EXPECT_EQ(h.get(Query::label("Close")).frame().size(), (ui::Size{28, 28}));
   ui::InputRouter input(h.host());
@@ -65,9 +65,12 @@ TEST(WideCommands, TheExitCommandReachesItsView) {
 }
 
 TEST(WideSidebarFoot, APickedAccountGreysInAnInactiveWindow) {
-  EXPECT_EQ(MVWideSidebarAccount::fill(true, false, true), MVColor::line);
-  EXPECT_EQ(MVWideSidebarAccount::fill(true, true, false), MVColor::brandTint);
-  EXPECT_EQ(MVWideSidebarAccount::fill(false, true, false), ui::Color::clear());
+  using Look = MVWideSidebarAccount::Look;
+  EXPECT_EQ(
+      MVWideSidebarAccount::fill(Look{.picked = true, .windowActive = false, .hovering = true}),
+      MVColor::line);
+  EXPECT_EQ(MVWideSidebarAccount::fill(Look{.picked = true}), MVColor::brandTint);
+  EXPECT_EQ(MVWideSidebarAccount::fill(Look{}), ui::Color::clear());
   ui::testkit::Fixture f;
   ui::EnvironmentValues inactive;
   inactive.set<mvWindowActive>(false);

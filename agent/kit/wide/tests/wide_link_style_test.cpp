@@ -13,6 +13,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -24,13 +25,12 @@ using ui::Query;
 // --- Link style --------------------------------------------------------------------------------
 
 TEST(WideLinkStyle, HoverUnderlinesPressDimsAndTheBandsAboveAndBelowTakeThePointer) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   int runs = 0;
-  ui::Harness h(ui::Button("Open the guide", [&] { ++runs; })
-                    .buttonStyle(MVWideLinkStyle{})
-                    .accessibilityIdentifier("link")
-                    .frame(300, 100, ui::Alignment::topLeading()),
-                f.options({300, 100}));
+  ui::Harness h = f.show(ui::Button("Open the guide", [&] { ++runs; })
+                             .buttonStyle(MVWideLinkStyle{})
+                             .accessibilityIdentifier("link"),
+                         {.size = {300, 100}});
   h.update();
   const ui::Rect frame = h.get(Query::testId("link")).frame();
   const ui::Rect text = h.get(Query::text("Open the guide")).frame();

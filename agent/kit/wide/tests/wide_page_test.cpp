@@ -14,6 +14,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -144,19 +145,18 @@ TEST_F(WidePageTest, ColumnsSideBySideAndStacked) {
 }
 
 TEST(WideColumnsLayout, NarrowAndUnproposedWidths) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   ui::View two = ui::LayoutView(MVWideColumnsLayout(0, MVWideListEdge::trailing, false),
                                 {block(std::nullopt, 10, "a"), block(std::nullopt, 10, "b")});
-  ui::Harness h(two.frame(10, 100, ui::Alignment::topLeading()), f.options({10, 100}));
+  ui::Harness h = f.show(two, {.size = {10, 100}});
   h.update();
   EXPECT_EQ(h.get(Query::testId("b")).frame(), (ui::Rect{20, 0, 0, 10}));
   ui::Harness loose(two.fixedSize(), f.options({2000, 100}));
   loose.update();
   EXPECT_EQ(loose.get(Query::testId("a")).frame().width, 478);  // (976 − 20) / 2
-  ui::Harness one(
-      ui::View(MVWideColumns{.leading = block(std::nullopt, 40, "only"), .single = true})
-          .frame(300, 100, ui::Alignment::topLeading()),
-      f.options({300, 100}));
+  ui::Harness one =
+      f.show(ui::View(MVWideColumns{.leading = block(std::nullopt, 40, "only"), .single = true}),
+             {.size = {300, 100}});
   one.update();
   EXPECT_EQ(one.get(Query::testId("only")).frame(), (ui::Rect{0, 0, 300, 40}));
 }

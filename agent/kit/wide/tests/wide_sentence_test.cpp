@@ -11,6 +11,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -113,12 +114,11 @@ TEST(WideSentence, TheSpokenSentenceSubstitutesInOnePass) {
 }
 
 TEST(WideSentence, GroupsWrapWholeAndShareTheirLinesBottom) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   Editing editing;
   // Character width is half the size: "a" 10, "(" 10, "30" 20, ")," 20, "b" 10.
-  ui::Harness h(ui::View(sentence(editing, "a (" + m0 + "), b", {{"v", "30", "Limit"}}))
-                    .frame(66, 200, ui::Alignment::topLeading()),
-                f.options({66, 200}));
+  ui::Harness h = f.show(ui::View(sentence(editing, "a (" + m0 + "), b", {{"v", "30", "Limit"}})),
+                         {.size = {66, 200}});
   h.update();
   expectNear(h.get(Query::text("30")).frame(), {25.2, 0, 20, 25});
   expectNear(h.get(Query::text("),")).frame(), {45.2, 0, 20, 25});

@@ -11,6 +11,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -112,13 +113,12 @@ namespace MarvaneDesign {
 namespace {
 
 TEST(WideShimmer, UnderAFrozenMomentTheBandStandsWhereTheClockPutsIt) {
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   ui::EnvironmentValues env;
   env.set<mvWideScreenWidth>(1000.0);
   env.set<MVChallengeFrozenKey>(490.0);
-  ui::Harness h(
-      mvWideShimmer(block()).padding({.leading = 28}).frame(400, 40, ui::Alignment::topLeading()),
-      f.options({400, 40}, env));
+  ui::Harness h = f.show(mvWideShimmer(block()).padding({.leading = 28}),
+                         {.size = {400, 40}, .environment = env});
   h.update();
   h.update();
   std::optional<double> left;

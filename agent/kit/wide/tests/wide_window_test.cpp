@@ -26,7 +26,8 @@ struct DialogPresenter {
   std::shared_ptr<int> primary;
   bool busy = false;
   ui::View body(ui::Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     ui::View dialog = MVWideDialog::answers(
         "Leave the room?", "You can come back later.", 360,
         MVWideAnswers{.primary = "Stay", .onPrimary = [p = primary] { ++*p; }, .busy = busy},

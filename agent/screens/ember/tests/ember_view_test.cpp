@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/screens/ember/flame_player.hpp"
 #include "agent/ui/testing/harness.hpp"
@@ -112,7 +113,12 @@ TEST(EmberView, PausesForStillnessReducedMotionAndCoversOutsideTheRoom) {
       {false, true, true, true, true, true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(emberPaused(c.reduceMotion, c.still, c.inFront, c.covered, c.inRoom), c.paused);
+    EXPECT_EQ(emberPaused({.reduceMotion = c.reduceMotion,
+                           .still = c.still,
+                           .inFront = c.inFront,
+                           .covered = c.covered,
+                           .inRoom = c.inRoom}),
+              c.paused);
 }
 
 TEST(EmberVocabulary, ShadesShowOnlySomeMoods) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "agent/screens/ember/ember_outfit_tray.hpp"
+#include "agent/screens/ember/ember_words.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
@@ -37,7 +38,8 @@ struct TrayRig {
                   answer = std::move(a);
                 },
             .onShop = [this] { ++shops; },
-            .onClose = [this] { ++closed; }};
+            .onClose = [this] { ++closed; },
+            .words = EmberWords::outfitTray(MarvaneCore::StringTable{})};
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "agent/screens/ember/ember_handoff.hpp"
 #include "agent/screens/ember/ember_splash.hpp"
 #include "agent/screens/ember/splash_layout.hpp"
 #include "agent/ui/testing/harness.hpp"
@@ -110,6 +111,8 @@ TEST(SplashFrame, LeavingByFadeOrFlight) {
 }
 
 // Runs the splash on the manual clock in 16 ms frames until it is done or `seconds` passed.
+enum class Motion : bool { full, reduced };
+
 struct SplashRig {
   ui::testkit::Fixture f;
   std::shared_ptr<EmberHandoff> handoff = std::make_shared<EmberHandoff>();
@@ -118,9 +121,9 @@ struct SplashRig {
   bool everFlying = false;
   std::unique_ptr<ui::Harness> h;
 
-  SplashRig(bool intoToday, bool reduceMotion = false) {
+  explicit SplashRig(bool intoToday, Motion motion = Motion::full) {
     ui::EnvironmentValues env;
-    env.reduceMotion = reduceMotion;
+    env.reduceMotion = motion == Motion::reduced;
     env.set<emberHandoff>(handoff);
     h = std::make_unique<ui::Harness>(ui::View(EmberSplash{.intoToday = intoToday,
                                                            .onDone =
@@ -173,7 +176,7 @@ TEST(EmberSplash, WithoutASpotItWaitsUpTo1850MsThenFades) {
 }
 
 TEST(EmberSplash, UnderReducedMotionItNeverFlies) {
-  SplashRig rig(true, true);
+  SplashRig rig(true, Motion::reduced);
   rig.handoff->setSpot(ui::Rect(100, 100, 60, 80));
   rig.runFor(4.0);
   EXPECT_EQ(rig.done, 1);

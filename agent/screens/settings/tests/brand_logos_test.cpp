@@ -10,7 +10,7 @@
 
 #include "agent/screens/settings/tests/settings_fixture.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using Brand = MVBrandLogo::Brand;
@@ -110,4 +110,4 @@ TEST_F(BrandLogoTest, TheLogoIsSilent) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "agent/screens/settings/checklist_step.hpp"
-#include "agent/screens/settings/coverage_rows.hpp"
+#include "agent/screens/settings/choice_box.hpp"
+#include "agent/screens/settings/coverage_row.hpp"
+#include "agent/screens/settings/footnote.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using ui::Query;
@@ -18,16 +20,22 @@ std::string paintHex(const ui::Paint& paint) {
   return rgba ? rgba->hex() : "";
 }
 
+// Where a row stands in its list.
+struct Place {
+  bool featured = false;
+  bool last = false;
+  bool opens = false;
+};
+
 struct CoverageTest : settings_testing::SettingsViews {
-  MVCoverageRow row(MVCoverageRow::Mark mark, bool featured = false, bool last = false,
-                    bool opens = false) {
+  MVCoverageRow row(MVCoverageRow::Mark mark, Place place = {}) {
     return MVCoverageRow{.title = "Safari",
                          .line = "Private windows too",
                          .mark = std::move(mark),
                          .spoken = "Covered",
-                         .opens = opens,
-                         .featured = featured,
-                         .last = last};
+                         .opens = place.opens,
+                         .featured = place.featured,
+                         .last = place.last};
   }
 };
 
@@ -42,7 +50,8 @@ TEST_F(CoverageTest, AnOrdinaryRowIsAtLeast44HighWithItsTitleInsetBy4) {
 }
 
 TEST_F(CoverageTest, TheFeaturedRowShowsItsLineOnATintReachingBeyondIt) {
-  auto h = show(ui::View(row(MVCoverageRow::Opens{"Open"}, true)).accessibilityIdentifier("row"));
+  auto h = show(ui::View(row(MVCoverageRow::Opens{"Open"}, {.featured = true}))
+                    .accessibilityIdentifier("row"));
   // 12 + (20.75 + 2 + 18.65) + 12 inside, and 4 above and below.
   EXPECT_DOUBLE_EQ(h->get(Query::testId("row")).frame().height, 73.4);
   EXPECT_DOUBLE_EQ(h->get(Query::text("Safari")).frame().y, 16);
@@ -79,7 +88,7 @@ TEST_F(CoverageTest, DividersMarksAndDimming) {
       {MVCoverageRow::Opens{"Set up"}, true, false, "Set up", "#1B1433", "#19171F", false},
   };
   for (const auto& c : cases) {
-    auto h = show(row(c.mark, c.featured, c.last));
+    auto h = show(row(c.mark, {.featured = c.featured, .last = c.last}));
     EXPECT_EQ(h->get(Query::text("Safari")).textColor()->hex(), c.title);
     if (c.shown)
       EXPECT_EQ(h->get(Query::text(c.shown)).textColor()->hex(), c.ink);
@@ -94,7 +103,7 @@ TEST_F(CoverageTest, DividersMarksAndDimming) {
 }
 
 TEST_F(CoverageTest, TheRowReadsAsOneElementAndTheChevronIsIndependentOfTheMark) {
-  auto h = show(row(MVCoverageRow::Covered{true}, false, false, true));
+  auto h = show(row(MVCoverageRow::Covered{true}, {.opens = true}));
   const auto& tree = h->accessibilityTree();
   ASSERT_EQ(tree.children.size(), 1u);
   EXPECT_EQ(tree.children[0].label, "Safari");
@@ -128,15 +137,17 @@ TEST_F(CoverageTest, AFootnoteIsQuietAndItsSymbolSilent) {
 
 struct ChecklistTest : settings_testing::SettingsViews {
   int taps = 0;
-  MVChecklistStep step(MVChecklistStep::Mark mark, bool open, bool enabled = true,
+  enum class Fold : bool { folded, open };
+  enum class Use : bool { disabled, enabled };
+  MVChecklistStep step(MVChecklistStep::Mark mark, Fold fold, Use use = Use::enabled,
                        std::optional<std::string> answer = "Firefox") {
     return MVChecklistStep{
         .number = 2,
         .title = "Browser",
         .answer = std::move(answer),
         .mark = mark,
-        .open = open,
-        .enabled = enabled,
+        .open = fold == Fold::open,
+        .enabled = use == Use::enabled,
         .onTap = [this] { ++taps; },
         .content =
             ui::View(ui::Color::hex(0x00AA00)).frame(50, 20).accessibilityIdentifier("content")};
@@ -144,7 +155,7 @@ struct ChecklistTest : settings_testing::SettingsViews {
 };
 
 TEST_F(ChecklistTest, AFoldedStepShowsItsAnswerAndAnOpenOneItsContent) {
-  auto folded = show(step(MVChecklistStep::Mark::current, false));
+  auto folded = show(step(MVChecklistStep::Mark::current, Fold::folded));
   EXPECT_EQ(folded->count(Query::testId("content")), 0u);
   // The badge, 12, then the title; the header is 60 high with the title centred.
   EXPECT_EQ(folded->get(Query::text("Browser")).frame().x, 42);
@@ -155,18 +166,18 @@ TEST_F(ChecklistTest, AFoldedStepShowsItsAnswerAndAnOpenOneItsContent) {
   EXPECT_EQ(folded->get(Query::text("2")).textColor()->hex(), "#1B1433");
   EXPECT_EQ(folded->get(Query::kind("button")).element().value, "Firefox");
 
-  auto open = show(step(MVChecklistStep::Mark::current, true));
+  auto open = show(step(MVChecklistStep::Mark::current, Fold::open));
   EXPECT_EQ(open->count(Query::text("Firefox")), 0u);
   EXPECT_EQ(open->get(Query::testId("content")).frame(), (ui::Rect{42, 60, 50, 20}));
 }
 
 TEST_F(ChecklistTest, EachMarkDrawsItsBadgeAndDoneIsSelected) {
-  auto todo = show(step(MVChecklistStep::Mark::todo, false, true, std::nullopt));
+  auto todo = show(step(MVChecklistStep::Mark::todo, Fold::folded, Use::enabled, std::nullopt));
   EXPECT_EQ(todo->get(Query::text("2")).textColor()->hex(), "#565266");
   EXPECT_EQ(todo->get(Query::kind("button")).element().value, "");
   EXPECT_FALSE(
       todo->get(Query::kind("button")).element().hasTrait(ui::AccessibilityTrait::selected));
-  auto done = show(step(MVChecklistStep::Mark::done, false));
+  auto done = show(step(MVChecklistStep::Mark::done, Fold::folded));
   EXPECT_EQ(done->count(Query::text("2")), 0u);
   EXPECT_EQ(settings_testing::symbolInk(done->get(Query::kind("symbol"))), "#FFFFFF");
   const auto& button = done->get(Query::kind("button")).element();
@@ -175,17 +186,18 @@ TEST_F(ChecklistTest, EachMarkDrawsItsBadgeAndDoneIsSelected) {
 }
 
 TEST_F(ChecklistTest, ADisabledStepIsDimAndIgnoresPresses) {
-  auto h = show(step(MVChecklistStep::Mark::todo, false, false));
+  auto h = show(step(MVChecklistStep::Mark::todo, Fold::folded, Use::disabled));
   EXPECT_EQ(h->get(Query::text("Browser")).textColor()->hex(), "#565266");
   h->tap(Query::text("Browser"));
   EXPECT_EQ(taps, 0);
-  auto on = show(step(MVChecklistStep::Mark::todo, false, true));
+  auto on = show(step(MVChecklistStep::Mark::todo, Fold::folded, Use::enabled));
   on->tap(Query::text("Browser"));
   EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ChecklistTest, ALongTitleWrapsAndTheHeaderGrows) {
-  MVChecklistStep s = step(MVChecklistStep::Mark::current, false, true, std::nullopt);
+  MVChecklistStep s =
+      step(MVChecklistStep::Mark::current, Fold::folded, Use::enabled, std::nullopt);
   s.title = std::string(60, 'y');  // 510 points of subtitle text beside a 30-point badge
   auto h = show(ui::View(s).accessibilityIdentifier("step"));
   EXPECT_GT(h->get(Query::text(std::string(60, 'y'))).linesShown().size(), 1u);
@@ -196,7 +208,8 @@ TEST_F(ChecklistTest, ALongTitleWrapsAndTheHeaderGrows) {
 struct FlippingChoice {
   int* pressed;
   ui::View body(ui::Context& ctx) const {
-    auto on = ctx.state<bool>("on", false);
+    static constexpr ui::StateKey<bool> kOn{"on"};
+    auto on = ctx.state(kOn, false);
     return MVChoiceBox{.title = "Firefox",
                        .line = "Add the extension",
                        .selected = on.get(),
@@ -225,4 +238,4 @@ TEST_F(ChoiceBoxTest, SelectingPlaysTheFeedbackAndDeselectingNothing) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

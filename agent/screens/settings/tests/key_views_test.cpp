@@ -5,14 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/screens/settings/key_code.hpp"
 #include "agent/screens/settings/key_digits.hpp"
+#include "agent/screens/settings/key_flash.hpp"
+#include "agent/screens/settings/key_live_banner.hpp"
 #include "agent/screens/settings/key_picks.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using ui::Query;
+
+const MVKeyLiveBanner::Words kBannerWords{.title = "Your new passcode",
+                                          .typeItTwice = "Type it twice in Screen Time Passcode.",
+                                          .sealedNow = "Sealed now. Duvaz is keeping it."};
 
 struct KeyViewsTest : settings_testing::SettingsViews {
   // Whether a recorder heard any of the code.
@@ -24,8 +31,9 @@ struct KeyViewsTest : settings_testing::SettingsViews {
 };
 
 TEST_F(KeyViewsTest, EachCharacterIsItsOwnBoxAndIsReadOneByOne) {
-  auto h = show(ui::View(MVKeyDigits(makeKeyCode("4884"), MVKeyDigits::Size::large, false))
-                    .accessibilityIdentifier("digits"));
+  auto h =
+      show(ui::View(MVKeyDigits(makeKeyCode("4884"), MVKeyDigits::Size::large, false, "Sealed"))
+               .accessibilityIdentifier("digits"));
   EXPECT_EQ(h->get(Query::testId("digits")).frame().size(), (ui::Size{4 * 58 + 3 * 10, 72}));
   EXPECT_EQ(h->count(Query::text("8")), 2u);
   EXPECT_EQ(h->get(Query::text("8", 1)).frame().x, 2 * 68 + (58 - 20) / 2.0);
@@ -33,16 +41,18 @@ TEST_F(KeyViewsTest, EachCharacterIsItsOwnBoxAndIsReadOneByOne) {
   const auto& tree = h->accessibilityTree();
   ASSERT_EQ(tree.children.size(), 1u);
   EXPECT_EQ(tree.children[0].label, "4, 8, 8, 4");
-  auto medium = show(ui::View(MVKeyDigits(makeKeyCode("12"), MVKeyDigits::Size::medium, false))
-                         .accessibilityIdentifier("digits"));
+  auto medium =
+      show(ui::View(MVKeyDigits(makeKeyCode("12"), MVKeyDigits::Size::medium, false, "Sealed"))
+               .accessibilityIdentifier("digits"));
   EXPECT_EQ(medium->get(Query::testId("digits")).frame().size(), (ui::Size{2 * 40 + 7, 50}));
 }
 
 TEST_F(KeyViewsTest, ASealedCodeKeepsItsLengthAndNothingElse) {
   MVKeyCode code = makeKeyCode("739512");
   std::weak_ptr<const platform::crypto::SecretBytes> held = code;
-  MVKeyDigits sealed(code, MVKeyDigits::Size::large, true);
-  MVKeyLiveBanner banner(MarvaneCore::KeyLiveState{.code = "739512", .hidesAt = {}}, true);
+  MVKeyDigits sealed(code, MVKeyDigits::Size::large, true, "Sealed");
+  MVKeyLiveBanner banner(MarvaneCore::KeyLiveState{.code = "739512", .hidesAt = {}}, true,
+                         kBannerWords);
   code.reset();
   EXPECT_TRUE(held.expired());  // the sealed view never held on to it
 
@@ -58,14 +68,15 @@ TEST_F(KeyViewsTest, ASealedCodeKeepsItsLengthAndNothingElse) {
 }
 
 TEST_F(KeyViewsTest, TheLiveBannerShowsTheCodeUntilSealed) {
-  auto h = show(MVKeyLiveBanner(MarvaneCore::KeyLiveState{.code = "4821", .hidesAt = {}}, false),
+  auto h = show(MVKeyLiveBanner(MarvaneCore::KeyLiveState{.code = "4821", .hidesAt = {}}, false,
+                                kBannerWords),
                 {500, 200});
   EXPECT_EQ(h->get(Query::text("4821")).textColor()->hex(), "#FFD76A");
   EXPECT_EQ(h->count(Query::label("4 8 2 1")), 1u);
   EXPECT_EQ(h->count(Query::text("Type it twice in Screen Time Passcode.")), 1u);
   EXPECT_EQ(h->get(Query::text("Your new passcode")).frame().x, 16 + 26 + 14);
   // An empty code: no boxes, an empty label (or "Sealed").
-  auto empty = show(MVKeyDigits(makeKeyCode(""), MVKeyDigits::Size::medium, false));
+  auto empty = show(MVKeyDigits(makeKeyCode(""), MVKeyDigits::Size::medium, false, "Sealed"));
   ASSERT_EQ(empty->accessibilityTree().children.size(), 1u);
   EXPECT_EQ(empty->accessibilityTree().children[0].label, "");
 }
@@ -111,7 +122,8 @@ TEST_F(KeyPicksTest, EqualCodesInOneOfferAreTwoButtonsEachReported) {
 // Offers new codes when its button is pressed, as a round does.
 struct NextRound {
   ui::View body(ui::Context& ctx) const {
-    auto round = ctx.state<int>("round", 0);
+    static constexpr ui::StateKey<int> kRound{"round"};
+    auto round = ctx.state(kRound, 0);
     return ui::VStack({MVKeyPicks{.options = {std::to_string(round.get()) + "000", "9999"},
                                   .pick = [](const std::string&) { return MVKeyPick::idle; },
                                   .onPick = [](const std::string&) {}},
@@ -151,4 +163,4 @@ TEST_F(KeyPicksTest, TheFlashDotsMarkTheRounds) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

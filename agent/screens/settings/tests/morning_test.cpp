@@ -6,11 +6,13 @@
 
 #include <cmath>
 
-#include "agent/screens/settings/morning_inputs.hpp"
+#include "agent/screens/settings/mic_key.hpp"
 #include "agent/screens/settings/morning_lines.hpp"
+#include "agent/screens/settings/spoken_line.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
+#include "agent/screens/settings/window_bar.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using ui::Query;
@@ -18,13 +20,15 @@ using ui::Query;
 struct MorningTest : settings_testing::SettingsViews {
   std::vector<int> edits;
   int adds = 0;
-  MVMorningLines lines(std::vector<std::string> l, bool said, bool add = true) {
-    return MVMorningLines{.lines = std::move(l),
-                          .said = said,
-                          .addLabel = add ? std::optional<std::string>("Add a line") : std::nullopt,
-                          .editLabel = [](int i) { return "Edits line " + std::to_string(i + 1); },
-                          .onEdit = [this](int i) { edits.push_back(i); },
-                          .onAdd = [this] { ++adds; }};
+  enum class Add : bool { offered, absent };
+  MVMorningLines lines(std::vector<std::string> l, bool said, Add add = Add::offered) {
+    return MVMorningLines{
+        .lines = std::move(l),
+        .said = said,
+        .addLabel = add == Add::offered ? std::optional<std::string>("Add a line") : std::nullopt,
+        .editLabel = [](int i) { return "Edits line " + std::to_string(i + 1); },
+        .onEdit = [this](int i) { edits.push_back(i); },
+        .onAdd = [this] { ++adds; }};
   }
   // The number of 2-point dividers drawn.
   static int dividers(ui::Harness& h) {
@@ -46,7 +50,7 @@ TEST_F(MorningTest, OneLineIsLargeAndUnnumberedSeveralAreNumbered) {
   EXPECT_EQ(two->get(Query::text("2")).textColor()->hex(), "#3E3B4A");
   EXPECT_EQ(dividers(*two), 2);
   EXPECT_EQ(dividers(*show(lines({}, false))), 0);
-  EXPECT_EQ(dividers(*show(lines({"a", "b"}, false, false))), 1);
+  EXPECT_EQ(dividers(*show(lines({"a", "b"}, false, Add::absent))), 1);
 }
 
 TEST_F(MorningTest, PressesEditUntilSaidButAddingStaysOpen) {
@@ -125,4 +129,4 @@ TEST(WindowBar, TheWindowIsPlacedInsideItsRange) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

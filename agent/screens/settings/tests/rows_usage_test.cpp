@@ -1,17 +1,18 @@
-// The rule row and the usage views: frames with the fixed measurer, colours by tone and
-// fraction, the bars' clamping (a fraction that is not a number draws as 0), the skeleton's
-// rows (at least one, at most a screenful) and what assistive technologies read.
+// The usage views: frames with the fixed measurer, colours by fraction, the bars' clamping (a
+// fraction that is not a number draws as 0), the skeleton's rows (at least one, at most a
+// screenful) and what assistive technologies read.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "agent/screens/settings/rule_row.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
-#include "agent/screens/settings/usage_views.hpp"
+#include "agent/screens/settings/usage_meter.hpp"
+#include "agent/screens/settings/usage_row.hpp"
+#include "agent/screens/settings/usage_skeleton.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using ui::Query;
@@ -24,63 +25,6 @@ std::vector<double> fillWidths(ui::Harness& h, const std::string& hex) {
       if (const auto* c = std::get_if<ui::RGBA>(&f->paint); c && c->hex() == hex)
         out.push_back(f->path.bounds().width);
   return out;
-}
-
-struct RuleRowTest : settings_testing::SettingsViews {
-  bool on = true;
-  int removed = 0;
-  MVRuleRow row(MVRuleRow::Tone tone, std::string title = "example.com") {
-    return MVRuleRow{.title = std::move(title),
-                     .line = "Blocked all day",
-                     .tone = tone,
-                     .glyph = "globe",
-                     .isOn = ui::Binding<bool>([this] { return on; }, [this](bool v) { on = v; }),
-                     .switchLabel = "Block it",
-                     .removeLabel = "Remove it",
-                     .onRemove = [this] { ++removed; }};
-  }
-};
-
-TEST_F(RuleRowTest, TheRowIs72HighAndItsStatusFollowsTheTone) {
-  auto h = show(ui::View(row(MVRuleRow::Tone::on)).accessibilityIdentifier("row"));
-  EXPECT_EQ(h->get(Query::testId("row")).frame(), (ui::Rect{0, 0, 400, 72}));
-  EXPECT_EQ(h->get(Query::text("example.com")).frame().x, 40 + 12);
-  EXPECT_EQ(h->get(Query::text("Blocked all day")).textColor()->hex(), "#3E3B4A");
-  EXPECT_EQ(
-      show(row(MVRuleRow::Tone::paused))->get(Query::text("Blocked all day")).textColor()->hex(),
-      "#3E3B4A");
-  EXPECT_EQ(
-      show(row(MVRuleRow::Tone::waiting))->get(Query::text("Blocked all day")).textColor()->hex(),
-      "#7A5000");
-  EXPECT_EQ(show(row(MVRuleRow::Tone::waiting), {400, 300}, ui::ColorScheme::dark)
-                ->get(Query::text("Blocked all day"))
-                .textColor()
-                ->hex(),
-            "#FFDC7A");
-}
-
-TEST_F(RuleRowTest, ALongTitleIsShortenedInTheMiddle) {
-  auto h = show(row(MVRuleRow::Tone::on, "very-long-host-name.with.many.parts.example.com"));
-  const auto lines =
-      h->get(Query::text("very-long-host-name.with.many.parts.example.com")).linesShown();
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("…"), std::string::npos);
-  EXPECT_EQ(lines[0].rfind("ver", 0), 0u);
-  EXPECT_EQ(lines[0].substr(lines[0].size() - 3), "com");
-}
-
-TEST_F(RuleRowTest, TheSwitchWritesTheBindingAndTheBinReports) {
-  auto h = show(row(MVRuleRow::Tone::on));
-  h->tap(Query::label("Block it"));
-  EXPECT_FALSE(on);
-  h->tap(Query::label("Remove it"));
-  EXPECT_EQ(removed, 1);
-  // The tile is silent: the texts as one, then the bin, then the switch.
-  const auto& tree = h->accessibilityTree();
-  ASSERT_EQ(tree.children.size(), 3u);
-  EXPECT_EQ(tree.children[0].label, "example.com, Blocked all day");
-  EXPECT_EQ(tree.children[1].label, "Remove it");
-  EXPECT_EQ(tree.children[2].label, "Block it");
 }
 
 struct UsageTest : settings_testing::SettingsViews {};
@@ -145,11 +89,11 @@ TEST_F(UsageTest, ARowKeepsItsTimeWholeAndCutsALongName) {
 }
 
 TEST_F(UsageTest, TheSkeletonHasAtLeastOneRowAtMostAScreenfulAndReadsLoading) {
-  EXPECT_EQ(MVUsageSkeleton(0).rows(), 1);
-  EXPECT_EQ(MVUsageSkeleton(-4).rows(), 1);
-  EXPECT_EQ(MVUsageSkeleton(7).rows(), 7);
-  EXPECT_EQ(MVUsageSkeleton(2'000'000'000).rows(), MVUsageSkeleton::kMaxRows);
-  auto h = show(MVUsageSkeleton(7), {400, 900});
+  EXPECT_EQ(MVUsageSkeleton(0, "Loading").rows(), 1);
+  EXPECT_EQ(MVUsageSkeleton(-4, "Loading").rows(), 1);
+  EXPECT_EQ(MVUsageSkeleton(7, "Loading").rows(), 7);
+  EXPECT_EQ(MVUsageSkeleton(2'000'000'000, "Loading").rows(), MVUsageSkeleton::kMaxRows);
+  auto h = show(MVUsageSkeleton(7, "Loading"), {400, 900});
   // Each row: a 40-point icon, 12, then the name bar at its share of the rest.
   std::vector<double> names;
   for (const auto& item : h->displayList())
@@ -168,4 +112,4 @@ TEST_F(UsageTest, TheSkeletonHasAtLeastOneRowAtMostAScreenfulAndReadsLoading) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

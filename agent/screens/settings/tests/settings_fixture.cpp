@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace MarvaneDesign::settings_testing {
+namespace MarvaneSettings::settings_testing {
 
 namespace {
 
@@ -33,4 +33,4 @@ bool showsAnywhere(ui::Harness& h, const std::string& needle) {
   return inTree(h.accessibilityTree(), needle);
 }
 
-}  // namespace MarvaneDesign::settings_testing
+}  // namespace MarvaneSettings::settings_testing

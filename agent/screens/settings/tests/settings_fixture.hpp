@@ -10,7 +10,7 @@
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
-namespace MarvaneDesign::settings_testing {
+namespace MarvaneSettings::settings_testing {
 
 struct SettingsViews : ::testing::Test {
   ui::testkit::Fixture f;
@@ -34,4 +34,4 @@ std::string symbolInk(const ui::Found& found);
 // holds `needle`.
 bool showsAnywhere(ui::Harness& h, const std::string& needle);
 
-}  // namespace MarvaneDesign::settings_testing
+}  // namespace MarvaneSettings::settings_testing

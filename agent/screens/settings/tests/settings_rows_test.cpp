@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "agent/screens/settings/app_limit_rows.hpp"
-#include "agent/screens/settings/lock_date.hpp"
-#include "agent/screens/settings/setting_rows.hpp"
+#include "agent/screens/settings/app_limit_header.hpp"
+#include "agent/screens/settings/app_limit_row.hpp"
+#include "agent/screens/settings/app_limit_status.hpp"
+#include "agent/screens/settings/chip.hpp"
+#include "agent/screens/settings/lock_countdown.hpp"
+#include "agent/screens/settings/lock_date_row.hpp"
+#include "agent/screens/settings/option_row.hpp"
 #include "agent/screens/settings/settings_trail.hpp"
+#include "agent/screens/settings/step_row.hpp"
+#include "agent/screens/settings/stepper_row.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using ui::Query;
@@ -103,7 +109,8 @@ TEST_F(RowsTest, TheLockDateRowByState) {
 
 struct ChoosingRow {
   ui::View body(ui::Context& ctx) const {
-    auto state = ctx.state<int>("s", 0);
+    static constexpr ui::StateKey<int> kS{"s"};
+    auto state = ctx.state(kS, 0);
     const MVLockDateRow::State s[] = {MVLockDateRow::State::idle, MVLockDateRow::State::chosen,
                                       MVLockDateRow::State::idle, MVLockDateRow::State::chosen};
     return MVLockDateRow{.title = "Pick",
@@ -129,20 +136,30 @@ TEST_F(RowsTest, TheCountdownReadsAsOnePhrase) {
 
 TEST_F(RowsTest, ARestingStepperOffersNeitherKey) {
   int less = 0, more = 0;
-  auto make = [&](bool rests, bool canLess, bool canMore) {
-    return MVStepperRow(
-        "Minutes", "30", canLess, canMore, rests, "Fewer", "More", [&] { ++less; },
-        [&] { ++more; });
+  struct Keys {
+    bool canLess, canMore, rests;
   };
-  EXPECT_FALSE(make(true, true, true).canLess());
-  EXPECT_FALSE(make(true, true, true).canMore());
-  auto resting = show(make(true, true, true));
+  auto make = [&](Keys keys) {
+    return MVStepperRow{.title = "Minutes",
+                        .value = "30",
+                        .canLess = keys.canLess,
+                        .canMore = keys.canMore,
+                        .rests = keys.rests,
+                        .lessLabel = "Fewer",
+                        .moreLabel = "More",
+                        .onLess = [&] { ++less; },
+                        .onMore = [&] { ++more; }};
+  };
+  const MVStepperRow restingRow = make({.canLess = true, .canMore = true, .rests = true});
+  EXPECT_FALSE(restingRow.offersLess());
+  EXPECT_FALSE(restingRow.offersMore());
+  auto resting = show(restingRow);
   resting->tap(Query::label("Fewer"));
   resting->tap(Query::label("More"));
   EXPECT_EQ(less + more, 0);
   EXPECT_EQ(resting->get(Query::text("Minutes")).textColor()->hex(), "#565266");
   EXPECT_EQ(settings_testing::symbolInk(resting->get(Query::label("More"))), "#8E8A9C");
-  auto half = show(make(false, false, true));
+  auto half = show(make({.canLess = false, .canMore = true, .rests = false}));
   half->tap(Query::label("Fewer"));
   half->tap(Query::label("More"));
   EXPECT_EQ(less, 0);
@@ -225,4 +242,4 @@ TEST_F(RowsTest, TheTrailWrapsWholeItemsAndEmphasisesTheLast) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -12,7 +12,7 @@
 #include "agent/screens/settings/sleep_dial_grip.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using Part = MVSleepDialGrip::Part;
@@ -196,7 +196,8 @@ struct SleepDialTest : settings_testing::SettingsViews {
     SleepDialTest* t;
     bool editable = true;
     ui::View body(ui::Context& ctx) const {
-      auto window = ctx.state<Window>("w", Window{1320, 420});
+      static constexpr ui::StateKey<Window> kW{"w"};
+      auto window = ctx.state(kW, Window{1320, 420});
       MVSleepDial d{.from = static_cast<int>(window.get().first),
                     .to = static_cast<int>(window.get().second),
                     .on = true,
@@ -325,4 +326,4 @@ TEST_F(SleepDialTest, ADragFromTheMiddleOrOfADisplayOnlyDialDoesNothing) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

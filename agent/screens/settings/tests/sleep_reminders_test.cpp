@@ -4,12 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "agent/screens/settings/reminders.hpp"
-#include "agent/screens/settings/sleep_pieces.hpp"
+#include "agent/screens/settings/add_app_row.hpp"
+#include "agent/screens/settings/app_list.hpp"
+#include "agent/screens/settings/app_row.hpp"
+#include "agent/screens/settings/day_stop.hpp"
+#include "agent/screens/settings/kept_app_icon.hpp"
+#include "agent/screens/settings/night_shield.hpp"
+#include "agent/screens/settings/reminder_bubble.hpp"
+#include "agent/screens/settings/row_remove.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
+#include "agent/screens/settings/time_card.hpp"
+#include "agent/screens/settings/time_choices.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
-namespace MarvaneDesign {
+namespace MarvaneSettings {
 namespace {
 
 using ui::Query;
@@ -97,9 +105,14 @@ TEST_F(PiecesTest, TheNightShieldClosesFromEitherButton) {
                           one->get(Query::text("OK")).frame().maxY()));
 }
 
+struct Shown {
+  bool marked = false;
+  bool open = false;
+};
+
 struct StopsTest : PiecesTest {
   bool on = true;
-  MVDayStop stop(MVPathPlace place, std::string id, bool marked = false, bool open = false) {
+  MVDayStop stop(MVPathPlace place, std::string id, Shown shown = {}) {
     return MVDayStop{.time = "07:30",
                      .title = "Morning " + id,
                      .line = "",
@@ -107,8 +120,8 @@ struct StopsTest : PiecesTest {
                      .systemImage = "sun.max.fill",
                      .place = place,
                      .isOn = ui::Binding<bool>([this] { return on; }, [this](bool v) { on = v; }),
-                     .isOpen = open,
-                     .marked = marked,
+                     .isOpen = shown.open,
+                     .marked = shown.marked,
                      .label = "Stop " + id,
                      .hint = "Opens it",
                      .onTap = tap(),
@@ -137,7 +150,7 @@ TEST_F(StopsTest, TheRailLinesOfAPathJoinFromTheFirstNodeToTheLast) {
 }
 
 TEST_F(StopsTest, TheHeaderOpensTheSwitchFlipsAndTheRailIsSilent) {
-  auto h = show(stop(MVPathPlace::only, "a", false, true));
+  auto h = show(stop(MVPathPlace::only, "a", {.open = true}));
   h->tap(Query::text("07:30"));
   EXPECT_EQ(taps, 1);
   EXPECT_EQ(h->count(Query::text("Detail a")), 1u);
@@ -151,7 +164,7 @@ TEST_F(StopsTest, TheHeaderOpensTheSwitchFlipsAndTheRailIsSilent) {
   EXPECT_EQ(off->get(Query::text("07:30")).textColor()->hex(), "#565266");
   EXPECT_EQ(off->count(Query::text("Detail a")), 0u);
   EXPECT_EQ(off->count(Query::text("Morning a \u00B7 ")), 1u);
-  auto marked = show(stop(MVPathPlace::only, "a", true));
+  auto marked = show(stop(MVPathPlace::only, "a", {.marked = true}));
   EXPECT_EQ(marked->count(Query::text("M")), 1u);
 }
 
@@ -223,4 +236,4 @@ TEST_F(PiecesTest, TheReminderBubbleReadsAsOne) {
 }
 
 }  // namespace
-}  // namespace MarvaneDesign
+}  // namespace MarvaneSettings

@@ -15,12 +15,13 @@
 #include "agent/kit/wide/wide_page_title.hpp"
 #include "agent/kit/wide/wide_row_icons.hpp"
 #include "agent/kit/wide/wide_toast.hpp"
-#include "agent/screens/settings/coverage_rows.hpp"
+#include "agent/screens/settings/footnote.hpp"
 #include "agent/ui/presentation.hpp"
 
 namespace MarvaneGuides {
 
 using namespace MarvaneDesign;
+using MarvaneSettings::MVFootnote;
 using Board = MacBrowsers::BrowsersBoard;
 using Mark = MacBrowsers::BoardMark;
 using PKind = Board::Protection::Kind;

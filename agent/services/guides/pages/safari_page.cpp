@@ -11,11 +11,13 @@
 #include "agent/kit/wide/wide_page_title.hpp"
 #include "agent/screens/ember/ember_view.hpp"
 #include "agent/screens/settings/checklist_step.hpp"
-#include "agent/screens/settings/coverage_rows.hpp"
+#include "agent/screens/settings/footnote.hpp"
 
 namespace MarvaneGuides {
 
 using namespace MarvaneDesign;
+using MarvaneSettings::MVChecklistStep;
+using MarvaneSettings::MVFootnote;
 using Steps = MacBrowsers::SafariSteps;
 using Step = Steps::Step;
 using Head = Steps::Head;
@@ -139,9 +141,11 @@ struct Details {
 
 ui::View SafariPageContent::body(ui::Context& ctx) const {
   // `chosen`: absent until the user chooses; empty once they closed the open step.
-  auto chosen = ctx.state<std::optional<std::optional<Step>>>("chosen", std::nullopt);
+  static constexpr ui::StateKey<std::optional<std::optional<Step>>> kChosen{"chosen"};
+  auto chosen = ctx.state(kChosen, std::nullopt);
   const std::vector<bool> progress = progressOf(steps);
-  auto seen = ctx.state<std::vector<bool>>("progress", progress);
+  static constexpr ui::StateKey<std::vector<bool>> kProgress{"progress"};
+  auto seen = ctx.state(kProgress, progress);
   if (seen.get() != progress) {
     const std::vector<bool> before = seen.get();
     for (std::size_t i = 0; i < Steps::allSteps.size(); ++i)

@@ -51,7 +51,8 @@ ui::View guideColumn(std::vector<ui::View> items, double spacing = 8) {
 // Announces, once per change of `done`, each entry newly true, with its text.
 void announceNewlyDone(ui::Context& ctx, const std::vector<bool>& done,
                        const std::vector<std::string>& texts) {
-  auto seen = ctx.state<std::vector<bool>>("done", done);
+  static constexpr ui::StateKey<std::vector<bool>> kDone{"done"};
+  auto seen = ctx.state(kDone, done);
   if (seen.get() == done) return;
   const std::vector<bool> before = seen.get();
   for (std::size_t i = 0; i < done.size() && i < before.size(); ++i)

@@ -96,7 +96,8 @@ struct PopoverPresenter {
   std::shared_ptr<int> taps;
   std::shared_ptr<bool> flag;
   View body(Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     *flag = shown.get();
     View content = Button(Text("Inside").frame(120, 60), [t = taps] { ++*t; });
     return VStack({Button(Text("Show").frame(100, 40), [shown] { shown.set(true); })

@@ -19,7 +19,8 @@ struct Presenter {
   std::shared_ptr<std::optional<State<bool>>> flag;
   std::shared_ptr<int> dismissed;
   View body(Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     *flag = shown;
     View content =
         Text("Sort by").frame(240, 90).modifier(ui::onExitCommand([shown] { shown.set(false); }));

@@ -22,8 +22,10 @@ struct Asking {
   platform::Executor* worker;
   std::shared_ptr<std::string> shown;
   View body(Context& ctx) const {
-    auto answer = ctx.state<int>("answer", 0);
-    auto slept = ctx.state<bool>("slept", false);
+    static constexpr ui::StateKey<int> kAnswer{"answer"};
+    auto answer = ctx.state(kAnswer, 0);
+    static constexpr ui::StateKey<bool> kSlept{"slept"};
+    auto slept = ctx.state(kSlept, false);
     *shown = "answer " + std::to_string(answer.get()) + (slept.get() ? ", slept" : "");
     auto* l = loop;
     auto* w = worker;

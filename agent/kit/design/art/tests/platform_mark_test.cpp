@@ -12,7 +12,7 @@
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
-#include "agent/ui/view_host.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneDesign {
@@ -169,17 +169,12 @@ TEST(PlatformMark, ViewFillsItsSquareAndIsHidden) {
 // A 96-point mark (4 points a unit of its art) in blue on a white page, one pixel a point.
 ui::backends::RenderedImage renderMark(const ui::backends::FontLibrary& fonts,
                                        MVPlatformMark mark) {
-  ui::testkit::Fixture f;
-  ui::ViewHost host(ui::View(std::move(mark))
-                        .foregroundStyle(ui::Color::hex(0x2CA6F4))
-                        .frame({.maxWidth = ui::infinity,
-                                .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading()}),
-                    f.options({96, 96}));
-  host.update();
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(ui::View(std::move(mark)).foregroundStyle(ui::Color::hex(0x2CA6F4)),
+                         {.size = {96, 96}});
   ui::backends::CairoRenderer renderer(
       fonts, platform::Logger(std::make_shared<platform::MemorySink>(), "kit", "mark"));
-  return renderer.render(host.displayList(),
+  return renderer.render(h.displayList(),
                          {.size = {96, 96}, .scale = 1, .background = ui::RGBA{1, 1, 1, 1}});
 }
 

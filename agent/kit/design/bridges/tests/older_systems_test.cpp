@@ -115,7 +115,8 @@ struct VersionedReveal {
   std::shared_ptr<std::optional<ui::State<bool>>> out;
   MVSystemVersion version;
   ui::View body(ui::Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     *out = shown;
     return ui::ZStack({shown.get()
                            ? mvDrawOnTransition(ui::View(ui::Color::black()).frame(20, 20), version)

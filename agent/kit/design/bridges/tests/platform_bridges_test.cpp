@@ -77,8 +77,10 @@ TEST(PlatformBridges, FullScreenCoversAreSheetsAndDismissLikeThem) {
     std::shared_ptr<std::optional<ui::State<std::optional<Intro>>>> item;
     std::shared_ptr<std::vector<std::string>> dismissed;
     ui::View body(ui::Context& ctx) const {
-      auto shown = ctx.state<bool>("shown", false);
-      auto intro = ctx.state<std::optional<Intro>>("intro", std::nullopt);
+      static constexpr ui::StateKey<bool> kShown{"shown"};
+      auto shown = ctx.state(kShown, false);
+      static constexpr ui::StateKey<std::optional<Intro>> kIntro{"intro"};
+      auto intro = ctx.state(kIntro, std::nullopt);
       *flag = shown;
       *item = intro;
       ui::View v = mvFullScreenCover(

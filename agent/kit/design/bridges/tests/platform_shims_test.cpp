@@ -71,7 +71,8 @@ std::optional<double> shownAlpha(const ui::DisplayList& list) {
 struct ShimReveal {
   std::shared_ptr<ui::State<bool>> out;
   ui::View body(ui::Context& ctx) const {
-    auto shown = ctx.state<bool>("shown", false);
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, false);
     *out = shown;
     return ui::ZStack({shown.get() ? mvDrawOnTransition(ui::View(ui::Color::black()).frame(20, 20))
                                    : ui::EmptyView()})

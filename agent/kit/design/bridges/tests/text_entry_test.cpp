@@ -41,8 +41,10 @@ TEST(TextContent, OnlyAOneTimeCodeGivesTheFieldAContentType) {
 // A field that says whether it has focus.
 struct Editor {
   ui::View body(ui::Context& ctx) const {
-    auto text = ctx.state<std::string>("text", "");
-    auto editing = ctx.state<bool>("editing", false);
+    static constexpr ui::StateKey<std::string> kText{"text"};
+    auto text = ctx.state(kText, "");
+    static constexpr ui::StateKey<bool> kEditing{"editing"};
+    auto editing = ctx.state(kEditing, false);
     return ui::VStack(
                {ui::TextField("Name", text.binding()).modifier(ui::focused(editing.binding())),
                 ui::Text(editing.get() ? "editing" : "idle")})

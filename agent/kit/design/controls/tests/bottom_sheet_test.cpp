@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/design/sheet/wide_sheet.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/wide/wide_sheet.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -56,7 +56,8 @@ struct SortPage {
   std::shared_ptr<std::optional<ui::State<bool>>> flag;
   std::shared_ptr<int> dismissed;
   ui::View body(ui::Context& ctx) const {
-    auto shown = ctx.state<bool>("sort", false);
+    static constexpr ui::StateKey<bool> kSort{"sort"};
+    auto shown = ctx.state(kSort, false);
     *flag = shown;
     ui::View choices = ui::View(ui::Color::hex(0x00FF00))
                            .frame(std::nullopt, 120)

@@ -93,7 +93,8 @@ struct CodeOwner {
   bool failed = false;
   bool takesFocus = false;
   ui::View body(ui::Context& ctx) const {
-    auto code = ctx.state<std::string>("code", "");
+    static constexpr ui::StateKey<std::string> kCode{"code"};
+    auto code = ctx.state(kCode, "");
     auto r = reports;
     return ui::VStack({.spacing = 0},
                       {MVCodeField{code.binding(), length, characters, failed, takesFocus,

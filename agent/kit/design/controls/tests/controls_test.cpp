@@ -47,7 +47,8 @@ class ControlsTest : public ::testing::Test {
 struct SwitchBench {
   std::function<ui::View(ui::Binding<bool>)> control;
   ui::View body(ui::Context& ctx) const {
-    auto on = ctx.state<bool>("on", false);
+    static constexpr ui::StateKey<bool> kOn{"on"};
+    auto on = ctx.state(kOn, false);
     return ui::VStack(
         {control(on.binding()), ui::Button(ui::Text("Flip"), [on] { on.set(!on.get()); })});
   }

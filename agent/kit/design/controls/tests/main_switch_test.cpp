@@ -44,7 +44,8 @@ struct Bench {
   std::optional<std::vector<std::string>> titles{};
   std::optional<std::string> label{};
   ui::View body(ui::Context& ctx) const {
-    auto level = ctx.state<Mode>("level", Mode::on);
+    static constexpr ui::StateKey<Mode> kLevel{"level"};
+    auto level = ctx.state(kLevel, Mode::on);
     auto* log = tapped;
     const bool f = follows;
     return MVMainSwitch(level.get(), alert, titles, label, [log, level, f](Mode m) {

@@ -81,7 +81,8 @@ TEST_F(StatusPiecesTest, StatusMarksAreTwentySixPointsAndSilent) {
 
 struct ChoiceBench {
   ui::View body(ui::Context& ctx) const {
-    auto chosen = ctx.state<bool>("chosen", false);
+    static constexpr ui::StateKey<bool> kChosen{"chosen"};
+    auto chosen = ctx.state(kChosen, false);
     return MVChoiceTile{"Every night", "moon.fill", chosen.get(),
                         [chosen] { chosen.set(!chosen.get()); }};
   }

@@ -12,6 +12,7 @@
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -51,20 +52,15 @@ TEST(SquishSpring, IsTheBouncySpringOfStiffness300AndDamping9) {
 
 class SquishTest : public ::testing::Test {
  protected:
-  ui::testkit::Fixture f;
+  ui::testkit::ViewFixture f;
   int starts = 0, releases = 0;
 
   ui::Harness make(bool reduceMotion = false) {
-    ui::EnvironmentValues env;
-    env.reduceMotion = reduceMotion;
     ui::View blob =
         ui::View(ui::Color::hex(0x7DB82F)).frame(100, 100).accessibilityIdentifier("blob");
     ui::View v = mvSquish(
-                     blob, [this] { ++starts; }, [this] { ++releases; })
-                     .frame({.maxWidth = ui::infinity,
-                             .maxHeight = ui::infinity,
-                             .alignment = ui::Alignment::topLeading()});
-    return ui::Harness(v, f.options({300, 300}, env));
+        blob, [this] { ++starts; }, [this] { ++releases; });
+    return f.show(v, {.size = {300, 300}, .reduceMotion = reduceMotion});
   }
   static ui::Transform shown(ui::Harness& h) {
     return h.get(Query::testId("blob")).drawTransform();

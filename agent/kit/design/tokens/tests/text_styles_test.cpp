@@ -65,6 +65,36 @@ TEST(TextStyles, DisplayFaceFollowsTheLanguage) {
   EXPECT_EQ(MVFonts::displayBold("en"), "Fredoka-Bold");
 }
 
+// Components take their fonts from these functions in place of the interface layer's
+// constructors, so each must make the very font the constructor would: size, weight, face and
+// the text style it scales with (none for the system face).
+TEST(FontTokens, MakeTheFontTheInterfaceLayerWould) {
+  using ui::Font;
+  using ui::FontWeight;
+  using ui::TextStyle;
+  struct Case {
+    Font token;
+    Font expected;
+  };
+  const Case cases[] = {
+      {mvSystemFont(17), Font::system(17)},
+      {mvSystemFont(9.5, FontWeight::heavy), Font::system(9.5, FontWeight::heavy)},
+      {mvFont(MVFace::nunitoBlack, 15), Font::custom("Nunito-Black", 15)},
+      {mvFont(MVFace::fredokaBold, 20, TextStyle::title3),
+       Font::custom("Fredoka-Bold", 20, TextStyle::title3)},
+      {mvFont(MVFonts::display("pl"), 34, TextStyle::largeTitle),
+       Font::custom("Nunito-ExtraBold", 34, TextStyle::largeTitle)},
+      {mvFont(std::string("DMSans-Bold"), 12, TextStyle::caption),
+       Font::custom("DMSans-Bold", 12, TextStyle::caption)},
+      {mvNumber(28, TextStyle::title), Font::custom("Fredoka-SemiBold", 28, TextStyle::title)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.token, c.expected) << c.expected.face << " " << c.expected.size;
+    EXPECT_EQ(c.token.scaled(1.5), c.expected.scaled(1.5)) << c.expected.face;
+  }
+  EXPECT_EQ(mvSystemFont(17).scaled(1.5).size, 17);
+}
+
 TEST(TextStyles, PolishHeroIsNunitoAndSubtitleNeverChanges) {
   const auto hero = textStyleSpec(MVTextStyle::hero, "pl");
   EXPECT_EQ(hero.face, "Nunito-ExtraBold");

@@ -134,7 +134,8 @@ struct SafariHolder {
   std::shared_ptr<Steps> steps;
   BrowsersWords words;
   ui::View body(ui::Context& ctx) const {
-    ctx.state<int>("tick", 0);
+    static constexpr ui::StateKey<int> kTick{"tick"};
+    ctx.state(kTick, 0);
     return ui::View(SafariPageContent{*steps, false, std::nullopt, {}, words});
   }
 };

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "agent/screens/ember/ember_bundle.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
-#include "agent/screens/ember/ember_view.hpp"
 #include "agent/services/shell/service_wiring.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/font_library.hpp"

@@ -1,0 +1,21 @@
+#pragma once
+
+// A stage's still picture from the mascot's bundle, fitted inside its frame.
+//
+//   MVEmberStill{.stage = EmberStage::spark}.frame(64, 64)
+
+#include "agent/core/ember_stage.hpp"
+#include "agent/screens/ember/ember_vocabulary.hpp"
+#include "agent/ui/view.hpp"
+
+namespace MarvaneEmber {
+
+// The stage's picture "EmberStage<N>", resizable, fitted inside its frame, hidden from
+// accessibility.
+struct MVEmberStill {
+  EmberStage stage = EmberStage::flame;
+
+  ui::View body(ui::Context& ctx) const;
+};
+
+}  // namespace MarvaneEmber
