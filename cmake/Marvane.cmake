@@ -19,12 +19,12 @@ if(MARVANE_SANITIZE)
   target_link_options(marvane_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Unity builds: each target compiles its sources in batches, so the headers a batch shares (the
-# standard library, JSON, Asio, GoogleTest) are read and their templates instantiated once per
-# batch instead of once per file. A file's private names therefore live in a namespace named after
-# the file, or are unique within the module. MARVANE_UNITY=OFF compiles file by file.
+# Unity builds: each target compiles its sources in batches of sixteen, so the headers a batch
+# shares (the standard library, JSON, Asio, GoogleTest, the interface layer) are read and their
+# templates instantiated once per batch instead of once per file. A file's private names therefore
+# are unique within its target (docs/build-cost.md). MARVANE_UNITY=OFF compiles file by file.
 option(MARVANE_UNITY "Compile each target in batches of sources" ON)
-set(MARVANE_UNITY_BATCH 8 CACHE STRING "Sources per unit of a unity build")
+set(MARVANE_UNITY_BATCH 16 CACHE STRING "Sources per unit of a unity build")
 if(MARVANE_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${MARVANE_UNITY_BATCH})
@@ -35,9 +35,45 @@ if(MARVANE_UNITY)
   endif()
 endif()
 
+# GCC collects its own garbage whenever its heap has grown by a third since the last collection:
+# 5 % of a product unit's compile and 10 % of a test unit's. Collecting only past a gigabyte
+# costs a fifth more memory (a heavy test unit: 1.1 GB instead of 0.9) and took 9 % off the
+# build's job time.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(marvane_options INTERFACE
+    "SHELL:--param ggc-min-expand=100" "SHELL:--param ggc-min-heapsize=1048576")
+endif()
+
+# mold links a sanitized program about three times faster than GNU ld (the agent's program on two
+# cores: 8.3 s against 2.7 s). Used when installed; MARVANE_MOLD=OFF links with the default.
+option(MARVANE_MOLD "Link with mold when it is installed" ON)
+if(MARVANE_MOLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=mold MARVANE_HAVE_MOLD)
+  if(MARVANE_HAVE_MOLD)
+    add_link_options(-fuse-ld=mold)
+  endif()
+endif()
+
 if(MARVANE_FUZZ)
   # Coverage instrumentation for every library the fuzz targets link.
   target_compile_options(marvane_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# One precompiled header for the agent's product libraries from the interface layer up (the
+# interface layer itself, the kit, the screens, the services): the interface layer's face and the
+# standard headers it pulls in, about 2 s of every unit that reads them, built once here and
+# reused by each of those libraries. A reused header needs the same compile options, so they are
+# built with -pthread (which defines _REENTRANT), as the libraries of the desktop ask anyway.
+set(MARVANE_AGENT_PCH_OPTIONS -pthread)
+set(MARVANE_AGENT_PCH_FOLDERS "^agent/(ui|kit|screens|services)(/|$)")
+option(MARVANE_AGENT_PCH "Give the agent's product libraries one precompiled header" ON)
+if(MARVANE_AGENT_PCH)
+  add_library(marvane_agent_pch STATIC "${MARVANE_ROOT}/cmake/agent_pch.cpp")
+  target_link_libraries(marvane_agent_pch PUBLIC marvane_options)
+  target_compile_options(marvane_agent_pch PRIVATE ${MARVANE_AGENT_PCH_OPTIONS})
+  target_precompile_headers(marvane_agent_pch PRIVATE "${MARVANE_ROOT}/cmake/agent_pch.hpp")
+  set_target_properties(marvane_agent_pch PROPERTIES UNITY_BUILD OFF)
 endif()
 
 # marvane_module(NAME SOURCES ... DEPS ...): a static library for one module.
@@ -46,6 +82,11 @@ function(marvane_module name)
   if(ARG_SOURCES)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC marvane_options ${ARG_DEPS})
+    file(RELATIVE_PATH folder "${MARVANE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(MARVANE_AGENT_PCH AND folder MATCHES "${MARVANE_AGENT_PCH_FOLDERS}")
+      target_compile_options(${name} PRIVATE ${MARVANE_AGENT_PCH_OPTIONS})
+      target_precompile_headers(${name} REUSE_FROM marvane_agent_pch)
+    endif()
   else()
     # A module of headers only (so far).
     add_library(${name} INTERFACE)
@@ -70,6 +111,18 @@ if(MARVANE_TESTS)
   target_precompile_headers(marvane_test_pch PRIVATE "${MARVANE_ROOT}/cmake/test_pch.hpp")
   set_target_properties(marvane_test_pch PROPERTIES UNITY_BUILD OFF)
 
+  # The test programs of the same agent rooms read the interface layer's face as well: theirs is
+  # the test programs' header and the agent's in one.
+  if(MARVANE_AGENT_PCH)
+    add_library(marvane_agent_test_pch STATIC "${MARVANE_ROOT}/cmake/test_pch.cpp")
+    target_link_libraries(marvane_agent_test_pch PUBLIC marvane_options GTest::gmock GTest::gtest
+      nlohmann_json::nlohmann_json)
+    target_compile_options(marvane_agent_test_pch PRIVATE ${MARVANE_TEST_OPTIONS})
+    target_precompile_headers(marvane_agent_test_pch PRIVATE "${MARVANE_ROOT}/cmake/test_pch.hpp"
+      "${MARVANE_ROOT}/cmake/agent_pch.hpp")
+    set_target_properties(marvane_agent_test_pch PROPERTIES UNITY_BUILD OFF)
+  endif()
+
   # The main of every test program (GoogleTest's, plus the skip report of the test command).
   add_library(marvane_test_main STATIC "${MARVANE_ROOT}/cmake/test_main.cpp")
   target_link_libraries(marvane_test_main PUBLIC marvane_options GTest::gtest)
@@ -87,7 +140,12 @@ function(marvane_tests name)
   target_link_libraries(${name} PRIVATE marvane_options ${ARG_DEPS} platform_testing
     marvane_test_main GTest::gmock GTest::gtest nlohmann_json::nlohmann_json)
   target_compile_options(${name} PRIVATE ${MARVANE_TEST_OPTIONS})
-  target_precompile_headers(${name} REUSE_FROM marvane_test_pch)
+  file(RELATIVE_PATH folder "${MARVANE_ROOT}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(MARVANE_AGENT_PCH AND folder MATCHES "${MARVANE_AGENT_PCH_FOLDERS}")
+    target_precompile_headers(${name} REUSE_FROM marvane_agent_test_pch)
+  else()
+    target_precompile_headers(${name} REUSE_FROM marvane_test_pch)
+  endif()
   # CTest lists one test per GoogleTest suite (PROGRAM.Suite), found when CTest starts, after the
   # program was built: cmake/test_suites.cmake writes them.
   set(suites "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")

@@ -1,1 +1,1 @@
-// Gives the test programs' precompiled header a unit to be built with.
+// Gives a precompiled header of the test programs a unit to be built with.

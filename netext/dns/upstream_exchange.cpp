@@ -23,7 +23,7 @@ using wire::DNSFraming;
 using wire::DNSMessage;
 
 // The largest datagram there is, and the most bytes one TCP read takes (a whole frame).
-constexpr std::size_t kMaxDatagram = 65536;
+constexpr std::size_t kMaxExchangeDatagram = 65536;
 constexpr std::size_t kMaxStreamRead = 65537;
 
 std::string_view withoutRootDot(std::string_view name) {
@@ -81,8 +81,8 @@ struct Exchange {
 struct UDPExchange : Exchange<asio::ip::udp::socket> {
   using Exchange::Exchange;
   // Not zeroed: only the bytes a receive wrote are read.
-  std::unique_ptr<std::array<std::uint8_t, kMaxDatagram>> buffer =
-      std::make_unique_for_overwrite<std::array<std::uint8_t, kMaxDatagram>>();
+  std::unique_ptr<std::array<std::uint8_t, kMaxExchangeDatagram>> buffer =
+      std::make_unique_for_overwrite<std::array<std::uint8_t, kMaxExchangeDatagram>>();
 };
 
 void receiveDatagram(const std::shared_ptr<UDPExchange>& self) {

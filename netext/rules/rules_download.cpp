@@ -20,16 +20,16 @@ using platform::Bytes;
 using platform::http::Headers;
 
 constexpr bool isAlpha(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+constexpr bool isDownloadDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 constexpr bool isHexDigit(char c) noexcept {
-  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  return isDownloadDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // The characters an address may hold as they are (RFC 3986: unreserved, reserved, and "%"
 // before two hexadecimal digits). Anything else (white space, controls, non-ASCII, "\", quotes)
 // means the text is no address.
 bool isAddressCharacter(char c) noexcept {
-  return isAlpha(c) || isDigit(c) || std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr;
+  return isAlpha(c) || isDownloadDigit(c) || std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr;
 }
 
 // The parts of an address that the manifest's bundle address is judged by.
@@ -53,7 +53,7 @@ std::optional<AddressParts> parseAddress(std::string_view text) noexcept {
   const auto colon = rest.find_first_of(":/?#");
   if (colon != std::string_view::npos && rest[colon] == ':' && colon > 0 && isAlpha(rest[0]) &&
       std::all_of(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
-        return isAlpha(c) || isDigit(c) || c == '+' || c == '-' || c == '.';
+        return isAlpha(c) || isDownloadDigit(c) || c == '+' || c == '-' || c == '.';
       })) {
     parts.scheme = rest.substr(0, colon);
     rest.remove_prefix(colon + 1);
@@ -80,7 +80,7 @@ std::optional<AddressParts> parseAddress(std::string_view text) noexcept {
       port = authority.substr(portColon + 1);
     }
     if (host.find_first_of("[]") != std::string_view::npos) return std::nullopt;
-    if (!std::all_of(port.begin(), port.end(), isDigit)) return std::nullopt;
+    if (!std::all_of(port.begin(), port.end(), isDownloadDigit)) return std::nullopt;
     if (!host.empty()) parts.host = host;
   }
   const std::string_view beyond = rest.substr(std::min(rest.find_first_of("?#"), rest.size()));
@@ -147,7 +147,7 @@ std::optional<double> retryAfterHeader(const Headers& headers) {
 
 bool isLowerHex(std::string_view text) noexcept {
   return std::all_of(text.begin(), text.end(),
-                     [](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); });
+                     [](char c) { return isDownloadDigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 bool startsWithMagic(platform::ByteView bytes) noexcept {
@@ -161,7 +161,7 @@ std::optional<std::uint64_t> unsignedDecimal(std::string_view text) noexcept {
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (const char c : text) {
-    if (!isDigit(c)) return std::nullopt;
+    if (!isDownloadDigit(c)) return std::nullopt;
     const auto digit = static_cast<std::uint64_t>(c - '0');
     if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
     value = value * 10 + digit;

@@ -16,7 +16,7 @@ namespace json = platform::json;
 
 // 2025-03-14T00:00:00Z.
 constexpr double kMidnight = 1741910400;
-Date at(double hours) { return Date(kMidnight + hours * 3600); }
+Date surfaceHour(double hours) { return Date(kMidnight + hours * 3600); }
 
 WidgetFacts sleeper(int from, int to) {
   WidgetFacts facts = WidgetFacts::empty;
@@ -79,10 +79,10 @@ TEST(LiveSurfacePlan, SleepWindows) {
       {60, 300, 3, 1, 5},        {60, 300, 5, 25, 29},
   };
   for (const auto& c : cases) {
-    const auto state = LiveSurfacePlan::sleep(sleeper(c.from, c.to), at(c.now), utc);
+    const auto state = LiveSurfacePlan::sleep(sleeper(c.from, c.to), surfaceHour(c.now), utc);
     ASSERT_TRUE(state) << c.now;
-    EXPECT_EQ(state->from, at(c.start)) << c.now;
-    EXPECT_EQ(state->until, at(c.end)) << c.now;
+    EXPECT_EQ(state->from, surfaceHour(c.start)) << c.now;
+    EXPECT_EQ(state->until, surfaceHour(c.end)) << c.now;
     EXPECT_TRUE(state->locked);
     EXPECT_EQ(state->stage, EmberStage::spark);
   }
@@ -90,24 +90,24 @@ TEST(LiveSurfacePlan, SleepWindows) {
 
 TEST(LiveSurfacePlan, SleepNeedsEverythingOn) {
   const Calendar utc = Calendar::utc();
-  EXPECT_FALSE(LiveSurfacePlan::sleep(sleeper(60, 60), at(3), utc));
+  EXPECT_FALSE(LiveSurfacePlan::sleep(sleeper(60, 60), surfaceHour(3), utc));
   for (bool WidgetFacts::*flag : {&WidgetFacts::started, &WidgetFacts::protectionOn,
                                   &WidgetFacts::powerGranted, &WidgetFacts::sleepOn}) {
     WidgetFacts facts = sleeper(60, 300);
     facts.*flag = false;
-    EXPECT_FALSE(LiveSurfacePlan::sleep(facts, at(3), utc));
+    EXPECT_FALSE(LiveSurfacePlan::sleep(facts, surfaceHour(3), utc));
   }
   WidgetFacts streak = sleeper(1320, 420);
-  streak.streakStart = at(22 - 10 * 24);
-  EXPECT_EQ(LiveSurfacePlan::sleep(streak, at(12), utc)->stage, EmberStage::glow);
+  streak.streakStart = surfaceHour(22 - 10 * 24);
+  EXPECT_EQ(LiveSurfacePlan::sleep(streak, surfaceHour(12), utc)->stage, EmberStage::glow);
 }
 
 TEST(LiveSurfacePlan, LastOccurrence) {
   const Calendar utc = Calendar::utc();
-  EXPECT_EQ(LiveSurfacePlan::lastOccurrence(1320, at(23), utc), at(22));
-  EXPECT_EQ(LiveSurfacePlan::lastOccurrence(1320, at(21), utc), at(-2));
-  EXPECT_EQ(LiveSurfacePlan::lastOccurrence(1320, at(22), utc), at(22));
-  // In Berlin 02:30 is skipped on 2025-03-30: the surface starts at 03:00 local.
+  EXPECT_EQ(LiveSurfacePlan::lastOccurrence(1320, surfaceHour(23), utc), surfaceHour(22));
+  EXPECT_EQ(LiveSurfacePlan::lastOccurrence(1320, surfaceHour(21), utc), surfaceHour(-2));
+  EXPECT_EQ(LiveSurfacePlan::lastOccurrence(1320, surfaceHour(22), utc), surfaceHour(22));
+  // In Berlin 02:30 is skipped on 2025-03-30: the surface starts surfaceHour 03:00 local.
   const Calendar berlin("Europe/Berlin");
   EXPECT_EQ(LiveSurfacePlan::lastOccurrence(150, Date(1743300000), berlin), Date(1743296400));
 }

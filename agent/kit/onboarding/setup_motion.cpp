@@ -13,7 +13,6 @@ using Gesture = stories::MVGesture;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
 constexpr MVEase standardCurve{0.4, 0, 0.2, 1};
 constexpr MVEase overshootCurve{0.34, 1.56, 0.64, 1};
 constexpr MVEase decelerate{0.2, 0, 0, 1};
@@ -163,7 +162,7 @@ MVStepFrame step(const MVPowerMoment& m, int row, bool reduceMotion, double t) {
     f.denied = d.b + (1 - d.b) * e;
     f.deniedLine = e;
     const double w = (t - 150) / 370;
-    f.shake = w > 0 && w < 1 ? 5 * (1 - w) * std::sin(6 * pi * w) : 0;
+    f.shake = w > 0 && w < 1 ? 5 * (1 - w) * std::sin(6 * std::numbers::pi * w) : 0;
     return f;
   }
   if (a == MVPowerLook::next) {
@@ -224,7 +223,7 @@ MVShieldFrame shield(const MVPowerMoment& m, double t) {
       f.face = t < 150 ? (m.onCount() > 0 ? Face::happy : Face::determined) : Face::worried;
       f.gesture = Gesture::idle;
       const double w = (t - 150) / 450;
-      f.shake = w > 0 && w < 1 ? 2 * (1 - w) * std::sin(10 * pi * w) : 0;
+      f.shake = w > 0 && w < 1 ? 2 * (1 - w) * std::sin(10 * std::numbers::pi * w) : 0;
       break;
     }
   }
@@ -266,27 +265,27 @@ MVHop hop(double t, double start, double end, double height) {
   if (t < start - 70 || t > end + 80) return {};
   if (t < start) {
     const double u = (t - (start - 70)) / 70;
-    const double g = u > 0 && u < 1 ? std::sin(pi * u) : 0;
+    const double g = u > 0 && u < 1 ? std::sin(std::numbers::pi * u) : 0;
     return {0, 1 + 0.06 * g, 1 - 0.07 * g};
   }
   if (t <= end) {
     const double g = end <= start ? (t >= end ? 1 : 0) : window(t, start, end - start);
-    MVHop h{height * std::sin(pi * g), 1, 1};
+    MVHop h{height * std::sin(std::numbers::pi * g), 1, 1};
     if (0 < 2 * g && 2 * g < 1) {
-      const double m = std::sin(2 * g * pi);
+      const double m = std::sin(2 * g * std::numbers::pi);
       h.squashX = 1 - 0.03 * m;
       h.squashY = 1 + 0.04 * m;
     }
     return h;
   }
   const double u = (t - end) / 80;
-  const double g = u > 0 && u < 1 ? std::sin(pi * u) : 0;
+  const double g = u > 0 && u < 1 ? std::sin(std::numbers::pi * u) : 0;
   return {0, 1 + 0.05 * g, 1 - 0.06 * g};
 }
 
 double shake(double t) {
   const double w = t / 450;
-  return w > 0 && w < 1 ? 2 * (1 - w) * std::sin(10 * pi * w) : 0;
+  return w > 0 && w < 1 ? 2 * (1 - w) * std::sin(10 * std::numbers::pi * w) : 0;
 }
 
 MVRise rise(int row, double t) {
@@ -320,7 +319,7 @@ MVTellPose MVTellTimes::walk(const std::vector<MVSaid>& lines, double t) const {
   MVTellPose pose;
   pose.scale = MVSetupTimes::tellScale - (MVSetupTimes::tellScale - 1) * e;
   pose.toGo = 1 - e;
-  pose.lift = 16 * std::sin(pi * d) - h - 8 * (1 - g);
+  pose.lift = 16 * std::sin(std::numbers::pi * d) - h - 8 * (1 - g);
   pose.shown = g;
   pose.walking = d < 1;
   return pose;

@@ -16,7 +16,6 @@ namespace {
 
 using stories::MVFace;
 using stories::MVGesture;
-constexpr double pi = std::numbers::pi;
 
 double clamp01(double x) {
   if (!(x > 0)) return 0;
@@ -39,7 +38,7 @@ MVSparkFrame spark(double t) {
            : t < 700  ? MVFace::wonder
            : t < 1900 ? MVFace::joy
                       : MVFace::happy;
-  const double hop = 720 < t && t < 1060 ? 10 * std::sin(pi * (t - 720) / 340) : 0;
+  const double hop = 720 < t && t < 1060 ? 10 * std::sin(std::numbers::pi * (t - 720) / 340) : 0;
   f.kipY = 10 * (1 - settle(t / 300)) - hop;
   f.kipAlpha = settle(t / 220);
   const double fall = clamp01((t - 250) / 450);
@@ -105,7 +104,7 @@ MVShieldFrame shieldBlock(double t) {
                             : MVShieldFrame::make(MVFace::worried, MVGesture::idle);
   f.hop = 10 * (settle((t - 60) / 300) - 1);
   const double u = (t - 700) / 450;
-  f.shake = u > 0 && u < 1 ? 2 * (1 - u) * std::sin(10 * pi * u) : 0;
+  f.shake = u > 0 && u < 1 ? 2 * (1 - u) * std::sin(10 * std::numbers::pi * u) : 0;
   f.kipAlpha = settle((t - 60) / 180);
   f.fill = 1;
   f.solid = 1;
@@ -121,7 +120,7 @@ MVStepFrame stepDenied(double t) {
   f.denied = d;
   f.ring = inFlight((t - 400) / 360);
   const double u = (t - 700) / 370;
-  f.shake = u > 0 && u < 1 ? (1 - u) * 5 * std::sin(6 * pi * u) : 0;
+  f.shake = u > 0 && u < 1 ? (1 - u) * 5 * std::sin(6 * std::numbers::pi * u) : 0;
   f.deniedLine = d;
   f.rise = settle((t - 200) / 300);
   return f;
@@ -157,8 +156,10 @@ double roll(double t) {
   return settle(u / 280);
 }
 
-double bump(double t) { return 450 < t && t < 830 ? 8 * std::sin(pi * (t - 450) / 380) : 0; }
-double jolt(double t) { return 0 < t && t < 380 ? 12 * std::sin(pi * t / 380) : 0; }
+double bump(double t) {
+  return 450 < t && t < 830 ? 8 * std::sin(std::numbers::pi * (t - 450) / 380) : 0;
+}
+double jolt(double t) { return 0 < t && t < 380 ? 12 * std::sin(std::numbers::pi * t / 380) : 0; }
 
 const MVRumble& landRumble() {
   static const MVRumble r = MVRumblePatterns::knock(700, 820);

@@ -19,8 +19,6 @@ namespace MarvaneDesign {
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
-
 double settle(double x) { return MVCurve::settle.value(std::clamp(x, 0.0, 1.0)); }
 
 ui::StrokeStyle roundLine(double width) {
@@ -64,7 +62,7 @@ void drawFront(ui::GraphicsContext& g, const MVSparkFrame& f, double scale) {
   if (f.sparkAlpha > 0) {
     g.save();
     g.translateBy(160, f.sparkDy + 98);
-    g.rotate(f.sparkTurn * pi / 180);
+    g.rotate(f.sparkTurn * std::numbers::pi / 180);
     g.scaleBy(f.sparkScaleX, f.sparkScaleY);
     g.setOpacity(f.sparkAlpha);
     g.fill(sparkPath({-7, -7, 14, 14}), MVColor::sun);
@@ -82,7 +80,7 @@ void drawFront(ui::GraphicsContext& g, const MVSparkFrame& f, double scale) {
     const double p = f.specks, e = settle(p);
     const double specks[4][2] = {{-155, 20}, {-115, 26}, {-65, 24}, {-25, 18}};
     for (int i = 0; i < 4; ++i) {
-      const double a = specks[i][0] * pi / 180, d = specks[i][1];
+      const double a = specks[i][0] * std::numbers::pi / 180, d = specks[i][1];
       const ui::Point c{160 + std::cos(a) * d * e, 98 + std::sin(a) * d * e + 22 * p * p};
       g.fill(circle(c, 2.5), (i == 2 ? MVColor::leaf : MVColor::sun).opacity(1 - p * p));
     }

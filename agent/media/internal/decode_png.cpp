@@ -11,13 +11,13 @@ namespace MarvaneMedia::internal {
 
 namespace {
 
-struct Source {
+struct PngSource {
   platform::ByteView data;
   std::size_t at = 0;
 };
 
 void readFrom(png_structp png, png_bytep out, png_size_t length) {
-  auto* source = static_cast<Source*>(png_get_io_ptr(png));
+  auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
   if (source->data.size() - source->at < length) png_error(png, "read beyond end of data");
   std::memcpy(out, source->data.data() + source->at, length);
   source->at += length;
@@ -29,7 +29,7 @@ void onWarning(png_structp, png_const_charp) {}  // warnings are not fatal and n
 // The read and info structures, destroyed whatever path leaves the decode. Errors jump back
 // to the setjmp of the function that called libpng; everything the jump can skip lives here.
 struct Reader {
-  Source source;
+  PngSource source;
   png_structp png = nullptr;
   png_infop info = nullptr;
   explicit Reader(platform::ByteView data) : source{data} {

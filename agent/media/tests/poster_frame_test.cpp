@@ -7,8 +7,8 @@
 namespace MarvaneMedia {
 namespace {
 
-bool reddish(std::uint32_t pixel) { return (pixel >> 24) > 2 * ((pixel >> 8) & 0xFF) + 30; }
-bool bluish(std::uint32_t pixel) { return ((pixel >> 8) & 0xFF) > 2 * (pixel >> 24) + 30; }
+bool posterReddish(std::uint32_t pixel) { return (pixel >> 24) > 2 * ((pixel >> 8) & 0xFF) + 30; }
+bool posterBluish(std::uint32_t pixel) { return ((pixel >> 8) & 0xFF) > 2 * (pixel >> 24) + 30; }
 
 TEST(PosterFrameTest, TakesTheFrameAtHalfASecondWithinNineHundredSixty) {
   testing::TempFolder folder;
@@ -20,8 +20,8 @@ TEST(PosterFrameTest, TakesTheFrameAtHalfASecondWithinNineHundredSixty) {
   EXPECT_EQ(frame->height, 540);
   EXPECT_FALSE(frame->hasAlpha());
   // Past the black opening: red left, blue right.
-  EXPECT_TRUE(reddish(testing::pixelAt(*frame, 100, 270)));
-  EXPECT_TRUE(bluish(testing::pixelAt(*frame, 860, 270)));
+  EXPECT_TRUE(posterReddish(testing::pixelAt(*frame, 100, 270)));
+  EXPECT_TRUE(posterBluish(testing::pixelAt(*frame, 860, 270)));
 }
 
 TEST(PosterFrameTest, FollowsTheDisplayMatrixAndNeverEnlarges) {
@@ -32,8 +32,8 @@ TEST(PosterFrameTest, FollowsTheDisplayMatrixAndNeverEnlarges) {
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->width, 48);
   EXPECT_EQ(frame->height, 64);
-  EXPECT_TRUE(reddish(testing::pixelAt(*frame, 24, 4)));  // a quarter turn clockwise
-  EXPECT_TRUE(bluish(testing::pixelAt(*frame, 24, 59)));
+  EXPECT_TRUE(posterReddish(testing::pixelAt(*frame, 24, 4)));  // a quarter turn clockwise
+  EXPECT_TRUE(posterBluish(testing::pixelAt(*frame, 24, 59)));
 }
 
 TEST(PosterFrameTest, AShortVideoGivesItsLastFrameAndBadFilesGiveNothing) {

@@ -62,29 +62,30 @@ TEST_P(AspectRatioTable, Sizes) {
 
 const std::optional<double> own;
 const auto fit = ContentMode::fit;
-const auto fill = ContentMode::fill;
+const auto fillMode = ContentMode::fill;
 
 INSTANTIATE_TEST_SUITE_P(
     Images, AspectRatioTable,
     ::testing::Values(
         RatioRow{"own ratio fits a square", own, fit, {100.0, 100.0}, {100, 50}},
-        RatioRow{"own ratio fills a square", own, fill, {100.0, 100.0}, {200, 100}},
+        RatioRow{"own ratio fills a square", own, fillMode, {100.0, 100.0}, {200, 100}},
         RatioRow{"a given ratio fits", 1.0, fit, {100.0, 60.0}, {60, 60}},
-        RatioRow{"a given ratio fills", 1.0, fill, {100.0, 60.0}, {100, 100}},
+        RatioRow{"a given ratio fills", 1.0, fillMode, {100.0, 60.0}, {100, 100}},
         RatioRow{"a tall ratio fits", 0.5, fit, {100.0, 100.0}, {50, 100}},
         RatioRow{"height follows an offered width", own, fit, {100.0, std::nullopt}, {100, 50}},
         RatioRow{"width follows a height when the width is unlimited",
                  own,
-                 fill,
+                 fillMode,
                  {infinity, 30.0},
                  {60, 30}},
         RatioRow{"nothing offered: the ideal size", own, fit, {}, {40, 20}},
         RatioRow{"nothing offered: the ideal fitted to a ratio", 1.0, fit, {}, {20, 20}},
-        RatioRow{"nothing offered: the ideal filled to a ratio", 1.0, fill, {}, {40, 40}},
+        RatioRow{"nothing offered: the ideal filled to a ratio", 1.0, fillMode, {}, {40, 40}},
         RatioRow{"a zero height fits to nothing", own, fit, {100.0, 0.0}, {0, 0}},
         RatioRow{"a ratio that is no number changes nothing", NAN, fit, {100.0, 70.0}, {100, 70}},
-        RatioRow{"a negative ratio changes nothing", -2.0, fill, {100.0, 70.0}, {100, 70}},
-        RatioRow{"content of a fixed size keeps it", 1.0, fill, {100.0, 100.0}, {40, 20}, true}));
+        RatioRow{"a negative ratio changes nothing", -2.0, fillMode, {100.0, 70.0}, {100, 70}},
+        RatioRow{
+            "content of a fixed size keeps it", 1.0, fillMode, {100.0, 100.0}, {40, 20}, true}));
 
 TEST(ImageViewTest, FilledContentIsCentredAndOverflowsItsFrameUntilClipped) {
   testkit::Fixture f;

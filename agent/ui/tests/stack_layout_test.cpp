@@ -13,7 +13,7 @@ namespace {
 using namespace ui;
 
 // 16-point text: 8 points a character, 20 points a line.
-View T(std::string s) { return Text(std::move(s)).font(Font::system(16)); }
+View stackText(std::string s) { return Text(std::move(s)).font(Font::system(16)); }
 View Box(std::string id) { return View(Color::black()).accessibilityIdentifier(std::move(id)); }
 
 struct Row {
@@ -48,25 +48,25 @@ INSTANTIATE_TEST_SUITE_P(
             {{"a", {0, 0, 125, 100}}, {"fixed", {125, 45, 50, 10}}, {"b", {175, 0, 125, 100}}}},
         Row{"the less flexible text is offered its share first and wraps in it",
             [] {
-              return HStack({.spacing = 0}, {T("aaaa bbbb"), Box("fill")});
+              return HStack({.spacing = 0}, {stackText("aaaa bbbb"), Box("fill")});
             },
             {100, 100},
             {{"aaaa bbbb", {0, 30, 32, 40}}, {"fill", {32, 0, 68, 100}}}},
         Row{"a text beside a spacer takes its ideal width when it fits",
             [] {
-              return HStack({.spacing = 0}, {T("aaaa bbbb"), Spacer(12), Box("fixed").frame(10, 10)});
+              return HStack({.spacing = 0}, {stackText("aaaa bbbb"), Spacer(12), Box("fixed").frame(10, 10)});
             },
             {100, 40},
             {{"aaaa bbbb", {0, 0, 72, 20}}, {"fixed", {90, 5, 10, 10}}}},
         Row{"a text beside a spacer wraps only when the spacer is at its minimum",
             [] {
-              return HStack({.spacing = 0}, {T("aaaa bbbb"), Spacer(12), Box("fixed").frame(10, 10)});
+              return HStack({.spacing = 0}, {stackText("aaaa bbbb"), Spacer(12), Box("fixed").frame(10, 10)});
             },
             {80, 40},
             {{"aaaa bbbb", {0, 0, 32, 40}}, {"fixed", {70, 15, 10, 10}}}},
         Row{"a leading stack keeps its padding inside a leading frame",
             [] {
-              return VStack({.alignment = HorizontalAlignment::leading()}, {T("ab"), T("abcd")})
+              return VStack({.alignment = HorizontalAlignment::leading()}, {stackText("ab"), stackText("abcd")})
                   .padding(16)
                   .frame({.maxWidth = infinity, .alignment = Alignment::leading()});
             },
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"ab", {16, 16, 16, 20}}, {"abcd", {16, 44, 32, 20}}}},
         Row{"a higher priority takes all but the others' minimum",
             [] {
-              return HStack({.spacing = 0}, {T("aaaa bbbb").layoutPriority(1), Box("fill")});
+              return HStack({.spacing = 0}, {stackText("aaaa bbbb").layoutPriority(1), Box("fill")});
             },
             {100, 100},
             {{"aaaa bbbb", {0, 40, 72, 20}}, {"fill", {72, 0, 28, 100}}}},
@@ -86,27 +86,27 @@ INSTANTIATE_TEST_SUITE_P(
             {{"a", {0, 0, 20, 20}}, {"b", {30, 0, 20, 20}}}},
         Row{"default spacing is 8, and none beside a spacer",
             [] {
-              return HStack({T("ab"), T("cd"), Spacer(), T("ef")});
+              return HStack({stackText("ab"), stackText("cd"), Spacer(), stackText("ef")});
             },
             {200, 20},
             {{"ab", {0, 0, 16, 20}}, {"cd", {24, 0, 16, 20}}, {"ef", {184, 0, 16, 20}}}},
         Row{"a spacer keeps its minimum length; the overflowing root is centred",
             [] {
-              return HStack({T("abcdefgh").fixedSize(), Spacer(30), T("xy").fixedSize()});
+              return HStack({stackText("abcdefgh").fixedSize(), Spacer(30), stackText("xy").fixedSize()});
             },
             {100, 20},
             {{"abcdefgh", {-5, 0, 64, 20}}, {"xy", {89, 0, 16, 20}}}},
         Row{"vertical stack aligns its children on the leading guide",
             [] {
               return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 4},
-                            {T("abc"), T("a")});
+                            {stackText("abc"), stackText("a")});
             },
             {100, 100},
             {{"abc", {0, 0, 24, 20}}, {"a", {0, 24, 8, 20}}}},
         Row{"trailing alignment",
             [] {
               return VStack({.alignment = HorizontalAlignment::trailing(), .spacing = 0},
-                            {T("abc"), T("a")});
+                            {stackText("abc"), stackText("a")});
             },
             {100, 100},
             {{"abc", {0, 0, 24, 20}}, {"a", {16, 20, 8, 20}}}},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               return VStack(
                   {.alignment = HorizontalAlignment::leading(), .spacing = 0},
-                  {T("a"), T("b").alignmentGuide(HorizontalAlignment::leading(),
+                  {stackText("a"), stackText("b").alignmentGuide(HorizontalAlignment::leading(),
                                                  [](const ViewDimensions&) { return 10.0; })});
             },
             {100, 100},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"first text baselines line up across fonts",
             [] {
               return HStack({.alignment = VerticalAlignment::firstTextBaseline(), .spacing = 0},
-                            {T("a"), Text("B").font(Font::system(32))});
+                            {stackText("a"), Text("B").font(Font::system(32))});
             },
             {100, 100},
             {{"a", {0, 16, 8, 20}}, {"B", {8, 0, 16, 40}}}},
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
             [] {
               return HStack(
                   {.alignment = VerticalAlignment::firstTextBaseline(), .spacing = 0},
-                  {VStack({.spacing = 0}, {T("top"), T("bottom")}).padding(EdgeInsets{.top = 5}),
+                  {VStack({.spacing = 0}, {stackText("top"), stackText("bottom")}).padding(EdgeInsets{.top = 5}),
                    Text("B").font(Font::system(32))});
             },
             {200, 100},
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"a fixed-size stack stretches its widening rows to the widest child",
             [] {
               return VStack({.alignment = HorizontalAlignment::leading(), .spacing = 0},
-                            {T("abcd"), Box("row").frame({.maxWidth = infinity,
+                            {stackText("abcd"), Box("row").frame({.maxWidth = infinity,
                                                           .minHeight = 10,
                                                           .maxHeight = 10})})
                   .fixedSize();
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
               View fill = Box("fill").frame(
                   {.idealWidth = 20, .maxWidth = infinity, .minHeight = 20, .maxHeight = 20});
               return VStack({.spacing = 0},
-                            {HStack({.spacing = 0}, {T("aaaa bbbb"), fill}),
+                            {HStack({.spacing = 0}, {stackText("aaaa bbbb"), fill}),
                              Box("wide").frame({.maxWidth = infinity, .minHeight = 10,
                                                 .maxHeight = 10})})
                   .fixedSize();
@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StackLayout, RightToLeftMirrorsPlacementsAndPadding) {
   testkit::ViewFixture f;
-  View v = HStack({.spacing = 0}, {T("ab"), T("cde")}).padding(EdgeInsets{.leading = 10});
+  View v = HStack({.spacing = 0}, {stackText("ab"), stackText("cde")})
+               .padding(EdgeInsets{.leading = 10});
   Harness h = f.show(v, {.size = {100, 40}, .direction = LayoutDirection::rightToLeft});
   EXPECT_EQ(h.get(Query::text("ab")).frame(), Rect(74, 0, 16, 20));
   EXPECT_EQ(h.get(Query::text("cde")).frame(), Rect(50, 0, 24, 20));
@@ -212,7 +213,7 @@ TEST(StackLayout, RightToLeftMirrorsPlacementsAndPadding) {
 
 TEST(StackLayout, RootIsCentredInTheHost) {
   testkit::Fixture f;
-  Harness h(T("abcd"), f.options({100, 100}));
+  Harness h(stackText("abcd"), f.options({100, 100}));
   EXPECT_EQ(h.get(Query::text("abcd")).frame(), Rect(34, 40, 32, 20));
 }
 

@@ -17,8 +17,8 @@ namespace {
 namespace plist = platform::plist;
 using LockInReadBack::BrowserState;
 using LockInReadBack::Result;
-using LockInReadBack::State;
-using LockInReadBackKind = State::Kind;
+using ReadBackState = LockInReadBack::State;
+using LockInReadBackKind = ReadBackState::Kind;
 using MacHealth::LayerState;
 
 constexpr auto chrome = LockedBrowser::chrome;
@@ -74,7 +74,7 @@ class LockInReadBackTest : public ::testing::Test {
 
 TEST_F(LockInReadBackTest, NothingInForce) {
   const auto result = readBack();
-  EXPECT_EQ(result.state, State{LockInReadBackKind::missing});
+  EXPECT_EQ(result.state, ReadBackState{LockInReadBackKind::missing});
   EXPECT_EQ(result.installedVersion, std::nullopt);
   EXPECT_FALSE(result.present());
   for (const auto browser : {chrome, edge, brave, firefox}) {
@@ -82,7 +82,8 @@ TEST_F(LockInReadBackTest, NothingInForce) {
   }
   EXPECT_EQ(result.layerState(false), LayerState::settingUp("install_profile"));
   EXPECT_EQ(result.layerState(true), LayerState::lost("profile_removed"));
-  EXPECT_EQ(Result::nothing(), (Result{State{LockInReadBackKind::missing}, {}, std::nullopt}));
+  EXPECT_EQ(Result::nothing(),
+            (Result{ReadBackState{LockInReadBackKind::missing}, {}, std::nullopt}));
 }
 
 TEST_F(LockInReadBackTest, TheInstalledProfileReadsBackInstalledWithEveryKeySeen) {
@@ -90,7 +91,7 @@ TEST_F(LockInReadBackTest, TheInstalledProfileReadsBackInstalledWithEveryKeySeen
   Recording recording(files);
   const auto result = LockInReadBack::read(LockInProfile::current(), recording);
 
-  EXPECT_EQ(result.state, State{LockInReadBackKind::installed});
+  EXPECT_EQ(result.state, ReadBackState{LockInReadBackKind::installed});
   EXPECT_EQ(result.installedVersion, 3);
   EXPECT_TRUE(result.present());
   EXPECT_EQ(result.layerState(true), LayerState::on());
@@ -115,20 +116,21 @@ TEST_F(LockInReadBackTest, TheMarkerDecidesVersionAndChoice) {
   struct Case {
     const char* name;
     std::optional<plist::Dictionary> marker;
-    State expected;
+    ReadBackState expected;
     std::optional<std::int64_t> version;
   };
   const std::vector<Case> cases{
-      {"no marker", std::nullopt, State{LockInReadBackKind::installed}, std::nullopt},
+      {"no marker", std::nullopt, ReadBackState{LockInReadBackKind::installed}, std::nullopt},
       {"older", plist::Dictionary{{"ProfileVersion", 2}},
-       State{.kind = LockInReadBackKind::outdated, .installed = 2}, 2},
-      {"newer", plist::Dictionary{{"ProfileVersion", 4}}, State{LockInReadBackKind::installed}, 4},
+       ReadBackState{.kind = LockInReadBackKind::outdated, .installed = 2}, 2},
+      {"newer", plist::Dictionary{{"ProfileVersion", 4}},
+       ReadBackState{LockInReadBackKind::installed}, 4},
       {"a real counts by its whole value", plist::Dictionary{{"ProfileVersion", 2.9}},
-       State{.kind = LockInReadBackKind::outdated, .installed = 2}, 2},
+       ReadBackState{.kind = LockInReadBackKind::outdated, .installed = 2}, 2},
       {"text is no version", plist::Dictionary{{"ProfileVersion", "3"}},
-       State{LockInReadBackKind::installed}, std::nullopt},
+       ReadBackState{LockInReadBackKind::installed}, std::nullopt},
       {"choice as a number", plist::Dictionary{{"ProfileVersion", 3}, {"PrivateWindowsOff", 1}},
-       State{LockInReadBackKind::installed}, 3},
+       ReadBackState{LockInReadBackKind::installed}, 3},
   };
   for (const auto& c : cases) {
     managed.install(LockInProfile::current());
@@ -146,7 +148,7 @@ TEST_F(LockInReadBackTest, TheMarkerDecidesVersionAndChoice) {
 TEST_F(LockInReadBackTest, AnOlderMarkerIsOutdatedWhateverTheBrowsers) {
   setMarker({{"ProfileVersion", 2}});
   const auto result = readBack();
-  EXPECT_EQ(result.state, (State{.kind = LockInReadBackKind::outdated, .installed = 2}));
+  EXPECT_EQ(result.state, (ReadBackState{.kind = LockInReadBackKind::outdated, .installed = 2}));
   EXPECT_TRUE(result.present());
   EXPECT_EQ(result.browsers.at(chrome), BrowserState{BrowserState::Kind::missing});
   EXPECT_EQ(result.layerState(true), LayerState::degraded("profile_outdated"));
@@ -155,7 +157,8 @@ TEST_F(LockInReadBackTest, AnOlderMarkerIsOutdatedWhateverTheBrowsers) {
   managed.install(LockInProfile::current());
   auto newer = LockInProfile::current();
   newer.version = 4;
-  EXPECT_EQ(readBack(newer).state, (State{.kind = LockInReadBackKind::outdated, .installed = 3}));
+  EXPECT_EQ(readBack(newer).state,
+            (ReadBackState{.kind = LockInReadBackKind::outdated, .installed = 3}));
 }
 
 TEST_F(LockInReadBackTest, TheOtherChoice) {
@@ -163,7 +166,7 @@ TEST_F(LockInReadBackTest, TheOtherChoice) {
   managed.install(allowed);
   auto result = readBack();
   EXPECT_EQ(result.state,
-            (State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = false}));
+            (ReadBackState{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = false}));
   EXPECT_EQ(result.installedVersion, 3);
   EXPECT_TRUE(result.present());
   EXPECT_EQ(result.browsers.at(firefox), BrowserState{BrowserState::Kind::applied});
@@ -173,14 +176,14 @@ TEST_F(LockInReadBackTest, TheOtherChoice) {
   managed.install(LockInProfile::current());
   result = readBack(allowed);
   EXPECT_EQ(result.state,
-            (State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = true}));
+            (ReadBackState{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = true}));
   EXPECT_EQ(result.layerState(false), LayerState::degraded("profile_other_choice"));
 
   // Part of the other variant missing: that variant's partial.
   managed.install(allowed);
   std::filesystem::remove(managed.managed() / "com.brave.Browser.plist");
   result = readBack();
-  EXPECT_EQ(result.state, (State{.kind = LockInReadBackKind::partial, .missing = {brave}}));
+  EXPECT_EQ(result.state, (ReadBackState{.kind = LockInReadBackKind::partial, .missing = {brave}}));
   EXPECT_FALSE(result.present());
 }
 
@@ -210,7 +213,8 @@ TEST_F(LockInReadBackTest, DifferingValuesNameTheirKeys) {
     const auto result = readBack();
     EXPECT_EQ(result.browsers.at(c.browser), (BrowserState{BrowserState::Kind::different, {c.key}}))
         << c.name;
-    EXPECT_EQ(result.state, (State{.kind = LockInReadBackKind::partial, .missing = {c.browser}}))
+    EXPECT_EQ(result.state,
+              (ReadBackState{.kind = LockInReadBackKind::partial, .missing = {c.browser}}))
         << c.name;
     EXPECT_EQ(result.layerState(true), LayerState::lost("profile_partial")) << c.name;
     EXPECT_EQ(result.layerState(false), LayerState::degraded("profile_partial")) << c.name;
@@ -227,8 +231,8 @@ TEST_F(LockInReadBackTest, PartialListsBrowsersInTheProfilesOrderWithKeysAscendi
   EXPECT_EQ(result.browsers.at(firefox),
             (BrowserState{BrowserState::Kind::different, {"DNSOverHTTPS", "Proxy"}}));
   EXPECT_EQ(result.browsers.at(chrome), BrowserState{BrowserState::Kind::applied});
-  EXPECT_EQ(result.state,
-            (State{.kind = LockInReadBackKind::partial, .missing = {edge, brave, firefox}}));
+  EXPECT_EQ(result.state, (ReadBackState{.kind = LockInReadBackKind::partial,
+                                         .missing = {edge, brave, firefox}}));
 }
 
 TEST_F(LockInReadBackTest, FilesAnAdministratorDidNotWriteCountForNothing) {
@@ -243,7 +247,7 @@ TEST_F(LockInReadBackTest, FilesAnAdministratorDidNotWriteCountForNothing) {
 
   ASSERT_EQ(::chmod(chromeFile.c_str(), 0644), 0);
   ASSERT_EQ(::chmod(managed.managed().c_str(), 0777), 0);
-  EXPECT_EQ(readBack().state, State{LockInReadBackKind::missing});
+  EXPECT_EQ(readBack().state, ReadBackState{LockInReadBackKind::missing});
 }
 
 TEST_F(LockInReadBackTest, TheFilesComeBeforeTheSecondSource) {
@@ -258,18 +262,20 @@ TEST_F(LockInReadBackTest, TheFilesComeBeforeTheSecondSource) {
 }
 
 TEST(LockInReadBackLayer, StatesMapToTheLayer) {
-  const auto layer = [](State state, bool expected) {
+  const auto layer = [](ReadBackState state, bool expected) {
     return Result{std::move(state), {}, {}}.layerState(expected);
   };
   for (const bool expected : {false, true}) {
-    EXPECT_EQ(layer(State{LockInReadBackKind::installed}, expected), LayerState::on());
-    EXPECT_EQ(layer(State{.kind = LockInReadBackKind::outdated, .installed = 1}, expected),
+    EXPECT_EQ(layer(ReadBackState{LockInReadBackKind::installed}, expected), LayerState::on());
+    EXPECT_EQ(layer(ReadBackState{.kind = LockInReadBackKind::outdated, .installed = 1}, expected),
               LayerState::degraded("profile_outdated"));
     EXPECT_EQ(
-        layer(State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = true}, expected),
+        layer(ReadBackState{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = true},
+              expected),
         LayerState::degraded("profile_other_choice"));
     EXPECT_EQ(
-        layer(State{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = false}, expected),
+        layer(ReadBackState{.kind = LockInReadBackKind::otherChoice, .privateWindowsOff = false},
+              expected),
         LayerState::degraded("private_windows_open"));
   }
 }

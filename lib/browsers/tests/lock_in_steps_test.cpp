@@ -12,8 +12,8 @@ namespace MacBrowsers {
 namespace {
 
 using LockInReadBack::Result;
-using LockInReadBack::State;
-using LockInStepsKind = State::Kind;
+using StepsReadBackState = LockInReadBack::State;
+using LockInStepsKind = StepsReadBackState::Kind;
 using Step = LockInSteps::Step;
 
 constexpr auto lockInStepsChrome = LockedBrowser::chrome;
@@ -21,7 +21,7 @@ constexpr auto lockInStepsEdge = LockedBrowser::edge;
 constexpr auto lockInStepsBrave = LockedBrowser::brave;
 constexpr auto lockInStepsFirefox = LockedBrowser::firefox;
 
-Result result(State state) { return Result{std::move(state), {}, 3}; }
+Result result(StepsReadBackState state) { return Result{std::move(state), {}, 3}; }
 
 TEST(LockInSteps, FromTheReadBackAndTheBrowsersToReopen) {
   struct Case {
@@ -34,27 +34,27 @@ TEST(LockInSteps, FromTheReadBackAndTheBrowsersToReopen) {
   const std::vector<Case> cases{
       {"not read", std::nullopt, {}, {false, {}}, Step::install},
       {"installed, reopen in the board's order once each",
-       result(State{LockInStepsKind::installed}),
+       result(StepsReadBackState{LockInStepsKind::installed}),
        {lockInStepsEdge, lockInStepsChrome, lockInStepsEdge},
        {true, {lockInStepsChrome, lockInStepsEdge}},
        Step::reopen},
       {"installed, nothing to reopen",
-       result(State{LockInStepsKind::installed}),
+       result(StepsReadBackState{LockInStepsKind::installed}),
        {},
        {true, {}},
        std::nullopt},
       {"outdated is not installed",
-       result(State{.kind = LockInStepsKind::outdated, .installed = 2}),
+       result(StepsReadBackState{.kind = LockInStepsKind::outdated, .installed = 2}),
        {},
        {false, {}},
        Step::install},
       {"the other choice is not installed",
-       result(State{.kind = LockInStepsKind::otherChoice, .privateWindowsOff = false}),
+       result(StepsReadBackState{.kind = LockInStepsKind::otherChoice, .privateWindowsOff = false}),
        {lockInStepsFirefox, lockInStepsBrave},
        {false, {lockInStepsBrave, lockInStepsFirefox}},
        Step::install},
       {"partial",
-       result(State{.kind = LockInStepsKind::partial, .missing = {lockInStepsEdge}}),
+       result(StepsReadBackState{.kind = LockInStepsKind::partial, .missing = {lockInStepsEdge}}),
        {},
        {false, {}},
        Step::install},
@@ -76,7 +76,8 @@ TEST(LockInSteps, ReopeningIsNeverDoneBeforeTheInstall) {
 }
 
 TEST(LockInSteps, ReadyToExpectLooksAtPresenceNotAtInstalled) {
-  const auto outdated = result(State{.kind = LockInStepsKind::outdated, .installed = 2});
+  const auto outdated =
+      result(StepsReadBackState{.kind = LockInStepsKind::outdated, .installed = 2});
   const auto steps = LockInSteps::make(outdated, {});
   EXPECT_FALSE(steps.installed);
   EXPECT_TRUE(LockInSteps::readyToExpect(outdated, steps, false));
@@ -85,9 +86,9 @@ TEST(LockInSteps, ReadyToExpectLooksAtPresenceNotAtInstalled) {
       LockInSteps::readyToExpect(outdated, LockInSteps{false, {lockInStepsChrome}}, false));
   EXPECT_FALSE(LockInSteps::readyToExpect(std::nullopt, LockInSteps{}, false));
   EXPECT_FALSE(LockInSteps::readyToExpect(
-      result(State{.kind = LockInStepsKind::partial, .missing = {lockInStepsEdge}}), LockInSteps{},
-      false));
-  const auto installed = result(State{LockInStepsKind::installed});
+      result(StepsReadBackState{.kind = LockInStepsKind::partial, .missing = {lockInStepsEdge}}),
+      LockInSteps{}, false));
+  const auto installed = result(StepsReadBackState{LockInStepsKind::installed});
   EXPECT_FALSE(LockInSteps::readyToExpect(installed, LockInSteps::make(installed, {}), true));
 }
 

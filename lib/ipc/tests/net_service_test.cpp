@@ -28,7 +28,7 @@ using platform::xpc::ConnectionError;
 using platform::xpc::Json;
 using platform::xpc::Reply;
 
-constexpr auto kPatience = 10s;
+constexpr auto kNetServicePatience = 10s;
 
 std::filesystem::path makeTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "net-service-XXXXXX").string();
@@ -152,7 +152,7 @@ TEST_F(NetServiceTest, EveryMethodCrossesARealConnection) {
     std::promise<std::optional<Bytes>> promise;
     auto future = promise.get_future();
     send(into(promise));
-    EXPECT_EQ(future.wait_for(kPatience), std::future_status::ready);
+    EXPECT_EQ(future.wait_for(kNetServicePatience), std::future_status::ready);
     return future.get();
   };
   const Bytes hello = IPCMessage::encode(IPCMessage::Hello{IPCVersion::current, "app", 698});
@@ -194,7 +194,7 @@ TEST_F(NetServiceTest, TheCapTakesTheLargestBundleAndRefusesAFrameOverIt) {
   auto answered = version.get_future();
   proxy.adoptRules(Bytes(kLargestRuleBundle, 0xa5), into(version));
   // Coding 45 MB of JSON takes seconds in a sanitized build: a longer patience.
-  ASSERT_EQ(answered.wait_for(12 * kPatience), std::future_status::ready);
+  ASSERT_EQ(answered.wait_for(12 * kNetServicePatience), std::future_status::ready);
   EXPECT_EQ(answered.get(), -7);
   const auto got = service->received();
   ASSERT_EQ(got.size(), 1u);
@@ -211,7 +211,8 @@ TEST_F(NetServiceTest, SubscriberReceivesBlocksOnTheSameConnection) {
   EXPECT_TRUE(taken.get_future().get());
 
   std::unique_lock lock(sink->mutex);
-  ASSERT_TRUE(sink->changed.wait_for(lock, kPatience, [&] { return !sink->events.empty(); }));
+  ASSERT_TRUE(
+      sink->changed.wait_for(lock, kNetServicePatience, [&] { return !sink->events.empty(); }));
   const auto event = IPCMessage::decode<IPCMessage::BlockEvent>(sink->events.front());
   ASSERT_TRUE(event);
   EXPECT_EQ(event->reason, "adultList");

@@ -20,15 +20,15 @@ using Reject = RatchetDecision::Reject;
 
 constexpr double kHour = 3600;
 // 2025-05-01T00:00:00Z: the trusted now of every test unless it says otherwise.
-constexpr Date kNow(1746057600);
-constexpr TrustedNow kTrusted = TrustedNow::trusted(kNow);
+constexpr Date kRatchetNow(1746057600);
+constexpr TrustedNow kRatchetTrusted = TrustedNow::trusted(kRatchetNow);
 constexpr Date kApril1(1743465600);
-constexpr Date kJune1(1748736000);
-constexpr Date kJuly1(1751328000);
+constexpr Date kRatchetJune1(1748736000);
+constexpr Date kRatchetJuly1(1751328000);
 constexpr Date kYear3000(32503680000);
 
 TrustedNow trustedAt(double hoursAfterNow) {
-  return TrustedNow::trusted(kNow.adding(hoursAfterNow * kHour));
+  return TrustedNow::trusted(kRatchetNow.adding(hoursAfterNow * kHour));
 }
 
 LockOpener checkableOpener() {
@@ -55,9 +55,9 @@ PolicyDocument protectedDocument() {
 }
 
 // The same document under an uninstall lock until 1 June.
-PolicyDocument lockedDocument() {
+PolicyDocument ratchetLockedDocument() {
   PolicyDocument document = protectedDocument();
-  document.locks.uninstallUntil = kJune1;
+  document.locks.uninstallUntil = kRatchetJune1;
   document.locks.uninstallStartedAt = kApril1;
   document.locks.owner = "owner@example.com";
   return document;
@@ -72,8 +72,8 @@ PolicyDocument edited(const PolicyDocument& current,
 }
 
 RatchetDecision judge(const PolicyDocument& current, const PolicyDocument& proposed,
-                      TrustedNow now = kTrusted, const UnlockScopes& unlocks = UnlockScopes::none,
-                      bool lockUnknown = false) {
+                      TrustedNow now = kRatchetTrusted,
+                      const UnlockScopes& unlocks = UnlockScopes::none, bool lockUnknown = false) {
   return Ratchet::evaluate(current, proposed, now, unlocks, "op-2", lockUnknown);
 }
 
@@ -97,12 +97,12 @@ TEST(RatchetTest, WithoutALockLooseningsApplyAtOnce) {
   PolicyDocument expected = proposed;
   expected.version = 5;
   expected.op = "op-2";
-  expected.updatedAt = kNow;
+  expected.updatedAt = kRatchetNow;
   EXPECT_EQ(judge(current, proposed), RatchetDecision(Accept{expected}));
 }
 
 TEST(RatchetTest, TighteningsApplyAtOnceUnderTheLock) {
-  const PolicyDocument current = lockedDocument();
+  const PolicyDocument current = ratchetLockedDocument();
   const PolicyDocument proposed = edited(current, [](PolicyDocument& d) {
     d.blocker.safeDNS = true;
     d.lists.sites.push_back("worse.com");
@@ -115,39 +115,40 @@ TEST(RatchetTest, TighteningsApplyAtOnceUnderTheLock) {
 }
 
 TEST(RatchetTest, HeldLooseningIsRefusedWhileLocked) {
-  const PolicyDocument current = lockedDocument();
+  const PolicyDocument current = ratchetLockedDocument();
   EXPECT_EQ(judge(current, edited(current, adultOff)),
-            RatchetDecision(Reject{kJune1, {PolicyField::adultBlocker()}}));
+            RatchetDecision(Reject{kRatchetJune1, {PolicyField::adultBlocker()}}));
 
   // One held loosening drops the whole proposal, its tightenings too.
   const auto mixed = judge(current, edited(current, [](PolicyDocument& d) {
                              d.blocker.adult = false;
                              d.lists.sites.push_back("added.com");
                            }));
-  EXPECT_EQ(mixed, RatchetDecision(Reject{kJune1, {PolicyField::adultBlocker()}}));
+  EXPECT_EQ(mixed, RatchetDecision(Reject{kRatchetJune1, {PolicyField::adultBlocker()}}));
 }
 
 TEST(RatchetTest, OtherLooseningWaitsSeventyTwoHours) {
-  const PolicyDocument current = lockedDocument();
+  const PolicyDocument current = ratchetLockedDocument();
   const auto decision = judge(current, edited(current, removeBadSite));
 
   PolicyDocument stored = current;
   stored.version = 5;
   stored.op = "op-2";
-  stored.updatedAt = kNow;
-  stored.locks.cooldowns["site:bad.com"] = Cooldown{kNow, kNow.adding(72 * kHour), false};
-  EXPECT_EQ(decision,
-            RatchetDecision(Wait{stored, kNow.adding(72 * kHour), {PolicyField::site("bad.com")}}));
+  stored.updatedAt = kRatchetNow;
+  stored.locks.cooldowns["site:bad.com"] =
+      Cooldown{kRatchetNow, kRatchetNow.adding(72 * kHour), false};
+  EXPECT_EQ(decision, RatchetDecision(Wait{
+                          stored, kRatchetNow.adding(72 * kHour), {PolicyField::site("bad.com")}}));
 }
 
 TEST(RatchetTest, AWaitIsCollectedWithinADayOfItsEnd) {
-  const PolicyDocument current = lockedDocument();
+  const PolicyDocument current = ratchetLockedDocument();
   const auto first = judge(current, edited(current, removeBadSite));
   const PolicyDocument waiting = *first.policy();
   // The client proposes its copy again, the cooldown's key sent back.
   const PolicyDocument again = edited(waiting, removeBadSite);
   const auto site = PolicyField::site("bad.com");
-  const Date firstEnd = kNow.adding(72 * kHour);
+  const Date firstEnd = kRatchetNow.adding(72 * kHour);
 
   struct Case {
     const char* name;
@@ -160,7 +161,7 @@ TEST(RatchetTest, AWaitIsCollectedWithinADayOfItsEnd) {
       {"at the end: applies", 72, true, {}},
       {"73 hours: applies", 73, true, {}},
       {"exactly a day after the end: applies", 96, true, {}},
-      {"100 hours: waits anew", 100, false, kNow.adding(172 * kHour)},
+      {"100 hours: waits anew", 100, false, kRatchetNow.adding(172 * kHour)},
   };
   for (const auto& c : cases) {
     const auto decision = judgeAgain(waiting, again, trustedAt(c.hoursAfterFirst));
@@ -180,41 +181,42 @@ TEST(RatchetTest, AWaitIsCollectedWithinADayOfItsEnd) {
 TEST(RatchetTest, AProvisionalClockNeverEndsALockOrAWait) {
   PolicyDocument current = protectedDocument();
   current.locks.uninstallUntil = kApril1;  // in the past
-  const TrustedNow provisional = TrustedNow::provisional(kNow);
+  const TrustedNow provisional = TrustedNow::provisional(kRatchetNow);
   EXPECT_TRUE(Ratchet::lockHolds(current, provisional));
-  EXPECT_FALSE(Ratchet::lockHolds(current, kTrusted));
+  EXPECT_FALSE(Ratchet::lockHolds(current, kRatchetTrusted));
 
   EXPECT_EQ(judge(current, edited(current, strictOff), provisional),
             RatchetDecision(Reject{kApril1, {PolicyField::strict()}}));
 
   const auto first = judge(current, edited(current, removeBadSite), provisional);
   ASSERT_TRUE(std::holds_alternative<Wait>(first.outcome));
-  const Cooldown provisionalWait{kNow, kNow.adding(72 * kHour), true};
+  const Cooldown provisionalWait{kRatchetNow, kRatchetNow.adding(72 * kHour), true};
   EXPECT_EQ(first.policy()->locks.cooldowns.at("site:bad.com"), provisionalWait);
 
   // Long past its end, but still provisional: the wait goes on.
   const PolicyDocument waiting = *first.policy();
-  const auto stillProvisional = judgeAgain(waiting, edited(waiting, removeBadSite),
-                                           TrustedNow::provisional(kNow.adding(200 * kHour)));
+  const auto stillProvisional =
+      judgeAgain(waiting, edited(waiting, removeBadSite),
+                 TrustedNow::provisional(kRatchetNow.adding(200 * kHour)));
   ASSERT_TRUE(std::holds_alternative<Wait>(stillProvisional.outcome));
-  EXPECT_EQ(stillProvisional.until(), kNow.adding(72 * kHour));
+  EXPECT_EQ(stillProvisional.until(), kRatchetNow.adding(72 * kHour));
 
   // The first trusted now restarts it for a full 72 hours. The lock has run
   // out by then; put it back in force to see the cooldown alone.
   PolicyDocument lockedAgain = waiting;
-  lockedAgain.locks.uninstallUntil = kJuly1;
+  lockedAgain.locks.uninstallUntil = kRatchetJuly1;
   const auto trusted = judgeAgain(lockedAgain, edited(lockedAgain, removeBadSite), trustedAt(80));
   ASSERT_TRUE(std::holds_alternative<Wait>(trusted.outcome));
-  EXPECT_EQ(trusted.until(), kNow.adding(152 * kHour));
+  EXPECT_EQ(trusted.until(), kRatchetNow.adding(152 * kHour));
   EXPECT_EQ(trusted.policy()->locks.cooldowns.at("site:bad.com"),
-            (Cooldown{kNow.adding(80 * kHour), kNow.adding(152 * kHour), false}));
+            (Cooldown{kRatchetNow.adding(80 * kHour), kRatchetNow.adding(152 * kHour), false}));
 }
 
 TEST(RatchetTest, LockOpenLetsEverythingThrough) {
-  PolicyDocument current = lockedDocument();
+  PolicyDocument current = ratchetLockedDocument();
   current.sleep.on = true;
   current.sleep.locked = true;  // without end
-  const Cooldown pending{kNow.adding(-kHour), kNow.adding(71 * kHour), false};
+  const Cooldown pending{kRatchetNow.adding(-kHour), kRatchetNow.adding(71 * kHour), false};
   current.locks.cooldowns = {{"sleep", pending}, {"site:bad.com", pending}, {"morning", pending}};
   const UnlockScopes open{true, false, {}};
 
@@ -226,7 +228,7 @@ TEST(RatchetTest, LockOpenLetsEverythingThrough) {
                                       d.blocker.adult = false;
                                       d.locks.uninstallUntil.reset();
                                     }),
-                             kTrusted, open);
+                             kRatchetTrusted, open);
   ASSERT_TRUE(std::holds_alternative<Accept>(removed.outcome));
   const auto& locks = removed.policy()->locks;
   EXPECT_FALSE(removed.policy()->blocker.adult);
@@ -238,15 +240,16 @@ TEST(RatchetTest, LockOpenLetsEverythingThrough) {
   // Shortening it keeps its start and owner.
   const auto shortened =
       judge(current,
-            edited(current, [](PolicyDocument& d) { d.locks.uninstallUntil = kNow.adding(kHour); }),
-            kTrusted, open);
+            edited(current,
+                   [](PolicyDocument& d) { d.locks.uninstallUntil = kRatchetNow.adding(kHour); }),
+            kRatchetTrusted, open);
   ASSERT_TRUE(std::holds_alternative<Accept>(shortened.outcome));
-  EXPECT_EQ(shortened.policy()->locks.uninstallUntil, kNow.adding(kHour));
+  EXPECT_EQ(shortened.policy()->locks.uninstallUntil, kRatchetNow.adding(kHour));
   EXPECT_EQ(shortened.policy()->locks.uninstallStartedAt, kApril1);
   EXPECT_EQ(shortened.policy()->locks.owner, "owner@example.com");
 
   // Leaving the lock alone keeps the waits of untouched fields.
-  const auto kept = judge(current, edited(current, removeBadSite), kTrusted, open);
+  const auto kept = judge(current, edited(current, removeBadSite), kRatchetTrusted, open);
   ASSERT_TRUE(std::holds_alternative<Accept>(kept.outcome));
   EXPECT_TRUE(kept.policy()->lists.sites.empty());
   EXPECT_EQ(kept.policy()->locks.cooldowns,
@@ -254,7 +257,7 @@ TEST(RatchetTest, LockOpenLetsEverythingThrough) {
 }
 
 TEST(RatchetTest, NarrowScopes) {
-  PolicyDocument current = lockedDocument();
+  PolicyDocument current = ratchetLockedDocument();
   current.key.holder = PolicyDocument::Key::Holder::ally;
   current.sites = {PolicyDocument::SiteRule("bad.com", Kind::always)};
   const PolicyDocument proposed = edited(current, [](PolicyDocument& d) {
@@ -267,7 +270,7 @@ TEST(RatchetTest, NarrowScopes) {
   const auto fieldsOf = [](const RatchetDecision& decision) { return decision.fields(); };
 
   // keyRelease: only the key holder goes at once.
-  const auto keyRelease = judge(current, proposed, kTrusted, UnlockScopes{false, true, {}});
+  const auto keyRelease = judge(current, proposed, kRatchetTrusted, UnlockScopes{false, true, {}});
   EXPECT_EQ(fieldsOf(keyRelease),
             (std::vector<PolicyField>{PolicyField::site("bad.com"), PolicyField::allow("fun.com"),
                                       PolicyField::siteRule("bad.com")}));
@@ -275,7 +278,7 @@ TEST(RatchetTest, NarrowScopes) {
 
   // A loosen scope for a host: that site's entry and its site rule.
   const auto host =
-      judge(current, proposed, kTrusted, UnlockScopes{false, false, {"site:bad.com"}});
+      judge(current, proposed, kRatchetTrusted, UnlockScopes{false, false, {"site:bad.com"}});
   EXPECT_EQ(fieldsOf(host),
             (std::vector<PolicyField>{PolicyField::allow("fun.com"), PolicyField::keyHolder()}));
   EXPECT_TRUE(host.policy()->lists.sites.empty());
@@ -283,34 +286,34 @@ TEST(RatchetTest, NarrowScopes) {
 
   // "*": every field, yet not the uninstall lock itself.
   const UnlockScopes every{false, false, {"*"}};
-  const auto all = judge(current, edited(proposed, adultOff), kTrusted, every);
+  const auto all = judge(current, edited(proposed, adultOff), kRatchetTrusted, every);
   ASSERT_TRUE(std::holds_alternative<Accept>(all.outcome));
   EXPECT_FALSE(all.policy()->blocker.adult);
   EXPECT_EQ(
       judge(current, edited(current, [](PolicyDocument& d) { d.locks.uninstallUntil.reset(); }),
-            kTrusted, every),
-      RatchetDecision(Reject{kJune1, {PolicyField::uninstallLock()}}));
+            kRatchetTrusted, every),
+      RatchetDecision(Reject{kRatchetJune1, {PolicyField::uninstallLock()}}));
 }
 
 TEST(RatchetTest, ShorteningTheLockIsRefusedLengtheningApplies) {
-  PolicyDocument current = lockedDocument();
-  current.locks.cooldowns["morning"] = Cooldown{kNow, kNow.adding(72 * kHour), false};
+  PolicyDocument current = ratchetLockedDocument();
+  current.locks.cooldowns["morning"] = Cooldown{kRatchetNow, kRatchetNow.adding(72 * kHour), false};
 
   const auto shorter = judge(current, edited(current, [](PolicyDocument& d) {
-                               d.locks.uninstallUntil = kNow.adding(kHour);
+                               d.locks.uninstallUntil = kRatchetNow.adding(kHour);
                                d.blocker.strict = false;
                              }));
-  EXPECT_EQ(shorter,
-            RatchetDecision(Reject{kJune1, {PolicyField::uninstallLock(), PolicyField::strict()}}));
+  EXPECT_EQ(shorter, RatchetDecision(Reject{
+                         kRatchetJune1, {PolicyField::uninstallLock(), PolicyField::strict()}}));
 
   const auto longer = judge(current, edited(current, [](PolicyDocument& d) {
-                              d.locks.uninstallUntil = kJuly1;
-                              d.locks.uninstallStartedAt = kNow;
+                              d.locks.uninstallUntil = kRatchetJuly1;
+                              d.locks.uninstallStartedAt = kRatchetNow;
                               d.locks.owner = "someone else";
                             }));
   ASSERT_TRUE(std::holds_alternative<Accept>(longer.outcome));
   const auto& locks = longer.policy()->locks;
-  EXPECT_EQ(locks.uninstallUntil, kJuly1);
+  EXPECT_EQ(locks.uninstallUntil, kRatchetJuly1);
   EXPECT_EQ(locks.uninstallStartedAt, kApril1);
   EXPECT_EQ(locks.owner, "owner@example.com");
   EXPECT_TRUE(locks.cooldowns.empty()) << "setting or extending the lock drops every wait";
@@ -319,13 +322,13 @@ TEST(RatchetTest, ShorteningTheLockIsRefusedLengtheningApplies) {
 TEST(RatchetTest, SettingALock) {
   const PolicyDocument current = protectedDocument();
   const auto set = judge(current, edited(current, [](PolicyDocument& d) {
-                           d.locks.uninstallUntil = kJune1;
+                           d.locks.uninstallUntil = kRatchetJune1;
                            d.locks.owner = "me";
                            d.locks.opener = checkableOpener();  // dropped: the lock has an end
                          }));
   ASSERT_TRUE(std::holds_alternative<Accept>(set.outcome));
-  EXPECT_EQ(set.policy()->locks.uninstallUntil, kJune1);
-  EXPECT_EQ(set.policy()->locks.uninstallStartedAt, kNow);
+  EXPECT_EQ(set.policy()->locks.uninstallUntil, kRatchetJune1);
+  EXPECT_EQ(set.policy()->locks.uninstallStartedAt, kRatchetNow);
   EXPECT_EQ(set.policy()->locks.owner, "me");
   EXPECT_EQ(set.policy()->locks.opener, std::nullopt);
 }
@@ -351,7 +354,7 @@ TEST(RatchetTest, ALockWithoutEndDateNeedsACheckableOpener) {
   }
 
   // While a lock is in force it keeps its own end and opener.
-  const PolicyDocument locked = lockedDocument();
+  const PolicyDocument locked = ratchetLockedDocument();
   const auto whileLocked = judge(locked, edited(locked, [](PolicyDocument& d) {
                                    d.locks.uninstallUntil = kYear3000;
                                    d.locks.opener = checkableOpener();
@@ -361,9 +364,9 @@ TEST(RatchetTest, ALockWithoutEndDateNeedsACheckableOpener) {
 }
 
 TEST(RatchetTest, RepeatedOperationGivesTheCurrentDocument) {
-  const PolicyDocument current = lockedDocument();
-  EXPECT_EQ(Ratchet::evaluate(current, edited(current, adultOff), kTrusted, UnlockScopes::none,
-                              "op-1", false),
+  const PolicyDocument current = ratchetLockedDocument();
+  EXPECT_EQ(Ratchet::evaluate(current, edited(current, adultOff), kRatchetTrusted,
+                              UnlockScopes::none, "op-1", false),
             RatchetDecision(Accept{current}));
 }
 
@@ -374,13 +377,13 @@ TEST(RatchetTest, LockedSleepScheduleWithoutUninstallLock) {
   const auto sleepOff = [](PolicyDocument& d) { d.sleep.on = false; };
 
   const auto noEnd = judge(current, edited(current, sleepOff));
-  EXPECT_EQ(noEnd.until(), kNow.adding(72 * kHour));
+  EXPECT_EQ(noEnd.until(), kRatchetNow.adding(72 * kHour));
   EXPECT_EQ(noEnd.fields(), std::vector<PolicyField>{PolicyField::sleep()});
   EXPECT_TRUE(noEnd.policy()->sleep.on);
 
-  current.sleep.lockedUntil = kJune1;
+  current.sleep.lockedUntil = kRatchetJune1;
   EXPECT_EQ(judge(current, edited(current, sleepOff)),
-            RatchetDecision(Reject{kJune1, {PolicyField::sleep()}}));
+            RatchetDecision(Reject{kRatchetJune1, {PolicyField::sleep()}}));
 
   current.sleep.lockedUntil = kApril1;
   const auto runOut = judge(current, edited(current, sleepOff));
@@ -390,26 +393,27 @@ TEST(RatchetTest, LockedSleepScheduleWithoutUninstallLock) {
 
 TEST(RatchetTest, RunningSOSCanOnlyBeLengthened) {
   PolicyDocument current = protectedDocument();
-  current.sosUntil = kNow.adding(kHour);
+  current.sosUntil = kRatchetNow.adding(kHour);
   const auto cleared =
       judge(current, edited(current, [](PolicyDocument& d) { d.sosUntil.reset(); }));
   ASSERT_TRUE(std::holds_alternative<Accept>(cleared.outcome));
-  EXPECT_EQ(cleared.policy()->sosUntil, kNow.adding(kHour));
+  EXPECT_EQ(cleared.policy()->sosUntil, kRatchetNow.adding(kHour));
 
-  const auto longer = judge(
-      current, edited(current, [](PolicyDocument& d) { d.sosUntil = kNow.adding(2 * kHour); }));
-  EXPECT_EQ(longer.policy()->sosUntil, kNow.adding(2 * kHour));
+  const auto longer =
+      judge(current,
+            edited(current, [](PolicyDocument& d) { d.sosUntil = kRatchetNow.adding(2 * kHour); }));
+  EXPECT_EQ(longer.policy()->sosUntil, kRatchetNow.adding(2 * kHour));
 
-  current.sosUntil = kNow.adding(-kHour);  // over
+  current.sosUntil = kRatchetNow.adding(-kHour);  // over
   const auto over = judge(current, edited(current, [](PolicyDocument& d) { d.sosUntil.reset(); }));
   EXPECT_EQ(over.policy()->sosUntil, std::nullopt);
 }
 
 TEST(RatchetTest, ARunOutLock) {
-  PolicyDocument current = lockedDocument();
+  PolicyDocument current = ratchetLockedDocument();
   current.locks.opener = checkableOpener();
-  current.locks.cooldowns["morning"] = Cooldown{kNow, kNow.adding(kHour), false};
-  const TrustedNow afterEnd = TrustedNow::trusted(kJuly1);
+  current.locks.cooldowns["morning"] = Cooldown{kRatchetNow, kRatchetNow.adding(kHour), false};
+  const TrustedNow afterEnd = TrustedNow::trusted(kRatchetJuly1);
 
   const auto dropped =
       judge(current, edited(current, [](PolicyDocument& d) { d.locks.uninstallUntil.reset(); }),
@@ -425,7 +429,7 @@ TEST(RatchetTest, ARunOutLock) {
   // Repeating the old end counts as setting a lock again.
   const auto again = judge(current, current, afterEnd);
   ASSERT_TRUE(std::holds_alternative<Accept>(again.outcome));
-  EXPECT_EQ(again.policy()->locks.uninstallUntil, kJune1);
+  EXPECT_EQ(again.policy()->locks.uninstallUntil, kRatchetJune1);
   EXPECT_TRUE(again.policy()->locks.cooldowns.empty());
 
   // Its loosenings apply at once.
@@ -434,9 +438,9 @@ TEST(RatchetTest, ARunOutLock) {
 }
 
 TEST(RatchetTest, TighteningCancelsAPendingLoosening) {
-  PolicyDocument current = lockedDocument();
+  PolicyDocument current = ratchetLockedDocument();
   current.blocker.strict = false;
-  current.locks.cooldowns["strict"] = Cooldown{kNow, kNow.adding(72 * kHour), false};
+  current.locks.cooldowns["strict"] = Cooldown{kRatchetNow, kRatchetNow.adding(72 * kHour), false};
   const auto decision =
       judge(current, edited(current, [](PolicyDocument& d) { d.blocker.strict = true; }));
   ASSERT_TRUE(std::holds_alternative<Accept>(decision.outcome));
@@ -444,8 +448,8 @@ TEST(RatchetTest, TighteningCancelsAPendingLoosening) {
 }
 
 TEST(RatchetTest, WithdrawnWaitsAreDropped) {
-  PolicyDocument current = lockedDocument();
-  const Cooldown pending{kNow, kNow.adding(72 * kHour), false};
+  PolicyDocument current = ratchetLockedDocument();
+  const Cooldown pending{kRatchetNow, kRatchetNow.adding(72 * kHour), false};
   current.locks.cooldowns = {{"site:bad.com", pending}, {"morning", pending}};
 
   // The client sends "morning" back and leaves the site's key out.
@@ -467,7 +471,7 @@ TEST(RatchetTest, UnknownLockStateMakesEveryLooseningWait) {
                                        d.blocker.adult = false;
                                        d.lists.sites.clear();
                                      }),
-                              kTrusted, UnlockScopes::none, true);
+                              kRatchetTrusted, UnlockScopes::none, true);
   ASSERT_TRUE(std::holds_alternative<Wait>(decision.outcome));
   EXPECT_EQ(decision.fields(),
             (std::vector<PolicyField>{PolicyField::adultBlocker(), PolicyField::site("bad.com")}));
@@ -478,7 +482,7 @@ TEST(RatchetTest, UnknownLockStateMakesEveryLooseningWait) {
 // The blocked-site entry and the site rule of one host wait under one key;
 // once that wait is over both loosenings apply together.
 TEST(RatchetTest, ASharedKeyWaitsOnceForBothFields) {
-  PolicyDocument current = lockedDocument();
+  PolicyDocument current = ratchetLockedDocument();
   current.sites = {PolicyDocument::SiteRule("bad.com", Kind::always)};
   const auto removeBoth = [](PolicyDocument& d) {
     d.lists.sites.clear();
@@ -513,18 +517,18 @@ TEST(RatchetTest, VersionIsNeverWrapped) {
 }
 
 TEST(RatchetTest, LockHoldsRuleAndLoosenings) {
-  const PolicyDocument locked = lockedDocument();
-  EXPECT_TRUE(Ratchet::lockHolds(locked, kTrusted));
-  EXPECT_FALSE(Ratchet::lockHolds(locked, TrustedNow::trusted(kJune1)));
-  EXPECT_TRUE(Ratchet::lockHolds(locked, TrustedNow::provisional(kJuly1)));
-  EXPECT_FALSE(Ratchet::lockHolds(protectedDocument(), TrustedNow::provisional(kNow)));
+  const PolicyDocument locked = ratchetLockedDocument();
+  EXPECT_TRUE(Ratchet::lockHolds(locked, kRatchetTrusted));
+  EXPECT_FALSE(Ratchet::lockHolds(locked, TrustedNow::trusted(kRatchetJune1)));
+  EXPECT_TRUE(Ratchet::lockHolds(locked, TrustedNow::provisional(kRatchetJuly1)));
+  EXPECT_FALSE(Ratchet::lockHolds(protectedDocument(), TrustedNow::provisional(kRatchetNow)));
 
-  EXPECT_EQ(Ratchet::rule(PolicyField::strict(), locked, kTrusted), LockRule::held);
-  EXPECT_EQ(Ratchet::rule(PolicyField::morning(), locked, kTrusted), LockRule::wait);
-  EXPECT_EQ(Ratchet::rule(PolicyField::strict(), locked, TrustedNow::trusted(kJuly1)),
+  EXPECT_EQ(Ratchet::rule(PolicyField::strict(), locked, kRatchetTrusted), LockRule::held);
+  EXPECT_EQ(Ratchet::rule(PolicyField::morning(), locked, kRatchetTrusted), LockRule::wait);
+  EXPECT_EQ(Ratchet::rule(PolicyField::strict(), locked, TrustedNow::trusted(kRatchetJuly1)),
             LockRule::now);
-  EXPECT_EQ(Ratchet::heldUntil(PolicyField::strict(), locked, kTrusted), kJune1);
-  EXPECT_EQ(Ratchet::heldUntil(PolicyField::morning(), locked, kTrusted), std::nullopt);
+  EXPECT_EQ(Ratchet::heldUntil(PolicyField::strict(), locked, kRatchetTrusted), kRatchetJune1);
+  EXPECT_EQ(Ratchet::heldUntil(PolicyField::morning(), locked, kRatchetTrusted), std::nullopt);
 
   const PolicyDocument loosened = edited(locked, [](PolicyDocument& d) {
     d.blocker.strict = false;
@@ -532,10 +536,10 @@ TEST(RatchetTest, LockHoldsRuleAndLoosenings) {
     d.lists.sites.clear();
     d.locks.uninstallUntil.reset();
   });
-  EXPECT_EQ(Ratchet::loosenings(locked, loosened, kTrusted),
+  EXPECT_EQ(Ratchet::loosenings(locked, loosened, kRatchetTrusted),
             (std::vector<PolicyField>{PolicyField::strict(), PolicyField::site("bad.com"),
                                       PolicyField::uninstallLock()}));
-  EXPECT_EQ(Ratchet::loosenings(locked, loosened, TrustedNow::trusted(kJuly1)),
+  EXPECT_EQ(Ratchet::loosenings(locked, loosened, TrustedNow::trusted(kRatchetJuly1)),
             (std::vector<PolicyField>{PolicyField::strict(), PolicyField::site("bad.com")}));
 }
 

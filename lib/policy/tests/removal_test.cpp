@@ -14,7 +14,7 @@ using platform::Date;
 
 const Date kRemovalNow(1'700'000'000.0);
 const TrustedNow kRemovalTrusted = TrustedNow::trusted(kRemovalNow);
-const TrustedNow kProvisional = TrustedNow::provisional(kRemovalNow);
+const TrustedNow kRemovalProvisional = TrustedNow::provisional(kRemovalNow);
 constexpr double kRemovalHour = 3600;
 constexpr double kDay = 86400;
 
@@ -192,7 +192,7 @@ TEST(RemovalTest, GuardianRefusalTable) {
       {"live off but locked", offLockedUntil(kRemovalNow.adding(kDay)), std::nullopt,
        kRemovalTrusted, "locked"},
       {"live lock past, provisional now", offLockedUntil(kRemovalNow.adding(-kDay)), std::nullopt,
-       kProvisional, "locked"},
+       kRemovalProvisional, "locked"},
       {"live lock run out still recorded", offLockedUntil(kRemovalNow.adding(-kDay)), std::nullopt,
        kRemovalTrusted, "protections_on"},
       {"live off with a key holder", withKeyHolder(PolicyDocument{}), std::nullopt, kRemovalTrusted,
@@ -204,7 +204,7 @@ TEST(RemovalTest, GuardianRefusalTable) {
       {"live off, copy locked: copy ignored", PolicyDocument{},
        offLockedUntil(kRemovalNow.adding(kDay)), kRemovalTrusted, nullptr},
       {"copy lock past, provisional now", std::nullopt, offLockedUntil(kRemovalNow.adding(-kDay)),
-       kProvisional, "locked"},
+       kRemovalProvisional, "locked"},
       {"copy lock in force", std::nullopt, offLockedUntil(kRemovalNow.adding(kDay)),
        kRemovalTrusted, "locked"},
       {"copy with a key holder", std::nullopt, withKeyHolder(withStrict()), kRemovalTrusted,
@@ -267,16 +267,16 @@ TEST(RemovalGateTest, GateTable) {
       {"no policy, no filter", std::nullopt, false, kRemovalTrusted, G{G::Open{}}},
       {"no policy, filter installed", std::nullopt, true, kRemovalTrusted, G{G::Unreadable{}}},
       {"nothing holds", PolicyDocument{}, true, kRemovalTrusted, G{G::Open{}}},
-      {"nothing holds, provisional", PolicyDocument{}, true, kProvisional, G{G::Open{}}},
-      {"locked", offLockedUntil(kRemovalNow.adding(kDay)), true, kProvisional,
+      {"nothing holds, provisional", PolicyDocument{}, true, kRemovalProvisional, G{G::Open{}}},
+      {"locked", offLockedUntil(kRemovalNow.adding(kDay)), true, kRemovalProvisional,
        G{G::LockedUntil{kRemovalNow.adding(kDay)}}},
       {"lock ends exactly now", offLockedUntil(kRemovalNow), true, kRemovalTrusted, G{G::Open{}}},
-      {"lock past, provisional, everything else holds too", everything, true, kProvisional,
+      {"lock past, provisional, everything else holds too", everything, true, kRemovalProvisional,
        G{G::CheckingTime{}}},
       {"lock past, trusted: the sleep lock comes next", everything, true, kRemovalTrusted,
        G{G::SleepStrictUntil{kRemovalNow.adding(kDay)}}},
       {"sleep lock past, provisional", sleepLocked(kRemovalNow.adding(-kRemovalHour)), true,
-       kProvisional, G{G::SleepStrictUntil{kRemovalNow.adding(-kRemovalHour)}}},
+       kRemovalProvisional, G{G::SleepStrictUntil{kRemovalNow.adding(-kRemovalHour)}}},
       {"sleep locked without end shows no date", sleepLocked(std::nullopt), true, kRemovalTrusted,
        G{G::Open{}}},
       {"key held", withKeyHolder(PolicyDocument{}), true, kRemovalTrusted, G{G::KeyFirst{}}},

@@ -17,7 +17,7 @@ namespace {
 using platform::Bytes;
 using testing::TestKey;
 using Section = RuleBundle::Section;
-using Failure = RuleBundleWriter::Failure;
+using WriterFailure = RuleBundleWriter::Failure;
 
 wire::AddressRule rule(std::string_view network, int prefix, wire::PortRange ports = {},
                        wire::AddressReason reason = wire::AddressReason::encryptedDNS) {
@@ -33,10 +33,10 @@ class RuleBundleWriterTest : public ::testing::Test {
     return RuleBundle::read(writer.build(key.pair.privateKey), key.keys());
   }
 
-  std::optional<Failure> failure() {
+  std::optional<WriterFailure> failure() {
     try {
       writer.build(key.pair.privateKey);
-    } catch (const Failure& f) {
+    } catch (const WriterFailure& f) {
       return f;
     }
     return std::nullopt;
@@ -128,14 +128,14 @@ TEST_F(RuleBundleWriterTest, StringLengthLimit) {
   writer.hostKeywords = {"porn", std::string(65536, 'a')};
   auto f = failure();
   ASSERT_TRUE(f);
-  EXPECT_EQ(f->kind(), Failure::Kind::stringTooLong);
+  EXPECT_EQ(f->kind(), WriterFailure::Kind::stringTooLong);
   EXPECT_EQ(f->earlier(), "hostKeywords");
 
   writer.hostKeywords.clear();
   writer.safeSearch = {{"a.example", std::string(70000, 'b')}};
   f = failure();
   ASSERT_TRUE(f);
-  EXPECT_EQ(f->kind(), Failure::Kind::stringTooLong);
+  EXPECT_EQ(f->kind(), WriterFailure::Kind::stringTooLong);
   EXPECT_EQ(f->earlier(), "safeSearch");
 }
 
@@ -158,7 +158,7 @@ TEST_F(RuleBundleWriterTest, OverlappingAddressRulesAreRefusedWithTheirTexts) {
     writer.blockedAddresses = c.rules;
     const auto f = failure();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->kind(), Failure::Kind::overlappingAddresses);
+    EXPECT_EQ(f->kind(), WriterFailure::Kind::overlappingAddresses);
     EXPECT_EQ(f->earlier(), c.earlier);
     EXPECT_EQ(f->later(), c.later);
   }
@@ -199,7 +199,7 @@ TEST_F(RuleBundleWriterTest, RulesTheFileCannotCarryAreRefused) {
     writer.blockedAddresses = {bad};
     const auto f = failure();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->kind(), Failure::Kind::invalidAddressRule);
+    EXPECT_EQ(f->kind(), WriterFailure::Kind::invalidAddressRule);
   }
 }
 

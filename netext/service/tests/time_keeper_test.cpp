@@ -25,7 +25,7 @@ using platform::net::NetworkPath;
 
 constexpr double kServerSeconds = 1'800'000'000.0;
 
-struct FakeOwner final : TrustedTimeSink {
+struct FakeTimeOwner final : TrustedTimeSink {
   struct Adopted {
     platform::Date serverTime;
     std::optional<std::string> kid;
@@ -42,7 +42,7 @@ struct FakeOwner final : TrustedTimeSink {
   std::vector<std::string> checks;
 };
 
-struct FakeEvents final : HeartbeatEvents {
+struct FakeTimeEvents final : HeartbeatEvents {
   void record(std::string kind, platform::Date, std::optional<std::string>) override {
     kinds.push_back(std::move(kind));
   }
@@ -111,8 +111,8 @@ class TimeKeeperTest : public ::testing::Test {
   platform::net::FakePathMonitor monitor_;
   FakePowerNotices power_;
   FakeClockSetNotices clockSet_;
-  FakeOwner owner_;
-  FakeEvents events_;
+  FakeTimeOwner owner_;
+  FakeTimeEvents events_;
   std::function<void()> sleepDone_;
   MacPolicy::testing::TestSigner signer_;
   std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();

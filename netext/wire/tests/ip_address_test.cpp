@@ -9,7 +9,7 @@
 namespace netext::wire {
 namespace {
 
-IPAddress ip(std::string_view text) {
+IPAddress parsedIP(std::string_view text) {
   const auto address = IPAddress::parse(text);
   EXPECT_TRUE(address) << text;
   return address.value_or(IPAddress{});
@@ -51,20 +51,20 @@ TEST(IPAddress, ReadsTextForms) {
 }
 
 TEST(IPAddress, IPv4IsHeldMapped) {
-  const auto plain = ip("192.0.2.1");
-  EXPECT_EQ(plain, ip("::ffff:192.0.2.1"));
+  const auto plain = parsedIP("192.0.2.1");
+  EXPECT_EQ(plain, parsedIP("::ffff:192.0.2.1"));
   EXPECT_EQ(plain, IPAddress::v4(192, 0, 2, 1));
   EXPECT_TRUE(plain.isIPv4());
-  EXPECT_FALSE(ip("::192.0.2.1").isIPv4());
-  EXPECT_FALSE(ip("2001:db8::1").isIPv4());
+  EXPECT_FALSE(parsedIP("::192.0.2.1").isIPv4());
+  EXPECT_FALSE(parsedIP("2001:db8::1").isIPv4());
 }
 
 TEST(IPAddress, FromRawBytes) {
   using Bytes = std::vector<std::uint8_t>;
-  EXPECT_EQ(IPAddress::raw(Bytes{192, 0, 2, 1}), ip("192.0.2.1"));
-  const auto mapped = ip("::ffff:192.0.2.1");
-  EXPECT_EQ(IPAddress::raw(Bytes(mapped.bytes.begin(), mapped.bytes.end())), ip("192.0.2.1"));
-  const auto compat = ip("::192.0.2.1");
+  EXPECT_EQ(IPAddress::raw(Bytes{192, 0, 2, 1}), parsedIP("192.0.2.1"));
+  const auto mapped = parsedIP("::ffff:192.0.2.1");
+  EXPECT_EQ(IPAddress::raw(Bytes(mapped.bytes.begin(), mapped.bytes.end())), parsedIP("192.0.2.1"));
+  const auto compat = parsedIP("::192.0.2.1");
   const auto raw = IPAddress::raw(Bytes(compat.bytes.begin(), compat.bytes.end()));
   ASSERT_TRUE(raw);
   EXPECT_FALSE(raw->isIPv4());
@@ -105,16 +105,17 @@ TEST(IPAddress, PublicAddresses) {
       {"::2", true},
       {"2001:db8::1", true},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(ip(text).isPublic(), expected) << text;
+  for (const auto& [text, expected] : cases) EXPECT_EQ(parsedIP(text).isPublic(), expected) << text;
 }
 
 TEST(IPAddress, OrderPutsIPv4BetweenUnspecifiedAndTheNextIPv6Block) {
-  std::vector<IPAddress> sorted = {ip("::1:0:0:0"), ip("192.0.2.1"), ip("10.0.0.2"), ip("::"),
-                                   ip("10.0.0.1")};
+  std::vector<IPAddress> sorted = {parsedIP("::1:0:0:0"), parsedIP("192.0.2.1"),
+                                   parsedIP("10.0.0.2"), parsedIP("::"), parsedIP("10.0.0.1")};
   std::sort(sorted.begin(), sorted.end());
-  EXPECT_EQ(sorted, (std::vector<IPAddress>{ip("::"), ip("10.0.0.1"), ip("10.0.0.2"),
-                                            ip("192.0.2.1"), ip("::1:0:0:0")}));
-  EXPECT_EQ(IPAddressHash{}(ip("10.0.0.1")), IPAddressHash{}(ip("::ffff:10.0.0.1")));
+  EXPECT_EQ(sorted,
+            (std::vector<IPAddress>{parsedIP("::"), parsedIP("10.0.0.1"), parsedIP("10.0.0.2"),
+                                    parsedIP("192.0.2.1"), parsedIP("::1:0:0:0")}));
+  EXPECT_EQ(IPAddressHash{}(parsedIP("10.0.0.1")), IPAddressHash{}(parsedIP("::ffff:10.0.0.1")));
 }
 
 TEST(AddressReason, RawValues) {

@@ -1,0 +1,1 @@
+// Gives the agent's precompiled header a unit to be built with.
