@@ -30,6 +30,15 @@ bool executable(const std::filesystem::path& path) {
 
 std::string browserWord(LockedBrowser browser) { return std::string(platform::rawValue(browser)); }
 
+// Whether this system keeps a manifest at `path`, in `folder`: a folder kept only where the
+// system has the one above it (a second library folder) is skipped elsewhere.
+bool kept(const MacBrowsers::NativeHostFolder& folder, const std::filesystem::path& path) {
+  if (folder.kept == MacBrowsers::NativeHostFolder::Kept::always) return true;
+  const auto above =
+      platform::fs::statNoFollow(path.parent_path().parent_path()).valueOr(std::nullopt);
+  return above && above->type == platform::fs::FileType::directory;
+}
+
 }  // namespace
 
 HostManifests::HostManifests(Dependencies dependencies,
@@ -60,8 +69,10 @@ void HostManifests::write() {
     } catch (const std::exception&) {
       continue;
     }
-    for (const auto& location : MacBrowsers::NativeHostManifest::locations(browser)) {
-      const auto path = deps_.paths.resolve(location);
+    for (const auto& folder : MacBrowsers::nativeHostFolders(browser)) {
+      const auto path =
+          deps_.paths.resolve(MacBrowsers::NativeHostManifest::locationIn(folder.path));
+      if (!kept(folder, path)) continue;
       // A link, a folder or an oversized file in its place is replaced below.
       const auto present = platform::fs::readFileIfPresent(path, {.maxSize = kMaxSystemManifest});
       if (present && *present == bytes && rootAlone(path)) continue;

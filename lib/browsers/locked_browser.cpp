@@ -7,7 +7,6 @@ namespace MacBrowsers {
 
 namespace {
 
-constexpr std::string_view kChromeSystemFolder = "/Library/Google/Chrome/NativeMessagingHosts";
 constexpr std::string_view kChromeUserFolder =
     "/Library/Application Support/Google/Chrome/NativeMessagingHosts";
 constexpr std::string_view kMozillaFolder =
@@ -67,22 +66,24 @@ std::optional<LockedBrowser> browserForBundleID(std::string_view bundleID) {
 
 bool takesFirefoxManifest(LockedBrowser browser) { return browser == LockedBrowser::firefox; }
 
-std::vector<std::string> nativeHostFolders(LockedBrowser browser) {
-  switch (browser) {
-    case LockedBrowser::chrome:
-      return {std::string(kChromeSystemFolder)};
-    case LockedBrowser::edge:
-      return {"/Library/Microsoft/Edge/NativeMessagingHosts"};
-    case LockedBrowser::brave:
-      return {std::string(kChromeSystemFolder),
-              "/Library/Application Support/BraveSoftware/Brave-Browser/NativeMessagingHosts"};
-    case LockedBrowser::firefox:
-      return {std::string(kMozillaFolder)};
+const SystemFolders& systemFolders(LockedBrowser browser) {
+  for (const auto& folders : kSystemFolders) {
+    if (folders.browser == browser) return folders;
   }
-  return {std::string(kChromeSystemFolder)};
+  return kSystemFolders.front();
 }
 
-std::string nativeHostFolder(LockedBrowser browser) { return nativeHostFolders(browser).front(); }
+std::vector<NativeHostFolder> nativeHostFolders(LockedBrowser browser) {
+  std::vector<NativeHostFolder> folders;
+  for (const auto& folder : systemFolders(browser).nativeHosts) {
+    if (!folder.path.empty()) folders.push_back(folder);
+  }
+  return folders;
+}
+
+std::string nativeHostFolder(LockedBrowser browser) {
+  return std::string(systemFolders(browser).nativeHosts.front().path);
+}
 
 std::string userNativeHostFolder(LockedBrowser browser, std::string_view home) {
   std::string folder(home);

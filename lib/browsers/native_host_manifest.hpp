@@ -32,9 +32,10 @@ platform::Bytes json(LockedBrowser browser, std::string_view hostPath,
                      MarvaneExtension::Development development,
                      const MarvaneExtension& extension = {});
 
-// The manifest file in the browser's first system-wide folder, in every one
-// of them, and in its per-user folder under a home path without a trailing
-// slash.
+// The manifest file in one folder, in the browser's first system-wide
+// folder, in every one of them, and in its per-user folder under a home path
+// without a trailing slash.
+std::string locationIn(std::string_view folder);
 std::string location(LockedBrowser browser);
 std::vector<std::string> locations(LockedBrowser browser);
 std::string userLocation(LockedBrowser browser, std::string_view home);
