@@ -7,11 +7,6 @@ namespace MacBrowsers {
 
 namespace {
 
-constexpr std::string_view kChromeUserFolder =
-    "/Library/Application Support/Google/Chrome/NativeMessagingHosts";
-constexpr std::string_view kMozillaFolder =
-    "/Library/Application Support/Mozilla/NativeMessagingHosts";
-
 constexpr std::array<std::pair<LockedBrowser, std::string_view>, 4> kBundleIDs{{
     {LockedBrowser::chrome, "com.google.Chrome"},
     {LockedBrowser::edge, "com.microsoft.edgemac"},
@@ -66,37 +61,31 @@ std::optional<LockedBrowser> browserForBundleID(std::string_view bundleID) {
 
 bool takesFirefoxManifest(LockedBrowser browser) { return browser == LockedBrowser::firefox; }
 
-const SystemFolders& systemFolders(LockedBrowser browser) {
-  for (const auto& folders : kSystemFolders) {
+const LinuxFolders& linuxFolders(LockedBrowser browser) {
+  for (const auto& folders : kLinuxFolders) {
     if (folders.browser == browser) return folders;
   }
-  return kSystemFolders.front();
+  return kLinuxFolders.front();
 }
 
 std::vector<NativeHostFolder> nativeHostFolders(LockedBrowser browser) {
   std::vector<NativeHostFolder> folders;
-  for (const auto& folder : systemFolders(browser).nativeHosts) {
+  for (const auto& folder : linuxFolders(browser).nativeHosts) {
     if (!folder.path.empty()) folders.push_back(folder);
   }
   return folders;
 }
 
 std::string nativeHostFolder(LockedBrowser browser) {
-  return std::string(systemFolders(browser).nativeHosts.front().path);
+  return std::string(linuxFolders(browser).nativeHosts.front().path);
 }
 
-std::string userNativeHostFolder(LockedBrowser browser, std::string_view home) {
-  std::string folder(home);
-  switch (browser) {
-    case LockedBrowser::chrome:
-    case LockedBrowser::brave:
-      return folder.append(kChromeUserFolder);
-    case LockedBrowser::edge:
-      return folder.append("/Library/Application Support/Microsoft Edge/NativeMessagingHosts");
-    case LockedBrowser::firefox:
-      return folder.append(kMozillaFolder);
+std::vector<std::string> userNativeHostFolders(LockedBrowser browser, std::string_view home) {
+  std::vector<std::string> folders;
+  for (const auto folder : linuxFolders(browser).userNativeHosts) {
+    if (!folder.empty()) folders.push_back(std::string(home).append("/").append(folder));
   }
-  return folder.append(kChromeUserFolder);
+  return folders;
 }
 
 }  // namespace MacBrowsers

@@ -65,43 +65,46 @@ struct NativeHostFolder {
   Kept kept = Kept::always;
 };
 
-// Where a browser reads, system-wide on this Linux machine, what an
-// administrator puts there for it: its managed-policy folder (Chromium
-// browsers; Firefox's policies are files, ForcedPreferences names them) and
-// its native-messaging host folders in the order it looks in them, an empty
-// path being none. Debian's Chromium counts as Chrome: it takes the same
-// extension ids and the same manifest form. Brave's and Edge's host folders
-// are the ones their Linux packages read.
-struct SystemFolders {
+// Where a browser reads on this Linux machine what an administrator or a person puts there
+// for it: its managed-policy folder (Chromium browsers; Firefox's policies are files,
+// ForcedPreferences names them), its system-wide native-messaging host folders in the order
+// it looks in them, and its per-user ones under the home folder; an empty path is none.
+// Debian's Chromium counts as Chrome: it takes the same extension ids and the same manifest
+// form. Brave's and Edge's host folders are the ones their Linux packages read.
+struct LinuxFolders {
   LockedBrowser browser;
   std::string_view policies;
   std::array<NativeHostFolder, 2> nativeHosts;
+  std::array<std::string_view, 2> userNativeHosts;  // under the home folder
 };
 
-inline constexpr std::array<SystemFolders, 4> kSystemFolders{{
+inline constexpr std::array<LinuxFolders, 4> kLinuxFolders{{
     {LockedBrowser::chrome,
      "/etc/opt/chrome/policies/managed",
-     {{{"/etc/opt/chrome/native-messaging-hosts"}, {"/etc/chromium/native-messaging-hosts"}}}},
+     {{{"/etc/opt/chrome/native-messaging-hosts"}, {"/etc/chromium/native-messaging-hosts"}}},
+     {".config/google-chrome/NativeMessagingHosts", ".config/chromium/NativeMessagingHosts"}},
     {LockedBrowser::edge,
      "/etc/opt/edge/policies/managed",
-     {{{"/etc/opt/edge/native-messaging-hosts"}, {}}}},
+     {{{"/etc/opt/edge/native-messaging-hosts"}, {}}},
+     {".config/microsoft-edge/NativeMessagingHosts", ""}},
     {LockedBrowser::brave,
      "/etc/brave/policies/managed",
-     {{{"/etc/opt/brave/native-messaging-hosts"}, {}}}},
+     {{{"/etc/opt/brave/native-messaging-hosts"}, {}}},
+     {".config/BraveSoftware/Brave-Browser/NativeMessagingHosts", ""}},
     {LockedBrowser::firefox,
      {},
      {{{"/usr/lib/mozilla/native-messaging-hosts"},
-       {"/usr/lib64/mozilla/native-messaging-hosts", NativeHostFolder::Kept::whereItsParentIs}}}},
+       {"/usr/lib64/mozilla/native-messaging-hosts", NativeHostFolder::Kept::whereItsParentIs}}},
+     {".mozilla/native-messaging-hosts", ""}},
 }};
 
-const SystemFolders& systemFolders(LockedBrowser browser);
+const LinuxFolders& linuxFolders(LockedBrowser browser);
 
-// The browser's native-messaging host folders of that table, and the first
-// of them.
+// The browser's system-wide native-messaging host folders of that table, and the first of
+// them.
 std::vector<NativeHostFolder> nativeHostFolders(LockedBrowser browser);
 std::string nativeHostFolder(LockedBrowser browser);
-// The per-user folder: the home folder's path (without a trailing slash)
-// followed by the browser's own path. Brave reads Chrome's.
-std::string userNativeHostFolder(LockedBrowser browser, std::string_view home);
+// Its per-user folders under a home path without a trailing slash.
+std::vector<std::string> userNativeHostFolders(LockedBrowser browser, std::string_view home);
 
 }  // namespace MacBrowsers

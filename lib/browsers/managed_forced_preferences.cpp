@@ -108,7 +108,7 @@ std::optional<plist::Value> plistFromJson(const Json& json) {
 }
 
 std::string_view ForcedPreferences::chromiumPolicyFolder(LockedBrowser browser) {
-  return systemFolders(browser).policies;
+  return linuxFolders(browser).policies;
 }
 
 std::vector<std::string_view> ForcedPreferences::firefoxPolicyFiles() {

@@ -50,8 +50,11 @@ std::vector<std::string> locations(LockedBrowser browser) {
   return paths;
 }
 
-std::string userLocation(LockedBrowser browser, std::string_view home) {
-  return locationIn(userNativeHostFolder(browser, home));
+std::vector<std::string> userLocations(LockedBrowser browser, std::string_view home) {
+  std::vector<std::string> paths;
+  for (const auto& folder : userNativeHostFolders(browser, home))
+    paths.push_back(locationIn(folder));
+  return paths;
 }
 
 bool shadows(platform::ByteView manifest, std::string_view hostPath) {

@@ -224,22 +224,28 @@ TEST(GuardianCheckTest, ShadowingManifestsInHomes) {
                                {R"({"path": "/elsewhere"})", false, true},
                                {"not json", false, true},
                                {"", true, true}};
-  for (const auto& row : rows) {
-    GuardianWorld world;
-    const auto file = world.paths.resolve(MacBrowsers::NativeHostManifest::userLocation(
-        MacBrowsers::LockedBrowser::chrome, "/home/alice"));
-    if (row.link) {
-      fs::create_directories(file.parent_path());
-      fs::create_symlink("/etc/passwd", file);
-    } else if (!row.content.empty()) {
-      testing::writeText(file, row.content);
+  // Where each browser of this system reads a person's own manifests: Chrome's and Debian
+  // Chromium's folders, and Firefox's.
+  for (const auto* folder :
+       {".config/google-chrome/NativeMessagingHosts", ".config/chromium/NativeMessagingHosts",
+        ".mozilla/native-messaging-hosts"}) {
+    for (const auto& row : rows) {
+      GuardianWorld world;
+      const auto file =
+          world.paths.resolve(std::string("/home/alice/") + folder + "/in.corvella.marvane.json");
+      if (row.link) {
+        fs::create_directories(file.parent_path());
+        fs::create_symlink("/etc/passwd", file);
+      } else if (!row.content.empty()) {
+        testing::writeText(file, row.content);
+      }
+      EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), row.shadowed)
+          << folder << " " << row.content << row.link;
     }
-    EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), row.shadowed)
-        << row.content << row.link;
   }
   GuardianWorld world;
-  const auto file = world.paths.resolve(MacBrowsers::NativeHostManifest::userLocation(
-      MacBrowsers::LockedBrowser::firefox, "/home/alice"));
+  const auto file =
+      world.paths.resolve("/home/alice/.mozilla/native-messaging-hosts/in.corvella.marvane.json");
   testing::writeText(file, R"({"path": ")" + world.hostPath().string() + R"("})");
   EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), false);
 }

@@ -94,12 +94,17 @@ TEST(HostManifest, LocationsPerBrowser) {
   // The policy read-back reads the same table.
   EXPECT_EQ(ForcedPreferences::chromiumPolicyFolder(LockedBrowser::brave),
             "/etc/brave/policies/managed");
-  EXPECT_EQ(NativeHostManifest::userLocation(LockedBrowser::brave, "/Users/ann"),
-            "/Users/ann/Library/Application Support/Google/Chrome/NativeMessagingHosts" + file);
-  EXPECT_EQ(NativeHostManifest::userLocation(LockedBrowser::edge, "/Users/ann"),
-            "/Users/ann/Library/Application Support/Microsoft Edge/NativeMessagingHosts" + file);
-  EXPECT_EQ(NativeHostManifest::userLocation(LockedBrowser::firefox, "/Users/ann"),
-            "/Users/ann/Library/Application Support/Mozilla/NativeMessagingHosts" + file);
+  EXPECT_EQ(NativeHostManifest::userLocations(LockedBrowser::chrome, "/home/ann"),
+            (std::vector<std::string>{"/home/ann/.config/google-chrome/NativeMessagingHosts" + file,
+                                      "/home/ann/.config/chromium/NativeMessagingHosts" + file}));
+  EXPECT_EQ(NativeHostManifest::userLocations(LockedBrowser::brave, "/home/ann"),
+            std::vector<std::string>{
+                "/home/ann/.config/BraveSoftware/Brave-Browser/NativeMessagingHosts" + file});
+  EXPECT_EQ(
+      NativeHostManifest::userLocations(LockedBrowser::edge, "/home/ann"),
+      std::vector<std::string>{"/home/ann/.config/microsoft-edge/NativeMessagingHosts" + file});
+  EXPECT_EQ(NativeHostManifest::userLocations(LockedBrowser::firefox, "/home/ann"),
+            std::vector<std::string>{"/home/ann/.mozilla/native-messaging-hosts" + file});
 }
 
 // The pretty-printed form, keys sorted.
