@@ -304,7 +304,7 @@ class Guardian {
   guardian::ServicePolicyReader reader_;
   guardian::ReadBackLockInProfile lockIn_;
   guardian::SystemMachineProbe probe_;
-  guardian::FolderAppRegistry apps_;
+  guardian::DesktopEntryAppRegistry apps_;
   guardian::HostManifests manifests_;
   guardian::Outbox outbox_;
   platform::notify::FolderNotifier notifier_;

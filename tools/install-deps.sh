@@ -47,6 +47,12 @@ install_missing() {
   "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# The fonts are fetched with npm, which Debian 12's nodejs does not carry: Debian's own npm
+# package gives it where none is on the PATH (an npm installed another way is left alone).
+if ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

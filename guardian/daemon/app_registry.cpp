@@ -1,27 +1,26 @@
 #include "guardian/daemon/app_registry.hpp"
 
 #include "platform/fs/folders.hpp"
-#include "platform/fs/safe_reader.hpp"
-#include "platform/plist/property_list.hpp"
 
 namespace guardian {
-namespace {
 
-constexpr std::size_t kMaxInfoPlist = 1024 * 1024;
+// The same rule as the desktop layer's (platform/desktop/app_identity_entries.hpp), which the
+// guardian does not link: it carries the window system.
+std::vector<std::string> DesktopEntryAppRegistry::desktopIds(
+    std::string_view bundleIdentifier) const {
+  for (const auto& alias : ids_.aliases) {
+    if (alias.identifier == bundleIdentifier) return alias.desktopIds;
+  }
+  return {std::string(bundleIdentifier) + ".desktop"};
+}
 
-}  // namespace
-
-bool FolderAppRegistry::installed(std::string_view bundleIdentifier) {
-  const auto folder = paths_.applicationsFolder();
-  const auto names = platform::fs::listFolder(folder);
-  if (!names) return false;
-  for (const auto& name : *names) {
-    if (!name.ends_with(".app")) continue;
-    const auto bytes = platform::fs::readFileIfPresent(folder / name / "Contents" / "Info.plist",
-                                                       {.maxSize = kMaxInfoPlist});
-    if (!bytes || !*bytes) continue;
-    const auto plist = platform::plist::parse(**bytes);
-    if (plist && plist->stringAt({"CFBundleIdentifier"}) == bundleIdentifier) return true;
+bool DesktopEntryAppRegistry::installed(std::string_view bundleIdentifier) {
+  for (const auto folder : kSystemApplicationFolders) {
+    for (const auto& id : desktopIds(bundleIdentifier)) {
+      const auto entry = paths_.resolve(folder) / id;
+      const auto status = platform::fs::statNoFollow(entry).valueOr(std::nullopt);
+      if (status && status->type == platform::fs::FileType::regular) return true;
+    }
   }
   return false;
 }

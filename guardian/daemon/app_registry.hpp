@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/paths/paths.hpp"
+#include "platform/settings/app_id_settings.hpp"
 
 namespace guardian {
 
@@ -17,16 +18,27 @@ class AppRegistry {
   virtual bool installed(std::string_view bundleIdentifier) = 0;
 };
 
-// Looks through the applications folder for bundles whose
-// "Contents/Info.plist" names the identifier. Each Info.plist is read whole
-// only up to a size cap, never through a link.
-class FolderAppRegistry final : public AppRegistry {
+// Looks for the application's desktop entry in the system's application
+// folders (under the root): the entry ids the settings give the identifier
+// (Chrome is "google-chrome.desktop" or Debian's "chromium.desktop"), else the
+// identifier followed by ".desktop". Only a regular file counts, never a link
+// (anyone who can place one could point it anywhere).
+class DesktopEntryAppRegistry final : public AppRegistry {
  public:
-  explicit FolderAppRegistry(platform::Paths paths) : paths_(std::move(paths)) {}
+  // Where system-wide packages put their desktop entries, the local one first.
+  static constexpr std::string_view kSystemApplicationFolders[] = {"/usr/local/share/applications",
+                                                                   "/usr/share/applications"};
+
+  explicit DesktopEntryAppRegistry(platform::Paths paths,
+                                   platform::settings::AppIdSettings ids = {})
+      : paths_(std::move(paths)), ids_(std::move(ids)) {}
   bool installed(std::string_view bundleIdentifier) override;
 
  private:
+  std::vector<std::string> desktopIds(std::string_view bundleIdentifier) const;
+
   platform::Paths paths_;
+  platform::settings::AppIdSettings ids_;
 };
 
 }  // namespace guardian

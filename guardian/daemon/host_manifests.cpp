@@ -30,6 +30,16 @@ bool executable(const std::filesystem::path& path) {
 
 std::string browserWord(LockedBrowser browser) { return std::string(platform::rawValue(browser)); }
 
+// Whether this system keeps a manifest at `path`, in `folder`: a folder kept only where the
+// system has the one above it (a second library folder) is skipped elsewhere.
+bool keptOnThisSystem(const MacBrowsers::NativeHostFolder& folder,
+                      const std::filesystem::path& path) {
+  if (folder.kept == MacBrowsers::NativeHostFolder::Kept::always) return true;
+  const auto above =
+      platform::fs::statNoFollow(path.parent_path().parent_path()).valueOr(std::nullopt);
+  return above && above->type == platform::fs::FileType::directory;
+}
+
 }  // namespace
 
 HostManifests::HostManifests(Dependencies dependencies,
@@ -60,8 +70,10 @@ void HostManifests::write() {
     } catch (const std::exception&) {
       continue;
     }
-    for (const auto& location : MacBrowsers::NativeHostManifest::locations(browser)) {
-      const auto path = deps_.paths.resolve(location);
+    for (const auto& folder : MacBrowsers::nativeHostFolders(browser)) {
+      const auto path =
+          deps_.paths.resolve(MacBrowsers::NativeHostManifest::locationIn(folder.path));
+      if (!keptOnThisSystem(folder, path)) continue;
       // A link, a folder or an oversized file in its place is replaced below.
       const auto present = platform::fs::readFileIfPresent(path, {.maxSize = kMaxSystemManifest});
       if (present && *present == bytes && rootAlone(path)) continue;
@@ -77,26 +89,28 @@ void HostManifests::write() {
   }
 }
 
+// A manifest that cannot be read or decoded shadows as a foreign one does; no file at all
+// shadows nothing.
+bool HostManifests::shadowsHost(const std::filesystem::path& file) const {
+  const auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kMaxUserManifest});
+  if (bytes && !*bytes) return false;
+  if (!bytes) return true;
+  try {
+    return MacBrowsers::NativeHostManifest::shadows(**bytes, hostPath_->string());
+  } catch (const platform::json::DecodeError&) {
+    return true;
+  }
+}
+
 std::optional<bool> HostManifests::shadowed(
     const std::optional<std::map<std::string, std::filesystem::path>>& accounts) {
   if (!hostPath_ || !accounts) return std::nullopt;
   for (const auto& [name, home] : *accounts) {
     if (home.empty()) continue;
     for (const auto browser : platform::allCases<LockedBrowser>()) {
-      const auto path = deps_.paths.resolve(
-          MacBrowsers::NativeHostManifest::userLocation(browser, home.string()));
-      const auto bytes = platform::fs::readFileIfPresent(path, {.maxSize = kMaxUserManifest});
-      if (bytes && !*bytes) continue;
-      // A manifest that cannot be read or decoded shadows as a foreign one does.
-      bool shadows = true;
-      if (bytes) {
-        try {
-          shadows = MacBrowsers::NativeHostManifest::shadows(**bytes, hostPath_->string());
-        } catch (const platform::json::DecodeError&) {
-          shadows = true;
-        }
-      }
-      if (shadows) {
+      for (const auto& location :
+           MacBrowsers::NativeHostManifest::userLocations(browser, home.string())) {
+        if (!shadowsHost(deps_.paths.resolve(location))) continue;
         deps_.log.notice("a manifest in %{private}s's home shadows Marvane's in %{public}s",
                          {logPrivate(name), logPublic(browserWord(browser))});
         return true;

@@ -56,6 +56,7 @@ class HostManifests {
 
  private:
   bool rootAlone(const std::filesystem::path& file) const;
+  bool shadowsHost(const std::filesystem::path& file) const;
 
   Dependencies deps_;
   std::optional<std::filesystem::path> hostPath_;

@@ -7,12 +7,6 @@ namespace MacBrowsers {
 
 namespace {
 
-constexpr std::string_view kChromeSystemFolder = "/Library/Google/Chrome/NativeMessagingHosts";
-constexpr std::string_view kChromeUserFolder =
-    "/Library/Application Support/Google/Chrome/NativeMessagingHosts";
-constexpr std::string_view kMozillaFolder =
-    "/Library/Application Support/Mozilla/NativeMessagingHosts";
-
 constexpr std::array<std::pair<LockedBrowser, std::string_view>, 4> kBundleIDs{{
     {LockedBrowser::chrome, "com.google.Chrome"},
     {LockedBrowser::edge, "com.microsoft.edgemac"},
@@ -67,35 +61,31 @@ std::optional<LockedBrowser> browserForBundleID(std::string_view bundleID) {
 
 bool takesFirefoxManifest(LockedBrowser browser) { return browser == LockedBrowser::firefox; }
 
-std::vector<std::string> nativeHostFolders(LockedBrowser browser) {
-  switch (browser) {
-    case LockedBrowser::chrome:
-      return {std::string(kChromeSystemFolder)};
-    case LockedBrowser::edge:
-      return {"/Library/Microsoft/Edge/NativeMessagingHosts"};
-    case LockedBrowser::brave:
-      return {std::string(kChromeSystemFolder),
-              "/Library/Application Support/BraveSoftware/Brave-Browser/NativeMessagingHosts"};
-    case LockedBrowser::firefox:
-      return {std::string(kMozillaFolder)};
+const LinuxFolders& linuxFolders(LockedBrowser browser) {
+  for (const auto& folders : kLinuxFolders) {
+    if (folders.browser == browser) return folders;
   }
-  return {std::string(kChromeSystemFolder)};
+  return kLinuxFolders.front();
 }
 
-std::string nativeHostFolder(LockedBrowser browser) { return nativeHostFolders(browser).front(); }
-
-std::string userNativeHostFolder(LockedBrowser browser, std::string_view home) {
-  std::string folder(home);
-  switch (browser) {
-    case LockedBrowser::chrome:
-    case LockedBrowser::brave:
-      return folder.append(kChromeUserFolder);
-    case LockedBrowser::edge:
-      return folder.append("/Library/Application Support/Microsoft Edge/NativeMessagingHosts");
-    case LockedBrowser::firefox:
-      return folder.append(kMozillaFolder);
+std::vector<NativeHostFolder> nativeHostFolders(LockedBrowser browser) {
+  std::vector<NativeHostFolder> folders;
+  for (const auto& folder : linuxFolders(browser).nativeHosts) {
+    if (!folder.path.empty()) folders.push_back(folder);
   }
-  return folder.append(kChromeUserFolder);
+  return folders;
+}
+
+std::string nativeHostFolder(LockedBrowser browser) {
+  return std::string(linuxFolders(browser).nativeHosts.front().path);
+}
+
+std::vector<std::string> userNativeHostFolders(LockedBrowser browser, std::string_view home) {
+  std::vector<std::string> folders;
+  for (const auto folder : linuxFolders(browser).userNativeHosts) {
+    if (!folder.empty()) folders.push_back(std::string(home).append("/").append(folder));
+  }
+  return folders;
 }
 
 }  // namespace MacBrowsers

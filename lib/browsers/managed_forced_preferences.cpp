@@ -108,17 +108,7 @@ std::optional<plist::Value> plistFromJson(const Json& json) {
 }
 
 std::string_view ForcedPreferences::chromiumPolicyFolder(LockedBrowser browser) {
-  switch (browser) {
-    case LockedBrowser::chrome:
-      return "/etc/opt/chrome/policies/managed";
-    case LockedBrowser::edge:
-      return "/etc/opt/edge/policies/managed";
-    case LockedBrowser::brave:
-      return "/etc/brave/policies/managed";
-    case LockedBrowser::firefox:
-      break;
-  }
-  return {};
+  return linuxFolders(browser).policies;
 }
 
 std::vector<std::string_view> ForcedPreferences::firefoxPolicyFiles() {

@@ -8,8 +8,8 @@
 //   forced.forced("IncognitoModeAvailability", "com.google.Chrome");   // 1 when set
 //
 // Where each browser reads its policies (under the system root):
-// - Chrome "/etc/opt/chrome/policies/managed", Edge "/etc/opt/edge/policies/managed",
-//   Brave "/etc/brave/policies/managed": every file of the folder is a JSON
+// - the Chromium browsers' policy folders of kLinuxFolders (locked_browser.hpp;
+//   Chrome "/etc/opt/chrome/policies/managed" ...): every file of the folder is a JSON
 //   object of policies, read in name order; where two name the same policy,
 //   the later file wins, as the browsers merge them;
 // - Firefox: the first of "/etc/firefox/policies/policies.json" and the

@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kIndent = 2;
 
-std::string inFolder(std::string folder) { return folder.append("/").append(fileName()); }
-
 }  // namespace
 
 std::string fileName() { return std::string(MarvaneExtension::nativeHostName) + ".json"; }
@@ -40,16 +38,23 @@ platform::Bytes json(LockedBrowser browser, std::string_view hostPath,
   }
 }
 
-std::string location(LockedBrowser browser) { return inFolder(nativeHostFolder(browser)); }
+std::string locationIn(std::string_view folder) {
+  return std::string(folder).append("/").append(fileName());
+}
+
+std::string location(LockedBrowser browser) { return locationIn(nativeHostFolder(browser)); }
 
 std::vector<std::string> locations(LockedBrowser browser) {
   std::vector<std::string> paths;
-  for (auto& folder : nativeHostFolders(browser)) paths.push_back(inFolder(std::move(folder)));
+  for (const auto& folder : nativeHostFolders(browser)) paths.push_back(locationIn(folder.path));
   return paths;
 }
 
-std::string userLocation(LockedBrowser browser, std::string_view home) {
-  return inFolder(userNativeHostFolder(browser, home));
+std::vector<std::string> userLocations(LockedBrowser browser, std::string_view home) {
+  std::vector<std::string> paths;
+  for (const auto& folder : userNativeHostFolders(browser, home))
+    paths.push_back(locationIn(folder));
+  return paths;
 }
 
 bool shadows(platform::ByteView manifest, std::string_view hostPath) {

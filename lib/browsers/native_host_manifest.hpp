@@ -32,12 +32,13 @@ platform::Bytes json(LockedBrowser browser, std::string_view hostPath,
                      MarvaneExtension::Development development,
                      const MarvaneExtension& extension = {});
 
-// The manifest file in the browser's first system-wide folder, in every one
-// of them, and in its per-user folder under a home path without a trailing
-// slash.
+// The manifest file in one folder, in the browser's first system-wide
+// folder, in every one of them, and in each of its per-user folders under a
+// home path without a trailing slash.
+std::string locationIn(std::string_view folder);
 std::string location(LockedBrowser browser);
 std::vector<std::string> locations(LockedBrowser browser);
-std::string userLocation(LockedBrowser browser, std::string_view home);
+std::vector<std::string> userLocations(LockedBrowser browser, std::string_view home);
 
 // Whether a manifest found on disk would start something other than the
 // host: true unless it is an object whose "path" is text equal to the

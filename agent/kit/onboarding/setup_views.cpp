@@ -227,9 +227,12 @@ ui::View waiting() { return ui::strokeBorder(ui::Circle(), MVColor::line, 2).fra
 ui::View working() {
   return ui::TimelineView(
       ui::TimelineSchedule::animation(false, 0.05), [](const ui::TimelineContext& tick) {
+        // The wall date, as the wide kit's busy dots take it: every dot indicator on a
+        // screen blinks in step, whenever each one appeared.
+        const double t = tick.wallDate.secondsSince2001();
         std::vector<ui::View> dots;
         for (int i = 0; i < 3; ++i) {
-          const double x = tick.date - 0.33 * i;
+          const double x = t - 0.33 * i;
           const double frac = x - std::trunc(x);  // keeps the sign of x
           dots.push_back(
               ui::fill(ui::Circle(), MVColor::brand).frame(5, 5).opacity(frac < 0.5 ? 1 : 0.35));

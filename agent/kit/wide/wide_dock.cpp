@@ -12,16 +12,18 @@ namespace MarvaneDesign {
 
 namespace DockM = MVWideDockMetrics;
 
-std::optional<int> MVWideDock::selection(std::optional<int> selected) {
-  if (!selected) return std::nullopt;
-  return *selected < 0 ? 0 : *selected;
+std::optional<int> MVWideDock::selection() const {
+  if (!selected || *selected < 0 || static_cast<std::size_t>(*selected) >= items.size()) {
+    return std::nullopt;
+  }
+  return selected;
 }
 
 ui::View MVWideDock::body(ui::Context& ctx) const {
   // Counts accepted taps to trigger the haptic; it wraps rather than overflowing.
   static constexpr ui::StateKey<std::uint32_t> kTaps{"taps"};
   auto taps = ctx.state(kTaps, 0);
-  const auto chosen = selection(selected);
+  const auto chosen = selection();
   std::vector<std::pair<std::size_t, ui::View>> buttons;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const int index = static_cast<int>(i);

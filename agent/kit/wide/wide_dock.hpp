@@ -37,8 +37,8 @@ struct MVWideDock {
   std::string label;
   std::function<void(int)> onSelect;
 
-  // The index a `selected` value stands for: a negative one counts as 0.
-  static std::optional<int> selection(std::optional<int> selected);
+  // The item `selected` names; none when it names no item (negative, or past the last).
+  std::optional<int> selection() const;
 
   ui::View body(ui::Context& ctx) const;
 };

@@ -25,6 +25,7 @@ SettingsGuard::SettingsGuard(Seams seams)
 
 SettingsGuard::~SettingsGuard() {
   first_.cancel();
+  pendingLook_.cancel();
   watch_.cancel();
   poll_.cancel();
   *self_ = nullptr;
@@ -59,12 +60,31 @@ void SettingsGuard::refresh() {
 
 void SettingsGuard::onWindowEvent(const platform::desktop::WindowEvent& event) {
   if (!started_) return;
-  if (std::holds_alternative<platform::desktop::ActiveWindowChanged>(event) ||
-      std::holds_alternative<platform::desktop::WindowFrameChanged>(event) ||
-      std::holds_alternative<platform::desktop::WindowTitleChanged>(event))
-    look();
-  else if (std::holds_alternative<platform::desktop::ScreensChanged>(event))
+  if (const auto* active = std::get_if<platform::desktop::ActiveWindowChanged>(&event)) {
+    // Another program in front: its cover goes now, which needs no reading.
+    if (covering_ && active->owner && active->owner->pid != coveredPid_) uncover();
+    scheduleLook();
+  } else if (std::holds_alternative<platform::desktop::WindowFrameChanged>(event) ||
+             std::holds_alternative<platform::desktop::WindowTitleChanged>(event)) {
+    scheduleLook();
+  } else if (std::holds_alternative<platform::desktop::ScreensChanged>(event)) {
     screensChanged();
+  }
+}
+
+void SettingsGuard::scheduleLook() {
+  if (pendingLook_) return;
+  double delay = soonestLook;
+  if (lastLook_) {
+    delay = std::max(lookSpacing - (seams_.clock->continuousSeconds() - *lastLook_), soonestLook);
+  }
+  std::weak_ptr<SettingsGuard*> weak = self_;
+  pendingLook_ = seams_.main->schedule(delay, [weak] {
+    auto self = weak.lock();
+    if (!self || !*self) return;
+    (*self)->pendingLook_ = {};
+    (*self)->look();
+  });
 }
 
 void SettingsGuard::screensChanged() {
@@ -75,6 +95,7 @@ void SettingsGuard::screensChanged() {
 
 void SettingsGuard::look() {
   if (!started_) return;
+  lastLook_ = seams_.clock->continuousSeconds();
   if (!seams_.lockHolds()) return notCovering("no lock");
   const bool now = usable();
   if (trusted_ == true && !now) {

@@ -8,7 +8,11 @@
 //
 // The accessible tree has no change events of its own here, so the guard looks when the
 // desktop's front window changes, moves or is retitled, and every half second while the
-// program is in front; a cover follows its window within a quarter of a second. Main thread only.
+// program is in front; a cover follows its window within a quarter of a second. A look reads
+// the whole tree, so the window events are spaced: the look they ask for comes at least a
+// quarter second after the last one began and never sooner than 0.12 s, and a burst of them
+// gives one look. A cover goes at once when another program's window comes in front. Main
+// thread only.
 
 #include <functional>
 #include <memory>
@@ -33,6 +37,10 @@ class SettingsGuard {
   static constexpr double firstCheck = 5;
   static constexpr double watchPeriod = 0.25;
   static constexpr double pollPeriod = 0.5;
+  // How far apart the looks window events ask for are: from the last look's start, and at
+  // the least from the event.
+  static constexpr double lookSpacing = 0.25;
+  static constexpr double soonestLook = 0.12;
 
   struct Seams {
     platform::Executor* main = nullptr;
@@ -61,7 +69,8 @@ class SettingsGuard {
   void start();
   // Re-evaluates the lock and the accessible trees and looks; on every policy change.
   void refresh();
-  // A desktop window event: the front window changed, moved or was retitled.
+  // A desktop window event: the front window changed, moved or was retitled; the look it
+  // asks for is spaced as above.
   void onWindowEvent(const platform::desktop::WindowEvent& event);
   void screensChanged();
 
@@ -74,6 +83,7 @@ class SettingsGuard {
   void notCovering(const std::string& reason);
   void uncover();
   void reportOff();
+  void scheduleLook();
   void watch();
   void tick();
   void logLine(platform::LogLevel level, std::string_view message,
@@ -90,6 +100,9 @@ class SettingsGuard {
   platform::a11y::Element coveredWindow_;
   pid_t coveredPid_ = 0;
   std::optional<ui::Rect> coveredWindowFrame_;
+  // When the last look began, on the continuous clock; none before the first.
+  std::optional<double> lastLook_;
+  platform::TimerHandle pendingLook_;
   platform::TimerHandle watch_;
   platform::TimerHandle poll_;
   platform::TimerHandle first_;

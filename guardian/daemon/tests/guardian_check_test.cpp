@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "guardian/daemon/app_registry.hpp"
 #include "guardian/daemon/tests/guardian_fixture.hpp"
 #include "lib/browsers/native_host_manifest.hpp"
 #include "lib/ipc/ipc_message.hpp"
@@ -31,8 +32,7 @@ std::vector<std::string> tamperLines(const std::vector<std::string>& texts) {
   return out;
 }
 
-const fs::path kChromeManifest =
-    "/Library/Google/Chrome/NativeMessagingHosts/in.corvella.marvane.json";
+const fs::path kChromeManifest = "/etc/opt/chrome/native-messaging-hosts/in.corvella.marvane.json";
 
 // The first check on a fresh machine, then an identical one.
 TEST(GuardianCheckTest, FirstCheckKeepsEverythingAndASecondDoesNothing) {
@@ -224,45 +224,49 @@ TEST(GuardianCheckTest, ShadowingManifestsInHomes) {
                                {R"({"path": "/elsewhere"})", false, true},
                                {"not json", false, true},
                                {"", true, true}};
-  for (const auto& row : rows) {
-    GuardianWorld world;
-    const auto file = world.paths.resolve(MacBrowsers::NativeHostManifest::userLocation(
-        MacBrowsers::LockedBrowser::chrome, "/home/alice"));
-    if (row.link) {
-      fs::create_directories(file.parent_path());
-      fs::create_symlink("/etc/passwd", file);
-    } else if (!row.content.empty()) {
-      testing::writeText(file, row.content);
+  // Where each browser of this system reads a person's own manifests: Chrome's and Debian
+  // Chromium's folders, and Firefox's.
+  for (const auto* folder :
+       {".config/google-chrome/NativeMessagingHosts", ".config/chromium/NativeMessagingHosts",
+        ".mozilla/native-messaging-hosts"}) {
+    for (const auto& row : rows) {
+      GuardianWorld world;
+      const auto file =
+          world.paths.resolve(std::string("/home/alice/") + folder + "/in.corvella.marvane.json");
+      if (row.link) {
+        fs::create_directories(file.parent_path());
+        fs::create_symlink("/etc/passwd", file);
+      } else if (!row.content.empty()) {
+        testing::writeText(file, row.content);
+      }
+      EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), row.shadowed)
+          << folder << " " << row.content << row.link;
     }
-    EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), row.shadowed)
-        << row.content << row.link;
   }
   GuardianWorld world;
-  const auto file = world.paths.resolve(MacBrowsers::NativeHostManifest::userLocation(
-      MacBrowsers::LockedBrowser::firefox, "/home/alice"));
+  const auto file =
+      world.paths.resolve("/home/alice/.mozilla/native-messaging-hosts/in.corvella.marvane.json");
   testing::writeText(file, R"({"path": ")" + world.hostPath().string() + R"("})");
   EXPECT_EQ(world.manifests.shadowed(world.probe.readings.accounts), false);
 }
 
 TEST(GuardianCheckTest, ManifestsAreRewrittenWhenChangedOrNotRootsAlone) {
   GuardianWorld world;
-  world.apps.apps = {"com.brave.Browser"};
+  world.apps.apps = {"com.google.Chrome"};
   world.manifests.write();
   const auto chrome = world.paths.resolve(kChromeManifest.string());
-  const auto brave = world.paths.resolve(
-      "/Library/Application Support/BraveSoftware/Brave-Browser/NativeMessagingHosts/"
-      "in.corvella.marvane.json");
+  const auto chromium =
+      world.paths.resolve("/etc/chromium/native-messaging-hosts/in.corvella.marvane.json");
   ASSERT_TRUE(fs::exists(chrome));
-  ASSERT_TRUE(fs::exists(brave));
+  ASSERT_TRUE(fs::exists(chromium));
   const auto bytes = platform::fs::readFile(chrome).value();
-
   world.sink->clear();
   testing::writeText(chrome, R"({"path": "/elsewhere"})");
-  ::chmod(brave.c_str(), 0666);
+  ::chmod(chromium.c_str(), 0666);
   world.manifests.write();
   EXPECT_EQ(platform::fs::readFile(chrome).value(), bytes);
   struct stat info {};
-  ASSERT_EQ(::stat(brave.c_str(), &info), 0);
+  ASSERT_EQ(::stat(chromium.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0644u);
   EXPECT_EQ(world.texts().size(), 2u);
 
@@ -272,6 +276,51 @@ TEST(GuardianCheckTest, ManifestsAreRewrittenWhenChangedOrNotRootsAlone) {
   fs::remove(chrome);
   world.manifests.write();
   EXPECT_FALSE(fs::exists(chrome));
+}
+
+// The real registry finds the browsers by their desktop entries, and the check writes and
+// repairs each one's manifests where that browser reads them on Linux.
+TEST(GuardianCheckTest, ManifestsGoWhereThisSystemsBrowsersReadThem) {
+  GuardianWorld world;
+  const auto entries = world.paths.resolve("/usr/share/applications");
+  testing::writeText(entries / "chromium.desktop", "[Desktop Entry]\nType=Application\n");
+  testing::writeText(entries / "firefox-esr.desktop", "[Desktop Entry]\nType=Application\n");
+  // A link is no installed browser: anyone could have placed it.
+  fs::create_symlink(entries / "chromium.desktop", entries / "brave-browser.desktop");
+  DesktopEntryAppRegistry registry(world.paths);
+  HostManifests manifests({world.paths, registry, world.log.withCategory("manifests")},
+                          world.hostPath());
+  manifests.write();
+
+  const auto at = [&](const std::string& folder) {
+    return world.paths.resolve(folder + "/in.corvella.marvane.json");
+  };
+  const auto read = [&](const std::string& folder) {
+    return platform::fs::readFile(at(folder)).value();
+  };
+  const auto host = world.hostPath().string();
+  const auto chromeBytes =
+      MacBrowsers::NativeHostManifest::json(MacBrowsers::LockedBrowser::chrome, host,
+                                            MacBrowsers::MarvaneExtension::Development::excluded);
+  EXPECT_EQ(read("/etc/opt/chrome/native-messaging-hosts"), chromeBytes);
+  EXPECT_EQ(read("/etc/chromium/native-messaging-hosts"), chromeBytes);
+  EXPECT_EQ(
+      read("/usr/lib/mozilla/native-messaging-hosts"),
+      MacBrowsers::NativeHostManifest::json(MacBrowsers::LockedBrowser::firefox, host,
+                                            MacBrowsers::MarvaneExtension::Development::excluded));
+  for (const auto* absent :
+       {"/usr/lib64/mozilla/native-messaging-hosts", "/etc/opt/brave/native-messaging-hosts",
+        "/etc/opt/edge/native-messaging-hosts", "/Library/Google/Chrome/NativeMessagingHosts"}) {
+    EXPECT_FALSE(fs::exists(at(absent))) << absent;
+  }
+
+  // A changed manifest is repaired; a system with a 64-bit library folder for Mozilla gets
+  // one there too.
+  testing::writeText(at("/etc/chromium/native-messaging-hosts"), R"({"path": "/elsewhere"})");
+  fs::create_directories(world.paths.resolve("/usr/lib64/mozilla"));
+  manifests.write();
+  EXPECT_EQ(read("/etc/chromium/native-messaging-hosts"), chromeBytes);
+  EXPECT_TRUE(fs::exists(at("/usr/lib64/mozilla/native-messaging-hosts")));
 }
 
 }  // namespace

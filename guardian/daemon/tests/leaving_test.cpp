@@ -59,7 +59,7 @@ TEST(LeavingTest, ALeaveUndoesWhatTheGuardianKeptAndStopsItsChecks) {
   world.lockIn.state = true;
   world.check.run();
   const auto manifest =
-      world.paths.resolve("/Library/Google/Chrome/NativeMessagingHosts/in.corvella.marvane.json");
+      world.paths.resolve("/etc/opt/chrome/native-messaging-hosts/in.corvella.marvane.json");
   ASSERT_TRUE(fs::exists(manifest));
 
   const auto reply = world.leaving.leave();

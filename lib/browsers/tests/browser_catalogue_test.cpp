@@ -6,6 +6,7 @@
 #include "lib/browsers/browser_links.hpp"
 #include "lib/browsers/door_file.hpp"
 #include "lib/browsers/locked_browser.hpp"
+#include "lib/browsers/managed_forced_preferences.hpp"
 #include "lib/browsers/marvane_extension.hpp"
 #include "lib/browsers/native_host_manifest.hpp"
 #include "platform/json/json.hpp"
@@ -71,21 +72,39 @@ TEST(BrowserCatalogue, LinksAndReopening) {
 
 TEST(HostManifest, LocationsPerBrowser) {
   const std::string file = "/in.corvella.marvane.json";
-  EXPECT_EQ(NativeHostManifest::location(LockedBrowser::brave),
-            "/Library/Google/Chrome/NativeMessagingHosts" + file);
+  // Where each browser reads them on Linux; Debian's Chromium counts as Chrome.
+  const std::pair<LockedBrowser, std::vector<std::string>> rows[] = {
+      {LockedBrowser::chrome,
+       {"/etc/opt/chrome/native-messaging-hosts" + file,
+        "/etc/chromium/native-messaging-hosts" + file}},
+      {LockedBrowser::edge, {"/etc/opt/edge/native-messaging-hosts" + file}},
+      {LockedBrowser::brave, {"/etc/opt/brave/native-messaging-hosts" + file}},
+      {LockedBrowser::firefox,
+       {"/usr/lib/mozilla/native-messaging-hosts" + file,
+        "/usr/lib64/mozilla/native-messaging-hosts" + file}},
+  };
+  for (const auto& [browser, expected] : rows) {
+    EXPECT_EQ(NativeHostManifest::locations(browser), expected) << platform::rawValue(browser);
+    EXPECT_EQ(NativeHostManifest::location(browser), expected.front());
+  }
+  // The second library folder is kept only where the system has one.
+  EXPECT_EQ(nativeHostFolders(LockedBrowser::firefox).back().kept,
+            NativeHostFolder::Kept::whereItsParentIs);
+  EXPECT_EQ(nativeHostFolders(LockedBrowser::chrome).back().kept, NativeHostFolder::Kept::always);
+  // The policy read-back reads the same table.
+  EXPECT_EQ(ForcedPreferences::chromiumPolicyFolder(LockedBrowser::brave),
+            "/etc/brave/policies/managed");
+  EXPECT_EQ(NativeHostManifest::userLocations(LockedBrowser::chrome, "/home/ann"),
+            (std::vector<std::string>{"/home/ann/.config/google-chrome/NativeMessagingHosts" + file,
+                                      "/home/ann/.config/chromium/NativeMessagingHosts" + file}));
+  EXPECT_EQ(NativeHostManifest::userLocations(LockedBrowser::brave, "/home/ann"),
+            std::vector<std::string>{
+                "/home/ann/.config/BraveSoftware/Brave-Browser/NativeMessagingHosts" + file});
   EXPECT_EQ(
-      NativeHostManifest::locations(LockedBrowser::brave),
-      (std::vector<std::string>{
-          "/Library/Google/Chrome/NativeMessagingHosts" + file,
-          "/Library/Application Support/BraveSoftware/Brave-Browser/NativeMessagingHosts" + file}));
-  EXPECT_EQ(NativeHostManifest::locations(LockedBrowser::edge),
-            std::vector<std::string>{"/Library/Microsoft/Edge/NativeMessagingHosts" + file});
-  EXPECT_EQ(NativeHostManifest::userLocation(LockedBrowser::brave, "/Users/ann"),
-            "/Users/ann/Library/Application Support/Google/Chrome/NativeMessagingHosts" + file);
-  EXPECT_EQ(NativeHostManifest::userLocation(LockedBrowser::edge, "/Users/ann"),
-            "/Users/ann/Library/Application Support/Microsoft Edge/NativeMessagingHosts" + file);
-  EXPECT_EQ(NativeHostManifest::userLocation(LockedBrowser::firefox, "/Users/ann"),
-            "/Users/ann/Library/Application Support/Mozilla/NativeMessagingHosts" + file);
+      NativeHostManifest::userLocations(LockedBrowser::edge, "/home/ann"),
+      std::vector<std::string>{"/home/ann/.config/microsoft-edge/NativeMessagingHosts" + file});
+  EXPECT_EQ(NativeHostManifest::userLocations(LockedBrowser::firefox, "/home/ann"),
+            std::vector<std::string>{"/home/ann/.mozilla/native-messaging-hosts" + file});
 }
 
 // The pretty-printed form, keys sorted.

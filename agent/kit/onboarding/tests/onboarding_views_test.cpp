@@ -306,6 +306,32 @@ TEST(SetupViews, PowerRowsAndReadyRows) {
   EXPECT_GE(failed.get(ui::Query::kind("button")).frame().width, 0);
 }
 
+// The working dots follow the wall date, as the wide busy dots do, so two indicators on one
+// screen blink together: a change of the wall clock alone moves them.
+TEST(SetupViews, WorkingDotsFollowTheWallDate) {
+  ui::testkit::Fixture f;
+  ui::Harness h(MVStepDot::working(), f.options({40, 40}));
+  const auto dots = [&] {
+    h.update();
+    std::vector<double> lit;
+    for (const auto& item : h.displayList()) {
+      const auto* fill = std::get_if<ui::FillItem>(&item.content);
+      if (fill && fill->path.bounds().size() == ui::Size{5, 5})
+        lit.push_back(groupOpacity(h, &item));
+    }
+    return lit;
+  };
+  // The fixture's wall clock starts on a whole second since 2001: dots 0 and 2 are lit.
+  EXPECT_EQ(dots(), (std::vector<double>{1, 0.35, 1}));
+  // The wall clock 0.4 ahead, then one tick of both clocks: 0.45 into the second.
+  f.clock.jumpWall(0.4);
+  f.clock.advance(0.05);
+  EXPECT_EQ(dots(), (std::vector<double>{1, 1, 0.35}));
+  f.clock.jumpWall(0.3);
+  f.clock.advance(0.05);
+  EXPECT_EQ(dots(), (std::vector<double>{0.35, 1, 1}));
+}
+
 TEST(KeepItViews, AMomentRunsForItsLengthThenShowsTheFarEnd) {
   ui::testkit::Fixture f;
   std::vector<double> seen;

@@ -79,10 +79,27 @@ TEST_F(DockTest, TapsOnOtherItemsAreReportedOnceWithAHaptic) {
   EXPECT_EQ(f.haptics.played.size(), 2u);
 }
 
-TEST_F(DockTest, NoSelectionOrOneOutsideMarksNothingAndANegativeOneIsTheFirst) {
-  EXPECT_EQ(show(dock(std::nullopt))->count(Query::testId("pill")), 0u);
-  EXPECT_EQ(show(dock(7))->count(Query::testId("pill")), 0u);
-  EXPECT_EQ(MVWideDock::selection(-3), 0);
+TEST_F(DockTest, ThePillMarksTheSelectedItemAndAnIndexOutsideTheItemsMarksNothing) {
+  const struct {
+    std::optional<int> selected;
+    std::optional<int> marked;
+  } rows[] = {{std::nullopt, std::nullopt},
+              {-1, std::nullopt},
+              {-3, std::nullopt},
+              {3, std::nullopt},
+              {7, std::nullopt},
+              {0, 0},
+              {2, 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.selected.value_or(-99));
+    EXPECT_EQ(dock(row.selected).selection(), row.marked);
+    auto h = show(dock(row.selected));
+    ASSERT_EQ(h->count(Query::testId("pill")), row.marked ? 1u : 0u);
+    if (!row.marked) continue;
+    const ui::Rect pill = h->get(Query::testId("pill")).frame();
+    EXPECT_DOUBLE_EQ(pill.x,
+                     MVWideDockMetrics::padding + *row.marked * (MVWideDockMetrics::itemWidth + 2));
+  }
 }
 
 TEST_F(WideBlocksTest, AStepperDisablesADirectionItCannotGo) {

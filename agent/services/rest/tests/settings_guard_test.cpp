@@ -53,6 +53,11 @@ class SettingsGuardTest : public ::testing::Test {
     SettingsCover::Seams coverSeams;
     coverSeams.host = &host_;
     cover_.emplace(std::move(coverSeams));
+    makeGuard();
+  }
+  // A new guard in place of the last, not started.
+  void makeGuard() {
+    guard_.reset();
     SettingsGuard::Seams seams;
     seams.main = &executor_;
     seams.clock = &clock_;
@@ -73,6 +78,10 @@ class SettingsGuardTest : public ::testing::Test {
     window.onScreen = true;
     windows_.setWindows({window});
     windows_.setActive(window.id);
+  }
+  static platform::desktop::ActiveWindowChanged activeWindow(pid_t pid) {
+    return {static_cast<std::uint32_t>(pid),
+            platform::desktop::WindowOwner{pid, platform::desktop::WindowOwner::Source::server}};
   }
   void started() {
     guard_->start();
@@ -125,14 +134,62 @@ TEST_F(SettingsGuardTest, AnotherPanelOrAnotherAppUncovers) {
   desktop_.setWindows(50, {settingsWindow("Date & Time", {100, 100, 700, 500})});
   guard_->look();
   EXPECT_EQ(guard_->covering(), Page::dateTime);
+  // Another program's window in front: the cover goes at once, before any look.
   front(60);
-  guard_->onWindowEvent(platform::desktop::ActiveWindowChanged{});
+  guard_->onWindowEvent(activeWindow(60));
   EXPECT_FALSE(guard_->covering());
   EXPECT_TRUE(cover_->pieces().empty());
+  executor_.advance(SettingsGuard::lookSpacing);
   EXPECT_EQ(guard_->declined(), "the settings not in front");
+  // Back in front, the settings are covered at the next spaced look.
   front(50);
-  guard_->onWindowEvent(platform::desktop::ActiveWindowChanged{});
+  guard_->onWindowEvent(activeWindow(50));
+  EXPECT_FALSE(guard_->covering());
+  executor_.advance(SettingsGuard::lookSpacing);
   EXPECT_EQ(guard_->covering(), Page::dateTime);
+}
+
+// A look reads the whole tree: a window event 0.1 s after a look began gives the next look
+// 0.15 s later, one 0.2 s after gives it 0.12 s later, and a burst gives one look.
+TEST_F(SettingsGuardTest, WindowEventsAreSpacedFromTheLastLookAndABurstGivesOne) {
+  // No panel selected: no guarded page, so no window watch reads in between.
+  desktop_.setWindows(50, {settingsWindow("", {100, 100, 700, 500})});
+  started();
+  const auto before = desktop_.reads();
+  guard_->look();
+  const auto perLook = desktop_.reads() - before;
+  ASSERT_GT(perLook, 0u);
+
+  const struct {
+    const char* name;
+    std::vector<double> events;  // seconds after a look began
+    double look;                 // when the next look begins
+  } rows[] = {
+      {"0.1 s after", {0.1}, 0.25},
+      {"0.2 s after", {0.2}, 0.32},
+      {"a burst of five", {0, 0.05, 0.1, 0.15, 0.2}, 0.25},
+  };
+  const platform::desktop::WindowEvent events[] = {platform::desktop::WindowTitleChanged{50, "x"},
+                                                   platform::desktop::WindowFrameChanged{50, {}},
+                                                   activeWindow(50)};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    makeGuard();
+    started();  // its first look now; its poll half a second on
+    const auto base = desktop_.reads();
+    double at = 0;
+    for (std::size_t i = 0; i < row.events.size(); ++i) {
+      executor_.advance(row.events[i] - at);
+      at = row.events[i];
+      guard_->onWindowEvent(events[i % std::size(events)]);
+    }
+    executor_.advance(row.look - at - 0.005);
+    EXPECT_EQ(desktop_.reads(), base);
+    executor_.advance(0.01);
+    EXPECT_EQ(desktop_.reads(), base + perLook);
+    executor_.advance(0.49 - row.look - 0.005);  // until just before the poll
+    EXPECT_EQ(desktop_.reads(), base + perLook);
+  }
 }
 
 TEST_F(SettingsGuardTest, NoLockNoCoverAndALostTreeIsReportedOnce) {
