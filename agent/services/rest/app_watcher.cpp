@@ -12,7 +12,6 @@ namespace MarvaneRest {
 
 namespace {
 
-constexpr std::string_view kUsageFile = "usage.json";
 constexpr std::string_view kWarnedFile = "warned.json";
 constexpr std::size_t kMaxRecord = 4 * 1024 * 1024;
 
@@ -67,9 +66,10 @@ bool WarnedRecord::write(const std::filesystem::path& folder) const {
 }
 
 AppWatcher::AppWatcher(Seams seams)
-    : seams_(std::move(seams)), self_(std::make_shared<AppWatcher*>(this)) {
-  if (const auto bytes = readIfPresent(seams_.folder / kUsageFile))
-    usage_ = UsageLedger::read(*bytes);
+    : seams_(std::move(seams)),
+      usageFile_(seams_.folder, seams_.log),
+      usage_(usageFile_.load()),
+      self_(std::make_shared<AppWatcher*>(this)) {
   std::weak_ptr<AppWatcher*> weak = self_;
   const auto alive = [weak]() -> AppWatcher* {
     auto self = weak.lock();
@@ -320,6 +320,6 @@ void AppWatcher::enforceFront() {
   if (front && front->process.pid != seams_.self) enforce(*front, seams_.clock->now());
 }
 
-void AppWatcher::saveUsage() { writeWhole(seams_.folder / kUsageFile, usage_.encoded()); }
+void AppWatcher::saveUsage() { usageFile_.save(usage_); }
 
 }  // namespace MarvaneRest

@@ -25,9 +25,11 @@
 #include "agent/services/rest/door_cover.hpp"
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/usage_ledger.hpp"
+#include "agent/services/rest/usage_ledger_file.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/desktop/idle.hpp"
+#include "platform/log/logger.hpp"
 #include "platform/notices/notice_center.hpp"
 #include "platform/queue/executor.hpp"
 #include "platform/session/session.hpp"
@@ -94,6 +96,9 @@ class AppWatcher {
     SiteLooks* sites = nullptr;  // may be absent
     // The shared folder: "usage.json" and "warned.json".
     std::filesystem::path folder;
+    // Category "usage" of "in.corvella.marvane.agent": the ledger's file when it is damaged or
+    // cannot be saved. Nothing is logged without it.
+    std::optional<platform::Logger> log = std::nullopt;
     // The policy in force, and a refresh of it that calls back on the main thread when done.
     std::function<MacPolicy::PolicyDocument()> policy = [] { return MacPolicy::PolicyDocument{}; };
     std::function<void(std::function<void()> done)> refreshPolicy = [](auto done) { done(); };
@@ -149,6 +154,7 @@ class AppWatcher {
   static AppSubject subjectOf(const FrontApp& app);
 
   Seams seams_;
+  UsageLedgerFile usageFile_;
   UsageLedger usage_;
   std::optional<std::pair<std::string, platform::Date>> front_;
   platform::TimerHandle timer_;

@@ -162,6 +162,18 @@ TEST_F(AppWatcherTest, CountsTheFrontAppWhileTheUserIsActive) {
   EXPECT_GT(doors_.looks, 0);
 }
 
+TEST_F(AppWatcherTest, AFolderAtTheLedgersNameIsMovedAsideAndTheCountIsSaved) {
+  std::filesystem::create_directories(folder_ / "usage.json");
+  idle_.setIdleSeconds(2);
+  auto& watcher = watch(10);
+  executor_.advance(90);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "usage.json.damaged"));
+  const auto saved = platform::fs::readFileIfPresent(folder_ / "usage.json");
+  ASSERT_TRUE(saved && *saved);
+  EXPECT_EQ(UsageLedger::read(**saved), watcher.usage());
+  EXPECT_EQ(watcher.usage().seconds("org.sample.game", clock_.now(), testing::berlin()), 90);
+}
+
 TEST_F(AppWatcherTest, APauseCountsUpToSleepAndCountingRestartsFromTheWake) {
   idle_.setIdleSeconds(0);
   auto& watcher = watch(10);
