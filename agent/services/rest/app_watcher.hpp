@@ -56,9 +56,13 @@ class DoorLooks {
 class SiteLooks {
  public:
   virtual ~SiteLooks() = default;
-  // Folds the browsers' usage records into the ledger; whether it changed.
+  // Folds the browsers' usage records into the ledger and removes them, but only once `save`
+  // has kept a ledger holding them: a kill in between would lose their time. When the save
+  // fails, the ledger stays as it was and the records wait for the next fold. Whether the
+  // ledger changed.
   virtual bool foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
-                         platform::Date now) = 0;
+                         platform::Date now,
+                         const std::function<bool(const UsageLedger&)>& save) = 0;
   virtual void update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
                       platform::Date now) = 0;
 };
@@ -72,6 +76,8 @@ struct WarnedRecord {
   static std::set<std::string> today(const std::filesystem::path& folder, std::string_view day);
   // Replaces the file whole; false when it could not be written.
   bool write(const std::filesystem::path& folder) const;
+  // Removes the temporaries of writes a kill cut short, before the first write.
+  static void removeLeftovers(const std::filesystem::path& folder);
   bool operator==(const WarnedRecord&) const = default;
 };
 
