@@ -423,6 +423,7 @@ class Agent {
         seams.clock = &clock_;
         seams.notices = &notices_;
         seams.folder = shared_.url();
+        seams.log = logFor("usage");
         seams.bundle = [this] { return language_.bundle(); };
         seams.openSOS = [this] { openHelp(); };
         seams.self = ::getpid();

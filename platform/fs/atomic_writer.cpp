@@ -47,9 +47,13 @@ std::string randomHex() {
   return text;
 }
 
+// The temporary names of a file's writes but for their random part.
+std::string temporaryPrefix(const std::string& name) {
+  return "." + name.substr(0, kMaxNameInTemporary) + std::string(kTemporaryMarker);
+}
+
 std::filesystem::path temporaryPath(const std::filesystem::path& folder, const std::string& name) {
-  const std::string shortName = name.substr(0, kMaxNameInTemporary);
-  return folder / ("." + shortName + std::string(kTemporaryMarker) + randomHex());
+  return folder / (temporaryPrefix(name) + randomHex());
 }
 
 // Closes a descriptor through the calls unless it was closed on purpose.
@@ -212,7 +216,11 @@ bool isTemporaryFileName(std::string_view name) {
   return true;
 }
 
-std::size_t removeTemporaryFiles(const std::filesystem::path& folder) {
+namespace {
+
+// Removes the names of the folder that `chosen` accepts, as removeTemporaryFiles describes.
+template <class Chosen>
+std::size_t removeTemporaryFilesIn(const std::filesystem::path& folder, Chosen chosen) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) throw FsError::fromErrno("open folder", folder, errno);
   const OwnedFd descriptor(fd);
@@ -221,9 +229,23 @@ std::size_t removeTemporaryFiles(const std::filesystem::path& folder) {
   std::size_t removed = 0;
   for (const auto& name : *names) {
     // Without AT_REMOVEDIR a folder of that name is refused, never emptied.
-    if (isTemporaryFileName(name) && ::unlinkat(fd, name.c_str(), 0) == 0) ++removed;
+    if (isTemporaryFileName(name) && chosen(name) && ::unlinkat(fd, name.c_str(), 0) == 0)
+      ++removed;
   }
   return removed;
+}
+
+}  // namespace
+
+std::size_t removeTemporaryFiles(const std::filesystem::path& folder) {
+  return removeTemporaryFilesIn(folder, [](const std::string&) { return true; });
+}
+
+std::size_t removeTemporaryFilesOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::string prefix = temporaryPrefix(file.filename().string());
+  return removeTemporaryFilesIn(folder,
+                                [&](const std::string& name) { return name.starts_with(prefix); });
 }
 
 }  // namespace platform::fs

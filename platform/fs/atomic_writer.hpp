@@ -5,6 +5,7 @@
 //   platform::fs::writeFileAtomically(folder / "policy.json", bytes, {.mode = 0600});
 //   platform::fs::writeFileAtomically(path, bytes, {.mode = 0644, .owner = 0, .group = 0});
 //   platform::fs::removeTemporaryFiles(folder);  // once, before a program's first write there
+//   platform::fs::removeTemporaryFilesOf(folder / "usage.json");  // the same for one file
 //   if (!platform::fs::createFileExclusively(folder / name, bytes)) { /* the name is taken */ }
 //
 // Read them back with platform/fs/safe_reader.hpp.
@@ -77,5 +78,10 @@ bool isTemporaryFileName(std::string_view name);
 // the rest go on. Throws FsError when the folder cannot be opened (a link at
 // its path included) or listed.
 std::size_t removeTemporaryFiles(const std::filesystem::path& folder);
+
+// The same for one file in a folder that others write too: only the temporary files of
+// writes of `file` (".<its name>.tmp-<hex>"). A program calls it before its first write of a
+// file that it alone writes. Throws FsError as removeTemporaryFiles.
+std::size_t removeTemporaryFilesOf(const std::filesystem::path& file);
 
 }  // namespace platform::fs

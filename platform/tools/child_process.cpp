@@ -1,8 +1,10 @@
 #include "platform/tools/child_process.hpp"
 
+#include <linux/close_range.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -25,6 +27,14 @@ ExecWords argvOf(const ToolCall& call) {
 }
 
 ExecWords environmentOf() { return ExecWords(toolEnvironment()); }
+
+int SpawnActions::closeTheRest() {
+  return posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1);
+}
+
+bool closeTheRestOnExec() {
+  return ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0;
+}
 
 SpawnAttributes::SpawnAttributes(Leads leads) {
   posix_spawnattr_init(&attributes_);

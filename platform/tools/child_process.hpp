@@ -37,6 +37,11 @@ class SpawnActions {
   SpawnActions(const SpawnActions&) = delete;
   SpawnActions& operator=(const SpawnActions&) = delete;
   posix_spawn_file_actions_t* get() { return &actions_; }
+  // The last action: the child closes every descriptor above standard error, so it
+  // inherits none of ours, even one a library opened without close-on-exec or one another
+  // thread opened a moment before. The spawn fails when the child cannot close them.
+  // Zero, or the error number.
+  int closeTheRest();
 
  private:
   posix_spawn_file_actions_t actions_{};
@@ -57,6 +62,11 @@ class SpawnAttributes {
  private:
   posix_spawnattr_t attributes_{};
 };
+
+// The same for a child made by fork, between fork and exec (only calls safe there): every
+// descriptor above standard error is marked close-on-exec, so the child may still use one to
+// report a failed exec. False when they could not be marked.
+bool closeTheRestOnExec();
 
 // Seconds on the monotonic clock.
 double monotonicSeconds();

@@ -16,6 +16,7 @@ Outcome<pid_t, StartFailure> startDetached(const ToolCall& call) {
   posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (const int error = actions.closeTheRest(); error != 0) return StartFailure{error};
   internal::SpawnAttributes attributes(internal::SpawnAttributes::Leads::session);
   internal::ExecWords argv = internal::argvOf(call);
   pid_t pid = 0;

@@ -41,6 +41,13 @@ bool openTerminal(Terminal& terminal) {
   return true;
 }
 
+// In the child: reports errno to the parent and ends without running the tool.
+[[noreturn]] void failStart(int errorPipe) {
+  const int error = errno;
+  (void)!write(errorPipe, &error, sizeof error);
+  _exit(127);
+}
+
 // In the child, between fork and exec: only calls that are safe there.
 [[noreturn]] void becomeTool(const Terminal& terminal, int errorPipe, const char* path,
                              char* const* argv, char* const* environment) {
@@ -50,16 +57,11 @@ bool openTerminal(Terminal& terminal) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
-  if (setsid() < 0 || ioctl(terminal.tool, TIOCSCTTY, 0) != 0) {
-    const int error = errno;
-    (void)!write(errorPipe, &error, sizeof error);
-    _exit(127);
-  }
+  if (setsid() < 0 || ioctl(terminal.tool, TIOCSCTTY, 0) != 0) failStart(errorPipe);
   for (int fd = 0; fd <= 2; ++fd) dup2(terminal.tool, fd);
+  if (!internal::closeTheRestOnExec()) failStart(errorPipe);
   execve(path, argv, environment);
-  const int error = errno;
-  (void)!write(errorPipe, &error, sizeof error);
-  _exit(127);
+  failStart(errorPipe);
 }
 
 // Whether the child reported that it never reached the tool.

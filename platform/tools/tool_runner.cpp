@@ -72,6 +72,7 @@ ToolResult SpawnToolRunner::run(const ToolCall& call, const RunOptions& options)
   posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDERR_FILENO);
+  if (actions.closeTheRest() != 0) return result;
   // A group of its own, so the time-out ends whatever the tool started too.
   SpawnAttributes attributes(SpawnAttributes::Leads::processGroup);
   ExecWords argv = internal::argvOf(call);

@@ -27,6 +27,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/fs/close_on_exec.hpp"
 #include "platform/fs/folders.hpp"
 #include "platform/fs/fs_error.hpp"
 #include "platform/fs/owned_fd.hpp"
@@ -741,6 +742,9 @@ class SocketListener final : public Listener,
   void admit(Socket socket) {
     if (!accept_) return;
     const int fd = socket.native_handle();
+    // Asio accepts without close-on-exec: a program started from here must not hold a
+    // service's connection.
+    if (!fs::markCloseOnExec(fd)) return;
     // The connection inherits it from the listening socket; set again in case it did not.
     if (!passSenderCredentials(fd)) return;
     auto check = verifyPeer(core_->verifier, fd, requirement_);

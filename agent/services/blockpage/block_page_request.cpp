@@ -57,6 +57,9 @@ std::optional<BlockPageRequest> BlockPageRequest::parse(std::string_view head) {
     const auto colon = lines[i].find(':');
     if (colon == std::string_view::npos) continue;
     std::string name(trimmed(internal::asciiLowered(lines[i].substr(0, colon))));
+    // Two Host lines leave the server to guess which one the client meant; HTTP/1.1 answers
+    // 400 rather than guess, so a client cannot pair a foreign host with ours.
+    if (name == "host" && request.headers.contains(name)) return std::nullopt;
     request.headers[std::move(name)] = std::string(trimmed(lines[i].substr(colon + 1)));
   }
   return request;

@@ -18,7 +18,8 @@ namespace MarvaneBlockPage {
 struct BlockPageRequest {
   std::string method;  // exactly as sent; compared case-sensitively
   std::string target;  // always begins with "/"
-  // By lower-case name; a later line of the same name replaces an earlier one.
+  // By lower-case name; a later line of the same name replaces an earlier one, but for Host:
+  // a head with two Host lines does not parse.
   std::map<std::string, std::string, std::less<>> headers;
 
   // The head without the blank line that ended it; nothing when it does not parse.

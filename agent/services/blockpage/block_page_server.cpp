@@ -1,11 +1,15 @@
 #include "agent/services/blockpage/block_page_server.hpp"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +19,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/services/blockpage/block_page_request.hpp"
 #include "platform/crypto/random.hpp"
+#include "platform/fs/close_on_exec.hpp"
 
 namespace MarvaneBlockPage {
 
@@ -28,6 +33,18 @@ std::chrono::steady_clock::duration seconds(double value) {
 }
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
+
+// Opens the listener as Asio's open() would, but close-on-exec from the start: a program the
+// agent starts never holds the page's port, not even one started while the listener opens.
+void openCloseOnExec(tcp::acceptor& acceptor, std::error_code& error) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    error = std::error_code(errno, std::system_category());
+    return;
+  }
+  acceptor.assign(tcp::v4(), fd, error);
+  if (error) ::close(fd);
+}
 
 }  // namespace
 
@@ -91,7 +108,7 @@ void BlockPageServer::Loop::listen(bool preferred) {
   const std::uint16_t wanted = preferred ? server.options_.preferredPort : 0;
   auto next = std::make_unique<tcp::acceptor>(io);
   std::error_code error;
-  next->open(tcp::v4(), error);
+  openCloseOnExec(*next, error);
   // Address reuse only, never port sharing: a second socket on the same port would split the
   // page's connections with whoever opened it.
   if (!error) next->set_option(tcp::acceptor::reuse_address(true), error);
@@ -164,7 +181,9 @@ void BlockPageServer::Loop::scheduleRestart() {
 void BlockPageServer::Loop::admit(tcp::socket socket) {
   {
     std::lock_guard guard(lock);
-    if (open >= kMostOpen) {
+    // Asio accepts without close-on-exec; a connection a started program inherited would
+    // stay open after the agent closed it.
+    if (open >= kMostOpen || !platform::fs::markCloseOnExec(socket.native_handle())) {
       std::error_code ignored;
       socket.close(ignored);
       return;

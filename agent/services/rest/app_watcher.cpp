@@ -5,6 +5,7 @@
 #include "agent/services/rest/limit_warning.hpp"
 #include "lib/browsers/locked_browser.hpp"
 #include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 
@@ -12,7 +13,6 @@ namespace MarvaneRest {
 
 namespace {
 
-constexpr std::string_view kUsageFile = "usage.json";
 constexpr std::string_view kWarnedFile = "warned.json";
 constexpr std::size_t kMaxRecord = 4 * 1024 * 1024;
 
@@ -62,14 +62,24 @@ std::set<std::string> WarnedRecord::today(const std::filesystem::path& folder,
   return record->apps;
 }
 
+void WarnedRecord::removeLeftovers(const std::filesystem::path& folder) {
+  try {
+    platform::fs::removeTemporaryFilesOf(folder / kWarnedFile);
+  } catch (const platform::fs::FsError&) {
+    // A folder that cannot be listed cannot be written either; the writes say so.
+  }
+}
+
 bool WarnedRecord::write(const std::filesystem::path& folder) const {
   return writeWhole(folder / kWarnedFile, platform::json::encode(*this));
 }
 
 AppWatcher::AppWatcher(Seams seams)
-    : seams_(std::move(seams)), self_(std::make_shared<AppWatcher*>(this)) {
-  if (const auto bytes = readIfPresent(seams_.folder / kUsageFile))
-    usage_ = UsageLedger::read(*bytes);
+    : seams_(std::move(seams)),
+      usageFile_(seams_.folder, seams_.log),
+      usage_(usageFile_.load()),
+      self_(std::make_shared<AppWatcher*>(this)) {
+  WarnedRecord::removeLeftovers(seams_.folder);
   std::weak_ptr<AppWatcher*> weak = self_;
   const auto alive = [weak]() -> AppWatcher* {
     auto self = weak.lock();
@@ -301,7 +311,8 @@ void AppWatcher::refreshSites() {
   if (!seams_.sites) return;
   const auto now = seams_.clock->now();
   const auto policy = seams_.policy();
-  if (seams_.sites->foldUsage(usage_, policy, now)) saveUsage();
+  seams_.sites->foldUsage(usage_, policy, now,
+                          [this](const UsageLedger& next) { return usageFile_.save(next); });
   seams_.sites->update(policy, usage_, now);
 }
 
@@ -320,6 +331,6 @@ void AppWatcher::enforceFront() {
   if (front && front->process.pid != seams_.self) enforce(*front, seams_.clock->now());
 }
 
-void AppWatcher::saveUsage() { writeWhole(seams_.folder / kUsageFile, usage_.encoded()); }
+void AppWatcher::saveUsage() { usageFile_.save(usage_); }
 
 }  // namespace MarvaneRest

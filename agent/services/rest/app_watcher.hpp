@@ -25,9 +25,11 @@
 #include "agent/services/rest/door_cover.hpp"
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/usage_ledger.hpp"
+#include "agent/services/rest/usage_ledger_file.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/desktop/idle.hpp"
+#include "platform/log/logger.hpp"
 #include "platform/notices/notice_center.hpp"
 #include "platform/queue/executor.hpp"
 #include "platform/session/session.hpp"
@@ -54,9 +56,13 @@ class DoorLooks {
 class SiteLooks {
  public:
   virtual ~SiteLooks() = default;
-  // Folds the browsers' usage records into the ledger; whether it changed.
+  // Folds the browsers' usage records into the ledger and removes them, but only once `save`
+  // has kept a ledger holding them: a kill in between would lose their time. When the save
+  // fails, the ledger stays as it was and the records wait for the next fold. Whether the
+  // ledger changed.
   virtual bool foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
-                         platform::Date now) = 0;
+                         platform::Date now,
+                         const std::function<bool(const UsageLedger&)>& save) = 0;
   virtual void update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
                       platform::Date now) = 0;
 };
@@ -70,6 +76,8 @@ struct WarnedRecord {
   static std::set<std::string> today(const std::filesystem::path& folder, std::string_view day);
   // Replaces the file whole; false when it could not be written.
   bool write(const std::filesystem::path& folder) const;
+  // Removes the temporaries of writes a kill cut short, before the first write.
+  static void removeLeftovers(const std::filesystem::path& folder);
   bool operator==(const WarnedRecord&) const = default;
 };
 
@@ -94,6 +102,9 @@ class AppWatcher {
     SiteLooks* sites = nullptr;  // may be absent
     // The shared folder: "usage.json" and "warned.json".
     std::filesystem::path folder;
+    // Category "usage" of "in.corvella.marvane.agent": the ledger's file when it is damaged or
+    // cannot be saved. Nothing is logged without it.
+    std::optional<platform::Logger> log = std::nullopt;
     // The policy in force, and a refresh of it that calls back on the main thread when done.
     std::function<MacPolicy::PolicyDocument()> policy = [] { return MacPolicy::PolicyDocument{}; };
     std::function<void(std::function<void()> done)> refreshPolicy = [](auto done) { done(); };
@@ -149,6 +160,7 @@ class AppWatcher {
   static AppSubject subjectOf(const FrontApp& app);
 
   Seams seams_;
+  UsageLedgerFile usageFile_;
   UsageLedger usage_;
   std::optional<std::pair<std::string, platform::Date>> front_;
   platform::TimerHandle timer_;

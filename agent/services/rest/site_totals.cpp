@@ -8,6 +8,7 @@
 #include "lib/browsers/site_usage.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "platform/fs/atomic_writer.hpp"
+#include "platform/fs/fs_error.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log_argument.hpp"
@@ -30,13 +31,22 @@ std::string siteKey(const std::string& host) { return "site:" + host; }
 
 SiteTotals::SiteTotals(Seams seams)
     : seams_(std::move(seams)), self_(std::make_shared<SiteTotals*>(this)) {
+  // The agent alone writes the budgets: what its cut writes left goes before the first one.
+  try {
+    platform::fs::removeTemporaryFilesOf(seams_.folder / SitesToday::fileName);
+  } catch (const platform::fs::FsError& error) {
+    if (seams_.log)
+      seams_.log->error("sites-today.json temporaries left: %{public}s",
+                        {platform::logPublic(error.what())});
+  }
   written_ = SitesToday::read(seams_.folder / SitesToday::fileName);
 }
 
 SiteTotals::~SiteTotals() { *self_ = nullptr; }
 
 bool SiteTotals::foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
-                           platform::Date now) {
+                           platform::Date now,
+                           const std::function<bool(const UsageLedger&)>& save) {
   const auto folder = seams_.folder / SiteUsage::folderName;
   std::error_code error;
   std::filesystem::directory_iterator entries(folder, error);
@@ -45,23 +55,28 @@ bool SiteTotals::foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& 
   std::vector<std::filesystem::path> files;
   for (const auto& entry : entries)
     if (entry.path().filename().string().ends_with(".json")) files.push_back(entry.path());
+  UsageLedger next = usage;
   bool added = false;
   for (const auto& file : files) {
     std::optional<SiteUsage> record;
     if (auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kMaxRecordBytes});
         bytes && *bytes)
       record = platform::json::decode<SiteUsage>(**bytes);
-    std::filesystem::remove(file, error);  // consumed once, whatever it held
     if (!record || record->seconds < 1 || record->seconds > SiteUsage::maxSeconds) continue;
     if (!MacBrowsers::LocalDay::isTodayOrYesterday(record->day, now, calendar)) continue;
     const auto rule = SiteUsage::limitRule(record->host, policy);
     if (!rule) continue;
     const auto browser = platform::text::prefix(record->browser, kBrowserNameLength);
     const auto seconds = static_cast<double>(record->seconds);
-    usage.add(seconds, siteKey(rule->host), record->day, now, calendar);
-    usage.add(seconds, siteKey(rule->host) + "|" + browser, record->day, now, calendar);
+    next.add(seconds, siteKey(rule->host), record->day, now, calendar);
+    next.add(seconds, siteKey(rule->host) + "|" + browser, record->day, now, calendar);
     added = true;
   }
+  // Saved first, removed after: a kill between the two counts a record twice at the next
+  // start rather than losing it.
+  if (added && !save(next)) return false;
+  for (const auto& file : files) std::filesystem::remove(file, error);  // consumed once
+  if (added) usage = std::move(next);
   return added;
 }
 

@@ -41,8 +41,8 @@ class SiteTotals final : public SiteLooks {
   explicit SiteTotals(Seams seams);
   ~SiteTotals() override;
 
-  bool foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
-                 platform::Date now) override;
+  bool foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy, platform::Date now,
+                 const std::function<bool(const UsageLedger&)>& save) override;
   void update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
               platform::Date now) override;
 

@@ -274,6 +274,19 @@ TEST(AtomicFileWriter, LeftoversOfCutWritesAreRemovedAndNothingElse) {
   EXPECT_EQ(removeTemporaryFiles(folder.path()), 0u);
 }
 
+TEST(AtomicFileWriter, TheLeftoversOfOneFileAreRemovedAndOthersStay) {
+  TemporaryFolder folder;
+  const std::vector<std::string> ours = {".usage.json.tmp-0123456789abcdef",
+                                         ".usage.json.tmp-fedcba9876543210"};
+  const std::vector<std::string> kept = {".usage.json2.tmp-0123456789abcdef",
+                                         ".warned.json.tmp-0123456789abcdef", "usage.json"};
+  for (const auto& name : ours) writeFileAtomically(folder / name, toBytes("part of a write"));
+  for (const auto& name : kept) writeFileAtomically(folder / name, toBytes("kept"));
+  EXPECT_EQ(removeTemporaryFilesOf(folder / "usage.json"), 2u);
+  EXPECT_EQ(listFolder(folder.path()).value(), kept);
+  EXPECT_THROW(removeTemporaryFilesOf(folder / "missing" / "usage.json"), FsError);
+}
+
 TEST(AtomicFileWriter, LeftoversAreNotLookedForThroughALinkedFolder) {
   TemporaryFolder folder;
   createFolder(folder / "real");

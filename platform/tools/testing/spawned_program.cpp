@@ -42,6 +42,8 @@ SpawnedProgram::SpawnedProgram(const std::filesystem::path& executable,
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.errors->c_str(),
                                      O_WRONLY | O_CREAT | O_APPEND, 0600);
   }
+  // The program under test inherits nothing of the test but the streams it was given.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   std::vector<std::string> words{executable.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
   internal::ExecWords argv(std::move(words));

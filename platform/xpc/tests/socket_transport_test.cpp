@@ -25,6 +25,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/fs/testing/open_descriptors.hpp"
 #include "platform/json/json.hpp"
 #include "platform/xpc/frame.hpp"
 #include "platform/xpc/testing/fake_peer_verifier.hpp"
@@ -254,6 +255,26 @@ TEST_F(SocketTransportTest, CallsGetTheirReplies) {
   EXPECT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
   EXPECT_EQ(interrupted.count(), 0);
   EXPECT_EQ(invalidated.count(), 0);
+}
+
+TEST_F(SocketTransportTest, TheServiceSocketsAreClosedOnExec) {
+  EchoService service(serviceTransport);
+  auto connection = connect(clientTransport);
+  ASSERT_EQ(call(*connection, "echo", Json(1)), value(Json(1)));
+  // The listener and the connection it accepted, both named by the service's address: a
+  // program started by either side must not inherit them.
+  int named = 0;
+  for (const auto& open : fs::testing::openDescriptors("self")) {
+    sockaddr_un address{};
+    socklen_t size = sizeof address;
+    if (!open.target.starts_with("socket:") ||
+        ::getsockname(open.fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        address.sun_family != AF_UNIX || !std::string_view(address.sun_path).ends_with(kName))
+      continue;
+    ++named;
+    EXPECT_TRUE(open.closedOnExec) << open.fd;
+  }
+  EXPECT_EQ(named, 2);
 }
 
 TEST_F(SocketTransportTest, ManyCallsInFlightEachGetTheirOwnReply) {

@@ -194,52 +194,47 @@ class Parser {
       const double* v = numbers_.data() + at;
       const Point base = relative ? current_ : Point{0, 0};
       const auto pt = [&](int i) { return Point{base.x + v[i], base.y + v[i + 1]}; };
+      // A segment with a point beyond a double's range (finite numbers can sum past it) is
+      // dropped whole and the pen stays, so no infinity or NaN reaches the path.
       switch (kind) {
-        case 'm':
-          if (at == 0) {
-            current_ = start_ = pt(0);
-            path_.moveTo(current_);
-          } else {
-            current_ = pt(0);
-            path_.lineTo(current_);
+        case 'm': {
+          const Point to = pt(0);
+          if (at == 0 && finite(to)) {
+            current_ = start_ = to;
+            path_.moveTo(to);
+          } else if (at > 0) {
+            lineTo(to);
           }
           break;
+        }
         case 'l':
-          current_ = pt(0);
-          path_.lineTo(current_);
+          lineTo(pt(0));
           break;
         case 'h':
-          current_.x = base.x + v[0];
-          path_.lineTo(current_);
+          lineTo({base.x + v[0], current_.y});
           break;
         case 'v':
-          current_.y = base.y + v[0];
-          path_.lineTo(current_);
+          lineTo({current_.x, base.y + v[0]});
           break;
-        case 'c': {
-          const Point c1 = pt(0), c2 = pt(2), end = pt(4);
-          path_.cubicTo(c1, c2, end);
-          control = c2;
-          current_ = end;
+        case 'c':
+          cubicTo(pt(0), pt(2), pt(4), control);
           break;
-        }
         case 's': {
           const Point c1 =
               control ? Point{2 * current_.x - control->x, 2 * current_.y - control->y} : current_;
-          const Point c2 = pt(0), end = pt(2);
-          path_.cubicTo(c1, c2, end);
-          control = c2;
-          current_ = end;
+          cubicTo(c1, pt(0), pt(2), control);
           break;
         }
         case 'q': {
           const Point q = pt(0), end = pt(2);
+          if (!finite(q) || !finite(end)) break;
           path_.quadTo(q, end);
           current_ = end;
           break;
         }
         case 'a': {
           const Point end = pt(5);
+          if (!finite(end)) break;
           addArc(path_, current_, v[0], v[1], v[2], {.large = v[3] != 0, .sweep = v[4] != 0}, end);
           current_ = end;
           break;
@@ -252,6 +247,20 @@ class Parser {
     // other letter clears it.
     lastControl_ = cubic ? control : std::nullopt;
     numbers_.clear();
+  }
+
+  void lineTo(Point to) {
+    if (!finite(to)) return;
+    path_.lineTo(to);
+    current_ = to;
+  }
+
+  // A cubic to `end`; its second control becomes the one the next smooth curve reflects.
+  void cubicTo(Point c1, Point c2, Point end, std::optional<Point>& control) {
+    if (!finite(c1) || !finite(c2) || !finite(end)) return;
+    path_.cubicTo(c1, c2, end);
+    control = c2;
+    current_ = end;
   }
 
   static std::size_t groupSize(char32_t kind) {

@@ -12,8 +12,10 @@
 // come: "10-5" is 10 and -5, "3.45.195" is 3.45 and 0.195, "1e-5" one number; "+" separates.
 // A token that is not one complete number ("-", "1e", "2e5e1", or one beyond the range of a
 // double such as "1e400") is dropped like any other non-number, so no infinity reaches the
-// arithmetic. Letters that name no command ("T", letters of other scripts) drop their
-// numbers. Elliptical arcs become cubic curves of at most a quarter turn each.
+// arithmetic; a segment whose point would still lie beyond that range (finite numbers summed
+// past it) is dropped and the pen stays where it was. Letters that name no command ("T", letters of
+// other scripts) drop their numbers. Elliptical arcs become cubic curves of at most a quarter turn
+// each.
 
 #include <string_view>
 

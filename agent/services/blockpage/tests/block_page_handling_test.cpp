@@ -68,8 +68,10 @@ TEST(BlockPageHandling, TheHostMustNameTheServersOwnAddressAndPort) {
       {"Host: 127.0.0.1:8080", "HTTP/1.1 421 Misdirected Request"},
       {"Host: marvane.example:47077", "HTTP/1.1 421 Misdirected Request"},
       {"", "HTTP/1.1 421 Misdirected Request"},
-      {"Host: 127.0.0.1:8080\r\nHost: 127.0.0.1:47077", "HTTP/1.1 200 OK"},
-      {"Host: 127.0.0.1:47077\r\nHost: 127.0.0.1:8080", "HTTP/1.1 421 Misdirected Request"},
+      // Two Host lines are no request, whichever of them is ours.
+      {"Host: 127.0.0.1:8080\r\nHost: 127.0.0.1:47077", "HTTP/1.1 400 Bad Request"},
+      {"Host: 127.0.0.1:47077\r\nHost: 127.0.0.1:8080", "HTTP/1.1 400 Bad Request"},
+      {"Host: 127.0.0.1:47077\r\nhOST: 127.0.0.1:47077", "HTTP/1.1 400 Bad Request"},
       {"no colon here\r\nHost: 127.0.0.1:47077", "HTTP/1.1 200 OK"},
   };
   for (const auto& c : cases) {

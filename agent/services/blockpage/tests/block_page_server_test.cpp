@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "agent/services/blockpage/tests/raw_client.hpp"
+#include "platform/fs/testing/open_descriptors.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 
 namespace MarvaneBlockPage {
@@ -91,6 +93,42 @@ TEST_F(BlockPageServerTest, ListensOnThePreferredPortAndGivesThePageAddress) {
   EXPECT_TRUE(read.bytes.ends_with("the page"));
   EXPECT_TRUE(read.closed);
   EXPECT_EQ(server.port(), wanted);
+}
+
+// This process's sockets whose own port is `port`: the server's listener and the connections
+// it accepted, never a client's end.
+std::vector<platform::fs::testing::OpenDescriptor> socketsOnPort(std::uint16_t port) {
+  std::vector<platform::fs::testing::OpenDescriptor> found;
+  for (const auto& open : platform::fs::testing::openDescriptors("self")) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (open.target.starts_with("socket:") &&
+        ::getsockname(open.fd, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+        address.sin_family == AF_INET && ntohs(address.sin_port) == port)
+      found.push_back(open);
+  }
+  return found;
+}
+
+bool allClosedOnExec(const std::vector<platform::fs::testing::OpenDescriptor>& sockets) {
+  return std::all_of(sockets.begin(), sockets.end(),
+                     [](const auto& open) { return open.closedOnExec; });
+}
+
+TEST_F(BlockPageServerTest, ItsListenerAndConnectionsAreClosedOnExec) {
+  // A program the agent starts would otherwise hold the page's port after the agent ended.
+  const std::uint16_t port = *start().port();
+  const auto listener = socketsOnPort(port);
+  ASSERT_EQ(listener.size(), 1u);
+  EXPECT_TRUE(listener.front().closedOnExec);
+
+  RawClient client(port);
+  ASSERT_TRUE(client.connected());
+  // The accepted connection is marked as the server takes it in.
+  EXPECT_TRUE(waitFor([&] {
+    const auto sockets = socketsOnPort(port);
+    return sockets.size() == 2 && allClosedOnExec(sockets);
+  }));
 }
 
 TEST_F(BlockPageServerTest, NoOtherSocketCanShareThePort) {

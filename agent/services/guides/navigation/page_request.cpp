@@ -46,6 +46,8 @@ void from_json(const json::Json& in, MacPageRequest& request) {
   request.pane = json::readOptional<std::string>(in, "pane");
   request.settingsPage = json::readOptional<std::string>(in, "settingsPage");
   request.at = json::read<platform::Date>(in, "at");
+  if (request.at < MacPageRequest::earliestStamp || !(request.at < MacPageRequest::endOfStamps))
+    throw json::DecodeError("page request: at lies outside 2001 to 2100");
 }
 
 std::optional<platform::Bytes> MacPageRequest::jsonData() const {

@@ -31,6 +31,12 @@ struct MacPageRequest {
   // How far in the future a request may be stamped and still count.
   static constexpr double maxAhead = 5;
   static constexpr std::size_t kMaxFileSize = 64 * 1024;
+  // The stamps the reader takes: from 2001 (no clock this system runs on is set earlier)
+  // until 2100. Within them a date's milliseconds round-trip to well under a microsecond; a
+  // stamp beyond them can only come from a damaged or forged file, and one millennia away
+  // would move on every write and read.
+  static constexpr platform::Date earliestStamp{978307200.0};  // 2001-01-01 00:00 UTC
+  static constexpr platform::Date endOfStamps{4102444800.0};   // 2100-01-01 00:00 UTC
 
   std::optional<MacPage> page = std::nullopt;
   std::optional<std::string> command = std::nullopt;  // a MacCommand's raw value

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
+#include "agent/services/rest/site_totals.hpp"
 #include "agent/services/rest/tests/berlin.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "lib/browsers/site_usage.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/desktop/testing/fake_app_identities.hpp"
 #include "platform/desktop/testing/fake_idle.hpp"
@@ -14,6 +16,7 @@
 #include "platform/desktop/testing/fake_windows.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 #include "platform/notices/testing/fake_notice_center.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
 
@@ -117,6 +120,7 @@ class AppWatcherTest : public ::testing::Test {
     seams.notices = &notices_;
     seams.block = &*block_;
     seams.doors = &doors_;
+    seams.sites = sites_;
     seams.folder = folder_;
     seams.policy = [this] { return policy_; };
     seams.openSOS = [this] { ++sosOpened_; };
@@ -144,6 +148,7 @@ class AppWatcherTest : public ::testing::Test {
   PolicyDocument policy_;
   int sosOpened_ = 0;
   std::optional<BlockWindowController> block_;
+  SiteLooks* sites_ = nullptr;
   std::optional<AppWatcher> watcher_;
 };
 
@@ -160,6 +165,67 @@ TEST_F(AppWatcherTest, CountsTheFrontAppWhileTheUserIsActive) {
   EXPECT_EQ(saved, watcher.usage());
   EXPECT_EQ(doors_.requests, 1);
   EXPECT_GT(doors_.looks, 0);
+}
+
+TEST_F(AppWatcherTest, AFolderAtTheLedgersNameIsMovedAsideAndTheCountIsSaved) {
+  std::filesystem::create_directories(folder_ / "usage.json");
+  idle_.setIdleSeconds(2);
+  auto& watcher = watch(10);
+  executor_.advance(90);
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "usage.json.damaged"));
+  const auto saved = platform::fs::readFileIfPresent(folder_ / "usage.json");
+  ASSERT_TRUE(saved && *saved);
+  EXPECT_EQ(UsageLedger::read(**saved), watcher.usage());
+  EXPECT_EQ(watcher.usage().seconds("org.sample.game", clock_.now(), testing::berlin()), 90);
+}
+
+TEST_F(AppWatcherTest, ASiteRecordStaysUntilTheLedgerHoldingItIsSaved) {
+  policy_.sites = {PolicyDocument::SiteRule("example.org", RuleKind::limit, 20)};
+  SiteTotals totals(
+      {.folder = folder_, .clock = &clock_, .calendar = [] { return testing::berlin(); }});
+  sites_ = &totals;
+  watch(10);
+  // A folder with something in it holds the ledger's name: no save can replace it.
+  std::filesystem::remove(folder_ / "usage.json");
+  std::filesystem::create_directories(folder_ / "usage.json" / "inside");
+  MacBrowsers::SiteUsage record;
+  record.browser = "chrome";
+  record.profile = "Default";
+  record.day = UsageLedger::dayKey(clock_.now(), testing::berlin());
+  record.host = "example.org";
+  record.seconds = 30;
+  record.at = clock_.now();
+  const auto file = folder_ / MacBrowsers::SiteUsage::folderName / "a.json";
+  std::filesystem::create_directories(file.parent_path());
+  platform::fs::writeFileAtomically(file, platform::json::encode(record));
+  watcher_->usageChanged();
+  executor_.runUntilIdle();
+  EXPECT_TRUE(std::filesystem::exists(file)) << "consumed before a ledger holding it was saved";
+  // The agent is killed before its next save and starts again with the folder gone.
+  watcher_.reset();
+  std::filesystem::remove_all(folder_ / "usage.json");
+  auto& restarted = watch(10);
+  restarted.usageChanged();
+  executor_.runUntilIdle();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(restarted.usage().recorded("site:example.org", record.day), 30);
+  const auto saved = platform::fs::readFileIfPresent(folder_ / "usage.json");
+  ASSERT_TRUE(saved && *saved);
+  EXPECT_EQ(UsageLedger::read(**saved).recorded("site:example.org", record.day), 30);
+}
+
+TEST_F(AppWatcherTest, TheLeftoversOfTheAgentsCutWritesGoAtStart) {
+  const std::vector<std::string> ours = {".usage.json.tmp-0123456789abcdef",
+                                         ".warned.json.tmp-0123456789abcdef",
+                                         ".sites-today.json.tmp-0123456789abcdef"};
+  const std::string theirs = ".elsewhere.json.tmp-0123456789abcdef";  // not the agent's file
+  for (const auto& name : ours) platform::fs::writeFileAtomically(folder_ / name, {});
+  platform::fs::writeFileAtomically(folder_ / theirs, {});
+  SiteTotals totals({.folder = folder_, .clock = &clock_});
+  sites_ = &totals;
+  watch(10);
+  for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;
+  EXPECT_TRUE(std::filesystem::exists(folder_ / theirs)) << "another program's write";
 }
 
 TEST_F(AppWatcherTest, APauseCountsUpToSleepAndCountingRestartsFromTheWake) {

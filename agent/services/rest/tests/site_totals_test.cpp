@@ -63,6 +63,15 @@ class SiteTotalsTest : public ::testing::Test {
     usage.at = clock_.now();
     platform::fs::writeFileAtomically(folder_ / "usage" / name, platform::json::encode(usage));
   }
+  // A save that keeps the ledger it is given and answers `works`; it counts the records still
+  // on disk as it saves.
+  std::function<bool(const UsageLedger&)> saved(bool works = true) {
+    return [this, works](const UsageLedger& ledger) {
+      savedLedgers_.push_back(ledger);
+      recordsAtSave_.push_back(filesIn(folder_ / "usage"));
+      return works;
+    };
+  }
   std::size_t filesIn(const fs::path& folder) {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
   }
@@ -75,6 +84,8 @@ class SiteTotalsTest : public ::testing::Test {
   std::vector<std::string> sent_;
   std::function<void(bool)> pending_;
   int nudges_ = 0;
+  std::vector<UsageLedger> savedLedgers_;
+  std::vector<std::size_t> recordsAtSave_;
   std::optional<SiteTotals> totals_;
 };
 
@@ -89,7 +100,7 @@ TEST_F(SiteTotalsTest, FoldsOnlyRecordsOfLimitedSitesInRangeAndConsumesThemAll) 
   record("g.json", "example.org", 7, "2026-03-07", "a-browser-with-a-very-long-name");
   platform::fs::writeFileAtomically(folder_ / "usage" / "keep.tmp", platform::toBytes("x"));
   UsageLedger usage;
-  EXPECT_TRUE(totals.foldUsage(usage, policy_, clock_.now()));
+  EXPECT_TRUE(totals.foldUsage(usage, policy_, clock_.now(), saved()));
   EXPECT_EQ(usage.recorded("site:example.org", "2026-03-07"), 37);
   EXPECT_EQ(usage.recorded("site:example.org|chrome", "2026-03-07"), 30);
   EXPECT_EQ(usage.recorded("site:example.org|a-browser-with-a-ver", "2026-03-07"), 7);
@@ -97,7 +108,29 @@ TEST_F(SiteTotalsTest, FoldsOnlyRecordsOfLimitedSitesInRangeAndConsumesThemAll) 
   EXPECT_FALSE(usage.recorded("site:example.org", "2026-03-05"));
   EXPECT_FALSE(usage.recorded("site:blocked.org", "2026-03-07"));
   EXPECT_EQ(filesIn(folder_ / "usage"), 1u);
-  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now()));
+  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now(), saved()));
+}
+
+TEST_F(SiteTotalsTest, RecordsAreRemovedOnlyOnceTheLedgerHoldingThemIsSaved) {
+  auto& totals = make();
+  record("a.json", "example.org", 30);
+  UsageLedger usage;
+  // The save fails: the ledger is as it was and the record waits.
+  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now(), saved(false)));
+  EXPECT_EQ(usage, UsageLedger{});
+  EXPECT_EQ(filesIn(folder_ / "usage"), 1u);
+  // The save works: it saw the record still on disk, and the ledger it kept holds it once.
+  EXPECT_TRUE(totals.foldUsage(usage, policy_, clock_.now(), saved()));
+  EXPECT_EQ(recordsAtSave_, (std::vector<std::size_t>{1, 1}));
+  ASSERT_EQ(savedLedgers_.size(), 2u);
+  EXPECT_EQ(savedLedgers_.back(), usage);
+  EXPECT_EQ(usage.recorded("site:example.org", "2026-03-07"), 30);
+  EXPECT_EQ(filesIn(folder_ / "usage"), 0u);
+  // Records that add nothing need no save and are consumed all the same.
+  record("b.json", "blocked.org", 60);
+  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now(), saved(false)));
+  EXPECT_EQ(filesIn(folder_ / "usage"), 0u);
+  EXPECT_EQ(savedLedgers_.size(), 2u);
 }
 
 TEST_F(SiteTotalsTest, WritesTheBudgetsWhenTheyChangeAndOnlyThen) {

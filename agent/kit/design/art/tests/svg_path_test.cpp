@@ -162,5 +162,33 @@ TEST(MVSVGPath, HugeNumbersNeverReachTheArcAsInfinity) {
   }
 }
 
+TEST(MVSVGPath, ASegmentWhosePointWouldNotBeFiniteIsDropped) {
+  // Finite numbers whose sums overflow, in every command, a smooth curve's reflected control
+  // included: the segment goes and the pen stays where it was.
+  for (const char* data : {
+           "M1e308 0 c1e308 0 1e308 0 1e308 0 s1 0 1 0",
+           "M0 0 C0 0 -1e308 0 1e308 0 S1 0 1 0",
+           "M1e308 0 m1e308 0",
+           "M1e308 0 l1e308 0",
+           "M1e308 0 h1e308",
+           "M0 -1e308 v-1e308",
+           "M1e308 0 q1e308 0 1 0",
+           "M1e308 0 q1 0 1e308 0",
+           "M1e308 0 a1 1 0 0 1 1e308 0",
+       }) {
+    const Path p = MVSVGPath::parse(std::string(data) + " L5 6");
+    for (const auto& e : p.elements())
+      for (const Point& q : e.p) {
+        EXPECT_TRUE(std::isfinite(q.x)) << data;
+        EXPECT_TRUE(std::isfinite(q.y)) << data;
+      }
+    EXPECT_EQ(p.elements().back().p[0], (Point{5, 6})) << data;
+  }
+  // The pen stays: a relative line after the dropped one starts from the last finite point.
+  const Path kept = MVSVGPath::parse("M1e308 2 l1e308 0 l-1e308 4");
+  ASSERT_EQ(kept.elements().size(), 2u);
+  EXPECT_EQ(kept.elements().back().p[0], (Point{0, 6}));
+}
+
 }  // namespace
 }  // namespace MarvaneDesign

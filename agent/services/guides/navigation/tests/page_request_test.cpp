@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -110,6 +112,31 @@ TEST_F(PageRequestTest, WhatStillReads) {
   // No file: nothing, and nothing is made.
   EXPECT_FALSE(MacPageRequest::take(folder_, now_));
   EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(PageRequestTest, OnlyADateOfThisCenturyReadsAndItsRoundTripStays) {
+  struct Case {
+    const char* milliseconds;
+    bool reads;
+  } cases[] = {
+      {"978307200000", true},      // 2001-01-01, the first moment taken
+      {"978307199999", false},     // the moment before
+      {"4102444799999", true},     // 2099-12-31, the last moment taken
+      {"4102444800000", false},    // 2100-01-01
+      {"350000000000000", false},  // the year 13,089, whose round trip moves
+      {"-62135769600000", false},  // the distant past
+      {"1e300", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string(R"({"command":"today","at":)") + c.milliseconds + "}";
+    const auto request = MacPageRequest::fromJSON(
+        platform::ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    ASSERT_EQ(request.has_value(), c.reads) << c.milliseconds;
+    if (!request) continue;
+    const auto again = MacPageRequest::fromJSON(*request->jsonData());
+    ASSERT_TRUE(again) << c.milliseconds;
+    EXPECT_LT(std::fabs(again->at.since(request->at)), 1e-6) << c.milliseconds;
+  }
 }
 
 TEST_F(PageRequestTest, AFileOverTheCapIsDeletedUnread) {
