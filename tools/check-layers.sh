@@ -14,9 +14,9 @@
 # A header in a testing/ folder (a module's test doubles) may be included only from tests/ and
 # testing/ folders, bench, fuzz and tools (a block of its own below).
 #
-# Inside a program and inside the agent's kit and services, rooms have an order too, kept in a
-# table beside them: netext/rooms.txt, guardian/rooms.txt, agent/kit/rooms.txt and
-# agent/services/rooms.txt (their opening comments say how to read them). A room includes its own
+# Inside a program and inside the agent's kit, screens and services, rooms have an order too, kept in a
+# table beside them: netext/rooms.txt, guardian/rooms.txt, agent/kit/rooms.txt,
+# agent/screens/rooms.txt and agent/services/rooms.txt (their opening comments say how to read them). A room includes its own
 # headers and those of the rooms on lines above its own only, so no arrow runs back up between
 # them. A module's tests/ and testing/ folders are held to the module's own rules.
 #
@@ -28,7 +28,7 @@ cd "$root"
 dirs=()
 for d in platform lib netext guardian nmh safari agent; do [[ -d $d ]] && dirs+=("$d"); done
 
-room_tables=(netext guardian agent/kit agent/services)
+room_tables=(netext guardian agent/kit agent/screens agent/services)
 { grep -rHn --include='*.cpp' --include='*.hpp' --include='*.h' -E \
   '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${dirs[@]}" || true; } |
 awk -v tables="${room_tables[*]}" '

@@ -286,6 +286,18 @@ includes guardian/main.cpp guardian/daemon/keeper.hpp
 includes guardian/tests/program_test.cpp guardian/update/feed.hpp
 accepted "$rule" "the daemon over key and update, the entry and tests over all"
 
+tree
+printf 'ember\nsettings\ncalendar\n' | lay agent/screens/rooms.txt
+includes agent/screens/settings/sleep_dial.cpp agent/screens/calendar/month.hpp
+refused "$rule" "a screen room including a later room" agent/screens/settings/sleep_dial.cpp:1 \
+  "the room settings may not include agent/screens/calendar/month.hpp, of calendar"
+
+tree
+printf 'ember\nsettings\ncalendar\n' | lay agent/screens/rooms.txt
+includes agent/screens/calendar/month.cpp agent/screens/settings/rule_row.hpp \
+  agent/screens/ember/ember_view.hpp agent/kit/wide/wide_row.hpp
+accepted "$rule" "a screen room including the rooms before it and the kit"
+
 echo
 echo "One refused case per rule, as the checker says it:"
 for rule in "one component per screen header" "font sizes from the tokens" "no two-bool signature" \
