@@ -48,11 +48,13 @@ std::optional<platform::Bytes> signedBytes(const fs::path& file, std::int64_t si
   return std::move(*bytes);
 }
 
-// The model in a package's bytes, its labels in the package's order.
+// The model in a package's bytes, its labels in the package's order. Neither may unpack to more
+// than the whole package the manifest states, so a small signed package cannot make the agent
+// inflate and hold far more than was fetched.
 platform::Outcome<std::shared_ptr<const ShieldModel>, ShieldModelStore::Failure> modelOf(
     platform::ByteView package, const std::vector<std::string>& labels,
     const ModelManifest::Input& input) {
-  auto entries = readPackage(package, {});
+  auto entries = readPackage(package, {.maxEntryBytes = package.size()});
   if (!entries) return couldntLoad("no package in the zip: " + entries.error());
   const std::vector<std::string> packageLabels = labelLines(platform::toString(entries->labels));
   auto model = ShieldModel::load(entries->model, packageLabels,

@@ -164,6 +164,18 @@ TEST_F(ShieldModelStoreTest, NothingButTheModelAndItsLabelsIsUnpacked) {
   EXPECT_EQ(workEntries(), std::vector<fs::path>{});
 }
 
+TEST_F(ShieldModelStoreTest, AnEntryLargerThanItsSignedPackageIsRefused) {
+  install("v1", "--compress");
+  EXPECT_TRUE(store().load());
+  // 100,000 blank lines deflate to a few hundred bytes: the labels unpack to far more than the
+  // whole package the manifest states.
+  install("v2", "--compress --label-padding 100000");
+  const auto loaded = store().load();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().kind, FailureKind::couldntLoad);
+  EXPECT_NE(loaded.error().reason.find("labels.txt"), std::string::npos) << loaded.error().reason;
+}
+
 TEST_F(ShieldModelStoreTest, OneChangedByteIsRefused) {
   const auto m = install("v1", "", true);
   const auto flip = [](const fs::path& file) {
