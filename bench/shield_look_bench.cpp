@@ -35,14 +35,13 @@ double processSeconds() {
 const ShieldModel* model() {
   static const std::optional<ShieldModel> made = []() -> std::optional<ShieldModel> {
     const fs::path dir = fs::temp_directory_path() / ("shield-bench-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "unpacked");
+    fs::create_directories(dir);
     const std::string command = "/usr/bin/python3 " MARVANE_SHIELD_MODEL_MAKER " '" +
                                 (dir / "m.zip").string() + "' --side 224 >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return std::nullopt;
-    if (unpackPackage(*platform::fs::readFile(dir / "m.zip"), dir / "unpacked", {}))
-      return std::nullopt;
-    auto loaded = ShieldModel::load(*platform::fs::readFile(dir / "unpacked" / "model.onnx"),
-                                    {"neutral", "porn"}, {224, 224});
+    const auto entries = readPackage(*platform::fs::readFile(dir / "m.zip"), {});
+    if (!entries) return std::nullopt;
+    auto loaded = ShieldModel::load(entries->model, {"neutral", "porn"}, {224, 224});
     fs::remove_all(dir);
     if (!loaded) return std::nullopt;
     return std::move(*loaded);

@@ -1,30 +1,36 @@
 #pragma once
 
-// A model package is a zip of an ONNX model and its labels. It is unpacked from bytes already
-// read and checked against the signed digest, so what is unpacked is exactly what was checked,
-// and only into a folder of its own, by rules that keep every item inside it.
+// A model package is a zip of an ONNX model ("model.onnx") and its labels ("labels.txt", one a
+// line). Both are read into memory at every load, from bytes already read and checked against
+// the signed digest: what runs is exactly what was signed, and no copy of it lies where the user
+// could change it. Any other entry is skipped unread.
 //
-//   if (auto problem = unpackPackage(bytes, folder, {})) return couldntLoad(*problem);
+//   auto entries = readPackage(bytes, {.maxEntryBytes = manifest.size});
+//   if (!entries) return couldntLoad(entries.error());
 
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/core/bytes.hpp"
+#include "platform/core/outcome.hpp"
 
 namespace MacAIShield {
 
 struct PackageLimits {
-  std::uint64_t maxTotalBytes = std::uint64_t{1} << 30;  // unpacked, all files together
+  std::uint64_t maxEntryBytes = std::uint64_t{1} << 30;  // the model's and the labels', each
   std::size_t maxEntries = 64;
 };
 
-// Unpacks the zip into `folder`, which must exist and be empty. Refused, with a short reason:
-// an unreadable zip, an absolute path, a ".." part, a link of any kind, anything but files and
-// folders, more bytes or entries than the limits allow.
-std::optional<std::string> unpackPackage(platform::ByteView zip,
-                                         const std::filesystem::path& folder,
-                                         const PackageLimits& limits);
+struct PackageEntries {
+  platform::Bytes model;
+  platform::Bytes labels;
+};
+
+// The model and its labels. Refused, with a short reason: an unreadable zip, an absolute path,
+// a ".." part, a link of any kind, anything but files and folders, more entries than the limits
+// allow, the model or the labels missing or there twice, or either larger than the limit (by the
+// size the zip states, or else while inflating, before a byte past the limit is read).
+platform::Outcome<PackageEntries, std::string> readPackage(platform::ByteView zip,
+                                                           const PackageLimits& limits);
 
 }  // namespace MacAIShield

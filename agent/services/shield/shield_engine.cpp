@@ -388,6 +388,11 @@ void ShieldEngine::finishLoad(std::uint64_t generation, LoadResult result) {
     return;
   }
   if (result) {
+    // This build never writes a copy there: one found is a leftover, or someone's plant.
+    for (const auto& copy : result->removedCopies) {
+      d_.log.notice("removed a model copy from the work folder unread: %{public}s",
+                    {logPublic(copy.filename().string())});
+    }
     loaded_ = std::move(*result);
     d_.classifier.use(loaded_->model, loaded_->verifier);
     d_.log.notice("model %{public}s loaded%{public}s",

@@ -1,10 +1,10 @@
 #pragma once
 
 // Turns the installed model files into ready models: reads the version in force, proves its
-// manifest signed and usable, reads each package once into memory and checks its size and
-// digest there, unpacks those very bytes once per version into a keyed folder of its own (with
-// the digest beside the unpacked copy, checked before every use), loads the models and checks
-// their labels against the manifest.
+// manifest signed and usable, reads each package once into memory, checks its size and digest
+// there, and takes the model and its labels out of those very bytes at every load, so nothing
+// the user can write stands between the signed package and what runs. Loads the models and
+// checks their labels against the manifest.
 //
 //   ShieldModelStore store({.files = ShieldModelFiles::under(sharedFolder),
 //                           .workFolder = dataFolder / "Marvane Agent" / "AIShield",
@@ -30,6 +30,7 @@ class ShieldModelStore {
  public:
   struct Setup {
     ShieldModelFiles files;
+    // Where unpacked copies of models once lay. Nothing reads them: any found is removed.
     std::filesystem::path workFolder;
     std::int64_t build = 0;
     std::vector<platform::Bytes> keys;
@@ -41,6 +42,8 @@ class ShieldModelStore {
     ShieldScoring scoring;
     std::shared_ptr<const ShieldModel> model;
     std::shared_ptr<const ShieldModel> verifier;
+    // The copies found in the work folder and removed unread, for the log.
+    std::vector<std::filesystem::path> removedCopies = {};
   };
 
   struct Failure {
@@ -55,27 +58,12 @@ class ShieldModelStore {
 
   explicit ShieldModelStore(Setup setup) : setup_(std::move(setup)) {}
 
-  // Reads everything afresh; keeps nothing between calls but the unpacked folders. Blocks for
-  // its file work and the loading: call it off the main thread.
+  // Reads everything afresh and keeps nothing between calls. Blocks for its file work and the
+  // loading: call it off the main thread.
   platform::Outcome<Loaded, Failure> load() const;
 
-  // The folder a key's unpacked model lives in.
-  std::filesystem::path unpackedFolder(const std::string& key) const {
-    return setup_.workFolder / (key + ".model");
-  }
-  static std::string mainKey(const ModelManifest& manifest) {
-    return manifest.version + "-" + manifest.sha256.substr(0, 12);
-  }
-  static std::string verifierKey(const ModelManifest& manifest) {
-    return manifest.version + "-v-" + manifest.verifier->sha256.substr(0, 12);
-  }
-
  private:
-  platform::Outcome<std::shared_ptr<const ShieldModel>, Failure> prepare(
-      platform::ByteView package, const std::string& sha256, const std::string& key,
-      const std::vector<std::string>& labels, const ModelManifest::Input& input) const;
-  std::optional<Failure> unpack(platform::ByteView package, const std::string& sha256,
-                                const std::filesystem::path& destination) const;
+  std::vector<std::filesystem::path> removeCopies() const;
 
   Setup setup_;
 };

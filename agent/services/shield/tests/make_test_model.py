@@ -4,6 +4,7 @@
 --flagged high on reddish pictures (red well above green and blue), the first label otherwise.
 
     make_test_model.py out.zip --labels neutral,porn --flagged porn [--side 64] [--entry ../x]
+        [--compress] [--label-padding 100000]
 """
 import argparse
 import io
@@ -46,13 +47,17 @@ def main():
     parser.add_argument("--package-labels", help="labels.txt as written, when other")
     parser.add_argument("--side", type=int, default=64)
     parser.add_argument("--entry", action="append", default=[], help="a further entry's name")
+    parser.add_argument("--compress", action="store_true", help="deflate the entries")
+    parser.add_argument("--label-padding", type=int, default=0,
+                        help="blank lines after the labels, which readers skip")
     args = parser.parse_args()
     labels = args.labels.split(",")
     flagged = args.flagged if args.flagged in labels else None
     written = (args.package_labels or args.labels).split(",")
-    with zipfile.ZipFile(args.out, "w") as package:
+    method = zipfile.ZIP_DEFLATED if args.compress else zipfile.ZIP_STORED
+    with zipfile.ZipFile(args.out, "w", compression=method) as package:
         package.writestr("model.onnx", model_bytes(labels, flagged, args.side))
-        package.writestr("labels.txt", "\n".join(written) + "\n")
+        package.writestr("labels.txt", "\n".join(written) + "\n" * (1 + args.label_padding))
         for name in args.entry:
             info = zipfile.ZipInfo(name)
             package.writestr(info, b"stray")

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,10 +48,36 @@ class ShieldModelStoreTest : public ::testing::Test {
     return m;
   }
 
+  // The entries of a package the maker builds with `arguments`, unpacked into a folder.
+  fs::path unpackedPackage(const std::string& name, const std::string& arguments) {
+    const fs::path zip = base / "fetched" / (name + ".zip");
+    const fs::path into = base / name;
+    EXPECT_TRUE(makePackage(zip, arguments));
+    const std::string command =
+        "/usr/bin/python3 -m zipfile -e '" + zip.string() + "' '" + into.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return into;
+  }
+
+  std::vector<fs::path> workEntries() const {
+    std::vector<fs::path> found;
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator it(base / "work", ignored), end; it != end; ++it) {
+      found.push_back(it->path());
+    }
+    return found;
+  }
+
   fs::path base;
   ShieldModelFiles files;
   MacPolicy::testing::TestSigner signer;
 };
+
+// How a loaded model scores a wholly red picture.
+ShieldScoring::Level redLevel(const ShieldModelStore::Loaded& loaded) {
+  const auto readings = loaded.model->readings(solid(100, 100, 255, 0, 0), {{0, 0, 100, 100}});
+  return loaded.scoring.level(readings.at(0));
+}
 
 TEST_F(ShieldModelStoreTest, NoVersionInForceIsNone) {
   EXPECT_EQ(store().load().error(), (ShieldModelStore::Failure{FailureKind::none, ""}));
@@ -94,32 +119,61 @@ TEST_F(ShieldModelStoreTest, LoadsAModelThatFlagsRedRegions) {
   queue.join();
 }
 
-TEST_F(ShieldModelStoreTest, ASecondLoadReusesTheUnpackedModel) {
+TEST_F(ShieldModelStoreTest, NothingIsWrittenToTheWorkFolder) {
+  install("v1", "", true);
+  ASSERT_TRUE(store().load());
+  ASSERT_TRUE(store().load());
+  EXPECT_TRUE(workEntries().empty());
+}
+
+// The work folder is the user's to write: a copy of the model there, even with a record beside it
+// that vouches for it, must never be what the shield runs.
+TEST_F(ShieldModelStoreTest, ACopyInTheWorkFolderIsNeverRun) {
+  struct Row {
+    const char* what;
+    const char* labels;
+    bool blindModel;
+  };
+  const Row rows[] = {{"labels in another order", "porn\nneutral\n", false},
+                      {"model and record replaced", "neutral\nporn\n", true}};
   const auto m = install();
-  ASSERT_TRUE(store().load());
-  const fs::path unpacked = store().unpackedFolder(ShieldModelStore::mainKey(m));
-  struct stat before {
-  }, after{};
-  ASSERT_EQ(::stat(unpacked.c_str(), &before), 0);
-  ASSERT_TRUE(store().load());
-  ASSERT_EQ(::stat(unpacked.c_str(), &after), 0);
-  EXPECT_EQ(before.st_ino, after.st_ino);
-  EXPECT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
-  for (const auto& entry : fs::directory_iterator(base / "work")) {
-    EXPECT_FALSE(entry.path().filename().string().starts_with(".aishield-"));
+  const fs::path copy = base / "work" / (m.version + "-" + m.sha256.substr(0, 12) + ".model");
+  const fs::path signedEntries = unpackedPackage("signed", "--side 64");
+  const fs::path blindEntries = unpackedPackage("blind", "--side 64 --flagged nothing");
+  for (const Row& row : rows) {
+    ASSERT_TRUE(store().load()) << row.what;
+    fs::create_directories(copy);
+    const auto model =
+        *platform::fs::readFile((row.blindModel ? blindEntries : signedEntries) / "model.onnx");
+    platform::fs::writeFileAtomically(copy / "model.onnx", model);
+    platform::fs::writeFileAtomically(copy / "labels.txt", platform::toBytes(row.labels));
+    platform::fs::writeFileAtomically(copy / "unpacked.json",
+                                      platform::toBytes(R"({"model":")" + FileHash::sha256(model) +
+                                                        R"(","package":")" + m.sha256 + R"("})"));
+    auto loaded = store().load();
+    ASSERT_TRUE(loaded) << row.what << ": " << loaded.error().text();
+    EXPECT_EQ(redLevel(*loaded), ShieldScoring::Level::strong) << row.what;
+    EXPECT_FALSE(fs::exists(copy)) << row.what;
+    EXPECT_EQ(loaded->removedCopies, std::vector<fs::path>{copy}) << row.what;
   }
 }
 
-TEST_F(ShieldModelStoreTest, ATamperedUnpackedCopyIsUnpackedAgain) {
-  const auto m = install();
+TEST_F(ShieldModelStoreTest, NothingButTheModelAndItsLabelsIsUnpacked) {
+  install("v1", "--entry extra --entry folder/extra");
   ASSERT_TRUE(store().load());
-  const fs::path model = store().unpackedFolder(ShieldModelStore::mainKey(m)) / "model.onnx";
-  std::ofstream(model, std::ios::app) << "x";
-  ASSERT_TRUE(store().load());
-  EXPECT_EQ(FileHash::sha256(model)->size(), 64u);
-  const auto record = platform::fs::readFile(model.parent_path() / "unpacked.json");
-  ASSERT_TRUE(record);
-  EXPECT_NE(platform::toString(*record).find(*FileHash::sha256(model)), std::string::npos);
+  EXPECT_EQ(workEntries(), std::vector<fs::path>{});
+}
+
+TEST_F(ShieldModelStoreTest, AnEntryLargerThanItsSignedPackageIsRefused) {
+  install("v1", "--compress");
+  EXPECT_TRUE(store().load());
+  // 100,000 blank lines deflate to a few hundred bytes: the labels unpack to far more than the
+  // whole package the manifest states.
+  install("v2", "--compress --label-padding 100000");
+  const auto loaded = store().load();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().kind, FailureKind::couldntLoad);
+  EXPECT_NE(loaded.error().reason.find("labels.txt"), std::string::npos) << loaded.error().reason;
 }
 
 TEST_F(ShieldModelStoreTest, OneChangedByteIsRefused) {
@@ -161,29 +215,47 @@ TEST_F(ShieldModelStoreTest, LabelsMustBeTheManifests) {
 }
 
 TEST_F(ShieldModelStoreTest, AModelWithTooFewScoresIsNotLoadedAndNotKept) {
-  const auto m = install("v1", "--labels neutral --package-labels neutral,porn");
+  install("v1", "--labels neutral --package-labels neutral,porn");
   const auto failure = store().load().error();
   EXPECT_EQ(failure.kind, FailureKind::couldntLoad);
   EXPECT_TRUE(failure.reason.starts_with("load: ")) << failure.reason;
-  EXPECT_FALSE(fs::exists(store().unpackedFolder(ShieldModelStore::mainKey(m))));
+  EXPECT_TRUE(workEntries().empty());
 }
 
-TEST_F(ShieldModelStoreTest, PackagesWithEntriesOutsideAreRefused) {
-  for (const char* entry : {"../evil", "/etc/evil"}) {
+TEST_F(ShieldModelStoreTest, PackageRefusals) {
+  struct Row {
+    const char* arguments;
+    const char* problem;
+  };
+  const Row rows[] = {{"--entry '../evil'", "entry outside the package: ../evil"},
+                      {"--entry '/etc/evil'", "entry outside the package: /etc/evil"},
+                      {"--entry model.onnx", "model.onnx twice"}};
+  for (const Row& row : rows) {
     const fs::path zip = base / "fetched" / "bad.zip";
-    ASSERT_TRUE(makePackage(zip, std::string("--entry '") + entry + "'"));
-    const fs::path into = base / "into";
-    fs::remove_all(into);
-    fs::create_directories(into);
-    const auto problem = unpackPackage(*platform::fs::readFile(zip), into, {});
-    ASSERT_TRUE(problem) << entry;
-    EXPECT_NE(problem->find("outside"), std::string::npos) << *problem;
-    EXPECT_FALSE(fs::exists(base / "evil"));
+    ASSERT_TRUE(makePackage(zip, row.arguments));
+    const auto entries = readPackage(*platform::fs::readFile(zip), {});
+    ASSERT_FALSE(entries) << row.arguments;
+    EXPECT_EQ(entries.error(), row.problem);
   }
-  const fs::path zip = base / "fetched" / "big.zip";
-  ASSERT_TRUE(makePackage(zip));
-  fs::create_directories(base / "small");
-  EXPECT_TRUE(unpackPackage(*platform::fs::readFile(zip), base / "small", {.maxTotalBytes = 100}));
+  EXPECT_EQ(readPackage(platform::toBytes("not a zip"), {}).error(), "not a zip");
+}
+
+TEST_F(ShieldModelStoreTest, EachEntryIsCappedAtTheLimit) {
+  for (const char* arguments : {"", "--compress"}) {
+    const fs::path zip = base / "fetched" / "m.zip";
+    ASSERT_TRUE(makePackage(zip, std::string(arguments) + " --label-padding 1000"));
+    const auto bytes = *platform::fs::readFile(zip);
+    const auto whole = readPackage(bytes, {});
+    ASSERT_TRUE(whole) << whole.error();
+    const std::uint64_t largest = std::max(whole->model.size(), whole->labels.size());
+    const auto atTheCap = readPackage(bytes, {.maxEntryBytes = largest});
+    ASSERT_TRUE(atTheCap) << atTheCap.error();
+    EXPECT_EQ(atTheCap->model, whole->model);
+    EXPECT_EQ(atTheCap->labels, whole->labels);
+    EXPECT_EQ(readPackage(bytes, {.maxEntryBytes = largest - 1}).error(),
+              "labels.txt is larger than the package may hold")
+        << arguments;
+  }
 }
 
 }  // namespace

@@ -174,6 +174,16 @@ TEST_F(ShieldEngineTest, NoModelInstalledKeepsTheLoopIdle) {
   EXPECT_FALSE(posted.empty());
 }
 
+TEST_F(ShieldEngineTest, AModelCopyLeftInTheWorkFolderIsLogged) {
+  fs::create_directories(base / "work" / "v1-0123456789ab.model");
+  build();
+  engine->loadModel();
+  main.runUntilIdle();
+  EXPECT_TRUE(engine->hasModel());
+  EXPECT_TRUE(logged("removed a model copy from the work folder unread: v1-0123456789ab.model"));
+  EXPECT_FALSE(fs::exists(base / "work" / "v1-0123456789ab.model"));
+}
+
 TEST_F(ShieldEngineTest, OnlyTheLatestLoadDecides) {
   int calls = 0;
   build([&]() -> ShieldEngine::LoadResult {
