@@ -8,7 +8,8 @@
 //   if (!manifest) return refusalWord(manifest.error());
 //
 // The model files are zips holding an ONNX model ("model.onnx") and its labels ("labels.txt",
-// one a line), neither larger unpacked than the zip's signed size: the format word "onnx.zip".
+// one a line), neither larger unpacked than the largest size a manifest may state (maxSize):
+// the format word "onnx.zip".
 
 #include <cstdint>
 #include <filesystem>

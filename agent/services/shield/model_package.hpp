@@ -5,7 +5,7 @@
 // the signed digest: what runs is exactly what was signed, and no copy of it lies where the user
 // could change it. Any other entry is skipped unread.
 //
-//   auto entries = readPackage(bytes, {.maxEntryBytes = manifest.size});
+//   auto entries = readPackage(bytes, {.maxEntryBytes = ModelManifest::maxSize});
 //   if (!entries) return couldntLoad(entries.error());
 
 #include <cstdint>

@@ -53,8 +53,8 @@ std::optional<platform::Bytes> signedBytes(const fs::path& file, std::int64_t si
 // inflate and hold far more than was fetched.
 platform::Outcome<std::shared_ptr<const ShieldModel>, ShieldModelStore::Failure> modelOf(
     platform::ByteView package, const std::vector<std::string>& labels,
-    const ModelManifest::Input& input) {
-  auto entries = readPackage(package, {.maxEntryBytes = package.size()});
+    const ModelManifest::Input& input, std::uint64_t maxEntryBytes) {
+  auto entries = readPackage(package, {.maxEntryBytes = maxEntryBytes});
   if (!entries) return couldntLoad("no package in the zip: " + entries.error());
   const std::vector<std::string> packageLabels = labelLines(platform::toString(entries->labels));
   auto model = ShieldModel::load(entries->model, packageLabels,
@@ -99,7 +99,7 @@ platform::Outcome<ShieldModelStore::Loaded, ShieldModelStore::Failure> ShieldMod
   const auto package =
       signedBytes(setup_.files.modelFile(*manifest), manifest->size, manifest->sha256);
   if (!package) return refused("the file isn't the one signed");
-  auto model = modelOf(*package, manifest->labels, manifest->input);
+  auto model = modelOf(*package, manifest->labels, manifest->input, setup_.maxEntryBytes);
   if (!model) return model.error();
 
   Loaded loaded{*manifest, *scoring, *model, nullptr, std::move(removed)};
@@ -107,7 +107,7 @@ platform::Outcome<ShieldModelStore::Loaded, ShieldModelStore::Failure> ShieldMod
     const auto bytes =
         signedBytes(*setup_.files.verifierFile(*manifest), second->size, second->sha256);
     if (!bytes) return refused("the second model isn't the one signed");
-    auto verifierModel = modelOf(*bytes, second->labels, second->input);
+    auto verifierModel = modelOf(*bytes, second->labels, second->input, setup_.maxEntryBytes);
     if (!verifierModel) return verifierModel.error();
     loaded.verifier = *verifierModel;
   }

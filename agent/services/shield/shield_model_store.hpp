@@ -35,6 +35,9 @@ class ShieldModelStore {
     std::int64_t build = 0;
     std::vector<platform::Bytes> keys;
     platform::settings::ShieldSettings settings = {};
+    // The most the model or its labels may unpack to. Not the package's own size: a deflated
+    // entry unpacks to more than its package, and a package the backend deflates must load.
+    std::uint64_t maxEntryBytes = ModelManifest::maxSize;
   };
 
   struct Loaded {

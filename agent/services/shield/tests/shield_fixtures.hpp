@@ -108,12 +108,14 @@ inline ModelManifest installRedModel(const ShieldModelFiles& files,
 
 // A store over `files` that trusts `signer` alone and unpacks into `work`.
 inline ShieldModelStore testStore(const ShieldModelFiles& files, const fs::path& work,
-                                  const MacPolicy::testing::TestSigner& signer) {
+                                  const MacPolicy::testing::TestSigner& signer,
+                                  std::uint64_t maxEntryBytes = ModelManifest::maxSize) {
   return ShieldModelStore({.files = files,
                            .workFolder = work,
                            .build = 5,
                            .keys = {signer.publicKey()},
-                           .settings = {.storeHost = "models.example.com"}});
+                           .settings = {.storeHost = "models.example.com"},
+                           .maxEntryBytes = maxEntryBytes});
 }
 
 }  // namespace MacAIShield::testing
