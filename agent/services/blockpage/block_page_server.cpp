@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -46,6 +47,21 @@ void openCloseOnExec(tcp::acceptor& acceptor, std::error_code& error) {
   if (error) ::close(fd);
 }
 
+platform::net::SocketAddress socketAddress(const tcp::endpoint& endpoint) {
+  platform::net::SocketAddress address;
+  const auto ip = endpoint.address();
+  if (ip.is_v6()) {
+    const auto bytes = ip.to_v6().to_bytes();
+    std::copy(bytes.begin(), bytes.end(), address.bytes.begin());
+    address.v6 = true;
+  } else {
+    const auto bytes = ip.to_v4().to_bytes();
+    std::copy(bytes.begin(), bytes.end(), address.bytes.begin());
+  }
+  address.port = endpoint.port();
+  return address;
+}
+
 }  // namespace
 
 // One accepted connection: its bytes so far, its deadline and its finish-once flag. It lives
@@ -87,6 +103,7 @@ struct BlockPageServer::Loop {
   void listenerFailed(std::uint64_t listenerGeneration);
   void scheduleRestart();
   void admit(tcp::socket socket);
+  bool openedByTheUser(const tcp::socket& socket) const;
   void receive(const std::shared_ptr<PageConnection>& connection);
   void respond(const std::shared_ptr<PageConnection>& connection, std::string answer);
   void drain(const std::shared_ptr<PageConnection>& connection);
@@ -179,16 +196,18 @@ void BlockPageServer::Loop::scheduleRestart() {
 }
 
 void BlockPageServer::Loop::admit(tcp::socket socket) {
-  {
+  // Asio accepts without close-on-exec; a connection a started program inherited would stay
+  // open after the agent closed it.
+  bool taken = platform::fs::markCloseOnExec(socket.native_handle()) && openedByTheUser(socket);
+  if (taken) {
     std::lock_guard guard(lock);
-    // Asio accepts without close-on-exec; a connection a started program inherited would
-    // stay open after the agent closed it.
-    if (open >= kMostOpen || !platform::fs::markCloseOnExec(socket.native_handle())) {
-      std::error_code ignored;
-      socket.close(ignored);
-      return;
-    }
-    ++open;
+    taken = open < kMostOpen;
+    if (taken) ++open;
+  }
+  if (!taken) {
+    std::error_code ignored;
+    socket.close(ignored);
+    return;
   }
   auto connection = std::make_shared<PageConnection>(std::move(socket), io);
   connection->deadline.expires_after(seconds(kDeadlineSeconds));
@@ -196,6 +215,17 @@ void BlockPageServer::Loop::admit(tcp::socket socket) {
     if (!error) finish(connection);
   });
   receive(connection);
+}
+
+bool BlockPageServer::Loop::openedByTheUser(const tcp::socket& socket) const {
+  const auto& owners = server.options_.owners;
+  if (!owners) return false;
+  std::error_code error;
+  const tcp::endpoint client = socket.remote_endpoint(error);
+  if (error) return false;
+  const tcp::endpoint own = socket.local_endpoint(error);
+  if (error) return false;
+  return owners->ownerOf(socketAddress(client), socketAddress(own)) == server.options_.user;
 }
 
 void BlockPageServer::Loop::receive(const std::shared_ptr<PageConnection>& connection) {
