@@ -1,8 +1,5 @@
 #include "agent/services/blockpage/block_page_server.hpp"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/io_context.hpp>
@@ -10,7 +7,6 @@
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -34,18 +30,6 @@ std::chrono::steady_clock::duration seconds(double value) {
 }
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
-
-// Opens the listener as Asio's open() would, but close-on-exec from the start: a program the
-// agent starts never holds the page's port, not even one started while the listener opens.
-void openCloseOnExec(tcp::acceptor& acceptor, std::error_code& error) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) {
-    error = std::error_code(errno, std::system_category());
-    return;
-  }
-  acceptor.assign(tcp::v4(), fd, error);
-  if (error) ::close(fd);
-}
 
 platform::net::SocketAddress socketAddress(const tcp::endpoint& endpoint) {
   platform::net::SocketAddress address;
@@ -125,7 +109,9 @@ void BlockPageServer::Loop::listen(bool preferred) {
   const std::uint16_t wanted = preferred ? server.options_.preferredPort : 0;
   auto next = std::make_unique<tcp::acceptor>(io);
   std::error_code error;
-  openCloseOnExec(*next, error);
+  // Close-on-exec from the start: a program the agent starts never holds the page's port, not
+  // even one started while the listener opens.
+  platform::fs::openCloseOnExec(*next, tcp::v4(), error);
   // Address reuse only, never port sharing: a second socket on the same port would split the
   // page's connections with whoever opened it.
   if (!error) next->set_option(tcp::acceptor::reuse_address(true), error);
