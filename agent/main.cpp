@@ -469,7 +469,9 @@ class Agent {
                   .teamID = [this] { return team(); },
                   .candidates = [this](const MacIPC::IPCNames& names) { return candidates(names); },
                   .isQuiet = std::move(isQuiet),
-                  .windows = desktop_ ? desktop_->pages.get() : nullptr});
+                  .windows = desktop_ ? desktop_->pages.get() : nullptr,
+                  .connectionOwners = std::make_shared<platform::net::KernelConnectionOwners>(),
+                  .user = ::getuid()});
         },
         clock_);
   }

@@ -129,7 +129,7 @@ bool staysInside(const std::string& linkPath, std::string_view target) {
 // Opens the folder that holds `relative` below root, making missing folders; never through a
 // link.
 std::optional<OwnedFd> parentOf(int root, const std::vector<std::string>& path) {
-  OwnedFd current(::dup(root));
+  OwnedFd current(::fcntl(root, F_DUPFD_CLOEXEC, 0));
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     int next = ::openat(current.get(), path[i].c_str(), O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (next < 0 && errno == ENOENT) {

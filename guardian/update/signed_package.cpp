@@ -228,8 +228,9 @@ void writeSignedPackage(const fs::path& package, const fs::path& app,
   putBigEndian(preamble, kPackageFormat);
   putBigEndian(preamble, static_cast<std::uint32_t>(headerBytes.size()));
   {
-    std::FILE* out = std::fopen(package.c_str(), "wb");
-    std::FILE* in = std::fopen(payloadPath.c_str(), "rb");
+    // "e": close-on-exec, as every descriptor of ours is.
+    std::FILE* out = std::fopen(package.c_str(), "wbe");
+    std::FILE* in = std::fopen(payloadPath.c_str(), "rbe");
     bool ok = out != nullptr && in != nullptr &&
               std::fwrite(preamble.data(), 1, preamble.size(), out) == preamble.size() &&
               std::fwrite(headerBytes.data(), 1, headerBytes.size(), out) == headerBytes.size();

@@ -20,6 +20,7 @@
 #include "netext/dns/listener_stream_flow.hpp"
 #include "netext/dns/tcp_client_rules.hpp"
 #include "netext/dns/udp_upstream_pool.hpp"
+#include "platform/fs/close_on_exec.hpp"
 
 namespace netext::dns {
 namespace {
@@ -262,13 +263,13 @@ BindStep bindOnce(std::vector<std::unique_ptr<DNSListener::Worker>>& workers,
   auto& first = *workers.front();
   udp::socket probe(first.io);
   udp::socket& claim = workers.size() == 1 ? *first.udpSocket : probe;
-  claim.open(udp::endpoint(listen, 0).protocol(), error);
+  platform::fs::openCloseOnExec(claim, udp::endpoint(listen, 0).protocol(), error);
   if (!error) claim.bind(udp::endpoint(listen, wanted), error);
   if (error) return BindStep::firstUDP;
   const auto port = claim.local_endpoint(error).port();
   if (error) return BindStep::firstUDP;
   const tcp::endpoint endpoint(listen, port);
-  first.acceptor.open(endpoint.protocol(), error);
+  platform::fs::openCloseOnExec(first.acceptor, endpoint.protocol(), error);
   if (!error) first.acceptor.set_option(tcp::acceptor::reuse_address(true), error);
   if (!error) first.acceptor.bind(endpoint, error);
   if (!error) first.acceptor.listen(asio::socket_base::max_listen_connections, error);
@@ -276,7 +277,8 @@ BindStep bindOnce(std::vector<std::unique_ptr<DNSListener::Worker>>& workers,
   if (workers.size() > 1) {
     probe.close(error);
     for (auto& worker : workers) {
-      worker->udpSocket->open(endpoint.protocol() == tcp::v6() ? udp::v6() : udp::v4(), error);
+      platform::fs::openCloseOnExec(
+          *worker->udpSocket, endpoint.protocol() == tcp::v6() ? udp::v6() : udp::v4(), error);
       if (!error) worker->udpSocket->set_option(ReusePort(true), error);
       if (!error) worker->udpSocket->bind(udp::endpoint(listen, port), error);
       if (error) return BindStep::later;
@@ -702,7 +704,10 @@ void DNSListener::accept(Worker& worker) {
         std::error_code peerError;
         const auto peer = socket.remote_endpoint(peerError);
         const auto local = socket.local_endpoint(peerError);
-        if (!peerError && isLoopback(peer.address())) {
+        // Asio accepts without close-on-exec: a program started later would hold the
+        // connection open after the extension ended it.
+        if (!peerError && isLoopback(peer.address()) &&
+            platform::fs::markCloseOnExec(socket.native_handle())) {
           admit(worker, std::move(socket), peer, local);
         }
         accept(worker);

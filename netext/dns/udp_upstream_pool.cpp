@@ -8,6 +8,7 @@
 #include "platform/clock/seconds.hpp"
 #include "platform/crypto/crypto_error.hpp"
 #include "platform/crypto/random.hpp"
+#include "platform/fs/close_on_exec.hpp"
 
 namespace netext::dns {
 namespace {
@@ -109,7 +110,7 @@ std::shared_ptr<UDPUpstreamPool::Socket> UDPUpstreamPool::open() {
   std::error_code error;
   // Connected, so the kernel drops datagrams from any other address and port, and the source
   // port is a fresh random one of the ephemeral range.
-  socket->socket.open(resolver_.protocol(), error);
+  platform::fs::openCloseOnExec(socket->socket, resolver_.protocol(), error);
   if (!error) socket->socket.connect(resolver_, error);
   if (!error) socket->socket.non_blocking(true, error);
   if (error) return nullptr;

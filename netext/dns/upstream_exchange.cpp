@@ -15,6 +15,7 @@
 
 #include "netext/wire/dns_framing.hpp"
 #include "platform/clock/seconds.hpp"
+#include "platform/fs/close_on_exec.hpp"
 
 namespace netext::dns {
 namespace {
@@ -212,7 +213,7 @@ void exchangeOverUDP(asio::io_context& io, const asio::ip::udp::endpoint& resolv
                      platform::Bytes query, double timeoutSeconds, ExchangeDone done) {
   auto self = std::make_shared<UDPExchange>(io, std::move(query), std::move(done));
   std::error_code error;
-  self->socket.open(resolver.protocol(), error);
+  platform::fs::openCloseOnExec(self->socket, resolver.protocol(), error);
   if (!error) self->socket.connect(resolver, error);
   if (error) return self->finish({});
   self->startTimer(timeoutSeconds, self);
@@ -230,7 +231,7 @@ void exchangeOverTCP(asio::io_context& io, const asio::ip::tcp::endpoint& resolv
   self->frame = std::move(*framed);
   self->startTimer(timeoutSeconds, self);
   std::error_code error;
-  self->socket.open(resolver.protocol(), error);
+  platform::fs::openCloseOnExec(self->socket, resolver.protocol(), error);
   if (!error) self->socket.non_blocking(true, error);
   if (error) return self->finish({});
   // A resolver on this machine has taken the connection by the time connect returns, and the

@@ -55,6 +55,15 @@ inet_diag_req_v2 exactRequest(SocketProtocol protocol, const SocketAddress& loca
   return request;
 }
 
+// The far end as the reply names it: for TCP `dst` is always the address the socket talks to.
+SocketAddress peerOf(const inet_diag_msg& message) {
+  SocketAddress peer;
+  peer.v6 = message.idiag_family == AF_INET6;
+  std::memcpy(peer.bytes.data(), message.id.idiag_dst, peer.v6 ? 16 : 4);
+  peer.port = ntohs(message.id.idiag_dport);
+  return peer;
+}
+
 // Sends one request and reads the reply carrying its sequence number: the socket, or none when
 // the kernel reports an error (no such socket) or does not answer.
 std::optional<SocketOwner> ask(int fd, const inet_diag_req_v2& request, std::uint32_t sequence) {
@@ -88,7 +97,7 @@ std::optional<SocketOwner> ask(int fd, const inet_diag_req_v2& request, std::uin
       inet_diag_msg message;
       std::memcpy(&message, NLMSG_DATA(header), sizeof message);
       if (message.idiag_inode == 0) return std::nullopt;
-      return SocketOwner{message.idiag_inode, message.idiag_uid, std::nullopt};
+      return SocketOwner{message.idiag_inode, message.idiag_uid, std::nullopt, peerOf(message)};
     }
   }
 }

@@ -28,11 +28,13 @@ struct SocketAddress {
 };
 
 // The socket at an address on this machine, as the kernel's socket diagnostics show it: its
-// inode and the user that owns it, and the first process found holding it open.
+// inode and the user that owns it, the address it is connected to (all zero when it is not),
+// and the first process found holding it open.
 struct SocketOwner {
   std::uint64_t inode = 0;
   uid_t uid = 0;
   std::optional<pid_t> pid;
+  SocketAddress peer;
 };
 
 // A process holding a socket open, and the descriptor it holds it under.

@@ -1,15 +1,12 @@
 #include "agent/services/blockpage/block_page_server.hpp"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>  // a standard header before Asio's, which picks its handler allocator by them
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -34,16 +31,19 @@ std::chrono::steady_clock::duration seconds(double value) {
 
 constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
-// Opens the listener as Asio's open() would, but close-on-exec from the start: a program the
-// agent starts never holds the page's port, not even one started while the listener opens.
-void openCloseOnExec(tcp::acceptor& acceptor, std::error_code& error) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) {
-    error = std::error_code(errno, std::system_category());
-    return;
+platform::net::SocketAddress socketAddress(const tcp::endpoint& endpoint) {
+  platform::net::SocketAddress address;
+  const auto ip = endpoint.address();
+  if (ip.is_v6()) {
+    const auto bytes = ip.to_v6().to_bytes();
+    std::copy(bytes.begin(), bytes.end(), address.bytes.begin());
+    address.v6 = true;
+  } else {
+    const auto bytes = ip.to_v4().to_bytes();
+    std::copy(bytes.begin(), bytes.end(), address.bytes.begin());
   }
-  acceptor.assign(tcp::v4(), fd, error);
-  if (error) ::close(fd);
+  address.port = endpoint.port();
+  return address;
 }
 
 }  // namespace
@@ -87,6 +87,7 @@ struct BlockPageServer::Loop {
   void listenerFailed(std::uint64_t listenerGeneration);
   void scheduleRestart();
   void admit(tcp::socket socket);
+  bool openedByTheUser(const tcp::socket& socket) const;
   void receive(const std::shared_ptr<PageConnection>& connection);
   void respond(const std::shared_ptr<PageConnection>& connection, std::string answer);
   void drain(const std::shared_ptr<PageConnection>& connection);
@@ -108,7 +109,9 @@ void BlockPageServer::Loop::listen(bool preferred) {
   const std::uint16_t wanted = preferred ? server.options_.preferredPort : 0;
   auto next = std::make_unique<tcp::acceptor>(io);
   std::error_code error;
-  openCloseOnExec(*next, error);
+  // Close-on-exec from the start: a program the agent starts never holds the page's port, not
+  // even one started while the listener opens.
+  platform::fs::openCloseOnExec(*next, tcp::v4(), error);
   // Address reuse only, never port sharing: a second socket on the same port would split the
   // page's connections with whoever opened it.
   if (!error) next->set_option(tcp::acceptor::reuse_address(true), error);
@@ -179,16 +182,18 @@ void BlockPageServer::Loop::scheduleRestart() {
 }
 
 void BlockPageServer::Loop::admit(tcp::socket socket) {
-  {
+  // Asio accepts without close-on-exec; a connection a started program inherited would stay
+  // open after the agent closed it.
+  bool taken = platform::fs::markCloseOnExec(socket.native_handle()) && openedByTheUser(socket);
+  if (taken) {
     std::lock_guard guard(lock);
-    // Asio accepts without close-on-exec; a connection a started program inherited would
-    // stay open after the agent closed it.
-    if (open >= kMostOpen || !platform::fs::markCloseOnExec(socket.native_handle())) {
-      std::error_code ignored;
-      socket.close(ignored);
-      return;
-    }
-    ++open;
+    taken = open < kMostOpen;
+    if (taken) ++open;
+  }
+  if (!taken) {
+    std::error_code ignored;
+    socket.close(ignored);
+    return;
   }
   auto connection = std::make_shared<PageConnection>(std::move(socket), io);
   connection->deadline.expires_after(seconds(kDeadlineSeconds));
@@ -196,6 +201,17 @@ void BlockPageServer::Loop::admit(tcp::socket socket) {
     if (!error) finish(connection);
   });
   receive(connection);
+}
+
+bool BlockPageServer::Loop::openedByTheUser(const tcp::socket& socket) const {
+  const auto& owners = server.options_.owners;
+  if (!owners) return false;
+  std::error_code error;
+  const tcp::endpoint client = socket.remote_endpoint(error);
+  if (error) return false;
+  const tcp::endpoint own = socket.local_endpoint(error);
+  if (error) return false;
+  return owners->ownerOf(socketAddress(client), socketAddress(own)) == server.options_.user;
 }
 
 void BlockPageServer::Loop::receive(const std::shared_ptr<PageConnection>& connection) {

@@ -16,6 +16,13 @@
 // that cannot bind or fails later is replaced after 1, 2, 4 … 60 seconds, on any free port. The
 // socket takes SO_REUSEADDR only: with SO_REUSEPORT another program of the user could bind the
 // same port and take the page's connections.
+//
+// Only the agent's user is served: as a connection is taken, the owner of its client socket is
+// looked up, and another account's connection is closed before a byte is read or written (the
+// page carries the run's token, which performs both actions). Such connections never hold one
+// of the user's kMostOpen slots, so another account's connect loop cannot crowd the user out.
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +37,7 @@
 #include "agent/kit/design/tokens/kit_bundle.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/log/logger.hpp"
+#include "platform/net/connection_owners.hpp"
 
 namespace MarvaneBlockPage {
 
@@ -41,6 +49,7 @@ class BlockPageServer {
   static std::optional<Action> action(std::string_view word);
 
   static constexpr std::uint16_t kPreferredPort = 47077;
+  // Connections of the agent's user open at once.
   static constexpr int kMostOpen = 8;
   static constexpr double kDeadlineSeconds = 5;
   static constexpr std::size_t kReadSize = 8192;
@@ -60,6 +69,10 @@ class BlockPageServer {
     // Performs an accepted action, on the server's loop; must return quickly.
     std::function<void(Action)> onAction;
     platform::Logger log;
+    // Who opened each connection, and the one user whose connections are served (the agent's).
+    // Without owners no connection is served.
+    std::shared_ptr<platform::net::ConnectionOwners> owners;
+    uid_t user = 0;
     // The port asked for first; tests pass their own.
     std::uint16_t preferredPort = kPreferredPort;
   };

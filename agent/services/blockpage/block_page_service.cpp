@@ -41,6 +41,8 @@ BlockPageService::BlockPageService(Parts parts)
                                        .now = [&clock = parts_.clock] { return clock.now(); },
                                        .openMainApp = parts_.openMainApp}),
       .log = blockpageLog_,
+      .owners = parts_.connectionOwners,
+      .user = parts_.user,
       .preferredPort = parts_.preferredPort});
   channel_ = std::make_unique<TabChannel>(TabChannel::Options{
       .path = parts_.sharedFolder() / MacBrowsers::TabMessage::kChannelName, .log = blockpageLog_});

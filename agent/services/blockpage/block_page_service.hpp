@@ -58,6 +58,9 @@ class BlockPageService {
     std::function<std::string(platform::Date)> dayKey = {};
     // The desktop's windows, for the watcher and the frontmost browser; none without a desktop.
     platform::desktop::Windows* windows = nullptr;
+    // Who opened each of the server's connections, and the agent's user, the only one served.
+    std::shared_ptr<platform::net::ConnectionOwners> connectionOwners;
+    uid_t user = 0;
     // The server's first port; tests pass a free one.
     std::uint16_t preferredPort = BlockPageServer::kPreferredPort;
   };

@@ -18,6 +18,7 @@
 #include "netext/verdict/dns_policy.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/crypto/ed25519.hpp"
+#include "platform/fs/testing/open_descriptors.hpp"
 #include "platform/http/testing/fake_http_client.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 #include "platform/net/testing/fake_path_monitor.hpp"
@@ -284,6 +285,45 @@ TEST_F(DNSProxyTest, ATcpStreamGetsBothPipelinedRepliesAndThenEnds) {
   std::sort(ids.begin(), ids.end());
   EXPECT_EQ(ids, (std::vector<std::uint16_t>{0x5001, 0x5002}));
   EXPECT_TRUE(client.ends());
+}
+
+// This process's sockets bound to `port` (the listener's own and the connections it took) or
+// connected to `peer` (the upstream sockets), with whether exec would close each.
+struct SocketsSeen {
+  std::vector<bool> bound;
+  std::vector<bool> upstream;
+};
+SocketsSeen socketsOn(std::uint16_t port, std::uint16_t peer) {
+  SocketsSeen seen;
+  const auto portOf = [](int fd, auto call) -> std::uint16_t {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (call(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
+    return address.sin_family == AF_INET ? ntohs(address.sin_port) : 0;
+  };
+  for (const auto& open : platform::fs::testing::openDescriptors("self")) {
+    if (!open.target.starts_with("socket:")) continue;
+    if (portOf(open.fd, ::getsockname) == port) seen.bound.push_back(open.closedOnExec);
+    if (portOf(open.fd, ::getpeername) == peer) seen.upstream.push_back(open.closedOnExec);
+  }
+  return seen;
+}
+
+TEST_F(DNSProxyTest, ItsListenersConnectionsAndUpstreamSocketsAreClosedOnExec) {
+  // A program the extension starts would otherwise keep the DNS port, a client's connection or
+  // a socket to the resolver open after the extension closed it.
+  TcpClient stream(listener_->port());
+  stream.send(*wire::DNSFraming::frame(makeQuery("www.example.com", 0x6001).encoded()));
+  ASSERT_TRUE(stream.readFrame());
+  UdpClient datagrams(listener_->port());
+  datagrams.send(makeQuery("www.example.com", 0x6002).encoded());
+  ASSERT_TRUE(datagrams.receive());
+  const auto seen = socketsOn(listener_->port(), stub_.port());
+  // The UDP socket, the acceptor and the stream's connection; the pool's socket upstream.
+  EXPECT_GE(seen.bound.size(), 3u);
+  EXPECT_GE(seen.upstream.size(), 1u);
+  EXPECT_EQ(std::count(seen.bound.begin(), seen.bound.end(), false), 0);
+  EXPECT_EQ(std::count(seen.upstream.begin(), seen.upstream.end(), false), 0);
 }
 
 TEST_F(DNSProxyTest, ATcpStreamClosedWithNothingPendingEndsAtOnce) {

@@ -1,23 +1,30 @@
 // The real server on loopback, spoken to with raw sockets: heads in pieces, the size limits,
-// the connection cap and deadline, the fonts' size limit, and the fallback when the preferred
-// port is taken.
+// the connection cap and deadline, the fonts' size limit, the fallback when the preferred port
+// is taken, and connections of another account refused.
 
 #include "agent/services/blockpage/block_page_server.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "agent/services/blockpage/tests/raw_client.hpp"
 #include "platform/fs/testing/open_descriptors.hpp"
 #include "platform/log/testing/memory_sink.hpp"
+#include "platform/net/testing/as_user.hpp"
+#include "platform/net/testing/fake_connection_owners.hpp"
 
 namespace MarvaneBlockPage {
 namespace {
@@ -62,6 +69,8 @@ class BlockPageServerTest : public ::testing::Test {
         .fonts = fonts_,
         .onAction = [this](BlockPageServer::Action action) { actions_.push_back(action); },
         .log = platform::Logger(sink_, "in.corvella.marvane.mac.agent", "blockpage"),
+        .owners = owners_,
+        .user = ::geteuid(),
         .preferredPort = preferred.value_or(freePort())});
     server_->start();
     if (waitForPort) waitFor([&] { return server_->port(); });
@@ -75,6 +84,8 @@ class BlockPageServerTest : public ::testing::Test {
   std::map<std::string, fs::path, std::less<>> fonts_;
   std::atomic<int> pages_{0};
   std::vector<BlockPageServer::Action> actions_;
+  std::shared_ptr<platform::net::ConnectionOwners> owners_ =
+      std::make_shared<platform::net::KernelConnectionOwners>();
   std::unique_ptr<BlockPageServer> server_;
 };
 
@@ -235,6 +246,122 @@ TEST_F(BlockPageServerTest, AtMostEightConnectionsAtOnce) {
   RawClient next(*server.port());
   ASSERT_TRUE(next.send("GET / HTTP/1.1\r\n" + host() + "\r\n\r\n"));
   EXPECT_EQ(statusLine(next.readAll().bytes), "HTTP/1.1 200 OK");
+}
+
+// What another account's client saw of the server, as its exit code.
+enum StrangerSaw { kClosedUnread = 0, kNoConnection = 1, kBytes = 2, kStillOpen = 3 };
+
+// Reads one connection of the child's until the server closes it, at most five seconds, with
+// system calls only (the child of a threaded test may not allocate).
+int strangerRead(int fd) {
+  for (;;) {
+    pollfd p{.fd = fd, .events = POLLIN, .revents = 0};
+    if (::poll(&p, 1, 5000) <= 0) return kStillOpen;
+    char byte = 0;
+    const ssize_t n = ::recv(fd, &byte, 1, 0);
+    if (n > 0) return kBytes;
+    if (n == 0 || errno == ECONNRESET) return kClosedUnread;
+    if (errno != EINTR) return kStillOpen;
+  }
+}
+
+int strangerConnect(const sockaddr_in& address) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return -1;
+  return fd;
+}
+
+TEST_F(BlockPageServerTest, AnotherAccountsRequestsAreClosedBeforeAnyByte) {
+  if (::geteuid() != 0) GTEST_SKIP() << "becoming another user needs root";
+  BlockPageServer& server = start();
+  const sockaddr_in address = rawnet::loopback(*server.port());
+  const std::string origin = "Origin: http://127.0.0.1:" + std::to_string(*server.port());
+  const std::string requests[] = {
+      "GET /blocked HTTP/1.1\r\n" + host() + "\r\n\r\n",
+      "POST /open?t=T HTTP/1.1\r\n" + host() + "\r\n" + origin + "\r\n\r\n"};
+  for (const std::string& request : requests) {
+    const int saw = platform::net::testing::exitCodeAsUser(
+        platform::net::testing::kNobody, platform::net::testing::kNobody, [&] {
+          const int fd = strangerConnect(address);
+          if (fd < 0) return static_cast<int>(kNoConnection);
+          (void)::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+          return strangerRead(fd);
+        });
+    EXPECT_EQ(saw, kClosedUnread) << statusLine(request);
+  }
+  EXPECT_EQ(pages_, 0);
+  EXPECT_TRUE(actions_.empty());
+  // The user's own request is still served.
+  RawClient own(*server.port());
+  ASSERT_TRUE(own.send(requests[0]));
+  EXPECT_EQ(statusLine(own.readAll().bytes), "HTTP/1.1 200 OK");
+}
+
+TEST_F(BlockPageServerTest, TheUserIsServedWhileAnotherAccountHoldsManyConnectionsOpen) {
+  if (::geteuid() != 0) GTEST_SKIP() << "becoming another user needs root";
+  BlockPageServer& server = start();
+  const sockaddr_in address = rawnet::loopback(*server.port());
+  constexpr int kHeld = 3 * BlockPageServer::kMostOpen;
+  int ready[2];
+  int done[2];
+  ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+  ASSERT_EQ(::pipe2(done, O_CLOEXEC), 0);
+  std::string served;
+  std::thread user([&] {
+    char byte = 0;
+    if (::read(ready[0], &byte, 1) == 1) {
+      RawClient client(*server.port());
+      client.send("GET / HTTP/1.1\r\n" + host() + "\r\n\r\n");
+      served = statusLine(client.readAll().bytes);
+    }
+    ::close(done[1]);
+  });
+  // Each connection starts a head and stays silent, as a connect loop's would.
+  const int saw = platform::net::testing::exitCodeAsUser(
+      platform::net::testing::kNobody, platform::net::testing::kNobody, [&] {
+        int held[kHeld];
+        for (int& fd : held) {
+          fd = strangerConnect(address);
+          if (fd < 0) return static_cast<int>(kNoConnection);
+          (void)::send(fd, "GET", 3, MSG_NOSIGNAL);
+        }
+        char byte = 1;
+        (void)::write(ready[1], &byte, 1);
+        ::close(done[1]);
+        (void)::read(done[0], &byte, 1);
+        for (const int fd : held) {
+          if (const int each = strangerRead(fd); each != kClosedUnread) return each;
+        }
+        return static_cast<int>(kClosedUnread);
+      });
+  ::close(ready[1]);
+  user.join();
+  ::close(ready[0]);
+  ::close(done[0]);
+  EXPECT_EQ(served, "HTTP/1.1 200 OK");
+  EXPECT_EQ(saw, kClosedUnread);
+}
+
+TEST_F(BlockPageServerTest, AConnectionOfNoKnownOwnerOrAnotherIsNotServed) {
+  const auto fake = std::make_shared<platform::net::FakeConnectionOwners>();
+  owners_ = fake;
+  BlockPageServer& server = start();
+  for (const std::optional<uid_t> owner :
+       {std::optional<uid_t>(), std::optional(::geteuid() + 1)}) {
+    fake->setOwner(owner);
+    RawClient client(*server.port());
+    ASSERT_TRUE(client.send("GET /blocked HTTP/1.1\r\n" + host() + "\r\n\r\n"));
+    EXPECT_TRUE(client.closedWithin(2));
+  }
+  EXPECT_EQ(fake->lookups(), 2);
+  EXPECT_EQ(pages_, 0);
+  // Without a way to tell owners, nothing is served either.
+  owners_.reset();
+  BlockPageServer& blind = start();
+  RawClient client(*blind.port());
+  ASSERT_TRUE(client.send("GET /blocked HTTP/1.1\r\n" + host() + "\r\n\r\n"));
+  EXPECT_TRUE(client.closedWithin(2));
+  EXPECT_EQ(pages_, 0);
 }
 
 TEST_F(BlockPageServerTest, ManyConnectionsOneAfterAnotherAreEachAnswered) {

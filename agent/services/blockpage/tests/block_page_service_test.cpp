@@ -30,17 +30,20 @@ TEST(BlockPageService, TheServerWaitsForBlockPagesToBeOn) {
   platform::notices::FakeNoticeCenter notices(main);
   MarvaneCore::AppLanguage language({});
   {
-    BlockPageService service({.main = main,
-                              .clock = clock,
-                              .log = std::make_shared<platform::MemorySink>(),
-                              .bundlePrefix = "in.corvella.marvane.mac",
-                              .sharedFolder = [&] { return shared; },
-                              .language = language,
-                              .kit = MarvaneDesign::KitBundle(shared / "no-kit"),
-                              .isOn = [&] { return on.load(); },
-                              .openMainApp = [] {},
-                              .notices = notices,
-                              .preferredPort = rawnet::freePort()});
+    BlockPageService service(
+        {.main = main,
+         .clock = clock,
+         .log = std::make_shared<platform::MemorySink>(),
+         .bundlePrefix = "in.corvella.marvane.mac",
+         .sharedFolder = [&] { return shared; },
+         .language = language,
+         .kit = MarvaneDesign::KitBundle(shared / "no-kit"),
+         .isOn = [&] { return on.load(); },
+         .openMainApp = [] {},
+         .notices = notices,
+         .connectionOwners = std::make_shared<platform::net::KernelConnectionOwners>(),
+         .user = ::getuid(),
+         .preferredPort = rawnet::freePort()});
     service.start();
     ASSERT_EQ(notices.categories().size(), 1u);
     EXPECT_EQ(notices.categories()[0].identifier, "in.corvella.marvane.block");

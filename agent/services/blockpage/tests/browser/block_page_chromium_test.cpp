@@ -75,6 +75,8 @@ class BlockPageChromiumTest : public ::testing::Test {
                                          .openMainApp = [this] { ++opened_; }}),
         .log = platform::Logger(std::make_shared<platform::MemorySink>(),
                                 "in.corvella.marvane.mac.agent", "blockpage"),
+        .owners = std::make_shared<platform::net::KernelConnectionOwners>(),
+        .user = ::getuid(),
         .preferredPort = rawnet::freePort()});
     server_->start();
     ASSERT_TRUE(rawnet::waitFor([&] { return server_->pageURL(); }));

@@ -98,19 +98,21 @@ TEST_F(TabMovingChromiumTest, ABlockMovesTheTabAndGoingBackMovesItAgain) {
   platform::SerialQueue main("in.corvella.marvane.test.main");
   platform::notices::FakeNoticeCenter notices(main);
   MarvaneCore::AppLanguage language({});
-  auto service = std::make_unique<BlockPageService>(
-      BlockPageService::Parts{.main = main,
-                              .clock = clock,
-                              .log = sink,
-                              .bundlePrefix = "in.corvella.marvane.mac",
-                              .sharedFolder = [&] { return shared.url(); },
-                              .language = language,
-                              .kit = MarvaneDesign::KitBundle(MARVANE_KIT_BUNDLE),
-                              .isOn = [] { return true; },
-                              .openMainApp = [] {},
-                              .notices = notices,
-                              .windows = windows->get(),
-                              .preferredPort = rawnet::freePort()});
+  auto service = std::make_unique<BlockPageService>(BlockPageService::Parts{
+      .main = main,
+      .clock = clock,
+      .log = sink,
+      .bundlePrefix = "in.corvella.marvane.mac",
+      .sharedFolder = [&] { return shared.url(); },
+      .language = language,
+      .kit = MarvaneDesign::KitBundle(MARVANE_KIT_BUNDLE),
+      .isOn = [] { return true; },
+      .openMainApp = [] {},
+      .notices = notices,
+      .windows = windows->get(),
+      .connectionOwners = std::make_shared<platform::net::KernelConnectionOwners>(),
+      .user = ::getuid(),
+      .preferredPort = rawnet::freePort()});
   service->start();
 
   browser::Chromium chromium(
