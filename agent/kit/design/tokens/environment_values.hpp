@@ -19,18 +19,28 @@
 
 namespace MarvaneDesign {
 
-// A key whose value is a plain flag or number with a fixed default.
+// A key whose value is a plain flag with a fixed default.
 template <class T, T Default>
 struct SimpleKey {
   using Value = T;
   static Value defaultValue() { return Default; }
 };
 
+// A key whose value is a number, its default the key's own `fallback`: a double is no template
+// argument to clang 14, which builds the fuzz targets.
+template <class Key>
+struct NumberKey {
+  using Value = double;
+  static Value defaultValue() { return Key::fallback; }
+};
+
 // Draw without animation (a still render).
 struct mvDrawsStill : SimpleKey<bool, false> {};
 
 // How far rows inside a card reach out past the card's padding, in points.
-struct mvRowBleed : SimpleKey<double, 0.0> {};
+struct mvRowBleed : NumberKey<mvRowBleed> {
+  static constexpr double fallback = 0.0;
+};
 
 // One accessibility rotor action over a media item.
 struct MVMediaRotorAction {
@@ -80,9 +90,15 @@ inline std::string kitWord(const mvWords::Value& words, std::string_view key) {
 
 // The scale a narrated scene is fitted at, its growth, the gap of the help scenes and
 // whether the narration sits at the top.
-struct mvFitScale : SimpleKey<double, 1.0> {};
-struct mvSceneGrow : SimpleKey<double, 1.0> {};
-struct mvHelpGap : SimpleKey<double, 0.0> {};
+struct mvFitScale : NumberKey<mvFitScale> {
+  static constexpr double fallback = 1.0;
+};
+struct mvSceneGrow : NumberKey<mvSceneGrow> {
+  static constexpr double fallback = 1.0;
+};
+struct mvHelpGap : NumberKey<mvHelpGap> {
+  static constexpr double fallback = 0.0;
+};
 struct mvSaidAtTop : SimpleKey<bool, false> {};
 
 // Whether the view is in front.
@@ -95,7 +111,9 @@ struct mvWideKeysHint {
 };
 
 // The scale of the drawings of system windows in guides.
-struct mvWideScale : SimpleKey<double, 1.0> {};
+struct mvWideScale : NumberKey<mvWideScale> {
+  static constexpr double fallback = 1.0;
+};
 
 // The wide sheet draws its own head; the view sits inside a wide sheet.
 struct mvWideHeadedSheet : SimpleKey<bool, false> {};
