@@ -6,11 +6,19 @@ namespace MarvaneMedia {
 
 void MediaJob::wait(const std::string& id, MediaPriority priority, Progress progress,
                     const std::shared_ptr<CancelToken>& token, Resume resume) {
+  if (!join(id, priority, std::move(progress), token, std::move(resume)))
+    resume(MediaError::cancelled());
+}
+
+bool MediaJob::join(const std::string& id, MediaPriority priority, Progress progress,
+                    const std::shared_ptr<CancelToken>& token, Resume&& resume) {
   std::optional<Result> now;
   {
     const std::lock_guard lock(mutex_);
     if (result_) {
       now = *result_;
+    } else if (cancelled_) {
+      return false;
     } else if (token && token->isCancelled()) {
       now = MediaError::cancelled();
     } else {
@@ -23,14 +31,15 @@ void MediaJob::wait(const std::string& id, MediaPriority priority, Progress prog
   }
   if (now) {
     resume(std::move(*now));
-    return;
+    return true;
   }
-  if (!token) return;
+  if (!token) return true;
   const std::weak_ptr<MediaJob> weak = weak_from_this();
   const auto leaveThis = [weak, id] {
     if (auto job = weak.lock()) job->leave(id);
   };
   if (!token->onCancel(leaveThis)) leaveThis();
+  return true;
 }
 
 bool MediaJob::abandonIfUnwanted(std::shared_ptr<DownloadTask>& task) {

@@ -37,8 +37,14 @@ class MediaJob : public std::enable_shared_from_this<MediaJob> {
   // Resumes at once with the result when there is one, or with a cancellation when the token
   // is already cancelled; otherwise records the waiter, raises the job's priority to its own,
   // and lets the token's cancellation leave. `resume` runs exactly once, never under the lock.
+  // A job called off (its last waiter left early) resumes a newcomer with a cancellation too.
   void wait(const std::string& id, MediaPriority priority, Progress progress,
             const std::shared_ptr<CancelToken>& token, Resume resume);
+  // As wait, except that a job already called off takes no newcomer: false, `resume` is left
+  // untouched, and the caller starts a download of its own rather than share one that ends
+  // in a cancellation nobody asked for.
+  [[nodiscard]] bool join(const std::string& id, MediaPriority priority, Progress progress,
+                          const std::shared_ptr<CancelToken>& token, Resume&& resume);
   void leave(const std::string& id);
   void attach(std::shared_ptr<DownloadTask> task);
   void report(std::optional<double> fraction);

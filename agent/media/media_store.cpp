@@ -153,18 +153,22 @@ void MediaStore::fileOnQueue(const std::string& text, bool transformed, MediaPri
     done(Located{*file, MediaOrigin::disk});
     return;
   }
+  MediaJob::Resume resume = [this, done = std::move(done)](MediaJob::Result result) {
+    onQueue([done, result = std::move(result)] {
+      if (auto* error = std::get_if<MediaError>(&result)) {
+        done(*error);
+      } else {
+        done(Located{std::get<fs::path>(result), MediaOrigin::network});
+      }
+    });
+  };
+  const std::string id = newUuidText();
   const auto found = jobs_.find(text);
-  const auto job = found != jobs_.end() ? found->second : startJob(text, priority, transformed);
-  job->wait(newUuidText(), priority, progress, token,
-            [this, done = std::move(done)](MediaJob::Result result) {
-              onQueue([done, result = std::move(result)] {
-                if (auto* error = std::get_if<MediaError>(&result)) {
-                  done(*error);
-                } else {
-                  done(Located{std::get<fs::path>(result), MediaOrigin::network});
-                }
-              });
-            });
+  if (found != jobs_.end() && found->second->join(id, priority, progress, token, std::move(resume)))
+    return;
+  // No download of this file, or one called off as its last waiter left while this call was
+  // on its way: a download of its own, which the called-off one's end leaves alone.
+  startJob(text, priority, transformed)->wait(id, priority, progress, token, std::move(resume));
 }
 
 bool MediaStore::isResting(const std::string& host) {

@@ -76,6 +76,32 @@ TEST(MediaJobTest, AJobGivenUpBeforeItsTaskCancelsTheTaskOnAttach) {
   EXPECT_EQ(task->cancels, 1);
 }
 
+// A caller that comes to a download its last waiter called off must not share its end: join
+// leaves it to start its own, and wait tells it at once instead of at the download's end.
+TEST(MediaJobTest, AJobCalledOffTakesNoNewcomer) {
+  auto job = std::make_shared<MediaJob>("u", MediaPriority::visible);
+  Waited first;
+  MediaCall firstCall;
+  job->wait("first", MediaPriority::visible, {}, firstCall.token(), first.resume());
+  firstCall.cancel();
+  ASSERT_TRUE(job->isCancelled());
+
+  Waited joining;
+  MediaCall joiningCall;
+  MediaJob::Resume resume = joining.resume();
+  EXPECT_FALSE(
+      job->join("joining", MediaPriority::visible, {}, joiningCall.token(), std::move(resume)));
+  EXPECT_EQ(joining.resumes, 0);
+  ASSERT_TRUE(resume);  // still the caller's, for a download of its own
+  EXPECT_EQ(job->waiterCount(), 0U);
+
+  Waited waiting;
+  MediaCall waitingCall;
+  job->wait("waiting", MediaPriority::visible, {}, waitingCall.token(), waiting.resume());
+  EXPECT_TRUE(waiting.cancelled());
+  EXPECT_EQ(job->waiterCount(), 0U);
+}
+
 TEST(MediaJobTest, CompletionResumesEveryWaiterOnceAndLaterWaitersAtOnce) {
   auto job = std::make_shared<MediaJob>("u", MediaPriority::visible);
   Waited a, b, c;

@@ -187,6 +187,23 @@ TEST_F(MediaStoreTest, TwoWaitersShareOneDownloadAndTheNextAskIsAnsweredFromMemo
   EXPECT_EQ(store->jobCount(), 0U);
 }
 
+// A call that comes after the only waiter called a download off, while that download is still
+// ending, gets a download of its own, not the cancellation.
+TEST_F(MediaStoreTest, ACallAfterTheLastWaiterLeftDownloadsAfresh) {
+  server.image("/c.jpg", picture);
+  server.hold("/c.jpg");
+  Answer<Loaded> first, second;
+  const MediaCall call =
+      store->load(server.url("/c.jpg"), 640, MediaPriority::visible, {}, first.callback());
+  ASSERT_TRUE(server.requests(1));
+  call.cancel();
+  store->load(server.url("/c.jpg"), 320, MediaPriority::visible, {}, second.callback());
+  EXPECT_EQ(errorOf(first.get()).kind, MediaError::Kind::cancelled);
+  server.release();  // the server answers one request at a time: the held one goes first
+  EXPECT_EQ(originOf(second.get()), MediaOrigin::network);
+  EXPECT_EQ(server.paths().size(), 2U);
+}
+
 TEST_F(MediaStoreTest, ACancelledWaiterLeavesTheOthersDownloadRunning) {
   server.image("/b.jpg", picture);
   server.hold("/b.jpg");
