@@ -21,9 +21,12 @@ bool jitter(double a, double b) {
   return std::min(g, kDay - g) < 4;
 }
 
-// The nearest multiple of the step, halves away from zero, wrapped into the day.
+// The nearest multiple of the step, halves away from zero, wrapped into the day. The minute is
+// brought into the day first, in doubles: a far-off one would not fit an integer (the day is a
+// whole number of steps, so the snap is the same).
 std::int64_t snap(double minute) {
-  return wrap(static_cast<std::int64_t>(std::round(minute / MVSleepDialGrip::step)) *
+  const double inDay = std::fmod(minute, kDay);
+  return wrap(static_cast<std::int64_t>(std::round(inDay / MVSleepDialGrip::step)) *
               MVSleepDialGrip::step);
 }
 
@@ -53,6 +56,8 @@ MVSleepDialGrip::MVSleepDialGrip(Part part, std::int64_t from, std::int64_t to, 
 std::int64_t MVSleepDialGrip::span(std::int64_t from, std::int64_t to) { return wrap(to - from); }
 
 bool MVSleepDialGrip::move(double m, double at) {
+  // A pointer minute that is no number (a dial of no size) moves nothing.
+  if (!std::isfinite(m)) return false;
   double d = m - touch;
   if (d > 720)
     d -= kDay;

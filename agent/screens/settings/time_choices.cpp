@@ -1,6 +1,7 @@
 #include "agent/screens/settings/time_choices.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -40,13 +41,16 @@ int MVTimeChoices::columns(std::size_t n) {
   return 3;
 }
 
+// In 64 bits: a value near the ends of int would overflow on the way; the range's bound that
+// each applies brings the result back within int.
 int MVTimeChoices::less(int value) const {
-  const int q = ((value + 14) / step) * step;
-  return std::max(range.first, q - step);
+  const std::int64_t q = ((std::int64_t{value} + 14) / step) * step;
+  return static_cast<int>(std::max<std::int64_t>(range.first, q - step));
 }
 
 int MVTimeChoices::more(int value) const {
-  return std::min(range.second, (value / step + 1) * step);
+  return static_cast<int>(
+      std::min<std::int64_t>(range.second, (std::int64_t{value} / step + 1) * step));
 }
 
 ui::View MVTimeChoices::body(ui::Context& ctx) const {

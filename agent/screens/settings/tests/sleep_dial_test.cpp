@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "agent/screens/settings/sleep_dial_grip.hpp"
 #include "agent/screens/settings/tests/settings_fixture.hpp"
@@ -64,6 +65,24 @@ TEST(SleepDialGrip, TheWorkedStepsOfAWakeANightAndABedtimeDrag) {
   MVSleepDialGrip half(Part::night, 0, 60, 0, 0);
   half.move(720, 1);
   EXPECT_DOUBLE_EQ(half.moved, 720);
+}
+
+// A dial of no size gives the pointer no minute: such a step moves nothing, and a minute far
+// past the day still snaps within it (its integer would not fit before).
+TEST(SleepDialGrip, UnusableMinutesMoveNothing) {
+  for (const double m :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
+    MVSleepDialGrip night(Part::night, 1320, 420, 1320, 0);
+    EXPECT_FALSE(night.move(m, 1)) << m;
+    EXPECT_EQ((Window{night.nowFrom, night.nowTo}), (Window{1320, 420})) << m;
+    EXPECT_DOUBLE_EQ(night.moved, 0) << m;
+  }
+  MVSleepDialGrip far(Part::night, 0, 60, 0, 0);
+  far.moved = 1e300;
+  far.move(100, 1);
+  EXPECT_GE(far.nowFrom, 0);
+  EXPECT_LT(far.nowFrom, 1440);
 }
 
 TEST(SleepDialGrip, SmallMovesUnderFourMinutesChangeNothing) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "agent/screens/settings/add_app_row.hpp"
 #include "agent/screens/settings/app_list.hpp"
 #include "agent/screens/settings/app_row.hpp"
@@ -187,6 +189,11 @@ TEST_F(ChoicesTest, TheStepperRules) {
   const std::pair<int, int> more[] = {{37, 45},   {45, 60},   {7, 15},
                                       {105, 110}, {200, 110}, {-40, -15}};
   for (auto [from, to] : more) EXPECT_EQ(c.more(from), to) << from;
+  // At the ends of int the steps stay within the range instead of overflowing.
+  EXPECT_EQ(c.less(std::numeric_limits<int>::max()), std::numeric_limits<int>::max() - 7);
+  EXPECT_EQ(c.less(std::numeric_limits<int>::min()), 5);
+  EXPECT_EQ(c.more(std::numeric_limits<int>::max()), 110);
+  EXPECT_EQ(c.more(std::numeric_limits<int>::min()), std::numeric_limits<int>::min() + 23);
   const std::pair<std::size_t, int> columns[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3},
                                                  {4, 2}, {5, 3}, {7, 3}};
   for (auto [n, cols] : columns) EXPECT_EQ(MVTimeChoices::columns(n), cols) << n;
