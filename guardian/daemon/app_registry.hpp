@@ -35,8 +35,6 @@ class DesktopEntryAppRegistry final : public AppRegistry {
   bool installed(std::string_view bundleIdentifier) override;
 
  private:
-  std::vector<std::string> desktopIds(std::string_view bundleIdentifier) const;
-
   platform::Paths paths_;
   platform::settings::AppIdSettings ids_;
 };
