@@ -93,6 +93,7 @@
 #include "platform/plist/property_list.hpp"
 #include "platform/power/login_manager_power.hpp"
 #include "platform/program/program.hpp"
+#include "platform/program/sealed_group_entry.hpp"
 #include "platform/queue/serial_queue.hpp"
 #include "platform/session/login_session.hpp"
 #include "platform/tools/tool_runner.hpp"
@@ -907,6 +908,8 @@ int run(const Options& options, const platform::StopSignals& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // GTK refuses a set-group-id process: the sealed group becomes the whole process's first.
+  platform::program::enterSealedGroup();
   // A probe copy answers before anything else runs: no bundle, no fonts, no services.
   if (const auto probe = MarvaneShell::probeMode(std::vector<std::string>(argv + 1, argv + argc))) {
     MarvaneShell::DesktopReadings readings(platform::Logger(

@@ -67,6 +67,7 @@
 #include "platform/codesign/own_identity.hpp"
 #include "platform/codesign/seal_peer_verifier.hpp"
 #include "platform/codesign/seal_verifier.hpp"
+#include "platform/codesign/sealed_group.hpp"
 #include "platform/codesign/team_keys.hpp"
 #include "platform/core/stop_signals.hpp"
 #include "platform/fs/folder_watcher.hpp"
@@ -149,7 +150,8 @@ class Guardian {
         own_(sealedOwn_),
         executable_(platform::codesign::ownExecutablePath()),
         appBundle_(executable_ ? MacIPC::BundleTrust::enclosingApp(*executable_) : std::nullopt),
-        peers_(identities_),
+        peers_(identities_,
+               platform::codesign::SealedCallers{platform::codesign::findSealedGroup()}),
         transport_(paths_.servicesFolder(), peers_),
         client_(std::string(kAppPrefix), {transport_, timers_, [this] { return teamID(); },
                                           [this](const MacIPC::IPCNames& names) {
@@ -236,6 +238,10 @@ class Guardian {
     if (team) {
       keyService_.start(*team, listen);
       updateService_.start(*team, listen);
+      if (!platform::codesign::findSealedGroup()) {
+        log_.fault("no group %{public}s: the key and update services serve no caller",
+                   {logPublic(std::string(platform::codesign::kSealedGroupName))});
+      }
     }
     const auto applications = (appBundle_ ? *appBundle_ : paths_.application()).parent_path();
     try {

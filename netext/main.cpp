@@ -73,6 +73,7 @@
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/codesign/own_identity.hpp"
 #include "platform/codesign/seal_peer_verifier.hpp"
+#include "platform/codesign/sealed_group.hpp"
 #include "platform/codesign/team_keys.hpp"
 #include "platform/core/stop_signals.hpp"
 #include "platform/fs/file_system_calls.hpp"
@@ -312,7 +313,8 @@ class Extension {
             timeQueue_, timeHttp_, *monitor_, power_, clockSet_, authority_, heartbeatLink_,
             [this](std::function<void()> done) { heartbeat_.willSleep(std::move(done)); },
             MacPolicy::TimeVerifier(MacPolicy::SigningKeys::pinned()), *clock_, authorityLog_),
-        peers_(identities_),
+        peers_(identities_,
+               platform::codesign::SealedCallers{platform::codesign::findSealedGroup()}),
         transport_(paths_.servicesFolder(), peers_),
         provider_(authority_, family_, safeUpstream_, *clock_, filterLog_),
         askers_(identities_),
@@ -398,6 +400,10 @@ class Extension {
                        return transport_.listen(name, requirement, cap, std::move(accept));
                      },
                      sessions_});
+    if (listening && !platform::codesign::findSealedGroup()) {
+      authorityLog_.fault("no group %{public}s: the service serves no caller",
+                          {logPublic(std::string(platform::codesign::kSealedGroupName))});
+    }
     if (!listening) {
       authorityLog_.notice("running without the service: %{public}s",
                            {logPublic(self_.identity ? "no service name in the bundle"

@@ -104,9 +104,15 @@ info "$handler" "$prefix.safari" marvane-safari
 place "$safari" "$handler/Contents/MacOS"
 
 chmod -R go-w "$app"
+# The programs that call the services are sealed callers (set-group-id, as root only; see
+# tools/seal-bundle.sh).
 MARVANE_SEAL="$seal" tools/seal-bundle.sh --key "$key" --team "$team" \
   --tool "Contents/MacOS/marvane-nmh=$prefix.nmh" \
-  --tool "Contents/MacOS/marvane-install=$prefix.install" "$app" >/dev/null
+  --tool "Contents/MacOS/marvane-install=$prefix.install" \
+  --caller "Contents/MacOS/MarvaneGuardian" \
+  --caller "Contents/Library/LoginItems/Marvane Agent.app/Contents/MacOS/marvane-agent" \
+  --caller "Contents/PlugIns/Marvane for Safari.appex/Contents/MacOS/marvane-safari" \
+  "$app" >/dev/null
 
 package="$out/Marvane-$version.pkg"
 "$packer" --team "$team" --key "$key" ${notary:+--notary-key "$notary"} "$app" "$package" >/dev/null

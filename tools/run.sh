@@ -99,10 +99,10 @@ lay() {
     echo '</dict></plist>'
   } >"$folder/Contents/Info.plist"
 }
-# seal FOLDER: seals the bundle and every bundle nested in it.
+# seal FOLDER [--caller PATH]...: seals the bundle and every bundle nested in it.
 seal() {
   MARVANE_SEAL="$build/platform/codesign/marvane-seal" \
-    tools/seal-bundle.sh --key "$keys/private.key" --team "$team" "$1" >/dev/null
+    tools/seal-bundle.sh --key "$keys/private.key" --team "$team" "${@:2}" "$1" >/dev/null
 }
 # The application with its five programs, sealed and packed, installed in the root as the
 # system keeps it.
@@ -114,7 +114,7 @@ cp -a "$build/app/Marvane.app" "$application"
 extension="$application/Contents/Library/SystemExtensions/in.corvella.marvane.mac.net.systemextension"
 app="$(realpath "$build")/clients/Marvane.app"
 lay "$app" in.corvella.marvane.mac "$build/tools/net-client/marvane-net-client"
-seal "$app"
+seal "$app" --caller Contents/MacOS/marvane-net-client
 client="$app/Contents/MacOS/marvane-net-client --root $root --team-keys $keys/team-keys.json --team $team"
 
 # The program's log stays out of the instructions below: it goes to a file of this run.

@@ -5,7 +5,14 @@
 # nested seals. Helper programs of the outer bundle get their identities with
 # --tool PATH=ID (PATH relative to the bundle).
 #
-#   tools/seal-bundle.sh --key dev.key --team TEAM [--tool PATH=ID]... BUNDLE
+# The programs named by --caller PATH (relative to the bundle) call our
+# services: each is installed owned by root, in the sealed programs' group
+# (`marvane-seal group`), set-group-id, and the group is made when the machine
+# has none. The services serve no caller without them. This needs root; run
+# otherwise, the callers stay as they are and the services will refuse them.
+#
+#   tools/seal-bundle.sh --key dev.key --team TEAM [--tool PATH=ID]...
+#                        [--caller PATH]... BUNDLE
 #
 # The key is a development key made with `marvane-seal keygen PRIVATE PUBLIC`
 # (mode 0600); never commit one. MARVANE_SEAL names the marvane-seal program;
@@ -13,16 +20,17 @@
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 --key PRIVATE --team TEAM [--tool PATH=ID]... BUNDLE" >&2
+  echo "usage: $0 --key PRIVATE --team TEAM [--tool PATH=ID]... [--caller PATH]... BUNDLE" >&2
   exit 2
 }
 
-key="" team="" bundle="" tools=()
+key="" team="" bundle="" tools=() callers=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --key) [[ $# -ge 2 ]] || usage; key=$2; shift 2 ;;
     --team) [[ $# -ge 2 ]] || usage; team=$2; shift 2 ;;
     --tool) [[ $# -ge 2 ]] || usage; tools+=(--tool "$2"); shift 2 ;;
+    --caller) [[ $# -ge 2 ]] || usage; callers+=("$2"); shift 2 ;;
     -*) usage ;;
     *) [[ -z "$bundle" ]] || usage; bundle=$1; shift ;;
   esac
@@ -51,3 +59,18 @@ for inner in "${nested[@]}"; do
   "$seal" seal --key "$key" --team "$team" "$inner"
 done
 "$seal" seal --key "$key" --team "$team" "${tools[@]}" "$bundle"
+
+# The sealed callers. Neither owner nor mode is sealed, so this may follow the seal.
+if [[ ${#callers[@]} -gt 0 ]]; then
+  group=$("$seal" group)
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "$0: not root: ${callers[*]} stay out of the group $group (the services will refuse them)" >&2
+  else
+    getent group "$group" >/dev/null || groupadd --system "$group"
+    for caller in "${callers[@]}"; do
+      [[ -f "$bundle/$caller" ]] || { echo "$0: no such program: $bundle/$caller" >&2; exit 1; }
+      chown "root:$group" "$bundle/$caller"
+      chmod 2755 "$bundle/$caller"
+    done
+  fi
+fi

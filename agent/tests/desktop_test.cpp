@@ -32,6 +32,7 @@
 #include "lib/ipc/shared_folder.hpp"
 #include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/codesign/tests/sealed_caller.hpp"
 #include "platform/desktop/app_identity_linux.hpp"
 #include "platform/desktop/x11_capture.hpp"
 #include "platform/fs/atomic_writer.hpp"
@@ -314,7 +315,7 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   const fs::path agent = agentBundle / "Contents/MacOS/marvane-agent";
   fs::create_directories(agent.parent_path());
   fs::copy_file(MARVANE_AGENT_PROGRAM, agent);
-  ::chmod(agent.c_str(), 0755);
+  codesign::testing::makeSealedCaller(agent);
   fs::create_directories(agentBundle / "Contents/Resources");
   for (const fs::path& resources : {fs::path(MARVANE_KIT_BUNDLE), fs::path(MARVANE_EMBER_BUNDLE)}) {
     fs::copy(resources, agentBundle / "Contents/Resources" / resources.filename(),

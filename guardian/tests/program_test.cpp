@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "lib/health/mac_facts.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/codesign/tests/sealed_caller.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
@@ -88,22 +90,32 @@ class GuardianProgramTest : public ::testing::Test {
   }
 
   // A copy of the service client sealed by the team as the bundle `identifier`, outside the
-  // root, as the main application or another program of the team would be.
+  // root, installed as the main application or another program of the team would be (a sealed
+  // caller, set-group-id).
   fs::path clientSealedAs(const std::string& name, const std::string& identifier) {
-    return codesign::testing::sealedProgramCopy(clients.path() / name, identifier,
-                                                MARVANE_NET_CLIENT, key, "120");
+    return codesign::testing::sealedCallerCopy(clients.path() / name, identifier,
+                                               MARVANE_NET_CLIENT, key, "120");
   }
 
   struct Answer {
     int status = -1;
     std::string output;
   };
-  Answer ask(const fs::path& client, const std::vector<std::string>& command) const {
-    std::vector<std::string> arguments{
-        "--root", root.path().string(),     "--team-keys", keys.string(),
-        "--team", codesign::testing::kTeam, "--wait",      "20"};
+  // The client's answer to `command`; run through the words of `before` (a program and its
+  // arguments, the client's path after them) when given.
+  Answer ask(const fs::path& client, const std::vector<std::string>& command,
+             const std::vector<std::string>& before = {}) const {
+    std::vector<std::string> arguments(before.begin() + (before.empty() ? 0 : 1), before.end());
+    if (!before.empty()) arguments.push_back(client.string());
+    for (const std::string& word :
+         {std::string("--root"), root.path().string(), std::string("--team-keys"), keys.string(),
+          std::string("--team"), std::string(codesign::testing::kTeam), std::string("--wait"),
+          std::string("20")}) {
+      arguments.push_back(word);
+    }
     arguments.insert(arguments.end(), command.begin(), command.end());
-    platform::tools::SpawnedProgram program(client, arguments);
+    platform::tools::SpawnedProgram program(before.empty() ? client : fs::path(before.front()),
+                                            arguments);
     Answer answer;
     for (const auto& line : program.rest()) answer.output += line + "\n";
     answer.status = program.stop().value_or(-1);
@@ -160,6 +172,63 @@ TEST_F(GuardianProgramTest, TheMainApplicationCallsTheUpdateServiceThroughItsSoc
   const Answer refused = ask(agent, {"update-status"});
   EXPECT_NE(refused.status, 0) << refused.output;
   EXPECT_EQ(refused.output.find("phase"), std::string::npos) << refused.output;
+}
+
+// The main application with a library of the caller's that hides itself once loaded, as root
+// and as nobody, from the installed copy and from one without its set-group-id bit: the key
+// service and the update service close its connection before any reply. The application run
+// clean is answered by both.
+TEST_F(GuardianProgramTest, BothServicesRefuseTheAppHidingCodeOfAnotherBeforeAnyReply) {
+  ::chmod(clients.path().c_str(), 0755);
+  const auto app = clientSealedAs("App.app", "in.corvella.marvane.mac");
+  const auto withoutBit = codesign::testing::sealedProgramCopy(
+      clients.path() / "Copy.app", "in.corvella.marvane.mac", MARVANE_NET_CLIENT, key, "120");
+  const auto callers = clients.path() / "caller";
+  fs::create_directories(callers);
+  const auto hiding = callers / "libhiding.so";
+  fs::copy_file(MARVANE_HIDING_LIBRARY, hiding);
+  ASSERT_EQ(::chown(callers.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(hiding.c_str(), 65534, 65534), 0);
+  start();
+  ASSERT_TRUE(waitFor([&] {
+    return fs::exists(services / "in.corvella.marvane.mac.guardian.update") &&
+           fs::exists(services / "in.corvella.marvane.mac.guardian.key");
+  })) << "no service sockets";
+
+  // The sanitizers' runtime must come first among the libraries, which a preloaded one breaks:
+  // that check is turned off, the sanitizers stay. So are the leak checks: LeakSanitizer cannot
+  // stop the threads of a process whose real and effective groups differ, as a set-group-id
+  // program's do when not run by root.
+  const char* sanitizers = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> hidden = {
+      "/usr/bin/env", "LD_PRELOAD=" + hiding.string(),
+      "ASAN_OPTIONS=" + std::string(sanitizers ? sanitizers : "") +
+          ":verify_asan_link_order=0:detect_leaks=0"};
+  std::vector<std::string> nobodyHidden = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                           "--clear-groups"};
+  nobodyHidden.insert(nobodyHidden.end(), hidden.begin(), hidden.end());
+  struct Case {
+    const char* what;
+    const fs::path* client;
+    std::vector<std::string> before;
+  };
+  const Case cases[] = {
+      {"hidden as root", &app, hidden},
+      {"hidden as nobody", &app, nobodyHidden},
+      {"hidden in a copy without the bit as root", &withoutBit, hidden},
+      {"hidden in a copy without the bit as nobody", &withoutBit, nobodyHidden},
+  };
+  for (const auto& each : cases) {
+    for (const std::string command : {"key-confirm", "update-status"}) {
+      const Answer refused = ask(*each.client, {command}, each.before);
+      EXPECT_EQ(refused.status, 3) << each.what << " " << command << ": " << refused.output;
+      EXPECT_EQ(refused.output, "") << each.what << " " << command;
+    }
+  }
+  for (const std::string command : {"key-confirm", "update-status"}) {
+    const Answer served = ask(app, {command});
+    EXPECT_EQ(served.status, 0) << command << ": " << served.output;
+  }
 }
 
 TEST_F(GuardianProgramTest, RefusesABundleOthersCanChangeAndStopsWithAFailure) {

@@ -32,6 +32,7 @@
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/codesign/tests/sealed_caller.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
 #include "platform/notify/folder_notifier.hpp"
@@ -357,10 +358,11 @@ class SealedProgramTest : public ProgramTest {
     browser = clientBundle("Firefox.app", "org.mozilla.firefox");
   }
 
-  // A copy of the client as the executable of a sealed bundle outside the root.
+  // A copy of the client as the executable of a sealed bundle outside the root, installed as a
+  // sealed caller (the sealed programs' group, set-group-id).
   fs::path clientBundle(const std::string& name, const std::string& identifier) {
-    return codesign::testing::sealedProgramCopy(clients.path() / name, identifier,
-                                                MARVANE_NET_CLIENT, key, "698");
+    return codesign::testing::sealedCallerCopy(clients.path() / name, identifier,
+                                               MARVANE_NET_CLIENT, key, "698");
   }
 
   ClientRun ask(const fs::path& who, std::vector<std::string> command) const {
@@ -471,10 +473,11 @@ TEST_F(SealedProgramTest, ServesTheAppAndTheAgentAndTellsBrowserBlocks) {
 }
 
 // A local user borrowing the main application's identity, as anyone can try: the sealed
-// application run with a library of the caller's preloaded (env LD_PRELOAD=...), as root and as
-// nobody (setpriv), and run clean as nobody, a system account. Each is refused before any
-// reply: a proposal that turns adult blocking off (the policy holds no lock) is never taken,
-// and a blocked site stays blocked.
+// application run with a library of the caller's preloaded (env LD_PRELOAD=...), or one that
+// hides itself once loaded, as root and as nobody (setpriv), from the installed copy and from
+// one without its set-group-id bit, and run clean as nobody, a system account. Each is refused
+// before any reply: a proposal that turns adult blocking off (the policy holds no lock) is
+// never taken, and a blocked site stays blocked.
 TEST_F(SealedProgramTest, RefusesTheAppRunningCodeOfAnotherOrAsASystemAccount) {
   Program program(root.path(), log(), upstream.port(), launch);
   const auto port = program.port();
@@ -486,36 +489,55 @@ TEST_F(SealedProgramTest, RefusesTheAppRunningCodeOfAnotherOrAsASystemAccount) {
   fs::create_directories(callers);
   const auto library = callers / "libforeign.so";
   fs::copy_file(MARVANE_FOREIGN_LIBRARY, library);
+  const auto hiding = callers / "libhiding.so";
+  fs::copy_file(MARVANE_HIDING_LIBRARY, hiding);
   ASSERT_EQ(::chown(callers.c_str(), 65534, 65534), 0);
   ASSERT_EQ(::chown(library.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(hiding.c_str(), 65534, 65534), 0);
+  const auto withoutBit = codesign::testing::sealedProgramCopy(
+      clients.path() / "Copy.app", "in.corvella.marvane.mac", MARVANE_NET_CLIENT, key, "698");
   const auto looser =
       policyFile("looser.json", R"({"schema":"policy/v1","version":1,"blocker":{"adult":false},)"
                                 R"("lists":{"sites":["blocked.example"]}})");
-  const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
-                                             "--clear-groups"};
   // The sanitizers' runtime must come first among the libraries, which a preloaded one breaks:
-  // that check is turned off, the sanitizers stay.
+  // that check is turned off, the sanitizers stay. So are the leak checks: LeakSanitizer cannot
+  // stop the threads of a process whose real and effective groups differ, as a set-group-id
+  // program's do when not run by root.
   const char* sanitizers = std::getenv("ASAN_OPTIONS");
-  const std::vector<std::string> preloaded = {
-      "/usr/bin/env", "LD_PRELOAD=" + library.string(),
-      "ASAN_OPTIONS=" + std::string(sanitizers ? sanitizers : "") + ":verify_asan_link_order=0"};
+  const std::string borrowedOptions = "ASAN_OPTIONS=" + std::string(sanitizers ? sanitizers : "") +
+                                      ":verify_asan_link_order=0:detect_leaks=0";
+  const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                             "--clear-groups",   "/usr/bin/env",  borrowedOptions};
+  const auto preloading = [&](const fs::path& what) {
+    return std::vector<std::string>{"/usr/bin/env", "LD_PRELOAD=" + what.string(), borrowedOptions};
+  };
+  const auto asNobodyThen = [&](const std::vector<std::string>& then) {
+    auto words = asNobody;
+    words.insert(words.end(), then.begin(), then.end());
+    return words;
+  };
+  const auto preloaded = preloading(library);
+  const auto hidden = preloading(hiding);
   struct Case {
     const char* what;
     std::vector<std::string> before;  // the words run before the application's
+    const fs::path* program;
   };
-  std::vector<std::string> nobodyPreloaded = asNobody;
-  nobodyPreloaded.insert(nobodyPreloaded.end(), preloaded.begin(), preloaded.end());
   const Case cases[] = {
-      {"preloaded as root", preloaded},
-      {"preloaded as nobody", nobodyPreloaded},
-      {"as nobody", asNobody},
+      {"preloaded as root", preloaded, &app},
+      {"preloaded as nobody", asNobodyThen(preloaded), &app},
+      {"as nobody", asNobody, &app},
+      {"hidden as root", hidden, &app},
+      {"hidden as nobody", asNobodyThen(hidden), &app},
+      {"hidden in a copy without the bit as root", hidden, &withoutBit},
+      {"hidden in a copy without the bit as nobody", asNobodyThen(hidden), &withoutBit},
   };
   for (const auto& each : cases) {
     for (const std::vector<std::string>& command :
          {std::vector<std::string>{"policy"},
           std::vector<std::string>{"propose", "adult-off", looser.string()}}) {
       auto words = each.before;
-      words.push_back(app.string());
+      words.push_back(each.program->string());
       words.insert(words.end(), clientOptions.begin(), clientOptions.end());
       words.insert(words.end(), command.begin(), command.end());
       const auto run = runClient(words.front(), {words.begin() + 1, words.end()});

@@ -1,9 +1,11 @@
 #include "platform/codesign/loaded_code.hpp"
 
+#include <elf.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 namespace platform::codesign {
@@ -101,6 +103,20 @@ std::optional<xpc::ExecutableMapping> firstForeignMapping(
     if (!mayRun(mapping, bundle, files, folders)) return mapping;
   }
   return std::nullopt;
+}
+
+std::optional<bool> secureStartIn(std::string_view auxiliaryVector) {
+  using Word = unsigned long;
+  constexpr std::size_t kPairSize = 2 * sizeof(Word);
+  if (auxiliaryVector.size() % kPairSize != 0) return std::nullopt;
+  std::optional<bool> secure;
+  for (std::size_t at = 0; at < auxiliaryVector.size(); at += kPairSize) {
+    Word pair[2];
+    std::memcpy(pair, auxiliaryVector.data() + at, kPairSize);
+    if (pair[0] == AT_NULL) return secure;
+    if (pair[0] == AT_SECURE) secure = pair[1] != 0;
+  }
+  return std::nullopt;  // no end: not the kernel's vector
 }
 
 }  // namespace platform::codesign

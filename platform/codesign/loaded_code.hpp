@@ -35,6 +35,12 @@ bool isLoaderVariable(std::string_view name);
 // ("NAME=value" entries, each ended by a NUL byte), in its order.
 std::vector<std::string> loaderVariablesIn(std::string_view environment);
 
+// Whether the kernel started a process in secure-execution mode, from its auxiliary vector as
+// /proc/PID/auxv gives it (pairs of native words, type then value, ended by AT_NULL): the
+// value of its AT_SECURE entry. The kernel keeps that copy from the exec; the process cannot
+// change it. Nothing when the bytes are not such a vector or name no AT_SECURE.
+std::optional<bool> secureStartIn(std::string_view auxiliaryVector);
+
 // What the rules need to know of a file or folder, as stat gives it.
 struct FileFacts {
   uid_t owner = 0;

@@ -18,6 +18,7 @@ namespace {
 constexpr std::size_t kMaxStatusSize = 64 * 1024;
 constexpr std::size_t kMaxEnvironSize = 16 * 1024 * 1024;
 constexpr std::size_t kMaxMapsSize = 16 * 1024 * 1024;
+constexpr std::size_t kMaxAuxvSize = 64 * 1024;
 
 std::string procPath(pid_t pid, const std::string& leaf) {
   return "/proc/" + std::to_string(pid) + "/" + leaf;
@@ -86,6 +87,16 @@ std::optional<xpc::PeerRefusal> checkLoadedCode(const PeerProcess& process,
     if (firstForeignMapping(*mappings, bundle, files)) return xpc::PeerRefusal{"foreign_code"};
   }
   // Read while the pidfd shows the process running: what was read is its own.
+  if (!isRunning(process.pidfd.get())) return xpc::PeerRefusal{"peer_gone"};
+  return std::nullopt;
+}
+
+std::optional<xpc::PeerRefusal> checkSecureStart(const PeerProcess& process) {
+  bool gone = false;
+  const auto vector = procText(process.pid, "auxv", kMaxAuxvSize, gone);
+  const auto secure = vector ? secureStartIn(*vector) : std::nullopt;
+  if (!secure) return unreadable(gone);
+  if (!*secure) return xpc::PeerRefusal{"insecure_start"};
   if (!isRunning(process.pidfd.get())) return xpc::PeerRefusal{"peer_gone"};
   return std::nullopt;
 }

@@ -27,4 +27,9 @@ namespace platform::codesign {
 std::optional<xpc::PeerRefusal> checkLoadedCode(const PeerProcess& process,
                                                 const std::filesystem::path& bundle);
 
+// Whether the kernel started the peer's program in secure-execution mode (sealed_group.hpp),
+// from its /proc/PID/auxv, which only root may read of such a process. Nothing when it was;
+// otherwise "insecure_start", "code_unreadable" or "peer_gone".
+std::optional<xpc::PeerRefusal> checkSecureStart(const PeerProcess& process);
+
 }  // namespace platform::codesign

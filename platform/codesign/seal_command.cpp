@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/codesign/seal_verifier.hpp"
+#include "platform/codesign/sealed_group.hpp"
 #include "platform/codesign/sealer.hpp"
 #include "platform/codesign/team_keys.hpp"
 
@@ -22,7 +23,8 @@ constexpr std::string_view kUsageText =
     "usage: marvane-seal keygen PRIVATE PUBLIC\n"
     "       marvane-seal seal --key PRIVATE --team TEAM [--identifier ID] [--version V]\n"
     "                         [--executable PATH] [--tool PATH=ID]... BUNDLE\n"
-    "       marvane-seal verify --team-key TEAM=PUBLIC [--team-key ...] BUNDLE\n";
+    "       marvane-seal verify --team-key TEAM=PUBLIC [--team-key ...] BUNDLE\n"
+    "       marvane-seal group\n";
 
 struct UsageError {
   std::string message;
@@ -159,6 +161,10 @@ int runSealCommand(std::span<const std::string> arguments, std::ostream& out, st
     if (command == "keygen") return keygen(rest, out);
     if (command == "seal") return seal(rest, out);
     if (command == "verify") return verify(rest, out);
+    if (command == "group" && rest.empty()) {
+      out << kSealedGroupName << "\n";
+      return kDone;
+    }
     throw UsageError{"unknown command " + command};
   } catch (const UsageError& error) {
     err << "marvane-seal: " << error.message << "\n" << kUsageText;

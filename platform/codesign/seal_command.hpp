@@ -20,6 +20,9 @@ namespace platform::codesign {
 //       Seal nested bundles first: the outer seal covers their seals too.
 //   verify --team-key TEAM=PUBLIC [--team-key ...] BUNDLE
 //       checks BUNDLE's seal against the given keys.
+//   group
+//       prints the name of the sealed programs' group (sealed_group.hpp), for the scripts
+//       that install sealed callers.
 //
 // The private key is only ever read from a file of mode 0600 or stricter and
 // is never printed. Returns the exit status: 0 done (verify: the seal

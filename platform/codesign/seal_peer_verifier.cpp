@@ -12,6 +12,9 @@ xpc::PeerVerdict SealPeerVerifier::verify(const xpc::PeerCredentials& peer,
                                           std::string_view requirement) {
   if (requirement.empty()) return xpc::PeerRefusal{"empty_requirement"};
   if (!parseRequirement(requirement)) return xpc::PeerRefusal{"invalid_requirement"};
+  const bool sealedCaller = callers_ && peer.side == xpc::PeerSide::caller;
+  if (sealedCaller && !callers_->group) return xpc::PeerRefusal{"no_sealed_group"};
+  if (sealedCaller && peer.gid != *callers_->group) return xpc::PeerRefusal{"not_sealed_group"};
 
   auto read = readPeerProcess(peer);
   if (auto* refused = std::get_if<xpc::PeerRefusal>(&read)) return std::move(*refused);
@@ -31,6 +34,9 @@ xpc::PeerVerdict SealPeerVerifier::verify(const xpc::PeerCredentials& peer,
   if (!meetsRequirement(identity, requirement)) return xpc::PeerRefusal{"requirement_unmet"};
   const auto bundle = enclosingBundle(process.executablePath);
   if (!bundle) return xpc::PeerRefusal{"no_bundle"};
+  if (sealedCaller) {
+    if (auto refused = checkSecureStart(process)) return std::move(*refused);
+  }
   if (auto refused = checkLoadedCode(process, *bundle)) return std::move(*refused);
   return xpc::PeerIdentity{process.pid, process.uid, identity.identifier, identity.team,
                            process.executablePath};

@@ -8,7 +8,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace platform::dbus {
@@ -17,13 +19,23 @@ std::string errorText(int negativeErrno) { return std::strerror(-negativeErrno);
 
 namespace {
 
+// The address the environment names for the bus, read as any program reads it: sd-bus reads it
+// only outside the kernel's secure mode, in which our sealed programs start (set-group-id).
+std::string namedAddress(Bus which) {
+  const char* named =
+      std::getenv(which == Bus::system ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS");
+  return named != nullptr ? named : "";
+}
+
 int connectToAddress(const Endpoint& endpoint, sd_bus** bus) {
-  if (endpoint.address.empty()) {
+  const std::string address =
+      endpoint.address.empty() ? namedAddress(endpoint.bus) : endpoint.address;
+  if (address.empty()) {
     return endpoint.bus == Bus::system ? sd_bus_open_system(bus) : sd_bus_open_user(bus);
   }
   int r = sd_bus_new(bus);
   if (r < 0) return r;
-  if ((r = sd_bus_set_address(*bus, endpoint.address.c_str())) < 0) return r;
+  if ((r = sd_bus_set_address(*bus, address.c_str())) < 0) return r;
   if ((r = sd_bus_set_bus_client(*bus, 1)) < 0) return r;
   return sd_bus_start(*bus);
 }

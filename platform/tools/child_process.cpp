@@ -38,7 +38,8 @@ bool closeTheRestOnExec() {
 
 SpawnAttributes::SpawnAttributes(Leads leads) {
   posix_spawnattr_init(&attributes_);
-  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  // RESETIDS: what is started does not keep the group of a set-group-id program.
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_RESETIDS;
   if (leads == Leads::processGroup) {
     posix_spawnattr_setpgroup(&attributes_, 0);
     flags |= POSIX_SPAWN_SETPGROUP;

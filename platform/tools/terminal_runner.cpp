@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <string.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -60,6 +61,8 @@ bool openTerminal(Terminal& terminal) {
   if (setsid() < 0 || ioctl(terminal.tool, TIOCSCTTY, 0) != 0) failStart(errorPipe);
   for (int fd = 0; fd <= 2; ++fd) dup2(terminal.tool, fd);
   if (!internal::closeTheRestOnExec()) failStart(errorPipe);
+  // The raw call: the C library's wrapper would signal threads this child does not have.
+  if (syscall(SYS_setresgid, -1, getgid(), -1) != 0) failStart(errorPipe);
   execve(path, argv, environment);
   failStart(errorPipe);
 }

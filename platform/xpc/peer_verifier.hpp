@@ -9,6 +9,10 @@
 
 namespace platform::xpc {
 
+// Which end the peer is: a caller that connected to one of our services, or the service a
+// connection of ours reached. A verifier may ask more of callers (how they were started).
+enum class PeerSide : bool { caller, service };
+
 // What the kernel says about the process at the other end of a connected
 // Unix-domain socket (SO_PEERCRED), read by the transport right after the
 // connection was made or accepted.
@@ -19,7 +23,9 @@ struct PeerCredentials {
   int socket = -1;
   pid_t pid = 0;
   uid_t uid = 0;
+  // The effective group the peer had when it connected.
   gid_t gid = 0;
+  PeerSide side = PeerSide::caller;
 };
 
 // A peer whose code identity was verified: the process, the executable it

@@ -76,13 +76,13 @@ int connectTo(int folderFd, std::string_view name) {
   return fd.release();
 }
 
-std::optional<PeerCredentials> credentialsOf(int socket) {
+std::optional<PeerCredentials> credentialsOf(int socket, PeerSide side) {
   ucred cred{};
   socklen_t size = sizeof cred;
   if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0 || size != sizeof cred) {
     return std::nullopt;
   }
-  return PeerCredentials{socket, cred.pid, cred.uid, cred.gid};
+  return PeerCredentials{socket, cred.pid, cred.uid, cred.gid, side};
 }
 
 // A peer the verifier admitted, with its process pinned as it was while
@@ -99,8 +99,9 @@ using PeerCheck = std::variant<VerifiedPeer, PeerRefusal>;
 // the peer as its verdict would. The process is pinned before and looked
 // at again after, so the identity belongs to the program it runs
 // throughout (not one it left or started meanwhile).
-PeerCheck verifyPeer(PeerVerifier& verifier, int socket, std::string_view requirement) {
-  const auto credentials = credentialsOf(socket);
+PeerCheck verifyPeer(PeerVerifier& verifier, int socket, std::string_view requirement,
+                     PeerSide side) {
+  const auto credentials = credentialsOf(socket, side);
   if (!credentials) return PeerRefusal{"no_credentials"};
   auto process = pinProcess(credentials->pid);
   if (!process) return PeerRefusal{"peer_gone"};
@@ -293,7 +294,7 @@ class SocketConnection final : public SettledConnection,
     fs::OwnedFd fd(folder.get() >= 0 && isValidServiceName(name_) ? connectTo(folder.get(), name_)
                                                                   : -1);
     if (fd.get() < 0) return invalidateNow();
-    auto check = verifyPeer(core_->verifier, fd.get(), requirement_);
+    auto check = verifyPeer(core_->verifier, fd.get(), requirement_, PeerSide::service);
     auto* peer = std::get_if<VerifiedPeer>(&check);
     if (!peer) return invalidateNow();
     std::error_code error;
@@ -391,7 +392,8 @@ class SocketConnection final : public SettledConnection,
       case PinLook::codeChanged:
         break;
     }
-    auto check = verifyPeer(core_->verifier, socket_->native_handle(), requirement_);
+    auto check = verifyPeer(core_->verifier, socket_->native_handle(), requirement_,
+                            role_ == Role::client ? PeerSide::service : PeerSide::caller);
     auto* peer = std::get_if<VerifiedPeer>(&check);
     if (!peer || peer->identity != settings_.peer() ||
         peer->process.startTime != peerProcess_->startTime) {
@@ -747,7 +749,7 @@ class SocketListener final : public Listener,
     if (!fs::markCloseOnExec(fd)) return;
     // The connection inherits it from the listening socket; set again in case it did not.
     if (!passSenderCredentials(fd)) return;
-    auto check = verifyPeer(core_->verifier, fd, requirement_);
+    auto check = verifyPeer(core_->verifier, fd, requirement_, PeerSide::caller);
     auto* peer = std::get_if<VerifiedPeer>(&check);
     if (!peer) return;
     // A client waits for the welcome. Bytes already here were written

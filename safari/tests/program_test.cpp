@@ -27,6 +27,7 @@
 #include "lib/ipc/shared_folder.hpp"
 #include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/codesign/tests/sealed_caller.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
 #include "platform/notify/folder_notifier.hpp"
@@ -216,6 +217,7 @@ class SealedSafariProgramTest : public SafariProgramTest {
     const auto handler = handlerBundle(paths.application() / "Contents/PlugIns", kHandlerID);
     codesign::testing::sealWith(handler, key);
     safari = handler / "Contents/MacOS/marvane-safari";
+    codesign::testing::makeSealedCaller(safari);
 
     keys = root.path() / "team-keys.json";
     platform::fs::writeFileAtomically(keys, json::encode(key.pinned()));

@@ -15,6 +15,8 @@
 //                           each event as a line of JSON until COUNT have come
 //   update-status           asks the guardian's update service for its status; prints it
 //   update-install BUILD    asks the guardian's update service to install; prints its reply
+//   key-confirm             asks the guardian's key service to confirm a key with an empty
+//                           request (it answers that nothing is pending); prints its reply
 //   dns PORT NAME...        asks 127.0.0.1:PORT for each NAME's A record over UDP, one after
 //                           another; prints each answer's code (NOERROR, NXDOMAIN, ...) on a
 //                           line. Needs no service.
@@ -51,6 +53,8 @@
 
 #include "guardian/update/guardian_update.hpp"
 #include "guardian/update/update_service.hpp"
+#include "lib/ipc/guardian_key.hpp"
+#include "lib/ipc/guardian_service.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/net_service.hpp"
@@ -232,9 +236,9 @@ platform::codesign::TeamKeys teamKeys(const Options& options) {
   return std::move(*keys);
 }
 
-// The guardian's update service, which admits only the main application of the team and is
-// itself that application's program.
-int callUpdateService(const Options& options) {
+// The guardian's update and key services, which admit only the main application of the team
+// and are themselves that application's program.
+int callGuardianService(const Options& options) {
   const auto keys = teamKeys(options);
   const auto requirement = MacIPC::PeerRequirement::string(
       options.team, std::string(MacUpdate::GuardianUpdate::applicationIdentifier));
@@ -243,8 +247,11 @@ int callUpdateService(const Options& options) {
   platform::codesign::SealPeerVerifier verifier(reader);
   platform::xpc::SocketTransport transport(platform::Paths(options.root).servicesFolder(),
                                            verifier);
-  auto connection = transport.connect(std::string(MacUpdate::GuardianUpdate::machService),
-                                      *requirement, MacUpdate::GuardianUpdate::frameCap);
+  const bool key = options.command[0].starts_with("key-");
+  auto connection = key ? transport.connect(std::string(MacIPC::GuardianKey::machService),
+                                            *requirement, MacIPC::GuardianKey::frameCap)
+                        : transport.connect(std::string(MacUpdate::GuardianUpdate::machService),
+                                            *requirement, MacUpdate::GuardianUpdate::frameCap);
   connection->resume();
   const CallEnd end{*connection, transport};
 
@@ -257,6 +264,9 @@ int callUpdateService(const Options& options) {
     method = MacUpdate::UpdateServiceMethod::install;
     argument = platform::xpc::dataValue(
         encode(MacUpdate::GuardianUpdate::InstallRequest{.build = std::stoll(command[1])}));
+  } else if (command[0] == "key-confirm" && command.size() == 1) {
+    method = MacIPC::GuardianServiceMethod::confirmKey;
+    argument = platform::xpc::dataValue(Bytes{});
   } else {
     throw Exit{2, "wrong arguments"};
   }
@@ -359,7 +369,9 @@ int run(const Options& options) {
     }
     return 0;
   }
-  if (command[0].starts_with("update-")) return callUpdateService(options);
+  if (command[0].starts_with("update-") || command[0].starts_with("key-")) {
+    return callGuardianService(options);
+  }
   return callService(options);
 }
 

@@ -1,7 +1,9 @@
 // Connects to the Unix-domain socket named by its first argument, sends one byte
 // and waits until the other end closes. The code identity tests seal copies
 // of this program and check them as peers. With a second argument it first
-// loads that library (dlopen; a path, or a name the loader looks up).
+// loads that library (dlopen; a path, or a name the loader looks up). With "--enter-group"
+// before the socket it first takes the group it was started with whole, as a sealed program
+// that runs GTK does.
 
 #include <dlfcn.h>
 #include <sys/socket.h>
@@ -10,7 +12,14 @@
 
 #include <cstring>
 
+#include "platform/program/sealed_group_entry.hpp"
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--enter-group") == 0) {
+    platform::program::enterSealedGroup();
+    --argc;
+    ++argv;
+  }
   if (argc != 2 && argc != 3) return 2;
   if (argc == 3 && ::dlopen(argv[2], RTLD_NOW | RTLD_LOCAL) == nullptr) return 1;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -101,6 +101,13 @@ TEST_F(SealCommandTest, RefusesAnUnsafeKeyAndWrongUsage) {
       2);
   EXPECT_EQ(run({"verify", bundle_.string()}).status, 2);
   EXPECT_EQ(run({"verify", "--team-key", "nokey", bundle_.string()}).status, 2);
+  EXPECT_EQ(run({"group", "extra"}).status, 2);
+}
+
+TEST_F(SealCommandTest, NamesTheSealedProgramsGroupForTheScripts) {
+  const CommandRun group = run({"group"});
+  EXPECT_EQ(group.status, 0);
+  EXPECT_EQ(group.out, "marvane-sealed\n");
 }
 
 }  // namespace

@@ -3,13 +3,15 @@
 // The base of the code identity tests that run sealed peers against a real service: a
 // transport in a temporary folder whose listeners check their peers with the seal verifier
 // against a team key of the test, and a service that answers "propose:reply:", counting the
-// connections it takes and the calls it serves.
+// connections it takes and the calls it serves. Made with SealedCallers, the verifier asks
+// its callers for the sealed programs' group and a secure start as the services do.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/codesign/code_identity_reader.hpp"
@@ -21,6 +23,9 @@ namespace platform::codesign::testing {
 
 class SealedServiceTest : public ::testing::Test {
  protected:
+  SealedServiceTest() = default;
+  explicit SealedServiceTest(SealedCallers callers) : verifier_(reader_, callers) {}
+
   std::filesystem::path services() const { return folder_.path() / "services"; }
 
   // The counting service under `name` for sealed programs with `identifier`, not resumed yet.

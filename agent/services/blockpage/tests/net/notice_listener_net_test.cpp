@@ -18,6 +18,7 @@
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
+#include "platform/codesign/tests/sealed_caller.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
 #include "platform/paths/paths.hpp"
@@ -76,7 +77,7 @@ TEST(NoticeListenerNet, ABlockedQueryFromABrowserBecomesOneNotice) {
   const std::string port = line->substr(prefix.size());
 
   // The listener sealed as the agent; dig sealed as a browser.
-  const fs::path agent = codesign::testing::sealedProgramCopy(
+  const fs::path agent = codesign::testing::sealedCallerCopy(
       clients.path() / "Agent.app", names.identifier(MacIPC::IPCNames::Role::agent),
       MARVANE_NOTICE_PROBE, key, "698");
   const fs::path dig = codesign::testing::sealedProgramCopy(
