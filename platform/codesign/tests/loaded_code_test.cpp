@@ -1,11 +1,15 @@
 #include "platform/codesign/loaded_code.hpp"
 
+#include <elf.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::codesign {
@@ -178,6 +182,38 @@ TEST(LoadedCode, NamesTheFirstForeignMappingAmongTheAdmitted) {
       firstForeignMapping({mappings[0], mappings[1]}, "/tmp/run/Marvane.app", machine.files()));
   EXPECT_TRUE(firstForeignMapping({mappings[0]}, "", machine.files()))
       << "without a bundle its files are judged as any other";
+}
+
+// An auxiliary vector of (type, value) pairs in native words, as /proc/PID/auxv gives it.
+std::string auxiliaryVector(const std::vector<std::pair<unsigned long, unsigned long>>& pairs) {
+  std::string out;
+  for (const auto& [type, value] : pairs) {
+    const unsigned long words[2] = {type, value};
+    out.append(reinterpret_cast<const char*>(words), sizeof words);
+  }
+  return out;
+}
+
+TEST(LoadedCode, ReadsTheSecureStartFromTheAuxiliaryVector) {
+  struct Case {
+    const char* what;
+    std::string vector;
+    std::optional<bool> secure;
+  };
+  const Case cases[] = {
+      {"secure", auxiliaryVector({{AT_PAGESZ, 4096}, {AT_SECURE, 1}, {AT_NULL, 0}}), true},
+      {"not secure", auxiliaryVector({{AT_SECURE, 0}, {AT_UID, 1000}, {AT_NULL, 0}}), false},
+      {"no entry", auxiliaryVector({{AT_PAGESZ, 4096}, {AT_NULL, 0}}), std::nullopt},
+      {"an entry after the end", auxiliaryVector({{AT_NULL, 0}, {AT_SECURE, 1}}), std::nullopt},
+      {"no end", auxiliaryVector({{AT_SECURE, 1}}), std::nullopt},
+      {"a torn pair", auxiliaryVector({{AT_SECURE, 1}, {AT_NULL, 0}}).substr(1), std::nullopt},
+      {"nothing", "", std::nullopt},
+  };
+  for (const auto& each : cases) EXPECT_EQ(secureStartIn(each.vector), each.secure) << each.what;
+  // This test runs as it was started: not in secure mode.
+  std::ifstream own("/proc/self/auxv", std::ios::binary);
+  const std::string read((std::istreambuf_iterator<char>(own)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(secureStartIn(read), false);
 }
 
 }  // namespace

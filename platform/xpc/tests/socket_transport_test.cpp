@@ -308,6 +308,29 @@ TEST_F(SocketTransportTest, BothEndsVerifyTheOtherWithTheirRequirement) {
   EXPECT_EQ(peer->pid, ::getpid());
 }
 
+// A service asks more of its callers than a client of its service (how they were started):
+// each verifier is told which end it judges.
+TEST_F(SocketTransportTest, TellsEachVerifierWhichEndThePeerIs) {
+  std::mutex seenLock;
+  std::vector<PeerSide> serviceSaw, clientSaw;
+  const auto recording = [&seenLock](std::vector<PeerSide>& into, std::string identifier) {
+    return [&seenLock, &into, identifier](const PeerCredentials& peer,
+                                          std::string_view) -> PeerVerdict {
+      const std::lock_guard hold(seenLock);
+      into.push_back(peer.side);
+      return PeerIdentity{peer.pid, peer.uid, identifier, "TESTTEAM01", {}};
+    };
+  };
+  serviceVerifier.setDecision(recording(serviceSaw, "in.corvella.marvane.mac.agent"));
+  clientVerifier.setDecision(recording(clientSaw, "in.corvella.marvane.mac.net"));
+  EchoService service(serviceTransport, "r");
+  auto connection = connect(clientTransport, "r");
+  ASSERT_TRUE(std::holds_alternative<std::optional<Json>>(call(*connection, "whoami")));
+  const std::lock_guard hold(seenLock);
+  EXPECT_EQ(serviceSaw, std::vector<PeerSide>{PeerSide::caller});
+  EXPECT_EQ(clientSaw, std::vector<PeerSide>{PeerSide::service});
+}
+
 TEST_F(SocketTransportTest, ServiceCallsBackAnObjectTheClientExported) {
   EchoService service(serviceTransport);
   auto connection = clientTransport.connect(kName, "client-side", kCap);
