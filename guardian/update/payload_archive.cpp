@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/codesign/seal.hpp"
+#include "platform/codesign/sealed_group.hpp"
 #include "platform/fs/owned_fd.hpp"
 
 namespace MacUpdate {
@@ -171,7 +172,10 @@ bool resolvesBeneath(int root, const std::string& relative) {
 class Unpacker {
  public:
   Unpacker(archive* reader, int root, const UnpackLimits& limits)
-      : reader_(reader), root_(root), limits_(limits) {}
+      : reader_(reader),
+        root_(root),
+        limits_(limits),
+        sealedGroup_(platform::codesign::findSealedGroup()) {}
 
   // Each link read alone stays inside, but links may lead through each other ("y" -> "." and
   // "x" -> "y/.."): once all are made, each is resolved by the kernel beneath the root.
@@ -190,8 +194,14 @@ class Unpacker {
     const auto relative = placeInApp(path);
     if (!relative) return "entry outside the application: " + path;
     if (archive_entry_hardlink(entry) != nullptr) return "hard link: " + path;
-    if ((archive_entry_mode(entry) & 07000) != 0) return "set-id or sticky bits: " + path;
     const auto type = archive_entry_filetype(entry);
+    // The one special bit a package may carry: set-group-id on a program, which marks a sealed
+    // caller (platform/codesign/sealed_group.hpp).
+    const auto mode = archive_entry_mode(entry);
+    const bool sealedCaller = type == AE_IFREG && (mode & S_ISGID) != 0 && (mode & 0111) != 0;
+    if ((mode & 07000) != 0 && ((mode & 05000) != 0 || !sealedCaller)) {
+      return "set-id or sticky bits: " + path;
+    }
     if (relative->empty()) {
       return type == AE_IFDIR ? std::nullopt : std::optional<std::string>("not a folder: " + path);
     }
@@ -203,7 +213,10 @@ class Unpacker {
       case AE_IFDIR:
         return folder(parent->get(), name, path);
       case AE_IFREG:
-        return file(parent->get(), name, path, (archive_entry_mode(entry) & 0111) != 0);
+        return file(parent->get(), name, path,
+                    sealedCaller         ? Mode::sealedCaller
+                    : (mode & 0111) != 0 ? Mode::executable
+                                         : Mode::plain);
       case AE_IFLNK: {
         const char* target = archive_entry_symlink(entry);
         if (target == nullptr || !staysInside(*relative, target)) return "link leaves: " + path;
@@ -226,13 +239,22 @@ class Unpacker {
     return std::nullopt;
   }
 
+  enum class Mode { plain, executable, sealedCaller };
+
+  // A sealed caller is installed in the sealed programs' group, set-group-id; where this machine
+  // has no such group it is installed as any program, and the services refuse it.
   std::optional<std::string> file(int parent, const std::string& name, const std::string& path,
-                                  bool executable) {
-    const mode_t mode = executable ? 0755 : 0644;
+                                  Mode kind) {
+    const mode_t mode = kind == Mode::plain ? 0644 : 0755;
     const OwnedFd fd(
         ::openat(parent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (!fd.valid()) return "duplicate or unwritable: " + path;
     ::fchmod(fd.get(), mode);
+    // The owner changes first: a change of owner takes the set-group-id bit away.
+    if (kind == Mode::sealedCaller && sealedGroup_ &&
+        (::fchown(fd.get(), 0, *sealedGroup_) != 0 || ::fchmod(fd.get(), 02755) != 0)) {
+      return "cannot make a sealed caller of " + path;
+    }
     const void* block = nullptr;
     std::size_t size = 0;
     la_int64_t offset = 0;
@@ -255,6 +277,7 @@ class Unpacker {
   std::vector<std::string> links_;
   std::size_t entries_ = 0;
   std::uint64_t total_ = 0;
+  std::optional<gid_t> sealedGroup_;
 };
 
 std::optional<std::string> unpackInto(const fs::path& package, const PackageHeader& header,
@@ -325,6 +348,7 @@ void writePayload(const fs::path& app, int fd) {
       archive_write_open_fd(writer.get(), fd) != ARCHIVE_OK) {
     throw std::runtime_error("payload: cannot start the archive");
   }
+  const auto sealedGroup = platform::codesign::findSealedGroup();
   std::vector<fs::path> items{app};
   for (const auto& item : fs::recursive_directory_iterator(app)) items.push_back(item.path());
   std::sort(items.begin() + 1, items.end());
@@ -335,7 +359,10 @@ void writePayload(const fs::path& app, int fd) {
     std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
                                                                         archive_entry_free);
     archive_entry_set_pathname(entry.get(), (std::string(kPayloadApp) + relative).c_str());
-    archive_entry_set_perm(entry.get(), status.st_mode & 0777);
+    // A sealed caller keeps its set-group-id bit: the installer makes it one again.
+    const bool sealedCaller = S_ISREG(status.st_mode) && (status.st_mode & S_ISGID) != 0 &&
+                              sealedGroup && status.st_gid == *sealedGroup;
+    archive_entry_set_perm(entry.get(), (status.st_mode & 0777) | (sealedCaller ? S_ISGID : 0));
     std::string target;
     if (S_ISDIR(status.st_mode)) {
       archive_entry_set_filetype(entry.get(), AE_IFDIR);

@@ -32,8 +32,11 @@ struct UnpackLimits {
 // mode 0755). Refused, with a short reason and nothing kept: an entry outside
 // "Payload/Marvane.app", an absolute path, a "." or ".." part, a hard link, a device, pipe or
 // socket, a symbolic link that is absolute or leads out of the application, set-id or sticky
-// bits, a path through a symbolic link, a duplicate, more than the limits allow. Files get mode
-// 0755 when executable, else 0644, folders 0755, all owned by the unpacker.
+// bits (but set-group-id on a program), a path through a symbolic link, a duplicate, more than
+// the limits allow. Files get mode 0755 when executable, else 0644, folders 0755, all owned by
+// the unpacker; a program marked set-group-id is a sealed caller, installed in the sealed
+// programs' group with mode 2755 (platform/codesign/sealed_group.hpp). The payload keeps that
+// mark on the programs of that group.
 std::optional<std::string> unpackPayload(const std::filesystem::path& package,
                                          const PackageHeader& header,
                                          const std::filesystem::path& bundle,

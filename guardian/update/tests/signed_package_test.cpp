@@ -14,6 +14,7 @@
 #include "guardian/update/installer.hpp"
 #include "guardian/update/payload_archive.hpp"
 #include "platform/codesign/sealer.hpp"
+#include "platform/codesign/tests/sealed_caller.hpp"
 #include "platform/crypto/ed25519.hpp"
 
 namespace MacUpdate {
@@ -256,6 +257,9 @@ TEST_F(PayloadUnpacking, RefusesEverythingThatCouldLeaveOrHarm) {
       {"pipe", {{app + "fifo", AE_IFIFO, 0644}}},
       {"set-user-id", {{app + "x", AE_IFREG, 04755, "x"}}},
       {"set-group-id folder", {{app + "d", AE_IFDIR, 02755}}},
+      {"set-group-id data", {{app + "x", AE_IFREG, 02644, "x"}}},
+      {"set-user-id and set-group-id", {{app + "x", AE_IFREG, 06755, "x"}}},
+      {"sticky program", {{app + "x", AE_IFREG, 01755, "x"}}},
       {"hard link",
        {{app + "a", AE_IFREG, 0644, "x"}, {app + "b", AE_IFREG, 0644, "", "", app + "a"}}},
       {"duplicate", {{app + "a", AE_IFREG, 0644, "x"}, {app + "a", AE_IFREG, 0644, "y"}}},
@@ -268,6 +272,36 @@ TEST_F(PayloadUnpacking, RefusesEverythingThatCouldLeaveOrHarm) {
   EXPECT_TRUE(unpack({{app + "a", AE_IFREG, 0644, std::string(600, 'x')}}, {.maxTotalBytes = 500}));
   EXPECT_TRUE(unpack({{app + "a", AE_IFREG, 0644, "x"}, {app + "b", AE_IFREG, 0644, "x"}},
                      {.maxEntries = 1}));
+}
+
+// A program packed set-group-id is a sealed caller: installed in the sealed programs' group
+// with its bit, as the services ask of their callers.
+// The payload written from an installed application keeps the mark.
+TEST_F(PayloadUnpacking, ASealedCallerUnpacksInItsGroup) {
+  const gid_t group = platform::codesign::testing::sealedGroupForTests();
+  const auto app = folder_ / "Marvane.app";
+  fs::create_directories(app / "Contents/MacOS");
+  std::ofstream(app / "Contents/MacOS/marvane-agent") << "agent";
+  std::ofstream(app / "Contents/MacOS/marvane-nmh") << "host";
+  ::chmod((app / "Contents/MacOS/marvane-nmh").c_str(), 0755);
+  platform::codesign::testing::makeSealedCaller(app / "Contents/MacOS/marvane-agent");
+  const auto payload = folder_ / "payload.tar";
+  {
+    const int fd = ::open(payload.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    writePayload(app, fd);
+    ::close(fd);
+  }
+  bundle_ = folder_ / "staging";
+  const PackageHeader header{{}, {}, {}, 0, fs::file_size(payload)};
+  ASSERT_EQ(unpackPayload(payload, header, bundle_, {}), std::nullopt);
+  struct stat status {};
+  ASSERT_EQ(::stat((bundle_ / "Contents/MacOS/marvane-agent").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 02755u);
+  EXPECT_EQ(status.st_uid, 0u);
+  EXPECT_EQ(status.st_gid, group);
+  ASSERT_EQ(::stat((bundle_ / "Contents/MacOS/marvane-nmh").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0755u) << "a program of no group stays one";
 }
 
 TEST_F(PayloadUnpacking, NeverIntoAFolderThatExists) {
