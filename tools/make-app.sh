@@ -105,6 +105,7 @@ place "$safari" "$handler/Contents/MacOS"
 
 chmod -R go-w "$app"
 MARVANE_SEAL="$seal" tools/seal-bundle.sh --key "$key" --team "$team" \
+  --tool "Contents/MacOS/MarvaneGuardian=$prefix.guardian" \
   --tool "Contents/MacOS/marvane-nmh=$prefix.nmh" \
   --tool "Contents/MacOS/marvane-install=$prefix.install" "$app" >/dev/null
 
