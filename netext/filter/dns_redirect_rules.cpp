@@ -140,19 +140,13 @@ std::optional<std::string> DNSRedirectRules::installWith(const QueueRules::Tool&
 
 std::optional<std::string> DNSRedirectRules::install(bool v6) {
   if (settings_.port == 0) return std::string("no proxy port");
-  std::string errors;
-  for (const auto& pair : tools_) {
-    const auto failed = installWith(pair.v4);
-    if (failed) {
-      errors += (errors.empty() ? "" : "; ") + *failed;
-      continue;
-    }
-    used_ = pair;
-    v6_ = v6 && !installWith(pair.v6).has_value();
-    if (settings_.keeper) startKeeper();
-    return std::nullopt;
-  }
-  return errors.empty() ? std::string("no packet filter tool") : errors;
+  auto first = QueueRules::installFirst(
+      tools_, [this](const QueueRules::Tool& tool) { return installWith(tool); });
+  if (!first.used) return first.errors;
+  used_ = first.used;
+  v6_ = v6 && !installWith(used_->v6).has_value();
+  if (settings_.keeper) startKeeper();
+  return std::nullopt;
 }
 
 void DNSRedirectRules::startKeeper() {
