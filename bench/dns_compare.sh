@@ -29,7 +29,9 @@
 # Settings, from the environment: RUNS (3), DURATION (seconds per dnsperf pass, 10), CLIENTS (8),
 # THREADS (2), OUTSTANDING (queries in flight, 100), HOSTS (1000000), BUILD_DIR (build/bench),
 # JOBS (compile jobs, nproc), LISTENERS (listener threads of unbound and dnsdist: one per core, at
-# most 4, as ours), PROTOCOLS ("udp tcp"), OURS (net or serve). dnsmasq has one thread.
+# most 4, as ours), PROTOCOLS ("udp tcp"), OURS (net or serve), BUSY (0: processes that keep a
+# core busy each beside every pass, the same load beside every server in turn, so that the ratios
+# of a busy host are taken side by side; "cores" for one per core). dnsmasq has one thread.
 #
 # Fairness: our proxy keeps no cache of answers, so the peers' caches are off too (dnsmasq
 # --cache-size=0; unbound cache-max-ttl 0 and cache-max-negative-ttl 0; dnsdist has no packet
@@ -273,6 +275,29 @@ start() {
   echo "   first answer after ${fig[$run.$name.start]} ms, resident $(mib "${fig[$run.$name.rss]}")" >&2
 }
 
+# The background load of a busy run: BUSY processes spinning beside each pass, started afresh for
+# every server so that each meets the same load.
+busy=${BUSY:-0}
+[[ $busy == cores ]] && busy=$(nproc)
+[[ $busy =~ ^[0-9]+$ ]] || fail "BUSY must be a number or cores"
+busy_pids=()
+busy_start() {
+  local n
+  for ((n = 0; n < busy; n++)); do
+    bash -c 'while :; do :; done' &
+    busy_pids+=("$!")
+    pids+=("$!")
+  done
+}
+busy_stop() {
+  local pid
+  for pid in "${busy_pids[@]}"; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  busy_pids=()
+}
+
 sets=(blocked allowed mix)
 declare -A set_file=([blocked]=queries-blocked.txt [allowed]=queries-allowed.txt
   [mix]=queries-mix.txt)
@@ -292,7 +317,9 @@ measure() {
       key="$proto.$set"
       slowest=""
       for name in "${names[@]}"; do
+        busy_start
         bench_full_pass "$run-$name-$proto-$set" "${port[$name]}" "$file" -m "$proto"
+        busy_stop
         fig[$run.$name.$key.qps]=$m_qps
         lost[$run.$name.$key]=$m_lost
         [[ $run == 1 ]] && codes[$name.$key]=$m_codes
@@ -302,8 +329,10 @@ measure() {
       done
       rates[$run.$key]=$(half_rate "${slowest:-0}")
       for name in "${names[@]}"; do
+        busy_start
         bench_latency_pass "$run-$name-$proto-$set" "${port[$name]}" "$file" "${rates[$run.$key]}" \
           -m "$proto"
+        busy_stop
         fig[$run.$name.$key.p50]=$m_p50
         fig[$run.$name.$key.p99]=$m_p99
         lost[$run.$name.$key]="${lost[$run.$name.$key]}/$m_rate_lost"
@@ -455,6 +484,9 @@ table=$(
     "protocol and run (queries per second: $(rate_list))"
   echo "start: from exec to the first answer (NXDOMAIN for a listed name), polled over UDP every" \
     "5 ms; memory: VmRSS at that moment"
+  if ((busy > 0)); then
+    echo "busy: $busy processes spinning beside every pass of every server (the same load for each)"
+  fi
   echo "$runs runs, every server started afresh in each; the medians of the runs:"
   echo
   # shellcheck disable=SC2059
@@ -482,7 +514,9 @@ table=$(
 echo
 echo "$table"
 mkdir -p "$root/bench/results"
-result="$root/bench/results/dns_compare-$(date -u '+%Y-%m-%d-%H%M').txt"
+kind=""
+((busy == 0)) || kind="-busy"
+result="$root/bench/results/dns_compare$kind-$(date -u '+%Y-%m-%d-%H%M').txt"
 echo "$table" >"$result"
 echo
 echo "written to ${result#"$root"/}"

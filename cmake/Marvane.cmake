@@ -13,6 +13,15 @@ target_compile_definitions(marvane_options INTERFACE JSON_USE_IMPLICIT_CONVERSIO
 if(MARVANE_WERROR)
   target_compile_options(marvane_options INTERFACE -Werror)
 endif()
+# GCC 12 at -O2 warns of std::string's own copies when a string is made by `"x" + name` or grown
+# by `+=` (lengths near SIZE_MAX that no string can have, "may overlap", "exceeds maximum object
+# size"): a known false alarm of its value-range analysis inside the library's inlined
+# char_traits::copy and compare, fixed in GCC 13. The three checks are off for GCC 12 only, here
+# and nowhere else; the sanitizer build is what checks our own copies.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(marvane_options INTERFACE
+    -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 if(MARVANE_SANITIZE)
   target_compile_options(marvane_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

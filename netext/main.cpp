@@ -51,6 +51,7 @@
 #include "netext/dns/family_lookups.hpp"
 #include "netext/dns/safe_dns_upstream.hpp"
 #include "netext/dns/system_asker_lookup.hpp"
+#include "netext/filter/dns_redirect_rules.hpp"
 #include "netext/filter/filter_data_provider.hpp"
 #include "netext/filter/filter_heartbeat.hpp"
 #include "netext/filter/nfqueue_flow_source.hpp"
@@ -336,7 +337,10 @@ class Extension {
     timeKeeper_.start();
     heartbeat_.start();
     listener_.start();
-    if (options_.filter) startFilter();
+    if (options_.filter) {
+      startFilter();
+      takeMachineDNS();
+    }
     return listener_.port();
   }
 
@@ -358,6 +362,9 @@ class Extension {
     // The filter first: its stop reaches the heartbeat sender, and its rules must go while
     // the rest still runs.
     if (filter_) filter_->source.stop(0);
+    // The machine's lookups go back to their resolvers before the proxy stops answering them.
+    redirect_.reset();
+    if (listener6_) listener6_->stop(0);
     listener_.stop(0);
     timeKeeper_.stop();
     heartbeat_.stop();
@@ -431,6 +438,40 @@ class Extension {
     filter_ = std::move(filter);
   }
 
+  // Every lookup of the machine to port 53 goes to the proxy, as the platform's DNS proxy takes
+  // them all: IPv4 to the listener on 127.0.0.1, IPv6 to a second one on ::1 at the same port.
+  // Only as root, and only with the filter's own group taken, which lets the proxy's own
+  // queries to its upstream leave as asked.
+  void takeMachineDNS() {
+    if (::geteuid() != 0 || ::getegid() != netext::filter::KernelQueueSettings{}.ownGroup) {
+      dnsLog_.notice("the machine's lookups stay with their resolvers: %{public}s",
+                     {logPublic("not run as root")});
+      return;
+    }
+    const std::uint16_t port = listener_.port();
+    auto settings = proxySettings(options_, paths_);
+    settings.listenAddress = "::1";
+    settings.listenPort = port;
+    try {
+      listener6_ = std::make_unique<netext::dns::DNSListener>(provider_, askers_, settings);
+      listener6_->start();
+    } catch (const std::exception& failure) {
+      dnsLog_.notice("no DNS listener on ::1: %{public}s", {logPublic(failure.what())});
+      listener6_.reset();
+    }
+    redirect_ = std::make_unique<netext::filter::DNSRedirectRules>(
+        redirectTools_, netext::filter::DNSRedirectRules::Settings{.port = port});
+    if (const auto error = redirect_->install(listener6_ != nullptr)) {
+      dnsLog_.error("the machine's lookups stay with their resolvers: %{public}s",
+                    {logPublic(*error)});
+      redirect_.reset();
+      return;
+    }
+    dnsLog_.notice("the machine's lookups to port 53 go to the proxy on port %{public}s%{public}s",
+                   {logPublic(std::to_string(port)),
+                    logPublic(redirect_->v6() ? ", IPv6 too" : ", IPv4 only")});
+  }
+
   // A name the family resolvers called adult: its open connections are cut.
   void adult(const std::string& host) {
     if (auto* open = openLive_.load()) open->familyAnswer(host);
@@ -490,6 +531,9 @@ class Extension {
   netext::dns::DNSProxyProvider provider_;
   netext::dns::SystemAskerLookup askers_;
   netext::dns::DNSListener listener_;
+  std::unique_ptr<netext::dns::DNSListener> listener6_;
+  platform::tools::SpawnToolRunner redirectTools_;
+  std::unique_ptr<netext::filter::DNSRedirectRules> redirect_;
   bool stopped_ = false;
 };
 

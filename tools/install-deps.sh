@@ -34,6 +34,8 @@ packages=(
   # finds people; its tests make their small ONNX models with Debian's ONNX module for Python.
   libopencv-dnn-dev libopencv-objdetect-dev libopencv-imgproc-dev libopencv-core-dev
   python3-onnx python3-numpy
+  # the real classifier's converter checks the converted model with the same OpenCV
+  python3-opencv
 )
 
 install_missing() {

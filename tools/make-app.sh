@@ -107,6 +107,7 @@ chmod -R go-w "$app"
 # The programs that call the services are sealed callers (set-group-id, as root only; see
 # tools/seal-bundle.sh).
 MARVANE_SEAL="$seal" tools/seal-bundle.sh --key "$key" --team "$team" \
+  --tool "Contents/MacOS/MarvaneGuardian=$prefix.guardian" \
   --tool "Contents/MacOS/marvane-nmh=$prefix.nmh" \
   --tool "Contents/MacOS/marvane-install=$prefix.install" \
   --caller "Contents/MacOS/MarvaneGuardian" \

@@ -268,7 +268,9 @@ if [[ -n $line ]]; then
 $line
 See it block (NXDOMAIN), then a name it lets through to this machine's resolver, whose
 answer you get (without internet: SERVFAIL, nothing until dig gives up, or that resolver's
-own NXDOMAIN; plain "dig debian.org" shows what it says without the proxy):
+own NXDOMAIN). Run as root with the filter, it takes every lookup of the machine to port 53,
+wherever addressed: plain "dig blocked.example" and "getent hosts blocked.example" are
+answered by it too, until it stops (a killed run gives the lookups back at once):
   dig @127.0.0.1 -p $port pornhub.com
   dig @127.0.0.1 -p $port blocked.example
   dig @127.0.0.1 -p $port debian.org

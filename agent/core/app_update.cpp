@@ -17,20 +17,23 @@ std::vector<std::int64_t> components(std::string_view input) {
   std::string_view text = trimmed;
   if (!text.empty() && (text.front() == 'v' || text.front() == 'V')) text.remove_prefix(1);
   std::vector<std::int64_t> out;
-  std::optional<std::int64_t> number;
+  // The component being read, and whether a digit of it has been read yet.
+  std::int64_t number = 0;
+  bool reading = false;
   for (const char c : text) {
     if (c >= '0' && c <= '9') {
       const std::int64_t digit = c - '0';
-      const std::int64_t sofar = number.value_or(0);
-      number = sofar > (kMax - digit) / 10 ? kMax : sofar * 10 + digit;
-    } else if (c == '.' && number) {
-      out.push_back(*number);
-      number.reset();
+      number = number > (kMax - digit) / 10 ? kMax : number * 10 + digit;
+      reading = true;
+    } else if (c == '.' && reading) {
+      out.push_back(number);
+      number = 0;
+      reading = false;
     } else {
       break;
     }
   }
-  if (number) out.push_back(*number);
+  if (reading) out.push_back(number);
   return out;
 }
 

@@ -93,7 +93,7 @@ GuardianCheck::Outcome GuardianCheck::run() {
   const bool ownTeam = deps_.teamID().has_value();
   const auto reading =
       ownTeam ? deps_.reader.read(PolicyReader::kTimeoutSeconds) : std::optional<Reading>();
-  if (ownTeam) facts.filterEnabled = reading ? reading->filterOn : false;
+  if (ownTeam) facts.filterEnabled = reading ? reading->filterOn : std::optional(false);
   if (reading && reading->clock && reading->clock->trusted && reading->clock->wallOffset &&
       std::fabs(*reading->clock->wallOffset) > kClockJumpSeconds) {
     facts.clockJump = reading->clock->wallOffset;

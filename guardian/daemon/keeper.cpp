@@ -5,6 +5,7 @@
 #include "guardian/daemon/bundle_copy.hpp"
 #include "guardian/daemon/uninstall_lock.hpp"
 #include "lib/health/bundle_build.hpp"
+#include "lib/health/bundle_layout.hpp"
 #include "lib/health/updating_marker.hpp"
 #include "lib/ipc/bundle_trust.hpp"
 #include "platform/fs/folders.hpp"
@@ -51,9 +52,7 @@ fs::path Keeper::keptCopy() const {
 
 fs::path Keeper::appExecutable() const { return app_ / "Contents/MacOS/Marvane"; }
 
-fs::path Keeper::agentExecutable() const {
-  return app_ / "Contents/Library/LoginItems/Marvane Agent.app/Contents/MacOS/Marvane Agent";
-}
+fs::path Keeper::agentExecutable() const { return MacHealth::agentProgram(app_); }
 
 void Keeper::later(double seconds, std::function<void()> task) {
   deps_.main.schedule(seconds, [alive = alive_, task = std::move(task)] {

@@ -10,6 +10,13 @@
 
 namespace guardian {
 
+std::optional<bool> filterOn(const MacHealth::LayerState& net) {
+  using MacHealth::LayerState;
+  if (net.is<LayerState::Unknown>()) return std::nullopt;
+  return net.is<LayerState::On>() || net.is<LayerState::Degraded>() ||
+         net.is<LayerState::SettingUp>();
+}
+
 std::optional<Reading> ServicePolicyReader::read(double timeoutSeconds) {
   const auto policyBytes = client_.callAndWait(
       timeoutSeconds, [](MacIPC::MarvaneNetService& proxy, MacIPC::DataReply reply) {
@@ -26,9 +33,7 @@ std::optional<Reading> ServicePolicyReader::read(double timeoutSeconds) {
       });
   if (ledgerBytes) {
     if (const auto ledger = MacIPC::IPCMessage::decode<MacHealth::HealthLedger>(*ledgerBytes)) {
-      const auto state = ledger->state(MacHealth::ProtectionLayer::net);
-      reading.filterOn =
-          state.is<MacHealth::LayerState::On>() || state.is<MacHealth::LayerState::Degraded>();
+      reading.filterOn = filterOn(ledger->state(MacHealth::ProtectionLayer::net));
       reading.clock = ledger->clock;
     }
   }

@@ -9,6 +9,7 @@
 
 #include "lib/health/clock_reading.hpp"
 #include "lib/health/heartbeat.hpp"
+#include "lib/health/layer_state.hpp"
 #include "lib/ipc/net_service_client.hpp"
 #include "lib/policy/policy_document.hpp"
 
@@ -16,10 +17,16 @@ namespace guardian {
 
 struct Reading {
   MacPolicy::PolicyDocument policy;
-  // The extension's filter layer is on or degraded; false without a ledger.
-  bool filterOn = false;
+  // The extension's filter layer is on, degraded or setting up (its filter is switched on, as a
+  // filter configuration's enabled flag would say); false when lost or unavailable, and without
+  // a ledger; nothing while its state is not known yet (the extension just started and has not
+  // started its filter), which is no sign of a filter turned off.
+  std::optional<bool> filterOn = false;
   std::optional<MacHealth::ClockReading> clock = std::nullopt;
 };
+
+// Whether the extension's filter is switched on, by its net layer's state (see Reading).
+std::optional<bool> filterOn(const MacHealth::LayerState& net);
 
 class PolicyReader {
  public:

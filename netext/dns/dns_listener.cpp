@@ -1,6 +1,7 @@
 #include "netext/dns/dns_listener.hpp"
 
 #include <linux/filter.h>
+#include <linux/sock_diag.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -171,10 +173,13 @@ struct DNSListener::Worker {
   bool acceptFailing = false;
   // Datagrams read on this thread; summed by the first for the rate.
   std::atomic<std::uint64_t> datagramsRead{0};
+  // Turns of the loop that ended with the socket still holding datagrams: the thread is behind.
+  std::atomic<std::uint64_t> turnsBehind{0};
   // The first's: when it takes the rate next, and what it took last.
   asio::steady_timer spreadTimer{io};
   ListenerSpread spread;
   std::uint64_t sampledCount = 0;
+  std::uint64_t sampledBehind = 0;  // turns behind and datagrams dropped, over all threads
   std::chrono::steady_clock::time_point sampledAt{};
   bool spreads = false;   // this thread takes the rate (the first, when senders are steered)
   bool sampling = false;  // a sample is due
@@ -403,6 +408,7 @@ void DNSListener::serve(Worker& worker) {
   for (int turn = 0; turn < kBatchesPerTurn; ++turn) {
     if (readBatch(worker) < kBatch) return receive(worker);
   }
+  worker.turnsBehind.fetch_add(1, std::memory_order_relaxed);
   asio::post(worker.io, [this, &worker] {
     if (worker.udpSocket->is_open()) serve(worker);
   });
@@ -452,6 +458,7 @@ std::size_t DNSListener::readBatch(Worker& worker) {
   if (worker.spreads && !worker.sampling) {
     worker.sampling = true;
     worker.sampledCount = totalRead();
+    worker.sampledBehind = timesBehind();
     worker.sampledAt = std::chrono::steady_clock::now();
     sampleSpread(worker);
   }
@@ -599,9 +606,22 @@ void DNSListener::sampleSpread(Worker& first) {
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(now - first.sampledAt).count();
     const double rate = seconds > 0 ? static_cast<double>(count - first.sampledCount) / seconds : 0;
+    const std::uint64_t behind = timesBehind();
+    const bool pressed = behind != first.sampledBehind;
     first.sampledCount = count;
+    first.sampledBehind = behind;
     first.sampledAt = now;
-    const auto next = first.spread.next(rate, settings_.queriesPerThread, loop_->workers.size());
+    const auto next = first.spread.next({.rate = rate, .pressed = pressed},
+                                        settings_.queriesPerThread, loop_->workers.size());
+    if (pressed && next.threads > first.spread.threads) {
+      std::array<char, 32> perSecond{};
+      std::snprintf(perSecond.data(), perSecond.size(), "%.0f", rate);
+      logger_.info(
+          "DNS listener fell behind at %{public}s queries a second on %{public}zu "
+          "threads: %{public}zu take senders now",
+          {platform::logPublic(std::string(perSecond.data())),
+           platform::logPublic(first.spread.threads), platform::logPublic(next.threads)});
+    }
     if (next.threads != first.spread.threads && steer(*first.udpSocket, next.threads)) {
       // The program in force stands; the next sample tries again.
       first.spread.lowSamples = next.lowSamples;
@@ -623,6 +643,23 @@ std::uint64_t DNSListener::totalRead() const {
   std::uint64_t count = 0;
   for (const auto& worker : loop_->workers) {
     count += worker->datagramsRead.load(std::memory_order_relaxed);
+  }
+  return count;
+}
+
+// How often the threads have fallen behind since the start: turns that ended with datagrams still
+// waiting, and datagrams the kernel dropped at a full socket.
+std::uint64_t DNSListener::timesBehind() const {
+  std::uint64_t count = 0;
+  for (const auto& worker : loop_->workers) {
+    count += worker->turnsBehind.load(std::memory_order_relaxed);
+    std::array<std::uint32_t, SK_MEMINFO_VARS> memory{};
+    socklen_t length = sizeof(memory);
+    if (::getsockopt(worker->udpSocket->native_handle(), SOL_SOCKET, SO_MEMINFO, memory.data(),
+                     &length) == 0 &&
+        length >= sizeof(std::uint32_t) * (SK_MEMINFO_DROPS + 1)) {
+      count += memory[SK_MEMINFO_DROPS];
+    }
   }
   return count;
 }

@@ -86,7 +86,8 @@ class DNSListener {
   // The threads a start runs (the setting, at least 1 and at most 64).
   std::size_t threads() const;
   // How many of them take UDP senders now: one at a low rate, more as it grows (the setting
-  // queriesPerThread), all of them when the kernel cannot be told to steer senders. Any thread.
+  // queriesPerThread) or as the threads taking senders fall behind (a slow or contended core),
+  // all of them when the kernel cannot be told to steer senders. Any thread.
   std::size_t takingThreads() const;
   // Datagrams each thread has read since the start, first thread first; none while stopped.
   // Called on the thread that starts and stops the listener.
@@ -100,6 +101,7 @@ class DNSListener {
   void receive(Worker& worker);
   void sampleSpread(Worker& first);
   std::uint64_t totalRead() const;
+  std::uint64_t timesBehind() const;
   void serve(Worker& worker);
   std::size_t readBatch(Worker& worker);
   static void sendBatch(Worker& worker, mmsghdr* out, std::size_t count);

@@ -109,19 +109,29 @@ void QueueRules::removeWith(const Tool& tool) {
   run(tool, {"-X", chain});
 }
 
-std::optional<std::string> QueueRules::install() {
-  std::string errors;
-  for (const auto& pair : tools_) {
-    const auto failed = installWith(pair.v4);
-    if (failed) {
-      errors += (errors.empty() ? "" : "; ") + *failed;
-      continue;
+QueueRules::FirstInstall QueueRules::installFirst(
+    const std::vector<ToolPair>& tools,
+    const std::function<std::optional<std::string>(const Tool&)>& installV4) {
+  FirstInstall out;
+  for (const auto& pair : tools) {
+    const auto failed = installV4(pair.v4);
+    if (!failed) {
+      out.used = pair;
+      return out;
     }
-    used_ = pair;
-    v6_ = !installWith(pair.v6).has_value();
-    return std::nullopt;
+    if (!out.errors.empty()) out.errors += "; ";
+    out.errors += *failed;
   }
-  return errors.empty() ? std::string("no packet filter tool") : errors;
+  if (out.errors.empty()) out.errors = "no packet filter tool";
+  return out;
+}
+
+std::optional<std::string> QueueRules::install() {
+  auto first = installFirst(tools_, [this](const Tool& tool) { return installWith(tool); });
+  if (!first.used) return first.errors;
+  used_ = first.used;
+  v6_ = !installWith(used_->v6).has_value();
+  return std::nullopt;
 }
 
 void QueueRules::remove() {

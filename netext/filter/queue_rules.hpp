@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,15 @@ class QueueRules {
   };
 
   static std::vector<ToolPair> defaultTools();
+
+  // The first pair, in order, whose IPv4 rules `installV4` installs; else every failure, joined.
+  struct FirstInstall {
+    std::optional<ToolPair> used;
+    std::string errors;
+  };
+  static FirstInstall installFirst(
+      const std::vector<ToolPair>& tools,
+      const std::function<std::optional<std::string>(const Tool&)>& installV4);
 
   QueueRules(platform::tools::ToolRunner& runner, KernelQueueSettings settings,
              std::vector<ToolPair> tools = defaultTools());

@@ -1,5 +1,7 @@
 #include "platform/codesign/seal.hpp"
 
+#include <algorithm>
+
 #include "platform/codesign/identifier_text.hpp"
 #include "platform/json/json.hpp"
 
@@ -89,8 +91,10 @@ void from_json(const json::Json& in, SealFile& value) {
 }
 
 Bytes sealSigningMessage(ByteView payload) {
-  Bytes message(kSealSigningPrefix.begin(), kSealSigningPrefix.end());
-  message.insert(message.end(), payload.begin(), payload.end());
+  Bytes message(kSealSigningPrefix.size() + payload.size());
+  const auto after =
+      std::copy(kSealSigningPrefix.begin(), kSealSigningPrefix.end(), message.begin());
+  std::copy(payload.begin(), payload.end(), after);
   return message;
 }
 

@@ -10,10 +10,14 @@
 
 namespace platform::tools {
 
-Outcome<pid_t, StartFailure> startDetached(const ToolCall& call) {
+Outcome<pid_t, StartFailure> startDetached(const ToolCall& call, int input) {
   if (call.path.empty() || call.path.front() != '/') return StartFailure{ENOENT};
   internal::SpawnActions actions;
-  posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (input >= 0) {
+    posix_spawn_file_actions_adddup2(actions.get(), input, STDIN_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(actions.get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   if (const int error = actions.closeTheRest(); error != 0) return StartFailure{error};

@@ -28,6 +28,10 @@ struct StartFailure {
 // error on the null device, this process's environment and no signal blocked or caught. Its
 // pid once the program runs. It remains this process's child, so the caller reaps it when it
 // ends (or leaves that to whoever adopts it once this process has ended).
-Outcome<pid_t, StartFailure> startDetached(const ToolCall& call);
+//
+// With `input` (a descriptor of this process), the program reads that as its standard input
+// instead: a pipe whose writing end only this process holds tells the program when this
+// process has ended, however it ended.
+Outcome<pid_t, StartFailure> startDetached(const ToolCall& call, int input = -1);
 
 }  // namespace platform::tools

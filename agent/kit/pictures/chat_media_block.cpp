@@ -95,7 +95,7 @@ ui::View MVChatMediaBlock::body(ui::Context& ctx) const {
     if (extra >= 1)
       face = face.overlay(
           ui::ZStack({ui::View(MVChatColor::mediaMore),
-                      ui::Text("+" + std::to_string(extra))
+                      ui::Text(std::string(1, '+').append(std::to_string(extra)))
                           .font(mvFont(MVFace::fredokaSemiBold, 24, ui::TextStyle::title2))
                           .monospacedDigit()
                           .foregroundStyle(MVChatColor::onMedia)

@@ -52,7 +52,9 @@ void MVWideColumnsLayout::placeSubviews(ui::Rect bounds, ui::ProposedSize,
 
 ui::View MVWideColumns::body(ui::Context& ctx) const {
   const bool stacked = ctx.environment().get<mvPageWidth>() == MVPageWidth::compact;
-  std::vector<ui::View> children{leading};
+  std::vector<ui::View> children;
+  children.reserve(2);
+  children.push_back(leading);
   if (!single) children.push_back(trailing);
   return ui::LayoutView(MVWideColumnsLayout(minList, list, stacked), std::move(children));
 }

@@ -91,9 +91,9 @@ std::string BlockPageServer::handle(const HandleInputs& in) {
   }
   const std::string_view target = request->target;
   const std::string_view path = target.substr(0, target.find('?'));
-  const std::optional<Action> named =
-      path == "/open" ? std::optional(Action::open)
-                      : (path == "/help" ? std::optional(Action::help) : std::nullopt);
+  std::optional<Action> named;
+  if (path == "/open") named = Action::open;
+  if (path == "/help") named = Action::help;
   const std::string& method = request->method;
   const bool isPage = path == "/" || path == "/blocked";
 

@@ -238,7 +238,8 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
           grouped[owners[i]].push_back(scores[i]);
           char text[32];
           std::snprintf(text, sizeof text, "%.2f", double(scores[i]));
-          all += (all.empty() ? "" : " ") + std::string(text);
+          if (!all.empty()) all += ' ';
+          all += text;
         }
         out.hold.note(grouped, job.start, second->threshold);
         const auto confirmed =

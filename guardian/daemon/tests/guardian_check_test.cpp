@@ -101,6 +101,42 @@ TEST(GuardianCheckTest, FilterOffIsLoggedButNotQueued) {
   EXPECT_TRUE(world.notifier.posted().empty());
 }
 
+// An extension that has just started answers before its filter is up: a filter whose state is
+// not known yet is no filter turned off, while one lost after being on is.
+TEST(GuardianCheckTest, AFilterNotStartedYetIsNoTamperButOneLostIs) {
+  GuardianWorld world;
+  world.extensionAnswers();
+  world.check.run();  // on, from an earlier run of the extension
+  world.sink->clear();
+
+  world.reader.reading->filterOn = std::nullopt;  // the extension restarted, its filter not yet
+  world.check.run();
+  EXPECT_TRUE(tamperLines(world.texts()).empty());
+  world.reader.reading->filterOn = true;
+  world.check.run();
+  EXPECT_TRUE(tamperLines(world.texts()).empty());
+
+  world.reader.reading->filterOn = false;
+  world.check.run();
+  EXPECT_THAT(tamperLines(world.texts()), ElementsAre("tamper: filter_off"));
+}
+
+TEST(GuardianCheckTest, TheFilterIsOnByItsNetLayersState) {
+  using MacHealth::LayerState;
+  const struct {
+    LayerState state;
+    std::optional<bool> on;
+  } cases[] = {
+      {LayerState::unknown(), std::nullopt},
+      {LayerState::settingUp("filter"), true},
+      {LayerState::on(), true},
+      {LayerState::degraded("crash_loop"), true},
+      {LayerState::lost("stopped_2"), false},
+      {LayerState::unavailable(MacHealth::Unavailability::off), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(guardian::filterOn(c.state), c.on) << c.state.wire();
+}
+
 TEST(GuardianCheckTest, WithoutOwnTeamTheExtensionIsNotAskedAndTheFilterFactStaysAbsent) {
   GuardianWorld world;
   world.team.reset();

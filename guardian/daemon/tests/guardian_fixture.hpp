@@ -20,6 +20,7 @@
 #include "guardian/daemon/outbox.hpp"
 #include "guardian/daemon/policy_copy.hpp"
 #include "guardian/daemon/testing/fake_world.hpp"
+#include "lib/health/bundle_layout.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/log/testing/memory_sink.hpp"
@@ -114,9 +115,7 @@ struct GuardianWorld {
   }
 
   fs::path app() const { return paths.application(); }
-  fs::path agentExecutable() const {
-    return app() / "Contents/Library/LoginItems/Marvane Agent.app/Contents/MacOS/Marvane Agent";
-  }
+  fs::path agentExecutable() const { return MacHealth::agentProgram(app()); }
   fs::path hostPath() const { return paths.application() / "Contents/MacOS/marvane-nmh"; }
 
   // A reading whose filter is on, trusted clock without a jump.

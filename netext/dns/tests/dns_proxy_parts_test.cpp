@@ -146,28 +146,57 @@ TEST(ListenerSpreadTest, ThreadsFollowTheRateGrowingAtOnceAndShrinkingSlowly) {
   const struct {
     const char* label;
     ListenerSpread from;
-    double rate;
+    SpreadSample sample;
     double perThread;
     ListenerSpread to;
   } cases[] = {
-      {"quiet", {1, 0}, 0, kPerThread, {1, 0}},
-      {"below one thread's share", {1, 0}, 19999, kPerThread, {1, 0}},
-      {"just above it", {1, 0}, 20001, kPerThread, {2, 0}},
-      {"at once to all", {1, 0}, 250000, kPerThread, {4, 0}},
-      {"never beyond all", {4, 0}, 1e12, kPerThread, {4, 0}},
-      {"not a number asks for all", {1, 0}, std::nan(""), kPerThread, {4, 0}},
-      {"a low sample is counted", {4, 0}, 100, kPerThread, {4, 1}},
+      {"quiet", {1, 0}, {0}, kPerThread, {1, 0}},
+      {"below one thread's share", {1, 0}, {19999}, kPerThread, {1, 0}},
+      {"just above it", {1, 0}, {20001}, kPerThread, {2, 0}},
+      {"at once to all", {1, 0}, {250000}, kPerThread, {4, 0}},
+      {"never beyond all", {4, 0}, {1e12}, kPerThread, {4, 0}},
+      {"not a number asks for all", {1, 0}, {std::nan("")}, kPerThread, {4, 0}},
+      {"a low sample is counted", {4, 0}, {100}, kPerThread, {4, 1}},
       {"the tenth low sample shrinks",
        {4, ListenerSpread::shrinkAfter - 1},
-       100,
+       {100},
        kPerThread,
        {1, 0}},
-      {"to what the rate needs", {4, ListenerSpread::shrinkAfter - 1}, 30000, kPerThread, {2, 0}},
-      {"a high sample forgets the low ones", {4, 5}, 90000, kPerThread, {4, 0}},
-      {"spreading turned off", {1, 0}, 0, 0, {4, 0}},
+      {"to what the rate needs", {4, ListenerSpread::shrinkAfter - 1}, {30000}, kPerThread, {2, 0}},
+      {"a high sample forgets the low ones", {4, 5}, {90000}, kPerThread, {4, 0}},
+      {"spreading turned off", {1, 0}, {0}, 0, {4, 0}},
+      // A thread behind at 15,000 a second, below the share: twice the threads, and 15,000 is the
+      // share from now on.
+      {"behind below the share doubles", {1, 0}, {15000, true}, kPerThread, {2, 0, 15000}},
+      {"behind on two", {2, 0, 15000}, {30000, true}, kPerThread, {4, 0, 15000}},
+      {"behind on all stays at all", {4, 0, 9000}, {36000, true}, kPerThread, {4, 0, 9000}},
+      {"behind forgets the low samples", {2, 7, 15000}, {30000, true}, kPerThread, {4, 0, 15000}},
+      {"behind with nothing read keeps the share",
+       {2, 0, 15000},
+       {0, true},
+       kPerThread,
+       {4, 0, 15000}},
+      {"behind above the share keeps the share", {1, 0}, {50000, true}, kPerThread, {3, 0, 20000}},
+      // The learnt share keeps the threads once they have caught up, where the shipped share
+      // would shrink them.
+      {"the learnt share keeps them",
+       {4, ListenerSpread::shrinkAfter - 1, 9000},
+       {30000},
+       kPerThread,
+       {4, 0, 9000}},
+      {"and shrinks by it",
+       {4, ListenerSpread::shrinkAfter - 1, 15000},
+       {16000},
+       kPerThread,
+       {2, 0, 15000}},
+      {"a quiet sample forgets it", {1, 0, 9000}, {0}, kPerThread, {1, 0, 0}},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.from.next(c.rate, c.perThread, 4), c.to) << c.label;
-  EXPECT_EQ(ListenerSpread{}.next(1e9, kPerThread, 1), (ListenerSpread{1, 0})) << "one thread";
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.from.next(c.sample, c.perThread, 4), c.to) << c.label;
+  }
+  EXPECT_EQ(ListenerSpread{}.next({1e9}, kPerThread, 1), (ListenerSpread{1, 0})) << "one thread";
+  EXPECT_EQ(ListenerSpread{}.next({1e9, true}, kPerThread, 1), (ListenerSpread{1, 0, 20000}))
+      << "one thread, behind";
 }
 
 TEST(QueryLimitTest, BoundsQueriesPerClientAndOverAllAndGivesPlacesBack) {

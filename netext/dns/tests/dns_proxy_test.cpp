@@ -537,6 +537,45 @@ TEST_F(DNSProxyTest, TheRateDecidesHowManyThreadsTakeSenders) {
   EXPECT_GT(std::count_if(read.begin(), read.end(), [](auto n) { return n > 0; }), 1);
 }
 
+// A thread may fill up far below the share the rate is measured against (a slow or busy core):
+// threads that fall behind take more threads in, whatever the rate says, and give them back once
+// the load has gone.
+TEST_F(DNSProxyTest, ThreadsThatFallBehindTakeMoreThreadsIn) {
+  auto made = settings();
+  made.listenerThreads = 4;
+  made.queriesPerThread = 1e12;  // no rate a test can make asks for a second thread
+  DNSListener listener(provider_, askers_, made);
+  listener.start();
+  ASSERT_EQ(listener.takingThreads(), 1u);
+
+  // Senders that never wait for their answers outrun one thread: its socket stays full.
+  std::atomic<bool> flooding{true};
+  std::vector<std::thread> senders;
+  for (int i = 0; i < 4; ++i) {
+    senders.emplace_back([&, i] {
+      UdpClient client(listener.port());
+      const auto query = makeQuery("adult.example", static_cast<std::uint16_t>(i)).encoded();
+      while (flooding.load()) {
+        for (int n = 0; n < 64; ++n) client.send(query);
+      }
+    });
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (listener.takingThreads() == 1 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  flooding = false;
+  for (auto& sender : senders) sender.join();
+  EXPECT_GT(listener.takingThreads(), 1u);
+
+  // Quiet again: back to one thread after the samples that shrink it.
+  const auto quiet = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  while (listener.takingThreads() > 1 && std::chrono::steady_clock::now() < quiet) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(listener.takingThreads(), 1u);
+}
+
 // A listener of the test's own with the given bounds on TCP clients.
 class DNSTcpClientsTest : public DNSProxyTest {
  protected:
