@@ -34,6 +34,11 @@ packages=(
   # finds people; its tests make their small ONNX models with Debian's ONNX module for Python.
   libopencv-dnn-dev libopencv-objdetect-dev libopencv-imgproc-dev libopencv-core-dev
   python3-onnx python3-numpy
+  # Sound and video of voice notes and the media viewer, the desktop's media controls; their
+  # tests record a private PulseAudio null sink and drive the controls with playerctl.
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-gtk3 gstreamer1.0-tools
+  playerctl pulseaudio pulseaudio-utils
 )
 
 install_missing() {
