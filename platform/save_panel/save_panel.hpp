@@ -33,8 +33,8 @@ class SavePanel {
   virtual ~SavePanel() = default;
 
   // Shows the panel and returns; `done` runs once on the interface thread with the chosen
-  // path, or nothing when the user cancelled or the panel gave no place. The panel never asks
-  // about replacing a file: the caller's copy replaces it whole.
+  // path, or nothing when the user cancelled or the panel gave no place. The desktop's panel
+  // may ask before it names a file that exists; the caller's copy then replaces it whole.
   virtual void choose(const SaveRequest& request, Chosen done) = 0;
 };
 
