@@ -12,8 +12,10 @@ namespace platform::audio {
 
 namespace {
 
-// playbin's flags: audio only (no video or subtitle branch) with the volume in software.
+// playbin's flags: audio only (no video or subtitle branch) with the volume in software, or
+// video and audio.
 constexpr guint kAudioPlaybinFlags = 0x02 | 0x10;
+constexpr guint kVideoPlaybinFlags = 0x01 | 0x02 | 0x10;
 
 // How far from its target a landed seek may read: an accurate seek lands on the sample, and a
 // playing one moves on a little before the loop reads it.
@@ -42,8 +44,10 @@ struct GstAudioPlayer::Engine {
   GMainContext* context = nullptr;
   EventHandler onEvent;
   GstElement* pipeline = nullptr;
+  GstElement* videoSink = nullptr;  // a reference of ours, while the pipeline lives
   GSource* watch = nullptr;
   GSource* lateFailure = nullptr;
+  GSource* start = nullptr;  // the pipeline's first state change, on the loop's next turn
 
   float rate = 1;
   double appliedRate = 1;
@@ -207,7 +211,7 @@ struct GstAudioPlayer::Engine {
   }
 
   void stopWatching() {
-    for (GSource** source : {&watch, &lateFailure}) {
+    for (GSource** source : {&watch, &lateFailure, &start}) {
       if (*source != nullptr) {
         g_source_destroy(*source);
         g_source_unref(*source);
@@ -222,6 +226,10 @@ struct GstAudioPlayer::Engine {
       gst_element_set_state(pipeline, GST_STATE_NULL);
       gst_object_unref(pipeline);
       pipeline = nullptr;
+    }
+    if (videoSink != nullptr) {
+      gst_object_unref(videoSink);
+      videoSink = nullptr;
     }
     onEvent = nullptr;
   }
@@ -238,6 +246,16 @@ gboolean onAudioBusMessage(GstBus*, GstMessage* message, gpointer data) {
   return G_SOURCE_CONTINUE;
 }
 
+gboolean onAudioStart(gpointer data) {
+  if (const auto engine = static_cast<EngineToken*>(data)->lock()) {
+    g_source_unref(std::exchange(engine->start, nullptr));
+    if (engine->pipeline != nullptr) {
+      gst_element_set_state(engine->pipeline, engine->wanted);
+    }
+  }
+  return G_SOURCE_REMOVE;
+}
+
 gboolean onAudioLateFailure(gpointer data) {
   if (const auto engine = static_cast<EngineToken*>(data)->lock()) {
     engine->fail();
@@ -245,31 +263,61 @@ gboolean onAudioLateFailure(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-// The playbin for a file, with the pitch-keeping filter and the sink; null when GStreamer or
-// one of its elements is missing.
-GstElement* makeAudioPipeline(const std::filesystem::path& file, const std::string& sinkText) {
-  GError* error = nullptr;
-  gchar* uri = gst_filename_to_uri(file.c_str(), &error);
-  if (uri == nullptr) {
-    g_clear_error(&error);
-    return nullptr;
+// The address playbin is given: an https address where streaming is allowed, else a file of
+// the cache as a file URI; nothing for anything else.
+std::optional<std::string> playableUri(const std::string& location,
+                                       const GstAudioOptions& options) {
+  if (options.streamsHttps && location.rfind("https://", 0) == 0) {
+    return location;
   }
-  GstElement* sink = gst_parse_bin_from_description(sinkText.c_str(), TRUE, &error);
+  const auto file = cacheSource(location, options.cacheFolder);
+  if (!file) {
+    return std::nullopt;
+  }
+  GError* error = nullptr;
+  gchar* uri = gst_filename_to_uri(file->c_str(), &error);
   g_clear_error(&error);
+  if (uri == nullptr) {
+    return std::nullopt;
+  }
+  std::string text = uri;
+  g_free(uri);
+  return text;
+}
+
+void dropFloating(std::initializer_list<GstElement*> made) {
+  for (GstElement* element : made) {
+    if (element != nullptr) {
+      gst_object_unref(gst_object_ref_sink(element));
+    }
+  }
+}
+
+// The playbin for an address, with the pitch-keeping filter and the sinks; null when one of
+// the elements is missing. `video` gets a reference to the video sink.
+GstElement* makePlaybin(const std::string& uri, const GstAudioOptions& options,
+                        GstElement** video) {
+  GError* error = nullptr;
+  GstElement* sink = gst_parse_bin_from_description(options.sink.c_str(), TRUE, &error);
+  g_clear_error(&error);
+  GstElement* videoSink = nullptr;
+  if (!options.videoSink.empty()) {
+    videoSink = gst_parse_launch(options.videoSink.c_str(), &error);
+    g_clear_error(&error);
+  }
   GstElement* filter = gst_element_factory_make("scaletempo", nullptr);
   GstElement* playbin = gst_element_factory_make("playbin", nullptr);
-  if (sink == nullptr || filter == nullptr || playbin == nullptr) {
-    for (GstElement* made : {sink, filter, playbin}) {
-      if (made != nullptr) {
-        gst_object_unref(gst_object_ref_sink(made));
-      }
-    }
-    g_free(uri);
+  if (sink == nullptr || filter == nullptr || playbin == nullptr ||
+      (!options.videoSink.empty() && videoSink == nullptr)) {
+    dropFloating({sink, videoSink, filter, playbin});
     return nullptr;
   }
-  g_object_set(playbin, "uri", uri, "audio-filter", filter, "audio-sink", sink, "flags",
-               kAudioPlaybinFlags, nullptr);
-  g_free(uri);
+  g_object_set(playbin, "uri", uri.c_str(), "audio-filter", filter, "audio-sink", sink, "flags",
+               videoSink != nullptr ? kVideoPlaybinFlags : kAudioPlaybinFlags, nullptr);
+  if (videoSink != nullptr) {
+    *video = GST_ELEMENT(gst_object_ref(videoSink));
+    g_object_set(playbin, "video-sink", videoSink, nullptr);
+  }
   return GST_ELEMENT(gst_object_ref_sink(playbin));
 }
 
@@ -290,10 +338,9 @@ void GstAudioPlayer::load(const std::string& location, float rate, double startS
     return;
   }
   engine.rate = rate;
-  const auto file = cacheSource(location, options_.cacheFolder);
-  GstElement* pipeline = file && gst_init_check(nullptr, nullptr, nullptr)
-                             ? makeAudioPipeline(*file, options_.sink)
-                             : nullptr;
+  const bool started = gst_init_check(nullptr, nullptr, nullptr) == TRUE;
+  const auto uri = started ? playableUri(location, options_) : std::nullopt;
+  GstElement* pipeline = uri ? makePlaybin(*uri, options_, &engine.videoSink) : nullptr;
   if (pipeline == nullptr) {
     // Reported from the loop, as every other event is, never inside load.
     engine.lateFailure = g_idle_source_new();
@@ -312,7 +359,11 @@ void GstAudioPlayer::load(const std::string& location, float rate, double startS
   if (startSeconds > 0) {
     seek(startSeconds);
   }
-  gst_element_set_state(pipeline, GST_STATE_PAUSED);
+  // Started from the loop, so the caller places a video's widget first: a sink whose widget
+  // has no window yet when it starts opens a window of its own.
+  engine.start = g_idle_source_new();
+  g_source_set_callback(engine.start, onAudioStart, new EngineToken(engine_), deleteEngineToken);
+  g_source_attach(engine.start, engine.context);
 }
 
 void GstAudioPlayer::play() {
@@ -321,8 +372,10 @@ void GstAudioPlayer::play() {
     return;
   }
   engine.wanted = GST_STATE_PLAYING;
-  engine.applyRate();
-  gst_element_set_state(engine.pipeline, GST_STATE_PLAYING);
+  if (engine.start == nullptr) {
+    engine.applyRate();
+    gst_element_set_state(engine.pipeline, GST_STATE_PLAYING);
+  }
 }
 
 void GstAudioPlayer::pause() {
@@ -331,7 +384,9 @@ void GstAudioPlayer::pause() {
     return;
   }
   engine.wanted = GST_STATE_PAUSED;
-  gst_element_set_state(engine.pipeline, GST_STATE_PAUSED);
+  if (engine.start == nullptr) {
+    gst_element_set_state(engine.pipeline, GST_STATE_PAUSED);
+  }
 }
 
 void GstAudioPlayer::seek(double seconds) {
@@ -371,6 +426,21 @@ double GstAudioPlayer::position() const {
 }
 
 void GstAudioPlayer::release() { engine_->teardown(); }
+
+void* GstAudioPlayer::videoWidget() const {
+  GstElement* sink = engine_->videoSink;
+  if (sink == nullptr ||
+      g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "widget") == nullptr) {
+    return nullptr;
+  }
+  gpointer widget = nullptr;
+  g_object_get(sink, "widget", &widget, nullptr);
+  // The sink keeps its own reference for as long as it lives.
+  if (widget != nullptr) {
+    g_object_unref(widget);
+  }
+  return widget;
+}
 
 AudioPlayerFactory gstAudioPlayerFactory(GstAudioOptions options) {
   return [options = std::move(options)]() -> std::unique_ptr<AudioPlayer> {

@@ -21,9 +21,15 @@ struct GstAudioOptions {
   // A GStreamer description of the sink, as gst-launch writes it.
   std::string sink = "autoaudiosink";
   // The only folder whose files are played (see cache_source.hpp).
-  std::filesystem::path cacheFolder;
+  std::filesystem::path cacheFolder = {};
   // The loop the bus is watched on; null: the default main context (GTK's).
   _GMainContext* context = nullptr;
+  // A video's sink, one element as gst-launch writes it ("gtksink"); empty: sound only, and a
+  // video file plays its sound.
+  std::string videoSink = {};
+  // Whether an "https:" address is streamed as well as the cache's files (the media viewer's
+  // videos); never any other scheme.
+  bool streamsHttps = false;
 };
 
 class GstAudioPlayer final : public AudioPlayer {
@@ -41,6 +47,9 @@ class GstAudioPlayer final : public AudioPlayer {
   void setRate(float rate) override;
   double position() const override;
   void release() override;
+
+  // The video sink's widget (a GtkWidget, owned by the sink) when it has one, once loaded.
+  void* videoWidget() const;
 
   struct Engine;
 
