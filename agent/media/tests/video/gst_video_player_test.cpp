@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "agent/media/video_player.hpp"
+#include "platform/audio/tests/audio_fixtures.hpp"
 #include "platform/testing/private_x_server.hpp"
 
 namespace MarvaneMedia {
@@ -39,28 +40,13 @@ class GstVideoPlayerTest : public ::testing::Test {
     gst_init(nullptr, nullptr);
     cache_ = fs::temp_directory_path() / ("mv-video-" + std::to_string(::getpid()));
     fs::create_directories(cache_);
-    ready_ = encode(
+    ready_ = platform::audio::testing::runToEnd(
         "videotestsrc num-buffers=30 pattern=red ! "
         "video/x-raw,width=160,height=120,framerate=30/1 ! vp8enc ! webmmux ! "
         "filesink location=" +
         (cache_ / "clip.webm").string());
   }
   static void TearDownTestSuite() { fs::remove_all(cache_); }
-
-  static bool encode(const std::string& description) {
-    GstElement* pipeline = gst_parse_launch(description.c_str(), nullptr);
-    if (pipeline == nullptr) return false;
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* message = gst_bus_timed_pop_filtered(
-        bus, 20 * GST_SECOND, static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool ended = message != nullptr && GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS;
-    if (message != nullptr) gst_message_unref(message);
-    gst_object_unref(bus);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
-    return ended;
-  }
 
   void SetUp() override {
     if (!ready_) GTEST_SKIP() << "Xvfb, GTK or the VP8 encoder is not usable here";
