@@ -193,6 +193,39 @@ TEST_F(PhotoMemoryTest, ACallCancelledWhileItWaitsForTheNetworkKeepsNothing) {
   EXPECT_EQ(photos.count(), 0U);
 }
 
+TEST_F(PhotoMemoryTest, ACallCancelledAfterTheAnswerCameStillKeepsAndReturnsIt) {
+  serveImage("/quick.jpg", 200, testing::jpegOf(40, 40));
+  PhotoMemory& photos = memory();
+  std::optional<SharedBitmap> answer;
+  MediaCall call = photos.image(url("/quick.jpg"), 44, [&](SharedBitmap p) { answer = p; });
+  // The decoded picture waits for the interface thread, which runs nothing yet: the fetch is
+  // over.
+  const auto end = Clock::now() + std::chrono::seconds(15);
+  while (main_.pendingTasks() == 0 && Clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_GT(main_.pendingTasks(), 0U);
+  call.cancel();
+  pumpUntil([&] { return answer.has_value(); });
+  EXPECT_TRUE(answer.value_or(nullptr));
+  EXPECT_TRUE(photos.cached(url("/quick.jpg")));
+}
+
+TEST_F(PhotoMemoryTest, TwoRequestsForOneAddressEachFetchAndShareOneEntry) {
+  serveImage("/both.jpg", 200, testing::jpegOf(40, 40));
+  PhotoMemory& photos = memory();
+  std::optional<SharedBitmap> first, second;
+  photos.image(url("/both.jpg"), 44, [&](SharedBitmap p) { first = p; });
+  photos.image(url("/both.jpg"), 20, [&](SharedBitmap p) { second = p; });
+  pumpUntil([&] { return first.has_value() && second.has_value(); });
+  ASSERT_TRUE(first.value_or(nullptr) && second.value_or(nullptr));
+  EXPECT_EQ(server_.connections(), 2);
+  EXPECT_EQ(photos.count(), 1U);
+  const SharedBitmap kept = photos.cached(url("/both.jpg"));
+  EXPECT_TRUE(kept == *first || kept == *second) << "each caller gets its own fetch's picture";
+  EXPECT_NE(*first, *second);
+}
+
 TEST_F(PhotoMemoryTest, AnAnswerAfterTheMemoryIsGoneStillReachesItsCaller) {
   serveImage("/late.jpg", 200, testing::jpegOf(20, 20));
   std::optional<SharedBitmap> answer;
