@@ -36,6 +36,11 @@ packages=(
   python3-onnx python3-numpy
   # the real classifier's converter checks the converted model with the same OpenCV
   python3-opencv
+  # Sound and video of voice notes and the media viewer, the desktop's media controls; their
+  # tests record a private PulseAudio null sink and drive the controls with playerctl.
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
+  gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-gtk3 gstreamer1.0-tools
+  playerctl pulseaudio pulseaudio-utils
 )
 
 install_missing() {

@@ -3,8 +3,12 @@
 //   make_ember_pictures BUNDLE_FOLDER
 //
 // Writes into the bundle "EmberStage0.png" to "EmberStage8.png" (Duvaz at each stage, happy
-// and idle, cut to what he covers) and "EmberSplash.png" (his frame, 26 : 27, at the flame
-// stage), each at two pixels per point, written beside its final name and renamed over it.
+// and idle, cut to what he covers), "EmberSplash.png" (his frame, 26 : 27, at the flame
+// stage), and the stills the widgets and live surfaces name, drawn with the animation's own
+// mood, pose and stage inputs and cut the same way: "EmberWave", "EmberTeary", the moods
+// "EmberWorried0" to "EmberCheer8", "EmberLive0" to "EmberLive8" and "EmberLiveSleepy0" to
+// "EmberLiveSleepy8". Each is at two pixels per point, written beside its final name and
+// renamed over it.
 
 #include <cairo.h>
 
@@ -17,10 +21,13 @@
 #include <vector>
 
 #include "agent/screens/ember/ember_runtime.hpp"
+#include "agent/screens/ember/ember_vocabulary.hpp"
 
 namespace {
 
 using MarvaneEmber::EmberBundle;
+using MarvaneEmber::EmberMood;
+using MarvaneEmber::EmberPose;
 using MarvaneEmber::EmberRuntime;
 
 constexpr int kScale = 2;
@@ -62,6 +69,75 @@ void inkBox(const MarvaneMedia::Bitmap& b, int& x0, int& y0, int& x1, int& y1) {
   if (x1 <= x0) x0 = y0 = 0, x1 = y1 = 1;
 }
 
+// One still of the bundle: the animation's inputs for it, and how it is cut.
+struct EmberStill {
+  std::string name;
+  EmberMood mood = EmberMood::happy;
+  EmberPose pose = EmberPose::idle;
+  int stage = 0;
+  // The splash shows the mascot's own frame; every other still is cut to what he covers.
+  bool mascotFrame = false;
+};
+
+// The happy stage pictures and the splash; the faces of the widgets besides the happy one,
+// and the live surfaces' two families, at every stage; the wave and the teary face are one
+// picture for every stage, drawn at the first.
+std::vector<EmberStill> emberStills() {
+  std::vector<EmberStill> stills{
+      {"EmberSplash", EmberMood::happy, EmberPose::idle, 3, true},
+      {"EmberWave", EmberMood::happy, EmberPose::wave, 0},
+      {"EmberTeary", EmberMood::teary, EmberPose::idle, 0},
+  };
+  const struct {
+    const char* name;
+    EmberMood mood;
+    EmberPose pose;
+  } families[] = {
+      {"EmberStage", EmberMood::happy, EmberPose::idle},
+      {"EmberWorried", EmberMood::worried, EmberPose::idle},
+      {"EmberProud", EmberMood::proud, EmberPose::idle},
+      {"EmberDetermined", EmberMood::determined, EmberPose::idle},
+      {"EmberSleepy", EmberMood::sleepy, EmberPose::breathe},
+      {"EmberCheer", EmberMood::joy, EmberPose::cheer},
+      // A live surface keeps the person company: calm while it runs, asleep through the night.
+      {"EmberLive", EmberMood::calm, EmberPose::breathe},
+      {"EmberLiveSleepy", EmberMood::sleepy, EmberPose::breathe},
+  };
+  for (const auto& family : families) {
+    for (int stage = 0; stage <= 8; ++stage) {
+      stills.push_back({family.name + std::to_string(stage), family.mood, family.pose, stage});
+    }
+  }
+  return stills;
+}
+
+// Draws a still and writes it into the bundle; false (and says why) when it cannot.
+bool drawStill(EmberRuntime& runtime, const EmberBundle& bundle, const EmberStill& still) {
+  auto loaded = runtime.load();
+  if (!loaded) {
+    std::cerr << "make_ember_pictures: the animation in " << bundle.folder.string()
+              << " does not load\n";
+    return false;
+  }
+  loaded->instance.setNumber("mood", static_cast<float>(static_cast<int>(still.mood)));
+  loaded->instance.setNumber("pose", static_cast<float>(static_cast<int>(still.pose)));
+  loaded->instance.setNumber("stage", static_cast<float>(still.stage));
+  auto bitmap = loaded->drawing->frame(0, true, 364 * kScale, 378 * kScale);
+  if (!bitmap) {
+    std::cerr << "make_ember_pictures: " << still.name << " does not draw\n";
+    return false;
+  }
+  // The splash's frame is the artboard less the room above and beside him that the running
+  // view lets him reach into (a fifth of the width on each side, the top 2/7 of the height).
+  int x0 = 52 * kScale, y0 = 108 * kScale, x1 = 312 * kScale, y1 = 378 * kScale;
+  if (!still.mascotFrame) inkBox(*bitmap, x0, y0, x1, y1);
+  if (!writePng(*bitmap, x0, y0, x1, y1, bundle.picture(still.name))) {
+    std::cerr << "make_ember_pictures: cannot write " << still.name << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,27 +147,8 @@ int main(int argc, char** argv) {
   }
   const EmberBundle bundle{argv[1]};
   EmberRuntime runtime(bundle);
-  for (int stage = 0; stage <= 9; ++stage) {
-    auto loaded = runtime.load();
-    if (!loaded) {
-      std::cerr << "make_ember_pictures: the animation in " << argv[1] << " does not load\n";
-      return 1;
-    }
-    const bool splash = stage == 9;
-    loaded->instance.setNumber("stage", splash ? 3.0f : static_cast<float>(stage));
-    const int w = 364 * kScale, h = 378 * kScale;
-    auto bitmap = loaded->drawing->frame(0, true, w, h);
-    if (!bitmap) return 1;
-    // The splash shows the mascot's own frame: the artboard less the room above and beside
-    // him that the running view lets him reach into (a fifth of the width on each side,
-    // the top 2/7 of the height).
-    int x0 = 52 * kScale, y0 = 108 * kScale, x1 = 312 * kScale, y1 = 378 * kScale;
-    if (!splash) inkBox(*bitmap, x0, y0, x1, y1);
-    const auto name = splash ? std::string("EmberSplash") : "EmberStage" + std::to_string(stage);
-    if (!writePng(*bitmap, x0, y0, x1, y1, bundle.picture(name))) {
-      std::cerr << "make_ember_pictures: cannot write " << name << "\n";
-      return 1;
-    }
+  for (const EmberStill& still : emberStills()) {
+    if (!drawStill(runtime, bundle, still)) return 1;
   }
   return 0;
 }

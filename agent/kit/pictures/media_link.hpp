@@ -17,6 +17,7 @@
 
 #include "agent/kit/pictures/media_retries.hpp"
 #include "agent/media/media_store.hpp"
+#include "agent/media/photo_memory.hpp"
 #include "agent/media/thumb_hash_cache.hpp"
 #include "platform/queue/executor.hpp"
 
@@ -79,6 +80,12 @@ class MVMediaStore {
 
 struct mvMediaStore {
   using Value = std::shared_ptr<MVMediaStore>;
+  static Value defaultValue() { return nullptr; }
+};
+
+// People's pictures, one memory for the process, made by the agent's root beside the store.
+struct mvPhotoMemory {
+  using Value = std::shared_ptr<MarvaneMedia::PhotoMemory>;
   static Value defaultValue() { return nullptr; }
 };
 
