@@ -6,6 +6,7 @@
 
 #include "agent/kit/design/art/platform_mark.hpp"
 #include "agent/kit/design/controls/code_field.hpp"
+#include "agent/kit/design/samples/choice_samples.hpp"
 #include "agent/kit/design/samples/control_sheet.hpp"
 #include "agent/kit/design/samples/people_samples.hpp"
 #include "agent/kit/design/samples/sheet_samples.hpp"
@@ -78,6 +79,8 @@ std::vector<ui::samples::SampleView> designSamples() {
       {"platform-marks", {480, 150}, platformMarks},
       {"kit-person-faces", {420, 220}, personFaces},
       {"kit-callouts", {420, 420}, callouts},
+      {"kit-select-chips", {360, 330}, selectChipsInAFlow},
+      {"kit-segments", {360, 240}, segments},
   };
 }
 

@@ -4,22 +4,10 @@
 #include <vector>
 
 #include "agent/kit/design/controls/person_face.hpp"
+#include "agent/kit/design/samples/sample_page.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 
 namespace MarvaneDesign::look {
-
-namespace {
-
-ui::View peopleSamplePage(ui::View content) {
-  return content.foregroundStyle(MVColor::text)
-      .padding(20)
-      .frame({.maxWidth = ui::infinity,
-              .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::topLeading()})
-      .background(MVColor::page);
-}
-
-}  // namespace
 
 ui::View personFaces() {
   std::vector<ui::View> rows;
@@ -31,12 +19,12 @@ ui::View personFaces() {
           .letter = letters.substr(static_cast<std::size_t>(hue), 1), .hue = hue, .size = size}));
     rows.push_back(ui::HStack({.spacing = 10}, std::move(faces)));
   }
-  return peopleSamplePage(ui::VStack(
-      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 12}, std::move(rows)));
+  return onSamplePage(ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
+                                 std::move(rows)));
 }
 
 ui::View callouts() {
-  return peopleSamplePage(ui::VStack(
+  return onSamplePage(ui::VStack(
       {.spacing = 12},
       {ui::View(MVCallout{.title = "Pick a partner",
                           .line = "Someone you trust hears when a rule is changed or a slip is "
