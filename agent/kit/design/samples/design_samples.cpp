@@ -8,6 +8,7 @@
 #include "agent/kit/design/controls/code_field.hpp"
 #include "agent/kit/design/samples/choice_samples.hpp"
 #include "agent/kit/design/samples/control_sheet.hpp"
+#include "agent/kit/design/samples/flame_samples.hpp"
 #include "agent/kit/design/samples/people_samples.hpp"
 #include "agent/kit/design/samples/sheet_samples.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -81,6 +82,7 @@ std::vector<ui::samples::SampleView> designSamples() {
       {"kit-callouts", {420, 420}, callouts},
       {"kit-select-chips", {360, 330}, selectChipsInAFlow},
       {"kit-segments", {360, 240}, segments},
+      {"kit-stage-flames", {460, 190}, stageFlames},
   };
 }
 
