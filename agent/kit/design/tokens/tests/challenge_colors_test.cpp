@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "agent/kit/design/tokens/chat_tokens.hpp"
+
 namespace MarvaneDesign {
 namespace {
 
@@ -51,6 +53,8 @@ TEST(ChallengeColorsTest, EachTokenInBothAppearances) {
       {"cardEdge", MVChallengeInk::cardEdge, "#D3C9FC", "#37363C"},
       {"stageGlow", MVChallengeInk::stageGlow, "#FFFFFF@217", "#C8BBFF@41"},
       {"stageShadow", MVChallengeInk::stageShadow, "#5957BC@51", "#000000@107"},
+      // The chat's wash, new beside them.
+      {"chat wash", MVChatColor::wash, "#19171F@18", "#FFFFFF@31"},
   };
   for (const ChallengeHexCase& c : cases) {
     EXPECT_EQ(challengeHex(c.color, ui::ColorScheme::light), c.light) << c.name;
