@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "agent/kit/design/art/drawing.hpp"
 #include "agent/kit/design/tokens/art_palette.hpp"
-#include "agent/kit/garden/internal/garden_strokes.hpp"
 
 namespace MarvaneDesign {
 
@@ -27,13 +27,9 @@ const ChestArt& chestArt() {
   return a;
 }
 
-ui::Path chestRounded(double x, double y, double w, double h, double r) {
-  return ui::RoundedRectangle(r).path({x, y, w, h});
-}
-
 void drawLid(ui::GraphicsContext& g) {
   g.fill(chestArt().lid, MVArtPalette::chestLid);
-  g.stroke(chestArt().lidEdge, MVArtPalette::chestLidEdge, garden::strokeOf(3));
+  g.stroke(chestArt().lidEdge, MVArtPalette::chestLidEdge, internal::line(3));
 }
 
 }  // namespace
@@ -41,14 +37,14 @@ void drawLid(ui::GraphicsContext& g) {
 void MVChest::draw(ui::GraphicsContext& g, Lid lid, double width) {
   namespace A = MVArtPalette;
   g.scaleBy(width / 64, width / 64);
-  g.fill(chestRounded(8, 28, 48, 28, 5), A::chestBody);
-  g.fill(chestRounded(8, 50, 48, 6, 3), A::chestFoot);
+  g.fill(internal::rounded(8, 28, 48, 28, 5), A::chestBody);
+  g.fill(internal::rounded(8, 50, 48, 6, 3), A::chestFoot);
   ui::Path seam;
   seam.moveTo({14, 34});
   seam.lineTo({50, 34});
-  g.stroke(seam, A::chestPlank, garden::strokeOf(2, ui::LineCap::round));
+  g.stroke(seam, A::chestPlank, internal::line(2, ui::LineCap::round));
   if (lid == Lid::open) {
-    g.fill(garden::ellipseIn(12, 22, 40, 12), A::chestGold);
+    g.fill(internal::ellipse(12, 22, 40, 12), A::chestGold);
     // The lid thrown back: mirrored upward about its hinge and flattened.
     g.save();
     g.translateBy(32, 26);
@@ -60,9 +56,9 @@ void MVChest::draw(ui::GraphicsContext& g, Lid lid, double width) {
     drawLid(g);
     g.fill(ui::Rectangle().path({28, 14, 8, 16}), A::chestGold);
   }
-  g.fill(chestRounded(6, 27, 52, 6, 3), A::chestRim);
-  g.fill(chestRounded(27, 30, 10, 13, 3), A::chestGold);
-  g.fill(garden::ellipseIn(30, 34, 4, 4), A::chestFoot);
+  g.fill(internal::rounded(6, 27, 52, 6, 3), A::chestRim);
+  g.fill(internal::rounded(27, 30, 10, 13, 3), A::chestGold);
+  g.fill(internal::ellipse(30, 34, 4, 4), A::chestFoot);
 }
 
 ui::View MVChest::body(ui::Context&) const {
