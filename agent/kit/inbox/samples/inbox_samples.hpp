@@ -1,0 +1,14 @@
+#pragma once
+
+// The inbox pieces' sample views, for tools/ui-look: the undo strip part-way through its
+// window, with a short and a long sentence.
+
+#include <vector>
+
+#include "agent/ui/samples/sample_view.hpp"
+
+namespace MarvaneDesign::look {
+
+std::vector<ui::samples::SampleView> inboxSamples();
+
+}  // namespace MarvaneDesign::look
