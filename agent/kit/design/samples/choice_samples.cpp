@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "agent/kit/design/controls/flow.hpp"
+#include "agent/kit/design/controls/sample_page.hpp"
 #include "agent/kit/design/controls/select_chip.hpp"
-#include "agent/kit/design/samples/sample_page.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 
 namespace MarvaneDesign::look {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "agent/kit/design/art/stage_flame.hpp"
-#include "agent/kit/design/samples/sample_page.hpp"
+#include "agent/kit/design/controls/sample_page.hpp"
 #include "agent/kit/design/tokens/chapter_hue.hpp"
 
 namespace MarvaneDesign::look {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "agent/kit/design/controls/person_face.hpp"
-#include "agent/kit/design/samples/sample_page.hpp"
+#include "agent/kit/design/controls/sample_page.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 
 namespace MarvaneDesign::look {

@@ -1,6 +1,6 @@
 #include "agent/kit/inbox/samples/inbox_samples.hpp"
 
-#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/controls/sample_page.hpp"
 #include "agent/kit/inbox/undo_face.hpp"
 
 namespace MarvaneDesign::look {
@@ -8,16 +8,11 @@ namespace MarvaneDesign::look {
 namespace {
 
 ui::View undoStrips() {
-  return ui::VStack({.spacing = 16},
-                    {MVInboxUndoFace{.text = "Reminder deleted", .undo = "Undo", .still = 0.6},
-                     MVInboxUndoFace{.text = "Three notes from this week were moved to the bin",
-                                     .undo = "Undo",
-                                     .still = 0.25}})
-      .padding(20)
-      .frame({.maxWidth = ui::infinity,
-              .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::topLeading()})
-      .background(MVColor::page);
+  return onSamplePage(ui::VStack(
+      {.spacing = 16}, {MVInboxUndoFace{.text = "Reminder deleted", .undo = "Undo", .still = 0.6},
+                        MVInboxUndoFace{.text = "Three notes from this week were moved to the bin",
+                                        .undo = "Undo",
+                                        .still = 0.25}}));
 }
 
 }  // namespace
