@@ -82,6 +82,7 @@ std::vector<ui::samples::SampleView> designSamples() {
       {"kit-callouts", {420, 420}, callouts},
       {"kit-select-chips", {360, 330}, selectChipsInAFlow},
       {"kit-segments", {360, 240}, segments},
+      {"kit-tiles-and-rings", {380, 220}, tilesAndRings},
       {"kit-stage-flames", {460, 190}, stageFlames},
   };
 }
