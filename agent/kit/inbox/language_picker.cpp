@@ -1,5 +1,6 @@
 #include "agent/kit/inbox/language_picker.hpp"
 
+#include <map>
 #include <utility>
 
 #include "agent/kit/design/controls/card.hpp"
@@ -115,9 +116,13 @@ ui::View MVLanguagePicker::body(ui::Context& ctx) const {
   const auto words = ctx.environment().get<mvWords>();
   const auto word = [&words](std::string_view key) { return kitWord(words, key); };
   const std::vector<Language> visible = shown(languages, query.get(), language);
+  // Rows are known by their tag, so a row keeps its state while the query moves it; a tag the
+  // caller repeats is told apart by how often it came before, so no two rows share one.
+  std::map<std::string_view, int> seen;
   std::vector<ui::View> rows;
   for (std::size_t i = 0; i < visible.size(); ++i) {
     const Language& l = visible[i];
+    const int repeat = seen[l.tag]++;
     rows.push_back(ui::View(MVLanguageRow{.name = std::string(l.native),
                                           .sub = l.english ? std::optional(std::string(*l.english))
                                                            : std::nullopt,
@@ -127,7 +132,7 @@ ui::View MVLanguagePicker::body(ui::Context& ctx) const {
                                               [pick = onPick, tag = std::string(l.tag)] {
                                                 if (pick) pick(tag);
                                               }})
-                       .id(std::string(l.tag)));
+                       .id(std::string(l.tag) + "#" + std::to_string(repeat)));
   }
   std::vector<ui::View> list{MVSectionLabel(word(MVLanguageWords::orPickOne))};
   if (!rows.empty())
