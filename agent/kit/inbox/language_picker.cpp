@@ -61,14 +61,16 @@ ui::View MVLanguageRow::body(ui::Context&) const {
   if (!last)
     label = label.overlay(ui::fill(ui::Rectangle(), MVColor::divider).frame(std::nullopt, 2),
                           ui::Alignment::bottom());
-  ui::View button =
-      ui::Button(label.contentShape(ui::Rectangle()), action)
-          .buttonStyle(plainPress)
-          .accessibilityElement(ui::AccessibilityChildBehavior::combine)
-          .accessibilityAddTraits(ui::AccessibilityTrait::button)
-          .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
-                                        [](const bool&, const bool& now) { return now; }));
-  return selected ? button.accessibilityAddTraits(ui::AccessibilityTrait::selected) : button;
+  // The selected trait is given whether chosen or not, so the row keeps one shape and its
+  // feedback sees the change.
+  return ui::Button(label.contentShape(ui::Rectangle()), action)
+      .buttonStyle(plainPress)
+      .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+      .accessibilityAddTraits(
+          ui::AccessibilityTrait::button |
+          (selected ? ui::AccessibilityTrait::selected : ui::AccessibilityTrait::none))
+      .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, selected,
+                                    [](const bool&, const bool& now) { return now; }));
 }
 
 ui::View MVSearchField::body(ui::Context& ctx) const {

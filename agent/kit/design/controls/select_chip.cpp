@@ -51,7 +51,8 @@ ui::View segmentAt(const MVSegment& segment, int position) {
       ui::Button(label.contentShape(ui::Rectangle()), [onSelect = segment.onSelect, position] {
         if (onSelect) onSelect(position);
       }).buttonStyle(plainPress);
-  return chosen ? button.accessibilityAddTraits(ui::AccessibilityTrait::selected) : button;
+  return button.accessibilityAddTraits(chosen ? ui::AccessibilityTrait::selected
+                                              : ui::AccessibilityTrait::none);
 }
 
 }  // namespace
@@ -67,11 +68,14 @@ ui::View MVSelectChip::body(ui::Context&) const {
           .padding(ui::Edges::horizontal(), 14);
   label = fillWidth ? label.frame({.maxWidth = ui::infinity, .minHeight = 44})
                     : label.frame({.minHeight = 44});
-  ui::View v = ui::Button(label.contentShape(ui::RoundedRectangle(14)), action)
-                   .buttonStyle(chipPress(selected))
-                   .padding(ui::Edges::only(ui::Edge::bottom), 3)
-                   .animation(MVMotion::quick, selected);
-  return selected ? v.accessibilityAddTraits(ui::AccessibilityTrait::selected) : v;
+  // The trait is given whether chosen or not, so the chip keeps one shape and its animation
+  // sees the change.
+  return ui::Button(label.contentShape(ui::RoundedRectangle(14)), action)
+      .buttonStyle(chipPress(selected))
+      .padding(ui::Edges::only(ui::Edge::bottom), 3)
+      .animation(MVMotion::quick, selected)
+      .accessibilityAddTraits(selected ? ui::AccessibilityTrait::selected
+                                       : ui::AccessibilityTrait::none);
 }
 
 ui::View MVSegment::body(ui::Context&) const {

@@ -87,6 +87,16 @@ TEST(LanguagePickerTest, TheChoiceIsMarkedAndEveryPressIsReported) {
   }
 }
 
+TEST(LanguagePickerTest, ARowTicksWhenItBecomesTheChoiceOnly) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVLanguageRow{.name = "Deutsch"});
+  for (const bool selected : {true, false, true}) {
+    h.host().setRoot(f.placed(MVLanguageRow{.name = "Deutsch", .selected = selected}));
+    h.update();
+  }
+  EXPECT_EQ(f.haptics.played.size(), 2u);
+}
+
 TEST(LanguagePickerTest, RowsAreAtLeastFiftyEightHighAndReadAsOne) {
   PickerRun run;
   ui::testkit::ViewFixture f;
