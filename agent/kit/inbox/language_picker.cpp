@@ -13,6 +13,7 @@
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/lifecycle.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/scrolling.hpp"
 #include "agent/ui/text_field.hpp"
 #include "platform/text/characters.hpp"
@@ -181,6 +182,42 @@ ui::View MVLanguagePicker::body(ui::Context& ctx) const {
                       .padding(ui::Edges::only(ui::Edge::bottom), 16))
                   .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::visible))})
       .padding({.top = 16, .leading = 20, .trailing = 20});
+}
+
+namespace {
+
+struct LanguageSheetBody {
+  ui::View presenter;
+  MVLanguageSheet sheet;
+
+  ui::View body(ui::Context& ctx) const {
+    // Absent until a row is picked; a pick of none is the phone's language.
+    static constexpr ui::StateKey<std::optional<std::optional<std::string>>> kPicked{"picked"};
+    auto picked = ctx.state(kPicked, std::optional<std::optional<std::string>>());
+    const ui::Binding<bool> shown = sheet.isPresented;
+    const ui::View picker = MVLanguagePicker{.languages = sheet.languages,
+                                             .phone = sheet.phone,
+                                             .current = sheet.current,
+                                             .onPick =
+                                                 [picked, shown](std::optional<std::string> tag) {
+                                                   picked.set(std::move(tag));
+                                                   shown.set(false);
+                                                 },
+                                             .onClose = [shown] { shown.set(false); }};
+    const auto applied = [picked, apply = sheet.apply] {
+      const auto pick = picked.get();
+      if (!pick) return;
+      picked.set(std::nullopt);
+      if (apply) apply(*pick);
+    };
+    return presenter.modifier(ui::sheet(shown, applied, picker));
+  }
+};
+
+}  // namespace
+
+ui::View mvLanguageSheet(ui::View presenter, MVLanguageSheet sheet) {
+  return ui::View(LanguageSheetBody{std::move(presenter), std::move(sheet)});
 }
 
 }  // namespace MarvaneDesign

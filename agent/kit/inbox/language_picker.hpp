@@ -70,4 +70,19 @@ struct MVLanguagePicker {
   ui::View body(ui::Context& ctx) const;
 };
 
+// Presents the picker as a sheet over `presenter` while `isPresented` holds. A pick closes the
+// sheet; once it has gone, `apply` is told the pick (a tag, or none for the phone's), and not
+// told at all when the sheet closed without one.
+//
+//   mvLanguageSheet(settingsPage, {.isPresented = shown.binding(), .languages = all,
+//                                  .apply = [&](auto tag) { language.choose(tag); }})
+struct MVLanguageSheet {
+  ui::Binding<bool> isPresented;
+  std::vector<MVLanguagePicker::Language> languages{};
+  std::optional<std::string> phone{};
+  std::optional<std::string> current{};
+  std::function<void(std::optional<std::string>)> apply{};
+};
+ui::View mvLanguageSheet(ui::View presenter, MVLanguageSheet sheet);
+
 }  // namespace MarvaneDesign

@@ -133,5 +133,43 @@ TEST(LanguagePickerTest, WordsAreLookedUpAndFilledIn) {
       1u);
 }
 
+// A settings page that keeps whether the sheet shows as its own state, as a caller does.
+struct SheetOwner {
+  std::function<void(std::optional<std::string>)> apply;
+  bool* shownOut;
+  ui::View body(ui::Context& ctx) const {
+    static constexpr ui::StateKey<bool> kShown{"shown"};
+    auto shown = ctx.state(kShown, true);
+    *shownOut = shown.get();
+    return mvLanguageSheet(
+        ui::Text("Settings"),
+        {.isPresented = shown.binding(), .languages = someLanguages(), .apply = apply});
+  }
+};
+
+TEST(LanguageSheetTest, APickIsAppliedOnceTheSheetHasGoneAndAClosePicksNothing) {
+  struct Case {
+    Query press;
+    std::vector<std::optional<std::string>> applied;
+  };
+  const Case cases[] = {{Query::text("Deutsch"), {"de"}},
+                        {Query::text("Same as my phone"), {std::nullopt}},
+                        {Query::label("Close"), {}}};
+  for (const Case& c : cases) {
+    bool shown = true;
+    std::vector<std::optional<std::string>> applied;
+    ui::testkit::ViewFixture f;
+    ui::Harness h = f.show(SheetOwner{
+        .apply = [&](std::optional<std::string> tag) { applied.push_back(std::move(tag)); },
+        .shownOut = &shown});
+    ASSERT_EQ(h.sheets().count(), 1u) << c.press.value;
+    ASSERT_TRUE(h.sheets().at(0).views().tap(c.press)) << c.press.value;
+    h.update();
+    EXPECT_FALSE(shown) << c.press.value;
+    EXPECT_EQ(h.sheets().count(), 0u) << c.press.value;
+    EXPECT_EQ(applied, c.applied) << c.press.value;
+  }
+}
+
 }  // namespace
 }  // namespace MarvaneDesign
