@@ -1,6 +1,6 @@
 #pragma once
 
-// The garden pieces' sample views, for tools/ui-look: the coin, the chest shut and open, and
+// The garden room's sample views, for tools/ui-look: the coin, the chest shut and open, and
 // coin chips with and without a goal.
 
 #include <vector>

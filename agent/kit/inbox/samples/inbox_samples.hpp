@@ -1,6 +1,6 @@
 #pragma once
 
-// The inbox pieces' sample views, for tools/ui-look: the undo strip part-way through its
+// The inbox room's sample views, for tools/ui-look: the undo strip part-way through its
 // window, with a short and a long sentence, and the language picker with a choice.
 
 #include <vector>
