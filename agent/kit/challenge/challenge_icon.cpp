@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "agent/kit/design/art/svg_path.hpp"
+#include "agent/kit/design/art/svg_path_parser.hpp"
 #include "agent/ui/canvas.hpp"
 
 namespace MarvaneDesign {
@@ -87,7 +87,7 @@ const std::array<Data, 30>& iconData() {
 std::array<ui::Path, 30> readAll() {
   std::array<ui::Path, 30> paths;
   for (std::size_t i = 0; i < paths.size(); ++i)
-    for (std::string_view d : iconData()[i]) paths[i].addPath(svgPath(d));
+    for (std::string_view d : iconData()[i]) paths[i].addPath(svgPathParser(d));
   return paths;
 }
 

@@ -1,5 +1,6 @@
 #include "agent/kit/garden/coin.hpp"
 
+#include "agent/kit/design/art/drawing.hpp"
 #include "agent/kit/design/tokens/art_palette.hpp"
 
 namespace MarvaneDesign {
@@ -34,33 +35,20 @@ const CoinArt& art() {
   return a;
 }
 
-ui::StrokeStyle line(double width, ui::LineCap cap = ui::LineCap::butt) {
-  ui::StrokeStyle style;
-  style.lineWidth = width;
-  style.lineCap = cap;
-  return style;
-}
-
-ui::Path ellipse(double x, double y, double w, double h) {
-  ui::Path p;
-  p.addEllipse({x, y, w, h});
-  return p;
-}
-
 }  // namespace
 
 void MVCoin::draw(ui::GraphicsContext& context, double opacity) {
   const CoinArt& a = art();
   context.setOpacity(opacity);
-  context.fill(ellipse(1.5, 2.5, 21, 21), a.rim);
+  context.fill(internal::ellipse(1.5, 2.5, 21, 21), a.rim);
   context.fill(
-      ellipse(1.5, 1.1, 21, 21),
+      internal::ellipse(1.5, 1.1, 21, 21),
       ui::Shading::radialGradient({{a.faceCentre, 0}, {a.faceMiddle, 0.55}, {a.faceEdge, 1}},
                                   {8.85, 7.4}, 0, 16.8));
-  context.stroke(ellipse(4.4, 4, 15.2, 15.2), a.ring, line(1.4));
+  context.stroke(internal::ellipse(4.4, 4, 15.2, 15.2), a.ring, internal::line(1.4));
   context.fill(a.leafPath, a.leaf);
-  context.stroke(a.veinPath, a.vein, line(1.1, ui::LineCap::round));
-  context.stroke(a.shinePath, a.shine, line(1.5, ui::LineCap::round));
+  context.stroke(a.veinPath, a.vein, internal::line(1.1, ui::LineCap::round));
+  context.stroke(a.shinePath, a.shine, internal::line(1.5, ui::LineCap::round));
 }
 
 ui::View MVCoin::body(ui::Context&) const {

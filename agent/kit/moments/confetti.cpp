@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "agent/kit/design/tokens/palette.hpp"
-#include "agent/kit/moments/internal/drawing.hpp"
+#include "agent/kit/design/art/drawing.hpp"
 
 namespace MarvaneDesign {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "agent/kit/moments/internal/drawing.hpp"
+#include "agent/kit/design/art/drawing.hpp"
 
 namespace MarvaneDesign {
 

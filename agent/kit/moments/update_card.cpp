@@ -15,7 +15,7 @@
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/moments/ease.hpp"
-#include "agent/kit/moments/internal/drawing.hpp"
+#include "agent/kit/design/art/drawing.hpp"
 #include "agent/kit/moments/update_art.hpp"
 #include "agent/ui/canvas.hpp"
 #include "agent/ui/default_actions.hpp"

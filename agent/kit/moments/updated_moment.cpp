@@ -14,7 +14,7 @@
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/garden/coin.hpp"
 #include "agent/kit/moments/ease.hpp"
-#include "agent/kit/moments/internal/drawing.hpp"
+#include "agent/kit/design/art/drawing.hpp"
 #include "agent/kit/moments/update_art.hpp"
 #include "agent/kit/moments/update_motion.hpp"
 #include "agent/ui/canvas.hpp"

@@ -192,19 +192,4 @@ ui::View mvNoteFieldStyle(ui::View field) {
       .overlay(ui::strokeBorder(shape, MVColor::line, 2).accessibilityIdentifier("field-edge"));
 }
 
-ui::View MVCloseButton::body(ui::Context&) const {
-  ui::View cross =
-      ui::Symbol("xmark")
-          .font(mvSystemFont(17, ui::FontWeight::bold))
-          .foregroundStyle(MVColor::text2)
-          .padding(ui::Edges::only(ui::Edge::leading), onGutter ? 16 : 0)
-          .frame({.minWidth = 44,
-                  .maxWidth = 44,
-                  .minHeight = 44,
-                  .maxHeight = 44,
-                  .alignment = onGutter ? ui::Alignment::leading() : ui::Alignment::center()})
-          .contentShape(ui::Rectangle());
-  return ui::Button(cross, action).buttonStyle(sheets::plainPress).accessibilityLabel(label);
-}
-
 }  // namespace MarvaneDesign

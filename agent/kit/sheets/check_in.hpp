@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "agent/kit/design/controls/close_button.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneDesign {
@@ -94,15 +95,5 @@ struct MVFailedRow {
 ui::View mvTextFieldStyle(ui::View field);
 ui::View mvFormFieldStyle(ui::View field, bool focused);
 ui::View mvNoteFieldStyle(ui::View field);
-
-// A bold cross in a 44-point square, labelled by the caller; with `onGutter` the cross sits
-// 16 points in from the leading side instead of in the middle.
-struct MVCloseButton {
-  std::string label;
-  bool onGutter = false;
-  std::function<void()> action{};
-
-  ui::View body(ui::Context& ctx) const;
-};
 
 }  // namespace MarvaneDesign

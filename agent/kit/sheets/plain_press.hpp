@@ -1,14 +1,11 @@
 #pragma once
 
-// The plain button style of the kit's small pieces: the label as it is, a little dimmed
-// while pressed, with no face, lip or tick of its own.
+// The plain button style, under the name the sheets' pieces know it by.
 
-#include "agent/ui/view.hpp"
+#include "agent/kit/design/controls/plain_press.hpp"
 
 namespace MarvaneDesign::sheets {
 
-inline ui::View plainPress(const ui::ButtonConfiguration& c) {
-  return c.label.opacity(c.isPressed ? 0.8 : 1);
-}
+using MarvaneDesign::plainPress;
 
 }  // namespace MarvaneDesign::sheets

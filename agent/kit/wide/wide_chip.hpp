@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/design/controls/flow.hpp"
 #include "agent/kit/wide/wide_hue.hpp"
 #include "agent/ui/layout.hpp"
 #include "agent/ui/view.hpp"
@@ -25,24 +26,10 @@ struct MVWideChip {
   ui::View body(ui::Context& ctx) const;
 };
 
-// Greedy, first-fit lines of subviews at their ideal sizes, `spacing` apart across and
-// between lines; each line centred across the bounds and its subviews centred on its
-// middle. A subview wider than the room gets a line of its own and overflows both sides.
-struct MVWideChipFlow final : ui::Layout {
-  double spacing = 8;
-
-  struct Line {
-    std::vector<std::size_t> indices;
-    double width = 0;
-    double height = 0;
-  };
-  std::vector<Line> lines(const ui::LayoutSubviews& subviews, double maxWidth) const;
-
-  ui::Size sizeThatFits(ui::ProposedSize proposal,
-                        const ui::LayoutSubviews& subviews) const override;
-  void placeSubviews(ui::Rect bounds, ui::ProposedSize proposal,
-                     const ui::LayoutSubviews& subviews) const override;
-};
+// The kit's flow with `spacing` across and between lines, each line centred across the bounds
+// and its children centred on its middle, as wide as its widest line up to the proposal. A
+// child wider than the room gets a line of its own and overflows both sides.
+MVFlowLayout MVWideChipFlow(double spacing);
 
 struct MVWideChipRow {
   std::string label;

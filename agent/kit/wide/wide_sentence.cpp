@@ -105,61 +105,11 @@ std::vector<MVWideSentenceTokens> MVWideSentenceTokens::parse(std::string_view t
   return tokens;
 }
 
-std::vector<MVWideSentenceFlow::Run> MVWideSentenceFlow::runs(const ui::LayoutSubviews& subviews,
-                                                              double maxWidth) const {
-  std::vector<Run> groups;
-  for (std::size_t i = 0; i < subviews.size(); ++i) {
-    const ui::Size s = subviews[i].sizeThatFits(ui::ProposedSize::unspecified());
-    if (i == 0 || subviews[i].value<MVWideSentenceSpace>()) groups.push_back({});
-    Run& g = groups.back();
-    g.indices.push_back(i);
-    g.width += s.width;
-    g.height = std::max(g.height, s.height);
-  }
-  std::vector<Run> lines;
-  for (const Run& g : groups) {
-    if (!lines.empty() && !lines.back().indices.empty() &&
-        maxWidth >= (space + lines.back().width) + g.width) {
-      Run& line = lines.back();
-      line.indices.insert(line.indices.end(), g.indices.begin(), g.indices.end());
-      line.width = (g.width + space) + line.width;
-      line.height = std::max(line.height, g.height);
-    } else {
-      lines.push_back(g);
-    }
-  }
-  return lines;
-}
-
-ui::Size MVWideSentenceFlow::sizeThatFits(ui::ProposedSize proposal,
-                                          const ui::LayoutSubviews& subviews) const {
-  const std::vector<Run> lines = runs(subviews, proposal.width.value_or(ui::infinity));
-  double width = 0;
-  double height = 0;
-  for (const Run& line : lines) {
-    width = std::max(width, line.width);
-    height += line.height;
-  }
-  if (proposal.width) width = std::min(width, *proposal.width);
-  if (lines.size() > 1) height += lineGap * static_cast<double>(lines.size() - 1);
-  return {width, height};
-}
-
-void MVWideSentenceFlow::placeSubviews(ui::Rect bounds, ui::ProposedSize,
-                                       const ui::LayoutSubviews& subviews) const {
-  double y = bounds.y;
-  for (const Run& line : runs(subviews, bounds.width)) {
-    const double bottom = y + line.height;
-    double x = bounds.x;
-    for (std::size_t k = 0; k < line.indices.size(); ++k) {
-      const std::size_t i = line.indices[k];
-      const ui::Size s = subviews[i].sizeThatFits(ui::ProposedSize::unspecified());
-      if (k > 0 && subviews[i].value<MVWideSentenceSpace>()) x += space;
-      subviews[i].place({x, bottom - s.height});
-      x += s.width;
-    }
-    y += line.height + lineGap;
-  }
+MVFlowLayout MVWideSentenceFlow(double space, double lineGap) {
+  return MVFlowLayout({.spacing = space,
+                       .lineSpacing = lineGap,
+                       .width = MVFlowOptions::Width::widestRow,
+                       .across = MVFlowOptions::Across::bottom});
 }
 
 std::string MVWideSentence::spokenSentence() const {

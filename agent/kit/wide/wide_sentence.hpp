@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "agent/kit/design/controls/flow.hpp"
 #include "agent/ui/color.hpp"
 #include "agent/ui/layout.hpp"
 #include "agent/ui/state.hpp"
@@ -61,33 +62,13 @@ struct MVWideSentenceTokens {
   static std::vector<MVWideSentenceTokens> parse(std::string_view templateText, int valueCount);
 };
 
-// Whether a gap goes before a token's view in the flow.
-struct MVWideSentenceSpace {
-  using Value = bool;
-  static Value defaultValue() { return true; }
-};
+// Whether a gap goes before a token's view in the flow: the kit flow's own flag.
+using MVWideSentenceSpace = MVFlowGap;
 
-// Wraps glued groups of subviews (a group starts at each subview whose space flag is set)
-// greedily into lines; the items of a line share a bottom edge.
-class MVWideSentenceFlow final : public ui::Layout {
- public:
-  MVWideSentenceFlow(double space, double lineGap) : space(space), lineGap(lineGap) {}
-
-  double space = 0;
-  double lineGap = 0;
-
-  struct Run {
-    std::vector<std::size_t> indices;
-    double width = 0;
-    double height = 0;
-  };
-  std::vector<Run> runs(const ui::LayoutSubviews& subviews, double maxWidth) const;
-
-  ui::Size sizeThatFits(ui::ProposedSize proposal,
-                        const ui::LayoutSubviews& subviews) const override;
-  void placeSubviews(ui::Rect bounds, ui::ProposedSize proposal,
-                     const ui::LayoutSubviews& subviews) const override;
-};
+// The kit's flow over glued groups of subviews (a group starts at each subview whose space
+// flag is set), `space` between groups and `lineGap` between lines; the items of a line share
+// a bottom edge, and the flow is as wide as its widest line up to the proposal.
+MVFlowLayout MVWideSentenceFlow(double space, double lineGap);
 
 struct MVWideSentence {
   struct Value {

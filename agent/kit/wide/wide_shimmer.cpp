@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "agent/kit/challenge/challenge_keyframes.hpp"
+#include "agent/kit/design/effects/loading_pulse.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/ui/compositing.hpp"
@@ -15,7 +16,6 @@ namespace MarvaneDesign {
 namespace {
 
 constexpr double kTolerance = 0.5;
-constexpr const char* kLoading = "Loading";
 
 struct Shimmer {
   ui::View content;
@@ -64,24 +64,6 @@ struct Shimmer {
   }
 };
 
-// The phone layout's placeholder: its opacity swings between 1 and 0.45 once shown, or
-// rests at 0.7 with reduce motion.
-struct LoadingPulse {
-  ui::View content;
-
-  ui::View body(ui::Context& ctx) const {
-    static constexpr ui::StateKey<bool> kDim{"dim"};
-    auto dim = ctx.state(kDim, false);
-    ui::View v = ctx.environment().reduceMotion
-                     ? content.opacity(0.7)
-                     : content.opacity(dim.get() ? 0.45 : 1)
-                           .animation(ui::Animation::easeInOut(0.9).repeatForever(true), dim.get())
-                           .modifier(ui::onAppear([dim] { dim.set(true); }));
-    return v.accessibilityElement(ui::AccessibilityChildBehavior::ignore)
-        .accessibilityLabel(kLoading);
-  }
-};
-
 struct AppearsAfter {
   ui::View content;
   double delay = 0;
@@ -112,10 +94,10 @@ struct LayoutChosen {
   ui::View body(ui::Context& ctx) const {
     const bool wide = ctx.environment().get<mvLayout>() == MVLayout::wide;
     if (!skeleton) return wide ? mvWideAppearsAfter(content, 0.25) : content;
-    if (!wide) return ui::View(LoadingPulse{content});
+    if (!wide) return mvLoadingPulse(content);
     return mvWideShimmer(content)
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
-        .accessibilityLabel(kLoading);
+        .accessibilityLabel(kitWord(ctx.environment().get<mvWords>(), "Loading"));
   }
 };
 

@@ -5,6 +5,7 @@
 
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/live_art.hpp"
 #include "agent/screens/settings/key_live_digits.hpp"
 #include "agent/screens/settings/key_live_glyph.hpp"
 
@@ -23,11 +24,10 @@ ui::View MVKeyLiveBanner::body(ui::Context&) const {
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 4},
                  {ui::Text(words_.title)
                       .font(mvSystemFont(15, ui::FontWeight::semibold))
-                      .foregroundStyle(ui::Color::white()),
+                      .foregroundStyle(MVLiveArt::text),
                   ui::Text(hidden_ ? words_.sealedNow : words_.typeItTwice)
                       .font(mvSystemFont(13, ui::FontWeight::medium))
-                      .foregroundStyle(ui::Color::white())
-                      .opacity(0.72)
+                      .foregroundStyle(MVLiveArt::text2)
                       .lineLimit(2)})
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})};
   if (!hidden_) row.push_back(MVKeyLiveDigits{code_, 30});

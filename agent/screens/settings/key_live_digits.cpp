@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/live_art.hpp"
 #include "agent/screens/settings/internal/key_text.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
@@ -17,7 +17,7 @@ ui::View MVKeyLiveDigits::body(ui::Context&) const {
       .font(mvSystemFont(size, ui::FontWeight::bold))
       .monospacedDigit()
       .tracking(0.18 * size)
-      .foregroundStyle(MVColor::moon)
+      .foregroundStyle(MVLiveArt::gold)
       .lineLimit(1)
       .modifier(ui::minimumScaleFactor(0.7))
       .accessibilityLabel(internal::joined(shown, " "));

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "agent/kit/design/controls/flow.hpp"
+#include "agent/kit/design/controls/select_chip.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/sheets/plain_press.hpp"
-#include "agent/screens/settings/select_chip.hpp"
-#include "agent/screens/settings/settings_trail.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
@@ -69,7 +69,7 @@ ui::View MVTimeChoices::body(ui::Context& ctx) const {
   if (flowing) {
     std::vector<ui::View> chips;
     for (int p : presets) chips.push_back(chip(p));
-    parts.push_back(ui::LayoutView(MVTrailFlow(8, 8), std::move(chips)));
+    parts.push_back(ui::LayoutView(MVFlow(8, 8), std::move(chips)));
   } else if (!presets.empty()) {
     const auto c = static_cast<std::size_t>(columns(presets.size()));
     std::vector<ui::View> rows;

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "agent/kit/design/controls/card.hpp"
+#include "agent/kit/design/effects/loading_pulse.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/screens/settings/internal/pulse.hpp"
-#include "agent/screens/settings/loading_pulse.hpp"
 #include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneSettings {
@@ -62,13 +61,13 @@ ui::View MVUsageSkeleton::body(ui::Context&) const {
       MVCard{.look = MVCard::Look::flat,
              .radius = 24,
              .padding = 16,
-             .content = internal::Pulse{
+             .content = mvBreathing(
                  ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
                             {block(56, 12, 6), block(112, 40, 8), block(104, 14, 7)})
-                     .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})}};
+                     .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}))};
   ui::View list = ui::VStack(
       {.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
-      {ui::View(internal::Pulse{block(80, 12, 6, MVColor::lineSoft)})
+      {mvBreathing(block(80, 12, 6, MVColor::lineSoft))
            .padding({.top = 2, .leading = 8, .bottom = 2, .trailing = 8}),
        MVCard{.look = MVCard::Look::flat,
               .radius = 24,

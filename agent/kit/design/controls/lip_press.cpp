@@ -26,13 +26,14 @@ struct LipPressBody {
 
   ui::View body(ui::Context&) const {
     ui::View v = label.offset(0, pressed ? style.depth : 0)
-                     .background(ui::View(LipShape{.shape = ui::RoundedRectangle(style.radius),
-                                                   .face = style.face,
-                                                   .lip = style.lip,
-                                                   .border = style.border,
-                                                   .borderWidth = 2,
-                                                   .depth = style.depth,
-                                                   .pressed = pressed}));
+                     .background(ui::View(
+                         LipShape{.shape = style.shape.value_or(ui::RoundedRectangle(style.radius)),
+                                  .face = style.face,
+                                  .lip = style.lip,
+                                  .border = style.border,
+                                  .borderWidth = 2,
+                                  .depth = style.depth,
+                                  .pressed = pressed}));
     if (style.ticks)
       v = v.modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, pressed,
                                          [](const bool&, const bool& now) { return now; }));

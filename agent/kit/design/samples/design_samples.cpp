@@ -6,7 +6,10 @@
 
 #include "agent/kit/design/art/platform_mark.hpp"
 #include "agent/kit/design/controls/code_field.hpp"
+#include "agent/kit/design/samples/choice_samples.hpp"
 #include "agent/kit/design/samples/control_sheet.hpp"
+#include "agent/kit/design/samples/flame_samples.hpp"
+#include "agent/kit/design/samples/people_samples.hpp"
 #include "agent/kit/design/samples/sheet_samples.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/ui/text_field.hpp"
@@ -75,6 +78,12 @@ std::vector<ui::samples::SampleView> designSamples() {
       {"kit-bottom-sheet", {640, 480}, bottomSheetPage},
       {"kit-toolbar", {560, 240}, toolbarPage},
       {"platform-marks", {480, 150}, platformMarks},
+      {"kit-person-faces", {420, 220}, personFaces},
+      {"kit-callouts", {420, 420}, callouts},
+      {"kit-select-chips", {360, 330}, selectChipsInAFlow},
+      {"kit-segments", {360, 240}, segments},
+      {"kit-tiles-and-rings", {380, 220}, tilesAndRings},
+      {"kit-stage-flames", {460, 190}, stageFlames},
   };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Fixed colours of the kit's drawn art that no other token names: the garden coin, the update
-// prompts' parcel, box, cone and canopy, and the milestone pages' night and twinkles. The same
-// in both appearances.
+// Fixed colours of the kit's drawn art that no other token names: the garden coin and chest,
+// the update prompts' parcel, box, cone and canopy, and the milestone pages' night and
+// twinkles. The same in both appearances.
 
 #include "agent/ui/color.hpp"
 
@@ -16,6 +16,15 @@ inline const ui::Color coinFaceEdge = ui::Color::hex(0xF0A91C);
 inline const ui::Color coinRing = ui::Color::hex(0xE5A01C);
 inline const ui::Color coinLeaf = ui::Color::hex(0xE09A12);
 inline const ui::Color coinVein = ui::Color::hex(0xFFE7A0);
+
+// The garden chest; its gold, clasp and plate are the coin's middle gold.
+inline const ui::Color chestBody = ui::Color::hex(0xB07A45);
+inline const ui::Color chestFoot = ui::Color::hex(0x93623A);  // the foot band and keyhole
+inline const ui::Color chestPlank = ui::Color::hex(0xC9925A);
+inline const ui::Color chestLid = ui::Color::hex(0xC9864A);
+inline const ui::Color chestLidEdge = ui::Color::hex(0x9C6232);
+inline const ui::Color& chestGold = coinFaceMiddle;
+inline const ui::Color chestRim = ui::Color::hex(0xE0A21A);
 
 // The update prompts' pictures.
 inline const ui::Color cardboard = ui::Color::hex(0xE2A86A);

@@ -9,7 +9,7 @@ namespace MarvaneDesign {
 namespace {
 
 struct HueColors {
-  ui::Color face, lip, ink, text, tintSwatch;
+  ui::Color face, lip, ink, text, tone;
 };
 
 HueColors colorsOf(MVChapterHue hue) {
@@ -54,8 +54,12 @@ ui::Color lip(MVChapterHue hue) { return colorsOf(hue).lip; }
 ui::Color ink(MVChapterHue hue) { return colorsOf(hue).ink; }
 ui::Color text(MVChapterHue hue) { return colorsOf(hue).text; }
 
+ui::Color tone(MVChapterHue hue) { return colorsOf(hue).tone; }
+
+bool isLight(MVChapterHue hue) { return hue == MVChapterHue::sun || hue == MVChapterHue::gold; }
+
 ui::Color tint(MVChapterHue hue) {
-  return MVPalette::mix(MVColor::surface, colorsOf(hue).tintSwatch, 0.16, 0.22);
+  return MVPalette::mix(MVColor::surface, colorsOf(hue).tone, 0.16, 0.22);
 }
 
 }  // namespace MarvaneDesign

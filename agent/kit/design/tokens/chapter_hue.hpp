@@ -1,7 +1,9 @@
 #pragma once
 
 // The eight hues of the journey's chapters: the face and lip of a chapter's raised
-// tiles, the colour of content on the face, its text colour and its soft tint.
+// tiles, the colour of content on the face, its text colour, its vivid tone and its soft tint.
+// The trail's pieces call the colour of content on the face `onFace` (here ink) and the text
+// colour `ink` (here text): the two are never crossed.
 //
 //   auto hue = chapterHue(11);        // MVChapterHue::night: chapters past 8 stay night
 //   fill(shape, face(hue)); Text(title).foregroundStyle(ink(hue));
@@ -34,7 +36,11 @@ ui::Color lip(MVChapterHue hue);
 ui::Color ink(MVChapterHue hue);
 // Text in the hue on the page, per appearance.
 ui::Color text(MVChapterHue hue);
-// The surface tinted 16 % (light) or 22 % (dark) of the way towards the hue's swatch.
+// The hue's vivid colour, which its tint is mixed from.
+ui::Color tone(MVChapterHue hue);
+// Whether the face takes dark content: sun and gold.
+bool isLight(MVChapterHue hue);
+// The surface tinted 16 % (light) or 22 % (dark) of the way towards the hue's tone.
 ui::Color tint(MVChapterHue hue);
 
 }  // namespace MarvaneDesign

@@ -39,6 +39,8 @@ inline const ui::Color& sunInk = MVColor::sunInk;
 inline const ui::Color& sunTint = MVColor::sunTint;
 // The fill of a warm (admin or team) message bubble.
 inline const ui::Color bubbleWarm = adaptiveColor(0xFFF9E6, 0x35302A);
+// The faint wash of the chat's quiet surfaces: ink over light pages, white over dark ones.
+inline const ui::Color wash = adaptiveColor(0x19171F, 0xFFFFFF, 0.07, 0.12);
 // The fill of a reaction chip under the user's own accent-coloured bubble.
 inline const ui::Color chipOnAccent = ui::Color::hex(0xFFFFFF, 0.5);
 

@@ -90,6 +90,14 @@ inline const ui::Color& sunken = sunk;        // recessed fills, the quiet hover
 inline const ui::Color& wash = brandWash;     // brand washes and callouts
 inline const ui::Color& faint = choiceEdge;   // quiet symbols and unselected edges
 inline const ui::Color& muted = disabled;     // symbols of controls that are off
+// The names the screens' later pieces use.
+inline const ui::Color& well = sunk;                // recessed wells and tracks
+inline const ui::Color& surface2 = sunk;            // the second surface, under cards
+inline const ui::Color& line2 = lineSoft;           // the second, quieter line
+inline const ui::Color& alert = coralInk;           // alerting words
+inline const ui::Color& alertTint = coralTint;      // behind alerting words
+inline const ui::Color& textFaint = disabled;       // the faintest words
+inline const ui::Color& personInk = momentEyebrow;  // a person's accent ink
 }  // namespace MVColor
 
 // The system's own colours, which the wrappers for the looks of older and newer systems

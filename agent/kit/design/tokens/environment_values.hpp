@@ -119,7 +119,7 @@ struct mvWideScale : NumberKey<mvWideScale> {
 struct mvWideHeadedSheet : SimpleKey<bool, false> {};
 struct mvInWideSheet : SimpleKey<bool, false> {};
 
-// A fixed animation time (seconds) for still renders of challenge art.
+// A fixed animation time (milliseconds) for still renders of challenge art.
 struct MVChallengeFrozenKey {
   using Value = std::optional<double>;
   static Value defaultValue() { return std::nullopt; }

@@ -30,6 +30,10 @@ inline const ui::Animation& pressOut = release;
 inline const ui::Animation& snapSpring = quick;
 inline const ui::Animation& popSpring = pop;
 inline const ui::Animation& slideSpring = settle;
+// The names the later screens' pieces use.
+inline const ui::Animation& snap = quick;
+inline const ui::Animation& briskSpring = quick;
+inline const ui::Animation& selectSpring = pop;
 
 inline constexpr double breatheIn = 4;
 inline constexpr double breatheOut = 6;

@@ -72,6 +72,23 @@ inline const ui::Color coralEdge = adaptiveColor(0xFFA3A6, 0xFFA3A6, 1, 71.0 / 2
 
 inline const ui::Color darkTrack = ui::Color::hex(0x19171F, 41.0 / 255.0);
 
+// The names the garden's and the later screens' pieces use for the ramps' steps. The lips are
+// the fixed steps, not the adaptive MVColor::sunLip and MVColor::brandLip.
+inline const ui::Color& leafLight = leaf300;
+inline const ui::Color& leaf = leaf500;
+inline const ui::Color& leafDeep = leaf600;
+inline const ui::Color& leafInk = leaf700;
+inline const ui::Color& sunLight = sun300;
+inline const ui::Color& sun = sun500;
+inline const ui::Color& sunDeep = sun600;
+inline const ui::Color& sunLip = sunEdge;
+inline const ui::Color& text = ink900;
+inline const ui::Color& coal = ink900;
+inline const ui::Color& brandLight = brand400;
+inline const ui::Color& brand = brand500;
+inline const ui::Color& brandLip = brand600;
+inline const ui::Color& ink = brand700;
+
 // A colour that lies `light` of the way from `base` to `second` in the light appearance
 // and `dark` of the way in the dark one, each channel blended in sRGB, always opaque
 // (even when either colour is translucent).

@@ -10,46 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/design/art/tests/path_written.hpp"
+
 namespace MarvaneDesign {
 namespace {
 
 using ui::Path;
 using ui::Point;
 using Op = Path::Op;
-
-// The path written out: "M10,10 L20,20 C… Q… Z", numbers rounded to four places.
-std::string written(const Path& p) {
-  auto num = [](double v) {
-    const double r = std::round(v * 10000) / 10000;
-    std::string s = std::to_string(r == 0 ? 0.0 : r);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (s.back() == '.') s.pop_back();
-    return s;
-  };
-  auto pt = [&](Point q) { return num(q.x) + "," + num(q.y); };
-  std::string out;
-  for (const auto& e : p.elements()) {
-    if (!out.empty()) out += ' ';
-    switch (e.op) {
-      case Op::move:
-        out += "M" + pt(e.p[0]);
-        break;
-      case Op::line:
-        out += "L" + pt(e.p[0]);
-        break;
-      case Op::quad:
-        out += "Q" + pt(e.p[0]) + " " + pt(e.p[1]);
-        break;
-      case Op::cubic:
-        out += "C" + pt(e.p[0]) + " " + pt(e.p[1]) + " " + pt(e.p[2]);
-        break;
-      case Op::close:
-        out += "Z";
-        break;
-    }
-  }
-  return out;
-}
+using MarvaneDesign::testing::written;
 
 TEST(MVSVGPath, ReadsTheTableOfStrings) {
   struct Case {

@@ -183,8 +183,36 @@ TEST(ColorTokens, TokensKeepTheirDefiningValuesWhereDescriptionsDiffer) {
       {&MVPalette::violet100, &MVPalette::grape200},
       {&MVPalette::violet400, &MVPalette::grape500},
       {&MVPalette::violet600, &MVPalette::grape700},
+      // The later screens' names.
+      {&MVColor::well, &MVColor::sunk},
+      {&MVColor::surface2, &MVColor::sunk},
+      {&MVColor::line2, &MVColor::lineSoft},
+      {&MVColor::alert, &MVColor::coralInk},
+      {&MVColor::alertTint, &MVColor::coralTint},
+      {&MVColor::textFaint, &MVColor::disabled},
+      {&MVColor::personInk, &MVColor::momentEyebrow},
+      {&MVPalette::leafLight, &MVPalette::leaf300},
+      {&MVPalette::leaf, &MVPalette::leaf500},
+      {&MVPalette::leafDeep, &MVPalette::leaf600},
+      {&MVPalette::leafInk, &MVPalette::leaf700},
+      {&MVPalette::sunLight, &MVPalette::sun300},
+      {&MVPalette::sun, &MVPalette::sun500},
+      {&MVPalette::sunDeep, &MVPalette::sun600},
+      {&MVPalette::sunLip, &MVPalette::sunEdge},
+      {&MVPalette::text, &MVPalette::ink900},
+      {&MVPalette::coal, &MVPalette::ink900},
+      {&MVPalette::brandLight, &MVPalette::brand400},
+      {&MVPalette::brand, &MVPalette::brand500},
+      {&MVPalette::brandLip, &MVPalette::brand600},
+      {&MVPalette::ink, &MVPalette::brand700},
   };
   for (const auto& [alias, token] : aliases) EXPECT_EQ(alias, token) << light(*token);
+  // The palette's lips are its fixed steps, not the adaptive tokens of the same names.
+  EXPECT_EQ(light(MVPalette::sunLip), "#FFDC7A");
+  EXPECT_EQ(dark(MVPalette::sunLip), "#5A4A20");
+  EXPECT_NE(light(MVPalette::sunLip), light(MVColor::sunLip));
+  EXPECT_EQ(dark(MVPalette::brandLip), "#5957BC");
+  EXPECT_EQ(light(MVPalette::brandLip), "#5957BC");
 }
 
 TEST(ColorTokens, BlockPageCarriesSixteenTokensUnderItsOwnNames) {

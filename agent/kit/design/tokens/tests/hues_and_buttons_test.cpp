@@ -59,6 +59,30 @@ TEST(ChapterHue, ColoursOfEachHue) {
   EXPECT_EQ(tint(MVChapterHue::forest), tint(MVChapterHue::leaf));
 }
 
+TEST(ChapterHue, TonesAndWhichFacesAreLight) {
+  struct Case {
+    MVChapterHue hue;
+    const char* tone;
+    bool light;
+  };
+  const Case cases[] = {
+      {MVChapterHue::leaf, "#7DB82F", false},  {MVChapterHue::sky, "#2CA6F4", false},
+      {MVChapterHue::grape, "#8250E6", false}, {MVChapterHue::sun, "#FFC53D", true},
+      {MVChapterHue::coral, "#FF5A5F", false}, {MVChapterHue::forest, "#7DB82F", false},
+      {MVChapterHue::gold, "#E0A21A", true},   {MVChapterHue::night, "#A99BEA", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(huesAndTonesLight(tone(c.hue)), c.tone) << rawValue(c.hue);
+    EXPECT_EQ(huesAndTonesDark(tone(c.hue)), c.tone) << rawValue(c.hue);
+    EXPECT_EQ(isLight(c.hue), c.light) << rawValue(c.hue);
+    // Content on a light face is near-black; on every other face it is white.
+    EXPECT_EQ(huesAndTonesLight(ink(c.hue)), c.light ? "#19171F" : "#FFFFFF") << rawValue(c.hue);
+  }
+  // The faces of sun and gold are their tones.
+  EXPECT_EQ(face(MVChapterHue::sun), tone(MVChapterHue::sun));
+  EXPECT_EQ(face(MVChapterHue::gold), tone(MVChapterHue::gold));
+}
+
 TEST(ChapterHue, TintMovesTheSurfaceTowardsTheSwatch) {
   const ui::RGBA l = tint(MVChapterHue::leaf).resolve(ui::ColorScheme::light);
   // #FCFCFE 16 % of the way to #7DB82F.

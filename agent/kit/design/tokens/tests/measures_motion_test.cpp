@@ -48,6 +48,9 @@ TEST(Motion, CurvesSpringsAndTimings) {
       {"pressIn", MVMotion::pressIn, A::easeOut(0.09)},
       {"pressOut", MVMotion::pressOut, A::easeOut(0.13)},
       {"snapSpring", MVMotion::snapSpring, A::spring(0.15, 0.85)},
+      {"snap", MVMotion::snap, A::spring(0.15, 0.85)},
+      {"briskSpring", MVMotion::briskSpring, A::spring(0.15, 0.85)},
+      {"selectSpring", MVMotion::selectSpring, A::spring(0.42, 0.65)},
       {"popSpring", MVMotion::popSpring, A::spring(0.42, 0.65)},
       {"slideSpring", MVMotion::slideSpring, A::spring(0.5, 0.85)},
   };

@@ -1,6 +1,7 @@
 #pragma once
 
-// Small drawing helpers the moments' canvases share.
+// Small drawing helpers the kit's canvases share (the moments', the garden's), in their
+// design units.
 
 #include <algorithm>
 #include <numbers>
