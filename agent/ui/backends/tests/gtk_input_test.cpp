@@ -1,0 +1,209 @@
+// The GTK host's input beyond clicks and typing, on the private X server: the cursor the
+// views ask for (read back from the server), keys let go and held, Ctrl with the wheel as
+// magnification, Ctrl with a click as a secondary click, and a file dropped from another
+// GTK window.
+
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/drops.hpp"
+#include "agent/ui/keyboard.hpp"
+#include "agent/ui/pointer_input.hpp"
+
+namespace ui::backends::xtest {
+namespace {
+
+class GtkInputTest : public GtkHostTest {
+ protected:
+  // Opens `root` in a 300x200 window, waits until it is shown, and gives its frame.
+  Rect show(View root) {
+    id_ = windows_->open(std::move(root), {.title = "input", .size = {300, 200}});
+    waitUntilShown();
+    return windows_->frame(id_);
+  }
+  // Clicks the window and waits until it has the keyboard.
+  void focus(Person& person, Rect at) {
+    person.click({at.x + at.width - 5, at.y + at.height - 5});
+    const auto phase = [&] { return windows_->views(id_)->environment().scenePhase; };
+    pumpUntil([&] { return phase() == ScenePhase::active; });
+    ASSERT_EQ(phase(), ScenePhase::active);
+  }
+  WindowId id_ = 0;
+};
+
+TEST_F(GtkInputTest, TheCursorIsThePointerStyleOfTheViewUnderThePointer) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  const Rect at = show(HStack(
+      {.spacing = 0},
+      {View(Color::hex(0x336699))
+           .frame(150, 200)
+           .modifier(pointerStyle(PointerStyle::columnResize)),
+       View(Color::hex(0x993366)).frame(150, 200).modifier(pointerStyle(PointerStyle::grabIdle))}));
+  const struct {
+    Point inWindow;
+    const char* cursor;
+  } cases[] = {{{40, 100}, "col-resize"}, {{220, 100}, "grab"}, {{60, 120}, "col-resize"}};
+  for (const auto& c : cases) {
+    person.moveTo({at.x + c.inWindow.x, at.y + c.inWindow.y});
+    pumpUntil([&] { return cursorOnScreen(server_->display()) == c.cursor; });
+    EXPECT_EQ(cursorOnScreen(server_->display()), c.cursor) << c.inWindow.x;
+  }
+}
+
+TEST_F(GtkInputTest, KeysGoDownRepeatWhileHeldAndGoUp) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::vector<KeyPhase> heard;
+  const Rect at = show(View(Color::hex(0x336699))
+                           .frame(300, 200)
+                           .modifier(focusable())
+                           .modifier(onKeyPress({" "}, KeyPhases::all(), [&](const KeyPress& k) {
+                             heard.push_back(k.phase);
+                             return true;
+                           })));
+  focus(person, at);
+  // The server repeats a held key as presses without releases between.
+  person.keyDown(XK_space);
+  pumpUntil([&] { return heard.size() >= 3; });
+  person.keyUp(XK_space);
+  pumpUntil([&] { return !heard.empty() && heard.back() == KeyPhase::up; });
+  ASSERT_GE(heard.size(), 4u);
+  EXPECT_EQ(heard.front(), KeyPhase::down);
+  EXPECT_EQ(heard.back(), KeyPhase::up);
+  for (std::size_t i = 1; i + 1 < heard.size(); ++i) EXPECT_EQ(heard[i], KeyPhase::repeat) << i;
+}
+
+TEST_F(GtkInputTest, CtrlWithTheWheelMagnifiesAboutThePointerUntilCtrlGoesUp) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::vector<std::string> heard;
+  UnitPoint anchor;
+  const auto log = [&](const char* what) {
+    return [&, what](const MagnifyValue& v) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%s %.2f", what, v.magnification);
+      heard.emplace_back(text);
+      anchor = v.startAnchor;
+    };
+  };
+  const Rect at =
+      show(View(Color::hex(0x336699))
+               .frame(300, 200)
+               .modifier(magnifyGesture({.onChanged = log("changed"), .onEnded = log("ended")})));
+  focus(person, at);  // the keyboard tells when Ctrl goes up
+  person.moveTo({at.x + 75, at.y + 50});
+  windows_->runFor(0.1);
+  person.wheelWith(XK_Control_L, 4, 2);  // two steps up, towards the user's eyes
+  pumpUntil([&] { return heard.size() >= 3; });
+  EXPECT_EQ(heard, (std::vector<std::string>{"changed 1.10", "changed 1.21", "ended 1.21"}));
+  EXPECT_EQ(anchor, (UnitPoint{0.25, 0.25}));
+}
+
+TEST_F(GtkInputTest, CtrlWithAClickIsASecondaryClick) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::vector<Point> clicks;
+  int taps = 0;
+  const Rect at = show(View(Color::hex(0x336699))
+                           .frame(300, 200)
+                           .modifier(onTapGesture([&](Point) { ++taps; }))
+                           .modifier(onSecondaryClick([&](Point p) {
+                             clicks.push_back(p);
+                             return true;
+                           })));
+  person.clickWith(XK_Control_L, {at.x + 30, at.y + 40});
+  person.click({at.x + 60, at.y + 40}, 3);
+  pumpUntil([&] { return clicks.size() >= 2; });
+  EXPECT_EQ(clicks, (std::vector<Point>{{30, 40}, {60, 40}}));
+  windows_->runFor(0.1);
+  EXPECT_EQ(taps, 0);  // the primary button with Ctrl pressed nothing
+}
+
+// A window of GTK's own that offers a file to drag away, as a file manager would.
+class FileSource {
+ public:
+  explicit FileSource(std::string uri) : uri_(std::move(uri)) {
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_default_size(GTK_WINDOW(window_), 100, 100);
+    gtk_window_move(GTK_WINDOW(window_), 500, 20);
+    GtkWidget* area = gtk_event_box_new();
+    gtk_container_add(GTK_CONTAINER(window_), area);
+    GtkTargetEntry targets[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
+    gtk_drag_source_set(area, GDK_BUTTON1_MASK, targets, 1, GDK_ACTION_COPY);
+    g_signal_connect(area, "drag-data-get", G_CALLBACK(give), this);
+    gtk_widget_show_all(window_);
+  }
+  ~FileSource() { gtk_widget_destroy(window_); }
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+  bool shown() const { return gtk_widget_get_mapped(window_) != FALSE; }
+
+ private:
+  static void give(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint, guint,
+                   gpointer self) {
+    const std::string& uri = static_cast<FileSource*>(self)->uri_;
+    gchar* uris[] = {const_cast<gchar*>(uri.c_str()), nullptr};
+    gtk_selection_data_set_uris(data, uris);
+  }
+  std::string uri_;
+  GtkWidget* window_;
+};
+
+TEST_F(GtkInputTest, AFileDraggedFromAnotherWindowDropsOnTheViewThatTakesFiles) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  char path[] = "/tmp/marvane-drop-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  gchar* uri = g_filename_to_uri(path, nullptr, nullptr);
+  FileSource source(uri);
+  g_free(uri);
+
+  bool targeted = false;
+  bool wasTargeted = false;
+  std::vector<DroppedItem> dropped;
+  const Rect at = show(View(Color::hex(0x336699))
+                           .frame(300, 200)
+                           .modifier(onDrop({.accepts = {DropKind::file},
+                                             .isTargeted = Binding<bool>([&] { return targeted; },
+                                                                         [&](bool v) {
+                                                                           targeted = v;
+                                                                           wasTargeted =
+                                                                               wasTargeted || v;
+                                                                         }),
+                                             .perform = [&](const auto& items, Point) {
+                                               dropped = items;
+                                               return true;
+                                             }})));
+  pumpUntil([&] { return source.shown(); });
+  windows_->runFor(0.2);
+
+  // Picked up in the source window, carried in steps (the two windows talk between them),
+  // let go over the view.
+  person.moveTo({550, 70});
+  windows_->runFor(0.1);
+  person.press(1);
+  for (int step = 1; step <= 10; ++step) {
+    person.moveTo({550 + (at.x + 150 - 550) * step / 10, 70 + (at.y + 100 - 70) * step / 10});
+    windows_->runFor(0.05);
+  }
+  pumpUntil([&] { return targeted; }, 5);
+  person.release(1);
+  pumpUntil([&] { return !dropped.empty(); });
+  unlink(path);
+  ASSERT_EQ(dropped.size(), 1u);
+  EXPECT_EQ(dropped[0].kind, DropKind::file);
+  EXPECT_EQ(dropped[0].path, path);
+  EXPECT_TRUE(wasTargeted);
+  EXPECT_FALSE(targeted);
+}
+
+}  // namespace
+}  // namespace ui::backends::xtest
