@@ -241,8 +241,8 @@ void InputRouter::windowEvent(WindowEvent event) {
   refresh();
   if (event != WindowEvent::resized) {
     cancelPress();
-    if (magnifying_ && pointer_)
-      magnify(*pointer_, magnifying_->value.magnification, GesturePhase::ended);
+    if (magnifying_)
+      magnify(pointer_.value_or(Point{}), magnifying_->value.magnification, GesturePhase::ended);
   }
   std::vector<std::function<void(WindowEvent)>> told;
   inTreeOrder(host_.root(), [&](const Node& n) {
