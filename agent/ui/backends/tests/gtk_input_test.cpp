@@ -125,6 +125,39 @@ TEST_F(GtkInputTest, CtrlWithAClickIsASecondaryClick) {
   EXPECT_EQ(taps, 0);  // the primary button with Ctrl pressed nothing
 }
 
+TEST_F(GtkInputTest, FocusMovingToAnotherWindowCancelsADragAndTellsTheViews) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::vector<std::string> heard;
+  std::vector<WindowEvent> events;
+  const auto hear = [&](const char* what) {
+    if (heard.empty() || heard.back() != what) heard.emplace_back(what);
+  };
+  const Rect at = show(View(Color::hex(0x336699))
+                           .frame(300, 200)
+                           .gesture({.minimumDistance = 0,
+                                     .onChanged = [&](const DragValue&) { hear("changed"); },
+                                     .onEnded = [&](const DragValue&) { hear("ended"); },
+                                     .onCancelled = [&] { hear("cancelled"); }})
+                           .modifier(onWindowEvent([&](WindowEvent e) { events.push_back(e); })));
+  focus(person, at);
+  windows_->runFor(0.1);
+  heard.clear();
+  events.clear();
+  person.moveTo({at.x + 50, at.y + 50});
+  person.press(1);
+  person.moveTo({at.x + 80, at.y + 60});
+  pumpUntil([&] { return !heard.empty(); });
+  // Another window of the application takes the keyboard while the button is still down.
+  const WindowId other = windows_->open(Text("other"), {.title = "other", .size = {100, 100}});
+  pumpUntil([&] { return !events.empty(); });
+  person.release(1);
+  windows_->runFor(0.2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"changed", "cancelled"}));
+  EXPECT_EQ(events, std::vector<WindowEvent>{WindowEvent::focusLost});  // the application kept it
+  windows_->close(other);
+}
+
 // A window of GTK's own that offers a file to drag away, as a file manager would.
 class FileSource {
  public:
