@@ -105,22 +105,25 @@ TEST_F(GtkInputTest, CtrlWithTheWheelMagnifiesAboutThePointerUntilCtrlGoesUp) {
   EXPECT_EQ(anchor, (UnitPoint{0.25, 0.25}));
 }
 
-TEST_F(GtkInputTest, CtrlWithAClickIsASecondaryClick) {
+TEST_F(GtkInputTest, CtrlWithAClickIsASecondaryClickAndTheMiddleButtonIsHeard) {
   Person person(server_->display());
   ASSERT_TRUE(person.ready());
-  std::vector<Point> clicks;
+  std::vector<Point> clicks, middle;
   int taps = 0;
   const Rect at = show(View(Color::hex(0x336699))
                            .frame(300, 200)
                            .modifier(onTapGesture([&](Point) { ++taps; }))
+                           .modifier(onMiddleClick([&](Point p) { middle.push_back(p); }))
                            .modifier(onSecondaryClick([&](Point p) {
                              clicks.push_back(p);
                              return true;
                            })));
   person.clickWith(XK_Control_L, {at.x + 30, at.y + 40});
   person.click({at.x + 60, at.y + 40}, 3);
-  pumpUntil([&] { return clicks.size() >= 2; });
+  person.click({at.x + 90, at.y + 50}, 2);
+  pumpUntil([&] { return clicks.size() >= 2 && !middle.empty(); });
   EXPECT_EQ(clicks, (std::vector<Point>{{30, 40}, {60, 40}}));
+  EXPECT_EQ(middle, (std::vector<Point>{{90, 50}}));
   windows_->runFor(0.1);
   EXPECT_EQ(taps, 0);  // the primary button with Ctrl pressed nothing
 }
@@ -158,37 +161,46 @@ TEST_F(GtkInputTest, FocusMovingToAnotherWindowCancelsADragAndTellsTheViews) {
   windows_->close(other);
 }
 
-// A window of GTK's own that offers a file to drag away, as a file manager would.
-class FileSource {
+// A window of GTK's own that offers one target to drag away, as a file manager offers a
+// file's address or an image viewer its picture.
+class DragSource {
  public:
-  explicit FileSource(std::string uri) : uri_(std::move(uri)) {
+  DragSource(std::string target, std::string payload)
+      : target_(std::move(target)), payload_(std::move(payload)) {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window_), 100, 100);
     gtk_window_move(GTK_WINDOW(window_), 500, 20);
     GtkWidget* area = gtk_event_box_new();
     gtk_container_add(GTK_CONTAINER(window_), area);
-    GtkTargetEntry targets[] = {{const_cast<gchar*>("text/uri-list"), 0, 0}};
+    GtkTargetEntry targets[] = {{const_cast<gchar*>(target_.c_str()), 0, 0}};
     gtk_drag_source_set(area, GDK_BUTTON1_MASK, targets, 1, GDK_ACTION_COPY);
     g_signal_connect(area, "drag-data-get", G_CALLBACK(give), this);
     gtk_widget_show_all(window_);
   }
-  ~FileSource() { gtk_widget_destroy(window_); }
-  FileSource(const FileSource&) = delete;
-  FileSource& operator=(const FileSource&) = delete;
+  ~DragSource() { gtk_widget_destroy(window_); }
+  DragSource(const DragSource&) = delete;
+  DragSource& operator=(const DragSource&) = delete;
   bool shown() const { return gtk_widget_get_mapped(window_) != FALSE; }
 
  private:
   static void give(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint, guint,
                    gpointer self) {
-    const std::string& uri = static_cast<FileSource*>(self)->uri_;
-    gchar* uris[] = {const_cast<gchar*>(uri.c_str()), nullptr};
-    gtk_selection_data_set_uris(data, uris);
+    const auto& source = *static_cast<DragSource*>(self);
+    if (source.target_ == "text/uri-list") {
+      gchar* uris[] = {const_cast<gchar*>(source.payload_.c_str()), nullptr};
+      gtk_selection_data_set_uris(data, uris);
+    } else {
+      gtk_selection_data_set(data, gdk_atom_intern(source.target_.c_str(), FALSE), 8,
+                             reinterpret_cast<const guchar*>(source.payload_.data()),
+                             static_cast<gint>(source.payload_.size()));
+    }
   }
-  std::string uri_;
+  std::string target_;
+  std::string payload_;
   GtkWidget* window_;
 };
 
-TEST_F(GtkInputTest, AFileDraggedFromAnotherWindowDropsOnTheViewThatTakesFiles) {
+TEST_F(GtkInputTest, AFileOrAnImageDraggedFromAnotherWindowDropsOnTheViewThatTakesIt) {
   Person person(server_->display());
   ASSERT_TRUE(person.ready());
   char path[] = "/tmp/marvane-drop-XXXXXX";
@@ -196,15 +208,16 @@ TEST_F(GtkInputTest, AFileDraggedFromAnotherWindowDropsOnTheViewThatTakesFiles) 
   ASSERT_GE(fd, 0);
   close(fd);
   gchar* uri = g_filename_to_uri(path, nullptr, nullptr);
-  FileSource source(uri);
+  const std::string fileUri = uri;
   g_free(uri);
+  const std::string png("\x89PNG\r\n\x1a\n-not-decoded-here", 25);
 
   bool targeted = false;
   bool wasTargeted = false;
   std::vector<DroppedItem> dropped;
   const Rect at = show(View(Color::hex(0x336699))
                            .frame(300, 200)
-                           .modifier(onDrop({.accepts = {DropKind::file},
+                           .modifier(onDrop({.accepts = {DropKind::file, DropKind::image},
                                              .isTargeted = Binding<bool>([&] { return targeted; },
                                                                          [&](bool v) {
                                                                            targeted = v;
@@ -215,27 +228,63 @@ TEST_F(GtkInputTest, AFileDraggedFromAnotherWindowDropsOnTheViewThatTakesFiles) 
                                                dropped = items;
                                                return true;
                                              }})));
-  pumpUntil([&] { return source.shown(); });
-  windows_->runFor(0.2);
-
-  // Picked up in the source window, carried in steps (the two windows talk between them),
-  // let go over the view.
-  person.moveTo({550, 70});
-  windows_->runFor(0.1);
-  person.press(1);
-  for (int step = 1; step <= 10; ++step) {
-    person.moveTo({550 + (at.x + 150 - 550) * step / 10, 70 + (at.y + 100 - 70) * step / 10});
-    windows_->runFor(0.05);
+  const struct {
+    const char* target;
+    std::string payload;
+    DroppedItem expected;
+  } cases[] = {
+      {"text/uri-list", fileUri, {.kind = DropKind::file, .path = path}},
+      {"image/png", png, {.kind = DropKind::image, .mimeType = "image/png", .bytes = png}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    DragSource source(c.target, c.payload);
+    pumpUntil([&] { return source.shown(); });
+    windows_->runFor(0.2);
+    targeted = wasTargeted = false;
+    dropped.clear();
+    // Picked up in the source window, carried in steps (the two windows talk between them),
+    // let go over the view.
+    person.moveTo({550, 70});
+    windows_->runFor(0.1);
+    person.press(1);
+    for (int step = 1; step <= 10; ++step) {
+      person.moveTo({550 + (at.x + 150 - 550) * step / 10, 70 + (at.y + 100 - 70) * step / 10});
+      windows_->runFor(0.05);
+    }
+    pumpUntil([&] { return targeted; }, 5);
+    person.release(1);
+    pumpUntil([&] { return !dropped.empty(); });
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].kind, c.expected.kind);
+    EXPECT_EQ(dropped[0].path, c.expected.path);
+    EXPECT_EQ(dropped[0].mimeType, c.expected.mimeType);
+    EXPECT_EQ(dropped[0].bytes, c.expected.bytes);
+    EXPECT_TRUE(wasTargeted);
+    EXPECT_FALSE(targeted);
+    windows_->runFor(0.1);
   }
-  pumpUntil([&] { return targeted; }, 5);
-  person.release(1);
-  pumpUntil([&] { return !dropped.empty(); });
   unlink(path);
-  ASSERT_EQ(dropped.size(), 1u);
-  EXPECT_EQ(dropped[0].kind, DropKind::file);
-  EXPECT_EQ(dropped[0].path, path);
-  EXPECT_TRUE(wasTargeted);
-  EXPECT_FALSE(targeted);
+}
+
+TEST_F(GtkInputTest, TheWheelUnderARestingPointerHoversTheRowItBrings) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::optional<int> hovered;
+  std::vector<View> rows;
+  for (int i = 0; i < 20; ++i)
+    rows.push_back(View(Color::hex(i % 2 ? 0x336699 : 0x993366))
+                       .frame(300, 40)
+                       .modifier(onContinuousHover([&hovered, i](const HoverPhase& h) {
+                         if (h.active()) hovered = i;
+                       })));
+  const Rect at = show(ScrollView(VStack({.spacing = 0}, rows)).frame(300, 200));
+  person.moveTo({at.x + 150, at.y + 20});
+  pumpUntil([&] { return hovered == 0; });
+  ASSERT_EQ(hovered, 0);
+  person.wheel(5, 2);  // two steps down, the pointer still
+  pumpUntil([&] { return hovered == 2; });
+  EXPECT_EQ(hovered, 2);
 }
 
 }  // namespace

@@ -96,15 +96,20 @@ class Person {
     XTestFakeKeyEvent(d_, m, False, 0);
     XFlush(d_);
   }
-  // Turns the wheel `steps` steps (button 4 away from the user, 5 towards) with `modifier`
-  // held, then lets the modifier go.
-  void wheelWith(KeySym modifier, unsigned button, int steps) {
-    const unsigned m = XKeysymToKeycode(d_, modifier);
-    XTestFakeKeyEvent(d_, m, True, 0);
+  // Turns the wheel `steps` steps where the pointer is: button 4 away from the user, 5
+  // towards.
+  void wheel(unsigned button, int steps) {
     for (int i = 0; i < steps; ++i) {
       XTestFakeButtonEvent(d_, button, True, 0);
       XTestFakeButtonEvent(d_, button, False, 0);
     }
+    XFlush(d_);
+  }
+  // The same with `modifier` held, then let go.
+  void wheelWith(KeySym modifier, unsigned button, int steps) {
+    const unsigned m = XKeysymToKeycode(d_, modifier);
+    XTestFakeKeyEvent(d_, m, True, 0);
+    wheel(button, steps);
     XTestFakeKeyEvent(d_, m, False, 0);
     XFlush(d_);
   }
