@@ -191,6 +191,8 @@ struct WindowEvents {
   static gboolean draw(GtkWidget*, cairo_t* cr, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     w.host->draw(w, cr);
+    // The views may have changed the look they ask for under a resting pointer.
+    InputEvents::showPointerStyle(w);
     return TRUE;
   }
   static gboolean tick(GtkWidget* area, GdkFrameClock*, gpointer data) {

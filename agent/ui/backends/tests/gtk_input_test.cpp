@@ -54,6 +54,11 @@ TEST_F(GtkInputTest, TheCursorIsThePointerStyleOfTheViewUnderThePointer) {
     pumpUntil([&] { return cursorOnScreen(server_->display()) == c.cursor; });
     EXPECT_EQ(cursorOnScreen(server_->display()), c.cursor) << c.inWindow.x;
   }
+  // The views change the look they ask for under the resting pointer.
+  windows_->views(id_)->setRoot(
+      View(Color::hex(0x336699)).frame(300, 200).modifier(pointerStyle(PointerStyle::grabActive)));
+  pumpUntil([&] { return cursorOnScreen(server_->display()) == "grabbing"; });
+  EXPECT_EQ(cursorOnScreen(server_->display()), "grabbing");
 }
 
 TEST_F(GtkInputTest, KeysGoDownRepeatWhileHeldAndGoUp) {
