@@ -1,6 +1,7 @@
 #include "agent/ui/backends/internal/gtk_input_events.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agent/ui/backends/internal/gtk_host_window.hpp"
@@ -218,6 +219,11 @@ gboolean InputEvents::checkApplicationActive(gpointer data) {
     for (const auto& [id, window] : host.windows_)
       window->content->input().windowEvent(WindowEvent::applicationInactive);
   return G_SOURCE_REMOVE;
+}
+
+void InputEvents::allocated(GtkWindowHost::Window& w, Size size) {
+  const std::optional<Size> before = std::exchange(w.input.allocated, size);
+  if (before && *before != size) windowEvent(w, WindowEvent::resized);
 }
 
 PointerButton InputEvents::buttonOf(GtkWindowHost::Window& w, GdkEventButton* e) {

@@ -204,11 +204,11 @@ struct WindowEvents {
     GtkWindowHost::Window& w = of(data);
     const Size size{static_cast<double>(allocation->width),
                     static_cast<double>(allocation->height)};
+    InputEvents::allocated(w, size);
     if (size == w.frame.size()) return;
     w.frame.width = size.width;
     w.frame.height = size.height;
     w.content->host().setSize(size);
-    InputEvents::windowEvent(w, WindowEvent::resized);
   }
   static gboolean configure(GtkWidget*, GdkEventConfigure* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);

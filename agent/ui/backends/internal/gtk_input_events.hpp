@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 #include "agent/ui/backends/gtk_window_host.hpp"
@@ -24,6 +25,7 @@ struct GtkInputState {
   std::optional<double> magnification;  // while Ctrl and the wheel magnify
   bool secondaryPress = false;          // Ctrl with the primary button: its release is no press's
   Point dropAt{};                       // where the drop whose data is coming was let go
+  std::optional<Size> allocated;        // the size the window's views last had from GTK
 };
 
 struct InputEvents {
@@ -39,6 +41,8 @@ struct InputEvents {
   // Tells the window's views; focus lost also checks, once GTK is idle, whether the
   // application still has a window in focus.
   static void windowEvent(GtkWindowHost::Window& w, WindowEvent event);
+  // The window's area has `size` now, whoever resized it: a change is told as resized.
+  static void allocated(GtkWindowHost::Window& w, Size size);
   // A press as the views take it: Ctrl with the primary button is a secondary one.
   static PointerButton buttonOf(GtkWindowHost::Window& w, GdkEventButton* e);
 

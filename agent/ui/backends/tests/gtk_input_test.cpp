@@ -5,6 +5,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -290,6 +291,67 @@ TEST_F(GtkInputTest, TheWheelUnderARestingPointerHoversTheRowItBrings) {
   person.wheel(5, 2);  // two steps down, the pointer still
   pumpUntil([&] { return hovered == 2; });
   EXPECT_EQ(hovered, 2);
+}
+
+// The same under openbox, which iconifies and closes windows as a person asks it to.
+class GtkWindowEventsTest : public GtkHostWithWindowManagerTest {};
+
+TEST_F(GtkWindowEventsTest, TheWindowsViewsHearItResizedLeftByTheApplicationMinimisedAndClosed) {
+  Display* d = XOpenDisplay(server_->display().c_str());
+  ASSERT_NE(d, nullptr);
+  std::vector<WindowEvent> heard;
+  const WindowId id =
+      windows_->open(View(Color::hex(0x336699)).modifier(onWindowEvent([&](WindowEvent e) {
+        heard.push_back(e);
+      })),
+                     {.title = "events", .size = {300, 200}});
+  waitUntilShown();
+  const auto phase = [&] { return windows_->views(id)->environment().scenePhase; };
+  pumpUntil([&] { return phase() == ScenePhase::active; });
+  ASSERT_EQ(phase(), ScenePhase::active);
+  const ::Window ours = windows_->systemWindowIds().at(0);
+  const auto waitFor = [&](WindowEvent e) {
+    pumpUntil([&] { return std::find(heard.begin(), heard.end(), e) != heard.end(); });
+  };
+
+  const Rect at = windows_->frame(id);
+  windows_->setFrame(id, {at.x, at.y, 360, 240});
+  waitFor(WindowEvent::resized);
+
+  // A window of another application takes the keyboard.
+  const ::Window foreign = XCreateSimpleWindow(d, DefaultRootWindow(d), 600, 300, 80, 80, 0, 0, 0);
+  XMapWindow(d, foreign);
+  XSync(d, False);
+  windows_->runFor(0.2);
+  XSetInputFocus(d, foreign, RevertToParent, CurrentTime);
+  XSync(d, False);
+  waitFor(WindowEvent::applicationInactive);
+
+  XIconifyWindow(d, ours, DefaultScreen(d));
+  XSync(d, False);
+  waitFor(WindowEvent::minimised);
+
+  // The window manager's close button: a request to delete the window.
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = ours;
+  close.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, ours, False, NoEventMask, &close);
+  XSync(d, False);
+  waitFor(WindowEvent::closed);
+  EXPECT_FALSE(windows_->isOpen(id));
+
+  const auto count = [&](WindowEvent e) { return std::count(heard.begin(), heard.end(), e); };
+  EXPECT_GE(count(WindowEvent::resized), 1);
+  EXPECT_GE(count(WindowEvent::focusLost), 1);
+  EXPECT_EQ(count(WindowEvent::applicationInactive), 1);
+  EXPECT_EQ(count(WindowEvent::minimised), 1);
+  EXPECT_EQ(count(WindowEvent::closed), 1);
+  XDestroyWindow(d, foreign);
+  XCloseDisplay(d);
 }
 
 }  // namespace
