@@ -76,14 +76,15 @@ class InputRouter {
   void pointerExit();
   // The wheel or the touchpad, `dx` and `dy` points (positive towards the content's end):
   // moves the innermost scroll view under `p` that can move along the main axis of the
-  // two (scrolling.hpp). Returns whether one could.
+  // two (scrolling.hpp), unless scrolling is disabled there, then hovers again where the
+  // pointer rests. Returns whether one could (or an event monitor consumed the turn).
   bool scroll(Point p, double dx, double dy, double time);
   // Fires long presses and shows tooltips whose time has come.
   void tick(double time);
   // Tab and shift-Tab move focus; other keys go to the focused view and the views around
   // it, then to keyboard shortcuts; Return and space press a focused control. A key let go
-  // (KeyPhase::up) reaches only the views that listen for that phase. Returns whether a
-  // view took the key.
+  // (KeyPhase::up) reaches only the views that listen for that phase; event monitors see
+  // a key going down first. Returns whether a view took the key.
   bool key(const KeyPress& press);
   // Ends text editing: no view keeps the focus (nothing happens when none has it).
   void endEditing();
