@@ -36,12 +36,35 @@ void inTreeOrder(const Node& n, const std::function<void(const Node&)>& f) {
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-bool isControl(const Node& n) { return static_cast<bool>(n.tapAction()); }
+bool isControl(const Node& n) {
+  const InputHandlers* h = n.input();
+  return n.tapAction() || (h && h->tapAt);
+}
+
+// The pointer at `p` (window points) where `n`'s handlers hear it.
+Point locationIn(const Node& n, Point p, PointerSpace space) {
+  if (space == PointerSpace::window) return p;
+  return {p.x - n.frame().x, p.y - n.frame().y};
+}
+
+bool hasDrag(const InputHandlers& h) { return h.drag.has_value(); }
+
+bool accepts(const DropDestination& d, DropKind kind) {
+  return std::find(d.accepts.begin(), d.accepts.end(), kind) != d.accepts.end();
+}
+
+// Runs a control tapped at `p`: its action, or its tap handler with the location.
+void tapControl(ViewHost& host, const Node& c, Point p) {
+  if (const InputHandlers* h = c.input(); h && h->tapAt && !c.tapAction())
+    h->tapAt(locationIn(c, p, h->space));
+  else
+    host.tap(c);
+}
 
 }  // namespace
 
 bool isExitCommand(const KeyPress& k) {
-  return k.key == "Escape" && !k.shift && !k.command && !k.option;
+  return k.key == "Escape" && !k.shift && !k.command && !k.option && k.phase != KeyPhase::up;
 }
 
 const Node* InputRouter::node(Identity id) const { return findId(host_.root(), id); }
@@ -59,6 +82,7 @@ void InputRouter::refresh() {
   // settle any tree that does not fight itself.
   for (int round = 0; round < 4 && followBindings(); ++round)
     if (host_.needsUpdate()) host_.update();
+  if (press_ && press_->dragView && !node(*press_->dragView)) cancelPress();
 }
 
 namespace {
@@ -130,11 +154,20 @@ void InputRouter::endEditing() {
 
 void InputRouter::pointerDown(Point p, double time, PointerButton button) {
   refresh();
+  pointer_ = p;
+  if (monitored({.kind = MonitoredEvent::Kind::pointerDown, .location = p, .button = button}))
+    return;
   const Node* hit = host_.hitTest(p);
   if (!hit) return;
   if (button == PointerButton::secondary) {
-    if (const Node* m = nearest(hit, [](const InputHandlers& h) { return !h.menu.empty(); }))
-      menus_.push_back({m->input()->menu, p});
+    if (secondaryClick(*hit, p)) refresh();
+    return;
+  }
+  if (button == PointerButton::other) {
+    if (const Node* m = nearest(hit, [](const InputHandlers& h) { return !!h.middleClick; })) {
+      m->input()->middleClick(locationIn(*m, p, m->input()->space));
+      refresh();
+    }
     return;
   }
   if (const Node* f = nearest(hit, [](const InputHandlers& h) { return h.focusable; }))
@@ -150,6 +183,107 @@ void InputRouter::pointerDown(Point p, double time, PointerButton button) {
   press_ = press;
   tooltip_.reset();
   if (press_->pressing) press_->pressing(true);
+  if (const Node* d = nearest(hit, hasDrag)) startDrag(*d, p);
+  refresh();
+}
+
+// A press on a view with a drag: the drag it works, which starts at once when it needs no
+// distance (it then reports the press itself).
+void InputRouter::startDrag(const Node& d, Point p) {
+  const DragGesture& g = *d.input()->drag;
+  press_->dragView = d.id();
+  press_->dragCancelled = g.onCancelled;
+  if (g.minimumDistance > 0) return;
+  press_->dragging = true;
+  endLongPress();
+  if (press_->control)
+    if (const Node* c = node(*press_->control)) host_.setPressed(*c, false);
+  if (g.onChanged) g.onChanged(dragValue(p));
+}
+
+// The innermost handler around `hit` that takes a secondary click: a secondary click
+// handler that does not decline it, or a context menu. Returns whether one did.
+bool InputRouter::secondaryClick(const Node& hit, Point p) {
+  for (const Node* n = &hit; n; n = n->parent()) {
+    const InputHandlers* h = n->input();
+    if (!h) continue;
+    if (h->secondaryClick && h->secondaryClick(locationIn(*n, p, h->space))) return true;
+    if (!h->menu.empty()) {
+      menus_.push_back({h->menu, p});
+      return true;
+    }
+  }
+  return false;
+}
+
+bool InputRouter::monitored(const MonitoredEvent& event) {
+  bool consumed = false;
+  inTreeOrder(host_.root(), [&](const Node& n) {
+    if (const InputHandlers* h = n.input(); !consumed && h && h->monitor)
+      consumed = h->monitor(event);
+  });
+  if (consumed) refresh();
+  return consumed;
+}
+
+void InputRouter::cancelPress() {
+  if (!press_) return;
+  endLongPress();
+  const Press press = std::move(*press_);
+  press_.reset();
+  if (press.control)
+    if (const Node* c = node(*press.control)) host_.setPressed(*c, false);
+  if (press.dragging && press.dragCancelled) press.dragCancelled();
+  refresh();
+}
+
+void InputRouter::windowEvent(WindowEvent event) {
+  refresh();
+  if (event != WindowEvent::resized) {
+    cancelPress();
+    if (magnifying_)
+      magnify(pointer_.value_or(Point{}), magnifying_->value.magnification, GesturePhase::ended);
+  }
+  std::vector<std::function<void(WindowEvent)>> told;
+  inTreeOrder(host_.root(), [&](const Node& n) {
+    if (const InputHandlers* h = n.input(); h && h->windowEvent) told.push_back(h->windowEvent);
+  });
+  for (const auto& f : told) f(event);
+  refresh();
+}
+
+void InputRouter::magnify(Point anchor, double magnification, GesturePhase phase) {
+  refresh();
+  if (phase == GesturePhase::began) {
+    magnifying_.reset();
+    const Node* hit = host_.hitTest(anchor);
+    const Node* m =
+        hit ? nearest(hit, [](const InputHandlers& h) { return h.magnify.has_value(); }) : nullptr;
+    if (!m) return;
+    const Rect& f = m->frame();
+    const Point local = locationIn(*m, anchor, PointerSpace::local);
+    magnifying_ = Magnification{m->id(),
+                                {.startAnchor = {f.width > 0 ? local.x / f.width : 0.5,
+                                                 f.height > 0 ? local.y / f.height : 0.5},
+                                 .startLocation = local}};
+  }
+  if (!magnifying_) return;
+  const Node* m = node(magnifying_->view);
+  if (!m || !m->input() || !m->input()->magnify) {
+    magnifying_.reset();
+    return;
+  }
+  const MagnifyGesture g = *m->input()->magnify;
+  Magnification& now = *magnifying_;
+  now.value.magnification = magnification;
+  if (std::abs(magnification - 1) >= g.minimumScaleDelta) now.reporting = true;
+  if (phase == GesturePhase::ended) {
+    const Magnification ended = *magnifying_;
+    magnifying_.reset();
+    if (ended.reporting && g.onEnded) g.onEnded(ended.value);
+  } else if (now.reporting && g.onChanged) {
+    g.onChanged(now.value);
+  }
   refresh();
 }
 
@@ -173,14 +307,35 @@ DragValue InputRouter::dragValue(Point p) const {
 
 bool InputRouter::scroll(Point p, double dx, double dy, double time) {
   refresh();
+  pointer_ = p;
+  if (monitored({.kind = MonitoredEvent::Kind::wheel, .location = p, .delta = {dx, dy}}))
+    return true;
   const Node* hit = host_.hitTest(p);
+  const Node* off =
+      hit ? nearest(hit, [](const InputHandlers& h) { return h.scrollDisabled.has_value(); })
+          : nullptr;
+  if (off && *off->input()->scrollDisabled) return false;
   const bool moved = hit && internal::scrollWheel(*hit, dx, dy, time);
   refresh();
+  if (moved) recheckHover(time);
   return moved;
+}
+
+void InputRouter::recheckHover(double time) {
+  if (pointer_ && !press_) hover(*pointer_, time);
+}
+
+PointerStyle InputRouter::pointerStyle() const {
+  const Node* at = press_ ? node(press_->target) : nullptr;
+  if (!press_ && pointer_) at = host_.hitTest(*pointer_);
+  const Node* s =
+      at ? nearest(at, [](const InputHandlers& h) { return h.pointerStyle.has_value(); }) : nullptr;
+  return s ? *s->input()->pointerStyle : PointerStyle::arrow;
 }
 
 void InputRouter::pointerMove(Point p, double time) {
   refresh();
+  pointer_ = p;
   if (!press_) {
     hover(p, time);
     return;
@@ -195,10 +350,10 @@ void InputRouter::pointerMove(Point p, double time) {
       l && !press_->longPressed &&
       distance(p, press_->start) > l->input()->longPress->maximumDistance)
     endLongPress();
-  const Node* d =
-      target ? nearest(target, [](const InputHandlers& h) { return h.drag.has_value(); }) : nullptr;
+  const Node* d = target ? nearest(target, hasDrag) : nullptr;
   if (d && !press_->longPressed) {
     const DragGesture& g = *d->input()->drag;
+    press_->dragCancelled = g.onCancelled;
     if (!press_->dragging && distance(p, press_->start) >= g.minimumDistance) {
       press_->dragging = true;
       endLongPress();
@@ -231,7 +386,7 @@ void InputRouter::pointerUp(Point p, double time) {
   } else if (press.control && !press.longPressed) {
     if (const Node* c = node(*press.control)) {
       host_.setPressed(*c, false);
-      if (c->frame().contains(p)) host_.tap(*c);
+      if (c->frame().contains(p)) tapControl(host_, *c, p);
     }
   }
   if (press.control)
@@ -243,6 +398,8 @@ void InputRouter::pointerExit() {
   for (Identity id : hovered_)
     if (const Node* n = node(id)) n->input()->hover(false);
   hovered_.clear();
+  continuousHover(nullptr, {});
+  pointer_.reset();
   hoverSince_.reset();
   tooltip_.reset();
   refresh();
@@ -262,6 +419,7 @@ void InputRouter::hover(Point p, double time) {
     if (std::find(hovered_.begin(), hovered_.end(), n->id()) == hovered_.end())
       n->input()->hover(true);
   hovered_ = std::move(ids);
+  continuousHover(hit, p);
   // A tooltip waits for the pointer to rest on one view.
   const Node* tip =
       hit ? nearest(hit, [](const InputHandlers& h) { return !h.help.empty(); }) : nullptr;
@@ -273,6 +431,22 @@ void InputRouter::hover(Point p, double time) {
     tooltip_.reset();
   }
   refresh();
+}
+
+// Tells the continuous hover handlers around `hit` where the pointer is, and those it
+// left that it has gone.
+void InputRouter::continuousHover(const Node* hit, Point p) {
+  std::vector<Identity> now;
+  for (const Node* n = hit; n; n = n->parent())
+    if (const InputHandlers* h = n->input(); h && h->continuousHover) now.push_back(n->id());
+  for (Identity id : continuousHovered_)
+    if (std::find(now.begin(), now.end(), id) == now.end())
+      if (const Node* n = node(id); n && n->input() && n->input()->continuousHover)
+        n->input()->continuousHover({});
+  continuousHovered_ = now;
+  for (const Node* n = hit; n; n = n->parent())
+    if (const InputHandlers* h = n->input(); h && h->continuousHover)
+      h->continuousHover({locationIn(*n, p, h->space)});
 }
 
 void InputRouter::tick(double time) {
@@ -297,7 +471,9 @@ void InputRouter::tick(double time) {
 
 bool InputRouter::key(const KeyPress& press) {
   refresh();
-  if (press.key == "Tab") {
+  const bool up = press.phase == KeyPhase::up;
+  if (!up && monitored({.kind = MonitoredEvent::Kind::keyDown, .key = press})) return true;
+  if (press.key == "Tab" && !up) {
     std::vector<Identity> order;
     inTreeOrder(host_.root(), [&](const Node& n) {
       if (const InputHandlers* h = n.input(); h && h->focusable) order.push_back(n.id());
@@ -317,7 +493,8 @@ bool InputRouter::key(const KeyPress& press) {
   }
   const Node* f = focus_ ? node(*focus_) : nullptr;
   for (const Node* n = f; n; n = n->parent())
-    if (const InputHandlers* h = n->input(); h && h->keyPress && h->keyPress(press)) {
+    if (const InputHandlers* h = n->input();
+        h && h->keyPress && h->keyPhases.contains(press.phase) && h->keyPress(press)) {
       refresh();
       return true;
     }
@@ -346,13 +523,61 @@ bool InputRouter::key(const KeyPress& press) {
       return true;
     }
   }
-  if (f && (press.key == "Return" || press.key == " ") && controlAt(*f)) {
-    host_.tap(*controlAt(*f));
+  if (f && !up && (press.key == "Return" || press.key == " ") && controlAt(*f)) {
+    const Node& c = *controlAt(*f);
+    tapControl(host_, c, {c.frame().midX(), c.frame().midY()});
     refresh();
     return true;
   }
   if (shortcut) return runShortcut();
   return false;
+}
+
+bool InputRouter::dropMove(Point p, const std::vector<DropKind>& offered) {
+  refresh();
+  const Node* hit = host_.hitTest(p);
+  const auto takesAny = [&](const InputHandlers& h) {
+    return h.drop && std::any_of(offered.begin(), offered.end(),
+                                 [&](DropKind k) { return accepts(*h.drop, k); });
+  };
+  const Node* d = hit ? nearest(hit, takesAny) : nullptr;
+  if (!d)
+    setDropTarget(std::nullopt);
+  else if (!dropTarget_ || dropTarget_->view != d->id())
+    setDropTarget(DropTarget{d->id(), d->input()->drop->isTargeted});
+  refresh();
+  return d != nullptr;
+}
+
+void InputRouter::dropExit() {
+  setDropTarget(std::nullopt);
+  refresh();
+}
+
+// The view a drag from elsewhere is over: the one it leaves hears false, the one it
+// reaches true.
+void InputRouter::setDropTarget(std::optional<DropTarget> target) {
+  if (dropTarget_ && dropTarget_->isTargeted) dropTarget_->isTargeted->set(false);
+  dropTarget_ = std::move(target);
+  if (dropTarget_ && dropTarget_->isTargeted) dropTarget_->isTargeted->set(true);
+}
+
+bool InputRouter::drop(Point p, const std::vector<DroppedItem>& items) {
+  std::vector<DropKind> kinds;
+  for (const DroppedItem& i : items) kinds.push_back(i.kind);
+  const bool over = dropMove(p, kinds);
+  const Node* d = over && dropTarget_ ? node(dropTarget_->view) : nullptr;
+  bool taken = false;
+  if (d && d->input() && d->input()->drop) {
+    const DropDestination destination = *d->input()->drop;
+    std::vector<DroppedItem> accepted;
+    for (const DroppedItem& i : items)
+      if (accepts(destination, i.kind)) accepted.push_back(i);
+    taken = destination.perform &&
+            destination.perform(accepted, locationIn(*d, p, PointerSpace::local));
+  }
+  dropExit();
+  return taken;
 }
 
 namespace {

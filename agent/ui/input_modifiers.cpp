@@ -2,8 +2,14 @@
 // tooltips and popovers: each wraps its content in a node carrying one kind of handler,
 // which the input router finds around the view under the pointer or in focus.
 
+#include <algorithm>
+#include <cmath>
+
+#include "agent/ui/drops.hpp"
+#include "agent/ui/event_monitor.hpp"
 #include "agent/ui/internal/modifier_impl.hpp"
 #include "agent/ui/keyboard.hpp"
+#include "agent/ui/pointer_input.hpp"
 #include "agent/ui/presentation.hpp"
 
 namespace ui {
@@ -78,6 +84,13 @@ ViewModifier focusable(bool focusable) {
 ViewModifier onKeyPress(std::function<bool(const KeyPress&)> f) {
   return inputModifier({.keyPress = std::move(f)});
 }
+ViewModifier onKeyPress(std::vector<std::string> keys, KeyPhases phases,
+                        std::function<bool(const KeyPress&)> f) {
+  auto named = [keys = std::move(keys), f = std::move(f)](const KeyPress& k) {
+    return (keys.empty() || std::find(keys.begin(), keys.end(), k.key) != keys.end()) && f(k);
+  };
+  return inputModifier({.keyPress = std::move(named), .keyPhases = phases});
+}
 ViewModifier keyboardShortcut(KeyPress shortcut) {
   return internal::wrappingWith<ShortcutNode>(std::move(shortcut));
 }
@@ -87,6 +100,66 @@ ViewModifier contextMenu(std::vector<MenuItem> items) {
 }
 ViewModifier popover(Binding<bool> isPresented, View content) {
   return internal::wrappingWith<PopoverNode>(std::move(isPresented), std::move(content));
+}
+
+ViewModifier onContinuousHover(std::function<void(const HoverPhase&)> f, PointerSpace space) {
+  return inputModifier({.continuousHover = std::move(f), .space = space});
+}
+ViewModifier onTapGesture(std::function<void(Point)> f, PointerSpace space) {
+  return inputModifier({.tapAt = std::move(f), .space = space});
+}
+ViewModifier onSecondaryClick(std::function<bool(Point)> f, PointerSpace space) {
+  return inputModifier({.secondaryClick = std::move(f), .space = space});
+}
+ViewModifier onMiddleClick(std::function<void(Point)> f, PointerSpace space) {
+  return inputModifier({.middleClick = std::move(f), .space = space});
+}
+ViewModifier pointerStyle(PointerStyle style) { return inputModifier({.pointerStyle = style}); }
+ViewModifier magnifyGesture(MagnifyGesture gesture) {
+  return inputModifier({.magnify = std::move(gesture)});
+}
+ViewModifier scrollDisabled(bool disabled) { return inputModifier({.scrollDisabled = disabled}); }
+ViewModifier onEventMonitor(std::function<bool(const MonitoredEvent&)> f) {
+  return inputModifier({.monitor = std::move(f)});
+}
+ViewModifier onWindowEvent(std::function<void(WindowEvent)> f) {
+  return inputModifier({.windowEvent = std::move(f)});
+}
+ViewModifier onDrop(DropDestination destination) {
+  return inputModifier({.drop = std::move(destination)});
+}
+
+PointerButton pointerButtonOf(unsigned button, bool control) {
+  switch (button) {
+    case 1:
+      return control ? PointerButton::secondary : PointerButton::primary;
+    case 3:
+      return PointerButton::secondary;
+    default:
+      return PointerButton::other;
+  }
+}
+
+const char* cursorName(PointerStyle style) {
+  switch (style) {
+    case PointerStyle::arrow:
+      return "default";
+    case PointerStyle::link:
+      return "pointer";
+    case PointerStyle::columnResize:
+      return "col-resize";
+    case PointerStyle::rowResize:
+      return "row-resize";
+    case PointerStyle::grabIdle:
+      return "grab";
+    case PointerStyle::grabActive:
+      return "grabbing";
+  }
+  return "default";
+}
+
+double wheelMagnification(double steps) {
+  return std::isfinite(steps) ? std::pow(kMagnificationPerWheelStep, -steps) : 1.0;
 }
 
 }  // namespace ui

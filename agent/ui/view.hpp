@@ -177,6 +177,9 @@ struct DragGesture {
   double minimumDistance = 10;
   std::function<void(const DragValue&)> onChanged;
   std::function<void(const DragValue&)> onEnded;
+  // A drag that ends without a release (the window lost the pointer or the focus, or the
+  // view went away) hears this instead of onEnded.
+  std::function<void()> onCancelled{};
 };
 struct LongPressGesture {
   double minimumDuration = 0.5;

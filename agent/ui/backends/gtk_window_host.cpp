@@ -191,6 +191,8 @@ struct WindowEvents {
   static gboolean draw(GtkWidget*, cairo_t* cr, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     w.host->draw(w, cr);
+    // The views may have changed the look they ask for under a resting pointer.
+    InputEvents::showPointerStyle(w);
     return TRUE;
   }
   static gboolean tick(GtkWidget* area, GdkFrameClock*, gpointer data) {
@@ -202,6 +204,7 @@ struct WindowEvents {
     GtkWindowHost::Window& w = of(data);
     const Size size{static_cast<double>(allocation->width),
                     static_cast<double>(allocation->height)};
+    InputEvents::allocated(w, size);
     if (size == w.frame.size()) return;
     w.frame.width = size.width;
     w.frame.height = size.height;
@@ -229,6 +232,7 @@ struct WindowEvents {
   static gboolean focusOut(GtkWidget*, GdkEventFocus*, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     w.host->setScenePhase(w, ScenePhase::inactive);
+    InputEvents::windowEvent(w, WindowEvent::focusLost);
     return FALSE;
   }
   static gboolean unmapped(GtkWidget*, GdkEvent*, gpointer data) {
@@ -242,36 +246,45 @@ struct WindowEvents {
       w.host->setScenePhase(w, (e->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0
                                    ? ScenePhase::background
                                    : ScenePhase::inactive);
+    if ((e->changed_mask & e->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0)
+      InputEvents::windowEvent(w, WindowEvent::minimised);
     return FALSE;
   }
   static gboolean deleted(GtkWidget*, GdkEvent*, gpointer data) {
     GtkWindowHost::Window& w = of(data);
+    InputEvents::windowEvent(w, WindowEvent::closed);
     w.host->close(w.id);
     return TRUE;  // closed by the host, not by GTK
   }
   static gboolean buttonPress(GtkWidget*, GdkEventButton* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
-    if (e->type != GDK_BUTTON_PRESS || (e->button != 1 && e->button != 3)) return FALSE;
-    if (e->button == 1 && w.host->pickUp(w, {e->x, e->y}, {e->x_root, e->y_root})) return TRUE;
+    if (e->type != GDK_BUTTON_PRESS) return FALSE;
+    const PointerButton button = InputEvents::buttonOf(w, e);
+    if (button == PointerButton::primary && w.host->pickUp(w, {e->x, e->y}, {e->x_root, e->y_root}))
+      return TRUE;
     if (!w.spec.fullScreenCover && w.spec.activates) w.host->makeKey(w.id);
-    w.content->input().pointerDown(
-        {e->x, e->y}, now(w), e->button == 1 ? PointerButton::primary : PointerButton::secondary);
+    w.content->input().pointerDown({e->x, e->y}, now(w), button);
+    InputEvents::showPointerStyle(w);
     return TRUE;
   }
   static gboolean buttonRelease(GtkWidget*, GdkEventButton* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     if (e->button != 1) return FALSE;
+    if (std::exchange(w.input.secondaryPress, false)) return TRUE;
     if (w.host->putDown(w)) return TRUE;
     w.content->input().pointerUp({e->x, e->y}, now(w));
+    InputEvents::showPointerStyle(w);
     return TRUE;
   }
   static gboolean motion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
     if (w.host->carry(w, {e->x_root, e->y_root})) return TRUE;
     w.content->input().pointerMove({e->x, e->y}, now(w));
+    InputEvents::showPointerStyle(w);
     return TRUE;
   }
   static gboolean leave(GtkWidget*, GdkEventCrossing*, gpointer data) {
+    InputEvents::endMagnifying(of(data));
     of(data).content->input().pointerExit();
     return FALSE;
   }
@@ -282,7 +295,8 @@ struct WindowEvents {
                            .shift = (state & GDK_SHIFT_MASK) != 0,
                            .command = (state & GDK_CONTROL_MASK) != 0,
                            .option = (state & GDK_MOD1_MASK) != 0,
-                           .text = typedText(e)},
+                           .text = typedText(e),
+                           .phase = InputEvents::pressPhase(w, e)},
                           w.host->shortcuts_)
                ? TRUE
                : FALSE;
@@ -319,6 +333,7 @@ struct ScrollEvents {
   }
   static gboolean window(GtkWidget* area, GdkEventScroll* e, gpointer data) {
     auto& w = WindowEvents::of(data);
+    if (InputEvents::magnifyWheel(w, e)) return TRUE;
     const auto d = delta(e);
     if (d && w.content->input().scroll({e->x, e->y}, d->x, d->y, WindowEvents::now(w)))
       gtk_widget_queue_draw(area);
@@ -377,6 +392,7 @@ GtkWindowHost::~GtkWindowHost() {
   stopWatchingDesktop();
   while (!windows_.empty()) close(windows_.begin()->first);
   if (dropSource_ != 0) g_source_remove(dropSource_);
+  if (inactiveCheck_ != 0) g_source_remove(inactiveCheck_);
   closed_.clear();
 }
 
@@ -451,6 +467,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   g_signal_connect(w.window, "delete-event", G_CALLBACK(WindowEvents::deleted), data);
   g_signal_connect(w.window, "key-press-event", G_CALLBACK(WindowEvents::keyPress), data);
   gtk_widget_add_tick_callback(w.area, WindowEvents::tick, data, nullptr);
+  InputEvents::connect(w);
   g_signal_connect(w.window, "focus-out-event", G_CALLBACK(WindowEvents::focusOut), data);
   g_signal_connect(w.window, "unmap-event", G_CALLBACK(WindowEvents::unmapped), data);
   g_signal_connect(w.window, "window-state-event", G_CALLBACK(WindowEvents::stateChanged), data);

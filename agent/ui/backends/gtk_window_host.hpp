@@ -115,6 +115,7 @@ class GtkWindowHost final : public WindowHost {
   friend struct SheetEvents;    // and a sheet's, through its Sheet
   friend struct PopupEvents;    // and a popup's, through its Popup
   friend struct DesktopEvents;  // the root window's, through the host
+  friend struct InputEvents;    // keys let go, cursors, drops, window events
   void draw(Window& w, void* cairo);
   // Opens, resizes and closes the windows of `w`'s sheets to match what its views present.
   void syncSheets(Window& w);
@@ -163,6 +164,7 @@ class GtkWindowHost final : public WindowHost {
   // closed them is done with them: they are dropped when GTK is next idle.
   std::vector<std::unique_ptr<Window>> closed_;
   unsigned dropSource_ = 0;
+  unsigned inactiveCheck_ = 0;  // whether the application still has focus, when GTK is idle
   std::optional<WindowId> key_;
   ShortcutTable shortcuts_;
   std::vector<std::unique_ptr<Popup>> popups_;  // oldest first

@@ -13,9 +13,12 @@
 
 #include "agent/ui/accessibility.hpp"
 #include "agent/ui/display_list.hpp"
+#include "agent/ui/drops.hpp"
 #include "agent/ui/environment.hpp"
+#include "agent/ui/event_monitor.hpp"
 #include "agent/ui/internal/graph.hpp"
 #include "agent/ui/keyboard.hpp"
+#include "agent/ui/pointer_input.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
 
@@ -45,6 +48,20 @@ struct InputHandlers {
   std::optional<KeyPress> shortcut{};
   std::string help{};
   std::vector<MenuItem> menu{};
+  // Pointer input beyond presses (pointer_input.hpp), monitors and window events
+  // (event_monitor.hpp) and drops (drops.hpp).
+  KeyPhases keyPhases{};  // the phases keyPress hears
+  std::function<void(const HoverPhase&)> continuousHover{};
+  std::function<void(Point)> tapAt{};
+  std::function<bool(Point)> secondaryClick{};
+  std::function<void(Point)> middleClick{};
+  PointerSpace space = PointerSpace::local;  // where the four above hear the pointer
+  std::optional<PointerStyle> pointerStyle{};
+  std::optional<MagnifyGesture> magnify{};
+  std::optional<bool> scrollDisabled{};
+  std::function<bool(const MonitoredEvent&)> monitor{};
+  std::function<void(WindowEvent)> windowEvent{};
+  std::optional<DropDestination> drop{};
 };
 
 struct AXContext {

@@ -14,6 +14,7 @@
 
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/internal/gtk_embedding_layer.hpp"
+#include "agent/ui/backends/internal/gtk_input_events.hpp"
 #include "agent/ui/window_drag.hpp"
 
 namespace ui::backends {
@@ -47,6 +48,7 @@ struct GtkWindowHost::Window {
   bool grabbing = false;  // holds the keyboard grab
   Rect told;              // the frame last set or reported, against which moves are told
   WindowDrag drag;        // carried by its background
+  GtkInputState input;    // gtk_input_events.cpp
 };
 
 // A menu, popover or tooltip over a window.

@@ -20,6 +20,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 #undef KeyPress
 #undef None
@@ -66,6 +67,50 @@ class Person {
     const unsigned k = XKeysymToKeycode(d_, key);
     XTestFakeKeyEvent(d_, k, True, 0);
     XTestFakeKeyEvent(d_, k, False, 0);
+    XFlush(d_);
+  }
+  void press(unsigned button) {
+    XTestFakeButtonEvent(d_, button, True, 0);
+    XFlush(d_);
+  }
+  void release(unsigned button) {
+    XTestFakeButtonEvent(d_, button, False, 0);
+    XFlush(d_);
+  }
+  // A key held down until keyUp: the server repeats it meanwhile, as a keyboard does.
+  void keyDown(KeySym key) {
+    XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, key), True, 0);
+    XFlush(d_);
+  }
+  void keyUp(KeySym key) {
+    XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, key), False, 0);
+    XFlush(d_);
+  }
+  // Clicks the primary button at `at` with `modifier` held.
+  void clickWith(KeySym modifier, Point at) {
+    moveTo(at);
+    const unsigned m = XKeysymToKeycode(d_, modifier);
+    XTestFakeKeyEvent(d_, m, True, 0);
+    XTestFakeButtonEvent(d_, 1, True, 0);
+    XTestFakeButtonEvent(d_, 1, False, 0);
+    XTestFakeKeyEvent(d_, m, False, 0);
+    XFlush(d_);
+  }
+  // Turns the wheel `steps` steps where the pointer is: button 4 away from the user, 5
+  // towards.
+  void wheel(unsigned button, int steps) {
+    for (int i = 0; i < steps; ++i) {
+      XTestFakeButtonEvent(d_, button, True, 0);
+      XTestFakeButtonEvent(d_, button, False, 0);
+    }
+    XFlush(d_);
+  }
+  // The same with `modifier` held, then let go.
+  void wheelWith(KeySym modifier, unsigned button, int steps) {
+    const unsigned m = XKeysymToKeycode(d_, modifier);
+    XTestFakeKeyEvent(d_, m, True, 0);
+    wheel(button, steps);
+    XTestFakeKeyEvent(d_, m, False, 0);
     XFlush(d_);
   }
   void chord(KeySym modifier, KeySym key) {
@@ -121,6 +166,19 @@ inline std::set<std::string> windowAtoms(const std::string& display, const std::
   if (children) XFree(children);
   XCloseDisplay(d);
   return names;
+}
+
+// The name of the cursor the server shows now, as the cursor theme named it.
+inline std::string cursorOnScreen(const std::string& display) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (d == nullptr) return {};
+  std::string name;
+  if (XFixesCursorImage* image = XFixesGetCursorImage(d)) {
+    if (image->name != nullptr) name = image->name;
+    XFree(image);
+  }
+  XCloseDisplay(d);
+  return name;
 }
 
 // The whole screen as the server shows it now (the root window's pixels).
