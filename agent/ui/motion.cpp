@@ -184,7 +184,8 @@ double KeyframeTrack::valueAt(double t) const {
           p = bezierTiming(k.control1.x, k.control1.y, k.control2.x, k.control2.y, x);
           break;
         case Keyframe::Kind::spring:
-          p = springValue(d, k.dampingFraction, t - start);
+          p = springValue(k.response ? internal::positiveOr(*k.response, d) : d, k.dampingFraction,
+                          t - start);
           break;
         case Keyframe::Kind::move:
           p = 0;

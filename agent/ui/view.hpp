@@ -45,6 +45,7 @@ namespace ui {
 
 class View;
 class ViewModifier;
+class Node;
 class Context;
 class Transactions;
 namespace internal {
@@ -443,9 +444,21 @@ View ForEach(const Items& items, IdOf idOf, Make make) {
 // Scrolls its content along `axis`; the content is offered unlimited length that way.
 View ScrollView(View content, Axis axis = Axis::vertical);
 
+// A rectangle a view published (anchorPreference, preferences.hpp), kept in the window's
+// coordinates until a reader resolves it in its own: proxy[anchor].
+struct RectAnchor {
+  Rect inRoot{};
+  friend bool operator==(const RectAnchor&, const RectAnchor&) = default;
+};
 struct GeometryProxy {
   Size size{};
   Rect frameInRoot{};
+  const Node* node = nullptr;  // the view measured, for frames in named spaces
+  // Its frame in the coordinate space named `space` around it (coordinate_spaces.hpp), or
+  // in the window's when no view around it has that name.
+  Rect frame(std::string_view space) const;
+  // A published rectangle in this view's own coordinates.
+  Rect operator[](const RectAnchor& a) const;
 };
 // Takes all the space offered and builds its content knowing that size.
 View GeometryReader(std::function<View(const GeometryProxy&)> content);

@@ -370,3 +370,34 @@ TEST(Motion, KeyframeAnimatorsPlayWhenTheirTriggerChanges) {
 }
 
 }  // namespace
+
+TEST(Motion, ASpringKeyframeWithItsOwnResponseFollowsThatSpringAndEndsOnItsValue) {
+  // A 0.3 s segment on a 0.5 s spring without bounce, then a 0.45 s one on a 0.5 s spring
+  // of bounce 0.3 (damping 0.7).
+  const KeyframeTrack track{0,
+                            {{.value = 10,
+                              .duration = 0.3,
+                              .kind = Keyframe::Kind::spring,
+                              .dampingFraction = 1,
+                              .response = 0.5},
+                             {.value = 4,
+                              .duration = 0.45,
+                              .kind = Keyframe::Kind::spring,
+                              .dampingFraction = 0.7,
+                              .response = 0.5}}};
+  for (double t : {0.0, 0.1, 0.2, 0.29})
+    EXPECT_NEAR(track.valueAt(t), 10 * springValue(0.5, 1, t), 1e-12) << t;
+  EXPECT_LT(track.valueAt(0.29), 9.9);       // the slower spring is not there yet ...
+  EXPECT_DOUBLE_EQ(track.valueAt(0.3), 10);  // ... but the segment ends on its value
+  for (double t : {0.05, 0.2, 0.44})
+    EXPECT_NEAR(track.valueAt(0.3 + t), 10 - 6 * springValue(0.5, 0.7, t), 1e-12) << t;
+  EXPECT_DOUBLE_EQ(track.valueAt(0.75), 4);
+  // Without a response of its own, a spring keyframe's response is its duration; a
+  // response that cannot be one falls back to it.
+  for (std::optional<double> response : {std::optional<double>{}, std::optional<double>{-1.0},
+                                         std::optional<double>{std::nan("")}}) {
+    const KeyframeTrack own{
+        0, {{.value = 1, .duration = 0.4, .kind = Keyframe::Kind::spring, .response = response}}};
+    EXPECT_NEAR(own.valueAt(0.2), springValue(0.4, 0.7, 0.2), 1e-12);
+  }
+}
