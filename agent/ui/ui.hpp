@@ -67,3 +67,4 @@
 #include "agent/ui/coordinate_spaces.hpp"
 #include "agent/ui/grids.hpp"
 #include "agent/ui/preferences.hpp"
+#include "agent/ui/projective.hpp"

@@ -10,6 +10,7 @@
 #include "agent/ui/grids.hpp"
 #include "agent/ui/placement.hpp"
 #include "agent/ui/preferences.hpp"
+#include "agent/ui/projective.hpp"
 
 namespace ui::samples {
 
@@ -150,6 +151,24 @@ View oklabMix() {
       .padding(12);
 }
 
+// Cards turned about the vertical axis by 0, 35 and 65 degrees, and one tipped back about the
+// horizontal axis at its bottom edge, in perspective.
+View turnsInDepth() {
+  const auto card = [](const std::string& word) {
+    return geometryLabel(word)
+        .frame(70, 90)
+        .background(fill(RoundedRectangle(10), kGeometryAccent.opacity(0.35)))
+        .overlay(strokeBorder(RoundedRectangle(10), kGeometryAccent, 2));
+  };
+  constexpr double kDegree = 3.141592653589793 / 180;
+  return HStack({.spacing = 14},
+                {card("flat"), card("35°").modifier(rotation3DEffect(35 * kDegree, {0, 1, 0})),
+                 card("65°").modifier(rotation3DEffect(65 * kDegree, {0, 1, 0})),
+                 card("tipped").modifier(
+                     rotation3DEffect(40 * kDegree, {1, 0, 0}, UnitPoint::bottom(), 0, 0.5))})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<SampleView> geometrySamples() {
@@ -158,7 +177,8 @@ std::vector<SampleView> geometrySamples() {
           {"equal-columns-grid", {300, 200}, equalColumnsGrid},
           {"adaptive-grid", {300, 200}, adaptiveGrid},
           {"hit-reach", {200, 100}, hitReach},
-          {"oklab-mix", {280, 130}, oklabMix}};
+          {"oklab-mix", {280, 130}, oklabMix},
+          {"turn-in-depth", {360, 130}, turnsInDepth}};
 }
 
 }  // namespace ui::samples

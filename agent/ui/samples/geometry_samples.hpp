@@ -8,8 +8,8 @@
 
 namespace ui::samples {
 
-// "frame-in-space", "anchored-bubble", "equal-columns-grid", "adaptive-grid", "hit-reach"
-// and "oklab-mix".
+// "frame-in-space", "anchored-bubble", "equal-columns-grid", "adaptive-grid", "hit-reach",
+// "oklab-mix" and "turn-in-depth".
 std::vector<SampleView> geometrySamples();
 
 }  // namespace ui::samples
