@@ -28,33 +28,36 @@ struct GeometryReportMemory {
 };
 constexpr std::string_view kGeometryReportSlot = "\x01geometryReport";
 
+// What a report measures and what it runs, shared by the nodes of every build.
+struct GeometryReport {
+  std::function<ErasedValue(const GeometryProxy&)> of;
+  std::function<void(const void*)> action;
+};
+
 class GeometryReportNode final : public ModifierNode {
  public:
   GeometryReportNode(const BuildScope& s, std::unique_ptr<Node> c,
                      std::shared_ptr<GeometryReportMemory> memory,
-                     std::function<ErasedValue(const GeometryProxy&)> of,
-                     std::function<void(const void*)> action)
+                     std::shared_ptr<const GeometryReport> report)
       : ModifierNode(s.id(), s.env(), std::move(c)),
         graph_(&s.graph()),
         memory_(std::move(memory)),
-        of_(std::move(of)),
-        action_(std::move(action)) {}
+        report_(std::move(report)) {}
   void place(const Rect& f) override {
     ModifierNode::place(f);
-    ErasedValue now = of_(GeometryProxy{f.size(), f, this});
+    ErasedValue now = report_->of(GeometryProxy{f.size(), f, this});
     const ErasedValue& last = memory_->last;
     if (last.value && last.equal == now.equal && now.equal(last.value.get(), now.value.get()))
       return;
     memory_->last = now;
-    graph_->after([action = action_, now] { action(now.value.get()); });
+    graph_->after([report = report_, now] { report->action(now.value.get()); });
   }
   const char* kind() const override { return "geometryReport"; }
 
  private:
   Graph* graph_;
   std::shared_ptr<GeometryReportMemory> memory_;
-  std::function<ErasedValue(const GeometryProxy&)> of_;
-  std::function<void(const void*)> action_;
+  std::shared_ptr<const GeometryReport> report_;
 };
 
 }  // namespace
@@ -87,13 +90,12 @@ namespace internal {
 
 ViewModifier onGeometryChangeErased(std::function<ErasedValue(const GeometryProxy&)> of,
                                     std::function<void(const void*)> action) {
-  return ViewModifier([of = std::move(of), action = std::move(action)](const View& content) {
-    return wrap(content, [of, action](const BuildScope& s, std::unique_ptr<Node> child) {
-      std::shared_ptr<void>& slot =
-          s.graph().touch(s.id()).values[std::string(kGeometryReportSlot)];
-      if (!slot) slot = std::make_shared<GeometryReportMemory>();
+  auto report =
+      std::make_shared<const GeometryReport>(GeometryReport{std::move(of), std::move(action)});
+  return ViewModifier([report](const View& content) {
+    return wrap(content, [report](const BuildScope& s, std::unique_ptr<Node> child) {
       return std::make_unique<GeometryReportNode>(
-          s, std::move(child), std::static_pointer_cast<GeometryReportMemory>(slot), of, action);
+          s, std::move(child), slotMemory<GeometryReportMemory>(s, kGeometryReportSlot), report);
     });
   });
 }

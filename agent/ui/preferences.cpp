@@ -17,13 +17,13 @@ constexpr std::string_view kPreferenceKind = "preference";
 
 class PreferenceNode final : public ModifierNode {
  public:
+  using Make = std::function<std::shared_ptr<const void>(const Rect&)>;
   PreferenceNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c,
-                 const PreferenceKeyOps* key,
-                 std::function<std::shared_ptr<const void>(const Rect&)> make)
+                 const PreferenceKeyOps* key, std::shared_ptr<const Make> make)
       : ModifierNode(id, std::move(env), std::move(c)), key_(key), make_(std::move(make)) {}
   void place(const Rect& f) override {
     ModifierNode::place(f);
-    value_ = make_(frameInSpace(*this, {}));
+    value_ = (*make_)(frameInSpace(*this, {}));
   }
   const char* kind() const override { return kPreferenceKind.data(); }
   const PreferenceKeyOps* key() const { return key_; }
@@ -31,7 +31,7 @@ class PreferenceNode final : public ModifierNode {
 
  private:
   const PreferenceKeyOps* key_;
-  std::function<std::shared_ptr<const void>(const Rect&)> make_;
+  std::shared_ptr<const Make> make_;
   std::shared_ptr<const void> value_;
 };
 
@@ -143,18 +143,17 @@ namespace internal {
 
 ViewModifier preferenceErased(const PreferenceKeyOps* key,
                               std::function<std::shared_ptr<const void>(const Rect&)> make) {
-  return wrappingWith<PreferenceNode>(key, std::move(make));
+  return wrappingWith<PreferenceNode>(
+      key, std::make_shared<const std::function<std::shared_ptr<const void>(const Rect&)>>(
+               std::move(make)));
 }
 
 ViewModifier onPreferenceChangeErased(const PreferenceKeyOps* key,
                                       std::function<void(const void*)> action) {
   return ViewModifier([key, action = std::move(action)](const View& content) {
     return wrap(content, [key, action](const BuildScope& s, std::unique_ptr<Node> child) {
-      std::shared_ptr<void>& slot =
-          s.graph().touch(s.id()).values[std::string(kPreferenceChangeSlot)];
-      if (!slot) slot = std::make_shared<PreferenceMemory>();
       return std::make_unique<PreferenceChangeNode>(
-          s, std::move(child), key, std::static_pointer_cast<PreferenceMemory>(slot), action);
+          s, std::move(child), key, slotMemory<PreferenceMemory>(s, kPreferenceChangeSlot), action);
     });
   });
 }

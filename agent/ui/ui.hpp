@@ -64,6 +64,7 @@
 #include "agent/ui/workspace.hpp"
 // Geometry after layout: named spaces, reports, preferences, grids, reading order.
 #include "agent/ui/accessibility_adjusting.hpp"
+#include "agent/ui/animatable.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
 #include "agent/ui/grids.hpp"
 #include "agent/ui/preferences.hpp"

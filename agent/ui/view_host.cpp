@@ -74,6 +74,7 @@ void ViewHost::update() {
   const Size size = options_.size;
   const std::optional<Transaction> transaction = graph_->transactions()->take();
   graph_->clearAnimations();
+  graph_->setBuilding(transaction ? &*transaction : nullptr);
   for (int pass = 0; pass < kMaxPasses && (pass == 0 || invalidator_->dirty()); ++pass) {
     // Callbacks that changed state inside withAnimation (an appearing view starting its
     // pulse) leave it to the next update, which builds it with their transaction; this one
@@ -90,6 +91,7 @@ void ViewHost::update() {
     root_->place({(size.width - s.width) / 2, (size.height - s.height) / 2, s.width, s.height});
     graph_->endBuild();
   }
+  graph_->setBuilding(nullptr);
   auto list = std::make_shared<DisplayList>();
   list->reserve(displayList_->size());
   DrawContext dc{*list, Transform{}};
