@@ -164,6 +164,20 @@ Transition Transition::combined(const Transition& other) const {
   return out;
 }
 
+Transition Transition::asymmetric(const Transition& insertion, const Transition& removal) {
+  Transition out = insertion;
+  out.removal = std::make_shared<const Transition>(removal.removing());
+  return out;
+}
+
+Transition Transition::push(Edge from) {
+  const Edge to = from == Edge::top       ? Edge::bottom
+                  : from == Edge::bottom  ? Edge::top
+                  : from == Edge::leading ? Edge::trailing
+                                          : Edge::leading;
+  return asymmetric(move(from).combined(opacity()), move(to).combined(opacity()));
+}
+
 double KeyframeTrack::duration() const {
   double total = 0;
   for (const auto& k : keyframes) total += std::max(0.0, k.duration);

@@ -136,6 +136,13 @@ struct Transition {
   // Both at once: a geometric transition with the opacity one, as scaled(0.4) with
   // opacity(). Two geometric ones do not combine (std::invalid_argument).
   Transition combined(const Transition& other) const;
+  // One way in and another way out (motion.cpp): `insertion` as the view comes, `removal`
+  // as it goes; and the one that pushes it in from `edge`, fading in, and out towards the
+  // opposite edge, fading out.
+  static Transition asymmetric(const Transition& insertion, const Transition& removal);
+  static Transition push(Edge from);
+  std::shared_ptr<const Transition> removal{};  // set by asymmetric: how it goes
+  const Transition& removing() const { return removal ? *removal : *this; }
 };
 
 // A value compared across rebuilds by onChange, sensoryFeedback and animation.
