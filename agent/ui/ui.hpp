@@ -69,3 +69,4 @@
 #include "agent/ui/grids.hpp"
 #include "agent/ui/preferences.hpp"
 #include "agent/ui/projective.hpp"
+#include "agent/ui/safe_area.hpp"

@@ -95,6 +95,9 @@ class Node {
   virtual void setPressed(bool) {}
   // Scroll views move their content to `offset` points along their axis.
   virtual bool scrollTo(double) { return false; }
+  // A vertical scroll view keeps `length` points of room past its content's end (a bar laid
+  // over its bottom edge); whether this view is one.
+  virtual bool setContentEndInset(double) { return false; }
 
   // Geometry reads (coordinate_spaces.hpp): the name of the coordinate space this view
   // opens, and how far it moves what it draws (an offset), which frames in a space follow.

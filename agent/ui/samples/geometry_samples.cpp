@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "agent/ui/canvas.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
 #include "agent/ui/font.hpp"
 #include "agent/ui/grids.hpp"
+#include "agent/ui/input.hpp"
 #include "agent/ui/placement.hpp"
 #include "agent/ui/preferences.hpp"
 #include "agent/ui/projective.hpp"
+#include "agent/ui/safe_area.hpp"
 
 namespace ui::samples {
 
@@ -169,6 +172,47 @@ View turnsInDepth() {
       .padding(16);
 }
 
+// Rows under a bar attached to the scroll view's bottom, scrolled to their end: the last row
+// stops above the bar.
+View barUnderScroll() {
+  std::vector<View> rows;
+  for (int i = 0; i < 12; ++i)
+    rows.push_back(geometryLabel("Row " + std::to_string(i + 1))
+                       .padding(12)
+                       .frame({.maxWidth = infinity, .alignment = Alignment::leading()})
+                       .background(View(i % 2 ? kGeometryPaper : Color::clear())));
+  View bar = geometryLabel("A bar under the list")
+                 .padding(14)
+                 .frame({.maxWidth = infinity})
+                 .background(View(kGeometryAccent.opacity(0.85)));
+  return ScrollView(VStack({.spacing = 0}, rows)).modifier(safeAreaInsetBottom(bar));
+}
+
+void scrollToTheEnd(ViewHost& host) {
+  InputRouter(host).scroll({host.size().width / 2, host.size().height / 2}, 0, 10000, 0);
+}
+
+// A small bitmap drawn by a canvas three times, turned and stretched.
+View canvasBitmap() {
+  auto bitmap = std::make_shared<MarvaneMedia::Bitmap>();
+  bitmap->width = 2;
+  bitmap->height = 2;
+  bitmap->bytesPerRow = 8;
+  bitmap->pixels = {0x6B, 0x63, 0xE0, 0xFF, 0xF4, 0xC0, 0x2C, 0xFF,
+                    0x2C, 0xA6, 0xF4, 0xFF, 0xF2, 0xF0, 0xF7, 0xFF};
+  MarvaneMedia::SharedBitmap shared = bitmap;
+  return Canvas([shared](GraphicsContext& ctx, Size size) {
+    for (int i = 0; i < 3; ++i) {
+      ctx.save();
+      ctx.translateBy(size.width * (i + 0.5) / 3, size.height / 2);
+      ctx.rotate(i * 0.35);
+      ctx.scaleBy(1, 1 + i * 0.25);
+      ctx.draw(shared, {-30, -30, 60, 60}, Interpolation::none);
+      ctx.restore();
+    }
+  });
+}
+
 }  // namespace
 
 std::vector<SampleView> geometrySamples() {
@@ -178,7 +222,12 @@ std::vector<SampleView> geometrySamples() {
           {"adaptive-grid", {300, 200}, adaptiveGrid},
           {"hit-reach", {200, 100}, hitReach},
           {"oklab-mix", {280, 130}, oklabMix},
-          {"turn-in-depth", {360, 130}, turnsInDepth}};
+          {"turn-in-depth", {360, 130}, turnsInDepth},
+          {.name = "bar-under-scroll",
+           .size = {240, 260},
+           .make = barUnderScroll,
+           .settle = scrollToTheEnd},
+          {"canvas-bitmap", {300, 140}, canvasBitmap}};
 }
 
 }  // namespace ui::samples

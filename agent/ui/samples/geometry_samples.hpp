@@ -9,7 +9,7 @@
 namespace ui::samples {
 
 // "frame-in-space", "anchored-bubble", "equal-columns-grid", "adaptive-grid", "hit-reach",
-// "oklab-mix" and "turn-in-depth".
+// "oklab-mix", "turn-in-depth", "bar-under-scroll" and "canvas-bitmap".
 std::vector<SampleView> geometrySamples();
 
 }  // namespace ui::samples
