@@ -25,7 +25,8 @@ enum class AccessibilityTrait : std::uint32_t {
   updatesFrequently = 1u << 8,
   isModal = 1u << 9,
   adjustable = 1u << 10,
-  textField = 1u << 11,  // takes typed text: its value is the text
+  textField = 1u << 11,           // takes typed text: its value is the text
+  startsMediaSession = 1u << 12,  // activating it starts playing or recording sound
 };
 inline AccessibilityTrait operator|(AccessibilityTrait a, AccessibilityTrait b) {
   return static_cast<AccessibilityTrait>(static_cast<std::uint32_t>(a) |
@@ -61,6 +62,8 @@ struct AccessibilityElement {
   std::vector<AccessibilityElement> children{};
   const Node* source = nullptr;                  // valid until the next frame
   std::optional<TextContentType> contentType{};  // text fields that say what they hold
+  // Read before its siblings of a lower priority in the same container (ties in order).
+  double sortPriority = 0;
 
   bool hasTrait(AccessibilityTrait t) const { return has(traits, t); }
 };

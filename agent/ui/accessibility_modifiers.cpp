@@ -1,5 +1,9 @@
 // Modifiers that shape the tree assistive technologies read.
 
+#include <algorithm>
+#include <cmath>
+
+#include "agent/ui/accessibility_adjusting.hpp"
 #include "agent/ui/default_actions.hpp"
 #include "agent/ui/internal/modifier_impl.hpp"
 
@@ -77,6 +81,7 @@ class AXElementNode final : public ModifierNode {
       }
     } else if (b_ == AccessibilityChildBehavior::contain) {
       el.isContainer = true;
+      sortByPriority(kids);
       el.children = std::move(kids);
     }
     ax.out.push_back(std::move(el));
@@ -174,6 +179,36 @@ ViewModifier accessibilityEscapeAction(std::function<void()> action) {
   return ViewModifier([action = std::move(action)](const View& v) {
     return v.accessibilityAction(kEscapeAction, action);
   });
+}
+
+}  // namespace ui
+
+// Reading order and adjustable actions (accessibility_adjusting.hpp).
+namespace ui {
+
+ViewModifier accessibilitySortPriority(double priority) {
+  const double p = std::isfinite(priority) ? priority : 0;
+  return ViewModifier(
+      [p](const View& v) { return edit(v, [p](AccessibilityElement& e) { e.sortPriority = p; }); });
+}
+
+ViewModifier accessibilityAdjustableAction(std::function<void(AccessibilityAdjustment)> adjust) {
+  return ViewModifier([adjust = std::move(adjust)](const View& v) {
+    return edit(v, [adjust](AccessibilityElement& e) {
+      e.traits = e.traits | AccessibilityTrait::adjustable;
+      e.actions.push_back(
+          {kIncrementAction, [adjust] { adjust(AccessibilityAdjustment::increment); }});
+      e.actions.push_back(
+          {kDecrementAction, [adjust] { adjust(AccessibilityAdjustment::decrement); }});
+    });
+  });
+}
+
+void sortByPriority(std::vector<AccessibilityElement>& elements) {
+  std::stable_sort(elements.begin(), elements.end(),
+                   [](const AccessibilityElement& a, const AccessibilityElement& b) {
+                     return a.sortPriority > b.sortPriority;
+                   });
 }
 
 }  // namespace ui

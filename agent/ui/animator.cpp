@@ -188,8 +188,8 @@ DisplayItem Animator::shown(const Entry& e, double now) const {
         return entering(*e.item, e.transition, e.transitionFrame, std::clamp(p, 0.0, 1.0),
                         t.reduceMotion);
       case Phase::remove:
-        return entering(t.from, e.transition, e.transitionFrame, std::clamp(1 - p, 0.0, 1.0),
-                        t.reduceMotion);
+        return entering(t.from, e.transition.removing(), e.transitionFrame,
+                        std::clamp(1 - p, 0.0, 1.0), t.reduceMotion);
     }
     return *e.item;
   }();

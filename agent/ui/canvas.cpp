@@ -114,6 +114,17 @@ std::optional<Size> GraphicsContext::symbolSize(std::size_t index) const {
   return source_->children()[index]->frame().size();
 }
 
+void GraphicsContext::draw(const MarvaneMedia::SharedBitmap& bitmap, const Rect& rect,
+                           Interpolation interpolation) {
+  if (!bitmap || (state_.opacity <= 0 && state_.blendMode != BlendMode::destinationIn)) return;
+  ImageItem image;
+  image.rect = rect;
+  image.bitmap = bitmap;
+  image.opacity = state_.opacity;
+  image.interpolation = interpolation;
+  add(std::move(image));
+}
+
 void GraphicsContext::drawSymbol(std::size_t index, Point center) {
   const auto size = symbolSize(index);
   if (!size) return;

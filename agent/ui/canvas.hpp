@@ -116,6 +116,10 @@ class GraphicsContext {
   std::optional<Size> symbolSize(std::size_t index) const;
   // Draws the symbol at `index` centred on `center`, with the context's opacity and blend.
   void drawSymbol(std::size_t index, Point center);
+  // Draws `bitmap` stretched to `rect` (in current units), under the context's transform,
+  // opacity and blend, its pixels sampled as `interpolation` says.
+  void draw(const MarvaneMedia::SharedBitmap& bitmap, const Rect& rect,
+            Interpolation interpolation = Interpolation::medium);
   // Draws `content` into a layer of its own, started with this context's transform; the
   // layer is composited with this context's opacity and blend mode once it is done.
   void drawLayer(const std::function<void(GraphicsContext&)>& content);

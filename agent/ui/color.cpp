@@ -1,5 +1,6 @@
 #include "agent/ui/color.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -128,6 +129,64 @@ RGBA angularColorAt(const ResolvedAngular& g, double angle) {
             mix(a.color.blue, b.color.blue), mix(a.color.alpha, b.color.alpha)};
   }
   return g.stops.back().color;
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+double oklabLinear(double c) {
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double oklabEncoded(double c) {
+  const double v = c <= 0.0031308 ? c * 12.92 : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
+  return std::clamp(v, 0.0, 1.0);
+}
+}  // namespace
+
+// Björn Ottosson's matrices from linear sRGB to OKLab and back.
+Oklab toOklab(const RGBA& c) {
+  const double r = oklabLinear(c.red), g = oklabLinear(c.green), b = oklabLinear(c.blue);
+  const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
+  const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
+  const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
+  return {0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s,
+          1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s,
+          0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s};
+}
+
+RGBA fromOklab(const Oklab& c) {
+  const double l = std::pow(c.L + 0.3963377774 * c.a + 0.2158037573 * c.b, 3);
+  const double m = std::pow(c.L - 0.1055613458 * c.a - 0.0638541728 * c.b, 3);
+  const double s = std::pow(c.L - 0.0894841775 * c.a - 1.2914855480 * c.b, 3);
+  return {oklabEncoded(4.0767416621 * l - 3.3077115913 * m + 0.2309699292 * s),
+          oklabEncoded(-1.2684380046 * l + 2.6097574011 * m - 0.3413193965 * s),
+          oklabEncoded(-0.0041960863 * l - 0.7034186147 * m + 1.7076147010 * s), 1};
+}
+
+RGBA mixOklab(const RGBA& a, const RGBA& b, double fraction) {
+  if (!(fraction > 0)) return a;
+  if (fraction >= 1) return b;
+  const double alpha = a.alpha + (b.alpha - a.alpha) * fraction;
+  if (alpha <= 0) return {0, 0, 0, 0};
+  // Weighted by opacity, so a clear end lends the mix none of its (meaningless) colour.
+  const Oklab x = toOklab(a), y = toOklab(b);
+  const double wa = a.alpha * (1 - fraction), wb = b.alpha * fraction;
+  RGBA out = fromOklab({(x.L * wa + y.L * wb) / alpha, (x.a * wa + y.a * wb) / alpha,
+                        (x.b * wa + y.b * wb) / alpha});
+  out.alpha = alpha;
+  return out;
+}
+
+Color mix(const Color& a, const Color& b, double fraction) {
+  const auto one = [&](ColorScheme scheme) {
+    const RGBA c = mixOklab(a.resolve(scheme), b.resolve(scheme), fraction);
+    return Color::rgb(c.red, c.green, c.blue, c.alpha);
+  };
+  if (!(fraction > 0)) return a;
+  if (fraction >= 1) return b;
+  return Color::dynamic(one(ColorScheme::light), one(ColorScheme::dark));
 }
 
 }  // namespace ui

@@ -46,6 +46,19 @@ class Color {
   RGBA dark_{0, 0, 0, 1};
 };
 
+// The colour `fraction` of the way from `a` to `b`, mixed in OKLab (a perceptual space, so
+// the way between two hues keeps its lightness) for each appearance on its own: a dynamic
+// colour mixes its light value with the other's light one and its dark with the dark.
+// Opacity mixes too, the colours weighted by it. Fraction 0 gives `a` and 1 gives `b`
+// exactly; a fraction outside [0, 1] is taken to the nearer end (NaN to `a`).
+Color mix(const Color& a, const Color& b, double fraction);
+RGBA mixOklab(const RGBA& a, const RGBA& b, double fraction);
+struct Oklab {
+  double L = 0, a = 0, b = 0;
+};
+Oklab toOklab(const RGBA& c);    // the colour's opacity aside
+RGBA fromOklab(const Oklab& c);  // opaque, each component clamped to [0, 1]
+
 struct GradientStop {
   Color color;
   double location = 0;

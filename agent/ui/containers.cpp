@@ -20,7 +20,7 @@ class GeometryNode final : public Node {
   void place(const Rect& f) override {
     frame_ = f;
     children_.clear();
-    adopt(internal::buildChild(content_(GeometryProxy{f.size(), f}), scope_, 0));
+    adopt(internal::buildChild(content_(GeometryProxy{f.size(), f, this}), scope_, 0));
     Node& c = *children_.front();
     Size cs = c.measure(ProposedSize::exactly(f.size()));
     c.place(mirrored({f.x, f.y, cs.width, cs.height}));

@@ -9,6 +9,7 @@
 #include "agent/ui/color.hpp"
 #include "agent/ui/font.hpp"
 #include "agent/ui/path.hpp"
+#include "agent/ui/projective_transform.hpp"
 #include "agent/ui/text_measurer.hpp"
 
 namespace ui {
@@ -120,6 +121,9 @@ struct BeginGroup {
   bool clipAntialiased = true;          // false: the clip's edge cuts whole pixels
   double blur = 0;                      // radius, points: a Gaussian of half that deviation
   std::optional<ColorAdjust> adjust{};  // pixels kept adjusted while the group stays the same
+  // A turn in depth (projective.hpp): the group's pixels, as drawn, carried by this map of the
+  // screen's points.
+  std::optional<ProjectiveTransform> projection{};
   friend bool operator==(const BeginGroup&, const BeginGroup&) = default;
 };
 

@@ -36,6 +36,7 @@ class GroupEffectNode final : public ModifierNode {
     dc.add(EndGroup{}, this);
   }
   const char* kind() const override { return clip_ ? "clip" : shadow_ ? "shadow" : "opacity"; }
+  bool cutsReach() const override { return clip_.has_value(); }
   // A fully transparent view takes no pointer: what is under it does. Views kept invisible
   // but clickable use a tiny opacity instead.
   bool blocksHitTesting() const override { return opacity_ <= 0; }
@@ -69,6 +70,9 @@ class TransformNode final : public ModifierNode {
     DrawContext inner{dc.out, local.concatenating(dc.transform)};
     child().draw(inner);
   }
+  Point drawnShift() const override {
+    return e_ == Effect::offset ? Point{rightToLeft() ? -a_ : a_, b_} : Point{};
+  }
   const char* kind() const override { return "transform"; }
 
  private:
@@ -95,10 +99,14 @@ class HitTestingNode final : public ModifierNode {
 class ContentShapeNode final : public ModifierNode {
  public:
   ContentShapeNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, Shape shape)
-      : ModifierNode(id, std::move(env), std::move(c)), shape_(std::move(shape)) {}
-  bool hitContains(Point p) const override {
-    return frame_.contains(p) && shape_.path(frame_).contains(p);
+      : ModifierNode(id, std::move(env), std::move(c)), shape_(std::move(shape)) {
+    // The shape may reach outside the frame (an inset by a negative amount): the views
+    // around this one let hit testing look in here past their own frames.
+    markReach();
   }
+  bool hitContains(Point p) const override { return shape_.path(frame_).contains(p); }
+  // Its shape is all of it that pointers hit, also where what it holds reaches further.
+  bool cutsReach() const override { return true; }
   const char* kind() const override { return "contentShape"; }
 
  private:

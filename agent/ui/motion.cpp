@@ -164,6 +164,20 @@ Transition Transition::combined(const Transition& other) const {
   return out;
 }
 
+Transition Transition::asymmetric(const Transition& insertion, const Transition& removal) {
+  Transition out = insertion;
+  out.removal = std::make_shared<const Transition>(removal.removing());
+  return out;
+}
+
+Transition Transition::push(Edge from) {
+  const Edge to = from == Edge::top       ? Edge::bottom
+                  : from == Edge::bottom  ? Edge::top
+                  : from == Edge::leading ? Edge::trailing
+                                          : Edge::leading;
+  return asymmetric(move(from).combined(opacity()), move(to).combined(opacity()));
+}
+
 double KeyframeTrack::duration() const {
   double total = 0;
   for (const auto& k : keyframes) total += std::max(0.0, k.duration);
@@ -184,7 +198,8 @@ double KeyframeTrack::valueAt(double t) const {
           p = bezierTiming(k.control1.x, k.control1.y, k.control2.x, k.control2.y, x);
           break;
         case Keyframe::Kind::spring:
-          p = springValue(d, k.dampingFraction, t - start);
+          p = springValue(k.response ? internal::positiveOr(*k.response, d) : d, k.dampingFraction,
+                          t - start);
           break;
         case Keyframe::Kind::move:
           p = 0;

@@ -43,7 +43,11 @@ struct Keyframe {
   double value = 0;
   double duration = 0;  // from the keyframe before it
   Kind kind = Kind::linear;
-  double dampingFraction = 0.7;  // springs; their response is the duration
+  double dampingFraction = 0.7;  // springs
+  // A spring's own response (the period of its swing), when it is not the duration: the
+  // segment follows that spring from its start and is on the value at its end whether or
+  // not the spring has come to rest by then.
+  std::optional<double> response{};
   // cubic: the segment's timing curve, the cubic Bézier through these control points
   // (ease in and out unless given).
   Point control1{0.42, 0}, control2{0.58, 1};

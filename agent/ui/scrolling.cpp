@@ -57,7 +57,7 @@ class ScrollNode final : public Node {
   void place(const Rect& f) override {
     frame_ = f;
     contentSize_ = content().measure(contentProposal(ProposedSize::exactly(f.size())));
-    maxOffset_ = std::max(0.0, contentSize_.along(axis_) - f.size().along(axis_));
+    maxOffset_ = std::max(0.0, contentSize_.along(axis_) + endInset_ - f.size().along(axis_));
     offsetShown_ = std::clamp(offset_.get(), 0.0, maxOffset_);
     Rect r = axis_ == Axis::vertical
                  ? Rect{f.x, f.y - offsetShown_, contentSize_.width, contentSize_.height}
@@ -89,6 +89,12 @@ class ScrollNode final : public Node {
     return true;
   }
   const char* kind() const override { return "scrollView"; }
+  // Room past the content's end for a bar laid over the bottom (safe_area.hpp).
+  bool setContentEndInset(double length) override {
+    if (axis_ != Axis::vertical) return false;
+    endInset_ = length;
+    return true;
+  }
 
   Axis axis() const { return axis_; }
   bool overflows() const { return maxOffset_ > 0; }
@@ -139,6 +145,7 @@ class ScrollNode final : public Node {
   Size contentSize_{};
   double maxOffset_ = 0;
   double offsetShown_ = 0;
+  double endInset_ = 0;
   std::optional<Rect> indicator_;
   double indicatorOpacity_ = 0;
 };

@@ -62,3 +62,11 @@
 #include "agent/ui/window_drag.hpp"
 #include "agent/ui/window_host.hpp"
 #include "agent/ui/workspace.hpp"
+// Geometry after layout: named spaces, reports, preferences, grids, reading order.
+#include "agent/ui/accessibility_adjusting.hpp"
+#include "agent/ui/animatable.hpp"
+#include "agent/ui/coordinate_spaces.hpp"
+#include "agent/ui/grids.hpp"
+#include "agent/ui/preferences.hpp"
+#include "agent/ui/projective.hpp"
+#include "agent/ui/safe_area.hpp"

@@ -45,6 +45,7 @@ namespace ui {
 
 class View;
 class ViewModifier;
+class Node;
 class Context;
 class Transactions;
 namespace internal {
@@ -135,6 +136,13 @@ struct Transition {
   // Both at once: a geometric transition with the opacity one, as scaled(0.4) with
   // opacity(). Two geometric ones do not combine (std::invalid_argument).
   Transition combined(const Transition& other) const;
+  // One way in and another way out (motion.cpp): `insertion` as the view comes, `removal`
+  // as it goes; and the one that pushes it in from `edge`, fading in, and out towards the
+  // opposite edge, fading out.
+  static Transition asymmetric(const Transition& insertion, const Transition& removal);
+  static Transition push(Edge from);
+  std::shared_ptr<const Transition> removal{};  // set by asymmetric: how it goes
+  const Transition& removing() const { return removal ? *removal : *this; }
 };
 
 // A value compared across rebuilds by onChange, sensoryFeedback and animation.
@@ -446,9 +454,21 @@ View ForEach(const Items& items, IdOf idOf, Make make) {
 // Scrolls its content along `axis`; the content is offered unlimited length that way.
 View ScrollView(View content, Axis axis = Axis::vertical);
 
+// A rectangle a view published (anchorPreference, preferences.hpp), kept in the window's
+// coordinates until a reader resolves it in its own: proxy[anchor].
+struct RectAnchor {
+  Rect inRoot{};
+  friend bool operator==(const RectAnchor&, const RectAnchor&) = default;
+};
 struct GeometryProxy {
   Size size{};
   Rect frameInRoot{};
+  const Node* node = nullptr;  // the view measured, for frames in named spaces
+  // Its frame in the coordinate space named `space` around it (coordinate_spaces.hpp), or
+  // in the window's when no view around it has that name.
+  Rect frame(std::string_view space) const;
+  // A published rectangle in this view's own coordinates.
+  Rect operator[](const RectAnchor& a) const;
 };
 // Takes all the space offered and builds its content knowing that size.
 View GeometryReader(std::function<View(const GeometryProxy&)> content);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "agent/ui/accessibility_adjusting.hpp"
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/motion.hpp"
 #include "agent/ui/workspace.hpp"
@@ -73,6 +74,7 @@ void ViewHost::update() {
   const Size size = options_.size;
   const std::optional<Transaction> transaction = graph_->transactions()->take();
   graph_->clearAnimations();
+  graph_->setBuilding(transaction ? &*transaction : nullptr);
   for (int pass = 0; pass < kMaxPasses && (pass == 0 || invalidator_->dirty()); ++pass) {
     // Callbacks that changed state inside withAnimation (an appearing view starting its
     // pulse) leave it to the next update, which builds it with their transaction; this one
@@ -89,6 +91,7 @@ void ViewHost::update() {
     root_->place({(size.width - s.width) / 2, (size.height - s.height) / 2, s.width, s.height});
     graph_->endBuild();
   }
+  graph_->setBuilding(nullptr);
   auto list = std::make_shared<DisplayList>();
   list->reserve(displayList_->size());
   DrawContext dc{*list, Transform{}};
@@ -107,6 +110,7 @@ void ViewHost::update() {
   axRoot_ = AccessibilityElement{.frame = {0, 0, size.width, size.height}, .isContainer = true};
   AXContext ax{axRoot_.children};
   root_->accessibility(ax);
+  sortByPriority(axRoot_.children);
   ++updates_;
 }
 
@@ -162,12 +166,20 @@ bool solidAt(const Node& n) {
   return n.children().empty() || kind == "contentShape" || kind == "textField";
 }
 
+// Whether hit testing looks inside `n` for a pointer outside it: a view inside reaches
+// past `n`'s frame and `n` clips nothing (a clip or a scroll view cuts the reach off).
+bool reachesPast(const Node& n) {
+  return n.hasReach() && !n.cutsReach() && std::string_view(n.kind()) != "scrollView";
+}
+
 const Node* hitWithin(const Node& n, Point p) {
-  if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden" || !n.hitContains(p))
-    return nullptr;
+  if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden") return nullptr;
+  // Outside its frame only a view inside that reaches out is hit, never this view itself.
+  const bool inside = n.hitContains(p);
+  if (!inside && !reachesPast(n)) return nullptr;
   // A text field is one target across its whole frame, also where it draws no text, so a
   // click past its text reaches it and not a background behind it.
-  if (std::string_view(n.kind()) == "textField") return &n;
+  if (std::string_view(n.kind()) == "textField") return inside ? &n : nullptr;
   // Later and higher siblings paint on top, so they are asked first.
   std::vector<const Node*> order;
   for (const auto& c : n.children()) order.push_back(c.get());
@@ -183,7 +195,7 @@ const Node* hitWithin(const Node& n, Point p) {
   }
   for (auto it = order.rbegin(); it != order.rend(); ++it)
     if (const Node* hit = hitWithin(**it, p)) return hit;
-  return &n;
+  return inside ? &n : nullptr;
 }
 }  // namespace
 

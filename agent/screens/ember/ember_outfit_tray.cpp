@@ -10,7 +10,7 @@
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/kit/sheets/check_in.hpp"
 #include "agent/screens/ember/ember_view.hpp"
-#include "agent/ui/layout.hpp"
+#include "agent/ui/grids.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/path.hpp"
 
@@ -18,60 +18,13 @@ namespace MarvaneEmber {
 
 namespace MVColor = MarvaneDesign::MVColor;
 
-AdaptiveColumns adaptiveColumns(double width, double minimum, double spacing) {
-  if (!(width > 0) || !std::isfinite(width)) return {1, std::max(minimum, 0.0)};
-  const int fit = static_cast<int>(std::floor((width + spacing) / (minimum + spacing)));
-  const int count = std::max(1, fit);
-  return {count, std::max(0.0, (width - spacing * (count - 1)) / count)};
-}
-
 namespace {
-
-constexpr double kColumnMinimum = 92;
-constexpr double kGap = 10;
 
 // Rows of equal columns that fit the width offered (at least 92 wide each, 10 apart), each
 // cell centred in its column and its row, rows 10 apart.
-struct AdaptiveGrid final : ui::Layout {
-  AdaptiveColumns columns(ui::ProposedSize p, std::size_t cells) const {
-    if (p.width && std::isfinite(*p.width)) return adaptiveColumns(*p.width, kColumnMinimum, kGap);
-    // No width given: every cell in one row, at the least width.
-    return {static_cast<int>(std::max<std::size_t>(cells, 1)), kColumnMinimum};
-  }
-  std::vector<double> rowHeights(const AdaptiveColumns& c, const ui::LayoutSubviews& subs) const {
-    std::vector<double> rows((subs.size() + c.count - 1) / c.count, 0.0);
-    for (std::size_t i = 0; i < subs.size(); ++i) {
-      const auto s = subs[i].sizeThatFits({c.width, std::nullopt});
-      rows[i / c.count] = std::max(rows[i / c.count], s.height);
-    }
-    return rows;
-  }
-  ui::Size sizeThatFits(ui::ProposedSize p, const ui::LayoutSubviews& subs) const override {
-    const AdaptiveColumns c = columns(p, subs.size());
-    const auto rows = rowHeights(c, subs);
-    double height = rows.empty() ? 0 : kGap * static_cast<double>(rows.size() - 1);
-    for (double h : rows) height += h;
-    const double width =
-        p.width && std::isfinite(*p.width) ? *p.width : c.count * c.width + kGap * (c.count - 1);
-    return {width, height};
-  }
-  void placeSubviews(ui::Rect bounds, ui::ProposedSize p,
-                     const ui::LayoutSubviews& subs) const override {
-    const AdaptiveColumns c = columns({bounds.width, p.height}, subs.size());
-    const auto rows = rowHeights(c, subs);
-    double y = bounds.y;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-      for (std::size_t col = 0; col < static_cast<std::size_t>(c.count); ++col) {
-        const std::size_t i = r * c.count + col;
-        if (i >= subs.size()) break;
-        const double x = bounds.x + static_cast<double>(col) * (c.width + kGap);
-        subs[i].place({x + c.width / 2, y + rows[r] / 2}, ui::UnitPoint::center(),
-                      {c.width, std::nullopt});
-      }
-      y += rows[r] + kGap;
-    }
-  }
-};
+ui::AdaptiveGrid outfitGrid() {
+  return ui::AdaptiveGrid({.minimum = 92, .spacing = 10, .rowSpacing = 10});
+}
 
 // An open ring turning in the text's colour: the busy tile's progress indicator.
 ui::View spinner() {
@@ -198,7 +151,7 @@ ui::View EmberOutfitTray::body(ui::Context& ctx) const {
   if (outfits) {
     std::vector<ui::View> cells{tile(std::nullopt, EmberWear::none, words.nothing)};
     for (const EmberOutfit& o : *outfits) cells.push_back(tile(o.id, o.wear, o.name).id(o.id));
-    children.push_back(ui::LayoutView(AdaptiveGrid{}, std::move(cells)));
+    children.push_back(ui::LayoutView(outfitGrid(), std::move(cells)));
   }
   if (failed.get())
     children.push_back(ui::Text(words.failed)

@@ -62,12 +62,4 @@ struct EmberOutfitTray {
   ui::View body(ui::Context& ctx) const;
 };
 
-// The grid's columns: as many of at least `minimum` points, `spacing` apart, as fit in
-// `width`, sharing it equally; at least one.
-struct AdaptiveColumns {
-  int count = 1;
-  double width = 0;
-};
-AdaptiveColumns adaptiveColumns(double width, double minimum, double spacing);
-
 }  // namespace MarvaneEmber

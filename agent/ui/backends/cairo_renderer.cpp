@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <optional>
@@ -504,6 +506,23 @@ bool sameOutline(const Path& a, const Path& b) {
   return true;
 }
 
+// Where a rectangle of points lands under a projective map: the box of its corners' images,
+// or a box past any canvas when a corner goes behind the eye.
+Rect projectedBounds(const ProjectiveTransform& map, const Rect& r) {
+  constexpr double kFar = std::numeric_limits<double>::infinity();
+  double x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
+  for (const Point corner :
+       {r.origin(), Point{r.maxX(), r.y}, Point{r.x, r.maxY()}, Point{r.maxX(), r.maxY()}}) {
+    const auto p = map.apply(corner);
+    if (!p || !std::isfinite(p->x) || !std::isfinite(p->y)) return {-1e7, -1e7, 2e7, 2e7};
+    x0 = std::min(x0, p->x);
+    y0 = std::min(y0, p->y);
+    x1 = std::max(x1, p->x);
+    y1 = std::max(y1, p->y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Whether compositing `group` changes what is below it beyond where the group has ink
 // (keeping only where it has ink clears the rest).
 bool unbounded(const BeginGroup& group) { return group.blendMode == BlendMode::destinationIn; }
@@ -517,6 +536,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     double spread = 0;
     double nested = 0;  // the widest spread of the shadows inside it
     bool isolate = false;
+    const ProjectiveTransform* projection = nullptr;  // where its pixels are carried
   };
   std::vector<Open> open;
   // The pixels a rectangle of points touches, kept to a range that fits the arithmetic.
@@ -566,13 +586,17 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
         o.nested = std::max(o.nested, spread);
         o.isolate = o.isolate || g->blendMode != BlendMode::normal;
       }
-      open.push_back({i, std::nullopt, spread});
+      open.push_back(
+          {i, std::nullopt, spread, 0, false, g->projection ? &*g->projection : nullptr});
     } else if (std::holds_alternative<EndGroup>(list[i].content)) {
       if (open.empty()) continue;
       const Open done = open.back();
       open.pop_back();
       close(done, i);
-      if (done.ink) widen(done.ink->insetBy(-done.spread, -done.spread), 0);
+      if (done.ink) {
+        const Rect spread = done.ink->insetBy(-done.spread, -done.spread);
+        widen(done.projection ? projectedBounds(*done.projection, spread) : spread, 0);
+      }
     } else if (!open.empty()) {
       widen(inkBounds(list[i]), 0);
     }
@@ -605,6 +629,8 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     plan.lone = shadowed && plain && !g->clip && plan.end == i + 2 &&
                 loneFill(list[i + 1], *g->shadow, scale, width, height);
     plan.direct = plan.direct || plan.lone;
+    // A group turned in depth is drawn flat into its layer, which is then warped.
+    if (g->projection) plan.direct = plan.lone = false;
   }
   return out;
 }
@@ -992,6 +1018,88 @@ struct CairoRenderer::Canvas {
     return s;
   }
 
+  // The layer (covering `plan.area`) carried by `map` (of points) onto a new surface covering
+  // the canvas pixels it lands on, which `out` is set to; pixman warps it, sampling bilinearly.
+  cairo_surface_t* warped(cairo_surface_t* layer, const GroupPlan& plan,
+                          const ProjectiveTransform& map, Box& out) const {
+    const Box& a = plan.area;
+    const Rect lands =
+        projectedBounds(map, {a[0] / scale, a[1] / scale, a[2] / scale, a[3] / scale});
+    const auto at = [](double px) { return static_cast<int>(std::clamp(px, -1e8, 1e8)); };
+    const int x0 = std::clamp(at(std::floor(lands.x * scale)), 0, pixelWidth - 1);
+    const int y0 = std::clamp(at(std::floor(lands.y * scale)), 0, pixelHeight - 1);
+    const int x1 = std::clamp(at(std::ceil(lands.maxX() * scale)), x0 + 1, pixelWidth);
+    const int y1 = std::clamp(at(std::ceil(lands.maxY() * scale)), y0 + 1, pixelHeight);
+    out = {x0, y0, x1 - x0, y1 - y0};
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out[2], out[3]);
+    cairo_surface_set_device_scale(s, scale, scale);
+    cairo_surface_set_device_offset(s, -out[0], -out[1]);
+    const auto back = map.inverted();
+    if (!back) return s;
+    // From a pixel of the new surface to one of the layer: to canvas pixels, to points, back
+    // through the map, to canvas pixels, to the layer's.
+    const auto pixelsOf = [](double f) { return ProjectiveTransform::of(Transform::scale(f, f)); };
+    ProjectiveTransform toLayer =
+        ProjectiveTransform::of(Transform::translation(out[0], out[1]))
+            .concatenating(pixelsOf(1 / scale))
+            .concatenating(*back)
+            .concatenating(pixelsOf(scale))
+            .concatenating(ProjectiveTransform::of(Transform::translation(-a[0], -a[1])));
+    // The map is the same at any scale of its matrix: a larger one keeps its small
+    // (perspective) entries precise in pixman's fixed point.
+    double largest = 0;
+    for (double v : toLayer.m) largest = std::max(largest, std::abs(v));
+    if (!(largest > 0) || !std::isfinite(largest)) return s;
+    pixman_f_transform f;
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) f.m[r][c] = toLayer.m[r * 3 + c] * (256 / largest);
+    pixman_transform t;
+    if (!pixman_transform_from_pixman_f_transform(&t, &f)) return s;
+    cairo_surface_flush(layer);
+    cairo_surface_flush(s);
+    pixman_image_t* from = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, a[2], a[3],
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(layer)),
+        cairo_image_surface_get_stride(layer));
+    pixman_image_t* to =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, out[2], out[3],
+                                 reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
+                                 cairo_image_surface_get_stride(s));
+    if (from && to) {
+      pixman_image_set_transform(from, &t);
+      pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+      pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, 0, 0, 0, 0, 0, 0, out[2], out[3]);
+    }
+    if (from) pixman_image_unref(from);
+    if (to) pixman_image_unref(to);
+    cairo_surface_mark_dirty(s);
+    clearOutside(s, map, {a[0] / scale, a[1] / scale, a[2] / scale, a[3] / scale});
+    return s;
+  }
+
+  // Clears what lies outside the image of `area` (points) on `s`: past the horizon of a
+  // turn the inverse map folds back onto the layer, which must not show there.
+  static void clearOutside(cairo_surface_t* s, const ProjectiveTransform& map, const Rect& area) {
+    std::array<Point, 4> corners{area.origin(), Point{area.maxX(), area.y},
+                                 Point{area.maxX(), area.maxY()}, Point{area.x, area.maxY()}};
+    for (Point& c : corners) {
+      const auto p = map.apply(c);
+      if (!p) return;  // a corner behind the eye: the layer's image is not a quadrilateral
+      c = *p;
+    }
+    cairo_t* cr = cairo_create(s);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_move_to(cr, corners[0].x, corners[0].y);
+    for (std::size_t i = 1; i < corners.size(); ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
+    cairo_close_path(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+  }
+
   // Closes the top group: a layer is composited onto the one below, clipped, shadowed and
   // faded; a group without one lifts its clip.
   void pop() {
@@ -1017,7 +1125,13 @@ struct CairoRenderer::Canvas {
       adjustPixels(top.surface, *group.adjust);
       keepAdjusted(top);
     }
-    if (group.blur > 0) {
+    if (group.projection) {
+      GroupPlan landed = plan;
+      cairo_surface_t* turned = warped(top.surface, plan, *group.projection, landed.area);
+      landed.extent = landed.ink = landed.area;
+      composite(top, turned, landed);
+      cairo_surface_destroy(turned);
+    } else if (group.blur > 0) {
       cairo_surface_t* spread = blurred(top.surface, plan, group.blur);
       GroupPlan wide = plan;
       wide.area = plan.extent;

@@ -84,6 +84,9 @@ class Graph {
   std::vector<AnimationRecord>& animations() { return animations_; }
   const std::vector<AnimationRecord>& animations() const { return animations_; }
   const std::shared_ptr<Transactions>& transactions() const { return transactions_; }
+  // The transaction the update under way builds with, if any (animatable values read it).
+  const Transaction* building() const { return building_; }
+  void setBuilding(const Transaction* t) { building_ = t; }
   // Asks for a rebuild at `time` on the motion clock (timelines, keyframes); the
   // earliest asked since the last build wins.
   void requestUpdate(double time) {
@@ -104,6 +107,7 @@ class Graph {
   std::vector<std::function<void()>> pending_;
   std::vector<AnimationRecord> animations_;
   std::shared_ptr<Transactions> transactions_ = std::make_shared<Transactions>();
+  const Transaction* building_ = nullptr;
   std::optional<double> deadline_;
   std::shared_ptr<ViewTimers> timers_ = std::make_shared<ViewTimers>(services_.clock);
 };

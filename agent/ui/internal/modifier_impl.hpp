@@ -59,6 +59,16 @@ ViewModifier wrappingWith(Args... args) {
   return ViewModifier([=](const View& content) { return wrapWith<N>(content, args...); });
 }
 
+// What a modifier keeps under its view's identity across builds, made the first time; `name`
+// starts with a byte no state name has.
+template <class T>
+std::shared_ptr<T> slotMemory(const BuildScope& s, std::string_view name) {
+  auto& values = s.graph().touch(s.id()).values;
+  auto it = values.find(name);
+  if (it == values.end()) it = values.emplace(std::string(name), std::make_shared<T>()).first;
+  return std::static_pointer_cast<T>(it->second);
+}
+
 // Where `child` of size `cs` goes inside a box of size `outer` for an alignment.
 inline Point alignedOrigin(const ViewDimensions& outer, Node& child, Size cs, Alignment a) {
   ViewDimensions cd = child.dimensions(cs);

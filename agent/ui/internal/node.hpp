@@ -112,6 +112,22 @@ class Node {
   virtual void setPressed(bool) {}
   // Scroll views move their content to `offset` points along their axis.
   virtual bool scrollTo(double) { return false; }
+  // A vertical scroll view keeps `length` points of room past its content's end (a bar laid
+  // over its bottom edge); whether this view is one.
+  virtual bool setContentEndInset(double) { return false; }
+
+  // Geometry reads (coordinate_spaces.hpp): the name of the coordinate space this view
+  // opens, and how far it moves what it draws (an offset), which frames in a space follow.
+  virtual std::string_view coordinateSpaceName() const { return {}; }
+  virtual Point drawnShift() const { return {}; }
+  // Hit reach: whether a view inside this one takes pointers outside its own frame (a
+  // content shape larger than it), so hit testing looks inside past the frame; and
+  // whether this view cuts that reach off where it clips.
+  bool hasReach() const { return reach_; }
+  void markReach() {
+    for (Node* n = this; n && !n->reach_; n = n->parent_) n->reach_ = true;
+  }
+  virtual bool cutsReach() const { return false; }
 
   const Rect& frame() const { return frame_; }
   const EnvironmentValues& env() const { return *env_; }
@@ -121,10 +137,14 @@ class Node {
   const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
   void adopt(std::unique_ptr<Node> child) {
     child->parent_ = this;
+    if (child->reach_) markReach();
     children_.push_back(std::move(child));
   }
   void adoptAll(std::vector<std::unique_ptr<Node>> children) {
-    for (auto& c : children) c->parent_ = this;
+    for (auto& c : children) {
+      c->parent_ = this;
+      if (c->reach_) markReach();
+    }
     if (children_.empty())
       children_ = std::move(children);
     else
@@ -169,6 +189,7 @@ class Node {
   internal::Identity id_;
   EnvPtr env_;
   Node* parent_ = nullptr;
+  bool reach_ = false;
   struct CacheEntry {
     ProposedSize proposal;
     Size size;

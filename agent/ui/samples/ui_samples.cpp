@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "agent/ui/samples/compositing_samples.hpp"
+#include "agent/ui/samples/geometry_samples.hpp"
 #include "agent/ui/samples/image_samples.hpp"
 #include "agent/ui/samples/input_samples.hpp"
 #include "agent/ui/samples/sample_card.hpp"
@@ -12,7 +13,7 @@ namespace ui::samples {
 
 std::vector<SampleView> uiSamples() {
   std::vector<SampleView> all = sampleViews();
-  for (auto* more : {compositingSamples, textSamples, imageSamples, inputSamples})
+  for (auto* more : {compositingSamples, textSamples, imageSamples, inputSamples, geometrySamples})
     for (auto& sample : more()) all.push_back(std::move(sample));
   return all;
 }

@@ -255,6 +255,24 @@ double Found::opacity() const {
   return stack.back();
 }
 
+std::vector<ProjectiveTransform> Found::projections() const {
+  const Node& root = node();
+  std::vector<const BeginGroup*> open;
+  for (const auto& item : displayListOf(*scene_)) {
+    if (auto* g = std::get_if<BeginGroup>(&item.content)) {
+      open.push_back(g);
+    } else if (std::holds_alternative<EndGroup>(item.content)) {
+      if (!open.empty()) open.pop_back();
+    } else if (within(item.source, root)) {
+      std::vector<ProjectiveTransform> out;
+      for (auto it = open.rbegin(); it != open.rend(); ++it)
+        if ((*it)->projection) out.push_back(*(*it)->projection);
+      return out;
+    }
+  }
+  return {};
+}
+
 Transform Found::drawTransform() const {
   auto items = drawn();
   for (const auto* i : items)

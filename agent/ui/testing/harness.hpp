@@ -62,6 +62,8 @@ class Found {
   double opacity() const;
   // Where its first drawing lands: the transform of offsets, scales and rotations.
   Transform drawTransform() const;
+  // The turns in depth around its first drawing, innermost first, as maps of screen points.
+  std::vector<ProjectiveTransform> projections() const;
   // The accessibility element this view gives (throws if none).
   const AccessibilityElement& element() const;
 

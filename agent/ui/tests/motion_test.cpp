@@ -255,6 +255,19 @@ TEST(Motion, TheAnimatorShowsAFrameAsItWasTaken) {
   EXPECT_EQ(solidColor(std::get<FillItem>(second[0].content).paint), RGBA(0, 0, 1, 1));
 }
 
+// A 20-point square shown while `*show` holds, coming and going by `t`.
+Harness comingAndGoing(testkit::Fixture& f, const std::shared_ptr<bool>& show, Transition t,
+                       bool reduceMotion) {
+  EnvironmentValues env;
+  env.reduceMotion = reduceMotion;
+  Harness h(GeometryReader([show, t](const GeometryProxy&) {
+              return *show ? View(Color::black()).frame(20, 20).transition(t) : EmptyView();
+            }),
+            f.options({100, 100}, env));
+  h.update();
+  return h;
+}
+
 TEST(Motion, TransitionsMoveAndScaleButReduceMotionOnlyFades) {
   struct Case {
     Transition transition;
@@ -278,15 +291,8 @@ TEST(Motion, TransitionsMoveAndScaleButReduceMotionOnlyFades) {
   };
   for (const auto& c : cases) {
     testkit::Fixture f;
-    EnvironmentValues env;
-    env.reduceMotion = c.reduceMotion;
     auto show = std::make_shared<bool>(false);
-    Transition t = c.transition;
-    Harness h(GeometryReader([show, t](const GeometryProxy&) {
-                return *show ? View(Color::black()).frame(20, 20).transition(t) : EmptyView();
-              }),
-              f.options({100, 100}, env));
-    h.update();
+    Harness h = comingAndGoing(f, show, c.transition, c.reduceMotion);
     h.host().withAnimation(Animation::linear(1), [&] { *show = true; });
     h.host().setSize({100, 100});
     h.update();
@@ -370,3 +376,88 @@ TEST(Motion, KeyframeAnimatorsPlayWhenTheirTriggerChanges) {
 }
 
 }  // namespace
+
+TEST(Motion, ASpringKeyframeWithItsOwnResponseFollowsThatSpringAndEndsOnItsValue) {
+  // A 0.3 s segment on a 0.5 s spring without bounce, then a 0.45 s one on a 0.5 s spring
+  // of bounce 0.3 (damping 0.7).
+  const KeyframeTrack track{0,
+                            {{.value = 10,
+                              .duration = 0.3,
+                              .kind = Keyframe::Kind::spring,
+                              .dampingFraction = 1,
+                              .response = 0.5},
+                             {.value = 4,
+                              .duration = 0.45,
+                              .kind = Keyframe::Kind::spring,
+                              .dampingFraction = 0.7,
+                              .response = 0.5}}};
+  for (double t : {0.0, 0.1, 0.2, 0.29})
+    EXPECT_NEAR(track.valueAt(t), 10 * springValue(0.5, 1, t), 1e-12) << t;
+  EXPECT_LT(track.valueAt(0.29), 9.9);       // the slower spring is not there yet ...
+  EXPECT_DOUBLE_EQ(track.valueAt(0.3), 10);  // ... but the segment ends on its value
+  for (double t : {0.05, 0.2, 0.44})
+    EXPECT_NEAR(track.valueAt(0.3 + t), 10 - 6 * springValue(0.5, 0.7, t), 1e-12) << t;
+  EXPECT_DOUBLE_EQ(track.valueAt(0.75), 4);
+  // Without a response of its own, a spring keyframe's response is its duration; a
+  // response that cannot be one falls back to it.
+  for (std::optional<double> response : {std::optional<double>{}, std::optional<double>{-1.0},
+                                         std::optional<double>{std::nan("")}}) {
+    const KeyframeTrack own{
+        0, {{.value = 1, .duration = 0.4, .kind = Keyframe::Kind::spring, .response = response}}};
+    EXPECT_NEAR(own.valueAt(0.2), springValue(0.4, 0.7, 0.2), 1e-12);
+  }
+}
+
+TEST(Motion, AsymmetricTransitionsComeOneWayAndGoAnotherAndAPushCrossesTheView) {
+  struct Case {
+    const char* what;
+    Transition transition;
+    bool reduceMotion;
+    Rect in, out;  // half way in, and half way out
+    double alpha;
+  };
+  const Case cases[] = {
+      {"symmetric", Transition::scaled(0), false, {5, 5, 10, 10}, {5, 5, 10, 10}, 1},
+      {"asymmetric",
+       Transition::asymmetric(Transition::scaled(0), Transition::move(Edge::trailing)),
+       false,
+       {5, 5, 10, 10},
+       {10, 0, 20, 20},
+       1},
+      {"push from the leading edge",
+       Transition::push(Edge::leading),
+       false,
+       {-10, 0, 20, 20},
+       {10, 0, 20, 20},
+       0.5},
+      {"push from the top",
+       Transition::push(Edge::top),
+       false,
+       {0, -10, 20, 20},
+       {0, 10, 20, 20},
+       0.5},
+      {"push under reduce motion only fades",
+       Transition::push(Edge::leading),
+       true,
+       {0, 0, 20, 20},
+       {0, 0, 20, 20},
+       0.5},
+  };
+  for (const auto& c : cases) {
+    testkit::Fixture f;
+    auto show = std::make_shared<bool>(false);
+    Harness h = comingAndGoing(f, show, c.transition, c.reduceMotion);
+    for (bool coming : {true, false}) {
+      h.host().withAnimation(Animation::linear(1), [&] { *show = coming; });
+      h.host().setSize({100, 100});
+      h.update();
+      f.clock.advance(0.5);
+      auto mid = shownFill(h.host().presentedList(f.clock.now()));
+      ASSERT_TRUE(mid) << c.what;
+      EXPECT_EQ(mid->bounds, coming ? c.in : c.out) << c.what << (coming ? " in" : " out");
+      EXPECT_NEAR(mid->alpha, c.alpha, 1e-9) << c.what;
+      f.clock.advance(1);
+      h.update();
+    }
+  }
+}

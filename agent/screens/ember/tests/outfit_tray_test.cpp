@@ -55,24 +55,6 @@ void collect(const ui::AccessibilityElement& e, std::vector<std::string>& out) {
   for (const auto& c : e.children) collect(c, out);
 }
 
-TEST(EmberOutfitTray, ColumnsFitTheWidthAtNinetyTwoOrMore) {
-  struct Case {
-    double width;
-    int count;
-    double each;
-  } cases[] = {{312, 3, (312 - 20) / 3.0},
-               {92, 1, 92},
-               {193, 1, 193},
-               {194, 2, 92},
-               {50, 1, 50},
-               {0, 1, 92}};
-  for (const auto& c : cases) {
-    const auto got = adaptiveColumns(c.width, 92, 10);
-    EXPECT_EQ(got.count, c.count) << c.width;
-    EXPECT_DOUBLE_EQ(got.width, c.each) << c.width;
-  }
-}
-
 TEST(EmberOutfitTray, TheTrayItsTilesAndWhatIsReadAloud) {
   TrayRig rig;
   // At the top of its space, as a panel shows it.

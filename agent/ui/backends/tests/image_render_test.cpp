@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numbers>
 
 #include "agent/media/thumb_hash.hpp"
 #include "agent/ui/backends/bitmap_surfaces.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/canvas.hpp"
 #include "agent/ui/image_view.hpp"
 #include "agent/ui/view_host.hpp"
 #include "platform/log/testing/memory_sink.hpp"
@@ -76,6 +78,23 @@ TEST_F(ImageRenderTest, EveryChannelOrderDrawsTheSameColours) {
     EXPECT_NEAR(left.alpha, c.leftAlpha, 0.01) << static_cast<int>(c.alpha);
     EXPECT_EQ(right.hex(), "#0000FF") << static_cast<int>(c.alpha);
   }
+}
+
+TEST_F(ImageRenderTest, ACanvasDrawsABitmapUnderItsTransform) {
+  // The quadrants stretched to 40 x 40, moved to (50, 50) and turned a quarter clockwise:
+  // red at the top left of the bitmap lands left of the turn's centre and below it.
+  const auto bitmap = quadrants();
+  const auto image = render(Canvas([bitmap](GraphicsContext& ctx, Size) {
+    ctx.translateBy(50, 50);
+    ctx.rotate(std::numbers::pi / 2);
+    ctx.setOpacity(1);
+    ctx.draw(bitmap, {0, 0, 40, 40}, Interpolation::none);
+  }));
+  EXPECT_EQ(image.pixel(40, 60).hex(), "#FF0000");
+  EXPECT_EQ(image.pixel(40, 80).hex(), "#00FF00");
+  EXPECT_EQ(image.pixel(20, 60).hex(), "#0000FF");
+  EXPECT_EQ(image.pixel(20, 80).hex(), "#FFFFFF");
+  EXPECT_EQ(image.pixel(60, 60), image.pixel(95, 5));  // nothing where it would be unturned
 }
 
 TEST_F(ImageRenderTest, InterpolationDecidesHowPixelsBlendWhenEnlarged) {

@@ -1,0 +1,46 @@
+// Hit areas that reach outside a view's frame and past its parents' frames, cut by clips.
+
+#include <gtest/gtest.h>
+
+#include "agent/ui/testing/harness.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
+
+namespace {
+
+using namespace ui;
+
+TEST(HitReach, AContentShapeReachesPastItsParentsFramesUnlessAClipCutsIt) {
+  // A 60-wide block, then a 20-point button whose hit shape reaches 8 points out on every
+  // side, in a 20-point column: the reach lies over the block beside it.
+  struct Case {
+    bool clipped;
+    Point at;
+    bool hitsButton;
+  } cases[] = {
+      {false, {55, 30}, true},   // in the reach, over the block, outside the column
+      {false, {52, 13}, true},   // the reach's corner
+      {false, {51, 30}, false},  // just past the reach: the block
+      {false, {70, 30}, true},   // on the button itself
+      {false, {85, 30}, true},   // past the column on the other side, still in the reach
+      {true, {55, 30}, false},   // the column clips: its reach stops at its edge
+      {true, {70, 30}, true},
+  };
+  for (const auto& c : cases) {
+    testkit::ViewFixture f;
+    int taps = 0;
+    View column = VStack({Button(View(Color::black()).frame(20, 20), [&taps] {
+                            ++taps;
+                          }).contentShape(Rectangle().inset(-8))});
+    if (c.clipped) column = column.clipped();
+    Harness h =
+        f.show(HStack({.spacing = 0}, {View(Color::rgb(0.5, 0.5, 0.5)).frame(60, 60), column}),
+               {.size = {200, 200}});
+    const Node* hit = h.host().hitTest(c.at);
+    ASSERT_TRUE(hit) << c.at.x << "," << c.at.y;
+    h.host().tap(*hit);
+    EXPECT_EQ(taps, c.hitsButton ? 1 : 0) << c.at.x << "," << c.at.y << " clipped " << c.clipped;
+  }
+}
+
+}  // namespace
