@@ -23,6 +23,29 @@ namespace {
 constexpr const char* kAda = "https://p.example/ada.jpg";
 constexpr const char* kBo = "https://p.example/bo.jpg";
 
+// The address a reused face shows, which the test changes under it.
+class Shown final : public ui::Observable {
+ public:
+  explicit Shown(std::string url) : url_(std::move(url)) {}
+  const std::string& url() const { return url_; }
+  void set(std::string url) {
+    url_ = std::move(url);
+    notifyChanged();
+  }
+
+ private:
+  std::string url_;
+};
+
+// One face whose address follows `shown`: the face keeps its identity as the person changes.
+struct ReusedFace {
+  std::shared_ptr<Shown> shown;
+  ui::View body(ui::Context& ctx) const {
+    ctx.observe(*shown);
+    return MVPhotoFace{.url = shown->url(), .size = 44, .placeholder = ui::Text("P")};
+  }
+};
+
 // A photo memory over an HTTP client that answers when the test says so.
 class PhotoFaceTest : public ::testing::Test {
  protected:
@@ -33,7 +56,8 @@ class PhotoFaceTest : public ::testing::Test {
   void answer(const std::string& url, int status) {
     for (const auto& waiting : http.pending()) {
       if (waiting.request.url == url) {
-        http.respond(waiting.id, platform::http::Response{.status = status, .body = jpeg});
+        http.respond(waiting.id, platform::http::Response{
+                                     .status = status, .headers = {}, .body = jpeg, .url = url});
       }
     }
   }
@@ -103,19 +127,25 @@ TEST_F(PhotoFaceTest, AnAddressWithNoPictureKeepsThePlaceholder) {
 // A face keeps its identity while the person it shows changes (a reused row): the next
 // person's face never shows the previous person's picture, even for one frame.
 TEST_F(PhotoFaceTest, ANewAddressNeverShowsThePreviousPersonsPicture) {
-  auto h = show(face(kAda));
+  const auto shown = std::make_shared<Shown>(kAda);
+  auto h = show(ReusedFace{shown});
   settle(h);
   answer(kAda, 200);
   settle(h);
   ASSERT_TRUE(showsPicture(h));
 
-  h.host().setRoot(ui::testkit::ViewFixture::placed(face(kBo).environment<mvPhotoMemory>(memory)));
+  shown->set(kBo);
   h.update();
   EXPECT_FALSE(showsPicture(h)) << "Ada's picture on Bo's face";
   EXPECT_EQ(h.count(ui::Query::text("P")), 1u);
   settle(h);
   answer(kBo, 200);
   settle(h);
+  EXPECT_TRUE(showsPicture(h));
+
+  // Back to Ada, whose picture memory holds: it shows at once.
+  shown->set(kAda);
+  h.update();
   EXPECT_TRUE(showsPicture(h));
 }
 
