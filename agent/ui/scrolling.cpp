@@ -10,6 +10,7 @@
 
 #include "agent/ui/internal/modifier_impl.hpp"
 #include "agent/ui/internal/node.hpp"
+#include "agent/ui/internal/scroll_viewport.hpp"
 #include "agent/ui/internal/scroll_wheel.hpp"
 
 namespace ui {
@@ -260,6 +261,22 @@ bool scrollWheel(const Node& hit, double dx, double dy, double now) {
       return true;
     }
   return false;
+}
+
+std::optional<Rect> scrollViewport(const Node& n) {
+  std::optional<Rect> out;
+  for (const Node* p = n.parent(); p; p = p->parent()) {
+    if (!dynamic_cast<const ScrollNode*>(p)) continue;
+    const Rect& f = p->frame();
+    if (!out) {
+      out = f;
+      continue;
+    }
+    const double l = std::max(out->minX(), f.minX()), t = std::max(out->minY(), f.minY());
+    out = Rect{l, t, std::max(0.0, std::min(out->maxX(), f.maxX()) - l),
+               std::max(0.0, std::min(out->maxY(), f.maxY()) - t)};
+  }
+  return out;
 }
 
 }  // namespace internal

@@ -39,6 +39,7 @@
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/keys.hpp"
 #include "agent/ui/layout.hpp"
+#include "agent/ui/lazy_stacks.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/motion.hpp"
 #include "agent/ui/pasteboard.hpp"
