@@ -253,13 +253,15 @@ namespace internal {
 bool scrollWheel(const Node& hit, double dx, double dy, double now) {
   const Axis axis = std::abs(dy) >= std::abs(dx) ? Axis::vertical : Axis::horizontal;
   const double delta = axis == Axis::vertical ? dy : dx;
-  if (delta == 0) return false;
-  for (const Node* n = &hit; n; n = n->parent())
+  for (const Node* n = &hit; n; n = n->parent()) {
+    if (const auto* t = dynamic_cast<const WheelTarget*>(n); t && t->takeWheel(dx, dy, now))
+      return true;
     if (const auto* s = dynamic_cast<const ScrollNode*>(n);
-        s && s->axis() == axis && s->overflows()) {
+        delta != 0 && s && s->axis() == axis && s->overflows()) {
       s->wheel(delta, now);
       return true;
     }
+  }
   return false;
 }
 
