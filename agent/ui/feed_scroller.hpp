@@ -61,9 +61,8 @@ struct FeedWheel {
   bool stop = false;      // the touchpad's fingers lifted
 };
 
-// How long after its last wheel event a scroller stops tracking; how slow a flick may be
-// and still coast.
-inline constexpr double kWheelQuiet = 0.2;
+// How slow a flick may be and still coast, and over how long its speed is taken. A feed
+// stops tracking kWheelQuiet seconds (scrolling.hpp) after its last wheel event.
 inline constexpr double kMomentumMinSpeed = 60;  // points per second
 inline constexpr double kWheelVelocityWindow = 0.1;
 

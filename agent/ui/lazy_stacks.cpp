@@ -53,7 +53,7 @@ double finiteOr(std::optional<double> v, double otherwise) {
   return v && std::isfinite(*v) ? *v : otherwise;
 }
 
-class LazyNode final : public Node {
+class LazyNode final : public Node, public internal::ScrollTargetSource {
  public:
   LazyNode(const BuildScope& s, std::shared_ptr<const LazyShape> shape,
            std::shared_ptr<const std::vector<LazySection>> sections)
@@ -75,6 +75,7 @@ class LazyNode final : public Node {
   void place(const Rect& f) override {
     frame_ = f;
     children_.clear();
+    builtCells_.clear();
     prepare(f.size().across(axis()));
     const auto [visibleStart, visibleEnd] = visibleRange(f);
     const double lo = std::max(0.0, visibleStart - shape_->margin);
@@ -98,6 +99,30 @@ class LazyNode final : public Node {
       for (std::size_t s : touched)
         if (sectionLines_[s].header) learnt |= placePinnedHeader(s, std::max(visibleStart, 0.0));
     if (learnt) scope_.graph().invalidator()->invalidate();
+  }
+
+  // Cells are scroll targets by their ids: exact where built, else where the lines' lengths
+  // known so far put them.
+  std::optional<Found> scrollTargetFrame(std::uint64_t id) const override {
+    for (const auto& [built, frame] : builtCells_)
+      if (built == id) return Found{frame, true};
+    const std::size_t perLine = columns_.size();
+    for (std::size_t s = 0; s < sections_->size() && s < sectionLines_.size(); ++s) {
+      const LazyCells& cells = (*sections_)[s].cells;
+      for (std::size_t i = 0; i < cells.count; ++i) {
+        if ((cells.id ? cells.id(i) : i) != id) continue;
+        const std::size_t line = sectionLines_[s].first + sectionLines_[s].header + i / perLine;
+        const std::size_t column = i % perLine;
+        double across = columnsOrigin();
+        for (std::size_t c = 0; c < column; ++c) across += columns_[c] + shape_->columnSpacing;
+        const Size size = Size::onAxis(axis(), memory_->lines.length(line), columns_[column]);
+        return Found{box(memory_->lines.start(line), across, size), false};
+      }
+    }
+    return std::nullopt;
+  }
+  void builtTargetFrames(std::vector<Rect>& out) const override {
+    for (const auto& cell : builtCells_) out.push_back(cell.second);
   }
 
   const char* kind() const override {
@@ -174,8 +199,10 @@ class LazyNode final : public Node {
     const std::size_t last = std::min(cells.count, first + perLine);
     std::vector<std::pair<std::unique_ptr<Node>, Size>> built;
     double length = 0;
+    std::vector<std::uint64_t> ids;
     for (std::size_t i = first; i < last; ++i) {
       const std::uint64_t id = cells.id ? cells.id(i) : i;
+      ids.push_back(id);
       auto node = internal::buildChild(cells.cell(i), sectionScope(s), id);
       const double width = columns_[i - first];
       const Size size = node->measure(ProposedSize::onAxis(axis(), std::nullopt, width));
@@ -188,7 +215,9 @@ class LazyNode final : public Node {
     double across = columnsOrigin();
     for (std::size_t c = 0; c < built.size(); ++c) {
       auto& [node, size] = built[c];
-      placeInSlot(std::move(node), size, Size::onAxis(axis(), length, columns_[c]), along, across);
+      const Size slot = Size::onAxis(axis(), length, columns_[c]);
+      builtCells_.emplace_back(ids[c], box(along, across, slot));
+      placeInSlot(std::move(node), size, slot, along, across);
       across += columns_[c] + shape_->columnSpacing;
     }
     return learnt;
@@ -246,6 +275,7 @@ class LazyNode final : public Node {
   std::shared_ptr<LazyMemory> memory_;
   std::vector<double> columns_;
   std::vector<LazySectionLines> sectionLines_;
+  std::vector<std::pair<std::uint64_t, Rect>> builtCells_;  // by id, their slots
 };
 
 class LazyImpl final : public internal::ViewImpl {
