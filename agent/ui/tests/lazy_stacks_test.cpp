@@ -301,3 +301,24 @@ TEST(LazyGrids, OnlyTheRowsInSightAreBuiltAndCellsSitInTheirColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LazyStacks, AFrameBuildsEachCellInRangeOnceWhenItsLengthIsKnown) {
+  testkit::Fixture f;
+  auto calls = std::make_shared<int>(0);
+  LazyCells cells{.count = 100, .cell = [calls](std::size_t) {
+                    ++*calls;
+                    return HStack({.spacing = 10},
+                                  {fill(Circle(), Color::hex(0xC8BBFF)).frame(32, 32),
+                                   Text("Reactor"), Spacer()})
+                        .padding(EdgeInsets::symmetric(16, 6));
+                  }};
+  Harness h(ScrollView(LazyVStack({.spacing = 0, .margin = 0}, cells)), f.options({200, 100}));
+  for (double at : {0.0, 150.0, 300.0, 150.0}) h.scroll(Query::kind("lazyVStack"), at);
+  *calls = 0;
+  h.scroll(Query::kind("lazyVStack"), 160);  // rows 3 to 5 (132 to 264)
+  EXPECT_EQ(*calls, 3);
+}
+
+}  // namespace
