@@ -135,16 +135,52 @@ void GraphicsContext::drawSymbol(std::size_t index, Point center) {
 }
 
 void GraphicsContext::drawLayer(const std::function<void(GraphicsContext&)>& content) {
+  drawLayer(KeepsPixels::no, content);
+}
+
+void GraphicsContext::drawLayer(KeepsPixels keeps,
+                                const std::function<void(GraphicsContext&)>& content) {
   const Transform t = state_.transform.concatenating(base_);
   BeginGroup group;
   group.opacity = state_.opacity;
   group.blendMode = state_.blendMode;
+  group.keepsPixels = keeps == KeepsPixels::yes;
   out_.push_back({std::move(group), t, source_});
   GraphicsContext layer(out_, base_, env_, size_, source_, text_);
   layer.state_.transform = state_.transform;
   content(layer);
   layer.closeClips(0);
   out_.push_back({EndGroup{}, t, source_});
+}
+
+Picture GraphicsContext::picture(Size size,
+                                 const std::function<void(GraphicsContext&)>& content) const {
+  auto items = std::make_shared<DisplayList>();
+  GraphicsContext inner(*items, Transform{}, env_, size, source_, text_);
+  content(inner);
+  inner.closeClips(0);
+  // A picture belongs to no view: it outlives the frame it was made in.
+  for (auto& item : *items) item.source = nullptr;
+  return Picture{std::move(items), size};
+}
+
+void GraphicsContext::drawSprites(std::shared_ptr<const std::vector<Picture>> pictures,
+                                  std::shared_ptr<const std::vector<Sprite>> sprites) {
+  if (!pictures || !sprites || sprites->empty() || state_.opacity <= 0) return;
+  float left = sprites->front().x, top = sprites->front().y, right = left, bottom = top;
+  for (const Sprite& s : *sprites) {
+    left = std::min(left, s.x);
+    top = std::min(top, s.y);
+    right = std::max(right, s.x + s.width);
+    bottom = std::max(bottom, s.y + s.height);
+  }
+  SpriteItem item{std::move(pictures), std::move(sprites),
+                  Rect{left, top, right - left, bottom - top}};
+  if (state_.opacity >= 1) {
+    add(std::move(item));
+    return;
+  }
+  drawLayer([&](GraphicsContext& layer) { layer.add(std::move(item)); });
 }
 
 namespace internal {
