@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/canvas.hpp"
 #include "agent/ui/feed_scroller.hpp"
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/lazy_stacks.hpp"
@@ -98,12 +100,18 @@ double frameOffset(std::size_t k, double length) {
   return std::max(0.0, length / 2 + static_cast<double>(k % 8) * 97 - 400);
 }
 
-void BM_FeedScrollFrame(benchmark::State& state) {
-  LongDrawing d;
+// A feed screen of as many rows as the benchmark's argument.
+FeedScreen feedOf(const benchmark::State& state) {
   auto plan = std::make_shared<FeedPlanOfRows>();
   for (std::int64_t i = 0; i < state.range(0); ++i) plan->append();
-  auto scroll = std::make_shared<FeedScroll>();
-  ViewHost host(FeedScreen{plan, scroll}, d.options());
+  return {plan, std::make_shared<FeedScroll>()};
+}
+
+void BM_FeedScrollFrame(benchmark::State& state) {
+  LongDrawing d;
+  const FeedScreen feed = feedOf(state);
+  const auto& [plan, scroll] = feed;
+  ViewHost host(feed, d.options());
   host.update();
   std::size_t k = 0;
   for (auto _ : state) {
@@ -136,10 +144,9 @@ BENCHMARK(BM_EagerFeedScrollFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMilli
 // one and the views update.
 void BM_FeedAppend(benchmark::State& state) {
   LongDrawing d;
-  auto plan = std::make_shared<FeedPlanOfRows>();
-  for (std::int64_t i = 0; i < state.range(0); ++i) plan->append();
-  auto scroll = std::make_shared<FeedScroll>();
-  ViewHost host(FeedScreen{plan, scroll}, d.options());
+  const FeedScreen feed = feedOf(state);
+  const auto& [plan, scroll] = feed;
+  ViewHost host(feed, d.options());
   host.update();
   for (auto _ : state) {
     plan->append();
@@ -174,12 +181,9 @@ double residentMiB() {
   return static_cast<double>(resident) * 4096 / (1024 * 1024);
 }
 
-void BM_FeedMemory(benchmark::State& state) {
+void shownMemory(benchmark::State& state, View screen) {
   LongDrawing d;
-  auto plan = std::make_shared<FeedPlanOfRows>();
-  for (std::int64_t i = 0; i < state.range(0); ++i) plan->append();
-  auto scroll = std::make_shared<FeedScroll>();
-  ViewHost host(FeedScreen{plan, scroll}, d.options());
+  ViewHost host(std::move(screen), d.options());
   for (auto _ : state) {
     host.setSize(kLongWindow);
     host.update();
@@ -187,18 +191,13 @@ void BM_FeedMemory(benchmark::State& state) {
   d.draw(host);
   state.counters["rss_mib"] = residentMiB();
 }
+
+void BM_FeedMemory(benchmark::State& state) { shownMemory(state, feedOf(state)); }
 BENCHMARK(BM_FeedMemory)->Arg(100)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_EagerFeedMemory(benchmark::State& state) {
-  LongDrawing d;
-  auto rows = std::make_shared<std::size_t>(static_cast<std::size_t>(state.range(0)));
-  ViewHost host(EagerFeedScreen{rows}, d.options());
-  for (auto _ : state) {
-    host.setSize(kLongWindow);
-    host.update();
-  }
-  d.draw(host);
-  state.counters["rss_mib"] = residentMiB();
+  shownMemory(state, EagerFeedScreen{
+                         std::make_shared<std::size_t>(static_cast<std::size_t>(state.range(0)))});
 }
 BENCHMARK(BM_EagerFeedMemory)->Arg(100)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -235,7 +234,7 @@ void BM_LazyEmojiGridFrame(benchmark::State& state) {
                                     LazyCells{.count = n, .cell = emoji})),
                static_cast<double>(n / 8) * 52);
 }
-BENCHMARK(BM_LazyEmojiGridFrame)->Arg(180)->Arg(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LazyEmojiGridFrame)->Arg(360)->Arg(1800)->Unit(benchmark::kMillisecond);
 
 void BM_EagerEmojiGridFrame(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -246,7 +245,7 @@ void BM_EagerEmojiGridFrame(benchmark::State& state) {
   }
   scrollFrames(state, ScrollView(Grid({}, std::move(rows))), static_cast<double>(n / 8) * 52);
 }
-BENCHMARK(BM_EagerEmojiGridFrame)->Arg(180)->Arg(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EagerEmojiGridFrame)->Arg(360)->Arg(1800)->Unit(benchmark::kMillisecond);
 
 void BM_LazyReactorListFrame(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
@@ -272,6 +271,141 @@ void BM_EagerReactorListFrame(benchmark::State& state) {
                static_cast<double>(n) * 44);
 }
 BENCHMARK(BM_EagerReactorListFrame)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The everyone field: plants of nine stages, each about 25 shapes of about 20 path elements,
+// on a canvas 800 x 600 at 2x, under a lens that moves.
+constexpr Size kFieldWindow{800, 600};
+
+Path plantShape(int stage, int k) {
+  Path p;
+  const double a = k * 0.25 + stage * 0.1;
+  const Point c{12 + 7 * std::cos(a), 12 + 7 * std::sin(a)};
+  p.addEllipse({c.x - 3, c.y - 2, 6, 4});
+  p.addEllipse({c.x - 1, c.y - 1, 2, 2});
+  p.addLines({{12, 24}, c});
+  return p;
+}
+
+void drawPlant(GraphicsContext& ctx, int stage) {
+  for (int k = 0; k < 25; ++k)
+    ctx.fill(plantShape(stage, k), Color::hex(0x2E7D32 + static_cast<std::uint32_t>(k * 0x0A0300)));
+}
+
+std::shared_ptr<const std::vector<Sprite>> fieldSprites(std::size_t plants) {
+  auto out = std::make_shared<std::vector<Sprite>>();
+  const std::size_t across = 300;
+  for (std::size_t i = 0; i < plants; ++i)
+    out->push_back({static_cast<float>(i % across) * 2.6f, static_cast<float>(i / across) * 3, 8, 8,
+                    static_cast<std::uint32_t>(i % 9), 1});
+  return out;
+}
+
+struct FieldScreen {
+  std::shared_ptr<const std::vector<Sprite>> plants;
+  double lensX = 100;
+  View body(Context&) const {
+    auto sprites = plants;
+    View field = Canvas([sprites](GraphicsContext& ctx, Size) {
+      auto stages = std::make_shared<std::vector<Picture>>();
+      for (int stage = 0; stage < 9; ++stage)
+        stages->push_back(
+            ctx.picture({24, 24}, [stage](GraphicsContext& p) { drawPlant(p, stage); }));
+      ctx.drawLayer(GraphicsContext::KeepsPixels::yes,
+                    [&](GraphicsContext& layer) { layer.drawSprites(stages, sprites); });
+    });
+    return ZStack(
+        Alignment::topLeading(),
+        {field,
+         strokeBorder(Circle(), Color::hex(0x19171F), 3).frame(120, 120).offset(lensX, 200)});
+  }
+};
+
+// Today's form: every shape of every plant a fill of its own.
+struct EagerFieldScreen {
+  std::size_t plants;
+  View body(Context&) const {
+    return Canvas([n = plants](GraphicsContext& ctx, Size) {
+      for (std::size_t i = 0; i < n; ++i) {
+        ctx.save();
+        ctx.translateBy(static_cast<double>(i % 300) * 2.6, static_cast<double>(i / 300) * 3);
+        ctx.scaleBy(1.0 / 3, 1.0 / 3);
+        drawPlant(ctx, static_cast<int>(i % 9));
+        ctx.restore();
+      }
+    });
+  }
+};
+
+std::size_t listBytes(const DisplayList& list) {
+  std::size_t bytes = list.capacity() * sizeof(DisplayItem);
+  for (const auto& item : list) {
+    if (const auto* f = std::get_if<FillItem>(&item.content))
+      bytes += f->path.elements().capacity() * sizeof(Path::Element);
+    if (const auto* s = std::get_if<SpriteItem>(&item.content))
+      bytes += s->sprites ? s->sprites->capacity() * sizeof(Sprite) : 0;
+  }
+  return bytes;
+}
+
+void fieldFrames(benchmark::State& state, bool lensMoves) {
+  LongDrawing d;
+  HostOptions o = d.options();
+  o.size = kFieldWindow;
+  const auto plants = fieldSprites(static_cast<std::size_t>(state.range(0)));
+  ViewHost host(FieldScreen{plants}, o);
+  host.update();
+  d.renderer.render(host.displayList(), {.size = kFieldWindow, .scale = 2});
+  std::size_t k = 0;
+  for (auto _ : state) {
+    host.setRoot(FieldScreen{plants, lensMoves ? 100.0 + static_cast<double>(k++ % 50) * 7 : 100});
+    host.update();
+    auto image = d.renderer.render(host.displayList(), {.size = kFieldWindow, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+  state.counters["list_bytes_per_plant"] =
+      static_cast<double>(listBytes(host.displayList())) / static_cast<double>(state.range(0));
+}
+
+void BM_FieldFrameWithKeptLayerAt2x(benchmark::State& state) { fieldFrames(state, false); }
+BENCHMARK(BM_FieldFrameWithKeptLayerAt2x)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+void BM_FieldLensMoveAt2x(benchmark::State& state) { fieldFrames(state, true); }
+BENCHMARK(BM_FieldLensMoveAt2x)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// The field drawn afresh: every sprite stamped, as when the field itself changes.
+void BM_FieldRepaintAt2x(benchmark::State& state) {
+  LongDrawing d;
+  HostOptions o = d.options();
+  o.size = kFieldWindow;
+  const auto plants = fieldSprites(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    ViewHost host(FieldScreen{plants}, o);
+    host.update();
+    backends::CairoRenderer fresh(
+        d.fonts, platform::Logger(std::make_shared<platform::MemorySink>(), "bench", "field"));
+    auto image = fresh.render(host.displayList(), {.size = kFieldWindow, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+}
+BENCHMARK(BM_FieldRepaintAt2x)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// Today's form, at a tenth of the plants (the full field would take gigabytes): its list
+// bytes per plant do not depend on the count.
+void BM_EagerFieldFrameAt2x(benchmark::State& state) {
+  LongDrawing d;
+  HostOptions o = d.options();
+  o.size = kFieldWindow;
+  ViewHost host(EagerFieldScreen{static_cast<std::size_t>(state.range(0))}, o);
+  for (auto _ : state) {
+    host.setSize(kFieldWindow);
+    host.update();
+    auto image = d.renderer.render(host.displayList(), {.size = kFieldWindow, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+  state.counters["list_bytes_per_plant"] =
+      static_cast<double>(listBytes(host.displayList())) / static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_EagerFieldFrameAt2x)->Arg(6000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
