@@ -81,7 +81,8 @@ class FeedNode final : public Node, public WheelTarget {
     const MotionClock* clock = scope_.graph().services().clock;
     const double now = clock ? clock->now() : 0;
     s.viewport_ = f.size();
-    s.maxOffset_ = std::max(0.0, std::round(o_->contentHeight - f.height));
+    const double content = std::isfinite(o_->contentHeight) ? o_->contentHeight : 0;
+    s.maxOffset_ = std::max(0.0, std::round(content - f.height));
     advanceGlide(s, now);
     advanceMomentum(s, now);
     advanceTracking(s, now);
@@ -106,7 +107,7 @@ class FeedNode final : public Node, public WheelTarget {
   const char* kind() const override { return "feedScroller"; }
 
   bool takeWheel(double dx, double dy, double now) const override {
-    if (std::abs(dx) > std::abs(dy)) return false;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || std::abs(dx) > std::abs(dy)) return false;
     FeedScroll& s = *o_->scroll;
     const bool stop = dx == 0 && dy == 0;
     if (o_->onWheel) o_->onWheel(FeedWheel{dx, dy, now, stop});

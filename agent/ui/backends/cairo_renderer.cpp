@@ -812,22 +812,25 @@ struct CairoRenderer::Canvas {
     if (scratch->layers.size() <= static_cast<std::size_t>(depth)) scratch->layers.emplace_back();
     auto& memory = scratch->layers[static_cast<std::size_t>(depth)];
     if (memory.size() < bytes) memory.resize(bytes);
-    std::fill_n(memory.data(), bytes, 0);
+    // The same drawing as a frame before: its kept pixels (no need to clear first).
+    Scratch::Adjusted* kept = group.adjust || group.keepsPixels
+                                  ? scratch->findAdjusted(*list, current, plan, scale)
+                                  : nullptr;
+    if (kept)
+      std::copy(kept->pixels.begin(), kept->pixels.end(), memory.begin());
+    else
+      std::fill_n(memory.data(), bytes, 0);
     cairo_surface_t* s = cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32,
                                                              area[2], area[3], stride);
     cairo_surface_set_device_scale(s, scale, scale);
     cairo_surface_set_device_offset(s, -area[0], -area[1]);
     ++depth;
     layers.push_back({s, cairo_create(s), &group, transform, &plan, current});
-    if (!group.adjust && !group.keepsPixels) return;
-    // The same drawing as a frame before: its kept pixels, and on to its end.
-    if (auto* kept = scratch->findAdjusted(*list, current, plan, scale)) {
-      kept->used = true;
-      std::copy(kept->pixels.begin(), kept->pixels.end(), memory.begin());
-      cairo_surface_mark_dirty(s);
-      layers.back().reused = true;
-      current = plan.end - 1;
-    }
+    if (!kept) return;
+    // On to its end.
+    kept->used = true;
+    layers.back().reused = true;
+    current = plan.end - 1;
   }
 
   // Keeps an adjusted layer's pixels for the frames after this one.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -314,6 +315,34 @@ TEST(FeedScroller, RowStateFollowsTheRowIdWhileItStaysInRange) {
   h.update();
   EXPECT_EQ(appeared, 4);
   EXPECT_EQ(disappeared, 1);
+}
+
+TEST(FeedScroller, ContentOfNoFiniteHeightAndWheelsOfNoNumberMoveNothing) {
+  for (double height : {std::nan(""), infinity, -50.0}) {
+    SCOPED_TRACE(height);
+    testkit::Fixture f;
+    auto scroll = std::make_shared<FeedScroll>();
+    Harness h(FeedScroller({.scroll = scroll,
+                            .contentHeight = height,
+                            .rowsIn = [](double, double) { return std::vector<FeedRow>{}; },
+                            .cell = [](std::uint64_t) { return View(); }}),
+              f.options({200, 100}));
+    h.update();
+    scroll->setOffset(500);
+    h.update();
+    EXPECT_EQ(scroll->offset(), 0);
+    EXPECT_EQ(scroll->maxOffset(), 0);
+  }
+  FeedFixture x;
+  Harness h = x.harness();
+  h.update();
+  EXPECT_FALSE(h.input().scroll({100, 50}, 0, std::nan(""), 0));
+  EXPECT_FALSE(h.input().scroll({100, 50}, 0, infinity, 0));
+  EXPECT_EQ(x.scroll->offset(), 0);
+  x.scroll->setOffset(std::nan(""));
+  x.scroll->glide(std::nan(""), 0.2);
+  EXPECT_EQ(x.scroll->offset(), 0);
+  EXPECT_FALSE(x.scroll->gliding());
 }
 
 TEST(ViewHostSizer, MeasuresARowForAProposalOffTheShownTree) {
