@@ -160,4 +160,22 @@ class GraphicsContext {
 
 View Canvas(std::function<void(GraphicsContext&, Size)> renderer, std::vector<View> symbols = {});
 
+// A canvas whose renderer runs again only when `value` changes (by ==), when the canvas
+// moves or is resized, or when the appearance, the layout direction or the text size it
+// draws for changes; in between it shows what it drew last, without running the renderer.
+// For a large drawing whose owner knows what it depends on (a field of plants by its
+// version), so that frames that change other views leave it alone:
+//
+//   ui::CachedCanvas(field.version, [field](ui::GraphicsContext& ctx, ui::Size) { ... })
+namespace internal {
+View cachedCanvasErased(ErasedValue value, std::function<void(GraphicsContext&, Size)> renderer,
+                        std::vector<View> symbols);
+}
+template <class V>
+View CachedCanvas(const V& value, std::function<void(GraphicsContext&, Size)> renderer,
+                  std::vector<View> symbols = {}) {
+  return internal::cachedCanvasErased(ErasedValue::of(value), std::move(renderer),
+                                      std::move(symbols));
+}
+
 }  // namespace ui

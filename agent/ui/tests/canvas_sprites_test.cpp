@@ -89,3 +89,56 @@ TEST(CanvasSprites, FadedSpritesGoInALayerAndLayersMayKeepTheirPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CanvasSprites, ACachedCanvasDrawsAgainOnlyWhenItsValueOrPlaceChanges) {
+  testkit::Fixture f;
+  auto runs = std::make_shared<int>(0);
+  auto screen = [runs](int version, double x, ColorScheme scheme) {
+    return CachedCanvas(version,
+                        [runs, version](GraphicsContext& ctx, Size) {
+                          ++*runs;
+                          Path p;
+                          p.addRect({0, 0, 10.0 * version, 10});
+                          ctx.fill(p, Color::hex(0x7DB82F));
+                        })
+        .frame(100, 50)
+        .offset(x, 0)
+        .environment(&EnvironmentValues::colorScheme, scheme);
+  };
+  Harness h(screen(1, 0, ColorScheme::light), f.options({200, 100}));
+  struct Step {
+    const char* name;
+    int version;
+    double x;
+    ColorScheme scheme;
+    int runs;  // the renderer's runs so far
+  } steps[] = {
+      {"the first frame", 1, 0, ColorScheme::light, 1},
+      {"the same again", 1, 0, ColorScheme::light, 1},
+      {"a new value", 2, 0, ColorScheme::light, 2},
+      {"moved", 2, 20, ColorScheme::light, 3},
+      {"another appearance", 2, 20, ColorScheme::dark, 4},
+      {"the same again", 2, 20, ColorScheme::dark, 4},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    h.host().setRoot(screen(s.version, s.x, s.scheme));
+    const DisplayList& list = h.displayList();
+    EXPECT_EQ(*runs, s.runs);
+    const FillItem* fill = nullptr;
+    const DisplayItem* at = nullptr;
+    for (const auto& d : list)
+      if ((fill = std::get_if<FillItem>(&d.content))) {
+        at = &d;
+        break;
+      }
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->path.bounds().width, 10.0 * s.version);  // what it shows is current
+    EXPECT_EQ(at->transform.tx, 50 + s.x);
+    EXPECT_EQ(at->source, &h.get(Query::kind("canvas")).node());
+  }
+}
+
+}  // namespace
