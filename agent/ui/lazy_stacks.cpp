@@ -179,11 +179,21 @@ class LazyNode final : public Node, public internal::ScrollTargetSource {
 
   // Places `node`, of `size`, aligned in the slot of `slot` at (`along`, `across`), and
   // takes it as a child.
+  // A stack's cell fills its line along the axis, so only the guide across is asked (asking
+  // a stack of views for a guide measures its children again); a grid's cell is aligned both
+  // ways in its row and column.
   void placeInSlot(std::unique_ptr<Node> node, Size size, Size slot, double along, double across) {
-    const Point o =
-        internal::alignedOrigin(ViewDimensions(slot, {}), *node, size, shape_->alignment);
+    const ViewDimensions outer(slot, {});
+    const ViewDimensions inner = node->dimensions(size);
+    const Alignment& a = shape_->alignment;
     const bool vertical = axis() == Axis::vertical;
-    node->place(box(along + (vertical ? o.y : o.x), across + (vertical ? o.x : o.y), size));
+    const double dAcross = vertical ? outer[a.horizontal] - inner[a.horizontal]
+                                    : outer[a.vertical] - inner[a.vertical];
+    double dAlong = 0;
+    if (!shape_->columns.empty() || size.along(axis()) != slot.along(axis()))
+      dAlong = vertical ? outer[a.vertical] - inner[a.vertical]
+                        : outer[a.horizontal] - inner[a.horizontal];
+    node->place(box(along + dAlong, across + dAcross, size));
     adopt(std::move(node));
   }
 
