@@ -1,6 +1,8 @@
 #include "agent/ui/canvas.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "agent/ui/internal/node.hpp"
@@ -146,10 +148,16 @@ void GraphicsContext::drawSymbol(std::size_t index, Point center) {
 }
 
 void GraphicsContext::drawLayer(const std::function<void(GraphicsContext&)>& content) {
+  drawLayer(KeepsPixels::no, content);
+}
+
+void GraphicsContext::drawLayer(KeepsPixels keeps,
+                                const std::function<void(GraphicsContext&)>& content) {
   const Transform t = state_.transform.concatenating(base_);
   BeginGroup group;
   group.opacity = state_.opacity;
   group.blendMode = state_.blendMode;
+  group.keepsPixels = keeps == KeepsPixels::yes;
   out_.push_back({std::move(group), t, source_});
   GraphicsContext layer(out_, base_, env_, size_, source_, text_);
   layer.state_.transform = state_.transform;
@@ -158,14 +166,67 @@ void GraphicsContext::drawLayer(const std::function<void(GraphicsContext&)>& con
   out_.push_back({EndGroup{}, t, source_});
 }
 
+Picture GraphicsContext::picture(Size size,
+                                 const std::function<void(GraphicsContext&)>& content) const {
+  auto items = std::make_shared<DisplayList>();
+  GraphicsContext inner(*items, Transform{}, env_, size, source_, text_);
+  content(inner);
+  inner.closeClips(0);
+  // A picture belongs to no view: it outlives the frame it was made in.
+  for (auto& item : *items) item.source = nullptr;
+  return Picture{std::move(items), size};
+}
+
+void GraphicsContext::drawSprites(std::shared_ptr<const std::vector<Picture>> pictures,
+                                  std::shared_ptr<const std::vector<Sprite>> sprites) {
+  if (!pictures || !sprites || sprites->empty() || state_.opacity <= 0) return;
+  float left = sprites->front().x, top = sprites->front().y, right = left, bottom = top;
+  for (const Sprite& s : *sprites) {
+    left = std::min(left, s.x);
+    top = std::min(top, s.y);
+    right = std::max(right, s.x + s.width);
+    bottom = std::max(bottom, s.y + s.height);
+  }
+  SpriteItem item{std::move(pictures), std::move(sprites),
+                  Rect{left, top, right - left, bottom - top}};
+  if (state_.opacity >= 1) {
+    add(std::move(item));
+    return;
+  }
+  drawLayer([&](GraphicsContext& layer) { layer.add(std::move(item)); });
+}
+
 namespace internal {
+
+// What a cached canvas drew last, and what it drew it for.
+struct CanvasDrawing {
+  ErasedValue value;
+  Transform base;
+  Size size;
+  ColorScheme scheme = ColorScheme::light;
+  LayoutDirection direction = LayoutDirection::leftToRight;
+  double textScale = 1;
+  DisplayList items;
+  bool drawn = false;
+  bool showsAgain(const CanvasDrawing& now) const {
+    return drawn && value.value && now.value.value &&
+           value.equal(value.value.get(), now.value.value.get()) && base == now.base &&
+           size == now.size && scheme == now.scheme && direction == now.direction &&
+           textScale == now.textScale;
+  }
+};
 
 class CanvasNode final : public Node {
  public:
   using Renderer = std::function<void(GraphicsContext&, Size)>;
   CanvasNode(internal::Identity id, EnvPtr env, std::shared_ptr<const Renderer> renderer,
-             std::vector<std::unique_ptr<Node>> symbols, const TextMeasurer* text)
-      : Node(id, std::move(env)), renderer_(std::move(renderer)), text_(text) {
+             std::vector<std::unique_ptr<Node>> symbols, const TextMeasurer* text,
+             std::shared_ptr<CanvasDrawing> cache = nullptr, ErasedValue value = {})
+      : Node(id, std::move(env)),
+        renderer_(std::move(renderer)),
+        text_(text),
+        cache_(std::move(cache)),
+        value_(std::move(value)) {
     for (auto& s : symbols) adopt(std::move(s));
   }
   Size sizeThatFits(ProposedSize p) override { return p.replacingUnspecified(); }
@@ -175,18 +236,38 @@ class CanvasNode final : public Node {
   }
   void draw(DrawContext& dc) const override {
     if (!*renderer_) return;
-    GraphicsContext ctx(dc.out,
-                        Transform::translation(frame_.x, frame_.y).concatenating(dc.transform),
-                        env(), frame_.size(), this, text_);
-    (*renderer_)(ctx, frame_.size());
-    ctx.closeClips(0);
+    const Transform base = Transform::translation(frame_.x, frame_.y).concatenating(dc.transform);
+    if (!cache_) {
+      render(dc.out, base);
+      return;
+    }
+    CanvasDrawing now{
+        value_,          base, frame_.size(), env().colorScheme, env().layoutDirection,
+        env().textScale, {},   true};
+    if (!cache_->showsAgain(now)) {
+      render(now.items, base);
+      *cache_ = std::move(now);
+    }
+    // The items of a drawing kept from a frame before are this frame's canvas's.
+    for (DisplayItem item : cache_->items) {
+      item.source = this;
+      dc.out.push_back(std::move(item));
+    }
   }
   void accessibility(AXContext&) const override {}
   const char* kind() const override { return "canvas"; }
 
  private:
+  void render(DisplayList& out, const Transform& base) const {
+    GraphicsContext ctx(out, base, env(), frame_.size(), this, text_);
+    (*renderer_)(ctx, frame_.size());
+    ctx.closeClips(0);
+  }
+
   std::shared_ptr<const Renderer> renderer_;
   const TextMeasurer* text_;
+  std::shared_ptr<CanvasDrawing> cache_;  // a cached canvas's last drawing
+  ErasedValue value_;
 };
 
 }  // namespace internal
@@ -197,9 +278,11 @@ using internal::CanvasNode;
 
 class CanvasImpl final : public internal::ViewImpl {
  public:
-  CanvasImpl(CanvasNode::Renderer r, std::vector<View> symbols)
+  CanvasImpl(CanvasNode::Renderer r, std::vector<View> symbols,
+             std::optional<ErasedValue> value = std::nullopt)
       : renderer_(std::make_shared<const CanvasNode::Renderer>(std::move(r))),
-        symbols_(std::move(symbols)) {
+        symbols_(std::move(symbols)),
+        value_(std::move(value)) {
     // Symbols are only drawings: pointers pass them by.
     for (auto& s : symbols_) s = s.allowsHitTesting(false);
   }
@@ -208,13 +291,21 @@ class CanvasImpl final : public internal::ViewImpl {
     const internal::BuildScope inner = s.inStack(std::nullopt);
     for (std::size_t i = 0; i < symbols_.size(); ++i)
       symbols.push_back(internal::buildChild(symbols_[i], inner, i));
+    std::shared_ptr<internal::CanvasDrawing> cache;
+    if (value_) {
+      auto& box = s.graph().touch(s.id()).values["canvasDrawing"];
+      if (!box) box = std::make_shared<internal::CanvasDrawing>();
+      cache = std::static_pointer_cast<internal::CanvasDrawing>(box);
+    }
     return std::make_unique<CanvasNode>(s.id(), s.env(), renderer_, std::move(symbols),
-                                        s.graph().services().text);
+                                        s.graph().services().text, std::move(cache),
+                                        value_.value_or(ErasedValue{}));
   }
 
  private:
   std::shared_ptr<const CanvasNode::Renderer> renderer_;
   std::vector<View> symbols_;
+  std::optional<ErasedValue> value_;  // a cached canvas's
 };
 
 }  // namespace
@@ -222,5 +313,13 @@ class CanvasImpl final : public internal::ViewImpl {
 View Canvas(std::function<void(GraphicsContext&, Size)> renderer, std::vector<View> symbols) {
   return View(std::make_shared<CanvasImpl>(std::move(renderer), std::move(symbols)));
 }
+
+namespace internal {
+View cachedCanvasErased(ErasedValue value, std::function<void(GraphicsContext&, Size)> renderer,
+                        std::vector<View> symbols) {
+  return View(
+      std::make_shared<CanvasImpl>(std::move(renderer), std::move(symbols), std::move(value)));
+}
+}  // namespace internal
 
 }  // namespace ui

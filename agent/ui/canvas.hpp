@@ -124,6 +124,22 @@ class GraphicsContext {
   // layer is composited with this context's opacity and blend mode once it is done.
   void drawLayer(const std::function<void(GraphicsContext&)>& content);
 
+  // Large drawings. A picture is drawn once, in its own points from (0, 0) to `size`, and
+  // then shown by any number of sprites without being copied:
+  //
+  //   auto stages = std::make_shared<std::vector<ui::Picture>>();
+  //   stages->push_back(ctx.picture({24, 24}, [](ui::GraphicsContext& p) { p.fill(leaf, green);
+  //   })); ctx.drawSprites(stages, plants);  // plants: a shared vector of ui::Sprite, kept by the
+  //   owner
+  //
+  // A layer that keeps its pixels (drawLayer's `keepsPixels`) is repainted by the renderer
+  // only when what it draws changes, so a lens moving over a field repaints only the lens.
+  Picture picture(Size size, const std::function<void(GraphicsContext&)>& content) const;
+  void drawSprites(std::shared_ptr<const std::vector<Picture>> pictures,
+                   std::shared_ptr<const std::vector<Sprite>> sprites);
+  enum class KeepsPixels : bool { no, yes };
+  void drawLayer(KeepsPixels keeps, const std::function<void(GraphicsContext&)>& content);
+
  private:
   struct State {
     Transform transform;
@@ -147,5 +163,23 @@ class GraphicsContext {
 };
 
 View Canvas(std::function<void(GraphicsContext&, Size)> renderer, std::vector<View> symbols = {});
+
+// A canvas whose renderer runs again only when `value` changes (by ==), when the canvas
+// moves or is resized, or when the appearance, the layout direction or the text size it
+// draws for changes; in between it shows what it drew last, without running the renderer.
+// For a large drawing whose owner knows what it depends on (a field of plants by its
+// version), so that frames that change other views leave it alone:
+//
+//   ui::CachedCanvas(field.version, [field](ui::GraphicsContext& ctx, ui::Size) { ... })
+namespace internal {
+View cachedCanvasErased(ErasedValue value, std::function<void(GraphicsContext&, Size)> renderer,
+                        std::vector<View> symbols);
+}
+template <class V>
+View CachedCanvas(const V& value, std::function<void(GraphicsContext&, Size)> renderer,
+                  std::vector<View> symbols = {}) {
+  return internal::cachedCanvasErased(ErasedValue::of(value), std::move(renderer),
+                                      std::move(symbols));
+}
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -124,6 +126,9 @@ struct BeginGroup {
   // A turn in depth (projective.hpp): the group's pixels, as drawn, carried by this map of the
   // screen's points.
   std::optional<ProjectiveTransform> projection{};
+  // The renderer keeps the group's pixels while it draws the same items in the same place,
+  // so a frame that changes only what lies over a large drawing repaints none of it.
+  bool keepsPixels = false;
   friend bool operator==(const BeginGroup&, const BeginGroup&) = default;
 };
 
@@ -131,8 +136,41 @@ struct EndGroup {
   friend bool operator==(const EndGroup&, const EndGroup&) = default;
 };
 
+struct DisplayItem;
+using DisplayList = std::vector<DisplayItem>;
+
+// A small drawing made once and shown many times, in its own points from (0, 0) to `size`:
+// its items are shared, never copied, by the sprites that show it.
+struct Picture {
+  std::shared_ptr<const DisplayList> items;
+  Size size{};
+  friend bool operator==(const Picture& a, const Picture& b);
+};
+
+// One copy of a picture, stretched to a rectangle (in the item's coordinates): 24 bytes, so
+// a field of sixty thousand costs about 1.4 MB a frame.
+struct Sprite {
+  float x = 0, y = 0, width = 0, height = 0;
+  std::uint32_t picture = 0;  // its place among the item's pictures
+  float opacity = 1;
+  friend bool operator==(const Sprite&, const Sprite&) = default;
+};
+
+// Many copies of a few shared pictures in one item; the pictures and the sprites are shared,
+// so a list that shows the same field again copies two pointers. The renderer rasterises
+// each picture once per frame and stamps it at every sprite.
+struct SpriteItem {
+  std::shared_ptr<const std::vector<Picture>> pictures;
+  std::shared_ptr<const std::vector<Sprite>> sprites;
+  Rect bounds{};  // of all the sprites
+  // The same pointers, or equal pictures and sprites.
+  friend bool operator==(const SpriteItem& a, const SpriteItem& b);
+};
+
 struct DisplayItem {
-  std::variant<FillItem, StrokeItem, TextItem, ImageItem, SymbolItem, BeginGroup, EndGroup> content;
+  std::variant<FillItem, StrokeItem, TextItem, ImageItem, SymbolItem, BeginGroup, EndGroup,
+               SpriteItem>
+      content;
   Transform transform;
   const Node* source = nullptr;  // the view that drew it; valid until the next frame
   // The same drawing in the same place (whoever drew it).
@@ -141,6 +179,18 @@ struct DisplayItem {
   }
 };
 
-using DisplayList = std::vector<DisplayItem>;
+inline bool operator==(const Picture& a, const Picture& b) {
+  if (a.size != b.size) return false;
+  if (a.items == b.items) return true;
+  if (!a.items || !b.items || a.items->size() != b.items->size()) return false;
+  for (std::size_t i = 0; i < a.items->size(); ++i)
+    if (!(*a.items)[i].drawsLike((*b.items)[i])) return false;
+  return true;
+}
+
+inline bool operator==(const SpriteItem& a, const SpriteItem& b) {
+  const auto same = [](const auto& x, const auto& y) { return x == y || (x && y && *x == *y); };
+  return a.bounds == b.bounds && same(a.pictures, b.pictures) && same(a.sprites, b.sprites);
+}
 
 }  // namespace ui

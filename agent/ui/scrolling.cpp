@@ -10,7 +10,10 @@
 
 #include "agent/ui/internal/modifier_impl.hpp"
 #include "agent/ui/internal/node.hpp"
+#include "agent/ui/internal/scroll_viewport.hpp"
 #include "agent/ui/internal/scroll_wheel.hpp"
+#include "agent/ui/motion.hpp"
+#include "agent/ui/scroll_motion.hpp"
 
 namespace ui {
 
@@ -46,23 +49,39 @@ class ScrollNode final : public Node {
         graph_(&s.graph()),
         axis_(axis),
         offset_(scrollState<double>(s, "offset", 0)),
-        scrolledAt_(scrollState<std::optional<double>>(s, "scrolledAt", std::nullopt)) {
+        scrolledAt_(scrollState<std::optional<double>>(s, "scrolledAt", std::nullopt)),
+        glide_(scrollState<std::optional<ScrollGlide>>(s, "glide", std::nullopt)),
+        served_(scrollState<std::uint64_t>(s, "served", 0)),
+        snappedAt_(scrollState<std::optional<double>>(s, "snappedAt", std::nullopt)),
+        position_(s.env()->get<internal::ScrollPositionKey>()),
+        snap_(s.env()->get<internal::ScrollSnapKey>()),
+        margins_(s.env()->get<internal::ScrollContentMarginsKey>()) {
     adopt(std::move(content));
+    if (position_) {
+      auto& sub = s.graph().touch(s.id()).subscriptions[position_.get()];
+      if (!sub) sub = position_->subscribe([inv = s.graph().invalidator()] { inv->invalidate(); });
+    }
   }
   // The viewport takes the space offered; the content gets unlimited length along the axis.
   Size sizeThatFits(ProposedSize p) override {
-    Size cs = content().measure(contentProposal(p));
+    Size cs = withMargins(content().measure(contentProposal(p)));
     return {p.width.value_or(cs.width), p.height.value_or(cs.height)};
   }
   void place(const Rect& f) override {
     frame_ = f;
-    contentSize_ = content().measure(contentProposal(ProposedSize::exactly(f.size())));
+    const Size inner = content().measure(contentProposal(ProposedSize::exactly(f.size())));
+    contentSize_ = withMargins(inner);
     maxOffset_ = std::max(0.0, contentSize_.along(axis_) + endInset_ - f.size().along(axis_));
-    offsetShown_ = std::clamp(offset_.get(), 0.0, maxOffset_);
+    const double now = clockNow();
+    offsetShown_ = std::clamp(glidingOffset(now).value_or(offset_.get()), 0.0, maxOffset_);
     Rect r = axis_ == Axis::vertical
-                 ? Rect{f.x, f.y - offsetShown_, contentSize_.width, contentSize_.height}
-                 : Rect{f.x - offsetShown_, f.y, contentSize_.width, contentSize_.height};
+                 ? Rect{f.x + margins_.leading, f.y - offsetShown_ + margins_.top, inner.width,
+                        inner.height}
+                 : Rect{f.x - offsetShown_ + margins_.leading, f.y + margins_.top, inner.width,
+                        inner.height};
     content().place(mirrored(r));
+    serveRequest();
+    snapAfterWheel(now);
     placeIndicator();
   }
   void draw(DrawContext& dc) const override {
@@ -99,18 +118,102 @@ class ScrollNode final : public Node {
   Axis axis() const { return axis_; }
   bool overflows() const { return maxOffset_ > 0; }
   void wheel(double delta, double now) const {
+    glide_.set(std::nullopt);
     offset_.set(std::clamp(offsetShown_ + delta, 0.0, maxOffset_));
     scrolledAt_.set(now);
   }
   ScrollGeometry geometry() const {
     const Point offset = axis_ == Axis::vertical ? Point{0, offsetShown_} : Point{offsetShown_, 0};
-    return {offset, contentSize_, frame_.size(), Rect{offset, frame_.size()}};
+    return {offset, contentSize_, frame_.size(), Rect{offset, frame_.size()}, margins_};
   }
 
  private:
   Node& content() const { return *children_.front(); }
   ProposedSize contentProposal(ProposedSize p) const {
-    return ProposedSize::onAxis(axis_, std::nullopt, p.across(axis_));
+    std::optional<double> across = p.across(axis_);
+    if (across) *across = std::max(0.0, *across - marginsAcross());
+    return ProposedSize::onAxis(axis_, std::nullopt, across);
+  }
+
+  // Scrolling to targets, snapping and content margins.
+  double clockNow() const {
+    const MotionClock* clock = graph_->services().clock;
+    return clock ? clock->now() : 0;
+  }
+  double marginsAcross() const {
+    return axis_ == Axis::vertical ? margins_.leading + margins_.trailing
+                                   : margins_.top + margins_.bottom;
+  }
+  double marginBefore() const { return axis_ == Axis::vertical ? margins_.top : margins_.leading; }
+  Size withMargins(Size s) const {
+    return {s.width + margins_.leading + margins_.trailing,
+            s.height + margins_.top + margins_.bottom};
+  }
+  // Where a running glide has got to; a finished one leaves its target as the offset.
+  std::optional<double> glidingOffset(double now) const {
+    const std::optional<ScrollGlide>& g = glide_.get();
+    if (!g) return std::nullopt;
+    if (g->doneAt(now)) {
+      offset_.set(g->to);
+      glide_.set(std::nullopt);
+      return g->to;
+    }
+    graph_->requestUpdate(now + 1.0 / 60);
+    return g->offsetAt(now);
+  }
+  // How far `r` (root points) is from the content's start along the axis, and its length.
+  std::pair<double, double> alongContent(const Rect& r) const {
+    if (axis_ == Axis::vertical) return {r.y - (frame_.y - offsetShown_), r.height};
+    if (rightToLeft()) return {frame_.maxX() + offsetShown_ - r.maxX(), r.width};
+    return {r.x - (frame_.x - offsetShown_), r.width};
+  }
+  void moveTo(double target, const std::optional<Animation>& animation) {
+    target = std::clamp(target, 0.0, maxOffset_);
+    if (animation && animationDuration(*animation) > 0) {
+      glide_.set(ScrollGlide{offsetShown_, target, *animation, clockNow()});
+    } else {
+      glide_.set(std::nullopt);
+      offset_.set(target);
+    }
+  }
+  // A scroll-to request not served yet, for a target inside: an estimate moves towards it
+  // and waits for the target to be built; the exact frame serves it.
+  void serveRequest() {
+    if (!position_ || !position_->request()) return;
+    const ScrollPosition::Request& q = *position_->request();
+    if (q.serial == served_.get()) return;
+    const auto found = internal::findScrollTarget(content(), q.id);
+    if (!found) return;
+    const auto [start, length] = alongContent(found->frame);
+    double a = axis_ == Axis::vertical ? q.anchor.y : q.anchor.x;
+    if (axis_ == Axis::horizontal && rightToLeft()) a = 1 - a;
+    const double target = start + a * length - a * frame_.size().along(axis_);
+    if (const std::optional<ScrollGlide>& g = glide_.get(); g && q.animation) {
+      // Gliding towards an estimate: the same glide heads for the better place.
+      glide_.set(ScrollGlide{g->from, std::clamp(target, 0.0, maxOffset_), g->curve, g->start});
+    } else {
+      moveTo(target, q.animation);
+    }
+    // A jump is served once the exact frame no longer moves it (a lazy container may learn
+    // lengths above the target on the way); a glide once it heads for the exact frame.
+    const bool there = std::abs(std::clamp(target, 0.0, maxOffset_) - offsetShown_) < 0.5;
+    if (found->exact && (q.animation || there)) served_.set(q.serial);
+  }
+  // Once the wheel has been still for kWheelQuiet seconds, a view-aligned view glides to
+  // the nearest target's rest.
+  void snapAfterWheel(double now) {
+    const std::optional<double> at = scrolledAt_.get();
+    if (snap_ != ScrollSnap::viewAligned || !at || snappedAt_.get() == at || glide_.get()) return;
+    if (now < *at + kWheelQuiet) {
+      graph_->requestUpdate(*at + kWheelQuiet);
+      return;
+    }
+    snappedAt_.set(at);
+    std::vector<double> starts;
+    for (const Rect& r : internal::scrollTargetFrames(content()))
+      starts.push_back(alongContent(r).first);
+    const double rest = viewAlignedRest(offsetShown_, starts, marginBefore(), maxOffset_);
+    if (std::abs(rest - offsetShown_) > 0.5) moveTo(rest, Animation::easeOut(kSnapGlide));
   }
   // Where the indicator goes and how opaque it is now; an automatic one that is showing
   // asks to be drawn again as it fades.
@@ -142,6 +245,12 @@ class ScrollNode final : public Node {
   Axis axis_;
   State<double> offset_;
   State<std::optional<double>> scrolledAt_;
+  State<std::optional<ScrollGlide>> glide_;
+  State<std::uint64_t> served_;             // the last scroll-to request served
+  State<std::optional<double>> snappedAt_;  // the wheel time the view last snapped after
+  std::shared_ptr<ScrollPosition> position_;
+  ScrollSnap snap_;
+  EdgeInsets margins_;
   Size contentSize_{};
   double maxOffset_ = 0;
   double offsetShown_ = 0;
@@ -259,14 +368,32 @@ namespace internal {
 bool scrollWheel(const Node& hit, double dx, double dy, double now) {
   const Axis axis = std::abs(dy) >= std::abs(dx) ? Axis::vertical : Axis::horizontal;
   const double delta = axis == Axis::vertical ? dy : dx;
-  if (delta == 0) return false;
-  for (const Node* n = &hit; n; n = n->parent())
+  for (const Node* n = &hit; n; n = n->parent()) {
+    if (const auto* t = dynamic_cast<const WheelTarget*>(n); t && t->takeWheel(dx, dy, now))
+      return true;
     if (const auto* s = dynamic_cast<const ScrollNode*>(n);
-        s && s->axis() == axis && s->overflows()) {
+        delta != 0 && s && s->axis() == axis && s->overflows()) {
       s->wheel(delta, now);
       return true;
     }
+  }
   return false;
+}
+
+std::optional<Rect> scrollViewport(const Node& n) {
+  std::optional<Rect> out;
+  for (const Node* p = n.parent(); p; p = p->parent()) {
+    if (!dynamic_cast<const ScrollNode*>(p)) continue;
+    const Rect& f = p->frame();
+    if (!out) {
+      out = f;
+      continue;
+    }
+    const double l = std::max(out->minX(), f.minX()), t = std::max(out->minY(), f.minY());
+    out = Rect{l, t, std::max(0.0, std::min(out->maxX(), f.maxX()) - l),
+               std::max(0.0, std::min(out->maxY(), f.maxY()) - t)};
+  }
+  return out;
 }
 
 }  // namespace internal

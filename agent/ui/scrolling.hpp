@@ -21,17 +21,22 @@
 // seconds; without a motion clock they do not show.
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "agent/ui/geometry.hpp"
+#include "agent/ui/state.hpp"
 #include "agent/ui/view.hpp"
 
 namespace ui {
 
 // Where a scroll view stands: its content's offset (the visible part's origin in the
 // content), the content's size, the view's own size, the part of the content in sight, and
-// the insets around the content (none: nothing here insets a scroll view's content).
+// the margins around the content (scrollContentMargins).
 struct ScrollGeometry {
   Point contentOffset{};
   Size contentSize{};
@@ -89,5 +94,66 @@ double scrollIndicatorOpacity(double since);
 // its path. The distance left is v² / (2 · kDragDeceleration), in the direction of travel.
 inline constexpr double kDragDeceleration = 2000;  // points per second squared
 Point predictedDragEnd(Point location, Point velocity);
+
+// Scrolling to a child. Children marked with scrollTarget(id) (and the cells of lazy
+// stacks and grids, by their ids) can be brought into view by a ScrollPosition that the
+// owner keeps and hands to the scroll views with the scrollPosition modifier; a task or
+// an onChange action may ask it:
+//
+//   auto position = std::make_shared<ui::ScrollPosition>();
+//   ui::ScrollView(rows).modifier(ui::scrollPosition(position));
+//   position->scrollTo(lastId, ui::UnitPoint::bottom(), ui::Animation::easeOut(0.3));
+//
+// The target's point at `anchor` comes to rest on the scroll view's point at `anchor` (top:
+// its top edge at the view's top; bottom: its bottom edge at the view's bottom; centre:
+// middle on middle), as far as the content lets it. Without an animation the view jumps
+// there; with one it glides there frame by frame on the motion clock. A request for a
+// target that is not there yet waits for it.
+class ScrollPosition final : public Observable {
+ public:
+  struct Request {
+    std::uint64_t id = 0;
+    UnitPoint anchor = UnitPoint::top();
+    std::optional<Animation> animation{};
+    std::uint64_t serial = 0;  // counts the requests, so that each is served once
+  };
+  void scrollTo(std::uint64_t id, UnitPoint anchor = UnitPoint::top(),
+                std::optional<Animation> animation = std::nullopt);
+  template <class Id>
+  requires(!std::is_same_v<Id, std::uint64_t>) void scrollTo(
+      const Id& id, UnitPoint anchor = UnitPoint::top(),
+      std::optional<Animation> animation = std::nullopt) {
+    scrollTo(static_cast<std::uint64_t>(std::hash<Id>{}(id)), anchor, animation);
+  }
+  const std::optional<Request>& request() const { return request_; }
+
+ private:
+  std::optional<Request> request_;
+  std::uint64_t serial_ = 0;
+};
+ViewModifier scrollPosition(std::shared_ptr<ScrollPosition> position);
+ViewModifier scrollTarget(std::uint64_t id);
+template <class Id>
+requires(!std::is_same_v<Id, std::uint64_t>) ViewModifier scrollTarget(const Id& id) {
+  return scrollTarget(static_cast<std::uint64_t>(std::hash<Id>{}(id)));
+}
+
+// Where a scroll view comes to rest once the wheel stops: anywhere, or with a target's
+// leading edge (a child marked scrollTarget, or a lazy cell) on the content's leading
+// margin, the nearest one, gliding there over kSnapGlide seconds.
+enum class ScrollSnap { none, viewAligned };
+ViewModifier scrollSnap(ScrollSnap snap);
+inline constexpr double kSnapGlide = 0.25;
+// How long after its last wheel event a scroll view or a feed counts the wheel as still
+// (it snaps, it stops tracking).
+inline constexpr double kWheelQuiet = 0.2;
+// Room around the content inside scroll views, scrolled with it: a carousel's first card
+// rests `leading` points in; view-aligned snapping lines targets up on that margin.
+ViewModifier scrollContentMargins(EdgeInsets margins);
+// The offset a view-aligned scroll view rests at from `offset`: the target start (from the
+// content's start) nearest to the snap line `margin` points into the view, kept within
+// [0, maxOffset]; `offset` itself when there are no targets.
+double viewAlignedRest(double offset, const std::vector<double>& starts, double margin,
+                       double maxOffset);
 
 }  // namespace ui

@@ -253,6 +253,11 @@ Size ViewHost::fittedSize() {
   return {ideal.width, at.height};
 }
 
+Size ViewHost::sizeThatFits(ProposedSize proposal) {
+  if (needsUpdate()) update();
+  return root_->measure(proposal);
+}
+
 std::vector<ToolbarItem> ViewHost::toolbarItems() const {
   return root_ ? internal::toolbarItemsIn(*root_) : std::vector<ToolbarItem>{};
 }

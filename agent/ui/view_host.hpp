@@ -105,6 +105,9 @@ class ViewHost {
   std::vector<Presentation> presentations() const;
   // The views' ideal size: ideal width, and the height at that width.
   Size fittedSize();
+  // The size the views take for `proposal`, as a parent would ask them: a host kept only
+  // for measuring (a feed's sizer) measures rows off the shown tree with it.
+  Size sizeThatFits(ProposedSize proposal);
   // What the views put in the window's toolbar, and the subtitle under its title.
   std::vector<ToolbarItem> toolbarItems() const;
   std::optional<std::string> navigationSubtitle() const;

@@ -364,6 +364,8 @@ Rect inkBounds(const DisplayItem& item) {
           return mappedBounds(item.transform, c.rect.insetBy(-m, -m));
         } else if constexpr (std::is_same_v<T, ImageItem>) {
           return mappedBounds(item.transform, c.rect.insetBy(-1, -1));
+        } else if constexpr (std::is_same_v<T, SpriteItem>) {
+          return mappedBounds(item.transform, c.bounds.insetBy(-1, -1));
         } else {
           return Rect{};
         }
@@ -624,7 +626,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
     plan.ink = intersection(plan.ink, plan.area);
     const bool shadowed = g->shadow && g->shadow->color.alpha > 0;
     const bool plain = g->opacity >= 1 && !plan.isolated && g->blendMode == BlendMode::normal &&
-                       !g->adjust && !(g->blur > 0);
+                       !g->adjust && !(g->blur > 0) && !g->keepsPixels;
     plan.direct = !shadowed && plain && (!g->clip || plan.wholeClip);
     plan.lone = shadowed && plain && !g->clip && plan.end == i + 2 &&
                 loneFill(list[i + 1], *g->shadow, scale, width, height);
@@ -780,6 +782,14 @@ struct CairoRenderer::Scratch {
   }
 };
 
+// A sprites' picture in pixels, kept from frame to frame while it is shown at that size.
+struct CairoRenderer::PictureRaster {
+  std::shared_ptr<const DisplayList> items;
+  int width = 0, height = 0;
+  std::unique_ptr<RenderedImage> image;
+  bool used = false;
+};
+
 // A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
 // its own. A group that needs none draws on the layer below, clipped to what its layer
 // would have held.
@@ -828,22 +838,25 @@ struct CairoRenderer::Canvas {
     if (scratch->layers.size() <= static_cast<std::size_t>(depth)) scratch->layers.emplace_back();
     auto& memory = scratch->layers[static_cast<std::size_t>(depth)];
     if (memory.size() < bytes) memory.resize(bytes);
-    std::fill_n(memory.data(), bytes, 0);
+    // The same drawing as a frame before: its kept pixels (no need to clear first).
+    Scratch::Adjusted* kept = group.adjust || group.keepsPixels
+                                  ? scratch->findAdjusted(*list, current, plan, scale)
+                                  : nullptr;
+    if (kept)
+      std::copy(kept->pixels.begin(), kept->pixels.end(), memory.begin());
+    else
+      std::fill_n(memory.data(), bytes, 0);
     cairo_surface_t* s = cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32,
                                                              area[2], area[3], stride);
     cairo_surface_set_device_scale(s, scale, scale);
     cairo_surface_set_device_offset(s, -area[0], -area[1]);
     ++depth;
     layers.push_back({s, cairo_create(s), &group, transform, &plan, current});
-    if (!group.adjust) return;
-    // The same drawing as a frame before: its adjusted pixels, and on to its end.
-    if (auto* kept = scratch->findAdjusted(*list, current, plan, scale)) {
-      kept->used = true;
-      std::copy(kept->pixels.begin(), kept->pixels.end(), memory.begin());
-      cairo_surface_mark_dirty(s);
-      layers.back().reused = true;
-      current = plan.end - 1;
-    }
+    if (!kept) return;
+    // On to its end.
+    kept->used = true;
+    layers.back().reused = true;
+    current = plan.end - 1;
   }
 
   // Keeps an adjusted layer's pixels for the frames after this one.
@@ -1121,8 +1134,8 @@ struct CairoRenderer::Canvas {
       cairo_fill(top.cr);
     }
     cairo_destroy(top.cr);
-    if (group.adjust && !top.reused) {
-      adjustPixels(top.surface, *group.adjust);
+    if ((group.adjust || group.keepsPixels) && !top.reused) {
+      if (group.adjust) adjustPixels(top.surface, *group.adjust);
       keepAdjusted(top);
     }
     if (group.projection) {
@@ -1280,7 +1293,18 @@ cairo_surface_t* uncleared(int width, int height) {
 
 }  // namespace
 
+// Kept layers, shadows' outlines, shaped lines and pictures no group, text or sprite of the
+// frame drew are let go once it is done, so pictures drawn before it keep what they share.
 RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& given) {
+  rasterisePictures(list, std::isfinite(given.scale) && given.scale > 0 ? given.scale : 1);
+  RenderedImage image = renderFrame(list, given);
+  scratch_->endFrame();
+  std::erase_if(pictures_, [](const PictureRaster& p) { return !p.used; });
+  for (auto& p : pictures_) p.used = false;
+  return image;
+}
+
+RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOptions& given) {
   // A canvas of a size or scale that is no finite positive number is one pixel.
   RenderOptions options = given;
   options.scale = std::isfinite(options.scale) && options.scale > 0 ? options.scale : 1;
@@ -1339,11 +1363,89 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   }
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
-  // Adjusted layers, shadows' outlines and shaped lines no group or text of this frame drew
-  // are let go.
-  scratch_->endFrame();
   cairo_destroy(canvas.layers[0].cr);
   return RenderedImage(image);
+}
+
+// Each picture of the list's sprites in pixels, as large as its largest sprite shows it: kept
+// from the frames before while the same picture is shown at the same size.
+void CairoRenderer::rasterisePictures(const DisplayList& list, double scale) {
+  for (const DisplayItem& item : list) {
+    const auto* sprites = std::get_if<SpriteItem>(&item.content);
+    if (!sprites || !sprites->pictures || !sprites->sprites) continue;
+    const Transform& t = item.transform;
+    const double k = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) * scale;
+    const auto& pictures = *sprites->pictures;
+    std::vector<double> wide(pictures.size(), 0), tall(pictures.size(), 0);
+    for (const Sprite& s : *sprites->sprites) {
+      if (s.picture >= pictures.size()) continue;
+      wide[s.picture] = std::max(wide[s.picture], static_cast<double>(s.width));
+      tall[s.picture] = std::max(tall[s.picture], static_cast<double>(s.height));
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const Picture& p = pictures[i];
+      const double w = std::ceil(wide[i] * k), h = std::ceil(tall[i] * k);
+      if (!p.items || !(w >= 1 && h >= 1 && w <= 4096 && h <= 4096) || !(p.size.width > 0) ||
+          !(p.size.height > 0))
+        continue;
+      const int pw = static_cast<int>(w), ph = static_cast<int>(h);
+      auto kept = std::find_if(pictures_.begin(), pictures_.end(), [&](const PictureRaster& r) {
+        return r.items == p.items && r.width == pw && r.height == ph;
+      });
+      if (kept != pictures_.end()) {
+        kept->used = true;
+        continue;
+      }
+      // Drawn at its own size, scaled to the sprite's pixels.
+      const double sx = pw / p.size.width, sy = ph / p.size.height;
+      DisplayList scaled = *p.items;
+      for (auto& d : scaled) d.transform = d.transform.concatenating(Transform::scale(sx, sy));
+      auto image =
+          std::make_unique<RenderedImage>(renderFrame(scaled, {.size = {w, h}, .scale = 1}));
+      pictures_.push_back({p.items, pw, ph, std::move(image), true});
+    }
+  }
+}
+
+// Stamps a picture's pixels at every sprite that reaches the canvas.
+void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Transform& t) {
+  if (!item.pictures || !item.sprites) return;
+  cairo_t* cr = canvas.cr();
+  setTransform(cr, t);
+  const auto& pictures = *item.pictures;
+  std::vector<cairo_pattern_t*> patterns(pictures.size(), nullptr);
+  std::vector<const PictureRaster*> rasters(pictures.size(), nullptr);
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (const auto& r : pictures_)
+      if (r.items == pictures[i].items && (!rasters[i] || r.width > rasters[i]->width))
+        rasters[i] = &r;
+  const Rect visible{0, 0, canvas.pixelWidth / canvas.scale, canvas.pixelHeight / canvas.scale};
+  for (const Sprite& s : *item.sprites) {
+    if (s.picture >= pictures.size() || !rasters[s.picture] || !(s.width > 0) || !(s.height > 0) ||
+        s.opacity <= 0)
+      continue;
+    if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
+    const PictureRaster& r = *rasters[s.picture];
+    cairo_pattern_t*& pattern = patterns[s.picture];
+    if (!pattern) pattern = cairo_pattern_create_for_surface(r.image->surface());
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, r.width / s.width, r.height / s.height);
+    cairo_matrix_translate(&m, -s.x, -s.y);
+    cairo_pattern_set_matrix(pattern, &m);
+    cairo_set_source(cr, pattern);
+    if (s.opacity >= 1) {
+      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
+      cairo_fill(cr);
+    } else {
+      cairo_save(cr);
+      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
+      cairo_clip(cr);
+      cairo_paint_with_alpha(cr, s.opacity);
+      cairo_restore(cr);
+    }
+  }
+  for (cairo_pattern_t* p : patterns)
+    if (p) cairo_pattern_destroy(p);
 }
 
 void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
@@ -1370,6 +1472,8 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
           drawSymbol(canvas, content, t);
         } else if constexpr (std::is_same_v<T, ImageItem>) {
           drawImage(canvas, content, t);
+        } else if constexpr (std::is_same_v<T, SpriteItem>) {
+          drawSprites(canvas, content, t);
         } else if constexpr (std::is_same_v<T, BeginGroup>) {
           canvas.push(content, t, canvas.plans[canvas.current]);
         } else if (canvas.layers.size() > 1) {  // EndGroup; a stray one closes nothing

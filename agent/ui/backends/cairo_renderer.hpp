@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "agent/ui/backends/bitmap_surfaces.hpp"
 #include "agent/ui/backends/font_library.hpp"
@@ -72,6 +73,10 @@ class CairoRenderer {
  private:
   struct Canvas;
   struct Scratch;
+  struct PictureRaster;
+  RenderedImage renderFrame(const DisplayList& list, const RenderOptions& options);
+  void rasterisePictures(const DisplayList& list, double scale);
+  void drawSprites(Canvas& canvas, const SpriteItem& sprites, const Transform& t);
   void draw(Canvas& canvas, const DisplayItem& item);
   void drawText(Canvas& canvas, const TextItem& text, const Transform& t);
   // How much of a text's lines to draw: faded, moved down, and cut at a byte of the
@@ -97,8 +102,9 @@ class CairoRenderer {
   platform::Logger log_;
   PangoContext* context_;
   std::set<std::string> reported_;
-  std::unique_ptr<Scratch> scratch_;  // layer, mask and blur memory reused from frame to frame
-  BitmapSurfaces bitmaps_;            // pictures converted for Cairo while they live
+  std::unique_ptr<Scratch> scratch_;     // layer, mask and blur memory reused from frame to frame
+  BitmapSurfaces bitmaps_;               // pictures converted for Cairo while they live
+  std::vector<PictureRaster> pictures_;  // sprites' pictures in pixels, kept while shown
 };
 
 }  // namespace ui::backends

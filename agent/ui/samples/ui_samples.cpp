@@ -6,6 +6,7 @@
 #include "agent/ui/samples/geometry_samples.hpp"
 #include "agent/ui/samples/image_samples.hpp"
 #include "agent/ui/samples/input_samples.hpp"
+#include "agent/ui/samples/long_samples.hpp"
 #include "agent/ui/samples/sample_card.hpp"
 #include "agent/ui/samples/text_samples.hpp"
 
@@ -13,7 +14,8 @@ namespace ui::samples {
 
 std::vector<SampleView> uiSamples() {
   std::vector<SampleView> all = sampleViews();
-  for (auto* more : {compositingSamples, textSamples, imageSamples, inputSamples, geometrySamples})
+  for (auto* more :
+       {compositingSamples, textSamples, imageSamples, inputSamples, geometrySamples, longSamples})
     for (auto& sample : more()) all.push_back(std::move(sample));
   return all;
 }
