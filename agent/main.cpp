@@ -31,8 +31,6 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/kit_bundle.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
-#include "agent/screens/ember/ember_environment.hpp"
-#include "agent/screens/ember/ember_runtime.hpp"
 #include "agent/services/blockpage/block_notice_listener.hpp"
 #include "agent/services/guides/panel/app_windows.hpp"
 #include "agent/services/guides/panel/door_guide_panel.hpp"
@@ -45,6 +43,8 @@
 #include "agent/services/shell/agent_delegate.hpp"
 #include "agent/services/shell/desktop_readings.hpp"
 #include "agent/services/shell/notifications_ask.hpp"
+#include "agent/services/shell/parts/cover_parts.hpp"
+#include "agent/services/shell/parts/window_environment.hpp"
 #include "agent/services/shell/permission_rules.hpp"
 #include "agent/services/shell/probe_child.hpp"
 #include "agent/services/shell/probe_mode.hpp"
@@ -95,6 +95,8 @@
 #include "platform/program/program.hpp"
 #include "platform/queue/serial_queue.hpp"
 #include "platform/session/login_session.hpp"
+#include "platform/text/calendar.hpp"
+#include "platform/text/locale.hpp"
 #include "platform/tools/tool_runner.hpp"
 #include "platform/xpc/socket_transport.hpp"
 
@@ -164,6 +166,15 @@ class TextStackFonts final : public FontRegistrar {
  private:
   std::unique_ptr<ui::backends::FontLibrary> library_;
 };
+
+// The user's locale as a language tag, from the variables the C library reads it from.
+std::string userLocale() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return platform::text::tagFromPosixLocale(value);
+  }
+  return {};
+}
 
 // The agent's bundle: the executable lies in its "Contents/MacOS".
 std::optional<fs::path> bundleOf(const fs::path& executable) {
@@ -357,12 +368,8 @@ class Agent {
     try {
       s->measurer = std::make_unique<ui::backends::PangoTextMeasurer>(fonts_.library());
       s->renderer = std::make_unique<ui::backends::CairoRenderer>(fonts_.library(), log_);
-      ui::EnvironmentValues environment;
-      if (auto* ember = std::get_if<MarvaneEmber::EmberBundle>(&emberBundle())) {
-        environment.set<MarvaneEmber::emberRuntime>(
-            std::make_shared<MarvaneEmber::EmberRuntime>(*ember));
-        environment.set<MarvaneEmber::emberPictures>(MarvaneEmber::picturesIn(ember->folder));
-      }
+      const auto environment = MarvaneShell::windowEnvironment(
+          {.language = language_, .formatters = formatters_, .ember = emberBundle()});
       s->host = std::make_unique<ui::backends::GtkWindowHost>(
           "", ui::HostOptions{.environment = environment, .text = s->measurer.get()}, *s->renderer);
     } catch (const std::exception& failure) {
@@ -377,18 +384,24 @@ class Agent {
         std::make_unique<desktop::LinuxAppIdentities>(identities_, entries_, *desktop_->appWindows);
     s->front =
         std::make_unique<MarvaneRest::FrontApps>(*desktop_->events, apps_, *s->appIdentities);
-    const auto bundle = [this] { return language_.bundle(); };
+    const MarvaneShell::CoverWords words{
+        .language = language_, .formatters = formatters_, .timeZone = [] {
+          return platform::Calendar::current().timeZoneId();
+        }};
     s->block = std::make_unique<MarvaneRest::BlockWindowController>(
-        MarvaneRest::BlockWindowController::Seams{.host = s->host.get(),
-                                                  .apps = &apps_,
-                                                  .restView = MarvaneShell::wideBlockCover,
-                                                  .bundle = bundle,
-                                                  .openHelp = [this] { openHelp(); }});
-    s->settingsCover = std::make_unique<MarvaneRest::SettingsCover>(
-        MarvaneRest::SettingsCover::Seams{.host = s->host.get(),
-                                          .view = MarvaneShell::wideBlockCover,
-                                          .bundle = bundle,
-                                          .help = [this] { openHelp(); }});
+        MarvaneShell::blockWindowSeams({.host = *s->host,
+                                        .apps = apps_,
+                                        .words = words,
+                                        .policy = [this] { return policy_.current(); },
+                                        .locate =
+                                            [this](std::string_view bundleID) {
+                                              return MarvaneShell::installedApp(entries_, bundleID);
+                                            },
+                                        .openHelp = [this] { openHelp(); },
+                                        .log = logFor("block-window")}));
+    s->settingsCover =
+        std::make_unique<MarvaneRest::SettingsCover>(MarvaneShell::settingsCoverSeams(
+            {.host = *s->host, .language = language_, .openHelp = [this] { openHelp(); }}));
     s->session = std::make_unique<platform::session::LoginSession>(
         logFor("session"), platform::session::LoginSession::Options{});
     s->guideTable = language_.bundle();
@@ -827,7 +840,8 @@ class Agent {
   platform::SystemClock clock_;
   MacIPC::SharedFolder shared_;
   std::optional<platform::Defaults> defaults_;
-  MarvaneCore::AppLanguage language_{{}};
+  MarvaneCore::AppLanguage language_{{.userLocale = userLocale()}};
+  const platform::text::Formatters formatters_;
   TextStackFonts fonts_;
   std::optional<MarvaneEmber::EmberBundleSearch> ember_;
 

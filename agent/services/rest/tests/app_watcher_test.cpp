@@ -6,6 +6,7 @@
 
 #include "agent/services/rest/site_totals.hpp"
 #include "agent/services/rest/tests/berlin.hpp"
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "lib/browsers/site_usage.hpp"
@@ -106,10 +107,7 @@ class AppWatcherTest : public ::testing::Test {
   AppWatcher& watch(pid_t front) {
     windows_.setWindows(windowList_);
     windows_.setActive(std::uint32_t(front));
-    BlockWindowController::Seams blockSeams;
-    blockSeams.host = &host_;
-    blockSeams.apps = &apps_;
-    block_.emplace(std::move(blockSeams));
+    block_.emplace(testing::plainBlockSeams(host_, apps_));
     AppWatcher::Seams seams;
     seams.main = &executor_;
     seams.clock = &clock_;

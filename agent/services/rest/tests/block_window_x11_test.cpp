@@ -14,6 +14,7 @@
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/tests/berlin.hpp"
 #include "agent/services/rest/tests/desktop_fixture.hpp"
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "platform/desktop/apps_exit_watcher.hpp"
 #include "platform/desktop/apps_linux.hpp"
@@ -83,10 +84,7 @@ class BlockWindowX11Test : public testing::RestDesktopTest {
     pumpUntil([&] { return !block_->panels().empty() && windows_->framesDrawn() > 0; });
   }
   void makeBlock(platform::desktop::RunningApps& apps) {
-    BlockWindowController::Seams seams;
-    seams.host = windows_.get();
-    seams.apps = &apps;
-    block_.emplace(std::move(seams));
+    block_.emplace(testing::plainBlockSeams(*windows_, apps));
   }
 
   Display* display_ = nullptr;

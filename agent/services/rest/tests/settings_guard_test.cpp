@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "platform/a11y/testing/fake_accessible_desktop.hpp"
@@ -50,9 +51,7 @@ class SettingsGuardTest : public ::testing::Test {
     identities_.set(50, {.identifier = "org.gnome.Settings"});
     identities_.set(60, {.identifier = "org.sample.editor"});
     front(50);
-    SettingsCover::Seams coverSeams;
-    coverSeams.host = &host_;
-    cover_.emplace(std::move(coverSeams));
+    cover_.emplace(testing::plainSettingsCoverSeams(host_));
     makeGuard();
   }
   // A new guard in place of the last, not started.

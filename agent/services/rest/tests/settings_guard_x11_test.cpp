@@ -13,6 +13,7 @@
 #include "agent/services/rest/settings_cover.hpp"
 #include "agent/services/rest/settings_guard.hpp"
 #include "agent/services/rest/tests/desktop_fixture.hpp"
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "platform/a11y/atspi_desktop.hpp"
 #include "platform/desktop/apps_exit_watcher.hpp"
@@ -84,9 +85,7 @@ TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
   pumpUntil([&] { return front.front().has_value(); });
   ASSERT_TRUE(front.front()) << "the settings window never took the front";
 
-  SettingsCover::Seams coverSeams;
-  coverSeams.host = windows_.get();
-  cover_.emplace(std::move(coverSeams));
+  cover_.emplace(testing::plainSettingsCoverSeams(*windows_));
   SettingsGuard::Seams seams;
   seams.main = &main_;
   seams.clock = &clock_;
