@@ -610,7 +610,7 @@ class Agent {
     shieldCovers_ = std::make_unique<MacAIShield::ShieldCovers>(
         *s->host, *desktop_->events, *desktop_->keys, loop_, clock_, log,
         MacAIShield::ShieldCovers::Seams{
-            .coverView = MarvaneShell::wideShieldCover,
+            .coverView = MarvaneShell::shieldCoverView(language_),
             .appName = [this](std::int32_t pid) -> std::optional<std::string> {
               auto* sc = screen();
               const auto app = sc ? sc->front->application(pid) : std::nullopt;

@@ -17,7 +17,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "agent/core/phrase.hpp"
+#include "agent/core/string_table.hpp"
 #include "agent/services/blockpage/block_page_service.hpp"
 #include "agent/services/rest/app_watcher.hpp"
 #include "agent/services/rest/block_cover.hpp"
@@ -32,12 +35,16 @@
 namespace MarvaneShell {
 
 // The wide kit's full-screen cover over a resting app (and the settings cover's page), with
-// the mascot still in its stage.
+// the mascot still in its stage. Every cover shows its whole content over any window: a short
+// one drops the mascot, then the tag and the caption.
 ui::View wideBlockCover(const MarvaneRest::BlockCover& cover);
 
 // The wide kit's cover over a window that showed explicit content: its ways out (close the
-// window, hide its application, ask for help) as the cover's buttons.
-ui::View wideShieldCover(const MacAIShield::ShieldCoverContent& content);
+// window, hide its application, ask for help) as the cover's buttons, its words from the table.
+ui::View wideShieldCover(const MacAIShield::ShieldCoverContent& content,
+                         const MarvaneCore::StringTable& words);
+// Every phrase of the shield's cover, for the string catalogue.
+const std::vector<MarvaneCore::Phrase>& shieldCoverPhrases();
 
 // The door watch's request to open the main application at a page, as the agent hands page
 // requests over (the main application's navigation reads the page by its name, the urge help

@@ -77,4 +77,11 @@ MarvaneRest::SettingsCover::Seams settingsCoverSeams(const SettingsCoverParts& p
           .help = parts.openHelp};
 }
 
+std::function<ui::View(const MacAIShield::ShieldCoverContent&)> shieldCoverView(
+    const MarvaneCore::AppLanguage& language) {
+  return [&language](const MacAIShield::ShieldCoverContent& content) {
+    return wideShieldCover(content, *language.bundle());
+  };
+}
+
 }  // namespace MarvaneShell

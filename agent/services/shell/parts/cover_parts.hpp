@@ -15,6 +15,7 @@
 #include "agent/core/app_language.hpp"
 #include "agent/services/rest/block_window.hpp"
 #include "agent/services/rest/settings_cover.hpp"
+#include "agent/services/shield/shield_covers.hpp"
 #include "agent/ui/window_host.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/desktop/app_identity_entries.hpp"
@@ -66,5 +67,9 @@ struct SettingsCoverParts {
 };
 
 MarvaneRest::SettingsCover::Seams settingsCoverSeams(const SettingsCoverParts& parts);
+
+// The wide kit's cover of the AI shield, in the language shown when it is made.
+std::function<ui::View(const MacAIShield::ShieldCoverContent&)> shieldCoverView(
+    const MarvaneCore::AppLanguage& language);
 
 }  // namespace MarvaneShell
