@@ -184,12 +184,24 @@ PageRequest pageRequestOf(const MarvaneRest::PageRequest& request) {
 void RestAppWatcher::start() {
   if (watcher_) return;
   auto seams = seams_();
-  seams.policy = [&policy = policy_] { return policy.current(); };
-  seams.refreshPolicy = [&policy = policy_](std::function<void()> done) {
+  if (!seams) {
+    policy_.refresh();
+    return;
+  }
+  seams->policy = [&policy = policy_] { return policy.current(); };
+  seams->refreshPolicy = [&policy = policy_](std::function<void()> done) {
     policy.refresh(std::move(done));
   };
-  watcher_ = std::make_unique<MarvaneRest::AppWatcher>(std::move(seams));
+  watcher_ = std::make_unique<MarvaneRest::AppWatcher>(std::move(*seams));
   watcher_->start();
+}
+
+void RestAppWatcher::policyChanged() {
+  if (watcher_) {
+    watcher_->policyChanged();
+  } else {
+    policy_.refresh();
+  }
 }
 
 void BlockPageStarter::start(bool, std::function<bool(platform::Date)> isQuiet,

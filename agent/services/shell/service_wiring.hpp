@@ -53,24 +53,29 @@ PageRequest pageRequestOf(const MarvaneRest::PageRequest& request);
 
 // The application watcher of rest enforcement, refreshing the agent's policy view: at its
 // start, on each tick and on each policy change, and judging by the view's current policy.
+// Without windows of the agent (no display) there is nothing to watch or cover: it keeps the
+// policy view alone, refreshed at its start and on each policy change.
 class RestAppWatcher final : public AppWatcherService {
  public:
   // `seams` gives the watcher's seams when start-up reaches it, without `policy` and
-  // `refreshPolicy`, which come from the view.
-  RestAppWatcher(AgentPolicy& policy, std::function<MarvaneRest::AppWatcher::Seams()> seams)
+  // `refreshPolicy`, which come from the view; none without windows of the agent.
+  RestAppWatcher(AgentPolicy& policy,
+                 std::function<std::optional<MarvaneRest::AppWatcher::Seams>()> seams)
       : policy_(policy), seams_(std::move(seams)) {}
 
   void start() override;
   AgentPolicy& policy() override { return policy_; }
   // Quiet only once the watcher runs and says so.
   bool isQuiet(platform::Date now) override { return watcher_ && watcher_->quiet().isQuiet(now); }
+  // A policy change: the watcher judges again, or the policy view alone is refreshed.
+  void policyChanged();
 
-  // Nothing before start().
+  // Nothing before start(), nor without windows.
   MarvaneRest::AppWatcher* watcher() { return watcher_.get(); }
 
  private:
   AgentPolicy& policy_;
-  std::function<MarvaneRest::AppWatcher::Seams()> seams_;
+  std::function<std::optional<MarvaneRest::AppWatcher::Seams>()> seams_;
   std::unique_ptr<MarvaneRest::AppWatcher> watcher_;
 };
 
