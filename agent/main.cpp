@@ -1,18 +1,6 @@
-// marvane-agent: the desktop agent, the composition root of its services. A probe copy
-// (--accessibility-probe, --screen-recording-probe) only answers with its exit status. The
-// running agent takes the one-agent lock of its user (a younger copy exits with status 0),
-// registers the kit's fonts, follows the notification permission, answers its notices, opens
-// the main application in the menu bar, and then makes and starts in this order the
-// application watcher (rest enforcement, owner of the policy view's refreshes), the keeper of
-// the main application, the block page service with its browser watcher and block-notice
-// listener, the permission reporter, the System Settings guard and the AI shield. Then it lives
-// in its main loop: a SIGTERM or SIGINT from a person is refused while the Uninstall lock
-// holds; one while the machine shuts down, restarts or the session logs out ends it, and so
-// does its own restart (status 75).
-//
-//   marvane-agent [--root DIR] [--team-keys FILE] [--log-level LEVEL]
-//
-// Once every service is made it prints "agent running" on standard output.
+// marvane-agent: the desktop agent. Its usage below says what it does; the shell's parts room
+// (agent/services/shell/parts) makes its parts in their stages. A probe copy answers with its
+// exit status before anything is made.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -27,7 +15,6 @@
 #include "platform/codesign/team_keys.hpp"
 #include "platform/log/stderr_sink.hpp"
 #include "platform/program/program.hpp"
-#include "platform/text/locale.hpp"
 
 namespace {
 
@@ -65,20 +52,6 @@ struct Options {
   platform::LogLevel logLevel = platform::LogLevel::info;
 };
 
-platform::LogLevel levelOf(const std::string& text) {
-  if (const auto level = platform::logLevelNamed(text)) return *level;
-  throw std::invalid_argument("not a log level: " + text);
-}
-
-// The user's locale as a language tag, from the variables the C library reads it from.
-std::string userLocale() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return platform::text::tagFromPosixLocale(value);
-  }
-  return {};
-}
-
 int run(const Options& options, const platform::StopSignals& signals) {
   const fs::path executable = platform::codesign::ownExecutablePath().value_or(fs::path());
   const MarvaneDesign::KitBundleAccessor kit(MarvaneDesign::kitBundleLocations(executable));
@@ -91,8 +64,7 @@ int run(const Options& options, const platform::StopSignals& signals) {
        .teamKeys = options.teamKeys,
        .sink = std::make_shared<platform::StderrSink>(std::cerr, options.logLevel),
        .executable = executable,
-       .kit = std::get<MarvaneDesign::KitBundle>(kit.bundle()),
-       .userLocale = userLocale()});
+       .kit = std::get<MarvaneDesign::KitBundle>(kit.bundle())});
   return agent.run(signals);
 }
 
@@ -110,14 +82,11 @@ int main(int argc, char** argv) {
                                                        .usage = kUsage,
                                                        .help = true});
   Options options;
-  program
-      .option("--root", "DIR",
-              [&](const std::string& value) { options.root = fs::absolute(value); })
+  program.root(options.root)
       .option("--team-keys", "FILE",
               [&](const std::string& value) {
                 options.teamKeys = platform::codesign::readTeamKeysFile(value);
               })
-      .option("--log-level", "LEVEL",
-              [&](const std::string& value) { options.logLevel = levelOf(value); });
+      .logLevel(options.logLevel);
   return program.run(argc, argv, [&] { return run(options, program.stopSignals()); });
 }

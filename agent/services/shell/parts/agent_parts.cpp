@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "lib/ipc/notifications.hpp"
 #include "platform/json/json.hpp"
 #include "platform/text/calendar.hpp"
+#include "platform/text/locale.hpp"
 
 namespace MarvaneShell {
 
@@ -39,6 +41,14 @@ std::optional<fs::path> bundleOf(const fs::path& executable) {
 }
 
 }  // namespace
+
+std::string userLocaleTag() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return platform::text::tagFromPosixLocale(value);
+  }
+  return {};
+}
 
 void TextStackFonts::registerFonts(const std::vector<fs::path>& files) {
   if (files.empty()) return;
@@ -65,7 +75,7 @@ AgentBasics::AgentBasics(AgentOptions given)
       log(options.sink, kAgentSubsystem, "start"),
       shared(paths, std::nullopt),
       defaults(platform::Defaults::suite(paths, identifier)),
-      language({.userLocale = options.userLocale}),
+      language({.userLocale = userLocaleTag()}),
       systemNotifier(platform::notify::NotifyFolder::system(paths)),
       userNotifier(platform::notify::NotifyFolder::user(paths)),
       peers(identities),

@@ -89,9 +89,11 @@ struct AgentOptions {
   std::shared_ptr<platform::LogSink> sink;
   std::filesystem::path executable;
   MarvaneDesign::KitBundle kit;
-  // The user's locale as a language tag ("en-US"); empty for the C library's own.
-  std::string userLocale;
 };
+
+// The user's locale as a language tag ("en-US"), from the variables the C library reads it
+// from; empty when none names one.
+std::string userLocaleTag();
 
 // The kit's fonts, offered to the text stack: the folder of the files registered becomes
 // the text back end's own folder of faces.
