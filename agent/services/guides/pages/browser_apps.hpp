@@ -83,7 +83,7 @@ class BrowserApps {
   std::vector<platform::desktop::RunningApp> runningInstances(Browser browser);
   std::vector<platform::desktop::RunningApp> runningInstances(std::string_view bundleID);
   // Every supported browser's facts, chrome, edge, brave, firefox.
-  std::map<Browser, MacBrowsers::BrowserFacts> facts(const Beats& beats);
+  std::map<Browser, MarvaneBrowsers::BrowserFacts> facts(const Beats& beats);
   // The icon its desktop entry names (a theme icon's name or a file), when it is installed
   // and names one.
   std::optional<std::string> icon(std::string_view bundleID);
