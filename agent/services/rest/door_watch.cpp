@@ -370,14 +370,16 @@ void DoorWatch::handleRequests() {
       seams_.openMainApp(std::nullopt);
       continue;
     }
-    PageRequest asked{.page = PageRequest::Page::browsers, .urgeSOS = false, .at = now};
+    using MarvaneCore::MacPage;
+    using MarvaneCore::MacProtectPage;
+    MarvaneCore::PageRequest asked{.page = MacPage::browsers(), .at = now};
     if (page == "sos") {
       asked.page.reset();
-      asked.urgeSOS = true;
+      asked.command = "urgeSOS";
     } else if (page == "sites") {
-      asked.page = PageRequest::Page::protectSitesKeywords;
+      asked.page = MacPage::protect(MacProtectPage::of(MacProtectPage::Kind::sitesKeywords));
     } else if (page == "schedule") {
-      asked.page = PageRequest::Page::protectApps;
+      asked.page = MacPage::protect(MacProtectPage::apps());
     }
     seams_.openMainApp(asked);
   }

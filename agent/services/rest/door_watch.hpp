@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "agent/core/page_request.hpp"
 #include "agent/services/rest/app_watcher.hpp"
 #include "agent/services/rest/door_guide.hpp"
 #include "agent/services/rest/net_send.hpp"
@@ -59,7 +60,7 @@ class DoorWatch final : public DoorLooks {
     std::function<void(std::optional<Browser>, const std::string&)> open = {};
     // The main application: opened at a page (or without one), running, started in the
     // background.
-    std::function<void(const std::optional<PageRequest>&)> openMainApp = {};
+    std::function<void(const std::optional<MarvaneCore::PageRequest>&)> openMainApp = {};
     std::function<bool()> isMainAppRunning = [] { return false; };
     std::function<void()> openMainAppInMenuBar = {};
   };

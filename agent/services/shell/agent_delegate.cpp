@@ -29,7 +29,9 @@ bool AgentDelegate::launch() {
 
   services_.blockPage.start(
       env_.blockPageOn, [this](platform::Date now) { return services_.watcher.isQuiet(now); },
-      [this](const std::optional<PageRequest>& request) { env_.mainApp.openMainApp(request); });
+      [this](const std::optional<MarvaneCore::PageRequest>& request) {
+        env_.mainApp.openMainApp(request);
+      });
   madeStep("block page");
 
   reporter_ = env_.makeReporter();

@@ -34,8 +34,9 @@ class BlockPageService {
   virtual ~BlockPageService() = default;
   // The notice category "in.corvella.marvane.block" with its actions "ok" and "help".
   virtual void registerNoticeCategory() = 0;
-  virtual void start(bool serverOn, std::function<bool(platform::Date)> isQuiet,
-                     std::function<void(const std::optional<PageRequest>&)> openMainApp) = 0;
+  virtual void start(
+      bool serverOn, std::function<bool(platform::Date)> isQuiet,
+      std::function<void(const std::optional<MarvaneCore::PageRequest>&)> openMainApp) = 0;
 };
 
 // The System Settings guard. `report` sends an agent event; `policyChanged` is called on each

@@ -6,7 +6,7 @@
 //   MainApp mainApp({.launcher = launcher, .apps = apps, .main = loop, .requests = requests,
 //                    .log = log}, agentBundle);
 //   mainApp.openMainAppInMenuBar();                                    // returns at once
-//   mainApp.openMainApp(PageRequest{.command = "urgeSOS", .at = now});
+//   mainApp.openMainApp(MarvaneCore::PageRequest{.command = "urgeSOS", .at = now});
 //
 // The agent lies in the main application's bundle, in "Contents/Library/LoginItems"; the main
 // application is that container when it carries the expected identifier, else wherever the
@@ -75,7 +75,7 @@ class MainApp {
 
   // Writes the request when there is one, then opens the main application in front (brings the
   // running one forward). Without a main application the request stays for its next opening.
-  void openMainApp(const std::optional<PageRequest>& request);
+  void openMainApp(const std::optional<MarvaneCore::PageRequest>& request);
 
  private:
   void tryMenuBar(std::size_t attempt);

@@ -161,26 +161,6 @@ const std::vector<MarvaneCore::Phrase>& shieldCoverPhrases() {
   return all;
 }
 
-PageRequest pageRequestOf(const MarvaneRest::PageRequest& request) {
-  using Page = MarvaneRest::PageRequest::Page;
-  PageRequest out{.at = request.at};
-  if (request.page) {
-    switch (*request.page) {
-      case Page::browsers:
-        out.page = "browsers";
-        break;
-      case Page::protectSitesKeywords:
-        out.page = "protectSitesKeywords";
-        break;
-      case Page::protectApps:
-        out.page = "protectApps";
-        break;
-    }
-  }
-  if (request.urgeSOS) out.command = "urgeSOS";
-  return out;
-}
-
 void RestAppWatcher::start() {
   if (watcher_) return;
   auto seams = seams_();
@@ -204,8 +184,9 @@ void RestAppWatcher::policyChanged() {
   }
 }
 
-void BlockPageStarter::start(bool, std::function<bool(platform::Date)> isQuiet,
-                             std::function<void(const std::optional<PageRequest>&)> openMainApp) {
+void BlockPageStarter::start(
+    bool, std::function<bool(platform::Date)> isQuiet,
+    std::function<void(const std::optional<MarvaneCore::PageRequest>&)> openMainApp) {
   if (service_) return;
   // The page's buttons write their page request themselves before the opening.
   service_ = make_([isQuiet = std::move(isQuiet), &clock = clock_] { return isQuiet(clock.now()); },

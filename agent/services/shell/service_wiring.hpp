@@ -46,11 +46,6 @@ ui::View wideShieldCover(const MacAIShield::ShieldCoverContent& content,
 // Every phrase of the shield's cover, for the string catalogue.
 const std::vector<MarvaneCore::Phrase>& shieldCoverPhrases();
 
-// The door watch's request to open the main application at a page, as the agent hands page
-// requests over (the main application's navigation reads the page by its name, the urge help
-// as its menu command).
-PageRequest pageRequestOf(const MarvaneRest::PageRequest& request);
-
 // The application watcher of rest enforcement, refreshing the agent's policy view: at its
 // start, on each tick and on each policy change, and judging by the view's current policy.
 // Without windows of the agent (no display) there is nothing to watch or cover: it keeps the
@@ -91,8 +86,9 @@ class BlockPageStarter final : public BlockPageService {
       : registerCategory_(std::move(registerCategory)), make_(std::move(make)), clock_(clock) {}
 
   void registerNoticeCategory() override { registerCategory_(); }
-  void start(bool serverOn, std::function<bool(platform::Date)> isQuiet,
-             std::function<void(const std::optional<PageRequest>&)> openMainApp) override;
+  void start(
+      bool serverOn, std::function<bool(platform::Date)> isQuiet,
+      std::function<void(const std::optional<MarvaneCore::PageRequest>&)> openMainApp) override;
 
   MarvaneBlockPage::BlockPageService* service() { return service_.get(); }
 

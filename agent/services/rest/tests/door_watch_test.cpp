@@ -84,7 +84,9 @@ class DoorWatchTest : public ::testing::Test {
     seams.open = [this](std::optional<LockedBrowser>, const std::string& link) {
       opened_.push_back(link);
     };
-    seams.openMainApp = [this](const std::optional<PageRequest>& page) { pages_.push_back(page); };
+    seams.openMainApp = [this](const std::optional<MarvaneCore::PageRequest>& page) {
+      pages_.push_back(page);
+    };
     seams.openMainAppInMenuBar = [this] { ++menuBar_; };
     watch_.emplace(std::move(seams));
     clock_.advance(200);  // past the start's settling time
@@ -105,7 +107,7 @@ class DoorWatchTest : public ::testing::Test {
   bool firefoxRuns_ = true;
   bool answers_ = true;
   std::vector<std::string> told_, opened_;
-  std::vector<std::optional<PageRequest>> pages_;
+  std::vector<std::optional<MarvaneCore::PageRequest>> pages_;
   int nudges_ = 0, menuBar_ = 0;
   RecordingGuide guide_;
   std::optional<DoorWatch> watch_;
@@ -218,8 +220,9 @@ TEST_F(DoorWatchTest, OpenRequestsOpenTheMainApplicationAndOthersWaitForIt) {
   put("add.firefox.a.6.json", std::nullopt, 0);
   watch.handleRequests();
   ASSERT_EQ(pages_.size(), 3u);
-  EXPECT_EQ(pages_[0]->page, PageRequest::Page::protectSitesKeywords);
-  EXPECT_TRUE(pages_[1]->urgeSOS);
+  EXPECT_EQ(pages_[0]->page, MarvaneCore::MacPage::protect(MarvaneCore::MacProtectPage::of(
+                                 MarvaneCore::MacProtectPage::Kind::sitesKeywords)));
+  EXPECT_EQ(pages_[1]->command, "urgeSOS");
   EXPECT_FALSE(pages_[1]->page);
   EXPECT_FALSE(pages_[2]);
   EXPECT_TRUE(fs::exists(folder_ / "requests" / "open.firefox.a.5"));

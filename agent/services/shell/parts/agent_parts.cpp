@@ -200,7 +200,7 @@ AgentDesktop::AgentDesktop(AgentBasics& b)
                   [&b] { b.notices.authorization([](auto) {}); }) {}
 
 void AgentDesktop::openHelp() {
-  mainApp.openMainApp(PageRequest{.command = "urgeSOS", .at = basics.clock.now()});
+  mainApp.openMainApp(MarvaneCore::PageRequest{.command = "urgeSOS", .at = basics.clock.now()});
 }
 
 // ---- The screen ----------------------------------------------------------------------------
@@ -383,9 +383,8 @@ MarvaneRest::DoorWatch* AgentServices::makeDoors() {
       .open = [this](std::optional<MacBrowsers::LockedBrowser> browser,
                      const std::string& address) { openAddress(browser, address); },
       .openMainApp =
-          [this](const std::optional<MarvaneRest::PageRequest>& request) {
-            desktop_.mainApp.openMainApp(request ? std::optional(pageRequestOf(*request))
-                                                 : std::nullopt);
+          [this](const std::optional<MarvaneCore::PageRequest>& request) {
+            desktop_.mainApp.openMainApp(request);
           },
       .isMainAppRunning = [this] { return desktop_.mainApp.isMainAppRunning(); },
       .openMainAppInMenuBar = [this] { desktop_.mainApp.openMainAppInMenuBar(); }});

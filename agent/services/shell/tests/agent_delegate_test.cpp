@@ -49,7 +49,7 @@ class RecordingBlockPage final : public BlockPageService {
   explicit RecordingBlockPage(Steps& steps) : steps_(steps) {}
   void registerNoticeCategory() override { steps_.taken.push_back("category"); }
   void start(bool serverOn, std::function<bool(platform::Date)>,
-             std::function<void(const std::optional<PageRequest>&)>) override {
+             std::function<void(const std::optional<MarvaneCore::PageRequest>&)>) override {
     steps_.taken.push_back(serverOn ? "block page, listening" : "block page");
   }
 
