@@ -168,10 +168,6 @@ void RestAppWatcher::start() {
     policy_.refresh();
     return;
   }
-  seams->policy = [&policy = policy_] { return policy.current(); };
-  seams->refreshPolicy = [&policy = policy_](std::function<void()> done) {
-    policy.refresh(std::move(done));
-  };
   watcher_ = std::make_unique<MarvaneRest::AppWatcher>(std::move(*seams));
   watcher_->start();
 }

@@ -52,8 +52,8 @@ const std::vector<MarvaneCore::Phrase>& shieldCoverPhrases();
 // policy view alone, refreshed at its start and on each policy change.
 class RestAppWatcher final : public AppWatcherService {
  public:
-  // `seams` gives the watcher's seams when start-up reaches it, without `policy` and
-  // `refreshPolicy`, which come from the view; none without windows of the agent.
+  // `seams` gives the watcher's seams when start-up reaches it, its policy and refresh those
+  // of `policy`; none without windows of the agent.
   RestAppWatcher(AgentPolicy& policy,
                  std::function<std::optional<MarvaneRest::AppWatcher::Seams>()> seams)
       : policy_(policy), seams_(std::move(seams)) {}

@@ -108,21 +108,24 @@ class AppWatcherTest : public ::testing::Test {
     windows_.setWindows(windowList_);
     windows_.setActive(std::uint32_t(front));
     block_.emplace(testing::plainBlockSeams(host_, apps_));
-    AppWatcher::Seams seams;
-    seams.main = &executor_;
-    seams.clock = &clock_;
-    seams.calendar = [] { return testing::berlin(); };
-    seams.windows = &windows_;
-    seams.front = &front_;
-    seams.idle = &idle_;
-    seams.notices = &notices_;
-    seams.block = &*block_;
-    seams.doors = &doors_;
-    seams.sites = sites_;
-    seams.folder = folder_;
-    seams.policy = [this] { return policy_; };
-    seams.openSOS = [this] { ++sosOpened_; };
-    seams.self = self_;
+    AppWatcher::Seams seams{.main = executor_,
+                            .clock = clock_,
+                            .calendar = [] { return testing::berlin(); },
+                            .windows = windows_,
+                            .front = front_,
+                            .idle = idle_,
+                            .session = nullptr,
+                            .notices = notices_,
+                            .block = *block_,
+                            .doors = &doors_,
+                            .sites = sites_,
+                            .folder = folder_,
+                            .log = platform::Logger(sink_, "tests", "usage"),
+                            .policy = [this] { return policy_; },
+                            .refreshPolicy = [](std::function<void()> done) { done(); },
+                            .bundle = testing::englishWords,
+                            .openSOS = [this] { ++sosOpened_; },
+                            .self = self_};
     watcher_.emplace(std::move(seams));
     watcher_->start();
     executor_.runUntilIdle();
@@ -136,6 +139,7 @@ class AppWatcherTest : public ::testing::Test {
   platform::desktop::FakeAppIdentities identities_;
   platform::desktop::FakeWindows windows_;
   platform::desktop::FakeIdle idle_;
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
   FrontApps front_{windows_, apps_, identities_};
   ui::testkit::Fixture fixture_;
   ui::testkit::FakeWindowHost host_;

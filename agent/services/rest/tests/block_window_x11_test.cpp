@@ -19,7 +19,9 @@
 #include "platform/desktop/apps_exit_watcher.hpp"
 #include "platform/desktop/apps_linux.hpp"
 #include "platform/desktop/testing/fake_app_identities.hpp"
+#include "platform/desktop/testing/fake_idle.hpp"
 #include "platform/desktop/windows_by_process.hpp"
+#include "platform/notices/testing/fake_notice_center.hpp"
 #include "platform/testing/child_process.hpp"
 
 namespace MarvaneRest {
@@ -69,16 +71,24 @@ class BlockWindowX11Test : public testing::RestDesktopTest {
   void watchAndWaitForCover(FrontApps& front, const std::filesystem::path& folder,
                             std::function<MacPolicy::PolicyDocument()> policy,
                             DoorLooks* doors = nullptr) {
-    AppWatcher::Seams seams;
-    seams.main = &main_;
-    seams.clock = &clock_;
-    seams.windows = desktop_.get();
-    seams.front = &front;
-    seams.block = &*block_;
-    seams.doors = doors;
-    seams.folder = folder;
-    seams.policy = std::move(policy);
-    seams.self = ::getpid();
+    AppWatcher::Seams seams{.main = main_,
+                            .clock = clock_,
+                            .calendar = [] { return platform::Calendar::current(); },
+                            .windows = *desktop_,
+                            .front = front,
+                            .idle = idle_,
+                            .session = nullptr,
+                            .notices = notices_,
+                            .block = *block_,
+                            .doors = doors,
+                            .sites = nullptr,
+                            .folder = folder,
+                            .log = platform::Logger(sink_, "tests", "usage"),
+                            .policy = std::move(policy),
+                            .refreshPolicy = [](std::function<void()> done) { done(); },
+                            .bundle = testing::englishWords,
+                            .openSOS = [] {},
+                            .self = ::getpid()};
     watcher_.emplace(std::move(seams));
     watcher_->start();
     pumpUntil([&] { return !block_->panels().empty() && windows_->framesDrawn() > 0; });
@@ -88,6 +98,9 @@ class BlockWindowX11Test : public testing::RestDesktopTest {
   }
 
   Display* display_ = nullptr;
+  platform::desktop::FakeIdle idle_;
+  platform::notices::FakeNoticeCenter notices_{main_};
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
   std::optional<BlockWindowController> block_;
   std::optional<AppWatcher> watcher_;
 };

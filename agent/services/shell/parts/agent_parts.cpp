@@ -246,28 +246,33 @@ AgentScreen::AgentScreen(AgentBasics& b, AgentDesktop& d, X11Desktop& x11)
 AgentServices::AgentServices(AgentBasics& basics, AgentDesktop& desktop)
     : basics_(basics),
       desktop_(desktop),
-      restWatcher_(basics.policy,
-                   [this]() -> std::optional<MarvaneRest::AppWatcher::Seams> {
-                     AgentScreen* s = screen();
-                     if (!s) return std::nullopt;
-                     MarvaneRest::AppWatcher::Seams seams;
-                     seams.main = &basics_.loop;
-                     seams.clock = &basics_.clock;
-                     seams.notices = &basics_.notices;
-                     seams.folder = basics_.shared.url();
-                     seams.log = basics_.logFor("usage");
-                     seams.bundle = [this] { return basics_.language.bundle(); };
-                     seams.openSOS = [this] { desktop_.openHelp(); };
-                     seams.self = ::getpid();
-                     seams.idle = desktop_.x11->idle.get();
-                     seams.windows = desktop_.x11->watch.get();
-                     seams.front = &s->front;
-                     seams.session = &s->session;
-                     seams.block = &s->block;
-                     seams.doors = makeDoors();
-                     seams.sites = makeSites();
-                     return seams;
-                   }),
+      restWatcher_(
+          basics.policy,
+          [this]() -> std::optional<MarvaneRest::AppWatcher::Seams> {
+            AgentScreen* s = screen();
+            if (!s) return std::nullopt;
+            auto& policy = basics_.policy;
+            return MarvaneRest::AppWatcher::Seams{
+                .main = basics_.loop,
+                .clock = basics_.clock,
+                .calendar = [] { return platform::Calendar::current(); },
+                .windows = *desktop_.x11->watch,
+                .front = s->front,
+                .idle = *desktop_.x11->idle,
+                .session = &s->session,
+                .notices = basics_.notices,
+                .block = s->block,
+                .doors = makeDoors(),
+                .sites = makeSites(),
+                .folder = basics_.shared.url(),
+                .log = basics_.logFor("usage"),
+                .policy = [&policy] { return policy.current(); },
+                .refreshPolicy =
+                    [&policy](std::function<void()> done) { policy.refresh(std::move(done)); },
+                .bundle = [this] { return basics_.language.bundle(); },
+                .openSOS = [this] { desktop_.openHelp(); },
+                .self = ::getpid()};
+          }),
       settingsGuard_([this] {
         AgentScreen* s = screen();
         return MarvaneRest::SettingsGuard::Seams{.main = &basics_.loop,
