@@ -194,10 +194,9 @@ void RestSettingsGuard::start(
     std::function<bool()> lockHolds,
     std::function<void(const std::string& kind, const std::optional<std::string>& detail)> report) {
   if (guard_) return;
-  auto seams = seams_();
-  seams.lockHolds = std::move(lockHolds);
-  seams.report = std::move(report);
-  guard_ = std::make_unique<MarvaneRest::SettingsGuard>(std::move(seams));
+  auto seams = seams_(std::move(lockHolds), std::move(report));
+  if (!seams) return;
+  guard_ = std::make_unique<MarvaneRest::SettingsGuard>(std::move(*seams));
   guard_->start();
 }
 

@@ -99,16 +99,19 @@ class BlockPageStarter final : public BlockPageService {
   std::unique_ptr<MarvaneBlockPage::BlockPageService> service_;
 };
 
-// The System Settings guard, made at its step with the lock test and the event report.
+// The System Settings guard, made at its step with the lock test and the event report; none
+// without windows of the agent, which has then no cover to lay over a page.
 class RestSettingsGuard final : public SettingsGuardService {
  public:
-  // `seams` gives the guard's seams at its step, without `lockHolds` and `report`.
-  explicit RestSettingsGuard(std::function<MarvaneRest::SettingsGuard::Seams()> seams)
-      : seams_(std::move(seams)) {}
+  using Report =
+      std::function<void(const std::string& kind, const std::optional<std::string>& detail)>;
+  using Make = std::function<std::optional<MarvaneRest::SettingsGuard::Seams>(
+      std::function<bool()> lockHolds, Report report)>;
 
-  void start(std::function<bool()> lockHolds,
-             std::function<void(const std::string& kind, const std::optional<std::string>& detail)>
-                 report) override;
+  // `seams` gives the guard's seams at its step, over the lock test and the report.
+  explicit RestSettingsGuard(Make seams) : seams_(std::move(seams)) {}
+
+  void start(std::function<bool()> lockHolds, Report report) override;
   void policyChanged() override {
     if (guard_) guard_->refresh();
   }
@@ -116,7 +119,7 @@ class RestSettingsGuard final : public SettingsGuardService {
   void onWindowEvent(const platform::desktop::WindowEvent& event);
 
  private:
-  std::function<MarvaneRest::SettingsGuard::Seams()> seams_;
+  Make seams_;
   std::unique_ptr<MarvaneRest::SettingsGuard> guard_;
 };
 

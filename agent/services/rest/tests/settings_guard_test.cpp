@@ -10,6 +10,7 @@
 #include "platform/desktop/testing/fake_app_identities.hpp"
 #include "platform/desktop/testing/fake_running_apps.hpp"
 #include "platform/desktop/testing/fake_windows.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
 
 namespace MarvaneRest {
@@ -57,17 +58,21 @@ class SettingsGuardTest : public ::testing::Test {
   // A new guard in place of the last, not started.
   void makeGuard() {
     guard_.reset();
-    SettingsGuard::Seams seams;
-    seams.main = &executor_;
-    seams.clock = &clock_;
-    seams.desktop = &desktop_;
-    seams.front = &frontApps_;
-    seams.cover = &*cover_;
-    seams.lockHolds = [this] { return lock_; };
-    seams.report = [this](const std::string& kind, const std::optional<std::string>& detail) {
-      reports_.push_back(kind + (detail ? " " + *detail : ""));
-    };
-    guard_.emplace(std::move(seams));
+    guard_.emplace(SettingsGuard::Seams{
+        .main = executor_,
+        .clock = clock_,
+        .desktop = desktop_,
+        .front = frontApps_,
+        .cover = *cover_,
+        .lockHolds = [this] { return lock_; },
+        .report =
+            [this](const std::string& kind, const std::optional<std::string>& detail) {
+              reports_.push_back(kind + (detail ? " " + *detail : ""));
+            },
+        .profileInForce = [] { return false; },
+        .names = {},
+        .panels = {},
+        .log = platform::Logger(std::make_shared<platform::MemorySink>(), "tests", "page-guard")});
   }
   void front(pid_t pid) {
     platform::desktop::WindowInfo window;

@@ -86,13 +86,17 @@ TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
   ASSERT_TRUE(front.front()) << "the settings window never took the front";
 
   cover_.emplace(testing::plainSettingsCoverSeams(*windows_));
-  SettingsGuard::Seams seams;
-  seams.main = &main_;
-  seams.clock = &clock_;
-  seams.desktop = &*reader_;
-  seams.front = &front;
-  seams.cover = &*cover_;
-  seams.lockHolds = [] { return true; };
+  SettingsGuard::Seams seams{.main = main_,
+                             .clock = clock_,
+                             .desktop = *reader_,
+                             .front = front,
+                             .cover = *cover_,
+                             .lockHolds = [] { return true; },
+                             .report = [](const std::string&, const std::optional<std::string>&) {},
+                             .profileInForce = [] { return false; },
+                             .names = {},
+                             .panels = {},
+                             .log = platform::Logger(sink_, "test", "page-guard")};
   seams.names.app = "Another";  // the window's switch names the product: keep it out of the way
   seams.panels.panels = {{"network", {"pane.network"}}};
   guard_.emplace(std::move(seams));

@@ -13,6 +13,9 @@
 #include "agent/services/shell/safari_notice.hpp"
 #include "agent/services/shield/model_manifest.hpp"
 #include "agent/services/shield/shield_model_store.hpp"
+#include "lib/browsers/lock_in_profile.hpp"
+#include "lib/browsers/lock_in_read_back.hpp"
+#include "lib/browsers/managed_preferences.hpp"
 #include "lib/health/bundle_build.hpp"
 #include "lib/health/process_start.hpp"
 #include "lib/ipc/net_service_name.hpp"
@@ -273,14 +276,28 @@ AgentServices::AgentServices(AgentBasics& basics, AgentDesktop& desktop)
                 .openSOS = [this] { desktop_.openHelp(); },
                 .self = ::getpid()};
           }),
-      settingsGuard_([this] {
+      settingsGuard_([this](std::function<bool()> lockHolds, RestSettingsGuard::Report report)
+                         -> std::optional<MarvaneRest::SettingsGuard::Seams> {
         AgentScreen* s = screen();
-        return MarvaneRest::SettingsGuard::Seams{.main = &basics_.loop,
-                                                 .clock = &basics_.clock,
-                                                 .desktop = s ? &s->accessible : nullptr,
-                                                 .front = s ? &s->front : nullptr,
-                                                 .cover = s ? &s->settingsCover : nullptr,
-                                                 .log = basics_.logFor("page-guard")};
+        if (!s) return std::nullopt;
+        return MarvaneRest::SettingsGuard::Seams{
+            .main = basics_.loop,
+            .clock = basics_.clock,
+            .desktop = s->accessible,
+            .front = s->front,
+            .cover = s->settingsCover,
+            .lockHolds = std::move(lockHolds),
+            .report = std::move(report),
+            .profileInForce =
+                [this] {
+                  const auto source = MacBrowsers::systemManagedPreferences(basics_.paths);
+                  return source && MacBrowsers::LockInReadBack::read(
+                                       MacBrowsers::LockInProfile::current(), *source)
+                                       .present();
+                },
+            .names = {},
+            .panels = {},
+            .log = basics_.logFor("page-guard")};
       }),
       shieldStarter_([this](std::function<bool()> isOn) { return makeShield(std::move(isOn)); }),
       blockPageStarter_(
