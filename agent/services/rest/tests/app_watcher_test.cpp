@@ -104,6 +104,17 @@ class AppWatcherTest : public ::testing::Test {
                testing::berlin());
     platform::fs::writeFileAtomically(folder_ / "usage.json", ledger.encoded());
   }
+  // The site totals over this test's folder, telling the extension nothing.
+  SiteTotals::Seams siteSeams() {
+    return {.folder = folder_,
+            .clock = clock_,
+            .calendar = [] { return testing::berlin(); },
+            .log = platform::Logger(sink_, "tests", "sites"),
+            .sendRests = {},  // tells the extension nothing
+            .nudgeSitesToday = [] {},
+            .notices = notices_,
+            .bundle = testing::englishWords};
+  }
   AppWatcher& watch(pid_t front) {
     windows_.setWindows(windowList_);
     windows_.setActive(std::uint32_t(front));
@@ -183,8 +194,7 @@ TEST_F(AppWatcherTest, AFolderAtTheLedgersNameIsMovedAsideAndTheCountIsSaved) {
 
 TEST_F(AppWatcherTest, ASiteRecordStaysUntilTheLedgerHoldingItIsSaved) {
   policy_.sites = {PolicyDocument::SiteRule("example.org", RuleKind::limit, 20)};
-  SiteTotals totals(
-      {.folder = folder_, .clock = &clock_, .calendar = [] { return testing::berlin(); }});
+  SiteTotals totals(siteSeams());
   sites_ = &totals;
   watch(10);
   // A folder with something in it holds the ledger's name: no save can replace it.
@@ -223,7 +233,7 @@ TEST_F(AppWatcherTest, TheLeftoversOfTheAgentsCutWritesGoAtStart) {
   const std::string theirs = ".elsewhere.json.tmp-0123456789abcdef";  // not the agent's file
   for (const auto& name : ours) platform::fs::writeFileAtomically(folder_ / name, {});
   platform::fs::writeFileAtomically(folder_ / theirs, {});
-  SiteTotals totals({.folder = folder_, .clock = &clock_});
+  SiteTotals totals(siteSeams());
   sites_ = &totals;
   watch(10);
   for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;

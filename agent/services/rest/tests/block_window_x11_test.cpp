@@ -170,20 +170,30 @@ TEST_F(BlockWindowX11Test, ABrowserWithoutTheExtensionIsCoveredUntilItsDoorOpens
                                           .established = AppIdentity::Established::systemEntry});
   auto& front = programs.front;
   std::vector<std::string> told;
-  DoorWatch::Seams doorSeams;
-  doorSeams.main = &main_;
-  doorSeams.clock = &clock_;
-  doorSeams.folder = folder;
-  doorSeams.home = folder / "home";
-  doorSeams.running = [&](MacBrowsers::LockedBrowser browser) {
-    return browser == MacBrowsers::LockedBrowser::firefox && program.running()
-               ? std::vector<std::optional<platform::Date>>{clock_.now().adding(-1000)}
-               : std::vector<std::optional<platform::Date>>{};
-  };
-  doorSeams.tellDoors = [&](platform::Bytes payload, std::function<void(bool)> done) {
-    told.push_back(platform::toString(payload));
-    done(true);
-  };
+  DoorWatch::Seams doorSeams{
+      .main = main_,
+      .clock = clock_,
+      .folder = folder,
+      .home = folder / "home",
+      .log = platform::Logger(sink_, "tests", "doors"),
+      .running =
+          [&](MacBrowsers::LockedBrowser browser) {
+            return browser == MacBrowsers::LockedBrowser::firefox && program.running()
+                       ? std::vector<std::optional<platform::Date>>{clock_.now().adding(-1000)}
+                       : std::vector<std::optional<platform::Date>>{};
+          },
+      .keepsOut = [](MacBrowsers::LockedBrowser, platform::Date) { return false; },
+      .tellDoors =
+          [&](platform::Bytes payload, std::function<void(bool)> done) {
+            told.push_back(platform::toString(payload));
+            done(true);
+          },
+      .nudgeDoors = [] {},
+      .guide = nullptr,
+      .open = [](std::optional<MacBrowsers::LockedBrowser>, const std::string&) {},
+      .openMainApp = [](const std::optional<MarvaneCore::PageRequest>&) {},
+      .isMainAppRunning = [] { return false; },
+      .openMainAppInMenuBar = [] {}};
   DoorWatch doors(std::move(doorSeams));
 
   makeBlock(programs.apps);

@@ -1,5 +1,6 @@
 #include "agent/services/shell/parts/agent_parts.hpp"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "agent/services/shield/shield_model_store.hpp"
 #include "lib/browsers/lock_in_profile.hpp"
 #include "lib/browsers/lock_in_read_back.hpp"
+#include "lib/browsers/managed_browser_settings.hpp"
 #include "lib/browsers/managed_preferences.hpp"
 #include "lib/health/bundle_build.hpp"
 #include "lib/health/process_start.hpp"
@@ -41,6 +43,12 @@ std::optional<fs::path> bundleOf(const fs::path& executable) {
   if (executable.parent_path().filename() != "MacOS" || contents.filename() != "Contents")
     return std::nullopt;
   return contents.parent_path();
+}
+
+// The short name of the user the agent runs for; empty when the system names none.
+std::string agentUserName() {
+  const passwd* entry = ::getpwuid(::getuid());
+  return entry && entry->pw_name ? std::string(entry->pw_name) : std::string();
 }
 
 }  // namespace
@@ -378,12 +386,13 @@ AgentScreen* AgentServices::screen() {
 MarvaneRest::SiteTotals* AgentServices::makeSites() {
   siteTotals_ = std::make_unique<MarvaneRest::SiteTotals>(MarvaneRest::SiteTotals::Seams{
       .folder = basics_.shared.url(),
-      .clock = &basics_.clock,
+      .clock = basics_.clock,
+      .calendar = [] { return platform::Calendar::current(); },
       .log = basics_.logFor("sites"),
       .sendRests = basics_.netSend(&MacIPC::MarvaneNetService::setResting),
       .nudgeSitesToday =
           [this] { MacIPC::post(basics_.systemNotifier, MacIPC::BrowserNudge::sitesToday); },
-      .notices = &basics_.notices,
+      .notices = basics_.notices,
       .bundle = [this] { return basics_.language.bundle(); }});
   return siteTotals_.get();
 }
@@ -393,12 +402,21 @@ MarvaneRest::SiteTotals* AgentServices::makeSites() {
 MarvaneRest::DoorWatch* AgentServices::makeDoors() {
   AgentScreen* s = screen();
   doorWatch_ = std::make_unique<MarvaneRest::DoorWatch>(MarvaneRest::DoorWatch::Seams{
-      .main = &basics_.loop,
-      .clock = &basics_.clock,
+      .main = basics_.loop,
+      .clock = basics_.clock,
       .folder = basics_.shared.url(),
       .home = basics_.paths.userHome(),
       .log = basics_.logFor("doors"),
       .running = [this](MacBrowsers::LockedBrowser browser) { return launches(browser); },
+      .keepsOut =
+          [this](MacBrowsers::LockedBrowser browser, platform::Date now) {
+            return MacBrowsers::ManagedBrowserSettings::keepsMarvaneOut(
+                browser,
+                {.user = agentUserName(),
+                 .root = basics_.options.root,
+                 .firefoxApp = basics_.paths.resolve("/Applications/Firefox.app")},
+                [this, now] { return enrollment_.isEnrolled(now); });
+          },
       .tellDoors = basics_.netSend(&MacIPC::MarvaneNetService::setDoors),
       .nudgeDoors = [this] { MacIPC::post(basics_.systemNotifier, MacIPC::BrowserNudge::doors); },
       .guide = s ? &s->doorGuide : nullptr,

@@ -47,6 +47,7 @@
 #include "agent/ui/backends/glib_executor.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
+#include "lib/browsers/mdm_enrollment.hpp"
 #include "lib/ipc/ipc_names.hpp"
 #include "lib/ipc/net_service_client.hpp"
 #include "lib/ipc/shared_folder.hpp"
@@ -274,6 +275,9 @@ class AgentServices {
 
   platform::power::LoginManagerPower power_;
   platform::tools::SpawnToolRunner tools_;
+  // Whether this machine is enrolled in device management: the browsers' managed settings
+  // keep the extension out only then.
+  MacBrowsers::MDMEnrollment enrollment_{tools_};
   LoginSessionEnd sessionEnd_;
   bool ending_ = false;
   bool restart_ = false;
