@@ -35,7 +35,7 @@ namespace MarvaneBlockPage {
 
 class BlockPageService {
  public:
-  struct Parts {
+  struct Seams {
     // The agent's main thread, where the watcher lives and the main application is opened. It
     // outlives the service, or is stopped before the service goes: its tasks reach the service.
     platform::Executor& main;
@@ -65,7 +65,7 @@ class BlockPageService {
     std::uint16_t preferredPort = BlockPageServer::kPreferredPort;
   };
 
-  explicit BlockPageService(Parts parts);
+  explicit BlockPageService(Seams parts);
   ~BlockPageService();
   BlockPageService(const BlockPageService&) = delete;
   BlockPageService& operator=(const BlockPageService&) = delete;
@@ -83,7 +83,7 @@ class BlockPageService {
 
   class Mover;
 
-  Parts parts_;
+  Seams parts_;
   platform::Logger blockpageLog_;
   std::unique_ptr<BlockPageServer> server_;
   std::unique_ptr<TabChannel> channel_;

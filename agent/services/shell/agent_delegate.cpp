@@ -4,7 +4,7 @@
 
 namespace MarvaneShell {
 
-AgentDelegate::AgentDelegate(Environment environment, Services services)
+AgentDelegate::AgentDelegate(Seams environment, Services services)
     : env_(std::move(environment)), services_(services) {}
 
 bool AgentDelegate::launch() {

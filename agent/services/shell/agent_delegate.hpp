@@ -36,7 +36,7 @@ class AgentDelegate {
     SettingsGuardService& settingsGuard;
     ShieldService& shield;
   };
-  struct Environment {
+  struct Seams {
     const platform::Clock& clock;
     std::filesystem::path sharedFolder;
     MainApp& mainApp;
@@ -63,7 +63,7 @@ class AgentDelegate {
     platform::Logger log;  // category "quit"
   };
 
-  AgentDelegate(Environment environment, Services services);
+  AgentDelegate(Seams environment, Services services);
 
   // Start-up, strictly in order. False when an older agent of this user runs: nothing was
   // made, and the caller exits with status 0.
@@ -87,7 +87,7 @@ class AgentDelegate {
  private:
   void madeStep(std::string_view step);
 
-  Environment env_;
+  Seams env_;
   Services services_;
   std::optional<InstanceLock> lock_;
   bool watcherStarted_ = false;

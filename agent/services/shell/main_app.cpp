@@ -31,7 +31,7 @@ std::optional<std::string> bundleIdentifier(const fs::path& bundle) {
   return info->stringAt({"CFBundleIdentifier"});
 }
 
-MainApp::MainApp(Environment environment, std::optional<fs::path> agentBundle)
+MainApp::MainApp(Seams environment, std::optional<fs::path> agentBundle)
     : env_(std::move(environment)),
       container_(MarvaneShell::containerAppURL(agentBundle)),
       self_(std::make_shared<MainApp*>(this)) {

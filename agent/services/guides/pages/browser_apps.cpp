@@ -40,7 +40,7 @@ struct BrowserApps::Reopen {
   std::function<void(ReopenOutcome)> done;
 };
 
-BrowserApps::BrowserApps(Parts parts)
+BrowserApps::BrowserApps(Seams parts)
     : parts_(std::move(parts)), self_(std::make_shared<BrowserApps*>(this)) {}
 
 // The timers of pending reopens hold the object weakly and do nothing once it has gone.

@@ -315,7 +315,7 @@ AgentServices::AgentServices(AgentBasics& basics, AgentDesktop& desktop)
           },
           [this](std::function<bool()> isQuiet, std::function<void()> open) {
             return std::make_unique<MarvaneBlockPage::BlockPageService>(
-                MarvaneBlockPage::BlockPageService::Parts{
+                MarvaneBlockPage::BlockPageService::Seams{
                     .main = basics_.loop,
                     .clock = basics_.clock,
                     .log = basics_.options.sink,
@@ -457,7 +457,7 @@ void AgentServices::openAddress(std::optional<MacBrowsers::LockedBrowser> browse
 // The Safari watch: no Safari runs on this desktop and its plug-in registry is not
 // available, so only its build rule may ask for a registration, which says so in the log.
 void AgentServices::startSafariWatch() {
-  safari_ = std::make_unique<SafariCheck>(SafariCheck::Environment{
+  safari_ = std::make_unique<SafariCheck>(SafariCheck::Seams{
       .folder = [this] { return basics_.shared.url(); },
       .safari = noSafari_,
       .registry = noRegistry_,
@@ -509,7 +509,7 @@ std::unique_ptr<MacAIShield::ShieldEngine> AgentServices::makeShield(std::functi
           .help = [this] { desktop_.openHelp(); }});
   watchdog_ = std::make_unique<MacAIShield::ShieldWatchdog>(watchdogQueue_, basics_.clock, log,
                                                             MacAIShield::ShieldWatchdog::Options{});
-  return std::make_unique<MacAIShield::ShieldEngine>(MacAIShield::ShieldEngine::Deps{
+  return std::make_unique<MacAIShield::ShieldEngine>(MacAIShield::ShieldEngine::Seams{
       .main = basics_.loop,
       .vision = visionQueue_,
       .loads = loadQueue_,
@@ -544,7 +544,7 @@ std::unique_ptr<MacAIShield::ShieldEngine> AgentServices::makeShield(std::functi
                  .post = [this](const char* name) { basics_.systemNotifier.post(name); }}});
 }
 
-AgentDelegate::Environment AgentServices::environment() {
+AgentDelegate::Seams AgentServices::environment() {
   return {.clock = basics_.clock,
           .sharedFolder = basics_.shared.url(),
           .mainApp = desktop_.mainApp,
@@ -557,12 +557,12 @@ AgentDelegate::Environment AgentServices::environment() {
           .makeKeeper =
               [this](std::function<bool()> lockHolds) {
                 return std::make_unique<MarvaneKeeper>(
-                    MarvaneKeeper::Environment{.mainApp = desktop_.mainApp,
-                                               .apps = desktop_.apps,
-                                               .main = basics_.loop,
-                                               .clock = basics_.clock,
-                                               .paths = basics_.paths,
-                                               .log = basics_.logFor("menubar")},
+                    MarvaneKeeper::Seams{.mainApp = desktop_.mainApp,
+                                         .apps = desktop_.apps,
+                                         .main = basics_.loop,
+                                         .clock = basics_.clock,
+                                         .paths = basics_.paths,
+                                         .log = basics_.logFor("menubar")},
                     std::move(lockHolds));
               },
           .makeReporter = [this] { return makeReporter(); },
@@ -593,7 +593,7 @@ AgentDelegate::Environment AgentServices::environment() {
 
 std::unique_ptr<AccessibilityReporter> AgentServices::makeReporter() {
   readings_ = std::make_shared<DesktopReadings>(basics_.logFor("permissions"));
-  return std::make_unique<AccessibilityReporter>(AccessibilityReporter::Environment{
+  return std::make_unique<AccessibilityReporter>(AccessibilityReporter::Seams{
       .main = basics_.loop,
       .probes = basics_.probes,
       .clock = basics_.clock,

@@ -239,7 +239,7 @@ class AgentServices {
   std::vector<std::optional<platform::Date>> launches(MacBrowsers::LockedBrowser browser);
   void openAddress(std::optional<MacBrowsers::LockedBrowser> browser, const std::string& address);
   void startSafariWatch();
-  AgentDelegate::Environment environment();
+  AgentDelegate::Seams environment();
   std::unique_ptr<AccessibilityReporter> makeReporter();
   std::vector<platform::Date> restarts() const;
   void followNudges();

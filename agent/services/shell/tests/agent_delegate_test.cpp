@@ -90,7 +90,7 @@ class AgentDelegateTest : public ::testing::Test, public MarvaneShell::fixtures:
  protected:
   std::unique_ptr<AgentDelegate> makeAgent() {
     return std::make_unique<AgentDelegate>(
-        AgentDelegate::Environment{
+        AgentDelegate::Seams{
             .clock = clock_,
             .sharedFolder = shared_.path(),
             .mainApp = mainApp_,
@@ -98,12 +98,12 @@ class AgentDelegateTest : public ::testing::Test, public MarvaneShell::fixtures:
                 [this](std::function<bool()> lockHolds) {
                   steps_.taken.push_back("keeper");
                   return std::make_unique<MarvaneKeeper>(
-                      MarvaneKeeper::Environment{.mainApp = mainApp_,
-                                                 .apps = apps_,
-                                                 .main = loop_,
-                                                 .clock = clock_,
-                                                 .paths = platform::Paths(shared_.path()),
-                                                 .log = log("menubar")},
+                      MarvaneKeeper::Seams{.mainApp = mainApp_,
+                                           .apps = apps_,
+                                           .main = loop_,
+                                           .clock = clock_,
+                                           .paths = platform::Paths(shared_.path()),
+                                           .log = log("menubar")},
                       std::move(lockHolds));
                 },
             .makeReporter = [this]() -> std::unique_ptr<AccessibilityReporter> {

@@ -46,7 +46,7 @@ class MainAppFixture {
     makeBundle(agent_, "in.corvella.marvane.mac.agent", "marvane-agent");
   }
 
-  MainApp::Environment environment() {
+  MainApp::Seams environment() {
     return {.launcher = launcher_,
             .apps = apps_,
             .main = loop_,

@@ -121,7 +121,7 @@ class ShieldDesktopTest : public ::testing::Test {
         ShieldCapturer::Seams{.isSystemProcess = [](std::int32_t) { return false; }});
     covers = std::make_unique<ShieldCovers>(*host, *windows, *keys, loop, clock, log,
                                             testing::plainShieldCoverSeams());
-    engine = std::make_unique<ShieldEngine>(ShieldEngine::Deps{
+    engine = std::make_unique<ShieldEngine>(ShieldEngine::Seams{
         .main = loop,
         .vision = visionQueue,
         .loads = loadQueue,

@@ -63,7 +63,7 @@ class ShieldEngineTest : public ::testing::Test {
     if (!load) load = [this] { return loadInstalled(); };
     covers = std::make_unique<ShieldCovers>(host, desktop, keys, main, clock, log,
                                             testing::plainShieldCoverSeams());
-    engine = std::make_unique<ShieldEngine>(ShieldEngine::Deps{
+    engine = std::make_unique<ShieldEngine>(ShieldEngine::Seams{
         .main = main,
         .vision = main,
         .loads = main,

@@ -98,7 +98,7 @@ TEST_F(TabMovingChromiumTest, ABlockMovesTheTabAndGoingBackMovesItAgain) {
   platform::SerialQueue main("in.corvella.marvane.test.main");
   platform::notices::FakeNoticeCenter notices(main);
   MarvaneCore::AppLanguage language({});
-  auto service = std::make_unique<BlockPageService>(BlockPageService::Parts{
+  auto service = std::make_unique<BlockPageService>(BlockPageService::Seams{
       .main = main,
       .clock = clock,
       .log = sink,
