@@ -41,10 +41,10 @@ class AgentDelegate {
     std::filesystem::path sharedFolder;
     MainApp& mainApp;
     // Registers the kit's fonts for the process (the first step after the one-agent lock).
-    std::function<void()> registerFonts = [] {};
+    std::function<void()> registerFonts;
     // Told each service start-up has made, by name ("app watch", "keeper", "block page",
     // "permission reporter", "settings guard", "AI shield"), in its order.
-    std::function<void(std::string_view step)> made = {};
+    std::function<void(std::string_view step)> made;
     // Made when start-up reaches them, with the lock test.
     std::function<std::unique_ptr<MarvaneKeeper>(std::function<bool()> lockHolds)> makeKeeper;
     // Nothing: no permission reports (a desktop without the probes' program).

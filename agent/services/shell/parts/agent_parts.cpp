@@ -14,6 +14,7 @@
 #include "agent/services/shell/safari_notice.hpp"
 #include "agent/services/shield/model_manifest.hpp"
 #include "agent/services/shield/shield_model_store.hpp"
+#include "lib/browsers/local_day.hpp"
 #include "lib/browsers/lock_in_profile.hpp"
 #include "lib/browsers/lock_in_read_back.hpp"
 #include "lib/browsers/managed_browser_settings.hpp"
@@ -331,6 +332,10 @@ AgentServices::AgentServices(AgentBasics& basics, AgentDesktop& desktop)
                     .candidates =
                         [this](const MacIPC::IPCNames& names) { return basics_.candidates(names); },
                     .isQuiet = std::move(isQuiet),
+                    .dayKey =
+                        [](platform::Date at) {
+                          return MacBrowsers::LocalDay::key(at, platform::Calendar::current());
+                        },
                     .windows = desktop_.x11 ? desktop_.x11->pages.get() : nullptr,
                     .connectionOwners = std::make_shared<platform::net::KernelConnectionOwners>(),
                     .user = ::getuid()});

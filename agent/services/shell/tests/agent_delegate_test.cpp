@@ -94,6 +94,8 @@ class AgentDelegateTest : public ::testing::Test, public MarvaneShell::fixtures:
             .clock = clock_,
             .sharedFolder = shared_.path(),
             .mainApp = mainApp_,
+            .registerFonts = [] {},
+            .made = [](std::string_view) {},
             .makeKeeper =
                 [this](std::function<bool()> lockHolds) {
                   steps_.taken.push_back("keeper");
