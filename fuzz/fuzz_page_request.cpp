@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "agent/services/guides/navigation/page_request.hpp"
+#include "agent/core/page_request.hpp"
+#include "agent/services/guides/navigation/menu_model.hpp"
 
 namespace {
 
@@ -18,20 +19,19 @@ void require(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using MarvaneGuides::MacPageRequest;
-  const auto request = MacPageRequest::fromJSON(platform::ByteView(data, size));
+  const auto request = MarvaneCore::PageRequest::fromJSON(platform::ByteView(data, size));
   if (!request) return 0;
-  require(size <= MacPageRequest::kMaxFileSize);
+  require(size <= MarvaneCore::PageRequest::kMaxFileSize);
   const auto bytes = request->jsonData();
   require(bytes.has_value());
-  const auto again = MacPageRequest::fromJSON(*bytes);
+  const auto again = MarvaneCore::PageRequest::fromJSON(*bytes);
   require(again.has_value());
   // Dates travel as milliseconds in a double: the round trip may move them by a rounding step.
   require(std::fabs(again->at.since(request->at)) < 1e-6);
   auto same = *again;
   same.at = request->at;
   require(same == *request);
-  (void)request->commandValue();
+  (void)MarvaneGuides::commandOf(*request);
   (void)request->isFresh(request->at);
   return 0;
 }

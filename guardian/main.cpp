@@ -104,11 +104,6 @@ struct Options {
   MacKey::KeySealKeys sealKeys{{}};
 };
 
-platform::LogLevel levelOf(const std::string& text) {
-  if (const auto level = platform::logLevelNamed(text)) return *level;
-  throw std::invalid_argument("not a log level: " + text);
-}
-
 // Waits that end early when the daemon stops (the update flow's notarization looks).
 class StopWaiter {
  public:
@@ -352,11 +347,8 @@ int main(int argc, char** argv) {
   platform::program::Program program(
       std::string(kProgram), {.signals = platform::program::Signals::stop, .dumpable = false});
   Options options;
-  program
-      .option("--root", "DIR",
-              [&](const std::string& value) { options.root = fs::absolute(value); })
-      .option("--log-level", "LEVEL",
-              [&](const std::string& value) { options.logLevel = levelOf(value); })
+  program.root(options.root)
+      .logLevel(options.logLevel)
       .option("--team-keys", "FILE",
               [&](const std::string& value) {
                 options.teamKeys = platform::codesign::readTeamKeysFile(value);

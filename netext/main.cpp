@@ -153,11 +153,6 @@ Endpoint endpointOf(const std::string& text) {
   return out;
 }
 
-platform::LogLevel levelOf(const std::string& text) {
-  if (const auto level = platform::logLevelNamed(text)) return *level;
-  throw std::invalid_argument("not a log level: " + text);
-}
-
 // The first "nameserver" of the root's resolv.conf; none when there is no such line.
 std::optional<std::string> systemNameserver(const platform::Paths& paths) {
   std::ifstream in(paths.resolve("/etc/resolv.conf"));
@@ -562,15 +557,12 @@ int main(int argc, char** argv) {
   platform::program::Program program(
       std::string(kProgram), {.signals = platform::program::Signals::stop, .dumpable = false});
   Options options;
-  program
-      .option("--root", "DIR",
-              [&](const std::string& value) { options.root = fs::absolute(value); })
+  program.root(options.root)
       .option("--dns-port", "N",
               [&](const std::string& value) { options.dnsPort = portNumber(value); })
       .option("--upstream", "ADDR:PORT",
               [&](const std::string& value) { options.upstream = endpointOf(value); })
-      .option("--log-level", "LEVEL",
-              [&](const std::string& value) { options.logLevel = levelOf(value); })
+      .logLevel(options.logLevel)
       .option("--baseline", "FILE", [&](const std::string& value) { options.baseline = value; })
       .option("--team-keys", "FILE",
               [&](const std::string& value) {

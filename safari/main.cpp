@@ -134,12 +134,9 @@ int main(int argc, char** argv) {
       std::string(kProgram),
       {.signals = platform::program::Signals::ignoreBrokenPipe, .dumpable = false});
   Options options;
-  program
-      .option("--root", "DIR",
-              [&](const std::string& value) { options.root = fs::absolute(value); })
-      .option("--team-keys", "FILE", [&](const std::string& value) {
-        options.teamKeys = platform::codesign::readTeamKeysFile(value);
-      });
+  program.root(options.root).option("--team-keys", "FILE", [&](const std::string& value) {
+    options.teamKeys = platform::codesign::readTeamKeysFile(value);
+  });
   return program.run(argc, argv, [&] {
     Handler handler(options);
     const int status = handler.serve(STDIN_FILENO, STDOUT_FILENO);

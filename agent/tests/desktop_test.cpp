@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "lib/ipc/ipc_names.hpp"
+#include "lib/ipc/notifications.hpp"
 #include "lib/ipc/shared_folder.hpp"
 #include "lib/ipc/tests/sealed_net_extension.hpp"
 #include "platform/codesign/tests/bundle_fixture.hpp"
@@ -37,6 +38,7 @@
 #include "platform/desktop/x11_capture.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
+#include "platform/notify/folder_notifier.hpp"
 #include "platform/paths/paths.hpp"
 #include "platform/plist/property_list.hpp"
 #include "platform/testing/bus_service.hpp"
@@ -44,6 +46,7 @@
 #include "platform/testing/private_window_manager.hpp"
 #include "platform/testing/private_x_server.hpp"
 #include "platform/testing/stand_in_login_manager.hpp"
+#include "platform/text/formatters.hpp"
 #include "platform/tools/testing/spawned_program.hpp"
 
 // Cairo last, for the screenshot's PNG.
@@ -203,6 +206,41 @@ class ScopedVariable {
   std::optional<std::string> before_;
 };
 
+// A desktop of the test's own: a private X server with openbox, a private session bus with a
+// notification server of the test's and a private system bus where the test plays the login
+// manager, named to the test's children by their variables.
+struct PrivateDesktop {
+  // Why this machine cannot have one; none when it can.
+  static std::optional<std::string> missing() {
+    if (::geteuid() != 0) return "code identities need root-owned executables";
+    if (!platform::fixtures::PrivateXServer::installed() ||
+        !platform::fixtures::PrivateWindowManager::installed() ||
+        !platform::fixtures::PrivateBus::installed()) {
+      return "Xvfb, openbox or dbus-daemon is not installed";
+    }
+    return std::nullopt;
+  }
+  // What did not start; empty when everything did.
+  std::string failure() const {
+    if (x.display().empty()) return "Xvfb did not start";
+    if (!manager.ready()) return "openbox did not take the screen";
+    if (!sessionBus.running() || !systemBus.running()) return "dbus-daemon did not start";
+    if (!login.started() || !notices.started()) return "the bus services did not start";
+    return "";
+  }
+
+  platform::fixtures::PrivateXServer x;
+  platform::fixtures::PrivateWindowManager manager{x.display()};
+  platform::fixtures::PrivateBus sessionBus;
+  platform::fixtures::PrivateBus systemBus;
+  platform::fixtures::StandInLoginManager login{systemBus.address()};
+  NoticeServer notices{sessionBus.address()};
+  const ScopedVariable display{"DISPLAY", x.display()};
+  const ScopedVariable session{"DBUS_SESSION_BUS_ADDRESS", sessionBus.address()};
+  const ScopedVariable system{"DBUS_SYSTEM_BUS_ADDRESS", systemBus.address()};
+  const ScopedVariable noBridge{"NO_AT_BRIDGE", "1"};
+};
+
 // A folder of the test's own that root alone can change, up to the file system's root, removed
 // at the end: a sealed program's identity is believed only there, wherever the clone lies (under
 // /tmp, writable by everyone, too). Made in the first root-owned folder closed to others; empty
@@ -231,29 +269,56 @@ class RootOnlyFolder {
   fs::path path_;
 };
 
-TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
-  if (::geteuid() != 0) GTEST_SKIP() << "code identities need root-owned executables";
-  if (!platform::fixtures::PrivateXServer::installed() ||
-      !platform::fixtures::PrivateWindowManager::installed() ||
-      !platform::fixtures::PrivateBus::installed()) {
-    GTEST_SKIP() << "Xvfb, openbox or dbus-daemon is not installed";
+// The policy as the extension holds it and as the guardian copies it, under `root`.
+void writePolicy(const fs::path& root, const std::string& policy) {
+  for (const auto& [folder, mode] : std::vector<std::pair<fs::path, mode_t>>{
+           {root / "root/Library/Application Support/Marvane", 0700},
+           {root / "Library/Application Support/Marvane", 0755}}) {
+    fs::create_directories(folder);
+    ::chmod(folder.c_str(), mode);
+    platform::fs::writeFileAtomically(folder / "policy.json", platform::toBytes(policy));
+    ::chmod((folder / "policy.json").c_str(), 0644);
   }
+}
+
+// The main application with the agent in its login items, as the application lies in the
+// system's "/Applications" under `root`; the agent sealed with its kit and mascot bundles. The
+// main application's program and the agent's.
+std::pair<fs::path, fs::path> sealedAgent(const fs::path& root, const MacIPC::IPCNames& names,
+                                          const codesign::testing::TeamKey& key) {
+  const std::string agentID = names.identifier(MacIPC::IPCNames::Role::agent);
+  const std::string mainID = agentID.substr(0, agentID.size() - std::string(".agent").size());
+  const fs::path app = root / "Applications/Marvane.app";
+  codesign::testing::writeInfoPlist(app, mainID, "Marvane", "698");
+  const fs::path mainProgram = app / "Contents/MacOS/Marvane";
+  fs::create_directories(mainProgram.parent_path());
+  fs::copy_file(MARVANE_MAIN_APP_STAND_IN, mainProgram);
+  ::chmod(mainProgram.c_str(), 0755);
+  const fs::path agentBundle = app / "Contents/Library/LoginItems/Marvane Agent.app";
+  codesign::testing::writeInfoPlist(agentBundle, agentID, "marvane-agent", "698");
+  const fs::path agent = agentBundle / "Contents/MacOS/marvane-agent";
+  fs::create_directories(agent.parent_path());
+  fs::copy_file(MARVANE_AGENT_PROGRAM, agent);
+  codesign::testing::makeSealedCaller(agent);
+  fs::create_directories(agentBundle / "Contents/Resources");
+  for (const fs::path& resources : {fs::path(MARVANE_KIT_BUNDLE), fs::path(MARVANE_EMBER_BUNDLE)}) {
+    fs::copy(resources, agentBundle / "Contents/Resources" / resources.filename(),
+             fs::copy_options::recursive);
+  }
+  codesign::testing::sealWith(agentBundle, key);
+
+  return {mainProgram, agent};
+}
+
+TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
+  if (const auto missing = PrivateDesktop::missing()) GTEST_SKIP() << *missing;
   if (!fs::exists(kDig) || !fs::exists(kGame)) GTEST_SKIP() << "dig or xmessage is not installed";
 
-  platform::fixtures::PrivateXServer x;
-  ASSERT_FALSE(x.display().empty()) << "Xvfb did not start";
-  platform::fixtures::PrivateWindowManager manager(x.display());
-  ASSERT_TRUE(manager.ready()) << "openbox did not take the screen";
-  platform::fixtures::PrivateBus sessionBus;
-  platform::fixtures::PrivateBus systemBus;
-  ASSERT_TRUE(sessionBus.running() && systemBus.running()) << "dbus-daemon did not start";
-  platform::fixtures::StandInLoginManager login(systemBus.address());
-  NoticeServer notices(sessionBus.address());
-  ASSERT_TRUE(login.started() && notices.started());
-  const ScopedVariable display("DISPLAY", x.display());
-  const ScopedVariable session("DBUS_SESSION_BUS_ADDRESS", sessionBus.address());
-  const ScopedVariable system("DBUS_SYSTEM_BUS_ADDRESS", systemBus.address());
-  const ScopedVariable noBridge("NO_AT_BRIDGE", "1");
+  PrivateDesktop desktop;
+  ASSERT_EQ(desktop.failure(), "");
+  auto& x = desktop.x;
+  auto& login = desktop.login;
+  auto& notices = desktop.notices;
 
   codesign::testing::TempFolder root;
   codesign::testing::TempFolder clients;
@@ -275,14 +340,7 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
                              R"("locks":{"uninstallUntil":)" +
                              std::to_string(now + 3'600'000) + R"(,"uninstallStartedAt":)" +
                              std::to_string(now) + "}}";
-  for (const auto& [folder, mode] : std::vector<std::pair<fs::path, mode_t>>{
-           {root.path() / "root/Library/Application Support/Marvane", 0700},
-           {root.path() / "Library/Application Support/Marvane", 0755}}) {
-    fs::create_directories(folder);
-    ::chmod(folder.c_str(), mode);
-    platform::fs::writeFileAtomically(folder / "policy.json", platform::toBytes(policy));
-    ::chmod((folder / "policy.json").c_str(), 0644);
-  }
+  writePolicy(root.path(), policy);
 
   // The extension, sealed where the system keeps it, its service name in its Info.plist.
   const fs::path net = MacIPC::testing::sealedNetExtension(paths, names, MARVANE_NET_PROGRAM, key);
@@ -300,29 +358,7 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   ASSERT_TRUE(line && line->starts_with(prefix)) << readText(netLog);
   const std::string port = line->substr(prefix.size());
 
-  // The main application with the agent in its login items, as the application lies in the
-  // system's "/Applications"; the agent sealed with its kit and mascot bundles.
-  const std::string agentID = names.identifier(MacIPC::IPCNames::Role::agent);
-  const std::string mainID = agentID.substr(0, agentID.size() - std::string(".agent").size());
-  const fs::path app = root.path() / "Applications/Marvane.app";
-  codesign::testing::writeInfoPlist(app, mainID, "Marvane", "698");
-  const fs::path mainProgram = app / "Contents/MacOS/Marvane";
-  fs::create_directories(mainProgram.parent_path());
-  fs::copy_file(MARVANE_MAIN_APP_STAND_IN, mainProgram);
-  ::chmod(mainProgram.c_str(), 0755);
-  const fs::path agentBundle = app / "Contents/Library/LoginItems/Marvane Agent.app";
-  codesign::testing::writeInfoPlist(agentBundle, agentID, "marvane-agent", "698");
-  const fs::path agent = agentBundle / "Contents/MacOS/marvane-agent";
-  fs::create_directories(agent.parent_path());
-  fs::copy_file(MARVANE_AGENT_PROGRAM, agent);
-  codesign::testing::makeSealedCaller(agent);
-  fs::create_directories(agentBundle / "Contents/Resources");
-  for (const fs::path& resources : {fs::path(MARVANE_KIT_BUNDLE), fs::path(MARVANE_EMBER_BUNDLE)}) {
-    fs::copy(resources, agentBundle / "Contents/Resources" / resources.filename(),
-             fs::copy_options::recursive);
-  }
-  codesign::testing::sealWith(agentBundle, key);
-
+  const auto [mainProgram, agent] = sealedAgent(root.path(), names, key);
   const fs::path agentLog = clients.path() / "agent.log";
   const std::vector<std::string> arguments = {"--root", root.path().string(), "--team-keys",
                                               keys.string()};
@@ -460,6 +496,131 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   for (const pid_t pid : processesOf(mainProgram)) ::kill(pid, SIGKILL);
   playing.stop(SIGTERM);
   extensionRun.stop(SIGTERM);
+}
+
+// The block window's words as the sealed agent shows them, read out from its accessibility tree
+// (which the agent logs for each rest cover), for a Sleep mode rest with apps let through, a
+// blocked time and a spent limit, one after the other as the policy changes. Without the
+// extension the agent follows the guardian's copy of the policy, read again at each change.
+TEST(AgentDesktop, TheBlockWindowSaysWhenARestEndsAndWhichAppsItLetsThrough) {
+  if (const auto missing = PrivateDesktop::missing()) GTEST_SKIP() << *missing;
+  if (!fs::exists(kGame)) GTEST_SKIP() << "xmessage is not installed";
+  const RootOnlyFolder games;
+  if (games.path().empty()) GTEST_SKIP() << "no folder that root alone can change: no app identity";
+
+  PrivateDesktop desktop;
+  ASSERT_EQ(desktop.failure(), "");
+  auto& x = desktop.x;
+  auto& login = desktop.login;
+
+  codesign::testing::TempFolder root;
+  codesign::testing::TempFolder clients;
+  codesign::testing::TeamKey key;
+  ::chmod(root.path().c_str(), 0755);
+  // The apps Sleep mode lets through are installed as the desktop's entries of this user.
+  const fs::path entries = clients.path() / "data/applications";
+  fs::create_directories(entries);
+  for (const auto& [id, name] : std::vector<std::pair<std::string, std::string>>{
+           {"org.example.notes", "Notes"}, {"org.example.clock", "Clock"}}) {
+    std::ofstream(entries / (id + ".desktop")) << "[Desktop Entry]\nType=Application\nName=" << name
+                                               << "\nExec=" << kGame.string() << "\n";
+  }
+  const ScopedVariable zone("TZ", "UTC");
+  const ScopedVariable language("LANG", "en_US.UTF-8");
+  const ScopedVariable data("XDG_DATA_HOME", (clients.path() / "data").string());
+
+  const platform::Paths paths(root.path());
+  const MacIPC::IPCNames names(codesign::testing::kTeam,
+                               std::string(MacIPC::IPCNames::kDirectPrefix));
+  const auto [mainProgram, agent] = sealedAgent(root.path(), names, key);
+  const fs::path game = codesign::testing::sealedProgramCopy(games.path() / "Game.app",
+                                                             "org.example.game", kGame, key, "698");
+  ASSERT_TRUE(platform::desktop::onlyRootCanChange(game)) << game;
+  const fs::path keys = root.path() / "team-keys.json";
+  platform::fs::writeFileAtomically(keys, platform::json::encode(key.pinned()));
+
+  // A window of the day around now, in minutes of the day (UTC), and its end as the locale
+  // writes it.
+  const auto nowSeconds = std::chrono::duration_cast<std::chrono::seconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+  const auto minute = (nowSeconds / 60) % 1440;
+  const auto from = (minute + 1440 - 60) % 1440;
+  const auto to = (minute + 120) % 1440;
+  const std::string window =
+      R"({"from":)" + std::to_string(from) + R"(,"to":)" + std::to_string(to) + "}";
+  const std::string end =
+      platform::text::Formatters().shortTime(platform::Date(double(to) * 60), "en-US", "UTC");
+  ASSERT_FALSE(end.empty());
+  const auto policyWith = [](const std::string& section) {
+    return R"({"schema":"policy/v1","version":1,)" + section + "}";
+  };
+  struct Rest {
+    std::string name;
+    std::string policy;
+    std::vector<std::string> said;
+  };
+  const std::vector<Rest> rests{
+      {"sleep",
+       policyWith(
+           R"("sleep":{"on":true,"window":)" + window +
+           R"(,"allowApps":["org.example.notes","org.example.missing","org.example.clock"]})"),
+       {"Time to rest", "Sleep mode keeps this app closed until " + end + ".",
+        "Notes and Clock stay open.", "Close the app", "I need help"}},
+      {"schedule",
+       policyWith(R"("apps":[{"bundleID":"org.example.game","kind":"blockedAt","windows":[)" +
+                  window + "]}]"),
+       {"This app is resting", "It opens again at " + end + "."}},
+      {"limit",
+       policyWith(R"("apps":[{"bundleID":"org.example.game","kind":"limit","limitMinutes":0}])"),
+       {"Today\u2019s time for this app is used up. It opens again tomorrow."}},
+  };
+
+  writePolicy(root.path(), rests.front().policy);
+  const fs::path agentLog = clients.path() / "agent.log";
+  SpawnedProgram running(agent, {"--root", root.path().string(), "--team-keys", keys.string()},
+                         {.errors = agentLog, .patience = std::chrono::seconds(30)});
+  ASSERT_EQ(running.line(), "agent running") << readText(agentLog);
+  const auto log = [&] { return readText(agentLog); };
+  // The words of the newest cover over the game, as its accessibility tree reads them out.
+  const std::string readsOut = "the cover over org.example.game reads: ";
+  const auto lastReadOut = [&]() -> std::optional<std::string> {
+    const std::string all = log();
+    const auto at = all.rfind(readsOut);
+    if (at == std::string::npos) return std::nullopt;
+    return all.substr(at + readsOut.size(), all.find('\n', at) - at - readsOut.size());
+  };
+
+  platform::notify::FolderNotifier notifier(platform::notify::NotifyFolder::system(paths));
+  for (const auto& rest : rests) {
+    SCOPED_TRACE(rest.name);
+    writePolicy(root.path(), rest.policy);
+    MacIPC::PolicyChange::post(notifier);
+    const auto before = lastReadOut();
+    SpawnedProgram playing(game, {"-geometry", "320x120+40+40", "A game"},
+                           {.patience = std::chrono::seconds(10)});
+    std::optional<std::string> words;
+    EXPECT_TRUE(within(20, [&] {
+      words = lastReadOut();
+      return words && words != before && words->find(rest.said.front()) != std::string::npos;
+    })) << log();
+    ASSERT_TRUE(words) << log();
+    for (const auto& text : rest.said)
+      EXPECT_NE(words->find(text), std::string::npos) << text << " in " << *words;
+    EXPECT_EQ(words->find("until ."), std::string::npos) << *words;
+    EXPECT_EQ(words->find("missing"), std::string::npos) << *words;
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    EXPECT_TRUE(saveScreen(
+        x.display(),
+        fs::path(MARVANE_AGENT_SCREENSHOT).replace_filename("agent-block-" + rest.name + ".png")));
+    playing.stop(SIGTERM);
+  }
+
+  login.emitManager("PrepareForShutdown", true);
+  EXPECT_TRUE(within(5, [&] { return log().find("the session is ending") != std::string::npos; }))
+      << log();
+  EXPECT_EQ(running.stop(SIGTERM), 0) << log();
+  for (const pid_t pid : processesOf(mainProgram)) ::kill(pid, SIGKILL);
 }
 
 }  // namespace

@@ -28,6 +28,19 @@ Program& Program::option(std::string name, std::string valueName,
   return *this;
 }
 
+Program& Program::root(std::filesystem::path& root) {
+  return option("--root", "DIR",
+                [&root](const std::string& value) { root = std::filesystem::absolute(value); });
+}
+
+Program& Program::logLevel(LogLevel& level) {
+  return option("--log-level", "LEVEL", [&level](const std::string& value) {
+    const auto named = logLevelNamed(value);
+    if (!named) throw std::invalid_argument("not a log level: " + value);
+    level = *named;
+  });
+}
+
 Program& Program::rest(std::string description,
                        std::function<void(std::vector<std::string>)> take) {
   restDescription_ = std::move(description);

@@ -28,6 +28,7 @@
 //   - any other exception from the body: "<name>: <what>" on standard error, the program's
 //     failure status (the usage after it when that is kUsage).
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "platform/core/stop_signals.hpp"
+#include "platform/log/log_level.hpp"
 
 namespace platform::program {
 
@@ -97,6 +99,11 @@ class Program {
   // message is what is wrong.
   Program& option(std::string name, std::string valueName,
                   std::function<void(const std::string& value)> take);
+  // The words every program of ours takes alike. "--root DIR": the system root every path is
+  // resolved under, made absolute. "--log-level LEVEL": the least level the log keeps (debug,
+  // info, default, error or fault); another word is refused.
+  Program& root(std::filesystem::path& root);
+  Program& logLevel(LogLevel& level);
   // The words after the options: "COMMAND [ARGS]".
   Program& rest(std::string description, std::function<void(std::vector<std::string>)> take);
 

@@ -5,7 +5,7 @@
 
 #include "lib/browsers/beat_files.hpp"
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
 
 namespace {
 
@@ -145,4 +145,4 @@ Row boardRow(LockedBrowser b, const BrowserFacts& facts, const BoardRowContext& 
   return judgeBeats(b, facts, recent, enabled, privateHandled, now);
 }
 
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

@@ -5,7 +5,7 @@
 
 #include "agent/core/browsers/browsers_board.hpp"
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
 
 struct BoardRowContext {
   MacHealth::MacEdition edition = MacHealth::MacEdition::direct;
@@ -17,4 +17,4 @@ struct BoardRowContext {
 BrowsersBoard::Row boardRow(LockedBrowser browser, const BrowserFacts& facts,
                             const BoardRowContext& context, platform::Date now);
 
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

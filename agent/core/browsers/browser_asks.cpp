@@ -2,7 +2,7 @@
 
 #include "platform/json/json.hpp"
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
 
 namespace {
 
@@ -161,4 +161,4 @@ void from_json(const platform::json::Json& in, BrowserAskHides& hides) {
   hides.hidden = platform::json::read<std::map<std::string, bool>>(in, "hidden");
 }
 
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

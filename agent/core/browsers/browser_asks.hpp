@@ -18,7 +18,7 @@
 #include "agent/core/browsers/browsers_board.hpp"
 #include "platform/json/json_fwd.hpp"
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
 
 struct BrowserAsks {
   enum class Coverage { checking, covered, notYet };
@@ -81,4 +81,4 @@ struct BrowserAskHides {
 void to_json(platform::json::Json& out, const BrowserAskHides& hides);
 void from_json(const platform::json::Json& in, BrowserAskHides& hides);
 
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

@@ -4,7 +4,7 @@
 
 #include "agent/core/browsers/board_row.hpp"
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
 
 namespace {
 
@@ -191,4 +191,4 @@ std::vector<std::string> BrowsersBoard::needingAttention() const {
   return names;
 }
 
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

@@ -28,7 +28,10 @@
 #include "lib/policy/policy_document.hpp"
 #include "platform/core/date.hpp"
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
+
+// The browsers' shared rules (lib/browsers) are this module's words.
+using namespace MacBrowsers;
 
 // What is known of one browser.
 struct BrowserFacts {
@@ -170,4 +173,4 @@ struct BrowsersBoard {
   bool operator==(const BrowsersBoard&) const = default;
 };
 
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

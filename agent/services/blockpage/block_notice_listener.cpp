@@ -21,11 +21,11 @@ class WeakEvents final : public MacIPC::MarvaneNetEvents {
   std::weak_ptr<BlockNoticeListener> listener_;
 };
 
-std::shared_ptr<BlockNoticeListener> BlockNoticeListener::make(Environment environment) {
+std::shared_ptr<BlockNoticeListener> BlockNoticeListener::make(Seams environment) {
   return std::shared_ptr<BlockNoticeListener>(new BlockNoticeListener(std::move(environment)));
 }
 
-BlockNoticeListener::BlockNoticeListener(Environment environment)
+BlockNoticeListener::BlockNoticeListener(Seams environment)
     : environment_(std::move(environment)) {}
 
 void BlockNoticeListener::connect() {

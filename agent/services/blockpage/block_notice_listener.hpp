@@ -43,7 +43,7 @@ class BlockNoticeListener : public MacIPC::MarvaneNetEvents,
   // `told` reports whether it reached the screen (false: notifications are not allowed).
   using Present = std::function<void(std::int64_t untold, std::function<void(bool told)> told)>;
 
-  struct Environment {
+  struct Seams {
     platform::xpc::Connector& connector;
     // Runs the 3-second checks and the reconnects.
     platform::Executor& timers;
@@ -60,7 +60,7 @@ class BlockNoticeListener : public MacIPC::MarvaneNetEvents,
     platform::Logger log;
   };
 
-  static std::shared_ptr<BlockNoticeListener> make(Environment environment);
+  static std::shared_ptr<BlockNoticeListener> make(Seams environment);
 
   static constexpr std::string_view kCategory = "in.corvella.marvane.block";
   static constexpr std::string_view kRequestPrefix = "in.corvella.marvane.block.";
@@ -86,14 +86,14 @@ class BlockNoticeListener : public MacIPC::MarvaneNetEvents,
   BlockNotice gate() const;
 
  private:
-  explicit BlockNoticeListener(Environment environment);
+  explicit BlockNoticeListener(Seams environment);
   void subscribe();
   void confirm(bool answer, const std::shared_ptr<platform::xpc::Connection>& asked);
   void dropIfUnconfirmed(const std::shared_ptr<platform::xpc::Connection>& connection);
   void connectionLost(const platform::xpc::Connection* lost, std::size_t candidates);
   void notTold(const BlockNotice& before, platform::Date at);
 
-  Environment environment_;
+  Seams environment_;
   mutable std::mutex lock_;
   std::shared_ptr<platform::xpc::Connection> connection_;
   std::int64_t attempt_ = 0;

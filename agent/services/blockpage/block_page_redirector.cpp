@@ -5,7 +5,7 @@ namespace MarvaneBlockPage {
 using BrowserTabs::Browser;
 using platform::logPublic;
 
-BlockPageRedirector::BlockPageRedirector(Parts parts) : parts_(std::move(parts)) {}
+BlockPageRedirector::BlockPageRedirector(Seams parts) : parts_(std::move(parts)) {}
 
 void BlockPageRedirector::handle(const MacIPC::IPCMessage::BlockEvent& event) {
   if (!event.fromBrowser || !BlockPageRedirect::redirectedReasons().contains(event.reason)) return;

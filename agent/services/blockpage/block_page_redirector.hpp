@@ -42,7 +42,7 @@ class BlockPageRedirector {
  public:
   static constexpr double kDeniedPauseSeconds = 600;
 
-  struct Parts {
+  struct Seams {
     // The redirector's own serial queue ("in.corvella.marvane.blockpage.redirect").
     platform::Executor& queue;
     const platform::Clock& clock;
@@ -59,7 +59,7 @@ class BlockPageRedirector {
     platform::Logger log;
   };
 
-  explicit BlockPageRedirector(Parts parts);
+  explicit BlockPageRedirector(Seams parts);
 
   // Any thread; returns at once.
   void handle(const MacIPC::IPCMessage::BlockEvent& event);
@@ -73,7 +73,7 @@ class BlockPageRedirector {
   bool isDenied(BrowserTabs::Browser browser) const;
   std::int64_t record(const BrowserTabs::Outcome& outcome, BrowserTabs::Browser browser);
 
-  Parts parts_;
+  Seams parts_;
   BlockPageRedirect::Limiter limiter_{.perName = 4.0, .perMinute = 20, .last = {}, .recent = {}};
   BlockPageRedirect::Memory memory_{.limit = 64, .last = {}};
   std::set<std::string> trying_;

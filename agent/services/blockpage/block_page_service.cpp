@@ -27,7 +27,7 @@ class BlockPageService::Mover final : public TabMover {
   platform::Logger log_;
 };
 
-BlockPageService::BlockPageService(Parts parts)
+BlockPageService::BlockPageService(Seams parts)
     : parts_(std::move(parts)), blockpageLog_(parts_.log, std::string(kSubsystem), "blockpage") {
   BlockNoticeListener::registerCategory(parts_.notices, parts_.language);
   server_ = std::make_unique<BlockPageServer>(BlockPageServer::Options{
@@ -47,7 +47,7 @@ BlockPageService::BlockPageService(Parts parts)
   channel_ = std::make_unique<TabChannel>(TabChannel::Options{
       .path = parts_.sharedFolder() / MacBrowsers::TabMessage::kChannelName, .log = blockpageLog_});
   mover_ = std::make_unique<Mover>(*channel_, blockpageLog_);
-  watcher_ = std::make_unique<BrowserWatcher>(BrowserWatcher::Parts{
+  watcher_ = std::make_unique<BrowserWatcher>(BrowserWatcher::Seams{
       .main = parts_.main,
       .clock = parts_.clock,
       .frontmost = [this] { return frontmost(); },
@@ -58,7 +58,7 @@ BlockPageService::BlockPageService(Parts parts)
       },
       .log = blockpageLog_});
   redirector_ = std::make_unique<BlockPageRedirector>(
-      BlockPageRedirector::Parts{.queue = redirectQueue_,
+      BlockPageRedirector::Seams{.queue = redirectQueue_,
                                  .clock = parts_.clock,
                                  .tabs = *mover_,
                                  .startServer = [this] { server_->start(); },

@@ -35,7 +35,7 @@ namespace MarvaneBlockPage {
 
 class BlockPageService {
  public:
-  struct Parts {
+  struct Seams {
     // The agent's main thread, where the watcher lives and the main application is opened. It
     // outlives the service, or is stopped before the service goes: its tasks reach the service.
     platform::Executor& main;
@@ -51,21 +51,22 @@ class BlockPageService {
     std::function<void()> openMainApp;
     // Notices and the extension's service; without a connector no subscription is made.
     platform::notices::NoticeCenter& notices;
-    platform::xpc::Connector* connector = nullptr;
-    std::function<std::optional<std::string>()> teamID = {};
-    std::function<std::vector<std::string>(const MacIPC::IPCNames&)> candidates = {};
-    std::function<bool()> isQuiet = [] { return false; };
-    std::function<std::string(platform::Date)> dayKey = {};
+    platform::xpc::Connector* connector;
+    std::function<std::optional<std::string>()> teamID;
+    std::function<std::vector<std::string>(const MacIPC::IPCNames&)> candidates;
+    std::function<bool()> isQuiet;
+    // The local day key ("2026-12-19") a notice is counted in.
+    std::function<std::string(platform::Date)> dayKey;
     // The desktop's windows, for the watcher and the frontmost browser; none without a desktop.
-    platform::desktop::Windows* windows = nullptr;
+    platform::desktop::Windows* windows;
     // Who opened each of the server's connections, and the agent's user, the only one served.
     std::shared_ptr<platform::net::ConnectionOwners> connectionOwners;
-    uid_t user = 0;
+    uid_t user;
     // The server's first port; tests pass a free one.
     std::uint16_t preferredPort = BlockPageServer::kPreferredPort;
   };
 
-  explicit BlockPageService(Parts parts);
+  explicit BlockPageService(Seams parts);
   ~BlockPageService();
   BlockPageService(const BlockPageService&) = delete;
   BlockPageService& operator=(const BlockPageService&) = delete;
@@ -83,7 +84,7 @@ class BlockPageService {
 
   class Mover;
 
-  Parts parts_;
+  Seams parts_;
   platform::Logger blockpageLog_;
   std::unique_ptr<BlockPageServer> server_;
   std::unique_ptr<TabChannel> channel_;

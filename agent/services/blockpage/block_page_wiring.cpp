@@ -25,11 +25,11 @@ std::function<std::string(const std::string& token)> makePageProvider(PageProvid
 std::function<void(BlockPageServer::Action)> makeActionPerformer(ActionPerformerInputs inputs) {
   return [inputs = std::move(inputs)](BlockPageServer::Action action) {
     inputs.main.post([inputs, action] {
-      const MacPageRequest request{.command = action == BlockPageServer::Action::open
-                                                  ? MacCommand::today
-                                                  : MacCommand::urgeSOS,
-                                   .at = inputs.now()};
-      writePageRequest(inputs.sharedFolder(), request);
+      // The menu commands the page's buttons stand for: Today, and the urge help.
+      const MarvaneCore::PageRequest request{
+          .command = action == BlockPageServer::Action::open ? "today" : "urgeSOS",
+          .at = inputs.now()};
+      (void)request.write(inputs.sharedFolder());
       if (inputs.openMainApp) inputs.openMainApp();
     });
   };

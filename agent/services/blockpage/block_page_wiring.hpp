@@ -15,8 +15,8 @@
 #include <string>
 
 #include "agent/core/app_language.hpp"
+#include "agent/core/page_request.hpp"
 #include "agent/services/blockpage/block_page_server.hpp"
-#include "agent/services/blockpage/mac_page_request.hpp"
 #include "platform/core/date.hpp"
 #include "platform/queue/executor.hpp"
 

@@ -7,7 +7,7 @@ namespace MarvaneBlockPage {
 
 using platform::logPublic;
 
-BrowserWatcher::BrowserWatcher(Parts parts) : parts_(std::move(parts)) {}
+BrowserWatcher::BrowserWatcher(Seams parts) : parts_(std::move(parts)) {}
 
 bool BrowserWatcher::armed() const {
   return armedUntil_ && armedUntil_->secondsSince1970() > parts_.clock.now().secondsSince1970();

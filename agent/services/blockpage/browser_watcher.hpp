@@ -38,7 +38,7 @@ class BrowserWatcher {
     bool operator==(const Front&) const = default;
   };
 
-  struct Parts {
+  struct Seams {
     platform::Executor& main;
     const platform::Clock& clock;
     // The frontmost application when it is one of the browsers.
@@ -48,7 +48,7 @@ class BrowserWatcher {
     platform::Logger log;
   };
 
-  explicit BrowserWatcher(Parts parts);
+  explicit BrowserWatcher(Seams parts);
 
   std::function<void(BrowserTabs::Browser)> onChange;
 
@@ -67,7 +67,7 @@ class BrowserWatcher {
   void expire();
   bool armed() const;
 
-  Parts parts_;
+  Seams parts_;
   std::optional<platform::Date> armedUntil_;
   platform::TimerHandle disarm_;
   std::optional<Front> observed_;

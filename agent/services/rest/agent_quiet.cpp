@@ -1,7 +1,5 @@
 #include "agent/services/rest/agent_quiet.hpp"
 
-#include "agent/services/rest/block_notice.hpp"
-
 namespace MarvaneRest {
 
 void AgentQuiet::update(const Facts& facts) {
@@ -14,9 +12,10 @@ AgentQuiet::Facts AgentQuiet::facts() const {
   return facts_;
 }
 
-bool AgentQuiet::isQuiet(platform::Date now) const {
-  const auto seen = facts();
-  return BlockNotice::isQuiet(seen.sosUntil, seen.marvaneInFront, seen.blockShowing, now);
+bool AgentQuiet::isQuiet(const Facts& facts, platform::Date now) {
+  return (facts.sosUntil && *facts.sosUntil > now) || facts.marvaneInFront || facts.blockShowing;
 }
+
+bool AgentQuiet::isQuiet(platform::Date now) const { return isQuiet(facts(), now); }
 
 }  // namespace MarvaneRest

@@ -21,6 +21,10 @@ class AgentQuiet {
     bool operator==(const Facts&) const = default;
   };
 
+  // Quiet while an SOS period runs past now, the main application is in front or the block
+  // window shows.
+  static bool isQuiet(const Facts& facts, platform::Date now);
+
   void update(const Facts& facts);
   Facts facts() const;
   bool isQuiet(platform::Date now) const;

@@ -89,7 +89,7 @@ AppWatcher::AppWatcher(Seams seams)
     seams_.doors->recheck = [alive] {
       if (auto* watcher = alive()) watcher->enforceFront();
     };
-  seams_.block->onDoorAction = [alive](DoorCoverAction action, const CoveredApp& app) {
+  seams_.block.onDoorAction = [alive](DoorCoverAction action, const CoveredApp& app) {
     if (auto* watcher = alive()) watcher->doorAction(action, app);
   };
 }
@@ -108,15 +108,14 @@ void AppWatcher::start() {
       if (auto self = weak.lock(); self && *self) step(**self, args...);
     };
   };
-  if (seams_.windows)
-    seams_.windows->start(*seams_.main,
-                          call([](AppWatcher& w, const auto& event) { w.onWindowEvent(event); }));
+  seams_.windows.start(seams_.main,
+                       call([](AppWatcher& w, const auto& event) { w.onWindowEvent(event); }));
   if (seams_.session)
-    seams_.session->start(*seams_.main,
+    seams_.session->start(seams_.main,
                           call([](AppWatcher& w, auto change) { w.onSessionChange(change); }));
-  timer_ = seams_.main->scheduleRepeating(tickSeconds, call([](AppWatcher& w) { w.tick(); }));
+  timer_ = seams_.main.scheduleRepeating(tickSeconds, call([](AppWatcher& w) { w.tick(); }));
   if (seams_.doors) seams_.doors->handleRequests();
-  frontChanged(seams_.front->front());
+  frontChanged(seams_.front.front());
   seams_.refreshPolicy([] {});
 }
 
@@ -125,14 +124,14 @@ void AppWatcher::stop() {
   started_ = false;
   timer_.cancel();
   blockedExit_.cancel();
-  if (seams_.windows) seams_.windows->stop();
+  seams_.windows.stop();
   if (seams_.session) seams_.session->stop();
 }
 
 void AppWatcher::onWindowEvent(const platform::desktop::WindowEvent& event) {
   if (const auto* active = std::get_if<platform::desktop::ActiveWindowChanged>(&event)) {
     std::optional<FrontApp> app;
-    if (active->owner) app = seams_.front->application(active->owner->pid);
+    if (active->owner) app = seams_.front.application(active->owner->pid);
     // The agent's own covers take the focus to hold the keyboard; the app in front for the
     // rules is still the one they cover.
     if (app && app->process.pid == seams_.self) return;
@@ -171,9 +170,9 @@ void AppWatcher::usageChanged() { refreshSites(); }
 
 void AppWatcher::tick() {
   refreshAndEnforce();
-  const auto now = seams_.clock->now();
+  const auto now = seams_.clock.now();
   countFront(now);
-  const auto app = seams_.front->front();
+  const auto app = seams_.front.front();
   if (!front_) {
     if (app && app->process.pid != seams_.self) front_ = {{app->bundleID(), now}};
   } else {
@@ -188,7 +187,7 @@ void AppWatcher::tick() {
 
 void AppWatcher::countFront(platform::Date now) {
   if (!front_) return;
-  const double idle = seams_.idle ? seams_.idle->idleSeconds().value_or(0) : 0;
+  const double idle = seams_.idle.idleSeconds().value_or(0);
   const auto start = std::max(front_->second, now.adding(-idleLimit));
   if (idle >= idleLimit) return;
   const auto policy = seams_.policy();
@@ -196,7 +195,7 @@ void AppWatcher::countFront(platform::Date now) {
 }
 
 void AppWatcher::frontChanged(const std::optional<FrontApp>& app) {
-  const auto now = seams_.clock->now();
+  const auto now = seams_.clock.now();
   countFront(now);
   saveUsage();
   if (app && !app->bundleID().empty() && app->process.pid != seams_.self) {
@@ -209,14 +208,14 @@ void AppWatcher::frontChanged(const std::optional<FrontApp>& app) {
 }
 
 void AppWatcher::pause() {
-  countFront(seams_.clock->now());
+  countFront(seams_.clock.now());
   front_.reset();
   saveUsage();
 }
 
 void AppWatcher::resume() {
-  if (seams_.doors) seams_.doors->woke(seams_.clock->now());
-  frontChanged(seams_.front->front());
+  if (seams_.doors) seams_.doors->woke(seams_.clock.now());
+  frontChanged(seams_.front.front());
 }
 
 AppSubject AppWatcher::subjectOf(const FrontApp& app) {
@@ -232,19 +231,19 @@ void AppWatcher::enforce(const FrontApp& app, platform::Date now) {
     const auto calendar = seams_.calendar();
     const auto subject = subjectOf(app);
     if (const auto reason = AppGuard::reason(subject, policy, usage_, now, calendar)) {
-      seams_.front->apps().hide(app.process);
-      seams_.block->show(coveredOf(app), BlockSubject::rest(*reason));
+      seams_.front.apps().hide(app.process);
+      seams_.block.show(coveredOf(app), BlockSubject::rest(*reason));
       blockedSubject_ = subject;
       blockedExit_.cancel();
       std::weak_ptr<AppWatcher*> weak = self_;
-      blockedExit_ = seams_.front->apps().watchExit(app.process, [weak] {
+      blockedExit_ = seams_.front.apps().watchExit(app.process, [weak] {
         if (auto self = weak.lock(); self && *self)
-          (*self)->recheckBlock((*self)->seams_.clock->now());
+          (*self)->recheckBlock((*self)->seams_.clock.now());
       });
     } else if (const auto door = seams_.doors ? seams_.doors->coverState(app, now) : std::nullopt) {
-      seams_.block->show(coveredOf(app), BlockSubject::door(*door));
+      seams_.block.show(coveredOf(app), BlockSubject::door(*door));
     } else {
-      auto& block = *seams_.block;
+      auto& block = seams_.block;
       const bool panels = !block.panels().empty();
       if ((panels && block.blockedID() == app.bundleID()) ||
           (panels && block.subject() && block.subject()->doorState()) ||
@@ -256,11 +255,11 @@ void AppWatcher::enforce(const FrontApp& app, platform::Date now) {
 }
 
 void AppWatcher::recheckBlock(platform::Date now) {
-  auto& block = *seams_.block;
+  auto& block = seams_.block;
   if (!block.subject() || !block.subject()->restReason() || block.panels().empty() ||
       !block.blockedID())
     return;
-  if (block.blockedApp() && seams_.front->apps().isTerminated(block.blockedApp()->process)) {
+  if (block.blockedApp() && seams_.front.apps().isTerminated(block.blockedApp()->process)) {
     block.close();
     return;
   }
@@ -276,11 +275,10 @@ void AppWatcher::warnIfDue(const std::string& bundleID, platform::Date now) {
   if (!LimitWarning::isDue(bundleID, seams_.policy(), usage_, record.apps, now, calendar)) return;
   record.apps.insert(bundleID);
   record.write(seams_.folder);  // a failed write still lets the notice go out
-  if (!seams_.notices) return;
   const auto bundle = seams_.bundle ? seams_.bundle() : nullptr;
   const MarvaneCore::StringTable english;
   const auto& words = bundle ? *bundle : english;
-  seams_.notices->add(
+  seams_.notices.add(
       {.identifier = "marvane.limit.warn." + day + "." + bundleID,
        .content = {.title = LimitWarning::title(words), .body = LimitWarning::appBody(words)}},
       {});
@@ -289,27 +287,27 @@ void AppWatcher::warnIfDue(const std::string& bundleID, platform::Date now) {
 void AppWatcher::updateQuiet(const std::optional<FrontApp>& app) {
   quiet_.update({.sosUntil = seams_.policy().sosUntil,
                  .marvaneInFront = app && app->bundleID() == mainAppID,
-                 .blockShowing = !seams_.block->panels().empty()});
+                 .blockShowing = !seams_.block.panels().empty()});
 }
 
 void AppWatcher::doorAction(DoorCoverAction action, const CoveredApp& app) {
-  const auto now = seams_.clock->now();
+  const auto now = seams_.clock.now();
   if (action == DoorCoverAction::help) {
-    seams_.block->close();
+    seams_.block.close();
     seams_.openSOS();
   } else if (const auto browser =
                  app.bundleID ? MacBrowsers::browserForBundleID(*app.bundleID) : std::nullopt;
              browser && seams_.doors) {
     seams_.doors->perform(action, *browser, now);
   }
-  const auto front = seams_.front->front();
-  if (front && front->process.pid != seams_.self) enforce(*front, seams_.clock->now());
+  const auto front = seams_.front.front();
+  if (front && front->process.pid != seams_.self) enforce(*front, seams_.clock.now());
   updateQuiet(front);
 }
 
 void AppWatcher::refreshSites() {
   if (!seams_.sites) return;
-  const auto now = seams_.clock->now();
+  const auto now = seams_.clock.now();
   const auto policy = seams_.policy();
   seams_.sites->foldUsage(usage_, policy, now,
                           [this](const UsageLedger& next) { return usageFile_.save(next); });
@@ -327,8 +325,8 @@ void AppWatcher::refreshAndEnforce() {
 }
 
 void AppWatcher::enforceFront() {
-  const auto front = seams_.front->front();
-  if (front && front->process.pid != seams_.self) enforce(*front, seams_.clock->now());
+  const auto front = seams_.front.front();
+  if (front && front->process.pid != seams_.self) enforce(*front, seams_.clock.now());
 }
 
 void AppWatcher::saveUsage() { usageFile_.save(usage_); }

@@ -88,32 +88,33 @@ class AppWatcher {
   static constexpr double idleLimit = 300;
   static constexpr std::string_view mainAppID = "in.corvella.marvane.mac";
 
+  // Every seam is named by the root; the three that may be absent say so.
   struct Seams {
-    platform::Executor* main = nullptr;
-    const platform::Clock* clock = nullptr;
-    std::function<platform::Calendar()> calendar = [] { return platform::Calendar::current(); };
-    platform::desktop::Windows* windows = nullptr;
-    FrontApps* front = nullptr;
-    platform::desktop::Idle* idle = nullptr;
-    platform::session::Session* session = nullptr;  // may be absent
-    platform::notices::NoticeCenter* notices = nullptr;
-    BlockWindowController* block = nullptr;
-    DoorLooks* doors = nullptr;  // may be absent
-    SiteLooks* sites = nullptr;  // may be absent
+    platform::Executor& main;
+    const platform::Clock& clock;
+    std::function<platform::Calendar()> calendar;
+    platform::desktop::Windows& windows;
+    FrontApps& front;
+    platform::desktop::Idle& idle;
+    platform::session::Session* session;  // may be absent
+    platform::notices::NoticeCenter& notices;
+    BlockWindowController& block;
+    DoorLooks* doors;  // may be absent
+    SiteLooks* sites;  // may be absent
     // The shared folder: "usage.json" and "warned.json".
     std::filesystem::path folder;
     // Category "usage" of "in.corvella.marvane.agent": the ledger's file when it is damaged or
-    // cannot be saved. Nothing is logged without it.
-    std::optional<platform::Logger> log = std::nullopt;
+    // cannot be saved.
+    platform::Logger log;
     // The policy in force, and a refresh of it that calls back on the main thread when done.
-    std::function<MacPolicy::PolicyDocument()> policy = [] { return MacPolicy::PolicyDocument{}; };
-    std::function<void(std::function<void()> done)> refreshPolicy = [](auto done) { done(); };
+    std::function<MacPolicy::PolicyDocument()> policy;
+    std::function<void(std::function<void()> done)> refreshPolicy;
     // The in-app language's table for the heads-up.
-    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle = {};
+    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle;
     // Opens the main application on its Urge SOS command.
-    std::function<void()> openSOS = [] {};
+    std::function<void()> openSOS;
     // The agent's own process, never rested or covered.
-    pid_t self = 0;
+    pid_t self;
   };
 
   explicit AppWatcher(Seams seams);

@@ -2,8 +2,7 @@
 
 // What the block window shows over a resting app, as the wide kit's cover screen draws it: a
 // tag, a title, a line, an optional caption, the mascot's stage and two buttons, over the whole
-// screen. The cover screen itself comes from the owner (BlockCoverView); blockCoverStandIn draws
-// the same content plainly until it does.
+// screen. The cover screen itself comes from the owner (BlockCoverView).
 
 #include <functional>
 #include <optional>
@@ -36,8 +35,5 @@ struct BlockCover {
 };
 
 using BlockCoverView = std::function<ui::View(const BlockCover&)>;
-
-// A plain cover: dark, the words centred, the main button the window's default action.
-ui::View blockCoverStandIn(const BlockCover& cover);
 
 }  // namespace MarvaneRest

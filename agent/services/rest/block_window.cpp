@@ -2,6 +2,8 @@
 
 #include "agent/core/phrase.hpp"
 #include "agent/services/rest/app_guard.hpp"
+#include "agent/ui/accessibility.hpp"
+#include "agent/ui/view_host.hpp"
 
 namespace MarvaneRest {
 
@@ -20,6 +22,12 @@ std::optional<BlockCover::Tag> tagFor(RestReason::Kind kind,
                        : kind == RestReason::Kind::newApp ? "plus.app"
                                                           : "hourglass";
   return BlockCover::Tag{*label, symbol};
+}
+
+// The labels of an accessibility tree in reading order, as one line.
+void appendCoverLabels(const ui::AccessibilityElement& element, std::string& out) {
+  if (!element.label.empty()) out += (out.empty() ? "" : " | ") + element.label;
+  for (const auto& child : element.children) appendCoverLabels(child, out);
 }
 
 std::string withoutAppSuffix(std::string name) {
@@ -52,11 +60,11 @@ BlockWindowController::BlockWindowController(Seams seams)
   std::weak_ptr<BlockWindowController*> weak = self_;
   // Ctrl-Q over a cover quits the covered app, never the agent; without a cover it does
   // nothing.
-  seams_.host->addShortcut({.key = "q", .command = true}, [weak] {
+  seams_.host.addShortcut({.key = "q", .command = true}, [weak] {
     if (auto self = weak.lock(); self && *self && !(*self)->panels_.empty()) (*self)->quitCovered();
   });
   // Every screen gets its cover again when screens come, go or move.
-  seams_.host->onScreensChanged([weak] {
+  seams_.host.onScreensChanged([weak] {
     auto self = weak.lock();
     if (!self || !*self) return;
     auto& controller = **self;
@@ -91,12 +99,25 @@ void BlockWindowController::show(const CoveredApp& app, const BlockSubject& subj
   blockedApp_ = app;
   subject_ = subject;
   panels_ = ui::coverScreens(
-      *seams_.host, [&](const ui::Screen&) { return content(subject); },
+      seams_.host, [&](const ui::Screen&) { return content(subject); },
       ui::WindowLevel::screenSaver, ui::CoverKind::blocking);
+  if (subject.restReason()) logReadOut(app);
+}
+
+void BlockWindowController::logReadOut(const CoveredApp& app) {
+  if (panels_.empty()) return;
+  auto* views = seams_.host.views(panels_.front());
+  if (!views) return;
+  if (views->needsUpdate()) views->update();
+  std::string words;
+  appendCoverLabels(views->accessibilityTree(), words);
+  seams_.log.info("the cover over %{public}s reads: %{public}s",
+                  {platform::logPublic(app.bundleID.value_or(std::to_string(app.process.pid))),
+                   platform::logPublic(words)});
 }
 
 void BlockWindowController::close() {
-  for (const auto id : panels_) seams_.host->close(id);
+  for (const auto id : panels_) seams_.host.close(id);
   panels_.clear();
   blockedID_.reset();
   blockedApp_.reset();
@@ -104,23 +125,20 @@ void BlockWindowController::close() {
 }
 
 void BlockWindowController::quitCovered() {
-  if (blockedApp_) seams_.apps->quit(blockedApp_->process);
+  if (blockedApp_) seams_.apps.quit(blockedApp_->process);
   close();
 }
 
 void BlockWindowController::help() {
   close();
-  if (seams_.openHelp) seams_.openHelp();
+  seams_.openHelp();
 }
 
 BlockCover BlockWindowController::restCover(const RestReason& reason) {
-  const auto bundle = seams_.bundle ? seams_.bundle() : nullptr;
-  const MarvaneCore::StringTable english;
-  const auto& words = bundle ? *bundle : english;
-  const auto time = seams_.time ? seams_.time : [](platform::Date) { return std::string(); };
+  const auto table = seams_.words();
+  const auto& words = *table;
   std::vector<std::string> names;
-  if (seams_.letThroughNames &&
-      (reason.kind == RestReason::Kind::sleep || reason.kind == RestReason::Kind::sos))
+  if (reason.kind == RestReason::Kind::sleep || reason.kind == RestReason::Kind::sos)
     names = seams_.letThroughNames(reason.kind);
   std::weak_ptr<BlockWindowController*> weak = self_;
   const auto run = [weak](void (BlockWindowController::*action)()) {
@@ -131,7 +149,7 @@ BlockCover BlockWindowController::restCover(const RestReason& reason) {
   BlockCover cover;
   cover.tag = tagFor(reason.kind, words);
   cover.title = RestWords::title(reason.kind, words);
-  cover.line = RestWords::line(reason, time, words);
+  cover.line = RestWords::line(reason, seams_.time, words);
   cover.caption = RestWords::letThrough(names, seams_.list, words);
   cover.rings = reason.kind == RestReason::Kind::sos;
   cover.mood =
@@ -146,7 +164,6 @@ BlockCover BlockWindowController::restCover(const RestReason& reason) {
 ui::View BlockWindowController::content(const BlockSubject& subject) {
   if (const auto* reason = subject.restReason()) return seams_.restView(restCover(*reason));
   const auto& state = *subject.doorState();
-  if (!seams_.doorView) return ui::View(ui::Color::hex(0x17141F));
   std::weak_ptr<BlockWindowController*> weak = self_;
   return seams_.doorView(state, [weak](DoorCoverAction action) {
     auto self = weak.lock();

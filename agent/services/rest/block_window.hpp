@@ -26,6 +26,7 @@
 #include "agent/ui/window_host.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/desktop/apps.hpp"
+#include "platform/log/logger.hpp"
 
 namespace MarvaneRest {
 
@@ -62,21 +63,24 @@ std::vector<std::string> letThroughNames(
 
 class BlockWindowController {
  public:
+  // Every seam is required: a root that leaves one out does not compile.
   struct Seams {
-    ui::WindowHost* host = nullptr;
-    platform::desktop::RunningApps* apps = nullptr;
+    ui::WindowHost& host;
+    platform::desktop::RunningApps& apps;
     // The cover screen over a resting app, and the door cover over a browser.
-    BlockCoverView restView = blockCoverStandIn;
-    DoorCoverView doorView = doorCoverStandIn;
+    BlockCoverView restView;
+    DoorCoverView doorView;
     // The in-app language's table, and the time and list forms of the user's locale.
-    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle = {};
-    RestWords::TimeText time = {};
-    RestWords::ListText list = {};
+    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> words;
+    RestWords::TimeText time;
+    RestWords::ListText list;
     // The names of the apps a rest of this kind lets through (Sleep mode's allowed apps, the
     // system's own SOS apps); none for other kinds.
-    std::function<std::vector<std::string>(RestReason::Kind)> letThroughNames = {};
+    std::function<std::vector<std::string>(RestReason::Kind)> letThroughNames;
     // Opens the main application (the help button).
-    std::function<void()> openHelp = {};
+    std::function<void()> openHelp;
+    // Where each rest cover's words, as a screen reader reads them, are told.
+    platform::Logger log;
   };
 
   explicit BlockWindowController(Seams seams);
@@ -85,7 +89,7 @@ class BlockWindowController {
   BlockWindowController& operator=(const BlockWindowController&) = delete;
 
   // Covers the app with the subject on every screen. The same door over the same app keeps the
-  // covers up; a rest is always built afresh.
+  // covers up; a rest is always built afresh, and what its main cover reads out is logged.
   void show(const CoveredApp& app, const BlockSubject& subject);
   // Takes every cover down and forgets the app and the subject; the app is left as it is.
   void close();
@@ -112,6 +116,7 @@ class BlockWindowController {
  private:
   BlockCover restCover(const RestReason& reason);
   ui::View content(const BlockSubject& subject);
+  void logReadOut(const CoveredApp& app);
 
   Seams seams_;
   std::vector<ui::WindowId> panels_;

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the cover over a browser whose door is shut shows, and its buttons. The cover's view
-// itself belongs to the guide views and comes from the owner.
+// What the cover over a browser whose door is shut shows, and its buttons: the one home of the
+// door cover's state, which the door watch decides, the block window shows and the guide views
+// draw. The cover's view itself belongs to the guide views and comes from the owner.
 
 #include <functional>
 #include <optional>
@@ -13,9 +14,13 @@
 
 namespace MarvaneRest {
 
-// The three-minute pass: used (with the time it may be spent again) or available.
+// Whether the browser's short pass may be taken now, or from when on it may be again.
 struct CoverPassState {
   std::optional<platform::Date> usedUntil = std::nullopt;  // none: available
+
+  static CoverPassState available() { return {}; }
+  static CoverPassState used(platform::Date until) { return {until}; }
+  bool isAvailable() const { return !usedUntil.has_value(); }
   bool operator==(const CoverPassState&) const = default;
 };
 
@@ -31,9 +36,5 @@ enum class DoorCoverAction { fix, wayIn, help };
 // Makes the door cover's view for a state, with the handler of its buttons.
 using DoorCoverView =
     std::function<ui::View(const DoorCoverState&, std::function<void(DoorCoverAction)>)>;
-
-// A plain door cover until the guide views' comes: the browser's name, what the door asks, and
-// the three buttons; the way in is the window's default action while the pass is available.
-ui::View doorCoverStandIn(const DoorCoverState& state, std::function<void(DoorCoverAction)> act);
 
 }  // namespace MarvaneRest

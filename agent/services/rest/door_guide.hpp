@@ -39,13 +39,4 @@ class DoorGuidePanel {
   virtual bool isShowing() const = 0;
 };
 
-// A request for the main application to open at a place.
-struct PageRequest {
-  enum class Page { browsers, protectSitesKeywords, protectApps };
-  std::optional<Page> page = std::nullopt;
-  bool urgeSOS = false;  // the menu command "urgeSOS"
-  platform::Date at{};
-  bool operator==(const PageRequest&) const = default;
-};
-
 }  // namespace MarvaneRest

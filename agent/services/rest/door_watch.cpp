@@ -35,7 +35,7 @@ std::optional<LockedBrowser> browserOf(const FrontApp& app) {
 
 DoorWatch::DoorWatch(Seams seams)
     : seams_(std::move(seams)),
-      startedAt_(seams_.clock->now()),
+      startedAt_(seams_.clock.now()),
       pass_(MacBrowsers::CoverPass::load(seams_.folder / MacBrowsers::CoverPass::fileName)),
       self_(std::make_shared<DoorWatch*>(this)) {}
 
@@ -46,7 +46,7 @@ DoorWatch::~DoorWatch() {
 
 void DoorWatch::logLine(std::string_view message,
                         std::initializer_list<platform::LogArgument> args) {
-  if (seams_.log) seams_.log->notice(message, args);
+  seams_.log.notice(message, args);
 }
 
 void DoorWatch::beatChanged() {
@@ -196,7 +196,7 @@ void DoorWatch::tell(platform::Date now) {
     auto& watch = **self;
     watch.telling_ = false;
     if (taken)
-      watch.told_ = {{shut, watch.seams_.clock->now()}};
+      watch.told_ = {{shut, watch.seams_.clock.now()}};
     else
       watch.logLine("the filter didn't take the doors (an older filter, or not running)", {});
   });
@@ -231,7 +231,7 @@ void DoorWatch::planSettle(platform::Date now) {
   const double delay = std::max(1.0, x <= 2 ? 2.0 : x + 1);
   settleDelay_ = delay;
   std::weak_ptr<DoorWatch*> weak = self_;
-  settleTimer_ = seams_.main->schedule(delay, [weak] {
+  settleTimer_ = seams_.main.schedule(delay, [weak] {
     if (auto self = weak.lock(); self && *self) (*self)->recheck();
   });
 }
@@ -349,7 +349,7 @@ void DoorWatch::handleRequests() {
        it.increment(error))
     names.push_back(it->path().filename().string());
   std::sort(names.begin(), names.end());
-  const auto now = seams_.clock->now();
+  const auto now = seams_.clock.now();
   bool others = false;
   for (const auto& name : names) {
     if (!name.ends_with(".json")) continue;
@@ -370,14 +370,16 @@ void DoorWatch::handleRequests() {
       seams_.openMainApp(std::nullopt);
       continue;
     }
-    PageRequest asked{.page = PageRequest::Page::browsers, .urgeSOS = false, .at = now};
+    using MarvaneCore::MacPage;
+    using MarvaneCore::MacProtectPage;
+    MarvaneCore::PageRequest asked{.page = MacPage::browsers(), .at = now};
     if (page == "sos") {
       asked.page.reset();
-      asked.urgeSOS = true;
+      asked.command = "urgeSOS";
     } else if (page == "sites") {
-      asked.page = PageRequest::Page::protectSitesKeywords;
+      asked.page = MacPage::protect(MacProtectPage::of(MacProtectPage::Kind::sitesKeywords));
     } else if (page == "schedule") {
-      asked.page = PageRequest::Page::protectApps;
+      asked.page = MacPage::protect(MacProtectPage::apps());
     }
     seams_.openMainApp(asked);
   }

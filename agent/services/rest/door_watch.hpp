@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 
+#include "agent/core/page_request.hpp"
 #include "agent/services/rest/app_watcher.hpp"
 #include "agent/services/rest/door_guide.hpp"
 #include "agent/services/rest/net_send.hpp"
@@ -36,32 +37,32 @@ class DoorWatch final : public DoorLooks {
   using Browser = MacBrowsers::LockedBrowser;
   using State = MacBrowsers::BrowserDoor::State;
 
+  // Every part is named by the root; the links and the search page are values with their own
+  // defaults.
   struct Seams {
-    platform::Executor* main = nullptr;
-    const platform::Clock* clock = nullptr;
+    platform::Executor& main;
+    const platform::Clock& clock;
     std::filesystem::path folder;  // the shared folder
     std::filesystem::path home;    // the user's home, for the browsers' profiles
-    // Category "doors" of "in.corvella.marvane.agent"; nothing is logged without it.
-    std::optional<platform::Logger> log = std::nullopt;
+    // Category "doors" of "in.corvella.marvane.agent".
+    platform::Logger log;
     // The launch dates of a browser's running instances (none for an instance whose launch is
     // unknown); empty when it does not run.
-    std::function<std::vector<std::optional<platform::Date>>(Browser)> running = {};
+    std::function<std::vector<std::optional<platform::Date>>(Browser)> running;
     // Whether browser policies in force keep the extension out of the browser.
-    std::function<bool(Browser, platform::Date)> keepsOut = [](Browser, platform::Date) {
-      return false;
-    };
-    NetSend tellDoors = {};                 // setDoors
-    std::function<void()> nudgeDoors = {};  // after each write of doors.json
-    DoorGuidePanel* guide = nullptr;
-    MacBrowsers::BrowserLinks links = {};
-    std::string searchPage = "https://duckduckgo.com";  // what useSafari opens
+    std::function<bool(Browser, platform::Date)> keepsOut;
+    NetSend tellDoors;                 // setDoors
+    std::function<void()> nudgeDoors;  // after each write of doors.json
+    DoorGuidePanel* guide;             // none without windows of the agent
     // Opens an address in a browser (none: the desktop's other browser, for useSafari).
-    std::function<void(std::optional<Browser>, const std::string&)> open = {};
+    std::function<void(std::optional<Browser>, const std::string&)> open;
     // The main application: opened at a page (or without one), running, started in the
     // background.
-    std::function<void(const std::optional<PageRequest>&)> openMainApp = {};
-    std::function<bool()> isMainAppRunning = [] { return false; };
-    std::function<void()> openMainAppInMenuBar = {};
+    std::function<void(const std::optional<MarvaneCore::PageRequest>&)> openMainApp;
+    std::function<bool()> isMainAppRunning;
+    std::function<void()> openMainAppInMenuBar;
+    MacBrowsers::BrowserLinks links = {};
+    std::string searchPage = "https://duckduckgo.com";  // what useSafari opens
   };
 
   static constexpr double visitLength = 300;

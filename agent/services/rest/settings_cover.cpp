@@ -24,9 +24,8 @@ constexpr MarvaneCore::Phrase kHelp{"I need help",
 }  // namespace
 
 BlockCover SettingsCover::cover(std::function<void()> close) const {
-  const auto bundle = seams_.bundle ? seams_.bundle() : nullptr;
-  const MarvaneCore::StringTable english;
-  const auto& words = bundle ? *bundle : english;
+  const auto table = seams_.words();
+  const auto& words = *table;
   BlockCover cover;
   cover.tag = BlockCover::Tag{localized(kTag, words), "lock.fill"};
   cover.title = localized(kTitle, words);
@@ -34,7 +33,7 @@ BlockCover SettingsCover::cover(std::function<void()> close) const {
   cover.mainTitle = localized(kClose, words);
   cover.main = std::move(close);
   cover.secondTitle = localized(kHelp, words);
-  cover.second = seams_.help ? seams_.help : [] {};
+  cover.second = seams_.help;
   return cover;
 }
 
@@ -48,14 +47,14 @@ ui::View SettingsCover::pieceView(const Piece& piece, std::function<void()> clos
 
 void SettingsCover::show(const ui::Rect& page, std::function<void()> close) {
   std::vector<std::pair<int, ui::Rect>> screens;
-  for (const auto& screen : seams_.host->screens()) screens.push_back({screen.index, screen.frame});
+  for (const auto& screen : seams_.host.screens()) screens.push_back({screen.index, screen.frame});
   const auto cut = CoverPieces::pieces(screens, page);
   for (auto it = pieces_.begin(); it != pieces_.end();) {
     if (cut.contains(it->first)) {
       ++it;
       continue;
     }
-    seams_.host->close(it->second.window);
+    seams_.host.close(it->second.window);
     it = pieces_.erase(it);
   }
   for (const auto& [index, rect] : cut) {
@@ -69,11 +68,11 @@ void SettingsCover::show(const ui::Rect& page, std::function<void()> close) {
         piece.page = wanted.page;
         piece.origin = wanted.origin;
         piece.frame = wanted.frame;
-        if (auto* views = seams_.host->views(piece.window)) views->setRoot(pieceView(piece, close));
+        if (auto* views = seams_.host.views(piece.window)) views->setRoot(pieceView(piece, close));
       }
-      if (seams_.host->frame(piece.window) != rect) seams_.host->setFrame(piece.window, rect);
+      if (seams_.host.frame(piece.window) != rect) seams_.host.setFrame(piece.window, rect);
       piece.frame = rect;
-      if (!seams_.host->isVisible(piece.window)) seams_.host->orderFront(piece.window);
+      if (!seams_.host.isVisible(piece.window)) seams_.host.orderFront(piece.window);
       continue;
     }
     const auto screen = std::find_if(screens.begin(), screens.end(), [&](const auto& entry) {
@@ -89,13 +88,13 @@ void SettingsCover::show(const ui::Rect& page, std::function<void()> close) {
     spec.becomesKey = false;
     spec.activates = false;
     spec.allWorkspaces = true;
-    wanted.window = seams_.host->open(pieceView(wanted, close), spec);
+    wanted.window = seams_.host.open(pieceView(wanted, close), spec);
     pieces_[index] = wanted;
   }
 }
 
 void SettingsCover::hide() {
-  for (const auto& [index, piece] : pieces_) seams_.host->close(piece.window);
+  for (const auto& [index, piece] : pieces_) seams_.host.close(piece.window);
   pieces_.clear();
 }
 

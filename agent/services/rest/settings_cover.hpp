@@ -17,13 +17,15 @@ namespace MarvaneRest {
 
 class SettingsCover {
  public:
+  // Every seam is required.
   struct Seams {
-    ui::WindowHost* host = nullptr;
-    // The cover screen; the plain cover stands in until the wide kit's comes.
-    BlockCoverView view = blockCoverStandIn;
-    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle = {};
+    ui::WindowHost& host;
+    // The cover screen.
+    BlockCoverView view;
+    // The in-app language's table.
+    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> words;
     // Opens the main application in front.
-    std::function<void()> help = {};
+    std::function<void()> help;
   };
 
   explicit SettingsCover(Seams seams) : seams_(std::move(seams)) {}

@@ -33,12 +33,12 @@ SettingsGuard::~SettingsGuard() {
 
 void SettingsGuard::logLine(LogLevel level, std::string_view message,
                             std::initializer_list<platform::LogArgument> args) {
-  if (seams_.log) seams_.log->log(level, message, args);
+  seams_.log.log(level, message, args);
 }
 
 void SettingsGuard::start() {
   std::weak_ptr<SettingsGuard*> weak = self_;
-  first_ = seams_.main->schedule(firstCheck, [weak] {
+  first_ = seams_.main.schedule(firstCheck, [weak] {
     auto self = weak.lock();
     if (!self || !*self) return;
     (*self)->started_ = true;
@@ -46,7 +46,7 @@ void SettingsGuard::start() {
   });
 }
 
-bool SettingsGuard::usable() { return seams_.desktop->usable(); }
+bool SettingsGuard::usable() { return seams_.desktop.usable(); }
 
 void SettingsGuard::refresh() {
   if (!started_) return;
@@ -76,10 +76,10 @@ void SettingsGuard::scheduleLook() {
   if (pendingLook_) return;
   double delay = soonestLook;
   if (lastLook_) {
-    delay = std::max(lookSpacing - (seams_.clock->continuousSeconds() - *lastLook_), soonestLook);
+    delay = std::max(lookSpacing - (seams_.clock.continuousSeconds() - *lastLook_), soonestLook);
   }
   std::weak_ptr<SettingsGuard*> weak = self_;
-  pendingLook_ = seams_.main->schedule(delay, [weak] {
+  pendingLook_ = seams_.main.schedule(delay, [weak] {
     auto self = weak.lock();
     if (!self || !*self) return;
     (*self)->pendingLook_ = {};
@@ -89,13 +89,13 @@ void SettingsGuard::scheduleLook() {
 
 void SettingsGuard::screensChanged() {
   if (!covering_) return;
-  seams_.cover->hide();
+  seams_.cover.hide();
   look();
 }
 
 void SettingsGuard::look() {
   if (!started_) return;
-  lastLook_ = seams_.clock->continuousSeconds();
+  lastLook_ = seams_.clock.continuousSeconds();
   if (!seams_.lockHolds()) return notCovering("no lock");
   const bool now = usable();
   if (trusted_ == true && !now) {
@@ -107,19 +107,19 @@ void SettingsGuard::look() {
   if (!now) return notCovering("no Accessibility");
   if (now) reportedOff_ = false;
 
-  const auto front = seams_.front->front();
+  const auto front = seams_.front.front();
   if (!front || front->bundleID() != seams_.panels.program)
     return notCovering("the settings not in front");
   // The program is in front: look again soon, as its pages change without telling.
   if (!poll_) {
     std::weak_ptr<SettingsGuard*> weak = self_;
-    poll_ = seams_.main->scheduleRepeating(pollPeriod, [weak] {
+    poll_ = seams_.main.scheduleRepeating(pollPeriod, [weak] {
       if (auto self = weak.lock(); self && *self) (*self)->look();
     });
   }
-  auto window = seams_.desktop->focusedWindow(front->process.pid);
+  auto window = seams_.desktop.focusedWindow(front->process.pid);
   if (!window) {
-    const auto windows = seams_.desktop->windows(front->process.pid);
+    const auto windows = seams_.desktop.windows(front->process.pid);
     if (!windows.empty()) window = windows.front();
   }
   if (!window) return notCovering("no window");
@@ -137,7 +137,7 @@ void SettingsGuard::look() {
     const auto list = joined(missing);
     logLine(LogLevel::fault, "the settings have no %{public}s: the guard is open for it",
             {logPublic(list)});
-    if (seams_.report) seams_.report("guard_unknown_page", list);
+    seams_.report("guard_unknown_page", list);
   }
 
   const auto page = SettingsPageGuard::guardedPage(read->reading, true, seams_.profileInForce(),
@@ -152,8 +152,8 @@ void SettingsGuard::look() {
   declined_.reset();
   covering_ = page;
   const auto process = front->process;
-  auto* apps = &seams_.front->apps();
-  seams_.cover->show(*read->pageFrame, [apps, process] { apps->quit(process); });
+  auto* apps = &seams_.front.apps();
+  seams_.cover.show(*read->pageFrame, [apps, process] { apps->quit(process); });
   coveredWindow_ = window;
   coveredPid_ = process.pid;
   coveredWindowFrame_ = SettingsReader::frame(window);
@@ -176,7 +176,7 @@ void SettingsGuard::notCovering(const std::string& reason) {
 void SettingsGuard::uncover() {
   if (covering_) logLine(LogLevel::notice, "uncovered");
   covering_.reset();
-  seams_.cover->hide();
+  seams_.cover.hide();
   watch_.cancel();
   watch_ = {};
   coveredWindow_.reset();
@@ -187,13 +187,13 @@ void SettingsGuard::reportOff() {
   if (reportedOff_ || !seams_.lockHolds()) return;
   reportedOff_ = true;
   logLine(LogLevel::fault, "Accessibility switched off while the lock holds");
-  if (seams_.report) seams_.report("accessibility_off", std::nullopt);
+  seams_.report("accessibility_off", std::nullopt);
 }
 
 void SettingsGuard::watch() {
   if (watch_) return;
   std::weak_ptr<SettingsGuard*> weak = self_;
-  watch_ = seams_.main->scheduleRepeating(watchPeriod, [weak] {
+  watch_ = seams_.main.scheduleRepeating(watchPeriod, [weak] {
     if (auto self = weak.lock(); self && *self) (*self)->tick();
   });
 }
@@ -201,7 +201,7 @@ void SettingsGuard::watch() {
 void SettingsGuard::tick() {
   if (!covering_ || !coveredWindow_) return;
   // The window as the program shows it now: a window it replaced reads as moved.
-  auto current = seams_.desktop->focusedWindow(coveredPid_);
+  auto current = seams_.desktop.focusedWindow(coveredPid_);
   const auto frame = SettingsReader::frame(current ? current : coveredWindow_);
   if (!frame || !coveredWindowFrame_ || *frame != *coveredWindowFrame_) look();
 }

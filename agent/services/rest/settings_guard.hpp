@@ -42,22 +42,24 @@ class SettingsGuard {
   static constexpr double lookSpacing = 0.25;
   static constexpr double soonestLook = 0.12;
 
+  // Every seam is named by the root.
   struct Seams {
-    platform::Executor* main = nullptr;
-    const platform::Clock* clock = nullptr;
-    platform::a11y::AccessibleDesktop* desktop = nullptr;
-    FrontApps* front = nullptr;
-    SettingsCover* cover = nullptr;
-    std::function<bool()> lockHolds = [] { return false; };
+    platform::Executor& main;
+    const platform::Clock& clock;
+    platform::a11y::AccessibleDesktop& desktop;
+    FrontApps& front;
+    SettingsCover& cover;
+    std::function<bool()> lockHolds;
     // One guard event: "accessibility_off", or "guard_unknown_page" with the missing panels.
-    std::function<void(const std::string& kind, const std::optional<std::string>& detail)> report =
-        {};
+    std::function<void(const std::string& kind, const std::optional<std::string>& detail)> report;
     // Whether the browser lock-in profile is in force (installed, outdated or the other choice).
-    std::function<bool()> profileInForce = [] { return false; };
-    SettingsPageGuard::Names names = {};
-    SettingsPageGuard::Panels panels = {};
-    // Category "page-guard" of "in.corvella.marvane.agent"; nothing is logged without it.
-    std::optional<platform::Logger> log = std::nullopt;
+    std::function<bool()> profileInForce;
+    // The words the settings program shows, and its panels (their own defaults are this
+    // desktop's).
+    SettingsPageGuard::Names names;
+    SettingsPageGuard::Panels panels;
+    // Category "page-guard" of "in.corvella.marvane.agent".
+    platform::Logger log;
   };
 
   explicit SettingsGuard(Seams seams);

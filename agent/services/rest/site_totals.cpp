@@ -35,9 +35,8 @@ SiteTotals::SiteTotals(Seams seams)
   try {
     platform::fs::removeTemporaryFilesOf(seams_.folder / SitesToday::fileName);
   } catch (const platform::fs::FsError& error) {
-    if (seams_.log)
-      seams_.log->error("sites-today.json temporaries left: %{public}s",
-                        {platform::logPublic(error.what())});
+    seams_.log.error("sites-today.json temporaries left: %{public}s",
+                     {platform::logPublic(error.what())});
   }
   written_ = SitesToday::read(seams_.folder / SitesToday::fileName);
 }
@@ -119,9 +118,8 @@ void SiteTotals::write(const SitesToday& budgets) {
     platform::fs::writeFileAtomically(seams_.folder / SitesToday::fileName, bytes);
   } catch (const std::exception& error) {
     // Left unmarked, so the next update writes again instead of leaving the file stale.
-    if (seams_.log)
-      seams_.log->error("sites-today.json not written: %{public}s",
-                        {platform::logPublic(error.what())});
+    seams_.log.error("sites-today.json not written: %{public}s",
+                     {platform::logPublic(error.what())});
     return;
   }
   written_ = budgets;
@@ -144,11 +142,10 @@ void SiteTotals::sendRests(const std::set<std::string>& resting, platform::Date 
     auto& totals = **self;
     totals.telling_ = false;
     if (taken) {
-      totals.told_ = {{resting, totals.seams_.clock->now()}};
+      totals.told_ = {{resting, totals.seams_.clock.now()}};
     } else {
-      if (totals.seams_.log)
-        totals.seams_.log->notice(
-            "the filter didn't take the sites' rest (an older filter, or not running)");
+      totals.seams_.log.notice(
+          "the filter didn't take the sites' rest (an older filter, or not running)");
     }
   });
 }
@@ -162,11 +159,10 @@ void SiteTotals::warnSoon(const SitesToday& budgets, platform::Date now) {
   if (due.empty()) return;
   for (const auto& host : due) record.apps.insert(siteKey(host));
   record.write(seams_.folder);
-  if (!seams_.notices) return;
   const auto bundle = seams_.bundle ? seams_.bundle() : nullptr;
   const MarvaneCore::StringTable english;
   const auto& words = bundle ? *bundle : english;
-  seams_.notices->add(
+  seams_.notices.add(
       {.identifier = "marvane.limit.warn." + day + ".site." + std::to_string(record.apps.size()),
        .content = {.title = LimitWarning::title(words), .body = LimitWarning::siteBody(words)}},
       {});

@@ -26,16 +26,17 @@ namespace MarvaneRest {
 
 class SiteTotals final : public SiteLooks {
  public:
+  // Every seam is named by the root.
   struct Seams {
     std::filesystem::path folder;  // the shared folder
-    const platform::Clock* clock = nullptr;
-    std::function<platform::Calendar()> calendar = [] { return platform::Calendar::current(); };
-    // Category "sites" of "in.corvella.marvane.agent"; nothing is logged without it.
-    std::optional<platform::Logger> log = std::nullopt;
-    NetSend sendRests = {};                      // setResting
-    std::function<void()> nudgeSitesToday = {};  // after each write of the budgets
-    platform::notices::NoticeCenter* notices = nullptr;
-    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle = {};
+    const platform::Clock& clock;
+    std::function<platform::Calendar()> calendar;
+    // Category "sites" of "in.corvella.marvane.agent".
+    platform::Logger log;
+    NetSend sendRests;                      // setResting
+    std::function<void()> nudgeSitesToday;  // after each write of the budgets
+    platform::notices::NoticeCenter& notices;
+    std::function<std::shared_ptr<const MarvaneCore::StringTable>()> bundle;
   };
 
   explicit SiteTotals(Seams seams);

@@ -4,7 +4,7 @@
 
 namespace MarvaneShell {
 
-AgentDelegate::AgentDelegate(Environment environment, Services services)
+AgentDelegate::AgentDelegate(Seams environment, Services services)
     : env_(std::move(environment)), services_(services) {}
 
 bool AgentDelegate::launch() {
@@ -29,7 +29,9 @@ bool AgentDelegate::launch() {
 
   services_.blockPage.start(
       env_.blockPageOn, [this](platform::Date now) { return services_.watcher.isQuiet(now); },
-      [this](const std::optional<PageRequest>& request) { env_.mainApp.openMainApp(request); });
+      [this](const std::optional<MarvaneCore::PageRequest>& request) {
+        env_.mainApp.openMainApp(request);
+      });
   madeStep("block page");
 
   reporter_ = env_.makeReporter();

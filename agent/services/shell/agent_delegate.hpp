@@ -36,15 +36,15 @@ class AgentDelegate {
     SettingsGuardService& settingsGuard;
     ShieldService& shield;
   };
-  struct Environment {
+  struct Seams {
     const platform::Clock& clock;
     std::filesystem::path sharedFolder;
     MainApp& mainApp;
     // Registers the kit's fonts for the process (the first step after the one-agent lock).
-    std::function<void()> registerFonts = [] {};
+    std::function<void()> registerFonts;
     // Told each service start-up has made, by name ("app watch", "keeper", "block page",
     // "permission reporter", "settings guard", "AI shield"), in its order.
-    std::function<void(std::string_view step)> made = {};
+    std::function<void(std::string_view step)> made;
     // Made when start-up reaches them, with the lock test.
     std::function<std::unique_ptr<MarvaneKeeper>(std::function<bool()> lockHolds)> makeKeeper;
     // Nothing: no permission reports (a desktop without the probes' program).
@@ -63,7 +63,7 @@ class AgentDelegate {
     platform::Logger log;  // category "quit"
   };
 
-  AgentDelegate(Environment environment, Services services);
+  AgentDelegate(Seams environment, Services services);
 
   // Start-up, strictly in order. False when an older agent of this user runs: nothing was
   // made, and the caller exits with status 0.
@@ -87,7 +87,7 @@ class AgentDelegate {
  private:
   void madeStep(std::string_view step);
 
-  Environment env_;
+  Seams env_;
   Services services_;
   std::optional<InstanceLock> lock_;
   bool watcherStarted_ = false;

@@ -2,9 +2,8 @@
 
 // The seams through which the agent's start-up reaches the services other rooms build: the
 // application watcher (rest enforcement, which owns the policy view), the block page with its
-// browser watcher and block-notice listener, the System Settings guard and the AI shield. Each
-// has a stand-in that does nothing, so the agent starts, keeps its main application and reports
-// its permissions before those services exist.
+// browser watcher and block-notice listener, the System Settings guard and the AI shield. The
+// parts room gives the real ones (agent/services/shell/parts); tests give their own.
 
 #include <functional>
 #include <optional>
@@ -35,8 +34,9 @@ class BlockPageService {
   virtual ~BlockPageService() = default;
   // The notice category "in.corvella.marvane.block" with its actions "ok" and "help".
   virtual void registerNoticeCategory() = 0;
-  virtual void start(bool serverOn, std::function<bool(platform::Date)> isQuiet,
-                     std::function<void(const std::optional<PageRequest>&)> openMainApp) = 0;
+  virtual void start(
+      bool serverOn, std::function<bool(platform::Date)> isQuiet,
+      std::function<void(const std::optional<MarvaneCore::PageRequest>&)> openMainApp) = 0;
 };
 
 // The System Settings guard. `report` sends an agent event; `policyChanged` is called on each
@@ -56,37 +56,6 @@ class ShieldService {
  public:
   virtual ~ShieldService() = default;
   virtual void start(std::function<bool()> isOn) = 0;
-};
-
-// Stand-ins. The watcher's keeps only the policy view, so the lock test and the keeper work.
-class PolicyOnlyWatcher final : public AppWatcherService {
- public:
-  explicit PolicyOnlyWatcher(AgentPolicy& policy) : policy_(policy) {}
-  void start() override { policy_.refresh(); }
-  AgentPolicy& policy() override { return policy_; }
-  bool isQuiet(platform::Date) override { return false; }
-
- private:
-  AgentPolicy& policy_;
-};
-
-class NoBlockPage final : public BlockPageService {
- public:
-  void registerNoticeCategory() override {}
-  void start(bool, std::function<bool(platform::Date)>,
-             std::function<void(const std::optional<PageRequest>&)>) override {}
-};
-
-class NoSettingsGuard final : public SettingsGuardService {
- public:
-  void start(std::function<bool()>,
-             std::function<void(const std::string&, const std::optional<std::string>&)>) override {}
-  void policyChanged() override {}
-};
-
-class NoShield final : public ShieldService {
- public:
-  void start(std::function<bool()>) override {}
 };
 
 }  // namespace MarvaneShell

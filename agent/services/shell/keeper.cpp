@@ -7,7 +7,7 @@
 
 namespace MarvaneShell {
 
-MarvaneKeeper::MarvaneKeeper(Environment environment, std::function<bool()> lockHolds)
+MarvaneKeeper::MarvaneKeeper(Seams environment, std::function<bool()> lockHolds)
     : env_(std::move(environment)),
       lockHolds_(std::move(lockHolds)),
       self_(std::make_shared<MarvaneKeeper*>(this)) {}

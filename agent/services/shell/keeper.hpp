@@ -27,7 +27,7 @@ namespace MarvaneShell {
 
 class MarvaneKeeper {
  public:
-  struct Environment {
+  struct Seams {
     MainApp& mainApp;
     platform::desktop::RunningApps& apps;
     platform::Executor& main;
@@ -36,7 +36,7 @@ class MarvaneKeeper {
     platform::Logger log;  // category "menubar"
   };
 
-  MarvaneKeeper(Environment environment, std::function<bool()> lockHolds);
+  MarvaneKeeper(Seams environment, std::function<bool()> lockHolds);
   MarvaneKeeper(const MarvaneKeeper&) = delete;
   MarvaneKeeper& operator=(const MarvaneKeeper&) = delete;
   ~MarvaneKeeper();
@@ -66,7 +66,7 @@ class MarvaneKeeper {
  private:
   void checkLater();
 
-  Environment env_;
+  Seams env_;
   std::function<bool()> lockHolds_;
   KeeperRules rules_;
   platform::TimerHandle timer_;

@@ -31,7 +31,7 @@ std::optional<std::string> bundleIdentifier(const fs::path& bundle) {
   return info->stringAt({"CFBundleIdentifier"});
 }
 
-MainApp::MainApp(Environment environment, std::optional<fs::path> agentBundle)
+MainApp::MainApp(Seams environment, std::optional<fs::path> agentBundle)
     : env_(std::move(environment)),
       container_(MarvaneShell::containerAppURL(agentBundle)),
       self_(std::make_shared<MainApp*>(this)) {
@@ -92,7 +92,7 @@ void MainApp::tryMenuBar(std::size_t attempt) {
   });
 }
 
-void MainApp::openMainApp(const std::optional<PageRequest>& request) {
+void MainApp::openMainApp(const std::optional<MarvaneCore::PageRequest>& request) {
   if (request) env_.requests.write(*request);
   // A running main application is brought to the front, not started a second time; it reads
   // the request when it becomes active.

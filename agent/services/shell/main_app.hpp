@@ -6,7 +6,7 @@
 //   MainApp mainApp({.launcher = launcher, .apps = apps, .main = loop, .requests = requests,
 //                    .log = log}, agentBundle);
 //   mainApp.openMainAppInMenuBar();                                    // returns at once
-//   mainApp.openMainApp(PageRequest{.command = "urgeSOS", .at = now});
+//   mainApp.openMainApp(MarvaneCore::PageRequest{.command = "urgeSOS", .at = now});
 //
 // The agent lies in the main application's bundle, in "Contents/Library/LoginItems"; the main
 // application is that container when it carries the expected identifier, else wherever the
@@ -38,7 +38,7 @@ std::optional<std::string> bundleIdentifier(const std::filesystem::path& bundle)
 
 class MainApp {
  public:
-  struct Environment {
+  struct Seams {
     platform::desktop::Launcher& launcher;
     platform::desktop::RunningApps& apps;
     // The agent's main loop: the retries wait there.
@@ -51,7 +51,7 @@ class MainApp {
   static constexpr std::array<double, 5> kRetryDelays = {0, 5, 15, 45, 120};
 
   // `agentBundle`: the agent's own bundle, nothing when it runs outside one.
-  MainApp(Environment environment, std::optional<std::filesystem::path> agentBundle);
+  MainApp(Seams environment, std::optional<std::filesystem::path> agentBundle);
 
   std::optional<std::filesystem::path> containerAppURL() const { return container_; }
   std::optional<std::string> containerBundleIdentifier() const { return containerIdentifier_; }
@@ -75,12 +75,12 @@ class MainApp {
 
   // Writes the request when there is one, then opens the main application in front (brings the
   // running one forward). Without a main application the request stays for its next opening.
-  void openMainApp(const std::optional<PageRequest>& request);
+  void openMainApp(const std::optional<MarvaneCore::PageRequest>& request);
 
  private:
   void tryMenuBar(std::size_t attempt);
 
-  Environment env_;
+  Seams env_;
   std::optional<std::filesystem::path> container_;
   std::optional<std::string> containerIdentifier_;
   std::optional<platform::desktop::AppLocation> containerLocation_;

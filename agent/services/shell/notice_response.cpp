@@ -6,10 +6,10 @@ std::optional<OpenMainApp> respond(const platform::notices::NoticeResponse& resp
                                    platform::Date now) {
   using platform::notices::NoticeResponse;
   if (response.categoryIdentifier == kSafariCategory)
-    return OpenMainApp{PageRequest{.page = "safari", .at = now}};
+    return OpenMainApp{MarvaneCore::PageRequest{.page = MarvaneCore::MacPage::safari(), .at = now}};
   if (response.categoryIdentifier != kBlockCategory) return std::nullopt;
   if (response.actionIdentifier == "help")
-    return OpenMainApp{PageRequest{.command = "urgeSOS", .at = now}};
+    return OpenMainApp{MarvaneCore::PageRequest{.command = "urgeSOS", .at = now}};
   if (response.actionIdentifier == NoticeResponse::kDefaultAction) return OpenMainApp{};
   return std::nullopt;
 }

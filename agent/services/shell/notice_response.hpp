@@ -18,7 +18,7 @@ inline constexpr std::string_view kSafariCategory = "in.corvella.marvane.safari"
 
 // Open the main application in front, at the request's page when there is one.
 struct OpenMainApp {
-  std::optional<PageRequest> request;
+  std::optional<MarvaneCore::PageRequest> request;
   bool operator==(const OpenMainApp&) const = default;
 };
 

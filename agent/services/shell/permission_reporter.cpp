@@ -11,7 +11,7 @@ namespace MarvaneShell {
 using MacHealth::MacPermission;
 using MacHealth::PermissionState;
 
-AccessibilityReporter::AccessibilityReporter(Environment environment)
+AccessibilityReporter::AccessibilityReporter(Seams environment)
     : env_(std::move(environment)), self_(std::make_shared<AccessibilityReporter*>(this)) {}
 
 void AccessibilityReporter::check() {

@@ -32,7 +32,7 @@ namespace MarvaneShell {
 
 class AccessibilityReporter {
  public:
-  struct Environment {
+  struct Seams {
     platform::Executor& main;
     // Where the probe copies are awaited (they block it for up to 3 seconds each).
     platform::Executor& probes;
@@ -58,7 +58,7 @@ class AccessibilityReporter {
     std::string build = {};
   };
 
-  explicit AccessibilityReporter(Environment environment);
+  explicit AccessibilityReporter(Seams environment);
   AccessibilityReporter(const AccessibilityReporter&) = delete;
   AccessibilityReporter& operator=(const AccessibilityReporter&) = delete;
 
@@ -80,7 +80,7 @@ class AccessibilityReporter {
   void writeNote(MacHealth::PermissionState accessibility, MacHealth::PermissionState screen,
                  std::optional<bool> answer);
 
-  Environment env_;
+  Seams env_;
   CheckFlight flight_;
   std::optional<MacHealth::PermissionState> written_;
   std::optional<MacHealth::PermissionState> writtenScreen_;

@@ -29,7 +29,7 @@ bool watchChanged(const SafariWatchState& before, const SafariWatchState& after)
 
 }  // namespace
 
-SafariCheck::SafariCheck(Environment environment) : env_(std::move(environment)) {
+SafariCheck::SafariCheck(Seams environment) : env_(std::move(environment)) {
   state_ = readJson<SafariWatchState>(env_.folder() / SafariWatchState::fileName)
                .value_or(SafariWatchState{});
 }

@@ -48,7 +48,7 @@ class NoSafari final : public SafariPresence {
 
 class SafariCheck {
  public:
-  struct Environment {
+  struct Seams {
     std::function<std::filesystem::path()> folder;  // the shared folder
     SafariPresence& safari;
     PluginRegistry& registry;
@@ -67,7 +67,7 @@ class SafariCheck {
     platform::Date startedAt;
   };
 
-  explicit SafariCheck(Environment environment);
+  explicit SafariCheck(Seams environment);
 
   void noteFront(bool isSafari, platform::Date at) { front_.set(isSafari, at); }
   void noteWake(platform::Date at) { wokeAt_ = at; }
@@ -86,7 +86,7 @@ class SafariCheck {
  private:
   MacBrowsers::SafariStatus readStatus() const;
 
-  Environment env_;
+  Seams env_;
   MacBrowsers::SafariWatchState state_;
   MacBrowsers::SafariFront front_;
   std::optional<platform::Date> wokeAt_;

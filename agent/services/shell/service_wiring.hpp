@@ -17,7 +17,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "agent/core/phrase.hpp"
+#include "agent/core/string_table.hpp"
 #include "agent/services/blockpage/block_page_service.hpp"
 #include "agent/services/rest/app_watcher.hpp"
 #include "agent/services/rest/block_cover.hpp"
@@ -32,38 +35,42 @@
 namespace MarvaneShell {
 
 // The wide kit's full-screen cover over a resting app (and the settings cover's page), with
-// the mascot still in its stage.
+// the mascot still in its stage. Every cover shows its whole content over any window: a short
+// one drops the mascot, then the tag and the caption.
 ui::View wideBlockCover(const MarvaneRest::BlockCover& cover);
 
 // The wide kit's cover over a window that showed explicit content: its ways out (close the
-// window, hide its application, ask for help) as the cover's buttons.
-ui::View wideShieldCover(const MacAIShield::ShieldCoverContent& content);
-
-// The door watch's request to open the main application at a page, as the agent hands page
-// requests over (the main application's navigation reads the page by its name, the urge help
-// as its menu command).
-PageRequest pageRequestOf(const MarvaneRest::PageRequest& request);
+// window, hide its application, ask for help) as the cover's buttons, its words from the table.
+ui::View wideShieldCover(const MacAIShield::ShieldCoverContent& content,
+                         const MarvaneCore::StringTable& words);
+// Every phrase of the shield's cover, for the string catalogue.
+const std::vector<MarvaneCore::Phrase>& shieldCoverPhrases();
 
 // The application watcher of rest enforcement, refreshing the agent's policy view: at its
 // start, on each tick and on each policy change, and judging by the view's current policy.
+// Without windows of the agent (no display) there is nothing to watch or cover: it keeps the
+// policy view alone, refreshed at its start and on each policy change.
 class RestAppWatcher final : public AppWatcherService {
  public:
-  // `seams` gives the watcher's seams when start-up reaches it, without `policy` and
-  // `refreshPolicy`, which come from the view.
-  RestAppWatcher(AgentPolicy& policy, std::function<MarvaneRest::AppWatcher::Seams()> seams)
+  // `seams` gives the watcher's seams when start-up reaches it, its policy and refresh those
+  // of `policy`; none without windows of the agent.
+  RestAppWatcher(AgentPolicy& policy,
+                 std::function<std::optional<MarvaneRest::AppWatcher::Seams>()> seams)
       : policy_(policy), seams_(std::move(seams)) {}
 
   void start() override;
   AgentPolicy& policy() override { return policy_; }
   // Quiet only once the watcher runs and says so.
   bool isQuiet(platform::Date now) override { return watcher_ && watcher_->quiet().isQuiet(now); }
+  // A policy change: the watcher judges again, or the policy view alone is refreshed.
+  void policyChanged();
 
-  // Nothing before start().
+  // Nothing before start(), nor without windows.
   MarvaneRest::AppWatcher* watcher() { return watcher_.get(); }
 
  private:
   AgentPolicy& policy_;
-  std::function<MarvaneRest::AppWatcher::Seams()> seams_;
+  std::function<std::optional<MarvaneRest::AppWatcher::Seams>()> seams_;
   std::unique_ptr<MarvaneRest::AppWatcher> watcher_;
 };
 
@@ -79,8 +86,9 @@ class BlockPageStarter final : public BlockPageService {
       : registerCategory_(std::move(registerCategory)), make_(std::move(make)), clock_(clock) {}
 
   void registerNoticeCategory() override { registerCategory_(); }
-  void start(bool serverOn, std::function<bool(platform::Date)> isQuiet,
-             std::function<void(const std::optional<PageRequest>&)> openMainApp) override;
+  void start(
+      bool serverOn, std::function<bool(platform::Date)> isQuiet,
+      std::function<void(const std::optional<MarvaneCore::PageRequest>&)> openMainApp) override;
 
   MarvaneBlockPage::BlockPageService* service() { return service_.get(); }
 
@@ -91,16 +99,19 @@ class BlockPageStarter final : public BlockPageService {
   std::unique_ptr<MarvaneBlockPage::BlockPageService> service_;
 };
 
-// The System Settings guard, made at its step with the lock test and the event report.
+// The System Settings guard, made at its step with the lock test and the event report; none
+// without windows of the agent, which has then no cover to lay over a page.
 class RestSettingsGuard final : public SettingsGuardService {
  public:
-  // `seams` gives the guard's seams at its step, without `lockHolds` and `report`.
-  explicit RestSettingsGuard(std::function<MarvaneRest::SettingsGuard::Seams()> seams)
-      : seams_(std::move(seams)) {}
+  using Report =
+      std::function<void(const std::string& kind, const std::optional<std::string>& detail)>;
+  using Make = std::function<std::optional<MarvaneRest::SettingsGuard::Seams>(
+      std::function<bool()> lockHolds, Report report)>;
 
-  void start(std::function<bool()> lockHolds,
-             std::function<void(const std::string& kind, const std::optional<std::string>& detail)>
-                 report) override;
+  // `seams` gives the guard's seams at its step, over the lock test and the report.
+  explicit RestSettingsGuard(Make seams) : seams_(std::move(seams)) {}
+
+  void start(std::function<bool()> lockHolds, Report report) override;
   void policyChanged() override {
     if (guard_) guard_->refresh();
   }
@@ -108,7 +119,7 @@ class RestSettingsGuard final : public SettingsGuardService {
   void onWindowEvent(const platform::desktop::WindowEvent& event);
 
  private:
-  std::function<MarvaneRest::SettingsGuard::Seams()> seams_;
+  Make seams_;
   std::unique_ptr<MarvaneRest::SettingsGuard> guard_;
 };
 

@@ -10,52 +10,7 @@ bool sameRect(const ui::Rect& a, const ui::Rect& b) {
   return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-ui::View coverButton(const std::string& title, std::function<void()> action, bool main) {
-  return ui::Button(
-      ui::Text(title)
-          .font(ui::Font::system(15, ui::FontWeight::semibold))
-          .foregroundStyle(main ? ui::Color::black() : ui::Color::white())
-          .padding({10, 20, 10, 20})
-          .frame({.minWidth = main ? 320.0 : 0.0})
-          .background(ui::fill(ui::Capsule(),
-                               main ? ui::Color::white() : ui::Color::white().opacity(0.15))),
-      std::move(action));
-}
-
 }  // namespace
-
-ui::View plainShieldCover(const ShieldCoverContent& content) {
-  std::vector<ui::View> actions;
-  if (content.close) actions.push_back(coverButton("Close it  Ctrl+W", content.close, true));
-  if (content.hide && content.appName) {
-    actions.push_back(coverButton("Hide " + *content.appName, content.hide, false));
-  }
-  actions.push_back(coverButton(
-      "I need help", content.help ? content.help : [] {}, false));
-  return ui::ZStack({
-      ui::View(ui::Color::rgb(0.08, 0.07, 0.12)),
-      ui::VStack(
-          {.spacing = 14},
-          {
-              ui::Text("AI Shield")
-                  .font(ui::Font::system(13, ui::FontWeight::bold))
-                  .foregroundStyle(ui::Color::rgb(0.6, 0.55, 1.0)),
-              ui::Text("Duvaz covered this")
-                  .font(ui::Font::system(28, ui::FontWeight::bold))
-                  .foregroundStyle(ui::Color::white()),
-              ui::Text("Close the tab with Ctrl+W or go back. The cover lifts once it’s gone.")
-                  .font(ui::Font::system(15))
-                  .foregroundStyle(ui::Color::white().opacity(0.85))
-                  .multilineTextAlignment(ui::TextAlignment::center),
-              ui::Text("Checked on this computer. No picture is saved or sent.")
-                  .font(ui::Font::system(12))
-                  .foregroundStyle(ui::Color::white().opacity(0.6)),
-              ui::VStack({.spacing = 10}, std::move(actions))
-                  .padding(ui::Edges::only(ui::Edge::top), 12),
-          })
-          .padding(24),
-  });
-}
 
 ShieldCovers::ShieldCovers(ui::WindowHost& host, platform::desktop::Windows& windows,
                            platform::desktop::KeyInput& keys, platform::Executor& main,
@@ -67,7 +22,6 @@ ShieldCovers::ShieldCovers(ui::WindowHost& host, platform::desktop::Windows& win
       clock_(clock),
       log_(std::move(log)),
       seams_(std::move(seams)) {
-  if (!seams_.coverView) seams_.coverView = plainShieldCover;
   deadman_ = main_.scheduleRepeating(1.0, [this] { checkRenewals(); });
 }
 
@@ -101,7 +55,7 @@ void ShieldCovers::cover(const ShieldTarget& target, std::optional<std::int32_t>
     const std::uint32_t window = target.number;
     const std::int32_t pid = *owner;
     content.close = [this, window] { closeWindow(window); };
-    if (seams_.appName) content.appName = seams_.appName(pid);
+    content.appName = seams_.appName(pid);
     if (content.appName) content.hide = [this, pid] { hideApp(pid); };
   }
 

@@ -6,8 +6,7 @@
 // renewed for more than 10 seconds while a panel shows is taken down. Its ways out: close the
 // covered window (Ctrl+W typed into it), hide the covered application, ask for help.
 //
-// The cover screen itself is the caller's view (the wide kit's cover screen in the agent); a
-// plain one stands in where none is given.
+// The cover screen itself is the caller's view (the wide kit's cover screen in the agent).
 
 #include <cstdint>
 #include <functional>
@@ -35,18 +34,18 @@ struct ShieldCoverContent {
   std::function<void()> help;
 };
 
-// A plain cover screen: dark, with the words and the buttons, for where the caller gives none.
-ui::View plainShieldCover(const ShieldCoverContent& content);
-
 class ShieldCovers {
  public:
   static constexpr double renewalLimit = 10;
 
+  // Every seam is required.
   struct Seams {
-    std::function<ui::View(const ShieldCoverContent&)> coverView = plainShieldCover;
+    // The cover screen (the wide kit's in the agent).
+    std::function<ui::View(const ShieldCoverContent&)> coverView;
     // The owner application's name, when it runs.
-    std::function<std::optional<std::string>(std::int32_t pid)> appName = nullptr;
-    std::function<void()> help = nullptr;
+    std::function<std::optional<std::string>(std::int32_t pid)> appName;
+    // Opens the main application (the help button).
+    std::function<void()> help;
   };
 
   ShieldCovers(ui::WindowHost& host, platform::desktop::Windows& windows,

@@ -49,7 +49,7 @@ struct ShieldEngine::LookResult {
   std::vector<std::string> disagreements;
 };
 
-ShieldEngine::ShieldEngine(Deps deps) : d_(std::move(deps)) {}
+ShieldEngine::ShieldEngine(Seams deps) : d_(std::move(deps)) {}
 
 void ShieldEngine::start() {
   d_.watchdog.start();

@@ -62,7 +62,7 @@ class ShieldEngine {
     std::function<void(const char*)> post = nullptr;
   };
 
-  struct Deps {
+  struct Seams {
     platform::Executor& main;
     platform::Executor& vision;
     platform::Executor& loads;
@@ -81,7 +81,7 @@ class ShieldEngine {
     platform::settings::ShieldSettings settings = {};
   };
 
-  explicit ShieldEngine(Deps deps);
+  explicit ShieldEngine(Seams deps);
   ~ShieldEngine() { stop(); }
   ShieldEngine(const ShieldEngine&) = delete;
   ShieldEngine& operator=(const ShieldEngine&) = delete;
@@ -128,7 +128,7 @@ class ShieldEngine {
   bool frontIn(const std::vector<std::string>& identifiers) const;
   void writeStatus(ShieldStatusNote::Model model, std::optional<std::string> version);
 
-  Deps d_;
+  Seams d_;
   RegionPlan plan_{};
   ShieldCadence cadence_{};
   ShieldJudge judge_{};

@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <csignal>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -200,6 +201,43 @@ TEST(Program, OtherProgramsLeaveTheStopSignalsAlone) {
   const Program plain("plain");
   EXPECT_EQ(std::signal(SIGPIPE, SIG_DFL), SIG_DFL);
   EXPECT_THROW(plain.stopSignals(), std::logic_error);
+}
+
+// The words every program takes alike: the root made absolute, the log level by its name, and
+// a level of no such name refused with the usage.
+TEST(Program, TheCommonWordsGiveTheRootAndTheLogLevel) {
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::filesystem::path root;
+    LogLevel level;
+  };
+  const auto here = std::filesystem::current_path();
+  const std::vector<Case> cases{
+      {{}, kSuccess, "/", LogLevel::info},
+      {{"--root", "/srv/m", "--log-level", "debug"}, kSuccess, "/srv/m", LogLevel::debug},
+      {{"--log-level", "fault", "--root", "tree"}, kSuccess, here / "tree", LogLevel::fault},
+      {{"--log-level", "loud"}, kUsage, "/", LogLevel::info},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    std::filesystem::path root = "/";
+    LogLevel level = LogLevel::info;
+    Program program("tool", {.out = &out, .errors = &errors});
+    program.root(root).logLevel(level);
+    Arguments arguments(c.words);
+    EXPECT_EQ(program.run(arguments.count(), arguments.values(), [] { return kSuccess; }),
+              c.status);
+    EXPECT_EQ(root, c.root);
+    EXPECT_EQ(level, c.level);
+    if (c.status == kUsage) {
+      EXPECT_NE(errors.str().find("tool: not a log level: loud"), std::string::npos)
+          << errors.str();
+      EXPECT_NE(errors.str().find("[--root DIR] [--log-level LEVEL]"), std::string::npos)
+          << errors.str();
+    }
+  }
 }
 
 }  // namespace

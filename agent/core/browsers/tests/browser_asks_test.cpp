@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
 namespace {
 
 using Board = BrowsersBoard;
@@ -171,4 +171,4 @@ TEST(BrowserAskHiding, Coding) {
 }
 
 }  // namespace
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

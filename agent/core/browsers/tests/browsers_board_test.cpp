@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace MacBrowsers {
+namespace MarvaneBrowsers {
 namespace {
 
 using platform::Date;
@@ -277,4 +277,4 @@ TEST(BrowsersBoardWhole, OtherBrowsersAndPolicy) {
 }
 
 }  // namespace
-}  // namespace MacBrowsers
+}  // namespace MarvaneBrowsers

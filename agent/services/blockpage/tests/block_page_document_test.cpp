@@ -134,7 +134,7 @@ TEST_F(BlockPageDocumentTest, TheButtonsWriteThePageRequestOnTheMainThreadAndOpe
                                             .now = [] { return platform::Date(kNow); },
                                             .openMainApp = [&] { ++opened; }});
   const auto request = [&] {
-    std::ifstream in(shared() / MacPageRequest::kFileName);
+    std::ifstream in(shared() / MarvaneCore::PageRequest::fileName);
     return std::string(std::istreambuf_iterator<char>(in), {});
   };
   perform(BlockPageServer::Action::open);

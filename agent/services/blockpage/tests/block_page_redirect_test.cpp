@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace MarvaneRest::BlockPageRedirect {
+namespace MarvaneBlockPage::BlockPageRedirect {
 namespace {
 
 platform::Date at(double seconds) { return platform::Date(1'000'000 + seconds); }
@@ -90,4 +90,4 @@ TEST(BlockPageRedirectAsTheBlockPageUsesIt, TheMemory) {
 }
 
 }  // namespace
-}  // namespace MarvaneRest::BlockPageRedirect
+}  // namespace MarvaneBlockPage::BlockPageRedirect

@@ -41,6 +41,12 @@ TEST(BlockPageService, TheServerWaitsForBlockPagesToBeOn) {
          .isOn = [&] { return on.load(); },
          .openMainApp = [] {},
          .notices = notices,
+         .connector = nullptr,
+         .teamID = [] { return std::optional<std::string>(); },
+         .candidates = [](const MacIPC::IPCNames&) { return std::vector<std::string>(); },
+         .isQuiet = [] { return false; },
+         .dayKey = [](platform::Date) { return std::string("2026-12-19"); },
+         .windows = nullptr,
          .connectionOwners = std::make_shared<platform::net::KernelConnectionOwners>(),
          .user = ::getuid(),
          .preferredPort = rawnet::freePort()});

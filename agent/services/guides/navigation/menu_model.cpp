@@ -303,4 +303,20 @@ std::vector<std::pair<MacShortcut, MacMenuItem>> shortcuts() {
 
 }  // namespace MacMenuBar
 
+MarvaneCore::PageRequest pageRequest(std::optional<MacPage> page, std::optional<MacCommand> command,
+                                     std::optional<std::string> pane,
+                                     std::optional<std::string> settingsPage, platform::Date at) {
+  MarvaneCore::PageRequest request{.page = std::move(page),
+                                   .pane = std::move(pane),
+                                   .settingsPage = std::move(settingsPage),
+                                   .at = at};
+  if (command) request.command = std::string(platform::rawValue(*command));
+  return request;
+}
+
+std::optional<MacCommand> commandOf(const MarvaneCore::PageRequest& request) {
+  if (!request.command) return std::nullopt;
+  return platform::fromRawValue<MacCommand>(*request.command);
+}
+
 }  // namespace MarvaneGuides

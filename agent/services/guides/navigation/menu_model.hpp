@@ -16,10 +16,18 @@
 #include <utility>
 #include <vector>
 
-#include "agent/services/guides/navigation/mac_page.hpp"
+#include "agent/core/mac_page.hpp"
+#include "agent/core/page_request.hpp"
 #include "platform/core/raw_values.hpp"
 
 namespace MarvaneGuides {
+
+// The places and pages the menus lead to are the core's (agent/core/mac_page.hpp).
+using MarvaneCore::MacNavigation;
+using MarvaneCore::MacPage;
+using MarvaneCore::MacPlace;
+using MarvaneCore::MacProtectPage;
+namespace MacPlaces = MarvaneCore::MacPlaces;
 
 enum class MacMenu { app, file, edit, view, go, journey, window, help };
 inline constexpr platform::RawValueTable<MacMenu, 8> kMenuWords{{
@@ -206,5 +214,12 @@ const std::vector<MacMenuItem>& items(MacMenu menu);
 // Every item with a shortcut, menus in order, items in menu order.
 std::vector<std::pair<MacShortcut, MacMenuItem>> shortcuts();
 }  // namespace MacMenuBar
+
+// A page request for a page or a menu command as the menus name them, and the command a
+// request names (none for a word that names no command).
+MarvaneCore::PageRequest pageRequest(std::optional<MacPage> page, std::optional<MacCommand> command,
+                                     std::optional<std::string> pane,
+                                     std::optional<std::string> settingsPage, platform::Date at);
+std::optional<MacCommand> commandOf(const MarvaneCore::PageRequest& request);
 
 }  // namespace MarvaneGuides

@@ -40,7 +40,7 @@ struct BrowserApps::Reopen {
   std::function<void(ReopenOutcome)> done;
 };
 
-BrowserApps::BrowserApps(Parts parts)
+BrowserApps::BrowserApps(Seams parts)
     : parts_(std::move(parts)), self_(std::make_shared<BrowserApps*>(this)) {}
 
 // The timers of pending reopens hold the object weakly and do nothing once it has gone.
@@ -62,11 +62,12 @@ std::vector<desktop::RunningApp> BrowserApps::runningInstances(std::string_view 
   return out;
 }
 
-std::map<BrowserApps::Browser, MacBrowsers::BrowserFacts> BrowserApps::facts(const Beats& beats) {
-  std::map<Browser, MacBrowsers::BrowserFacts> out;
+std::map<BrowserApps::Browser, MarvaneBrowsers::BrowserFacts> BrowserApps::facts(
+    const Beats& beats) {
+  std::map<Browser, MarvaneBrowsers::BrowserFacts> out;
   const platform::Date now = parts_.clock.now();
   for (Browser browser : kOrder) {
-    MacBrowsers::BrowserFacts facts;
+    MarvaneBrowsers::BrowserFacts facts;
     facts.installed = appURL(browser).has_value();
     facts.running = !runningInstances(browser).empty();
     if (const auto it = beats.find(browser); it != beats.end()) facts.beats = it->second;

@@ -53,7 +53,7 @@ class BrowserApps {
     notStarted,    // every instance quit, but the browser could not be started again
   };
 
-  struct Parts {
+  struct Seams {
     platform::Executor& main;
     const platform::Clock& clock;
     platform::desktop::RunningApps& apps;
@@ -72,7 +72,7 @@ class BrowserApps {
     std::optional<platform::Logger> log = std::nullopt;
   };
 
-  explicit BrowserApps(Parts parts);
+  explicit BrowserApps(Seams parts);
   // Pending reopens end without calling back.
   ~BrowserApps();
   BrowserApps(const BrowserApps&) = delete;
@@ -83,7 +83,7 @@ class BrowserApps {
   std::vector<platform::desktop::RunningApp> runningInstances(Browser browser);
   std::vector<platform::desktop::RunningApp> runningInstances(std::string_view bundleID);
   // Every supported browser's facts, chrome, edge, brave, firefox.
-  std::map<Browser, MacBrowsers::BrowserFacts> facts(const Beats& beats);
+  std::map<Browser, MarvaneBrowsers::BrowserFacts> facts(const Beats& beats);
   // The icon its desktop entry names (a theme icon's name or a file), when it is installed
   // and names one.
   std::optional<std::string> icon(std::string_view bundleID);
@@ -109,7 +109,7 @@ class BrowserApps {
   void look(const std::shared_ptr<Reopen>& reopen);
   void start(const std::shared_ptr<Reopen>& reopen);
 
-  Parts parts_;
+  Seams parts_;
   std::shared_ptr<BrowserApps*> self_;
 };
 

@@ -22,7 +22,7 @@ namespace MarvaneGuides {
 
 using namespace MarvaneDesign;
 using MarvaneSettings::MVFootnote;
-using Board = MacBrowsers::BrowsersBoard;
+using Board = MarvaneBrowsers::BrowsersBoard;
 using Mark = MacBrowsers::BoardMark;
 using PKind = Board::Protection::Kind;
 

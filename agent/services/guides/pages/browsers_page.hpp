@@ -26,7 +26,7 @@
 namespace MarvaneGuides {
 
 struct BrowsersPageAction {
-  using Board = MacBrowsers::BrowsersBoard;
+  using Board = MarvaneBrowsers::BrowsersBoard;
   enum class Kind { card, row, openSafari, door, showAdopted };
   Kind kind = Kind::openSafari;
   Board::CardAction card = Board::CardAction::setUp;  // card
@@ -53,9 +53,9 @@ using BrowserIcons = std::map<std::string, MarvaneMedia::SharedBitmap, std::less
 
 // The part of the page below its title; reads the page width class from the environment.
 struct BrowsersPageContent {
-  MacBrowsers::BrowsersBoard board;
+  MarvaneBrowsers::BrowsersBoard board;
   BrowserIcons icons{};
-  std::vector<MacBrowsers::BrowsersBoard::Action> busy{};
+  std::vector<MarvaneBrowsers::BrowsersBoard::Action> busy{};
   std::map<MacBrowsers::LockedBrowser, std::string> notes{};
   std::optional<std::string> doorHeld{};
   std::function<void(const BrowsersPageAction&)> perform{};
@@ -65,9 +65,9 @@ struct BrowsersPageContent {
 };
 
 struct BrowsersPage {
-  MacBrowsers::BrowsersBoard board;
+  MarvaneBrowsers::BrowsersBoard board;
   BrowserIcons icons{};
-  std::vector<MacBrowsers::BrowsersBoard::Action> busy{};
+  std::vector<MarvaneBrowsers::BrowsersBoard::Action> busy{};
   std::map<MacBrowsers::LockedBrowser, std::string> notes{};
   std::optional<std::string> doorHeld{};
   std::optional<MacBrowsers::AdoptedNote> adopted{};

@@ -5,12 +5,12 @@
 namespace MarvaneGuides {
 
 using MacBrowsers::BrowserLinks;
-using Kind = MacBrowsers::BrowsersBoard::Line::Kind;
+using Kind = MarvaneBrowsers::BrowsersBoard::Line::Kind;
 using Head = MacBrowsers::SafariSteps::Head;
 using Look = MacBrowsers::SafariSteps::Look;
 using Step = MacBrowsers::SafariSteps::Step;
 using Mark = MacBrowsers::BoardMark;
-using PKind = MacBrowsers::BrowsersBoard::Protection::Kind;
+using PKind = MarvaneBrowsers::BrowsersBoard::Protection::Kind;
 
 std::string BrowsersWords::text(std::string_view key,
                                 const std::vector<std::string>& values) const {

@@ -44,7 +44,7 @@ struct DoorGuideState {
 class BrowsersWords {
  public:
   using Browser = MacBrowsers::LockedBrowser;
-  using Board = MacBrowsers::BrowsersBoard;
+  using Board = MarvaneBrowsers::BrowsersBoard;
   using Steps = MacBrowsers::SafariSteps;
   using Ask = MacBrowsers::BrowserDoor::Ask;
   // Joins names as the language joins a list; empty when it cannot (", " then joins them).

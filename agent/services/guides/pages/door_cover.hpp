@@ -8,33 +8,18 @@
 //                 .words = words, .timeText = shortTime, .perform = [&](DoorCoverAction a) { … }}
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "agent/services/guides/pages/browsers_words.hpp"
+#include "agent/services/rest/door_cover.hpp"
 #include "agent/ui/view.hpp"
 #include "platform/core/date.hpp"
 
 namespace MarvaneGuides {
 
-// Whether the browser's short pass may be taken now, or from when on it may be again.
-struct CoverPassState {
-  std::optional<platform::Date> usedUntil = std::nullopt;  // none: available
-
-  static CoverPassState available() { return {}; }
-  static CoverPassState used(platform::Date until) { return {until}; }
-  bool isAvailable() const { return !usedUntil.has_value(); }
-  bool operator==(const CoverPassState&) const = default;
-};
-
-struct DoorCoverState {
-  MacBrowsers::LockedBrowser browser = MacBrowsers::LockedBrowser::chrome;
-  MacBrowsers::BrowserDoor::Ask ask = MacBrowsers::BrowserDoor::Ask::add;
-  CoverPassState pass;
-  bool operator==(const DoorCoverState&) const = default;
-};
-
-enum class DoorCoverAction { fix, wayIn, help };
+using MarvaneRest::CoverPassState;
+using MarvaneRest::DoorCoverAction;
+using MarvaneRest::DoorCoverState;
 
 struct DoorCoverView {
   DoorCoverState state;

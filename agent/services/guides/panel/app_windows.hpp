@@ -35,7 +35,7 @@ namespace MarvaneGuides {
 
 class AppWindows {
  public:
-  struct Parts {
+  struct Seams {
     platform::desktop::RunningApps& apps;
     platform::desktop::AppIdentities& identities;
     platform::desktop::Windows& windows;
@@ -45,7 +45,7 @@ class AppWindows {
     std::function<void()> bringForward = {};
   };
 
-  explicit AppWindows(Parts parts) : parts_(std::move(parts)) {}
+  explicit AppWindows(Seams parts) : parts_(std::move(parts)) {}
 
   bool isRunning(std::string_view bundleID);
   // The running processes (helpers included) the desktop layer names `bundleID`.
@@ -67,7 +67,7 @@ class AppWindows {
   std::set<std::int32_t> pidsOf(std::string_view bundleID);
   std::optional<std::int32_t> activeOwner();
 
-  Parts parts_;
+  Seams parts_;
   std::map<std::pair<pid_t, std::uint64_t>, std::string> identified_;
 };
 

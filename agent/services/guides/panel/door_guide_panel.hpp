@@ -22,14 +22,14 @@ namespace MarvaneGuides {
 
 class DoorGuidePanel final : public MarvaneRest::DoorGuidePanel {
  public:
-  struct Parts {
+  struct Seams {
     GuideCoordinator& coordinator;
     BrowsersWords words;
     // The agent's own icon, at the head of the guide; none leaves the disc empty.
     MarvaneMedia::SharedBitmap icon = nullptr;
   };
 
-  explicit DoorGuidePanel(Parts parts) : parts_(std::move(parts)) {}
+  explicit DoorGuidePanel(Seams parts) : parts_(std::move(parts)) {}
 
   void show(MacBrowsers::LockedBrowser browser, const MarvaneRest::DoorGuideState& state,
             bool whileInFront, std::function<void(MarvaneRest::DoorGuideAction)> pressed,
@@ -40,7 +40,7 @@ class DoorGuidePanel final : public MarvaneRest::DoorGuidePanel {
   bool isShowing() const override { return parts_.coordinator.isShowing(); }
 
  private:
-  Parts parts_;
+  Seams parts_;
   std::optional<MacBrowsers::LockedBrowser> browser_;
 };
 

@@ -4,7 +4,7 @@ namespace MarvaneGuides {
 
 using MarvaneDesign::MVWideGuidePhase;
 
-GuideCoordinator::GuideCoordinator(Parts parts)
+GuideCoordinator::GuideCoordinator(Seams parts)
     : parts_(parts), panel_(parts.panel), self_(std::make_shared<GuideCoordinator*>(this)) {}
 
 GuideCoordinator::~GuideCoordinator() {

@@ -25,8 +25,8 @@ namespace MarvaneGuides {
 
 class GuideCoordinator {
  public:
-  struct Parts {
-    GuidePanel::Parts panel;
+  struct Seams {
+    GuidePanel::Seams panel;
     // Speaks the finished guide's announcement; nothing is spoken without one.
     ui::Announcer* announcer = nullptr;
   };
@@ -36,7 +36,7 @@ class GuideCoordinator {
   static constexpr double activationCheck = 0.4;
   static constexpr double activationLimit = 10;
 
-  explicit GuideCoordinator(Parts parts);
+  explicit GuideCoordinator(Seams parts);
   ~GuideCoordinator();
   GuideCoordinator(const GuideCoordinator&) = delete;
   GuideCoordinator& operator=(const GuideCoordinator&) = delete;
@@ -74,7 +74,7 @@ class GuideCoordinator {
   void checkActive();
   void close();
 
-  Parts parts_;
+  Seams parts_;
   GuidePanel panel_;
   MarvaneDesign::MVWideGuidePhase phase_ = MarvaneDesign::MVWideGuidePhase::waiting;
   std::optional<Leaving> leaving_;

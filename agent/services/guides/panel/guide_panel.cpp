@@ -33,7 +33,7 @@ struct HeightProbe final : ui::Layout {
 
 }  // namespace
 
-GuidePanel::GuidePanel(Parts parts) : parts_(parts), self_(std::make_shared<GuidePanel*>(this)) {}
+GuidePanel::GuidePanel(Seams parts) : parts_(parts), self_(std::make_shared<GuidePanel*>(this)) {}
 
 GuidePanel::~GuidePanel() {
   self_.reset();

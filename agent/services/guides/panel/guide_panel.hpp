@@ -32,7 +32,7 @@ namespace MarvaneGuides {
 
 class GuidePanel {
  public:
-  struct Parts {
+  struct Seams {
     ui::WindowHost& windows;
     AppWindows& desktop;
     platform::desktop::RunningApps& apps;
@@ -45,7 +45,7 @@ class GuidePanel {
   // The window's height until its content has told its own.
   static constexpr double defaultHeight = 420;
 
-  explicit GuidePanel(Parts parts);
+  explicit GuidePanel(Seams parts);
   // Closes the window without calling onClose.
   ~GuidePanel();
   GuidePanel(const GuidePanel&) = delete;
@@ -91,7 +91,7 @@ class GuidePanel {
   void watchInstances();
   void changed();
 
-  Parts parts_;
+  Seams parts_;
   std::shared_ptr<GuidePanel*> self_;
   std::optional<ui::WindowId> window_;
   std::optional<std::string> bundleID_;

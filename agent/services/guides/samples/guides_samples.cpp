@@ -17,7 +17,7 @@ namespace {
 
 using MacBrowsers::BoardMark;
 using MacBrowsers::LockedBrowser;
-using Board = MacBrowsers::BrowsersBoard;
+using Board = MarvaneBrowsers::BrowsersBoard;
 using Steps = MacBrowsers::SafariSteps;
 
 const MarvaneCore::StringTable& english() {

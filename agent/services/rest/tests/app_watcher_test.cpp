@@ -6,6 +6,7 @@
 
 #include "agent/services/rest/site_totals.hpp"
 #include "agent/services/rest/tests/berlin.hpp"
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "lib/browsers/site_usage.hpp"
@@ -103,28 +104,39 @@ class AppWatcherTest : public ::testing::Test {
                testing::berlin());
     platform::fs::writeFileAtomically(folder_ / "usage.json", ledger.encoded());
   }
+  // The site totals over this test's folder, telling the extension nothing.
+  SiteTotals::Seams siteSeams() {
+    return {.folder = folder_,
+            .clock = clock_,
+            .calendar = [] { return testing::berlin(); },
+            .log = platform::Logger(sink_, "tests", "sites"),
+            .sendRests = {},  // tells the extension nothing
+            .nudgeSitesToday = [] {},
+            .notices = notices_,
+            .bundle = testing::englishWords};
+  }
   AppWatcher& watch(pid_t front) {
     windows_.setWindows(windowList_);
     windows_.setActive(std::uint32_t(front));
-    BlockWindowController::Seams blockSeams;
-    blockSeams.host = &host_;
-    blockSeams.apps = &apps_;
-    block_.emplace(std::move(blockSeams));
-    AppWatcher::Seams seams;
-    seams.main = &executor_;
-    seams.clock = &clock_;
-    seams.calendar = [] { return testing::berlin(); };
-    seams.windows = &windows_;
-    seams.front = &front_;
-    seams.idle = &idle_;
-    seams.notices = &notices_;
-    seams.block = &*block_;
-    seams.doors = &doors_;
-    seams.sites = sites_;
-    seams.folder = folder_;
-    seams.policy = [this] { return policy_; };
-    seams.openSOS = [this] { ++sosOpened_; };
-    seams.self = self_;
+    block_.emplace(testing::plainBlockSeams(host_, apps_));
+    AppWatcher::Seams seams{.main = executor_,
+                            .clock = clock_,
+                            .calendar = [] { return testing::berlin(); },
+                            .windows = windows_,
+                            .front = front_,
+                            .idle = idle_,
+                            .session = nullptr,
+                            .notices = notices_,
+                            .block = *block_,
+                            .doors = &doors_,
+                            .sites = sites_,
+                            .folder = folder_,
+                            .log = platform::Logger(sink_, "tests", "usage"),
+                            .policy = [this] { return policy_; },
+                            .refreshPolicy = [](std::function<void()> done) { done(); },
+                            .bundle = testing::englishWords,
+                            .openSOS = [this] { ++sosOpened_; },
+                            .self = self_};
     watcher_.emplace(std::move(seams));
     watcher_->start();
     executor_.runUntilIdle();
@@ -138,6 +150,7 @@ class AppWatcherTest : public ::testing::Test {
   platform::desktop::FakeAppIdentities identities_;
   platform::desktop::FakeWindows windows_;
   platform::desktop::FakeIdle idle_;
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
   FrontApps front_{windows_, apps_, identities_};
   ui::testkit::Fixture fixture_;
   ui::testkit::FakeWindowHost host_;
@@ -181,8 +194,7 @@ TEST_F(AppWatcherTest, AFolderAtTheLedgersNameIsMovedAsideAndTheCountIsSaved) {
 
 TEST_F(AppWatcherTest, ASiteRecordStaysUntilTheLedgerHoldingItIsSaved) {
   policy_.sites = {PolicyDocument::SiteRule("example.org", RuleKind::limit, 20)};
-  SiteTotals totals(
-      {.folder = folder_, .clock = &clock_, .calendar = [] { return testing::berlin(); }});
+  SiteTotals totals(siteSeams());
   sites_ = &totals;
   watch(10);
   // A folder with something in it holds the ledger's name: no save can replace it.
@@ -221,7 +233,7 @@ TEST_F(AppWatcherTest, TheLeftoversOfTheAgentsCutWritesGoAtStart) {
   const std::string theirs = ".elsewhere.json.tmp-0123456789abcdef";  // not the agent's file
   for (const auto& name : ours) platform::fs::writeFileAtomically(folder_ / name, {});
   platform::fs::writeFileAtomically(folder_ / theirs, {});
-  SiteTotals totals({.folder = folder_, .clock = &clock_});
+  SiteTotals totals(siteSeams());
   sites_ = &totals;
   watch(10);
   for (const auto& name : ours) EXPECT_FALSE(std::filesystem::exists(folder_ / name)) << name;

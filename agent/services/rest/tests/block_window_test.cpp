@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/default_actions.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
@@ -28,19 +29,16 @@ class BlockWindowTest : public ::testing::Test {
   }
 
   BlockWindowController& make() {
-    BlockWindowController::Seams seams;
-    seams.host = &host_;
-    seams.apps = &apps_;
+    auto seams = testing::plainBlockSeams(host_, apps_);
     seams.restView = [this](const BlockCover& cover) {
       shown_.push_back(cover);
-      return blockCoverStandIn(cover);
+      return testing::plainBlockCover(cover);
     };
     seams.doorView = [this](const DoorCoverState& state, std::function<void(DoorCoverAction)> act) {
       ++doorsMade_;
       doorAct_ = act;
       return ui::View(ui::Text(std::string(MacBrowsers::displayName(state.browser))));
     };
-    seams.time = [](platform::Date) { return std::string("07:00"); };
     seams.list = [](const std::vector<std::string>& names) {
       return names.size() == 2 ? names[0] + " and " + names[1] : names.at(0);
     };

@@ -14,11 +14,14 @@
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/tests/berlin.hpp"
 #include "agent/services/rest/tests/desktop_fixture.hpp"
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "platform/desktop/apps_exit_watcher.hpp"
 #include "platform/desktop/apps_linux.hpp"
 #include "platform/desktop/testing/fake_app_identities.hpp"
+#include "platform/desktop/testing/fake_idle.hpp"
 #include "platform/desktop/windows_by_process.hpp"
+#include "platform/notices/testing/fake_notice_center.hpp"
 #include "platform/testing/child_process.hpp"
 
 namespace MarvaneRest {
@@ -68,28 +71,36 @@ class BlockWindowX11Test : public testing::RestDesktopTest {
   void watchAndWaitForCover(FrontApps& front, const std::filesystem::path& folder,
                             std::function<MacPolicy::PolicyDocument()> policy,
                             DoorLooks* doors = nullptr) {
-    AppWatcher::Seams seams;
-    seams.main = &main_;
-    seams.clock = &clock_;
-    seams.windows = desktop_.get();
-    seams.front = &front;
-    seams.block = &*block_;
-    seams.doors = doors;
-    seams.folder = folder;
-    seams.policy = std::move(policy);
-    seams.self = ::getpid();
+    AppWatcher::Seams seams{.main = main_,
+                            .clock = clock_,
+                            .calendar = [] { return platform::Calendar::current(); },
+                            .windows = *desktop_,
+                            .front = front,
+                            .idle = idle_,
+                            .session = nullptr,
+                            .notices = notices_,
+                            .block = *block_,
+                            .doors = doors,
+                            .sites = nullptr,
+                            .folder = folder,
+                            .log = platform::Logger(sink_, "tests", "usage"),
+                            .policy = std::move(policy),
+                            .refreshPolicy = [](std::function<void()> done) { done(); },
+                            .bundle = testing::englishWords,
+                            .openSOS = [] {},
+                            .self = ::getpid()};
     watcher_.emplace(std::move(seams));
     watcher_->start();
     pumpUntil([&] { return !block_->panels().empty() && windows_->framesDrawn() > 0; });
   }
   void makeBlock(platform::desktop::RunningApps& apps) {
-    BlockWindowController::Seams seams;
-    seams.host = windows_.get();
-    seams.apps = &apps;
-    block_.emplace(std::move(seams));
+    block_.emplace(testing::plainBlockSeams(*windows_, apps));
   }
 
   Display* display_ = nullptr;
+  platform::desktop::FakeIdle idle_;
+  platform::notices::FakeNoticeCenter notices_{main_};
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
   std::optional<BlockWindowController> block_;
   std::optional<AppWatcher> watcher_;
 };
@@ -159,20 +170,30 @@ TEST_F(BlockWindowX11Test, ABrowserWithoutTheExtensionIsCoveredUntilItsDoorOpens
                                           .established = AppIdentity::Established::systemEntry});
   auto& front = programs.front;
   std::vector<std::string> told;
-  DoorWatch::Seams doorSeams;
-  doorSeams.main = &main_;
-  doorSeams.clock = &clock_;
-  doorSeams.folder = folder;
-  doorSeams.home = folder / "home";
-  doorSeams.running = [&](MacBrowsers::LockedBrowser browser) {
-    return browser == MacBrowsers::LockedBrowser::firefox && program.running()
-               ? std::vector<std::optional<platform::Date>>{clock_.now().adding(-1000)}
-               : std::vector<std::optional<platform::Date>>{};
-  };
-  doorSeams.tellDoors = [&](platform::Bytes payload, std::function<void(bool)> done) {
-    told.push_back(platform::toString(payload));
-    done(true);
-  };
+  DoorWatch::Seams doorSeams{
+      .main = main_,
+      .clock = clock_,
+      .folder = folder,
+      .home = folder / "home",
+      .log = platform::Logger(sink_, "tests", "doors"),
+      .running =
+          [&](MacBrowsers::LockedBrowser browser) {
+            return browser == MacBrowsers::LockedBrowser::firefox && program.running()
+                       ? std::vector<std::optional<platform::Date>>{clock_.now().adding(-1000)}
+                       : std::vector<std::optional<platform::Date>>{};
+          },
+      .keepsOut = [](MacBrowsers::LockedBrowser, platform::Date) { return false; },
+      .tellDoors =
+          [&](platform::Bytes payload, std::function<void(bool)> done) {
+            told.push_back(platform::toString(payload));
+            done(true);
+          },
+      .nudgeDoors = [] {},
+      .guide = nullptr,
+      .open = [](std::optional<MacBrowsers::LockedBrowser>, const std::string&) {},
+      .openMainApp = [](const std::optional<MarvaneCore::PageRequest>&) {},
+      .isMainAppRunning = [] { return false; },
+      .openMainAppInMenuBar = [] {}};
   DoorWatch doors(std::move(doorSeams));
 
   makeBlock(programs.apps);

@@ -10,6 +10,7 @@
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
 #include "platform/json/json.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
 
 namespace MarvaneRest {
@@ -65,27 +66,32 @@ class DoorWatchTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
   DoorWatch& make() {
-    DoorWatch::Seams seams;
-    seams.main = &executor_;
-    seams.clock = &clock_;
-    seams.folder = folder_;
-    seams.home = folder_ / "home";
-    seams.running = [this](LockedBrowser browser) {
-      return browser == LockedBrowser::firefox && firefoxRuns_
-                 ? std::vector<std::optional<platform::Date>>{clock_.now().adding(-1000)}
-                 : std::vector<std::optional<platform::Date>>{};
-    };
-    seams.tellDoors = [this](platform::Bytes payload, std::function<void(bool)> done) {
-      told_.push_back(platform::toString(payload));
-      done(answers_);
-    };
-    seams.nudgeDoors = [this] { ++nudges_; };
-    seams.guide = &guide_;
-    seams.open = [this](std::optional<LockedBrowser>, const std::string& link) {
-      opened_.push_back(link);
-    };
-    seams.openMainApp = [this](const std::optional<PageRequest>& page) { pages_.push_back(page); };
-    seams.openMainAppInMenuBar = [this] { ++menuBar_; };
+    DoorWatch::Seams seams{
+        .main = executor_,
+        .clock = clock_,
+        .folder = folder_,
+        .home = folder_ / "home",
+        .log = platform::Logger(std::make_shared<platform::MemorySink>(), "tests", "doors"),
+        .running =
+            [this](LockedBrowser browser) {
+              return browser == LockedBrowser::firefox && firefoxRuns_
+                         ? std::vector<std::optional<platform::Date>>{clock_.now().adding(-1000)}
+                         : std::vector<std::optional<platform::Date>>{};
+            },
+        .keepsOut = [](LockedBrowser, platform::Date) { return false; },
+        .tellDoors =
+            [this](platform::Bytes payload, std::function<void(bool)> done) {
+              told_.push_back(platform::toString(payload));
+              done(answers_);
+            },
+        .nudgeDoors = [this] { ++nudges_; },
+        .guide = &guide_,
+        .open = [this](std::optional<LockedBrowser>,
+                       const std::string& link) { opened_.push_back(link); },
+        .openMainApp =
+            [this](const std::optional<MarvaneCore::PageRequest>& page) { pages_.push_back(page); },
+        .isMainAppRunning = [] { return false; },
+        .openMainAppInMenuBar = [this] { ++menuBar_; }};
     watch_.emplace(std::move(seams));
     clock_.advance(200);  // past the start's settling time
     return *watch_;
@@ -105,7 +111,7 @@ class DoorWatchTest : public ::testing::Test {
   bool firefoxRuns_ = true;
   bool answers_ = true;
   std::vector<std::string> told_, opened_;
-  std::vector<std::optional<PageRequest>> pages_;
+  std::vector<std::optional<MarvaneCore::PageRequest>> pages_;
   int nudges_ = 0, menuBar_ = 0;
   RecordingGuide guide_;
   std::optional<DoorWatch> watch_;
@@ -218,8 +224,9 @@ TEST_F(DoorWatchTest, OpenRequestsOpenTheMainApplicationAndOthersWaitForIt) {
   put("add.firefox.a.6.json", std::nullopt, 0);
   watch.handleRequests();
   ASSERT_EQ(pages_.size(), 3u);
-  EXPECT_EQ(pages_[0]->page, PageRequest::Page::protectSitesKeywords);
-  EXPECT_TRUE(pages_[1]->urgeSOS);
+  EXPECT_EQ(pages_[0]->page, MarvaneCore::MacPage::protect(MarvaneCore::MacProtectPage::of(
+                                 MarvaneCore::MacProtectPage::Kind::sitesKeywords)));
+  EXPECT_EQ(pages_[1]->command, "urgeSOS");
   EXPECT_FALSE(pages_[1]->page);
   EXPECT_FALSE(pages_[2]);
   EXPECT_TRUE(fs::exists(folder_ / "requests" / "open.firefox.a.5"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "platform/a11y/testing/fake_accessible_desktop.hpp"
@@ -9,6 +10,7 @@
 #include "platform/desktop/testing/fake_app_identities.hpp"
 #include "platform/desktop/testing/fake_running_apps.hpp"
 #include "platform/desktop/testing/fake_windows.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
 
 namespace MarvaneRest {
@@ -50,25 +52,27 @@ class SettingsGuardTest : public ::testing::Test {
     identities_.set(50, {.identifier = "org.gnome.Settings"});
     identities_.set(60, {.identifier = "org.sample.editor"});
     front(50);
-    SettingsCover::Seams coverSeams;
-    coverSeams.host = &host_;
-    cover_.emplace(std::move(coverSeams));
+    cover_.emplace(testing::plainSettingsCoverSeams(host_));
     makeGuard();
   }
   // A new guard in place of the last, not started.
   void makeGuard() {
     guard_.reset();
-    SettingsGuard::Seams seams;
-    seams.main = &executor_;
-    seams.clock = &clock_;
-    seams.desktop = &desktop_;
-    seams.front = &frontApps_;
-    seams.cover = &*cover_;
-    seams.lockHolds = [this] { return lock_; };
-    seams.report = [this](const std::string& kind, const std::optional<std::string>& detail) {
-      reports_.push_back(kind + (detail ? " " + *detail : ""));
-    };
-    guard_.emplace(std::move(seams));
+    guard_.emplace(SettingsGuard::Seams{
+        .main = executor_,
+        .clock = clock_,
+        .desktop = desktop_,
+        .front = frontApps_,
+        .cover = *cover_,
+        .lockHolds = [this] { return lock_; },
+        .report =
+            [this](const std::string& kind, const std::optional<std::string>& detail) {
+              reports_.push_back(kind + (detail ? " " + *detail : ""));
+            },
+        .profileInForce = [] { return false; },
+        .names = {},
+        .panels = {},
+        .log = platform::Logger(std::make_shared<platform::MemorySink>(), "tests", "page-guard")});
   }
   void front(pid_t pid) {
     platform::desktop::WindowInfo window;

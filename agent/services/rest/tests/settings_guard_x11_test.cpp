@@ -13,6 +13,7 @@
 #include "agent/services/rest/settings_cover.hpp"
 #include "agent/services/rest/settings_guard.hpp"
 #include "agent/services/rest/tests/desktop_fixture.hpp"
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "platform/a11y/atspi_desktop.hpp"
 #include "platform/desktop/apps_exit_watcher.hpp"
@@ -84,16 +85,18 @@ TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
   pumpUntil([&] { return front.front().has_value(); });
   ASSERT_TRUE(front.front()) << "the settings window never took the front";
 
-  SettingsCover::Seams coverSeams;
-  coverSeams.host = windows_.get();
-  cover_.emplace(std::move(coverSeams));
-  SettingsGuard::Seams seams;
-  seams.main = &main_;
-  seams.clock = &clock_;
-  seams.desktop = &*reader_;
-  seams.front = &front;
-  seams.cover = &*cover_;
-  seams.lockHolds = [] { return true; };
+  cover_.emplace(testing::plainSettingsCoverSeams(*windows_));
+  SettingsGuard::Seams seams{.main = main_,
+                             .clock = clock_,
+                             .desktop = *reader_,
+                             .front = front,
+                             .cover = *cover_,
+                             .lockHolds = [] { return true; },
+                             .report = [](const std::string&, const std::optional<std::string>&) {},
+                             .profileInForce = [] { return false; },
+                             .names = {},
+                             .panels = {},
+                             .log = platform::Logger(sink_, "test", "page-guard")};
   seams.names.app = "Another";  // the window's switch names the product: keep it out of the way
   seams.panels.panels = {{"network", {"pane.network"}}};
   guard_.emplace(std::move(seams));

@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "agent/services/rest/tests/berlin.hpp"
+#include "agent/services/rest/tests/plain_covers.hpp"
 #include "lib/browsers/site_usage.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
+#include "platform/log/testing/memory_sink.hpp"
 #include "platform/notices/testing/fake_notice_center.hpp"
 #include "platform/queue/testing/manual_executor.hpp"
 
@@ -39,16 +41,19 @@ class SiteTotalsTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
   SiteTotals& make() {
-    SiteTotals::Seams seams;
-    seams.folder = folder_;
-    seams.clock = &clock_;
-    seams.calendar = [] { return berlin(); };
-    seams.sendRests = [this](platform::Bytes payload, std::function<void(bool)> done) {
-      sent_.push_back(platform::toString(payload));
-      pending_ = std::move(done);
-    };
-    seams.nudgeSitesToday = [this] { ++nudges_; };
-    seams.notices = &notices_;
+    SiteTotals::Seams seams{
+        .folder = folder_,
+        .clock = clock_,
+        .calendar = [] { return berlin(); },
+        .log = platform::Logger(std::make_shared<platform::MemorySink>(), "tests", "sites"),
+        .sendRests =
+            [this](platform::Bytes payload, std::function<void(bool)> done) {
+              sent_.push_back(platform::toString(payload));
+              pending_ = std::move(done);
+            },
+        .nudgeSitesToday = [this] { ++nudges_; },
+        .notices = notices_,
+        .bundle = testing::englishWords};
     totals_.emplace(std::move(seams));
     return *totals_;
   }

@@ -49,7 +49,7 @@ class RecordingBlockPage final : public BlockPageService {
   explicit RecordingBlockPage(Steps& steps) : steps_(steps) {}
   void registerNoticeCategory() override { steps_.taken.push_back("category"); }
   void start(bool serverOn, std::function<bool(platform::Date)>,
-             std::function<void(const std::optional<PageRequest>&)>) override {
+             std::function<void(const std::optional<MarvaneCore::PageRequest>&)>) override {
     steps_.taken.push_back(serverOn ? "block page, listening" : "block page");
   }
 
@@ -90,20 +90,22 @@ class AgentDelegateTest : public ::testing::Test, public MarvaneShell::fixtures:
  protected:
   std::unique_ptr<AgentDelegate> makeAgent() {
     return std::make_unique<AgentDelegate>(
-        AgentDelegate::Environment{
+        AgentDelegate::Seams{
             .clock = clock_,
             .sharedFolder = shared_.path(),
             .mainApp = mainApp_,
+            .registerFonts = [] {},
+            .made = [](std::string_view) {},
             .makeKeeper =
                 [this](std::function<bool()> lockHolds) {
                   steps_.taken.push_back("keeper");
                   return std::make_unique<MarvaneKeeper>(
-                      MarvaneKeeper::Environment{.mainApp = mainApp_,
-                                                 .apps = apps_,
-                                                 .main = loop_,
-                                                 .clock = clock_,
-                                                 .paths = platform::Paths(shared_.path()),
-                                                 .log = log("menubar")},
+                      MarvaneKeeper::Seams{.mainApp = mainApp_,
+                                           .apps = apps_,
+                                           .main = loop_,
+                                           .clock = clock_,
+                                           .paths = platform::Paths(shared_.path()),
+                                           .log = log("menubar")},
                       std::move(lockHolds));
                 },
             .makeReporter = [this]() -> std::unique_ptr<AccessibilityReporter> {

@@ -32,8 +32,8 @@ inline void makeBundle(const std::filesystem::path& bundle, const std::string& i
 
 class RecordedRequests final : public PageRequests {
  public:
-  void write(const PageRequest& request) override { written.push_back(request); }
-  std::vector<PageRequest> written;
+  void write(const MarvaneCore::PageRequest& request) override { written.push_back(request); }
+  std::vector<MarvaneCore::PageRequest> written;
 };
 
 // The main application's bundle with the agent inside it, a fake desktop and a manual loop.
@@ -46,7 +46,7 @@ class MainAppFixture {
     makeBundle(agent_, "in.corvella.marvane.mac.agent", "marvane-agent");
   }
 
-  MainApp::Environment environment() {
+  MainApp::Seams environment() {
     return {.launcher = launcher_,
             .apps = apps_,
             .main = loop_,

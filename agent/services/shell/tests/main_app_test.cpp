@@ -82,9 +82,9 @@ TEST_F(MainAppTest, FiveFailedTriesThenSilence) {
 
 TEST_F(MainAppTest, OpeningAtAPageWritesTheRequestFirst) {
   MainApp app(environment(), agent_);
-  const PageRequest help{.command = "urgeSOS", .at = clock_.now()};
+  const MarvaneCore::PageRequest help{.command = "urgeSOS", .at = clock_.now()};
   app.openMainApp(help);
-  EXPECT_EQ(requests_.written, std::vector<PageRequest>{help});
+  EXPECT_EQ(requests_.written, std::vector<MarvaneCore::PageRequest>{help});
   ASSERT_EQ(launcher_.launches().size(), 1u);
   EXPECT_TRUE(launcher_.launches()[0].arguments.empty());
 
@@ -101,7 +101,8 @@ TEST_F(MainAppTest, OpeningAtAPageWritesTheRequestFirst) {
 TEST_F(MainAppTest, ARunningMainAppIsBroughtForwardNotStartedTwice) {
   MainApp app(environment(), agent_);
   mainAppStarts(700);
-  app.openMainApp(PageRequest{.page = "safari", .at = clock_.now()});
+  app.openMainApp(
+      MarvaneCore::PageRequest{.page = MarvaneCore::MacPage::safari(), .at = clock_.now()});
   EXPECT_EQ(requests_.written.size(), 1u);
   EXPECT_TRUE(launcher_.launches().empty());
   EXPECT_EQ(apps_.activated(), std::vector<pid_t>{700});
@@ -109,7 +110,8 @@ TEST_F(MainAppTest, ARunningMainAppIsBroughtForwardNotStartedTwice) {
 
 TEST_F(MainAppTest, WithoutAMainAppTheRequestStillWaitsForIt) {
   MainApp nowhere(environment(), std::nullopt);
-  nowhere.openMainApp(PageRequest{.page = "safari", .at = clock_.now()});
+  nowhere.openMainApp(
+      MarvaneCore::PageRequest{.page = MarvaneCore::MacPage::safari(), .at = clock_.now()});
   EXPECT_EQ(requests_.written.size(), 1u);
   EXPECT_TRUE(launcher_.launches().empty());
   nowhere.openMainAppInMenuBar();

@@ -19,11 +19,13 @@ TEST(NoticeResponseTest, ResponseTable) {
   };
   const Case cases[] = {
       {"in.corvella.marvane.safari", "default",
-       OpenMainApp{PageRequest{.page = "safari", .at = kAnswerNow}}},
+       OpenMainApp{
+           MarvaneCore::PageRequest{.page = MarvaneCore::MacPage::safari(), .at = kAnswerNow}}},
       {"in.corvella.marvane.safari", "anything",
-       OpenMainApp{PageRequest{.page = "safari", .at = kAnswerNow}}},
+       OpenMainApp{
+           MarvaneCore::PageRequest{.page = MarvaneCore::MacPage::safari(), .at = kAnswerNow}}},
       {"in.corvella.marvane.block", "help",
-       OpenMainApp{PageRequest{.command = "urgeSOS", .at = kAnswerNow}}},
+       OpenMainApp{MarvaneCore::PageRequest{.command = "urgeSOS", .at = kAnswerNow}}},
       {"in.corvella.marvane.block", "default", OpenMainApp{}},
       {"in.corvella.marvane.block", "ok", std::nullopt},
       {"", "default", std::nullopt},
@@ -40,10 +42,12 @@ TEST(NoticeResponseTest, ResponseTable) {
 }
 
 TEST(NoticeResponseTest, PageRequestFileShape) {
-  const PageRequest request{.command = "urgeSOS", .at = platform::Date(1'700'000'000.5)};
+  const MarvaneCore::PageRequest request{.command = "urgeSOS",
+                                         .at = platform::Date(1'700'000'000.5)};
   EXPECT_EQ(platform::json::dump(platform::json::toJson(request)),
             R"({"at":1700000000500,"command":"urgeSOS"})");
-  EXPECT_EQ(platform::json::decode<PageRequest>(platform::json::encode(request)), request);
+  EXPECT_EQ(platform::json::decode<MarvaneCore::PageRequest>(platform::json::encode(request)),
+            request);
 }
 
 }  // namespace

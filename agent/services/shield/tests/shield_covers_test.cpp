@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/services/shield/tests/plain_shield_cover.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
@@ -38,14 +39,15 @@ class ShieldCoversTest : public ::testing::Test {
   ui::testkit::FakeWindowHost host{
       ui.options({0, 0}),
       {{0, {0, 0, 800, 600}, {0, 0, 800, 600}, 1}, {1, {800, 0, 800, 600}, {800, 0, 800, 600}, 2}}};
-  ShieldCovers covers{
-      host,
-      windows,
-      keys,
-      main,
-      clock,
-      platform::Logger(sink, "in.corvella.marvane.agent", "aishield"),
-      {.appName = [](std::int32_t) { return std::optional<std::string>("Client"); }}};
+  ShieldCovers covers{host,
+                      windows,
+                      keys,
+                      main,
+                      clock,
+                      platform::Logger(sink, "in.corvella.marvane.agent", "aishield"),
+                      {.coverView = testing::plainShieldCover,
+                       .appName = [](std::int32_t) { return std::optional<std::string>("Client"); },
+                       .help = [] {}}};
   const ShieldTarget w = ShieldTarget::window(42);
 };
 
@@ -95,9 +97,10 @@ TEST_F(ShieldCoversTest, CloseTypesControlWIntoTheCoveredWindowOnly) {
       {.coverView =
            [&](const ShieldCoverContent& c) {
              seen = c;
-             return plainShieldCover(c);
+             return testing::plainShieldCover(c);
            },
-       .appName = [](std::int32_t) { return std::optional<std::string>("Client"); }}};
+       .appName = [](std::int32_t) { return std::optional<std::string>("Client"); },
+       .help = [] {}}};
   withView.cover(w, 7, ui::Rect(100, 100, 300, 200));
   ASSERT_TRUE(seen.close);
   ASSERT_TRUE(seen.hide);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "agent/services/shield/shield_engine.hpp"
+#include "agent/services/shield/tests/plain_shield_cover.hpp"
 #include "agent/services/shield/tests/shield_fixtures.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/desktop_reader_settings.hpp"
@@ -119,8 +120,8 @@ class ShieldDesktopTest : public ::testing::Test {
         *capture, *windows,
         ShieldCapturer::Seams{.isSystemProcess = [](std::int32_t) { return false; }});
     covers = std::make_unique<ShieldCovers>(*host, *windows, *keys, loop, clock, log,
-                                            ShieldCovers::Seams{});
-    engine = std::make_unique<ShieldEngine>(ShieldEngine::Deps{
+                                            testing::plainShieldCoverSeams());
+    engine = std::make_unique<ShieldEngine>(ShieldEngine::Seams{
         .main = loop,
         .vision = visionQueue,
         .loads = loadQueue,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "agent/services/shield/tests/plain_shield_cover.hpp"
 #include "agent/services/shield/tests/shield_fixtures.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -61,8 +62,8 @@ class ShieldEngineTest : public ::testing::Test {
   void build(std::function<ShieldEngine::LoadResult()> load = nullptr) {
     if (!load) load = [this] { return loadInstalled(); };
     covers = std::make_unique<ShieldCovers>(host, desktop, keys, main, clock, log,
-                                            ShieldCovers::Seams{});
-    engine = std::make_unique<ShieldEngine>(ShieldEngine::Deps{
+                                            testing::plainShieldCoverSeams());
+    engine = std::make_unique<ShieldEngine>(ShieldEngine::Seams{
         .main = main,
         .vision = main,
         .loads = main,

@@ -98,7 +98,7 @@ TEST_F(TabMovingChromiumTest, ABlockMovesTheTabAndGoingBackMovesItAgain) {
   platform::SerialQueue main("in.corvella.marvane.test.main");
   platform::notices::FakeNoticeCenter notices(main);
   MarvaneCore::AppLanguage language({});
-  auto service = std::make_unique<BlockPageService>(BlockPageService::Parts{
+  auto service = std::make_unique<BlockPageService>(BlockPageService::Seams{
       .main = main,
       .clock = clock,
       .log = sink,
@@ -109,6 +109,11 @@ TEST_F(TabMovingChromiumTest, ABlockMovesTheTabAndGoingBackMovesItAgain) {
       .isOn = [] { return true; },
       .openMainApp = [] {},
       .notices = notices,
+      .connector = nullptr,
+      .teamID = [] { return std::optional<std::string>(); },
+      .candidates = [](const MacIPC::IPCNames&) { return std::vector<std::string>(); },
+      .isQuiet = [] { return false; },
+      .dayKey = [](platform::Date) { return std::string("2026-12-19"); },
       .windows = windows->get(),
       .connectionOwners = std::make_shared<platform::net::KernelConnectionOwners>(),
       .user = ::getuid(),

@@ -32,7 +32,7 @@ class BrowserAppsTest : public ::testing::Test {
  protected:
   BrowserAppsTest() {
     home_ = std::filesystem::temp_directory_path() / ("browser-apps-" + std::to_string(::getpid()));
-    browsers_ = std::make_unique<BrowserApps>(BrowserApps::Parts{
+    browsers_ = std::make_unique<BrowserApps>(BrowserApps::Seams{
         .main = main_,
         .clock = clock_,
         .apps = apps_,

@@ -12,7 +12,7 @@ namespace {
 
 using MacBrowsers::BoardMark;
 using MacBrowsers::LockedBrowser;
-using Board = MacBrowsers::BrowsersBoard;
+using Board = MarvaneBrowsers::BrowsersBoard;
 using Steps = MacBrowsers::SafariSteps;
 using Ask = MacBrowsers::BrowserDoor::Ask;
 using Kind = Board::Line::Kind;

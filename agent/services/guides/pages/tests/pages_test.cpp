@@ -13,7 +13,7 @@ namespace {
 
 using MacBrowsers::BoardMark;
 using MacBrowsers::LockedBrowser;
-using Board = MacBrowsers::BrowsersBoard;
+using Board = MarvaneBrowsers::BrowsersBoard;
 using Steps = MacBrowsers::SafariSteps;
 using A = Board::Action;
 

@@ -1,31 +1,39 @@
-// The door watch's page requests as the agent hands them to the main application: each page by
-// its name, the urge help as its menu command, the moment kept.
+// The agent's page requests as the main application takes them: each page the door watch and the
+// covers ask for, written where the agent hands requests over, comes back whole through the
+// navigation's own reader.
+
+#include "agent/services/shell/page_request.hpp"
 
 #include <gtest/gtest.h>
 
-#include "agent/services/shell/service_wiring.hpp"
+#include <filesystem>
+#include <string>
 
 namespace MarvaneShell {
 namespace {
 
-using Page = MarvaneRest::PageRequest::Page;
+namespace fs = std::filesystem;
+using MarvaneCore::MacPage;
+using MarvaneCore::MacProtectPage;
 
-TEST(PageRequestOf, PagesGoByNameAndTheUrgeHelpAsItsCommand) {
+TEST(AgentPageRequests, TheMainApplicationTakesEachPageTheAgentAsksFor) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("agent-page-requests-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  SharedFolderPageRequests requests([&] { return folder; });
   const platform::Date at(1'766'000'000.5);
-  struct Case {
-    MarvaneRest::PageRequest in;
-    PageRequest out;
+  const MarvaneCore::PageRequest asked[] = {
+      {.page = MacPage::browsers(), .at = at},
+      {.page = MacPage::protect(MacProtectPage::of(MacProtectPage::Kind::sitesKeywords)), .at = at},
+      {.page = MacPage::protect(MacProtectPage::apps()), .at = at},
+      {.page = MacPage::safari(), .at = at},
+      {.command = "urgeSOS", .at = at},
   };
-  const Case cases[] = {
-      {{.page = Page::browsers, .at = at}, {.page = "browsers", .at = at}},
-      {{.page = Page::protectSitesKeywords, .at = at}, {.page = "protectSitesKeywords", .at = at}},
-      {{.page = Page::protectApps, .at = at}, {.page = "protectApps", .at = at}},
-      {{.urgeSOS = true, .at = at}, {.command = "urgeSOS", .at = at}},
-      {{.at = at}, {.at = at}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(pageRequestOf(c.in), c.out) << c.out.page.value_or("-");
+  for (const auto& request : asked) {
+    requests.write(request);
+    EXPECT_EQ(MarvaneCore::PageRequest::take(folder, at.adding(1)), request);
   }
+  fs::remove_all(folder);
 }
 
 }  // namespace

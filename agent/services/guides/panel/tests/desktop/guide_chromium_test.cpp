@@ -113,12 +113,12 @@ class GuideChromiumTest : public ::testing::Test {
                                                             std::vector<fs::path>{root_ / "share"});
     identities_ = std::make_unique<desktop::LinuxAppIdentities>(reader_, *entries_, *byProcess_);
     launcher_ = std::make_unique<desktop::SpawnLauncher>(*entries_, *exits_);
-    appWindows_ = std::make_unique<AppWindows>(AppWindows::Parts{.apps = *apps_,
+    appWindows_ = std::make_unique<AppWindows>(AppWindows::Seams{.apps = *apps_,
                                                                  .identities = *identities_,
                                                                  .windows = *x11_,
                                                                  .host = *host_,
                                                                  .ownPid = ::getpid()});
-    browsers_ = std::make_unique<BrowserApps>(BrowserApps::Parts{
+    browsers_ = std::make_unique<BrowserApps>(BrowserApps::Seams{
         .main = main_,
         .clock = clock_,
         .apps = *apps_,
@@ -227,7 +227,7 @@ class GuideChromiumTest : public ::testing::Test {
 TEST_F(GuideChromiumTest, ThePanelStandsBesideChromiumFollowsItHidesAndCloses) {
   startChromium();
   coordinator_ = std::make_unique<GuideCoordinator>(
-      GuideCoordinator::Parts{.panel = {*host_, *appWindows_, *apps_, main_}});
+      GuideCoordinator::Seams{.panel = {*host_, *appWindows_, *apps_, main_}});
   ASSERT_TRUE(pumpUntil([&] { return appWindows_->isFrontmost(kChrome); }))
       << "Chromium never came to the front";
   coordinator_->show(ui::View(ui::Color::hex(0xEE8800)).frame(std::nullopt, 260.0),

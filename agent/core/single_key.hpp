@@ -12,7 +12,7 @@
 #include "platform/core/raw_values.hpp"
 #include "platform/json/json.hpp"
 
-namespace MarvaneGuides {
+namespace MarvaneCore {
 
 inline constexpr std::string_view kInvalidKeys = "Invalid number of keys found, expected one.";
 
@@ -44,4 +44,4 @@ inline platform::json::Json singleKeyObject(std::string_view name, platform::jso
   return out;
 }
 
-}  // namespace MarvaneGuides
+}  // namespace MarvaneCore

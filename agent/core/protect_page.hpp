@@ -13,7 +13,7 @@
 #include "platform/core/raw_values.hpp"
 #include "platform/json/json_fwd.hpp"
 
-namespace MarvaneGuides {
+namespace MarvaneCore {
 
 enum class MacWorkaround { otherBrowsers, vpnApps };
 inline constexpr platform::RawValueTable<MacWorkaround, 2> kWorkaroundWords{{
@@ -100,4 +100,4 @@ inline constexpr double sidebarIdeal = 220;
 inline constexpr double sidebarMaximum = 280;
 }  // namespace MacWindowMetrics
 
-}  // namespace MarvaneGuides
+}  // namespace MarvaneCore

@@ -2,14 +2,14 @@
 // forward brings, the pruning of personal pages, and the single-key JSON form of pages,
 // protect pages and picks.
 
-#include "agent/services/guides/navigation/mac_page.hpp"
+#include "agent/core/mac_page.hpp"
 
 #include <gtest/gtest.h>
 
-#include "agent/services/guides/navigation/single_key.hpp"
+#include "agent/core/single_key.hpp"
 #include "platform/json/json.hpp"
 
-namespace MarvaneGuides {
+namespace MarvaneCore {
 namespace {
 
 namespace json = platform::json;
@@ -217,4 +217,4 @@ TEST(MacWindowMetricsTest, Constants) {
 }
 
 }  // namespace
-}  // namespace MarvaneGuides
+}  // namespace MarvaneCore

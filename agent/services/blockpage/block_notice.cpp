@@ -1,8 +1,8 @@
-#include "agent/services/rest/block_notice.hpp"
+#include "agent/services/blockpage/block_notice.hpp"
 
 #include "platform/json/json.hpp"
 
-namespace MarvaneRest {
+namespace MarvaneBlockPage {
 
 const std::set<std::string, std::less<>>& BlockNotice::noticedReasons() {
   static const std::set<std::string, std::less<>> reasons = {
@@ -40,11 +40,6 @@ void BlockNotice::notTold(const BlockNotice& before, platform::Date at) {
   untold = before.untold + 1 + since;
 }
 
-bool BlockNotice::isQuiet(std::optional<platform::Date> sosUntil, bool marvaneInFront,
-                          bool blockShowing, platform::Date now) {
-  return (sosUntil && *sosUntil > now) || marvaneInFront || blockShowing;
-}
-
 void to_json(platform::json::Json& out, const BlockNotice& gate) {
   out = platform::json::Json::object();
   platform::json::write(out, "lastShown", gate.lastShown);
@@ -61,4 +56,4 @@ void from_json(const platform::json::Json& in, BlockNotice& gate) {
   gate.untold = platform::json::read<std::int64_t>(in, "untold");
 }
 
-}  // namespace MarvaneRest
+}  // namespace MarvaneBlockPage

@@ -1,9 +1,9 @@
-#include "agent/services/guides/navigation/protect_page.hpp"
+#include "agent/core/protect_page.hpp"
 
-#include "agent/services/guides/navigation/single_key.hpp"
+#include "agent/core/single_key.hpp"
 #include "platform/json/json.hpp"
 
-namespace MarvaneGuides {
+namespace MarvaneCore {
 
 namespace json = platform::json;
 
@@ -39,4 +39,4 @@ void from_json(const json::Json& in, MacProtectPage& page) {
   }
 }
 
-}  // namespace MarvaneGuides
+}  // namespace MarvaneCore

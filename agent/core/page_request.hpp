@@ -4,8 +4,11 @@
 // "page-request.json" in the shared folder, written by the agent right before it opens the
 // main application and taken once by the main application, which acts on it only while fresh.
 //
-//   MacPageRequest{.page = MacPage::safari(), .at = clock.now()}.write(shared.url(), log);
-//   if (auto request = MacPageRequest::take(shared.url(), clock.now())) show(*request);
+//   PageRequest{.page = MacPage::safari(), .at = clock.now()}.write(shared.url(), log);
+//   if (auto request = PageRequest::take(shared.url(), clock.now())) show(*request);
+//
+// The one form of the request for everything that writes or reads the file: the agent's covers
+// and block page, and the main application's navigation.
 //
 // The file lies in a folder the user can write, so the reader takes at most kMaxFileSize bytes:
 // a larger file is deleted unread and counts as no request.
@@ -16,16 +19,15 @@
 #include <string>
 #include <string_view>
 
-#include "agent/services/guides/navigation/mac_page.hpp"
-#include "agent/services/guides/navigation/menu_model.hpp"
+#include "agent/core/mac_page.hpp"
 #include "platform/core/bytes.hpp"
 #include "platform/core/date.hpp"
 #include "platform/json/json_fwd.hpp"
 #include "platform/log/logger.hpp"
 
-namespace MarvaneGuides {
+namespace MarvaneCore {
 
-struct MacPageRequest {
+struct PageRequest {
   static constexpr std::string_view fileName = "page-request.json";
   static constexpr double maxAge = 60;
   // How far in the future a request may be stamped and still count.
@@ -44,33 +46,26 @@ struct MacPageRequest {
   std::optional<std::string> settingsPage = std::nullopt;
   platform::Date at{};
 
-  static MacPageRequest make(std::optional<MacPage> page, std::optional<MacCommand> command,
-                             std::optional<std::string> pane,
-                             std::optional<std::string> settingsPage, platform::Date at);
-
-  // The stored command, when it names one.
-  std::optional<MacCommand> commandValue() const;
   // Stamped at most maxAge seconds ago and at most maxAhead seconds ahead of `now`.
   bool isFresh(platform::Date now) const;
 
-  // Replaces the folder's request whole and atomically. A request that does not encode or a
-  // file that cannot be written leaves the main application without a destination; the
-  // failure is logged (category "pages") when a log is given.
-  void write(const std::filesystem::path& folder,
+  // Replaces the folder's request whole and atomically; false when the request does not encode
+  // or the file cannot be written, which leaves the main application without a destination
+  // (logged when a log is given).
+  bool write(const std::filesystem::path& folder,
              const std::optional<platform::Logger>& log = std::nullopt) const;
   // Reads the folder's request, deletes the file whatever it held, and gives the request when
   // it decodes and is fresh.
-  static std::optional<MacPageRequest> take(const std::filesystem::path& folder,
-                                            platform::Date now);
+  static std::optional<PageRequest> take(const std::filesystem::path& folder, platform::Date now);
 
   // The file's form without the file.
   std::optional<platform::Bytes> jsonData() const;
-  static std::optional<MacPageRequest> fromJSON(platform::ByteView bytes);
+  static std::optional<PageRequest> fromJSON(platform::ByteView bytes);
 
-  bool operator==(const MacPageRequest&) const = default;
+  bool operator==(const PageRequest&) const = default;
 };
 
-void to_json(platform::json::Json& out, const MacPageRequest& request);
-void from_json(const platform::json::Json& in, MacPageRequest& request);
+void to_json(platform::json::Json& out, const PageRequest& request);
+void from_json(const platform::json::Json& in, PageRequest& request);
 
-}  // namespace MarvaneGuides
+}  // namespace MarvaneCore

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "agent/services/guides/navigation/protect_page.hpp"
+#include "agent/core/protect_page.hpp"
 #include "platform/core/raw_values.hpp"
 #include "platform/json/json_fwd.hpp"
 
-namespace MarvaneGuides {
+namespace MarvaneCore {
 
 enum class MacPlace {
   today,
@@ -175,4 +175,4 @@ struct MacNavigation {
 void to_json(platform::json::Json& out, const MacNavigation& navigation);
 void from_json(const platform::json::Json& in, MacNavigation& navigation);
 
-}  // namespace MarvaneGuides
+}  // namespace MarvaneCore

@@ -1,12 +1,12 @@
-#include "agent/services/rest/block_page_redirect.hpp"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "agent/services/blockpage/block_page_facts.hpp"
+#include "agent/services/blockpage/block_page_redirect.hpp"
 #include "platform/fs/atomic_writer.hpp"
 
-namespace MarvaneRest {
+namespace MarvaneBlockPage {
 namespace {
 
 using namespace BlockPageRedirect;
@@ -108,4 +108,4 @@ TEST(BlockPageFacts, StreakDaysAndDamagedFiles) {
 }
 
 }  // namespace
-}  // namespace MarvaneRest
+}  // namespace MarvaneBlockPage

@@ -1,11 +1,11 @@
-#include "agent/services/guides/navigation/mac_page.hpp"
+#include "agent/core/mac_page.hpp"
 
 #include <algorithm>
 
-#include "agent/services/guides/navigation/single_key.hpp"
+#include "agent/core/single_key.hpp"
 #include "platform/json/json.hpp"
 
-namespace MarvaneGuides {
+namespace MarvaneCore {
 
 namespace json = platform::json;
 
@@ -288,4 +288,4 @@ void from_json(const json::Json& in, MacNavigation& navigation) {
   navigation.ahead = stacksFrom(required(in, "ahead"));
 }
 
-}  // namespace MarvaneGuides
+}  // namespace MarvaneCore

@@ -1,0 +1,27 @@
+#include "agent/services/shell/parts/window_environment.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
+#include "agent/screens/ember/ember_runtime.hpp"
+
+namespace MarvaneShell {
+
+ui::EnvironmentValues windowEnvironment(const WindowEnvironmentParts& parts) {
+  ui::EnvironmentValues environment;
+  environment.set<MarvaneDesign::appLanguage>(parts.language.current());
+  environment.set<MarvaneDesign::mvWords>(
+      [&language = parts.language](std::string_view key) { return language.localized(key); });
+  environment.set<MarvaneDesign::mvFormatters>(parts.formatters);
+  if (const auto* ember = std::get_if<MarvaneEmber::EmberBundle>(&parts.ember)) {
+    environment.set<MarvaneEmber::emberRuntime>(
+        std::make_shared<MarvaneEmber::EmberRuntime>(*ember));
+    environment.set<MarvaneEmber::emberPictures>(MarvaneEmber::picturesIn(ember->folder));
+  }
+  return environment;
+}
+
+}  // namespace MarvaneShell
