@@ -222,10 +222,11 @@ AgentScreen::AgentScreen(AgentBasics& b, AgentDesktop& d, X11Desktop& x11)
       renderer(std::make_unique<ui::backends::CairoRenderer>(b.fonts.library(), b.log)),
       host(std::make_unique<ui::backends::GtkWindowHost>(
           "",
-          ui::HostOptions{
-              .environment = windowEnvironment(
-                  {.language = b.language, .formatters = b.formatters, .ember = b.emberBundle()}),
-              .text = measurer.get()},
+          ui::HostOptions{.environment = windowEnvironment({.language = b.language,
+                                                            .formatters = b.formatters,
+                                                            .ember = b.emberBundle(),
+                                                            .photos = b.photos}),
+                          .text = measurer.get()},
           *renderer)),
       accessible(b.logFor("accessibility"), platform::a11y::AtspiDesktop::Options{}),
       appIdentities(b.identities, b.entries, *x11.appWindows),

@@ -27,6 +27,9 @@
 #include "agent/core/app_language.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/kit_bundle.hpp"
+#include "agent/media/decode_budget.hpp"
+#include "agent/media/media_store.hpp"
+#include "agent/media/photo_memory.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/services/guides/panel/app_windows.hpp"
 #include "agent/services/guides/panel/door_guide_panel.hpp"
@@ -70,6 +73,7 @@
 #include "platform/desktop/x11_idle.hpp"
 #include "platform/desktop/x11_input.hpp"
 #include "platform/desktop/x11_windows.hpp"
+#include "platform/http/curl_http_client.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/notices/desktop_notice_center.hpp"
 #include "platform/notify/folder_notifier.hpp"
@@ -147,6 +151,18 @@ class AgentBasics {
   platform::SerialQueue netTimers{"in.corvella.marvane.agent.net"};
   platform::SerialQueue probes{"in.corvella.marvane.agent.permissions"};
   platform::SerialQueue registrations{"in.corvella.marvane.agent.safari"};
+  // People's pictures, one memory for every window: fetched by an HTTP client of their own and
+  // decoded within the process's decode budget on a queue of their own. Made after them, so
+  // it goes first.
+  MarvaneMedia::DecodeBudget decodeBudget{MarvaneMedia::MediaStore::kDecodeBudget};
+  platform::SerialQueue pictureQueue{"in.corvella.marvane.agent.pictures"};
+  platform::http::CurlHttpClient pictureHttp;
+  const std::shared_ptr<MarvaneMedia::PhotoMemory> photos =
+      std::make_shared<MarvaneMedia::PhotoMemory>(
+          MarvaneMedia::PhotoMemoryParts{.http = pictureHttp,
+                                         .decodeBudget = decodeBudget,
+                                         .main = loop,
+                                         .background = pictureQueue});
   platform::notify::FolderNotifier systemNotifier;
   platform::notify::FolderNotifier userNotifier;
   platform::codesign::SealPeerVerifier peers;

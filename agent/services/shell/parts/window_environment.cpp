@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/pictures/media_link.hpp"
 #include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
 
@@ -16,6 +17,7 @@ ui::EnvironmentValues windowEnvironment(const WindowEnvironmentParts& parts) {
   environment.set<MarvaneDesign::mvWords>(
       [&language = parts.language](std::string_view key) { return language.localized(key); });
   environment.set<MarvaneDesign::mvFormatters>(parts.formatters);
+  environment.set<MarvaneDesign::mvPhotoMemory>(parts.photos);
   if (const auto* ember = std::get_if<MarvaneEmber::EmberBundle>(&parts.ember)) {
     environment.set<MarvaneEmber::emberRuntime>(
         std::make_shared<MarvaneEmber::EmberRuntime>(*ember));

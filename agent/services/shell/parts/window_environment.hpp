@@ -1,14 +1,17 @@
 #pragma once
 
 // What every window of the agent hands down its views, written once by the root for the window
-// host: the interface language, the kit's words in it, the one cache of the locale's formatters
-// and the mascot's runtime and stills when the mascot's bundle was found.
+// host: the interface language, the kit's words in it, the one cache of the locale's formatters,
+// the memory of people's pictures, and the mascot's runtime and stills when the mascot's bundle
+// was found.
 //
 //   ui::HostOptions{.environment = windowEnvironment({.language = language, ...}), ...}
 
+#include <memory>
 #include <optional>
 
 #include "agent/core/app_language.hpp"
+#include "agent/media/photo_memory.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/ui/environment.hpp"
 #include "platform/text/formatters.hpp"
@@ -19,6 +22,7 @@ struct WindowEnvironmentParts {
   const MarvaneCore::AppLanguage& language;
   const platform::text::Formatters& formatters;
   const MarvaneEmber::EmberBundleSearch& ember;
+  std::shared_ptr<MarvaneMedia::PhotoMemory> photos;
 };
 
 ui::EnvironmentValues windowEnvironment(const WindowEnvironmentParts& parts);
