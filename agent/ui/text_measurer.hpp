@@ -69,13 +69,17 @@ struct TextWordBox {
 
 // One line as it is shown: its text (cased, with an ellipsis when truncated), its width,
 // the distance of its baseline from the top of the text, its runs, counted in the
-// line's own text, and its words.
+// line's own text, and its words. `start` and `length` are the bytes of the request's
+// text the line sets (without the spaces and the line break it ends in), so that an
+// editor can find a caret's line; a cut last line reaches to the text's end.
 struct TextLine {
   std::string text;
   double width = 0;
   double baseline = 0;
   std::vector<TextRun> runs{};
   std::vector<TextWordBox> words{};
+  std::size_t start = 0;
+  std::size_t length = 0;
   friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
@@ -113,6 +117,10 @@ class TextMeasurer {
   // The size a named symbol takes when drawn in a font (symbols scale with the text
   // beside them).
   virtual Size symbolSize(std::string_view name, const Font& font) const = 0;
+  // The width of `text` set on one line as it stands, the spaces at its ends included:
+  // where a caret after it goes.
+  virtual double advance(std::string_view text, const Font& font,
+                         const TextStyling& styling) const = 0;
 };
 
 }  // namespace ui

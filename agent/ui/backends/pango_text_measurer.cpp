@@ -305,10 +305,14 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
       } else {
         shown = {rest + kEllipsis, 0, 0, slicedRuns(restRuns, 0, rest.size())};
       }
+      shown.start = from;
+      shown.length = text.size() - from;
     } else {
       shown.text = text.substr(from, static_cast<std::size_t>(line->length));
       const std::size_t lead = trimSpaces(shown.text);
       shown.runs = slicedRuns(runs, from + lead, from + lead + shown.text.size());
+      shown.start = from + lead;
+      shown.length = shown.text.size();
     }
     measure.place(shown);
     shown.baseline = baseline;
@@ -320,6 +324,15 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
   pango_layout_iter_free(iter);
   out.size.height = bottom;
   return out;
+}
+
+double PangoTextMeasurer::advance(std::string_view text, const Font& font,
+                                  const TextStyling& styling) const {
+  pango_context_set_base_dir(context_, styling.direction == LayoutDirection::rightToLeft
+                                           ? PANGO_DIRECTION_RTL
+                                           : PANGO_DIRECTION_LTR);
+  const auto [shown, runs] = cased(std::string(text), styling);
+  return widthOf(makeLayout(context_, fonts_, font, styling, runs, shown).get());
 }
 
 Size PangoTextMeasurer::symbolSize(std::string_view, const Font& font) const {

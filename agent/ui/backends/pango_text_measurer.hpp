@@ -41,6 +41,8 @@ class PangoTextMeasurer final : public TextMeasurer {
 
   TextLayout layout(const TextLayoutRequest& request) const override;
   Size symbolSize(std::string_view name, const Font& font) const override;
+  double advance(std::string_view text, const Font& font,
+                 const TextStyling& styling) const override;
 
  private:
   const FontLibrary& fonts_;

@@ -21,6 +21,8 @@ class FixedTextMeasurer final : public TextMeasurer {
 
   TextLayout layout(const TextLayoutRequest& request) const override;
   Size symbolSize(std::string_view name, const Font& font) const override;
+  double advance(std::string_view text, const Font& font,
+                 const TextStyling& styling) const override;
 
  private:
   Metrics m_;

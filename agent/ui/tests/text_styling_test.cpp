@@ -116,6 +116,10 @@ class CountingMeasurer final : public TextMeasurer {
   Size symbolSize(std::string_view name, const Font& font) const override {
     return inner.symbolSize(name, font);
   }
+  double advance(std::string_view text, const Font& font,
+                 const TextStyling& styling) const override {
+    return inner.advance(text, font, styling);
+  }
   testkit::FixedTextMeasurer inner;
   mutable int calls = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ui::backends {
@@ -54,6 +55,25 @@ TEST_F(PangoTextMeasurerTest, HeavierWeightsOfAFaceAreWider) {
   ASSERT_EQ(black.lines.size(), 1u);
   EXPECT_EQ(black.lines[0].text, "Marvane");
   EXPECT_DOUBLE_EQ(black.size.width, black.lines[0].width);
+}
+
+// An editor finds its caret's line by the bytes each line sets, and its place along the
+// line by the advance, which counts the spaces a line drops.
+TEST_F(PangoTextMeasurerTest, LinesSayWhichBytesTheySetAndAdvancesCountSpaces) {
+  const std::string text = std::string(kSentence) + "\n\nend";
+  const auto layout = measure(request(text, Font::custom("DMSans-Regular", 14), 150.0));
+  ASSERT_GT(layout.lines.size(), 3u);
+  std::size_t previous = 0;
+  for (const TextLine& line : layout.lines) {
+    EXPECT_EQ(text.substr(line.start, line.length), line.text);
+    EXPECT_GE(line.start, previous);
+    previous = line.start;
+  }
+  EXPECT_EQ(layout.lines.back().start, text.size() - 3);
+  const PangoTextMeasurer m(*fonts_);
+  const Font font = Font::custom("DMSans-Regular", 14);
+  EXPECT_GT(m.advance("ab ", font, {}), m.advance("ab", font, {}));
+  EXPECT_DOUBLE_EQ(m.advance("Keep", font, {}), measure(request("Keep", font)).lines.front().width);
 }
 
 TEST_F(PangoTextMeasurerTest, WrapsAtWordsWithinTheWidth) {
