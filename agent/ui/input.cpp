@@ -295,6 +295,17 @@ void InputRouter::tick(double time) {
   refresh();
 }
 
+bool InputRouter::mark(const MarkedText& marked) {
+  refresh();
+  for (const Node* n = focus_ ? node(*focus_) : nullptr; n; n = n->parent())
+    if (const InputHandlers* h = n->input(); h && h->mark) {
+      h->mark(marked);
+      refresh();
+      return true;
+    }
+  return false;
+}
+
 bool InputRouter::key(const KeyPress& press) {
   refresh();
   if (press.key == "Tab") {

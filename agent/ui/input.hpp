@@ -29,6 +29,7 @@
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/internal/graph.hpp"
 #include "agent/ui/keyboard.hpp"
+#include "agent/ui/marked_text.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
 
@@ -76,6 +77,10 @@ class InputRouter {
   // it, then to keyboard shortcuts; Return and space press a focused control. Returns
   // whether a view took the key.
   bool key(const KeyPress& press);
+  // What an input method composes, to the focused view that shows composed text (an
+  // empty text ends the composition); returns whether one took it. The composed text
+  // is committed as a key press that types it.
+  bool mark(const MarkedText& marked);
   // Ends text editing: no view keeps the focus (nothing happens when none has it).
   void endEditing();
   // Brings the views up to date and focus in line with their focus bindings, after state

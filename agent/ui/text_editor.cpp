@@ -39,24 +39,52 @@ struct EditorState {
   std::optional<double> goalX{};
   std::optional<CharacterRange> seenSelection{};
   std::shared_ptr<Invalidator> invalidator{};
-  // The layout of the text at the width last asked for, and that width.
+  // What an input method composes at the caret, shown in place of the selection.
+  MarkedText marked{};
+  // The layout of the text shown at the width last asked for, and that width.
   EditorSetting setting{};
   std::string laidText{};
   std::optional<double> laidWidth{};
+  std::vector<TextRun> laidRuns{};
   bool laidOut = false;
   TextLayout laid{};
   double placedWidth = 0;
+  std::string composed{};
+
+  bool composing() const { return !marked.text.empty(); }
+  // The text as shown: the buffer's, with the marked text in place of its selection.
+  const std::string& shown() {
+    if (!composing()) return buffer.text();
+    const std::string& t = buffer.text();
+    composed = t.substr(0, buffer.selectionStart()) + marked.text + t.substr(buffer.selectionEnd());
+    return composed;
+  }
+  std::size_t shownCaret() const {
+    if (!composing()) return buffer.caret();
+    return buffer.selectionStart() + std::min(marked.cursor, marked.text.size());
+  }
 
   const TextLayout& layoutAt(std::optional<double> width) {
-    const std::string& text = buffer.text();
-    if (!laidOut || laidWidth != width || laidText != text) {
+    const std::string& text = shown();
+    // Marked text is underlined.
+    std::vector<TextRun> runs;
+    if (composing())
+      runs.push_back({.start = buffer.selectionStart(),
+                      .length = marked.text.size(),
+                      .font = std::nullopt,
+                      .color = std::nullopt,
+                      .underline = true});
+    if (!laidOut || laidWidth != width || laidText != text || laidRuns != runs) {
+      TextStyling styling = setting.styling;
+      styling.runs = runs;
       laid = setting.measurer->layout({.text = text,
                                        .font = setting.font,
                                        .maxWidth = width,
                                        .maxLines = std::nullopt,
-                                       .styling = setting.styling});
+                                       .styling = std::move(styling)});
       laidText = text;
       laidWidth = width;
+      laidRuns = std::move(runs);
       laidOut = true;
     }
     return laid;
@@ -212,6 +240,8 @@ bool editorKey(EditorKeyContext k, const KeyPress& press) {
   EditorState& s = *k.state;
   TextEditBuffer& b = s.buffer;
   b.follow(k.text.get());
+  // A key that reaches the editor ends a composition its input method left open.
+  s.marked = {};
   const std::string before = b.text();
   const auto settle = [&](bool taken) {
     if (!taken) return false;
@@ -283,8 +313,7 @@ class TextEditorNode final : public Node {
     if (p.width && std::isfinite(*p.width)) width = std::max(0.0, *p.width);
     const TextLayout& l = state_->layoutAt(width);
     double w = width ? *width : l.size.width + kEditorCaretWidth;
-    if (!width && state_->buffer.text().empty())
-      w = std::max(w, promptLayout(std::nullopt).size.width);
+    if (!width && state_->shown().empty()) w = std::max(w, promptLayout(std::nullopt).size.width);
     return {w, shownLines(l) * l.lineHeight};
   }
 
@@ -295,7 +324,7 @@ class TextEditorNode final : public Node {
     const TextLayout& l = s.layoutAt(s.placedWidth);
     if (l.lines.empty()) return;
     const EditorGeometry g = geometry(l);
-    const double caretTop = g.lineTop(g.lineOf(s.buffer.caret()));
+    const double caretTop = g.lineTop(g.lineOf(s.shownCaret()));
     const double content = static_cast<double>(l.lines.size()) * l.lineHeight;
     const double view = f.height;
     if (caretTop < s.scroll) s.scroll = caretTop;
@@ -311,8 +340,8 @@ class TextEditorNode final : public Node {
     clip.clip = rectPath(frame_);
     dc.add(std::move(clip), this);
     const double top = frame_.y - s.scroll;
-    if (s.focused && s.buffer.hasSelection()) drawSelection(dc, g, top);
-    if (s.buffer.text().empty() && !prompt_.empty()) {
+    if (s.focused && s.buffer.hasSelection() && !s.composing()) drawSelection(dc, g, top);
+    if (s.shown().empty() && !prompt_.empty()) {
       const TextLayout pl = promptLayout(s.placedWidth);
       dc.add(TextItem{promptFont_.value_or(s.setting.font), promptColor_.resolve(env().colorScheme),
                       frame_.origin(), pl.lines, s.setting.alignment, s.placedWidth,
@@ -329,10 +358,10 @@ class TextEditorNode final : public Node {
              this);
     }
     if (s.focused && !l.lines.empty()) {
-      const std::size_t line = g.lineOf(s.buffer.caret());
+      const std::size_t line = g.lineOf(s.shownCaret());
       // The caret after a full line stays inside the frame.
       const double x =
-          std::max(0.0, std::min(g.xOf(s.buffer.caret(), line), s.placedWidth - kEditorCaretWidth));
+          std::max(0.0, std::min(g.xOf(s.shownCaret(), line), s.placedWidth - kEditorCaretWidth));
       dc.add(
           FillItem{rectPath({frame_.x + x, top + g.lineTop(line), kEditorCaretWidth, l.lineHeight}),
                    tint_.resolve(env().colorScheme)},
@@ -356,7 +385,7 @@ class TextEditorNode final : public Node {
 
  private:
   EditorGeometry geometry(const TextLayout& l) const {
-    return {l, state_->setting, state_->buffer.text(), state_->placedWidth};
+    return {l, state_->setting, state_->shown(), state_->placedWidth};
   }
   double shownLines(const TextLayout& l) const {
     int n = std::max(1, static_cast<int>(std::min<std::size_t>(l.lines.size(), 1 << 20)));
@@ -462,7 +491,13 @@ class TextEditorImpl final : public internal::ViewImpl {
                         },
                     .keyPress = [k = EditorKeyContext{text_, state, env.get<PasteboardKey>(),
                                                       onCommand_, options_.selection}](
-                                    const KeyPress& p) { return editorKey(k, p); }};
+                                    const KeyPress& p) { return editorKey(k, p); },
+                    .mark =
+                        [state](const MarkedText& marked) {
+                          if (state->marked == marked) return;
+                          state->marked = marked;
+                          state->invalidator->invalidate();
+                        }};
     return std::make_unique<TextEditorNode>(s.id(), s.env(), state, options_, std::move(h));
   }
 

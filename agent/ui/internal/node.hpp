@@ -16,6 +16,7 @@
 #include "agent/ui/environment.hpp"
 #include "agent/ui/internal/graph.hpp"
 #include "agent/ui/keyboard.hpp"
+#include "agent/ui/marked_text.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
 
@@ -42,6 +43,7 @@ struct InputHandlers {
   std::function<void(bool)> focusChange{};      // told as focus comes to the view and goes
   std::optional<Binding<bool>> focusBinding{};  // focused(_:): focus on or inside the view
   std::function<bool(const KeyPress&)> keyPress{};
+  std::function<void(const MarkedText&)> mark{};  // what an input method composes
   std::optional<KeyPress> shortcut{};
   std::string help{};
   std::vector<MenuItem> menu{};

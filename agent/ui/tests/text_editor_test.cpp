@@ -330,3 +330,46 @@ TEST(TextEditor, CentredTextPutsTheCaretAfterTheCentredLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// An input method's composition shows marked in place, is typed only when committed,
+// goes without a trace when cancelled, and lands in the caller's text as it is at commit.
+TEST_F(TextEditorTest, ComposedTextShowsMarkedAndIsTypedOnlyWhenCommitted) {
+  focus();
+  h.type("ab");
+  h.key({.key = "ArrowLeft"});
+  EXPECT_TRUE(h.input().mark({"u41", 3}));
+  EXPECT_EQ(editor().linesShown(), std::vector<std::string>{"au41b"});
+  EXPECT_EQ(text(), "ab");
+  EXPECT_EQ(caret()->x - editor().frame().x, 40);
+  const std::vector<TextRun> marked = shownText().lines.front().runs;
+  ASSERT_EQ(marked.size(), 1u);
+  EXPECT_EQ(marked.front().start, 1u);
+  EXPECT_EQ(marked.front().length, 3u);
+  EXPECT_TRUE(marked.front().underline);
+
+  EXPECT_TRUE(h.input().mark({}));  // cancelled: nothing typed
+  EXPECT_EQ(editor().linesShown(), std::vector<std::string>{"ab"});
+  EXPECT_EQ(caret()->x - editor().frame().x, 10);
+
+  h.input().mark({"\u00b4", 2});
+  h.tap(Query::label("Replace"));  // the caller's text changes while composing
+  focus();
+  EXPECT_EQ(editor().linesShown(), std::vector<std::string>{"replaced\u00b4"});
+  h.input().mark({});
+  EXPECT_TRUE(h.key({.key = "", .text = "\u00e9"}));  // the commit types into the text as it stands
+  EXPECT_EQ(text(), "replaced\u00e9");
+}
+
+// A view that shows no composed text lets the host know.
+TEST(TextEditor, MarkedTextReachesOnlyAFocusedEditor) {
+  testkit::Fixture f;
+  auto seen = std::make_shared<EditorSeen>();
+  Harness h(EditorComposer{seen}, f.options({300, 400}));
+  EXPECT_FALSE(h.input().mark({"x", 1}));
+  h.click(Query::label("Replace"));
+  EXPECT_FALSE(h.input().mark({"x", 1}));
+}
+
+}  // namespace
