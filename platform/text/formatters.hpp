@@ -91,6 +91,11 @@ class Formatters {
   std::string duration(std::int64_t seconds, const DurationStyle& style,
                        std::string_view locale) const;
 
+  // A count of seconds as a clock shows it: "4:59" under an hour, "1:05:09" from an hour on,
+  // minutes and seconds of two digits after a colon, in the locale's digits ("٤:٥٩" in
+  // Arabic). Less than zero reads as zero.
+  std::string positionalDuration(std::int64_t seconds, std::string_view locale) const;
+
   // The items joined as the locale joins a list of things ("a, b, and c" in en_US, "a, b et c"
   // in French); one item alone, none empty. Without the locale's data, joined with ", ".
   std::string list(const std::vector<std::string>& items, std::string_view locale) const;

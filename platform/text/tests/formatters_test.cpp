@@ -151,6 +151,26 @@ TEST(Formatters, DurationsLeaveOutUnitsOfZero) {
   }
 }
 
+TEST(Formatters, PositionalDurationsReadAsAClockInTheLocalesDigits) {
+  const Formatters formats;
+  const struct {
+    std::int64_t seconds;
+    const char* locale;
+    const char* text;
+  } cases[] = {
+      {299, "en_US", "4:59"},
+      {3909, "en_US", "1:05:09"},
+      {0, "en_US", "0:00"},
+      {-5, "en_US", "0:00"},
+      {36000, "de_DE", "10:00:00"},
+      {125000, "en_US", "34:43:20"},  // hours are not days
+      {299, "ar_EG", "\u0664:\u0665\u0669"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formats.positionalDuration(c.seconds, c.locale), c.text)
+        << c.seconds << " " << c.locale;
+}
+
 TEST(Formatters, ListsAreJoinedAsTheLocaleJoinsThem) {
   const Formatters formats;
   struct Case {
