@@ -12,6 +12,7 @@
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/pasteboard.hpp"
+#include "agent/ui/text_paragraphs.hpp"
 
 namespace ui {
 
@@ -41,16 +42,17 @@ struct EditorState {
   std::shared_ptr<Invalidator> invalidator{};
   // What an input method composes at the caret, shown in place of the selection.
   MarkedText marked{};
-  // The layout of the text shown at the width last asked for, and that width.
+  // The layouts of the text shown at the widths asked for since it last changed: a text is
+  // wrapped once per edit, however often the frame asks.
   EditorSetting setting{};
   std::string laidText{};
-  std::optional<double> laidWidth{};
   std::vector<TextRun> laidRuns{};
-  bool laidOut = false;
-  TextLayout laid{};
+  std::vector<std::pair<std::optional<double>, TextLayout>> laid{};
+  TextParagraphs paragraphs{};
   double placedWidth = 0;
   std::string composed{};
 
+  void forgetLayouts() { laid.clear(); }
   bool composing() const { return !marked.text.empty(); }
   // The text as shown: the buffer's, with the marked text in place of its selection.
   const std::string& shown() {
@@ -74,20 +76,25 @@ struct EditorState {
                       .font = std::nullopt,
                       .color = std::nullopt,
                       .underline = true});
-    if (!laidOut || laidWidth != width || laidText != text || laidRuns != runs) {
-      TextStyling styling = setting.styling;
-      styling.runs = runs;
-      laid = setting.measurer->layout({.text = text,
-                                       .font = setting.font,
-                                       .maxWidth = width,
-                                       .maxLines = std::nullopt,
-                                       .styling = std::move(styling)});
+    if (laidText != text || laidRuns != runs) {
+      laid.clear();
       laidText = text;
-      laidWidth = width;
-      laidRuns = std::move(runs);
-      laidOut = true;
+      laidRuns = runs;
     }
-    return laid;
+    for (const auto& [w, layout] : laid)
+      if (w == width) return layout;
+    // A frame asks for a few widths at most; more come only from a parent that keeps
+    // changing its proposal, whose oldest is let go.
+    if (laid.size() >= 4) laid.erase(laid.begin());
+    laid.reserve(4);
+    TextStyling styling = setting.styling;
+    styling.runs = std::move(runs);
+    laid.emplace_back(width, paragraphs.layout(*setting.measurer, {.text = text,
+                                                                   .font = setting.font,
+                                                                   .maxWidth = width,
+                                                                   .maxLines = std::nullopt,
+                                                                   .styling = std::move(styling)}));
+    return laid.back().second;
   }
 };
 
@@ -472,7 +479,7 @@ class TextEditorImpl final : public internal::ViewImpl {
                                 .alignment = env.multilineTextAlignment};
     if (setting != state->setting) {
       state->setting = setting;
-      state->laidOut = false;
+      state->forgetLayouts();
     }
     state->buffer.follow(text_.get());
     if (options_.selection) {
