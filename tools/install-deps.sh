@@ -34,6 +34,9 @@ packages=(
   # finds people; its tests make their small ONNX models with Debian's ONNX module for Python.
   libopencv-dnn-dev libopencv-objdetect-dev libopencv-imgproc-dev libopencv-core-dev
   python3-onnx python3-numpy
+  # Scripts the interface's own faces lack (Devanagari, Bengali, Tamil, Arabic, Thai, CJK …),
+  # for fontconfig to fall back on, so native language names draw instead of boxes
+  fonts-noto-core fonts-noto-cjk
 )
 
 install_missing() {

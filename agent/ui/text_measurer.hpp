@@ -121,6 +121,12 @@ class TextMeasurer {
   // where a caret after it goes.
   virtual double advance(std::string_view text, const Font& font,
                          const TextStyling& styling) const = 0;
+  // Whether the face of `font` is present (the system face always is); a missing one is
+  // set in a fallback face.
+  virtual bool hasFace(const Font& font) const = 0;
+  // The height of a line as the face sets it at the font's size: its horizontal header's
+  // ascender, less its descender, plus its line gap. None when the face is missing.
+  virtual std::optional<double> naturalLineHeight(const Font& font) const = 0;
 };
 
 }  // namespace ui

@@ -397,13 +397,10 @@ std::vector<Screen> GtkWindowHost::screens() const {
 // goes to its views as a key would, composed text to the focused view.
 void GtkWindowHost::listenForInputMethod(Window& w) {
   w.inputMethod = std::make_unique<GtkInputMethod>(
-      w.window, GtkInputMethod::Sink{
-                    .type = [&w](const KeyPress& press) {
-                      return w.content->key(press, w.host->shortcuts_);
-                    },
-                    .mark = [&w](const MarkedText& marked) {
-                      return w.content->input().mark(marked);
-                    }});
+      w.window,
+      GtkInputMethod::Sink{
+          .type = [&w](const KeyPress& press) { return w.content->key(press, w.host->shortcuts_); },
+          .mark = [&w](const MarkedText& marked) { return w.content->input().mark(marked); }});
 }
 
 WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {

@@ -1,5 +1,6 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -333,6 +334,37 @@ double PangoTextMeasurer::advance(std::string_view text, const Font& font,
                                            : PANGO_DIRECTION_LTR);
   const auto [shown, runs] = cased(std::string(text), styling);
   return widthOf(makeLayout(context_, fonts_, font, styling, runs, shown).get());
+}
+
+bool PangoTextMeasurer::hasFace(const Font& font) const {
+  return fonts_.hasFamily(faceQuery(font).family);
+}
+
+std::optional<double> PangoTextMeasurer::naturalLineHeight(const Font& font) const {
+  const FaceQuery face = faceQuery(font);
+  const auto key = std::make_tuple(face.family, face.weight, font.italic, font.size);
+  if (auto kept = lineHeights_.find(key); kept != lineHeights_.end()) return kept->second;
+  std::optional<double> height;
+  if (fonts_.hasFamily(face.family)) {
+    auto description = fonts_.describe(font);
+    PangoFont* loaded = pango_font_map_load_font(fonts_.fontMap(), context_, description.get());
+    if (loaded != nullptr) {
+      // In the face's own units, so that the answer does not hang on Pango's scaling.
+      hb_font_t* unscaled = hb_font_create(hb_font_get_face(pango_font_get_hb_font(loaded)));
+      hb_position_t ascender = 0, descender = 0, gap = 0;
+      const bool known =
+          hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, &ascender) &&
+          hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &descender);
+      hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_LINE_GAP, &gap);
+      const unsigned perEm = hb_face_get_upem(hb_font_get_face(unscaled));
+      if (known && perEm > 0)
+        height = static_cast<double>(ascender - descender + gap) / perEm * font.size;
+      hb_font_destroy(unscaled);
+      g_object_unref(loaded);
+    }
+  }
+  lineHeights_.emplace(key, height);
+  return height;
 }
 
 Size PangoTextMeasurer::symbolSize(std::string_view, const Font& font) const {

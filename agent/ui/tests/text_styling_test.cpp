@@ -120,6 +120,10 @@ class CountingMeasurer final : public TextMeasurer {
                  const TextStyling& styling) const override {
     return inner.advance(text, font, styling);
   }
+  bool hasFace(const Font& font) const override { return inner.hasFace(font); }
+  std::optional<double> naturalLineHeight(const Font& font) const override {
+    return inner.naturalLineHeight(font);
+  }
   testkit::FixedTextMeasurer inner;
   mutable int calls = 0;
 };
