@@ -231,7 +231,7 @@ void InputRouter::pointerUp(Point p, double time) {
   } else if (press.control && !press.longPressed) {
     if (const Node* c = node(*press.control)) {
       host_.setPressed(*c, false);
-      if (c->frame().contains(p)) host_.tap(*c);
+      if (c->frame().contains(p)) pressControl(*c);
     }
   }
   if (press.control)
@@ -293,6 +293,16 @@ void InputRouter::tick(double time) {
   if (hoverSince_ && !tooltip_ && time - hoverSince_->second >= kTooltipDelay)
     if (const Node* n = node(hoverSince_->first)) tooltip_ = Tooltip{n->input()->help, n->frame()};
   refresh();
+}
+
+// A menu button's press opens its menu under it; another control runs its action.
+void InputRouter::pressControl(const Node& control) {
+  if (const Node* m = nearest(&control, [](const InputHandlers& h) { return h.menuOnPress; });
+      m && !m->input()->menu.empty()) {
+    menus_.push_back({m->input()->menu, {m->frame().x, m->frame().maxY()}});
+    return;
+  }
+  host_.tap(control);
 }
 
 bool InputRouter::mark(const MarkedText& marked) {
@@ -358,7 +368,7 @@ bool InputRouter::key(const KeyPress& press) {
     }
   }
   if (f && (press.key == "Return" || press.key == " ") && controlAt(*f)) {
-    host_.tap(*controlAt(*f));
+    pressControl(*controlAt(*f));
     refresh();
     return true;
   }

@@ -119,6 +119,7 @@ class InputRouter {
   void moveFocus(std::optional<internal::Identity> to);
   void hover(Point p, double time);
   void cancelPress();
+  void pressControl(const Node& control);
 
   ViewHost& host_;
   std::optional<Press> press_;

@@ -47,6 +47,7 @@ struct InputHandlers {
   std::optional<KeyPress> shortcut{};
   std::string help{};
   std::vector<MenuItem> menu{};
+  bool menuOnPress = false;  // the menu opens on a press of the control, below it
 };
 
 struct AXContext {
