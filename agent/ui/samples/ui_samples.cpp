@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "agent/ui/samples/compositing_samples.hpp"
+#include "agent/ui/samples/editing_samples.hpp"
 #include "agent/ui/samples/image_samples.hpp"
 #include "agent/ui/samples/sample_card.hpp"
 #include "agent/ui/samples/text_samples.hpp"
@@ -11,7 +12,7 @@ namespace ui::samples {
 
 std::vector<SampleView> uiSamples() {
   std::vector<SampleView> all = sampleViews();
-  for (auto* more : {compositingSamples, textSamples, imageSamples})
+  for (auto* more : {compositingSamples, textSamples, imageSamples, editingSamples})
     for (auto& sample : more()) all.push_back(std::move(sample));
   return all;
 }
