@@ -19,13 +19,21 @@ enum class TextCase { uppercase, lowercase };
 enum class NumericDirection : bool { countingUp, countingDown };
 
 // A stretch of a text set apart from the rest: bytes [start, start + length) in another
-// font or colour. Runs are in order and do not overlap.
+// font or colour, underlined (in its own colour when it has one), on a background, with
+// digits of one width, in a language (a BCP 47 tag, so that it shapes as that language
+// writes: Serbian Cyrillic, the Chinese and Japanese forms of a character), or a link to
+// an address. Runs are in order and do not overlap.
 struct TextRun {
   std::size_t start = 0;
   std::size_t length = 0;
   std::optional<Font> font{};
   std::optional<RGBA> color{};
   bool underline = false;
+  std::optional<RGBA> underlineColor{};
+  std::optional<RGBA> background{};
+  bool monospacedDigits = false;
+  std::string language{};
+  std::string link{};
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 

@@ -196,11 +196,16 @@ std::array<int, 10> digitWidths(PangoContext* context, const PangoFontDescriptio
 // Digits of one width: the face's tabular figures where it has them, and for faces
 // without (the fetched subsets carry none) each digit padded to the widest one.
 void monospaceDigits(PangoAttrList* attrs, PangoContext* context, const PangoFontDescription* font,
-                     int tracking, std::string_view text) {
-  pango_attr_list_insert(attrs, pango_attr_font_features_new("tnum 1"));
+                     int tracking, std::string_view text, std::size_t from = 0,
+                     std::size_t to = std::string_view::npos) {
+  to = std::min(to, text.size());
+  PangoAttribute* features = pango_attr_font_features_new("tnum 1");
+  features->start_index = static_cast<guint>(from);
+  features->end_index = to == text.size() ? PANGO_ATTR_INDEX_TO_TEXT_END : static_cast<guint>(to);
+  pango_attr_list_insert(attrs, features);
   const auto widths = digitWidths(context, font);
   const int widest = *std::max_element(widths.begin(), widths.end());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     if (text[i] < '0' || text[i] > '9') continue;
     int pad = widest - widths[static_cast<std::size_t>(text[i] - '0')];
     if (pad == 0) continue;
@@ -247,6 +252,27 @@ PangoAttrList* attributesFor(const StyledText& t) {
                       r));
       pango_attr_list_insert(attrs,
                              span(pango_attr_foreground_alpha_new(channel(r.color->alpha)), r));
+    }
+    if (r.underlineColor)
+      pango_attr_list_insert(attrs,
+                             span(pango_attr_underline_color_new(channel(r.underlineColor->red),
+                                                                 channel(r.underlineColor->green),
+                                                                 channel(r.underlineColor->blue)),
+                                  r));
+    if (r.background) {
+      pango_attr_list_insert(attrs, span(pango_attr_background_new(channel(r.background->red),
+                                                                   channel(r.background->green),
+                                                                   channel(r.background->blue)),
+                                         r));
+      pango_attr_list_insert(
+          attrs, span(pango_attr_background_alpha_new(channel(r.background->alpha)), r));
+    }
+    if (!r.language.empty())
+      pango_attr_list_insert(
+          attrs, span(pango_attr_language_new(pango_language_from_string(r.language.c_str())), r));
+    if (r.monospacedDigits && !t.styling.monospacedDigits) {
+      auto font = t.fonts.describe(r.font.value_or(t.font));
+      monospaceDigits(attrs, t.context, font.get(), tracking, t.text, r.start, r.start + r.length);
     }
   }
   return attrs;
