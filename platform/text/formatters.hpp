@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/date.hpp"
+#include "platform/text/clock_style.hpp"
 
 namespace platform::text {
 
@@ -75,6 +76,11 @@ class Formatters {
   // The locale's pattern for a skeleton: "j" (the preferred hour) gives "h a" in en_US and
   // "HH" in de_DE, so a pattern with "a" marks a 12-hour clock. Empty without the data.
   std::string datePattern(std::string_view skeleton, std::string_view locale) const;
+
+  // How the locale's clock writes hour and minute: its "jmm" pattern (12 or 24 hours, the
+  // separator, the day period's place), its day-period words and its digits. Without the
+  // locale's data, "HH:mm" in Latin digits.
+  ClockStyle clock(std::string_view locale) const;
 
   // A number in the locale's digits and separators ("1,234", "1.234", "1 234" with a narrow
   // no-break space in French). Without the locale's data, the rounded digits alone.
