@@ -62,3 +62,12 @@
 #include "agent/ui/window_drag.hpp"
 #include "agent/ui/window_host.hpp"
 #include "agent/ui/workspace.hpp"
+// Editing and choosing: several lines of text, composed text, menus, sliders, pickers and
+// times of day.
+#include "agent/ui/inline_picker.hpp"
+#include "agent/ui/marked_text.hpp"
+#include "agent/ui/menu_button.hpp"
+#include "agent/ui/slider.hpp"
+#include "agent/ui/text_edit_buffer.hpp"
+#include "agent/ui/text_editor.hpp"
+#include "agent/ui/time_field.hpp"
