@@ -153,6 +153,7 @@ struct EditorGeometry {
 };
 
 struct EditorKeyContext {
+  bool readOnly;
   Binding<std::string> text;
   std::shared_ptr<EditorState> state;
   Pasteboard* pasteboard;
@@ -241,6 +242,16 @@ bool editorMoveKey(EditorState& s, const KeyPress& press) {
   return true;
 }
 
+// The keys that work on text that cannot change: the moves, select all and copy.
+bool readOnlyKey(const KeyPress& press) {
+  static const char* const kMoves[] = {"ArrowLeft", "ArrowRight", "ArrowUp",
+                                       "ArrowDown", "Home",       "End"};
+  if (press.command && !press.option) return press.key == "a" || press.key == "c";
+  if (press.command || press.option) return false;
+  return std::any_of(std::begin(kMoves), std::end(kMoves),
+                     [&](const char* m) { return press.key == m; });
+}
+
 // `k` is a copy: reading the desktop's pasteboard may run its event loop, which may
 // rebuild the views and drop the node holding the original.
 bool editorKey(EditorKeyContext k, const KeyPress& press) {
@@ -262,6 +273,7 @@ bool editorKey(EditorKeyContext k, const KeyPress& press) {
     return true;
   };
 
+  if (k.readOnly && !readOnlyKey(press)) return false;
   if (const auto command = commandOf(press)) {
     if (*k.onCommand && (*k.onCommand)(*command) == CommandOutcome::handled) return true;
     if (*command == EditorCommand::escape || *command == EditorCommand::commandEnter) return false;
@@ -313,6 +325,7 @@ class TextEditorNode final : public Node {
         minLines_(std::max(1, o.minLines)),
         maxLines_(o.maxLines ? std::optional(std::max(minLines_, *o.maxLines)) : std::nullopt),
         tint_(o.tint.value_or(this->env().tint.value_or(kEditorAccent))),
+        readOnly_(o.readOnly),
         h_(std::move(h)) {}
 
   Size sizeThatFits(ProposedSize p) override {
@@ -364,7 +377,7 @@ class TextEditorNode final : public Node {
                       withoutRuns(s.setting.styling)},
              this);
     }
-    if (s.focused && !l.lines.empty()) {
+    if (s.focused && !readOnly_ && !l.lines.empty()) {
       const std::size_t line = g.lineOf(s.shownCaret());
       // The caret after a full line stays inside the frame.
       const double x =
@@ -384,6 +397,11 @@ class TextEditorNode final : public Node {
                             .traits = AccessibilityTrait::textField,
                             .frame = frame_,
                             .source = this};
+    if (readOnly_) {
+      el.label = state_->buffer.text();
+      el.value.clear();
+      el.traits = AccessibilityTrait::staticText;
+    }
     if (!env().isEnabled) el.traits = el.traits | AccessibilityTrait::notEnabled;
     ax.out.push_back(std::move(el));
   }
@@ -453,6 +471,7 @@ class TextEditorNode final : public Node {
   int minLines_;
   std::optional<int> maxLines_;
   Color tint_;
+  bool readOnly_;
   InputHandlers h_;
 };
 
@@ -489,22 +508,25 @@ class TextEditorImpl final : public internal::ViewImpl {
         state->seenSelection = wanted;
       }
     }
-    InputHandlers h{.focusable = true,
-                    .focusChange =
-                        [state](bool focused) {
-                          if (state->focused == focused) return;
-                          state->focused = focused;
-                          state->invalidator->invalidate();
-                        },
-                    .keyPress = [k = EditorKeyContext{text_, state, env.get<PasteboardKey>(),
-                                                      onCommand_, options_.selection}](
-                                    const KeyPress& p) { return editorKey(k, p); },
-                    .mark =
-                        [state](const MarkedText& marked) {
-                          if (state->marked == marked) return;
-                          state->marked = marked;
-                          state->invalidator->invalidate();
-                        }};
+    InputHandlers h{
+        .focusable = true,
+        .focusChange =
+            [state](bool focused) {
+              if (state->focused == focused) return;
+              state->focused = focused;
+              state->invalidator->invalidate();
+            },
+        .keyPress = [k = EditorKeyContext{options_.readOnly, text_, state, env.get<PasteboardKey>(),
+                                          onCommand_, options_.selection}](
+                        const KeyPress& p) { return editorKey(k, p); },
+        .mark =
+            [state](const MarkedText& marked) {
+              if (state->marked == marked) return;
+              state->marked = marked;
+              state->invalidator->invalidate();
+            }};
+    // Nothing is composed into text that cannot change.
+    if (options_.readOnly) h.mark = nullptr;
     return std::make_unique<TextEditorNode>(s.id(), s.env(), state, options_, std::move(h));
   }
 
@@ -518,6 +540,13 @@ class TextEditorImpl final : public internal::ViewImpl {
 
 View TextEditor(Binding<std::string> text, TextEditorOptions options) {
   return View(std::make_shared<TextEditorImpl>(std::move(text), std::move(options)));
+}
+
+View SelectableText(std::string text, TextEditorOptions options) {
+  options.readOnly = true;
+  auto held = std::make_shared<const std::string>(std::move(text));
+  return TextEditor(Binding<std::string>([held] { return *held; }, [](std::string) {}),
+                    std::move(options));
 }
 
 }  // namespace ui

@@ -56,8 +56,14 @@ struct TextEditorOptions {
   std::function<CommandOutcome(EditorCommand)> onCommand{};
   // Two-way: the selection in user-perceived characters (an empty one is the caret).
   std::optional<Binding<CharacterRange>> selection{};
+  // Selectable but not editable: the moving keys select, Ctrl+A and Ctrl+C work, nothing
+  // else changes the text; no caret shows, and assistive technologies read static text.
+  bool readOnly = false;
 };
 
 View TextEditor(Binding<std::string> text, TextEditorOptions options = {});
+
+// Text a person can select and copy but not change, wrapped as the editor wraps it.
+View SelectableText(std::string text, TextEditorOptions options = {});
 
 }  // namespace ui

@@ -373,3 +373,36 @@ TEST(TextEditor, MarkedTextReachesOnlyAFocusedEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// Selectable text: the moves select and Ctrl+C copies, nothing else changes it or goes in.
+TEST(SelectableText, SelectsAndCopiesButNeverChanges) {
+  testkit::Fixture f;
+  Harness h(VStack({SelectableText("code 4711").font(Font::system(20)).frame(200, std::nullopt),
+                    Spacer()})
+                .frame(300, 200, Alignment::topLeading()),
+            f.options({300, 200}));
+  h.click(Query::kind("textEditor"));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(h.key({.key = "ArrowLeft", .shift = true}));
+  EXPECT_TRUE(h.key({.key = "c", .command = true}));
+  EXPECT_EQ(h.pasteboard().readString(), "4711");
+  const KeyPress refused[] = {{.key = "x", .text = "x"},
+                              {.key = "Backspace"},
+                              {.key = "Delete"},
+                              {.key = "Return"},
+                              {.key = "x", .command = true},
+                              {.key = "v", .command = true},
+                              {.key = "z", .command = true}};
+  for (const KeyPress& k : refused) EXPECT_FALSE(h.key(k)) << k.key;
+  EXPECT_FALSE(h.input().mark({"u4", 2}));
+  const Found text = h.get(Query::kind("textEditor"));
+  EXPECT_EQ(text.linesShown(), std::vector<std::string>{"code 4711"});
+  EXPECT_TRUE(text.element().hasTrait(AccessibilityTrait::staticText));
+  EXPECT_EQ(text.element().label, "code 4711");
+  EXPECT_TRUE(h.key({.key = "a", .command = true}));
+  EXPECT_TRUE(h.key({.key = "c", .command = true}));
+  EXPECT_EQ(h.pasteboard().readString(), "code 4711");
+}
+
+}  // namespace
