@@ -65,6 +65,7 @@
 // Editing and choosing: several lines of text, composed text, menus, sliders, pickers and
 // times of day.
 #include "agent/ui/inline_picker.hpp"
+#include "agent/ui/locale_environment.hpp"
 #include "agent/ui/marked_text.hpp"
 #include "agent/ui/menu_button.hpp"
 #include "agent/ui/slider.hpp"
