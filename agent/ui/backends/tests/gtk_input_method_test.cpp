@@ -9,11 +9,14 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
+#include "agent/ui/internal/node.hpp"
 #include "agent/ui/keyboard.hpp"
+#include "agent/ui/pasteboard.hpp"
 #include "agent/ui/text_editor.hpp"
 
 namespace ui::backends {
@@ -76,10 +79,10 @@ class GtkInputMethodTest : public xtest::GtkHostTest {
                                        text_ = std::move(t);
                                        ++edits_;
                                      });
-    TextEditorOptions options{.onCommand = [this](EditorCommand c) {
-      if (c == EditorCommand::escape) ++escapes_;
-      return CommandOutcome::passed;
-    }};
+    TextEditorOptions options{.maxLines = 4, .onCommand = [this](EditorCommand c) {
+                                if (c == EditorCommand::escape) ++escapes_;
+                                return CommandOutcome::passed;
+                              }};
     id_ = windows_->open(
         VStack({TextEditor(bound, options).font(Font::system(16)), Spacer()}).padding(10),
         {.title = "composing", .size = {240, 120}});
@@ -100,6 +103,13 @@ class GtkInputMethodTest : public xtest::GtkHostTest {
       if (const auto* t = std::get_if<TextItem>(&item.content))
         for (const TextLine& line : t->lines) out += line.text;
     return out;
+  }
+  Rect editorFrame() { return frameOf(windows_->views(id_)->root()); }
+  static Rect frameOf(const Node& n) {
+    if (std::string_view(n.kind()) == "textEditor") return n.frame();
+    for (const auto& c : n.children())
+      if (Rect r = frameOf(*c); r.height > 0) return r;
+    return {};
   }
   template <class Done>
   void waitFor(Done done) {
@@ -153,6 +163,28 @@ TEST_F(GtkInputMethodTest, EscapeCancelsACompositionWithoutSendingIt) {
   keys_->press({XK_Escape});  // with nothing composed, the editor sees it
   waitFor([&] { return escapes_ == 1; });
   EXPECT_EQ(escapes_, 1);
+}
+
+// A pasted text keeps its four line breaks; the editor grows to its four lines and then
+// scrolls, its height staying.
+TEST_F(GtkInputMethodTest, APasteKeepsItsLineBreaksAndTheEditorGrowsToFourLines) {
+  const double oneLine = editorFrame().height;
+  ASSERT_GT(oneLine, 0);
+  Pasteboard* board = windows_->views(id_)->environment().get<PasteboardKey>();
+  ASSERT_NE(board, nullptr);
+  board->writeString("one\ntwo\nthree");
+  keys_->press({XK_Control_L, XK_v});
+  waitFor([&] { return text_ == "one\ntwo\nthree"; });
+  windows_->runFor(0.1);
+  EXPECT_NEAR(editorFrame().height, 3 * oneLine, 1.5);
+  board->writeString("\nfour\nfive");
+  keys_->press({XK_Control_L, XK_v});
+  waitFor([&] { return text_ == "one\ntwo\nthree\nfour\nfive"; });
+  windows_->runFor(0.1);
+  EXPECT_EQ(text_, "one\ntwo\nthree\nfour\nfive");
+  EXPECT_NEAR(editorFrame().height, 4 * oneLine, 2);
+  // The last line shows: the first is scrolled out.
+  EXPECT_EQ(shown(), "twothreefourfive");
 }
 
 }  // namespace
