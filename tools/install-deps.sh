@@ -41,6 +41,9 @@ packages=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
   gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-gtk3 gstreamer1.0-tools
   playerctl pulseaudio pulseaudio-utils
+  # Scripts the interface's own faces lack (Devanagari, Bengali, Tamil, Arabic, Thai, CJK …),
+  # for fontconfig to fall back on, so native language names draw instead of boxes
+  fonts-noto-core fonts-noto-cjk
 )
 
 install_missing() {

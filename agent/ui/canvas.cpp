@@ -1,6 +1,7 @@
 #include "agent/ui/canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -92,6 +93,18 @@ ResolvedText GraphicsContext::resolve(const std::string& text, const Font& font,
   if (text_ != nullptr)
     out.layout =
         text_->layout({text, out.font, maxWidth, std::nullopt, TruncationMode::tail, out.styling});
+  return out;
+}
+
+ResolvedText GraphicsContext::resolve(const std::string& text, const Font& font, Color color,
+                                      TextStyling styling, std::optional<double> maxWidth,
+                                      double maxHeight) const {
+  ResolvedText out = resolve(text, font, color, styling, maxWidth);
+  const TextLayout& whole = out.layout;
+  if (text_ == nullptr || !(whole.size.height > maxHeight) || !(whole.lineHeight > 0)) return out;
+  const double fit = std::floor((std::max(0.0, maxHeight) + 1e-9) / whole.lineHeight);
+  const int lines = fit >= 1 ? static_cast<int>(std::min(fit, 1e6)) : 1;
+  out.layout = text_->layout({text, out.font, maxWidth, lines, TruncationMode::tail, out.styling});
   return out;
 }
 

@@ -110,6 +110,10 @@ class GraphicsContext {
   // aligned. Without a text measurer it measures empty.
   ResolvedText resolve(const std::string& text, const Font& font, Color color,
                        TextStyling styling = {}, std::optional<double> maxWidth = {}) const;
+  // The same, cut to the lines that fit in `maxHeight` (one at least), the last ending in
+  // an ellipsis when text is left over.
+  ResolvedText resolve(const std::string& text, const Font& font, Color color, TextStyling styling,
+                       std::optional<double> maxWidth, double maxHeight) const;
   // Draws the text with the point `anchor` of its box at `point`.
   void draw(const ResolvedText& text, Point point, UnitPoint anchor = UnitPoint::center());
   // The size of the symbol at `index` of the canvas's symbols; none when there is none.

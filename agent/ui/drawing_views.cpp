@@ -53,6 +53,9 @@ Font textFont(const EnvironmentValues& env) {
   return f;
 }
 
+// The desktop's accent, which links take when no tint is set.
+const Color kLinkTint = Color::dynamic(Color::hex(0x007AFF), Color::hex(0x0A84FF));
+
 // Parts of an attributed text as runs of its plain text, fonts at the reader's text
 // size and colours resolved for the appearance (parts that change nothing make no run).
 std::vector<TextRun> runsOf(const AttributedText& t, const EnvironmentValues& env) {
@@ -60,13 +63,30 @@ std::vector<TextRun> runsOf(const AttributedText& t, const EnvironmentValues& en
   std::size_t at = 0;
   for (const auto& p : t.parts) {
     const TextAttributes& a = p.attributes;
-    if ((a.font || a.color || a.italic || a.underline) && !p.text.empty()) {
+    const bool marked = a.underlineColor || a.background || a.monospacedDigits ||
+                        !a.language.empty() || !a.link.empty();
+    if ((a.font || a.color || a.italic || a.underline || marked) && !p.text.empty()) {
       std::optional<Font> font;
       if (a.font) font = a.font->scaled(env.textScale);
       if (a.italic) font = font.value_or(textFont(env)).italicized();
       std::optional<RGBA> color;
       if (a.color) color = a.color->resolve(env.colorScheme);
-      runs.push_back({at, p.text.size(), font, color, a.underline});
+      // A link takes the tint unless it has a colour of its own.
+      if (!color && !a.link.empty()) color = env.tint.value_or(kLinkTint).resolve(env.colorScheme);
+      const auto resolved = [&](const std::optional<Color>& c) -> std::optional<RGBA> {
+        if (!c) return std::nullopt;
+        return c->resolve(env.colorScheme);
+      };
+      runs.push_back({.start = at,
+                      .length = p.text.size(),
+                      .font = font,
+                      .color = color,
+                      .underline = a.underline,
+                      .underlineColor = resolved(a.underlineColor),
+                      .background = resolved(a.background),
+                      .monospacedDigits = a.monospacedDigits,
+                      .language = a.language,
+                      .link = a.link});
     }
     at += p.text.size();
   }
@@ -152,10 +172,16 @@ class TextNode final : public Node {
       dc.add(std::move(item), this);
   }
   void accessibility(AXContext& ax) const override {
-    ax.out.push_back({.label = text_,
-                      .traits = AccessibilityTrait::staticText,
-                      .frame = frame_,
-                      .source = this});
+    AccessibilityElement el{
+        .label = text_, .traits = AccessibilityTrait::staticText, .frame = frame_, .source = this};
+    // A text with a link reads as one, and its default action opens the first.
+    for (const TextRun& r : styling_.runs)
+      if (!r.link.empty()) {
+        el.traits = el.traits | AccessibilityTrait::link;
+        el.activate = [open = env().openURL, url = r.link] { open(url); };
+        break;
+      }
+    ax.out.push_back(std::move(el));
   }
   const char* kind() const override { return "text"; }
   std::string_view text() const override { return text_; }

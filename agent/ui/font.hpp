@@ -22,6 +22,10 @@ enum class TextStyle {
   caption2
 };
 
+// The system face's designs: the standard one, or its rounded cut (set in the kit's
+// rounded face on this desktop).
+enum class FontDesign { standard, rounded };
+
 // The point size of a text style at the standard text size of a desktop.
 double pointSize(TextStyle style);
 
@@ -32,11 +36,15 @@ struct Font {
   double size = 13;
   FontWeight weight = FontWeight::regular;
   std::optional<TextStyle> relativeTo;
-  bool italic = false;  // the face's italic, or the upright face slanted
+  bool italic = false;                       // the face's italic, or the upright face slanted
+  FontDesign design = FontDesign::standard;  // of the system face; a named face has its own
   friend bool operator==(const Font&, const Font&) = default;
 
   static Font system(double size, FontWeight weight = FontWeight::regular) {
     return {"", size, weight, std::nullopt, false};
+  }
+  static Font system(double size, FontWeight weight, FontDesign design) {
+    return {"", size, weight, std::nullopt, false, design};
   }
   static Font style(TextStyle s);
   static Font custom(std::string face, double size,

@@ -386,7 +386,7 @@ void InputRouter::pointerUp(Point p, double time) {
   } else if (press.control && !press.longPressed) {
     if (const Node* c = node(*press.control)) {
       host_.setPressed(*c, false);
-      if (c->frame().contains(p)) tapControl(host_, *c, p);
+      if (c->frame().contains(p)) pressControl(*c, p);
     }
   }
   if (press.control)
@@ -469,6 +469,27 @@ void InputRouter::tick(double time) {
   refresh();
 }
 
+// A menu button's press opens its menu under it; another control runs its action.
+void InputRouter::pressControl(const Node& control, Point at) {
+  if (const Node* m = nearest(&control, [](const InputHandlers& h) { return h.menuOnPress; });
+      m && !m->input()->menu.empty()) {
+    menus_.push_back({m->input()->menu, {m->frame().x, m->frame().maxY()}});
+    return;
+  }
+  tapControl(host_, control, at);
+}
+
+bool InputRouter::mark(const MarkedText& marked) {
+  refresh();
+  for (const Node* n = focus_ ? node(*focus_) : nullptr; n; n = n->parent())
+    if (const InputHandlers* h = n->input(); h && h->mark) {
+      h->mark(marked);
+      refresh();
+      return true;
+    }
+  return false;
+}
+
 bool InputRouter::key(const KeyPress& press) {
   refresh();
   const bool up = press.phase == KeyPhase::up;
@@ -525,7 +546,7 @@ bool InputRouter::key(const KeyPress& press) {
   }
   if (f && !up && (press.key == "Return" || press.key == " ") && controlAt(*f)) {
     const Node& c = *controlAt(*f);
-    tapControl(host_, c, {c.frame().midX(), c.frame().midY()});
+    pressControl(c, {c.frame().midX(), c.frame().midY()});
     refresh();
     return true;
   }

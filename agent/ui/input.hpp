@@ -34,6 +34,7 @@
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/internal/graph.hpp"
 #include "agent/ui/keyboard.hpp"
+#include "agent/ui/marked_text.hpp"
 #include "agent/ui/pointer_input.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
@@ -86,6 +87,10 @@ class InputRouter {
   // (KeyPhase::up) reaches only the views that listen for that phase; event monitors see
   // a key going down first. Returns whether a view took the key.
   bool key(const KeyPress& press);
+  // What an input method composes, to the focused view that shows composed text (an
+  // empty text ends the composition); returns whether one took it. The composed text
+  // is committed as a key press that types it.
+  bool mark(const MarkedText& marked);
   // Ends text editing: no view keeps the focus (nothing happens when none has it).
   void endEditing();
   // Brings the views up to date and focus in line with their focus bindings, after state
@@ -163,6 +168,7 @@ class InputRouter {
   bool followBindings();
   void moveFocus(std::optional<internal::Identity> to);
   void hover(Point p, double time);
+  void pressControl(const Node& control, Point at);
 
   ViewHost& host_;
   std::optional<Press> press_;

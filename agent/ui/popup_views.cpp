@@ -16,10 +16,11 @@ Color menuEdge() { return Color::dynamic(Color::hex(0xC8C8CC), Color::hex(0x4848
 View menuRow(const MenuItem& item, bool lit, std::function<void()> choose,
              std::function<void(bool)> hover) {
   const Color text = lit ? Color::white() : item.destructive ? menuDestructive() : menuText();
-  return Text(item.title)
-      .font(Font::style(TextStyle::body))
+  View title = Text(item.title).lineLimit(1);
+  if (!item.systemImage.empty())
+    title = HStack({.spacing = 6}, {Symbol(item.systemImage).frame(16, 16), title});
+  return title.font(Font::style(TextStyle::body))
       .foregroundStyle(text)
-      .lineLimit(1)
       .padding(EdgeInsets{4, 12, 4, 12})
       .frame(FlexFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
       .background(lit ? View(fill(RoundedRectangle(4), menuAccent())) : View())
@@ -34,10 +35,16 @@ View menuList(const std::vector<MenuItem>& items, std::optional<std::size_t> hig
               std::function<void(std::size_t)> choose,
               std::function<void(std::optional<std::size_t>)> highlight) {
   std::vector<View> rows;
-  for (std::size_t i = 0; i < items.size(); ++i)
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].startsGroup && i > 0)
+      rows.push_back(fill(Rectangle(), menuEdge())
+                         .frame(FlexFrame{.maxWidth = infinity, .minHeight = 1, .maxHeight = 1})
+                         .padding(EdgeInsets{4, 8, 4, 8})
+                         .accessibilityHidden(true));
     rows.push_back(menuRow(
         items[i], highlighted == i, [choose, i] { choose(i); },
         [highlight, i](bool in) { highlight(in ? std::optional<std::size_t>(i) : std::nullopt); }));
+  }
   // The plate is a layer under the rows rather than their background, so that the rows
   // (later in the stack) are what a click finds.
   return ZStack(

@@ -91,6 +91,8 @@ struct MenuItem {
   std::string title;
   std::function<void()> action;
   bool destructive = false;
+  std::string systemImage{};  // a registered symbol drawn before the title; empty: none
+  bool startsGroup = false;   // a divider before it (none before the first item)
 };
 // The menu a secondary click on the view opens.
 ViewModifier contextMenu(std::vector<MenuItem> items);

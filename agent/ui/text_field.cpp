@@ -40,6 +40,7 @@ struct Editing {
   std::size_t anchor = 0;  // where the selection started; the caret when none
   std::string seen{};      // the text as the field last saw or wrote it
   bool focused = false;
+  MarkedText marked{};  // what an input method composes, shown in place of the selection
   std::shared_ptr<Invalidator> invalidator{};
 
   // Text changed by someone else puts the caret at its end, with nothing selected.
@@ -105,6 +106,11 @@ struct KeyContext {
 // rebuild the views and drop the node holding the original.
 bool edit(KeyContext k, const KeyPress& press) {
   Editing& e = *k.editing;
+  // A key that reaches the field ends a composition its input method left open.
+  if (!e.marked.text.empty()) {
+    e.marked = {};
+    e.invalidator->invalidate();
+  }
   std::string t = k.text.get();
   e.follow(t);
   const auto bounds = boundaries(t);
@@ -240,7 +246,13 @@ class TextFieldImpl final : public internal::ViewImpl {
                         },
                     .keyPress = [k = KeyContext{text_, editing, s.env()->get<PasteboardKey>(),
                                                 s.env()->get<SubmitKey>()}](
-                                    const KeyPress& p) { return edit(k, p); }};
+                                    const KeyPress& p) { return edit(k, p); },
+                    .mark =
+                        [editing](const MarkedText& marked) {
+                          if (editing->marked == marked) return;
+                          editing->marked = marked;
+                          editing->invalidator->invalidate();
+                        }};
     return std::make_unique<TextFieldNode>(
         s.id(), s.env(), internal::buildChild(look(s, text, *editing), s.inStack(std::nullopt), 0),
         std::move(h), placeholder_, text);
@@ -260,10 +272,23 @@ class TextFieldImpl final : public internal::ViewImpl {
                               .styling = styling});
     };
     const double lineHeight = measure(" ").size.height;
+    const bool composing = !e.marked.text.empty();
     View shown = text.empty() ? Text(placeholder_).foregroundStyle(kPlaceholder) : Text(text);
+    // Composed text stands marked in place of the selection, the caret at its own cursor.
+    std::size_t caret = e.caret;
+    std::string composed;
+    if (composing) {
+      const std::string marked = asLine(e.marked.text);
+      composed = text.substr(0, e.selectionStart()) + marked + text.substr(e.selectionEnd());
+      shown = Text(AttributedText{}
+                       .append(text.substr(0, e.selectionStart()))
+                       .append(marked, {.underline = true})
+                       .append(text.substr(e.selectionEnd())));
+      caret = e.selectionStart() + std::min(e.marked.cursor, marked.size());
+    }
     shown = shown.lineLimit(1).textCase(std::nullopt).fixedSize();
     std::vector<View> layers;
-    if (e.focused && e.hasSelection() && !text.empty()) {
+    if (e.focused && e.hasSelection() && !text.empty() && !composing) {
       const double from = measure(std::string_view(text).substr(0, e.selectionStart())).size.width;
       const double to = measure(std::string_view(text).substr(0, e.selectionEnd())).size.width;
       layers.push_back(fill(Rectangle(), env.tint.value_or(kAccent).opacity(0.3))
@@ -273,7 +298,8 @@ class TextFieldImpl final : public internal::ViewImpl {
     }
     layers.push_back(shown);
     if (e.focused) {
-      const double x = measure(std::string_view(text).substr(0, e.caret)).size.width;
+      const double x =
+          measure(std::string_view(composing ? composed : text).substr(0, caret)).size.width;
       layers.push_back(fill(Rectangle(), env.tint.value_or(kAccent))
                            .frame(kCaretWidth, lineHeight)
                            .offset(x, 0)

@@ -19,13 +19,21 @@ enum class TextCase { uppercase, lowercase };
 enum class NumericDirection : bool { countingUp, countingDown };
 
 // A stretch of a text set apart from the rest: bytes [start, start + length) in another
-// font or colour. Runs are in order and do not overlap.
+// font or colour, underlined (in its own colour when it has one), on a background, with
+// digits of one width, in a language (a BCP 47 tag, so that it shapes as that language
+// writes: Serbian Cyrillic, the Chinese and Japanese forms of a character), or a link to
+// an address. Runs are in order and do not overlap.
 struct TextRun {
   std::size_t start = 0;
   std::size_t length = 0;
   std::optional<Font> font{};
   std::optional<RGBA> color{};
   bool underline = false;
+  std::optional<RGBA> underlineColor{};
+  std::optional<RGBA> background{};
+  bool monospacedDigits = false;
+  std::string language{};
+  std::string link{};
   friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
@@ -69,13 +77,17 @@ struct TextWordBox {
 
 // One line as it is shown: its text (cased, with an ellipsis when truncated), its width,
 // the distance of its baseline from the top of the text, its runs, counted in the
-// line's own text, and its words.
+// line's own text, and its words. `start` and `length` are the bytes of the request's
+// text the line sets (without the spaces and the line break it ends in), so that an
+// editor can find a caret's line; a cut last line reaches to the text's end.
 struct TextLine {
   std::string text;
   double width = 0;
   double baseline = 0;
   std::vector<TextRun> runs{};
   std::vector<TextWordBox> words{};
+  std::size_t start = 0;
+  std::size_t length = 0;
   friend bool operator==(const TextLine&, const TextLine&) = default;
 };
 
@@ -113,6 +125,16 @@ class TextMeasurer {
   // The size a named symbol takes when drawn in a font (symbols scale with the text
   // beside them).
   virtual Size symbolSize(std::string_view name, const Font& font) const = 0;
+  // The width of `text` set on one line as it stands, the spaces at its ends included:
+  // where a caret after it goes.
+  virtual double advance(std::string_view text, const Font& font,
+                         const TextStyling& styling) const = 0;
+  // Whether the face of `font` is present (the system face always is); a missing one is
+  // set in a fallback face.
+  virtual bool hasFace(const Font& font) const = 0;
+  // The height of a line as the face sets it at the font's size: its horizontal header's
+  // ascender, less its descender, plus its line gap. None when the face is missing.
+  virtual std::optional<double> naturalLineHeight(const Font& font) const = 0;
 };
 
 }  // namespace ui

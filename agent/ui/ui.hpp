@@ -73,3 +73,13 @@
 #include "agent/ui/preferences.hpp"
 #include "agent/ui/projective.hpp"
 #include "agent/ui/safe_area.hpp"
+// Editing and choosing: several lines of text, composed text, menus, sliders, pickers and
+// times of day.
+#include "agent/ui/inline_picker.hpp"
+#include "agent/ui/locale_environment.hpp"
+#include "agent/ui/marked_text.hpp"
+#include "agent/ui/menu_button.hpp"
+#include "agent/ui/slider.hpp"
+#include "agent/ui/text_edit_buffer.hpp"
+#include "agent/ui/text_editor.hpp"
+#include "agent/ui/time_field.hpp"

@@ -389,8 +389,15 @@ class Context {
 struct TextAttributes {
   std::optional<Font> font{};
   std::optional<Color> color{};
-  bool italic = false;     // the part's font, or the view's, in italic
-  bool underline = false;  // a single line under the part
+  bool italic = false;                    // the part's font, or the view's, in italic
+  bool underline = false;                 // a single line under the part
+  std::optional<Color> underlineColor{};  // the line's colour, else the text's
+  std::optional<Color> background{};      // a colour behind the part's glyphs
+  bool monospacedDigits = false;          // digits of one width in the part
+  std::string language{};                 // a BCP 47 tag the part is written in
+  // An address the part links to, tinted (the tint, unless the part has a colour); the
+  // caller's open action takes it.
+  std::string link{};
 };
 struct AttributedText {
   struct Part {

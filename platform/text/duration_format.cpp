@@ -90,4 +90,15 @@ std::string Formatters::duration(std::int64_t seconds, const DurationStyle& styl
   return U_FAILURE(status) ? durationInEnglish(parts) : internal::utf8(out);
 }
 
+std::string Formatters::positionalDuration(std::int64_t seconds, std::string_view locale) const {
+  const std::int64_t total = std::max<std::int64_t>(0, seconds);
+  const auto written = [&](std::int64_t value, int digits) {
+    return number(static_cast<double>(value), locale,
+                  {.grouping = false, .minimumIntegerDigits = digits});
+  };
+  const std::int64_t hours = total / 3600, minutes = total / 60 % 60, rest = total % 60;
+  if (hours > 0) return written(hours, 1) + ":" + written(minutes, 2) + ":" + written(rest, 2);
+  return written(minutes, 1) + ":" + written(rest, 2);
+}
+
 }  // namespace platform::text

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/core/date.hpp"
+#include "platform/text/clock_style.hpp"
 
 namespace platform::text {
 
@@ -76,6 +77,11 @@ class Formatters {
   // "HH" in de_DE, so a pattern with "a" marks a 12-hour clock. Empty without the data.
   std::string datePattern(std::string_view skeleton, std::string_view locale) const;
 
+  // How the locale's clock writes hour and minute: its "jmm" pattern (12 or 24 hours, the
+  // separator, the day period's place), its day-period words and its digits. Without the
+  // locale's data, "HH:mm" in Latin digits.
+  ClockStyle clock(std::string_view locale) const;
+
   // A number in the locale's digits and separators ("1,234", "1.234", "1 234" with a narrow
   // no-break space in French). Without the locale's data, the rounded digits alone.
   std::string number(double value, std::string_view locale, const NumberStyle& style = {}) const;
@@ -90,6 +96,11 @@ class Formatters {
   // abbreviations ("1 hr, 5 min").
   std::string duration(std::int64_t seconds, const DurationStyle& style,
                        std::string_view locale) const;
+
+  // A count of seconds as a clock shows it: "4:59" under an hour, "1:05:09" from an hour on,
+  // minutes and seconds of two digits after a colon, in the locale's digits ("٤:٥٩" in
+  // Arabic). Less than zero reads as zero.
+  std::string positionalDuration(std::int64_t seconds, std::string_view locale) const;
 
   // The items joined as the locale joins a list of things ("a, b, and c" in en_US, "a, b et c"
   // in French); one item alone, none empty. Without the locale's data, joined with ", ".

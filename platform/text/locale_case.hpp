@@ -18,4 +18,11 @@ std::string localeUppercased(std::string_view text, std::string_view locale);
 // gives "Days clean", "élan" gives "Élan"; marks and punctuation before it are passed over.
 std::string localeCapitalized(std::string_view text, std::string_view locale);
 
+// Whether `text` holds `part` with letter case ignored as the locale folds it, and accents
+// and other marks counted: "Español" holds "ESPAÑ" but not "espan", and in Turkish "ISPARTA"
+// holds "ısp". Canonically equal forms match ("é" as one code point or two); an empty
+// part is held by every text.
+bool localeContainsIgnoringCase(std::string_view text, std::string_view part,
+                                std::string_view locale);
+
 }  // namespace platform::text

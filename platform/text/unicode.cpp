@@ -228,6 +228,22 @@ std::vector<std::string> characters(std::string_view text) {
   return out;
 }
 
+std::vector<std::size_t> characterOffsets(std::string_view text) {
+  checkedLength(text);
+  std::vector<std::size_t> out;
+  out.reserve(text.size() + 1);
+  if (isAscii(text) || !isValidUtf8(text)) {
+    out.push_back(0);
+    // Among ASCII characters only CR LF forms one cluster of two.
+    for (std::size_t i = 1; i <= text.size(); ++i)
+      if (i == text.size() || text[i - 1] != '\r' || text[i] != '\n') out.push_back(i);
+    return out;
+  }
+  const WellFormed wellFormed(text);
+  for (std::int32_t b : characterBoundaries(wellFormed)) out.push_back(static_cast<std::size_t>(b));
+  return out;
+}
+
 std::string prefix(std::string_view text, std::size_t count) {
   const WellFormed wellFormed(text);
   const std::vector<std::int32_t> bounds = characterBoundaries(wellFormed);

@@ -54,6 +54,11 @@ std::size_t characterCount(std::string_view text);
 // The text split into its user-perceived characters, in order.
 std::vector<std::string> characters(std::string_view text);
 
+// Byte offsets where the user-perceived characters of the text begin, with the
+// text's length last ({0} for the empty text). Each byte of an ill-formed text
+// is a character of its own, so that every offset indexes `text` itself.
+std::vector<std::size_t> characterOffsets(std::string_view text);
+
 // The first `count` user-perceived characters of the text (all of it when it
 // has fewer).
 std::string prefix(std::string_view text, std::size_t count);

@@ -57,7 +57,9 @@ int cssWeight(FontWeight weight) {
 }
 
 FaceQuery faceQuery(const Font& font) {
-  if (font.isSystem()) return {std::string(kSystemFamily), cssWeight(font.weight)};
+  if (font.isSystem())
+    return {std::string(font.design == FontDesign::rounded ? kRoundedSystemFamily : kSystemFamily),
+            cssWeight(font.weight)};
   std::string_view name = font.face;
   if (auto dash = name.rfind('-'); dash != std::string_view::npos) {
     std::string_view style = name.substr(dash + 1);

@@ -17,6 +17,8 @@ struct FaceQuery {
 
 // The Debian face that stands for the desktop's system face.
 inline constexpr std::string_view kSystemFamily = "DejaVu Sans";
+// And the kit's rounded face, for the system face's rounded design.
+inline constexpr std::string_view kRoundedSystemFamily = "Nunito";
 
 int cssWeight(FontWeight weight);
 

@@ -409,6 +409,16 @@ std::vector<Screen> GtkWindowHost::screens() const {
   return out;
 }
 
+// The window's input method takes its keys first (gtk_input_method.hpp): typed text
+// goes to its views as a key would, composed text to the focused view.
+void GtkWindowHost::listenForInputMethod(Window& w) {
+  w.inputMethod = std::make_unique<GtkInputMethod>(
+      w.window,
+      GtkInputMethod::Sink{
+          .type = [&w](const KeyPress& press) { return w.content->key(press, w.host->shortcuts_); },
+          .mark = [&w](const MarkedText& marked) { return w.content->input().mark(marked); }});
+}
+
 WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   const auto all = screens();
   const Screen& screen = screenFor(all, spec.screen);
@@ -465,6 +475,7 @@ WindowId GtkWindowHost::open(View root, const WindowSpec& spec) {
   g_signal_connect(w.window, "map-event", G_CALLBACK(WindowEvents::map), data);
   g_signal_connect(w.window, "focus-in-event", G_CALLBACK(WindowEvents::focusIn), data);
   g_signal_connect(w.window, "delete-event", G_CALLBACK(WindowEvents::deleted), data);
+  listenForInputMethod(w);
   g_signal_connect(w.window, "key-press-event", G_CALLBACK(WindowEvents::keyPress), data);
   gtk_widget_add_tick_callback(w.area, WindowEvents::tick, data, nullptr);
   InputEvents::connect(w);

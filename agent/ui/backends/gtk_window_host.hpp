@@ -138,6 +138,7 @@ class GtkWindowHost final : public WindowHost {
   // Sets up how `w` stands among the desktop's windows before it is first shown, and what
   // it holds while shown.
   void prepareStanding(Window& w);
+  void listenForInputMethod(Window& w);
   void grabKeyboard(Window& w);
   void releaseKeyboard(Window& w);
   // A window movable by its background: a primary press where no view takes it picks the

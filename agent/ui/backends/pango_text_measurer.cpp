@@ -1,5 +1,6 @@
 #include "agent/ui/backends/pango_text_measurer.hpp"
 
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -195,11 +196,16 @@ std::array<int, 10> digitWidths(PangoContext* context, const PangoFontDescriptio
 // Digits of one width: the face's tabular figures where it has them, and for faces
 // without (the fetched subsets carry none) each digit padded to the widest one.
 void monospaceDigits(PangoAttrList* attrs, PangoContext* context, const PangoFontDescription* font,
-                     int tracking, std::string_view text) {
-  pango_attr_list_insert(attrs, pango_attr_font_features_new("tnum 1"));
+                     int tracking, std::string_view text, std::size_t from = 0,
+                     std::size_t to = std::string_view::npos) {
+  to = std::min(to, text.size());
+  PangoAttribute* features = pango_attr_font_features_new("tnum 1");
+  features->start_index = static_cast<guint>(from);
+  features->end_index = to == text.size() ? PANGO_ATTR_INDEX_TO_TEXT_END : static_cast<guint>(to);
+  pango_attr_list_insert(attrs, features);
   const auto widths = digitWidths(context, font);
   const int widest = *std::max_element(widths.begin(), widths.end());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     if (text[i] < '0' || text[i] > '9') continue;
     int pad = widest - widths[static_cast<std::size_t>(text[i] - '0')];
     if (pad == 0) continue;
@@ -246,6 +252,27 @@ PangoAttrList* attributesFor(const StyledText& t) {
                       r));
       pango_attr_list_insert(attrs,
                              span(pango_attr_foreground_alpha_new(channel(r.color->alpha)), r));
+    }
+    if (r.underlineColor)
+      pango_attr_list_insert(attrs,
+                             span(pango_attr_underline_color_new(channel(r.underlineColor->red),
+                                                                 channel(r.underlineColor->green),
+                                                                 channel(r.underlineColor->blue)),
+                                  r));
+    if (r.background) {
+      pango_attr_list_insert(attrs, span(pango_attr_background_new(channel(r.background->red),
+                                                                   channel(r.background->green),
+                                                                   channel(r.background->blue)),
+                                         r));
+      pango_attr_list_insert(
+          attrs, span(pango_attr_background_alpha_new(channel(r.background->alpha)), r));
+    }
+    if (!r.language.empty())
+      pango_attr_list_insert(
+          attrs, span(pango_attr_language_new(pango_language_from_string(r.language.c_str())), r));
+    if (r.monospacedDigits && !t.styling.monospacedDigits) {
+      auto font = t.fonts.describe(r.font.value_or(t.font));
+      monospaceDigits(attrs, t.context, font.get(), tracking, t.text, r.start, r.start + r.length);
     }
   }
   return attrs;
@@ -305,10 +332,14 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
       } else {
         shown = {rest + kEllipsis, 0, 0, slicedRuns(restRuns, 0, rest.size())};
       }
+      shown.start = from;
+      shown.length = text.size() - from;
     } else {
       shown.text = text.substr(from, static_cast<std::size_t>(line->length));
       const std::size_t lead = trimSpaces(shown.text);
       shown.runs = slicedRuns(runs, from + lead, from + lead + shown.text.size());
+      shown.start = from + lead;
+      shown.length = shown.text.size();
     }
     measure.place(shown);
     shown.baseline = baseline;
@@ -320,6 +351,46 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
   pango_layout_iter_free(iter);
   out.size.height = bottom;
   return out;
+}
+
+double PangoTextMeasurer::advance(std::string_view text, const Font& font,
+                                  const TextStyling& styling) const {
+  pango_context_set_base_dir(context_, styling.direction == LayoutDirection::rightToLeft
+                                           ? PANGO_DIRECTION_RTL
+                                           : PANGO_DIRECTION_LTR);
+  const auto [shown, runs] = cased(std::string(text), styling);
+  return widthOf(makeLayout(context_, fonts_, font, styling, runs, shown).get());
+}
+
+bool PangoTextMeasurer::hasFace(const Font& font) const {
+  return fonts_.hasFamily(faceQuery(font).family);
+}
+
+std::optional<double> PangoTextMeasurer::naturalLineHeight(const Font& font) const {
+  const FaceQuery face = faceQuery(font);
+  const auto key = std::make_tuple(face.family, face.weight, font.italic, font.size);
+  if (auto kept = lineHeights_.find(key); kept != lineHeights_.end()) return kept->second;
+  std::optional<double> height;
+  if (fonts_.hasFamily(face.family)) {
+    auto description = fonts_.describe(font);
+    PangoFont* loaded = pango_font_map_load_font(fonts_.fontMap(), context_, description.get());
+    if (loaded != nullptr) {
+      // In the face's own units, so that the answer does not hang on Pango's scaling.
+      hb_font_t* unscaled = hb_font_create(hb_font_get_face(pango_font_get_hb_font(loaded)));
+      hb_position_t ascender = 0, descender = 0, gap = 0;
+      const bool known =
+          hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, &ascender) &&
+          hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &descender);
+      hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_LINE_GAP, &gap);
+      const unsigned perEm = hb_face_get_upem(hb_font_get_face(unscaled));
+      if (known && perEm > 0)
+        height = static_cast<double>(ascender - descender + gap) / perEm * font.size;
+      hb_font_destroy(unscaled);
+      g_object_unref(loaded);
+    }
+  }
+  lineHeights_.emplace(key, height);
+  return height;
 }
 
 Size PangoTextMeasurer::symbolSize(std::string_view, const Font& font) const {

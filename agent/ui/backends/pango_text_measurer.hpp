@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "agent/ui/backends/font_library.hpp"
@@ -41,10 +45,16 @@ class PangoTextMeasurer final : public TextMeasurer {
 
   TextLayout layout(const TextLayoutRequest& request) const override;
   Size symbolSize(std::string_view name, const Font& font) const override;
+  double advance(std::string_view text, const Font& font,
+                 const TextStyling& styling) const override;
+  bool hasFace(const Font& font) const override;
+  // Read through HarfBuzz from the face's tables, once per face and size.
+  std::optional<double> naturalLineHeight(const Font& font) const override;
 
  private:
   const FontLibrary& fonts_;
   PangoContext* context_;
+  mutable std::map<std::tuple<std::string, int, bool, double>, std::optional<double>> lineHeights_;
 };
 
 }  // namespace ui::backends

@@ -18,6 +18,7 @@
 #include "agent/ui/event_monitor.hpp"
 #include "agent/ui/internal/graph.hpp"
 #include "agent/ui/keyboard.hpp"
+#include "agent/ui/marked_text.hpp"
 #include "agent/ui/pointer_input.hpp"
 #include "agent/ui/presentation.hpp"
 #include "agent/ui/view.hpp"
@@ -45,6 +46,7 @@ struct InputHandlers {
   std::function<void(bool)> focusChange{};      // told as focus comes to the view and goes
   std::optional<Binding<bool>> focusBinding{};  // focused(_:): focus on or inside the view
   std::function<bool(const KeyPress&)> keyPress{};
+  std::function<void(const MarkedText&)> mark{};  // what an input method composes
   std::optional<KeyPress> shortcut{};
   std::string help{};
   std::vector<MenuItem> menu{};
@@ -62,6 +64,7 @@ struct InputHandlers {
   std::function<bool(const MonitoredEvent&)> monitor{};
   std::function<void(WindowEvent)> windowEvent{};
   std::optional<DropDestination> drop{};
+  bool menuOnPress = false;  // the menu opens on a press of the control, below it
 };
 
 struct AXContext {

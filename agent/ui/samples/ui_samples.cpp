@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "agent/ui/samples/compositing_samples.hpp"
+#include "agent/ui/samples/editing_samples.hpp"
 #include "agent/ui/samples/geometry_samples.hpp"
 #include "agent/ui/samples/image_samples.hpp"
 #include "agent/ui/samples/input_samples.hpp"
@@ -14,8 +15,8 @@ namespace ui::samples {
 
 std::vector<SampleView> uiSamples() {
   std::vector<SampleView> all = sampleViews();
-  for (auto* more :
-       {compositingSamples, textSamples, imageSamples, inputSamples, geometrySamples, longSamples})
+  for (auto* more : {compositingSamples, textSamples, imageSamples, inputSamples, geometrySamples,
+                     longSamples, editingSamples})
     for (auto& sample : more()) all.push_back(std::move(sample));
   return all;
 }

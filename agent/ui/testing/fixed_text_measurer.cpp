@@ -67,6 +67,8 @@ std::vector<Range> breakLines(std::string_view text, const std::vector<Char>& cs
       }
       end = i;
     }
+    // An empty line sits where its line break is.
+    if (!started) start = end = i;
     lines.push_back({start, end});
     if (i >= cs.size()) break;
     ++i;  // past the newline
@@ -165,9 +167,12 @@ TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& request) const {
       runs = runsOf(st, cs, r.from, r.to, 0);
     }
     auto words = wordsOf(text, adv);
+    const std::size_t lineEnd = out.truncated && i + 1 == keep ? lines.back().to : r.to;
+    const std::size_t from = r.from < cs.size() ? cs[r.from].at : rq.text.size();
+    const std::size_t to = lineEnd > r.from ? cs[lineEnd - 1].at + cs[lineEnd - 1].len : from;
     out.lines.push_back({std::move(text), static_cast<double>(count) * adv,
                          static_cast<double>(i) * lh + m_.ascent * rq.font.size, std::move(runs),
-                         std::move(words)});
+                         std::move(words), from, to - from});
     out.size.width = std::max(out.size.width, out.lines.back().width);
   }
   out.size.height = static_cast<double>(keep) * lh;
@@ -176,6 +181,11 @@ TextLayout FixedTextMeasurer::layout(const TextLayoutRequest& request) const {
 
 Size FixedTextMeasurer::symbolSize(std::string_view, const Font& font) const {
   return {font.size, font.size};
+}
+
+double FixedTextMeasurer::advance(std::string_view text, const Font& font,
+                                  const TextStyling& styling) const {
+  return static_cast<double>(characters(text).size()) * (m_.advance * font.size + styling.tracking);
 }
 
 }  // namespace ui::testkit

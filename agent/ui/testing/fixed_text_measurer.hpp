@@ -21,6 +21,13 @@ class FixedTextMeasurer final : public TextMeasurer {
 
   TextLayout layout(const TextLayoutRequest& request) const override;
   Size symbolSize(std::string_view name, const Font& font) const override;
+  double advance(std::string_view text, const Font& font,
+                 const TextStyling& styling) const override;
+  // Every face is present, its natural line height `lineHeight` ems.
+  bool hasFace(const Font&) const override { return true; }
+  std::optional<double> naturalLineHeight(const Font& font) const override {
+    return m_.lineHeight * font.size;
+  }
 
  private:
   Metrics m_;

@@ -330,5 +330,30 @@ TEST(Gradients, AngularColoursSweepFromStartToEnd) {
   }
 }
 
+// A text given a height keeps the lines that fit in it, the last cut behind an ellipsis;
+// one line always shows.
+TEST(CanvasText, AHeightCapKeepsTheLinesThatFit) {
+  testkit::Fixture f;
+  const struct {
+    double maxHeight;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {100, {"one two", "three four", "five"}},
+      {26, {"one two", "three fou\u2026"}},
+      {3, {"one two t\u2026"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> shown;
+    Harness h(Canvas([&](GraphicsContext& ctx, Size) {
+                const ResolvedText t = ctx.resolve("one two three four five", Font::system(10),
+                                                   Color::black(), {}, 50.0, c.maxHeight);
+                for (const TextLine& line : t.layout.lines) shown.push_back(line.text);
+              }).frame(100, 100),
+              f.options({100, 100}));
+    h.update();
+    EXPECT_EQ(shown, c.lines) << c.maxHeight;
+  }
+}
+
 }  // namespace
 }  // namespace ui

@@ -202,6 +202,21 @@ TEST_F(FormTest, ShiftSelectsAndTheSelectionIsCopiedCutOrReplaced) {
   EXPECT_EQ(text(), "help");
 }
 
+// An input method's composition shows in place, typed only once it is committed.
+TEST_F(FormTest, ComposedTextShowsInPlaceUntilItIsCommitted) {
+  h.click(Query::kind("textField"));
+  h.type("ab");
+  h.key({.key = "ArrowLeft"});
+  EXPECT_TRUE(h.input().mark({"ka", 1}));
+  EXPECT_EQ(h.get(Query::kind("textField")).linesShown(), std::vector<std::string>{"akab"});
+  EXPECT_EQ(text(), "ab");
+  EXPECT_EQ(caret()->x, fieldX() + 20);
+  h.input().mark({});
+  EXPECT_TRUE(h.key({.key = "", .text = "\u304b"}));
+  EXPECT_EQ(text(), "a\u304bb");
+  EXPECT_EQ(h.get(Query::kind("textField")).linesShown(), std::vector<std::string>{"a\u304bb"});
+}
+
 TEST_F(FormTest, TheFocusBindingMovesFocusBothWaysAndEndingEditingDropsIt) {
   h.input().endEditing();  // nothing focused: nothing changes
   EXPECT_TRUE(h.find(Query::text("idle")));

@@ -80,6 +80,47 @@ TEST(TextStyling, AttributedRunsFollowTheirLinesAndTheAppearance) {
   }
 }
 
+// Links take the tint unless they have a colour; backgrounds, underline colours, digits of
+// one width and languages reach the lines for the renderer; a text with a link reads as a
+// link whose action opens it.
+TEST(TextStyling, RichRunsCarryTheirLookAndTheLinkOpens) {
+  testkit::Fixture f;
+  std::vector<std::string> opened;
+  EnvironmentValues env;
+  env.openURL.handler = [&](const std::string& url, OpenURLOptions) {
+    opened.push_back(url);
+    return true;
+  };
+  const Color mark = Color::hex(0xFFE08A);
+  AttributedText text;
+  text.append("see ")
+      .append("site", {.link = "https://example.com"})
+      .append(" @ann", {.background = mark, .link = "marvane-mention:ann"})
+      .append(" 12",
+              {.underline = true, .underlineColor = Color::hex(0x00FF00), .monospacedDigits = true})
+      .append(" \u0441\u0440\u043f", {.language = "sr"});
+  Harness h(Text(text).font(Font::system(10)).tint(Color::hex(0xAA0000)),
+            f.options({400, 100}, env));
+  const TextItem& t = firstText(h);
+  ASSERT_EQ(t.lines.size(), 1u);
+  const std::vector<TextRun>& runs = t.lines[0].runs;
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].link, "https://example.com");
+  EXPECT_EQ(runs[0].color->hex(), "#AA0000");  // the tint
+  EXPECT_EQ(runs[1].background->hex(), "#FFE08A");
+  EXPECT_EQ(runs[1].link, "marvane-mention:ann");
+  EXPECT_TRUE(runs[2].underline);
+  EXPECT_EQ(runs[2].underlineColor->hex(), "#00FF00");
+  EXPECT_TRUE(runs[2].monospacedDigits);
+  EXPECT_EQ(runs[2].color, std::nullopt);
+  EXPECT_EQ(runs[3].language, "sr");
+  const AccessibilityElement& e = h.get(Query::text(text.plain())).element();
+  EXPECT_TRUE(e.hasTrait(AccessibilityTrait::link));
+  ASSERT_TRUE(e.activate);
+  e.activate();
+  EXPECT_EQ(opened, std::vector<std::string>{"https://example.com"});
+}
+
 TEST(TextStyling, TruncatedLinesKeepTheRunsTheyShow) {
   testkit::Fixture f;
   AttributedText text;
@@ -115,6 +156,14 @@ class CountingMeasurer final : public TextMeasurer {
   }
   Size symbolSize(std::string_view name, const Font& font) const override {
     return inner.symbolSize(name, font);
+  }
+  double advance(std::string_view text, const Font& font,
+                 const TextStyling& styling) const override {
+    return inner.advance(text, font, styling);
+  }
+  bool hasFace(const Font& font) const override { return inner.hasFace(font); }
+  std::optional<double> naturalLineHeight(const Font& font) const override {
+    return inner.naturalLineHeight(font);
   }
   testkit::FixedTextMeasurer inner;
   mutable int calls = 0;

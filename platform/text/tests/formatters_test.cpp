@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -148,6 +149,72 @@ TEST(Formatters, DurationsLeaveOutUnitsOfZero) {
   for (const auto& c : cases) {
     EXPECT_EQ(formats.duration(c.seconds, c.style, c.locale), c.text)
         << c.seconds << " " << c.locale;
+  }
+}
+
+TEST(Formatters, PositionalDurationsReadAsAClockInTheLocalesDigits) {
+  const Formatters formats;
+  const struct {
+    std::int64_t seconds;
+    const char* locale;
+    const char* text;
+  } cases[] = {
+      {299, "en_US", "4:59"},
+      {3909, "en_US", "1:05:09"},
+      {0, "en_US", "0:00"},
+      {-5, "en_US", "0:00"},
+      {36000, "de_DE", "10:00:00"},
+      {125000, "en_US", "34:43:20"},  // hours are not days
+      {299, "ar_EG", "\u0664:\u0665\u0669"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(formats.positionalDuration(c.seconds, c.locale), c.text)
+        << c.seconds << " " << c.locale;
+}
+
+TEST(Formatters, ClockPatternsTellHoursSeparatorAndPeriodPlace) {
+  const std::array<std::string, 10> latin{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  const struct {
+    const char* pattern;
+    bool twelve, padded, periodFirst;
+    const char* separator;
+  } cases[] = {
+      {"h:mm a", true, false, false, ":"},  {"HH:mm", false, true, false, ":"},
+      {"a h:mm", true, false, true, ":"},   {"H.mm", false, false, false, "."},
+      {"HH'h'mm", false, true, false, "h"},  // a quoted literal
+      {"K:mm a", true, false, false, ":"},
+  };
+  for (const auto& c : cases) {
+    const ClockStyle s = clockStyleOf(c.pattern, "AM", "PM", latin);
+    EXPECT_EQ(s.twelveHour, c.twelve) << c.pattern;
+    EXPECT_EQ(s.hourPadded, c.padded) << c.pattern;
+    EXPECT_EQ(s.periodFirst, c.periodFirst) << c.pattern;
+    EXPECT_EQ(s.separator, c.separator) << c.pattern;
+  }
+}
+
+TEST(Formatters, TheLocalesClockWritesHourMinuteAndPeriod) {
+  const Formatters formats;
+  const struct {
+    const char* locale;
+    int hour, minute;
+    const char* hourText;
+    const char* minuteText;
+    const char* period;
+    bool periodFirst;
+  } cases[] = {
+      {"en_US", 21, 5, "9", "05", "PM", false},
+      {"en_US", 0, 0, "12", "00", "AM", false},
+      {"de_DE", 9, 41, "09", "41", "", false},
+      {"ko_KR", 13, 30, "1", "30", "\uc624\ud6c4", true},
+      {"ar_EG", 21, 5, "\u0669", "\u0660\u0665", "\u0645", false},
+  };
+  for (const auto& c : cases) {
+    const ClockStyle clock = formats.clock(c.locale);
+    EXPECT_EQ(clock.hour(c.hour), c.hourText) << c.locale;
+    EXPECT_EQ(clock.minute(c.minute), c.minuteText) << c.locale;
+    EXPECT_EQ(clock.period(c.hour), c.period) << c.locale;
+    EXPECT_EQ(clock.periodFirst, c.periodFirst) << c.locale;
   }
 }
 

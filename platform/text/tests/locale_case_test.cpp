@@ -30,5 +30,29 @@ TEST(LocaleCase, UpperCaseAndCapitalsFollowTheLanguage) {
   }
 }
 
+TEST(LocaleCase, ContainmentIgnoresCaseByTheLanguageButCountsMarks) {
+  struct Case {
+    const char* text;
+    const char* part;
+    const char* locale;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"Espa\u00F1ol", "ESPA\u00D1", "es", true},
+      {"Espa\u00F1ol", "espan", "es", false},  // the tilde counts
+      {"Fran\u00E7ais", "franc", "fr", false},
+      {"caf\u00E9", "CAFE\u0301", "fr", true},  // canonically equal forms
+      {"ISPARTA", "\u0131sp", "tr", true},      // Turkish dotless i
+      {"ISPARTA", "isp", "tr", false},
+      {"ISPARTA", "isp", "en", true},
+      {"\u65E5\u672C\u8A9E", "\u672C", "ja", true},
+      {"Deutsch", "", "de", true},
+      {"", "a", "de", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(localeContainsIgnoringCase(c.text, c.part, c.locale), c.holds)
+        << c.text << " / " << c.part << " " << c.locale;
+}
+
 }  // namespace
 }  // namespace platform::text

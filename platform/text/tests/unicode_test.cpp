@@ -141,6 +141,21 @@ TEST(platform_text_unicode, CharactersSplitsIntoClusters) {
   EXPECT_EQ(characters("a\xC0"), (std::vector<std::string>{"a", "\uFFFD"}));
 }
 
+TEST(platform_text_unicode, CharacterOffsetsIndexTheTextItself) {
+  using Offsets = std::vector<std::size_t>;
+  const struct {
+    std::string input;
+    Offsets expected;
+  } cases[] = {
+      {"", {0}},
+      {"ab\r\nc", {0, 1, 2, 4, 5}},
+      {"ae\u0301\U0001F1E9\U0001F1EAx", {0, 1, 4, 12, 13}},
+      // Ill-formed: byte by byte, never the repaired text's offsets.
+      {"a\xC0\xC1", {0, 1, 2, 3}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(characterOffsets(c.input), c.expected) << shown(c.input);
+}
+
 TEST(platform_text_unicode, PrefixCutsAtClusterBoundaries) {
   const std::string text = "ae\u0301\U0001F1E9\U0001F1EAx";
   EXPECT_EQ(prefix(text, 0), "");

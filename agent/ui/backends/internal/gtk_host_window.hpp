@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "agent/ui/backends/gtk_input_method.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/internal/gtk_embedding_layer.hpp"
 #include "agent/ui/backends/internal/gtk_input_events.hpp"
@@ -49,6 +50,8 @@ struct GtkWindowHost::Window {
   Rect told;              // the frame last set or reported, against which moves are told
   WindowDrag drag;        // carried by its background
   GtkInputState input;    // gtk_input_events.cpp
+  // Ahead of the window's own key handler; let go before the views.
+  std::unique_ptr<GtkInputMethod> inputMethod;
 };
 
 // A menu, popover or tooltip over a window.

@@ -21,6 +21,8 @@ TEST(FaceNameTest, NamesGiveFamilyAndWeight) {
       // A suffix that is no weight is part of the family.
       {Font::custom("Noto-Color-Emoji", 13), {"Noto-Color-Emoji", 400}},
       {Font::system(13, FontWeight::semibold), {"DejaVu Sans", 600}},
+      // The system face's rounded design is the kit's rounded face, at the weight asked.
+      {Font::system(13, FontWeight::heavy, FontDesign::rounded), {"Nunito", 800}},
   };
   for (const auto& c : cases) EXPECT_EQ(faceQuery(c.font), c.want) << c.font.face;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace ui::backends {
@@ -54,6 +55,55 @@ TEST_F(PangoTextMeasurerTest, HeavierWeightsOfAFaceAreWider) {
   ASSERT_EQ(black.lines.size(), 1u);
   EXPECT_EQ(black.lines[0].text, "Marvane");
   EXPECT_DOUBLE_EQ(black.size.width, black.lines[0].width);
+}
+
+// An editor finds its caret's line by the bytes each line sets, and its place along the
+// line by the advance, which counts the spaces a line drops.
+TEST_F(PangoTextMeasurerTest, LinesSayWhichBytesTheySetAndAdvancesCountSpaces) {
+  const std::string text = std::string(kSentence) + "\n\nend";
+  const auto layout = measure(request(text, Font::custom("DMSans-Regular", 14), 150.0));
+  ASSERT_GT(layout.lines.size(), 3u);
+  std::size_t previous = 0;
+  for (const TextLine& line : layout.lines) {
+    EXPECT_EQ(text.substr(line.start, line.length), line.text);
+    EXPECT_GE(line.start, previous);
+    previous = line.start;
+  }
+  EXPECT_EQ(layout.lines.back().start, text.size() - 3);
+  const PangoTextMeasurer m(*fonts_);
+  const Font font = Font::custom("DMSans-Regular", 14);
+  EXPECT_GT(m.advance("ab ", font, {}), m.advance("ab", font, {}));
+  EXPECT_DOUBLE_EQ(m.advance("Keep", font, {}), measure(request("Keep", font)).lines.front().width);
+}
+
+// Line heights as the faces' own tables give them (ascender - descender + line gap), at the
+// size asked for; none for a face that is not here, though text in it still sets.
+TEST_F(PangoTextMeasurerTest, FacesTellTheirPresenceAndNaturalLineHeight) {
+  const PangoTextMeasurer m(*fonts_);
+  EXPECT_TRUE(m.hasFace(Font::custom("DMSans-Regular", 12)));
+  EXPECT_TRUE(m.hasFace(Font::system(12)));
+  EXPECT_FALSE(m.hasFace(Font::custom("Nowhere-Regular", 12)));
+  EXPECT_EQ(m.naturalLineHeight(Font::custom("Nowhere-Regular", 12)), std::nullopt);
+  const auto dm12 = m.naturalLineHeight(Font::custom("DMSans-Regular", 12));
+  const auto dm24 = m.naturalLineHeight(Font::custom("DMSans-Regular", 24));
+  ASSERT_TRUE(dm12 && dm24);
+  EXPECT_NEAR(*dm24, 2 * *dm12, 1e-9);
+  EXPECT_GT(*dm12, 12.0);
+  EXPECT_LT(*dm12, 24.0);
+  const auto nunito = m.naturalLineHeight(Font::custom("Nunito-Black", 12));
+  ASSERT_TRUE(nunito);
+  EXPECT_NE(*nunito, *dm12);
+  EXPECT_EQ(m.naturalLineHeight(Font::custom("DMSans-Regular", 12)), dm12);  // kept
+}
+
+// The rounded design of the system face is the kit's rounded face.
+TEST_F(PangoTextMeasurerTest, TheRoundedSystemDesignSetsInTheRoundedFace) {
+  const auto rounded =
+      measure(request("Marvane", Font::system(20, FontWeight::bold, FontDesign::rounded)));
+  const auto nunito = measure(request("Marvane", Font::custom("Nunito-Bold", 20)));
+  const auto standard = measure(request("Marvane", Font::system(20, FontWeight::bold)));
+  EXPECT_DOUBLE_EQ(rounded.size.width, nunito.size.width);
+  EXPECT_NE(rounded.size.width, standard.size.width);
 }
 
 TEST_F(PangoTextMeasurerTest, WrapsAtWordsWithinTheWidth) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
@@ -130,6 +131,48 @@ TEST_F(RichTextRenderTest, UnderlinesSitBelowTheBaselineOfWhatTheyMark) {
     EXPECT_EQ(inked(image, 14, middle - 4, baseline + 1, baseline + 10), c.underFirst);
     EXPECT_EQ(inked(image, middle + 4, middle + 20, baseline + 1, baseline + 10), c.underSecond);
   }
+}
+
+// A run's background fills behind it, its underline takes its own colour, and its language
+// picks the forms of the characters it shares with others (the Japanese and the Chinese
+// forms of one CJK character differ in Noto's CJK faces).
+TEST_F(RichTextRenderTest, RunsPaintTheirBackgroundUnderlineColourAndLanguage) {
+  const Font font = Font::system(30);
+  TextStyling marked;
+  marked.runs = {{.start = 2, .length = 2, .background = RGBA{0, 0, 1, 1}},
+                 {.start = 4, .length = 2, .underline = true, .underlineColor = RGBA{0, 1, 0, 1}}};
+  const TextItem item = laidOut("HHHHHH", font, marked);
+  ASSERT_EQ(item.lines.size(), 1u);
+  const auto image = render({{item, {}, nullptr}});
+  const double sixth = item.lines[0].width / 6;
+  const int baseline = 10 + static_cast<int>(item.lines[0].baseline);
+  const auto count = [&](int x0, int x1, int y0, int y1, auto is) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += is(image.pixel(x, y)) ? 1 : 0;
+    return n;
+  };
+  const auto blue = [](RGBA p) { return p.blue > 0.8 && p.red < 0.2 && p.alpha > 0.8; };
+  const auto green = [](RGBA p) { return p.green > 0.6 && p.red < 0.3 && p.alpha > 0.5; };
+  const int first = 10, third = 10 + static_cast<int>(2 * sixth),
+            fifth = 10 + static_cast<int>(4 * sixth);
+  EXPECT_EQ(count(first, first + 10, 10, baseline, blue), 0);
+  EXPECT_GT(count(third + 2, third + 12, 10, baseline, blue), 20);
+  EXPECT_GT(count(fifth + 2, fifth + 12, baseline + 1, baseline + 8, green), 3);
+  EXPECT_EQ(count(first, first + 10, baseline + 1, baseline + 8, green), 0);
+
+  const auto inLanguage = [&](const char* tag) {
+    TextStyling styling;
+    styling.runs = {{.start = 0, .length = 3, .language = tag}};
+    return render({{laidOut("\u76f4", font, styling), {}, nullptr}});
+  };
+  const auto japanese = inLanguage("ja");
+  const auto chinese = inLanguage("zh-CN");
+  int differ = 0;
+  for (int y = 0; y < japanese.height(); ++y)
+    for (int x = 0; x < japanese.width(); ++x)
+      differ += std::abs(japanese.pixel(x, y).alpha - chinese.pixel(x, y).alpha) > 0.5 ? 1 : 0;
+  EXPECT_GT(differ, 10);
 }
 
 // The kit's faces ship no italic: an italic "I" is the upright one slanted, its top
