@@ -486,7 +486,13 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   // of the session, the next one ends the agent with status 0.
   const auto agents = processesOf(agent);
   ASSERT_EQ(agents.size(), 1u);
-  ::kill(agents.front(), SIGTERM);
+  // Every signal that would end it by default is refused alike (a service manager counts an
+  // end by SIGHUP as a clean exit and would leave the agent dead).
+  for (const int signal : {SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM}) {
+    const std::string asked = "asked to quit (signal " + std::to_string(signal) + ")";
+    ::kill(agents.front(), signal);
+    EXPECT_TRUE(within(8, [&] { return logged(asked); })) << signal << "\n" << log();
+  }
   EXPECT_TRUE(within(8, [&] { return logged("quit refused: the Uninstall lock holds"); })) << log();
   EXPECT_EQ(processesOf(agent).size(), 1u);
   login.emitManager("PrepareForShutdown", true);

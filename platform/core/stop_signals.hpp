@@ -1,6 +1,7 @@
 #pragma once
 
-// How a program ends on SIGINT or SIGTERM: the signals are blocked in the main thread before any
+// How a program ends on a stop signal (SIGINT, SIGTERM, and the others whose default would end
+// it: SIGHUP, SIGUSR1, SIGUSR2, SIGALRM): the signals are blocked in the main thread before any
 // other thread starts, so every thread inherits the mask and only the main thread's sigwait takes
 // them; SIGPIPE is ignored, so a peer that goes away mid-write never ends the process.
 //
@@ -15,11 +16,16 @@ namespace platform {
 
 class StopSignals {
  public:
+  // Every signal whose default would end the process quietly is a stop signal: a program that
+  // may refuse to stop (the agent under the Uninstall lock) refuses them all alike, and one that
+  // stops does so cleanly whichever it got. SIGHUP matters most: a service manager counts its
+  // default end (status 129) as a clean exit and would not start the program again.
   static StopSignals block() {
     StopSignals stop;
     sigemptyset(&stop.set_);
-    sigaddset(&stop.set_, SIGINT);
-    sigaddset(&stop.set_, SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM}) {
+      sigaddset(&stop.set_, signal);
+    }
     pthread_sigmask(SIG_BLOCK, &stop.set_, nullptr);
     ::signal(SIGPIPE, SIG_IGN);
     return stop;

@@ -63,8 +63,8 @@ enum class Signals {
   // SIGPIPE ignored: a reader that goes away makes a write fail with EPIPE instead of ending
   // the process.
   ignoreBrokenPipe,
-  // SIGINT and SIGTERM blocked for stopSignals().wait() (platform/core/stop_signals.hpp), and
-  // SIGPIPE ignored.
+  // The stop signals (SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM) blocked for
+  // stopSignals().wait() (platform/core/stop_signals.hpp), and SIGPIPE ignored.
   stop,
 };
 

@@ -185,11 +185,13 @@ TEST(Program, AProgramThatStopsOnSignalsTakesThemThroughItsStopSignals) {
   const SignalsRestored restored;
   std::signal(SIGPIPE, SIG_DFL);
   const Program program("daemon", {.signals = Signals::stop});
-  EXPECT_TRUE(blocked(SIGINT));
-  EXPECT_TRUE(blocked(SIGTERM));
   EXPECT_EQ(std::signal(SIGPIPE, SIG_IGN), SIG_IGN);
-  ::raise(SIGTERM);  // kept pending by the mask until the wait takes it
-  EXPECT_EQ(program.stopSignals().wait(), SIGTERM);
+  // Every signal that would end the process by default is taken as a stop.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM}) {
+    EXPECT_TRUE(blocked(signal)) << signal;
+    ::raise(signal);  // kept pending by the mask until the wait takes it
+    EXPECT_EQ(program.stopSignals().wait(), signal);
+  }
 }
 
 TEST(Program, OtherProgramsLeaveTheStopSignalsAlone) {
