@@ -224,20 +224,36 @@ struct PrivateDesktop {
   std::string failure() const {
     if (x.display().empty()) return "Xvfb did not start";
     if (!manager.ready()) return "openbox did not take the screen";
-    if (!sessionBus.running() || !systemBus.running()) return "dbus-daemon did not start";
-    if (!login.started() || !notices.started()) return "the bus services did not start";
+    if (!sessionBus.running() || !systemBus.running() || !namedBus.running()) {
+      return "dbus-daemon did not start";
+    }
+    if (!login.started() || !namedLogin.started() || !notices.started()) {
+      return "the bus services did not start";
+    }
     return "";
   }
 
   platform::fixtures::PrivateXServer x;
   platform::fixtures::PrivateWindowManager manager{x.display()};
   platform::fixtures::PrivateBus sessionBus;
+  // The system bus the agent reads lies at its fixed path under the test's root
+  // (linkSystemBus); the bus the environment names is a person's own, with a login manager of
+  // theirs that the agent must not believe.
   platform::fixtures::PrivateBus systemBus;
   platform::fixtures::StandInLoginManager login{systemBus.address()};
+  platform::fixtures::PrivateBus namedBus;
+  platform::fixtures::StandInLoginManager namedLogin{namedBus.address()};
   NoticeServer notices{sessionBus.address()};
   const ScopedVariable display{"DISPLAY", x.display()};
   const ScopedVariable session{"DBUS_SESSION_BUS_ADDRESS", sessionBus.address()};
-  const ScopedVariable system{"DBUS_SYSTEM_BUS_ADDRESS", systemBus.address()};
+  const ScopedVariable system{"DBUS_SYSTEM_BUS_ADDRESS", namedBus.address()};
+
+  // The system bus's socket at its fixed path under `root`, where the agent looks for it.
+  void linkSystemBus(const fs::path& root) const {
+    const fs::path socket = root / "run/dbus/system_bus_socket";
+    fs::create_directories(socket.parent_path());
+    fs::create_symlink(systemBus.address().substr(std::string("unix:path=").size()), socket);
+  }
   const ScopedVariable noBridge{"NO_AT_BRIDGE", "1"};
 };
 
@@ -359,6 +375,7 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   const std::string port = line->substr(prefix.size());
 
   const auto [mainProgram, agent] = sealedAgent(root.path(), names, key);
+  desktop.linkSystemBus(root.path());
   const fs::path agentLog = clients.path() / "agent.log";
   const std::vector<std::string> arguments = {"--root", root.path().string(), "--team-keys",
                                               keys.string()};
@@ -495,6 +512,10 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   }
   EXPECT_TRUE(within(8, [&] { return logged("quit refused: the Uninstall lock holds"); })) << log();
   EXPECT_EQ(processesOf(agent).size(), 1u);
+  // A shutdown announced on the bus a person's environment names is no end of the session.
+  desktop.namedLogin.emitManager("PrepareForShutdown", true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(logged("the session is ending")) << log();
   login.emitManager("PrepareForShutdown", true);
   EXPECT_TRUE(within(5, [&] { return logged("the session is ending"); })) << log();
   EXPECT_EQ(running.stop(SIGTERM), 0) << log();
@@ -539,6 +560,7 @@ TEST(AgentDesktop, TheBlockWindowSaysWhenARestEndsAndWhichAppsItLetsThrough) {
   const MacIPC::IPCNames names(codesign::testing::kTeam,
                                std::string(MacIPC::IPCNames::kDirectPrefix));
   const auto [mainProgram, agent] = sealedAgent(root.path(), names, key);
+  desktop.linkSystemBus(root.path());
   const fs::path game = codesign::testing::sealedProgramCopy(games.path() / "Game.app",
                                                              "org.example.game", kGame, key, "698");
   ASSERT_TRUE(platform::desktop::onlyRootCanChange(game)) << game;

@@ -19,17 +19,20 @@ std::string errorText(int negativeErrno) { return std::strerror(-negativeErrno);
 
 namespace {
 
-// The address the environment names for the bus, read as any program reads it: sd-bus reads it
-// only outside the kernel's secure mode, in which our sealed programs start (set-group-id).
-std::string namedAddress(Bus which) {
-  const char* named =
-      std::getenv(which == Bus::system ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS");
+// The address of the bus when the caller names none. The system bus is always at its fixed
+// path, whatever the environment says: its login manager announces the session's end, and a
+// person could otherwise point a program at a bus of their own. The session bus is the one the
+// environment names, read as any program reads it (sd-bus reads it only outside the kernel's
+// secure mode, in which our sealed programs start, set-group-id).
+std::string defaultAddress(Bus which) {
+  if (which == Bus::system) return std::string(kSystemBusAddress);
+  const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   return named != nullptr ? named : "";
 }
 
 int connectToAddress(const Endpoint& endpoint, sd_bus** bus) {
   const std::string address =
-      endpoint.address.empty() ? namedAddress(endpoint.bus) : endpoint.address;
+      endpoint.address.empty() ? defaultAddress(endpoint.bus) : endpoint.address;
   if (address.empty()) {
     return endpoint.bus == Bus::system ? sd_bus_open_system(bus) : sd_bus_open_user(bus);
   }

@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <type_traits>
 
@@ -34,6 +35,9 @@ enum class Bus {
   system,   // the machine's bus: the login manager, power profiles
   session,  // the user's bus: the notification server
 };
+
+// Where the system bus always is, when a caller names no address (a test's root names its own).
+inline constexpr std::string_view kSystemBusAddress = "unix:path=/run/dbus/system_bus_socket";
 
 // Where to connect: the default address of a bus, or an explicit one ("unix:path=...").
 struct Endpoint {

@@ -152,6 +152,10 @@ MarvaneRest::NetSend AgentBasics::netSend(
   };
 }
 
+std::string AgentBasics::systemBusAddress() const {
+  return "unix:path=" + paths.resolve("/run/dbus/system_bus_socket").string();
+}
+
 const MarvaneEmber::EmberBundleSearch& AgentBasics::emberBundle() {
   if (!ember_)
     ember_.emplace(
@@ -243,7 +247,8 @@ AgentScreen::AgentScreen(AgentBasics& b, AgentDesktop& d, X11Desktop& x11)
            .log = b.logFor("block-window")})),
       settingsCover(settingsCoverSeams(
           {.host = *host, .language = b.language, .openHelp = [&d] { d.openHelp(); }})),
-      session(b.logFor("session"), platform::session::LoginSession::Options{}),
+      session(b.logFor("session"),
+              platform::session::LoginSession::Options{.busAddress = b.systemBusAddress()}),
       guideTable(b.language.bundle()),
       guideWindows({.apps = d.apps,
                     .identities = appIdentities,
@@ -342,8 +347,9 @@ AgentServices::AgentServices(AgentBasics& basics, AgentDesktop& desktop)
                     .user = ::getuid()});
           },
           basics.clock),
-      power_(basics.logFor("power"),
-             {.busAddress = {}, .who = "Marvane", .why = "Lets the agent end with the session"}),
+      power_(basics.logFor("power"), {.busAddress = basics.systemBusAddress(),
+                                      .who = "Marvane",
+                                      .why = "Lets the agent end with the session"}),
       sessionEnd_(tools_, ::getuid()) {
   delegate_ = std::make_unique<AgentDelegate>(
       environment(), AgentDelegate::Services{.watcher = restWatcher_,

@@ -130,6 +130,9 @@ class AgentBasics {
   MarvaneRest::NetSend netSend(void (MacIPC::MarvaneNetService::*method)(platform::Bytes,
                                                                          MacIPC::DataReply));
   const MarvaneEmber::EmberBundleSearch& emberBundle();
+  // The system bus at its fixed path under the root, never the one the environment names: its
+  // login manager announces the session's end, which lets a person quit the agent.
+  std::string systemBusAddress() const;
 
   const AgentOptions options;
   const platform::Paths paths;
