@@ -13,6 +13,8 @@
 #include "agent/kit/pictures/media_toast.hpp"
 #include "agent/kit/pictures/media_viewer_model.hpp"
 #include "agent/kit/pictures/media_words.hpp"
+#include "agent/kit/pictures/person_name.hpp"
+#include "agent/kit/pictures/photo_face.hpp"
 
 namespace MarvaneDesign::look {
 
@@ -206,6 +208,25 @@ ui::View pickerSample() {
       .mine = "\U0001F525"};
 }
 
+// Faces before their pictures come (no photo memory here: each shows its placeholder), at the
+// sizes rows, cards and stages use, over a person's name block.
+ui::View peopleSample() {
+  std::vector<ui::View> faces;
+  for (const double size : {28.0, 44.0, 64.0, 96.0}) {
+    faces.push_back(MVPhotoFace{
+        .url = "https://people.example/ada.jpg",
+        .size = size,
+        .placeholder = ui::View(ui::fill(ui::Circle(), MVChatColor::mediaFill))
+                           .overlay(ui::Text("A").font(mvFont(MVFace::nunitoBlack, size / 2.4)))});
+  }
+  return ui::VStack({.spacing = 18},
+                    {ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 16},
+                                std::move(faces)),
+                     MVPersonName{
+                         .name = "Ada Lovelace", .since = "Here since March", .you = "That's you"}})
+      .padding(20);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> pictureSamples() {
@@ -216,6 +237,7 @@ std::vector<ui::samples::SampleView> pictureSamples() {
       {"media-chat", {380, 1060}, chatSample},
       {"media-viewer", {390, 760}, viewerSample},
       {"emoji-picker", {360, 220}, pickerSample},
+      {"people-photo-faces", {360, 260}, peopleSample},
   };
 }
 
