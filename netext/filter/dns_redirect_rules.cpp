@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -14,8 +15,29 @@ namespace {
 
 constexpr double kRedirectToolSeconds = 10;
 
+std::string chainOf(std::string_view prefix, std::string_view port) {
+  return std::string(prefix) + std::string(port);
+}
 std::string chainOf(std::string_view prefix, std::uint16_t port) {
-  return std::string(prefix) + std::to_string(port);
+  return chainOf(prefix, std::to_string(port));
+}
+
+// The port a chain of ours is named by ("MARVANE-DNS-53" → "53"); nothing for another chain.
+std::optional<std::string_view> portOfChain(std::string_view name) {
+  using Rules = DNSRedirectRules;
+  std::string_view digits;
+  if (name.starts_with(Rules::sourceChainPrefix)) {
+    digits = name.substr(Rules::sourceChainPrefix.size());
+  } else if (name.starts_with(Rules::chainPrefix)) {
+    digits = name.substr(Rules::chainPrefix.size());
+  } else {
+    return std::nullopt;
+  }
+  if (digits.empty() || digits.size() > 5 ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  return digits;
 }
 
 }  // namespace
@@ -50,16 +72,12 @@ std::vector<std::string> DNSRedirectRules::leftoverChains(std::string_view listi
   std::vector<std::string> out;
   std::istringstream lines{std::string(listing)};
   std::string line;
+  const std::string own = std::to_string(port);
   while (std::getline(lines, line)) {
     if (!line.starts_with("-N ")) continue;
     const std::string name = line.substr(3);
-    const bool ours = name.starts_with(chainPrefix) || name.starts_with(sourceChainPrefix);
-    const std::string_view digits = name.starts_with(sourceChainPrefix)
-                                        ? std::string_view(name).substr(sourceChainPrefix.size())
-                                        : std::string_view(name).substr(chainPrefix.size());
-    const bool numbered = !digits.empty() && digits.size() <= 5 &&
-                          digits.find_first_not_of("0123456789") == std::string_view::npos;
-    if (ours && numbered && digits != std::to_string(port)) out.push_back(name);
+    const auto named = portOfChain(name);
+    if (named && *named != own) out.push_back(name);
   }
   return out;
 }
@@ -107,11 +125,8 @@ void DNSRedirectRules::removeLeftovers(const QueueRules::Tool& tool) {
   std::string listing;
   if (!run(tool, {"-S"}, &listing)) return;
   for (const auto& name : leftoverChains(listing, settings_.port)) {
-    const bool source = name.starts_with(sourceChainPrefix);
-    const std::string digits = name.substr(source ? sourceChainPrefix.size() : chainPrefix.size());
-    const std::string chain = std::string(chainPrefix) + digits;
-    const std::string sourceChain = std::string(sourceChainPrefix) + digits;
-    removeChains(tool, chain, sourceChain);
+    const std::string_view digits = *portOfChain(name);
+    removeChains(tool, chainOf(chainPrefix, digits), chainOf(sourceChainPrefix, digits));
   }
   removeChains(tool, chainOf(chainPrefix, settings_.port),
                chainOf(sourceChainPrefix, settings_.port));

@@ -36,7 +36,9 @@ enum class Bus {
   session,  // the user's bus: the notification server
 };
 
-// Where the system bus always is, when a caller names no address (a test's root names its own).
+// Where the system bus's socket always is, and its address when a caller names none (a program
+// with a system root of its own names the socket under that root).
+inline constexpr std::string_view kSystemBusSocket = "/run/dbus/system_bus_socket";
 inline constexpr std::string_view kSystemBusAddress = "unix:path=/run/dbus/system_bus_socket";
 
 // Where to connect: the default address of a bus, or an explicit one ("unix:path=...").

@@ -23,6 +23,7 @@
 #include "lib/health/process_start.hpp"
 #include "lib/ipc/net_service_name.hpp"
 #include "lib/ipc/notifications.hpp"
+#include "platform/dbus/bus_connection.hpp"
 #include "platform/json/json.hpp"
 #include "platform/text/calendar.hpp"
 #include "platform/text/locale.hpp"
@@ -153,7 +154,7 @@ MarvaneRest::NetSend AgentBasics::netSend(
 }
 
 std::string AgentBasics::systemBusAddress() const {
-  return "unix:path=" + paths.resolve("/run/dbus/system_bus_socket").string();
+  return "unix:path=" + paths.resolve(std::string(platform::dbus::kSystemBusSocket)).string();
 }
 
 const MarvaneEmber::EmberBundleSearch& AgentBasics::emberBundle() {
