@@ -189,9 +189,12 @@ struct TcpClient {
     int error = 0;
     socklen_t length = sizeof error;
     ::getsockopt(fd.get(), SOL_SOCKET, SO_ERROR, &error, &length);
-    opened = error == 0              ? Outcome::answered
-             : error == ECONNREFUSED ? Outcome::refused
-                                     : Outcome::failed;
+    // A reset can land before the wait for the open ends (a busy machine runs the filter's
+    // refusal of the handshake's last ACK first): the app saw a reset all the same.
+    opened = error == 0                                                       ? Outcome::answered
+             : error == ECONNREFUSED                                          ? Outcome::refused
+             : error == ECONNRESET || error == ECONNABORTED || error == EPIPE ? Outcome::reset
+                                                                              : Outcome::failed;
   }
 
   bool send(platform::ByteView bytes) const {
