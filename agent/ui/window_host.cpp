@@ -91,7 +91,8 @@ std::vector<WindowId> coverScreens(WindowHost& host,
                                          .becomesKey = s.index == 0,
                                          .aboveFullScreen = blocking,
                                          .allWorkspaces = blocking,
-                                         .grabsKeyboard = blocking && s.index == 0}));
+                                         .grabsKeyboard = blocking && s.index == 0,
+                                         .holdsPlace = blocking}));
   return ids;
 }
 

@@ -66,6 +66,11 @@ struct WindowSpec {
   bool movableByBackground = false;
   // Runs when the window manager or the user moved or resized it, with its new frame.
   std::function<void(Rect)> onFrameChange{};
+  // Stands where the host put it whatever other programs on the desktop ask: their requests
+  // to close it are refused, and an unmap, a destroy, a move or a lowering it did not ask
+  // for is undone, at once on the event and by a look twice a second (covers that block
+  // what they cover).
+  bool holdsPlace = false;
 };
 
 using WindowId = std::uint64_t;

@@ -59,6 +59,9 @@ struct WindowInfo {
   double alpha = 1.0;
   // Shown on the current desktop: neither minimised, nor on another workspace, nor unmapped.
   bool onScreen = false;
+  // Placed by its program alone, past the window manager (override-redirect): no window list
+  // names it, and minimising it takes it off the screen.
+  bool unmanaged = false;
 
   bool operator==(const WindowInfo&) const = default;
 };
@@ -108,8 +111,9 @@ class Windows {
   virtual std::vector<WindowInfo> windows() = 0;
   // One window, or none when it does not exist (any more).
   virtual std::optional<WindowInfo> window(WindowId id) = 0;
-  // The windows one process owns (WindowInfo::owner), front to back; cheaper than the whole
-  // list when asked of many processes in a row.
+  // The windows one process owns (WindowInfo::owner), front to back, and then those it places
+  // past the window manager (WindowInfo::unmanaged); cheaper than the whole list when asked of
+  // many processes in a row.
   virtual std::vector<WindowInfo> windowsOf(std::int32_t pid) = 0;
 
   // Requests to the window manager; each answers whether the request could be made, not whether

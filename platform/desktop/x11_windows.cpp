@@ -59,6 +59,7 @@ class EwmhReader {
     const auto states = c_.numbers(window, "_NET_WM_STATE");
     info.onScreen =
         attributes.map_state == IsViewable && !holds(states, c_.atom("_NET_WM_STATE_HIDDEN"));
+    info.unmanaged = attributes.override_redirect != 0;
     info.layer = layer(c_.numbers(window, "_NET_WM_WINDOW_TYPE"), states);
     info.alpha = alpha(window);
     info.title = title(window);
@@ -92,6 +93,14 @@ class EwmhReader {
     return c_.text(window, "WM_NAME").value_or("");
   }
 
+  // The mapped top-level windows that their programs place past the window manager (menus,
+  // tooltips, and anything a program makes so to stay out of the window list), front first.
+  std::vector<XWindow> overlaysFrontToBack() {
+    auto out = topLevels(Placed::byProgram);
+    std::reverse(out.begin(), out.end());
+    return {out.begin(), out.end()};
+  }
+
   // The server's record of the client first: a window's _NET_WM_PID is whatever its program
   // wrote there.
   std::optional<WindowOwner> owner(XWindow window, const x11::ClientPids& pids) {
@@ -104,7 +113,11 @@ class EwmhReader {
  private:
   // Without a window manager that keeps the stacking list: the mapped top-level windows that
   // are not menus or tooltips, bottom to top.
-  std::vector<unsigned long> unmanagedTopLevels() {
+  std::vector<unsigned long> unmanagedTopLevels() { return topLevels(Placed::byManager); }
+
+  enum class Placed { byManager, byProgram };
+  // The mapped input-output children of the root placed one way, bottom to top.
+  std::vector<unsigned long> topLevels(Placed placed) {
     std::vector<unsigned long> out;
     Window rootWindow = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
@@ -113,7 +126,8 @@ class EwmhReader {
     for (unsigned int i = 0; i < count; ++i) {
       XWindowAttributes attributes;
       if (XGetWindowAttributes(c_.display(), children[i], &attributes) != 0 &&
-          attributes.map_state == IsViewable && attributes.override_redirect == 0 &&
+          attributes.map_state == IsViewable &&
+          (attributes.override_redirect != 0) == (placed == Placed::byProgram) &&
           attributes.c_class == InputOutput)
         out.push_back(children[i]);
     }
@@ -184,6 +198,9 @@ class X11Windows::Watch final : public x11::Watcher<WindowEvent> {
         if (event.xconfigure.window == connection().root()) return postScreens();
         return checkFrame(clientOf(event.xconfigure.window));
       case MapNotify:
+        // A window past the window manager is in no list: its coming is told all the same.
+        if (clientOf(event.xmap.window) != 0 || event.xmap.override_redirect != 0) postList();
+        return;
       case UnmapNotify:
         if (clientOf(event.xany.window) != 0) postList();
         return;
@@ -338,7 +355,12 @@ std::vector<WindowInfo> X11Windows::windowsOf(std::int32_t pid) {
   EwmhReader reader(*queries_);
   const auto pids = x11::ClientPids::read(*queries_);
   std::vector<WindowInfo> out;
-  for (XWindow window : reader.frontToBack()) {
+  // A program's windows past the window manager count as its own: a resting app that
+  // makes one of them stays hidden all the same.
+  auto windows = reader.frontToBack();
+  const auto overlays = reader.overlaysFrontToBack();
+  windows.insert(windows.end(), overlays.begin(), overlays.end());
+  for (XWindow window : windows) {
     const auto owner = reader.owner(window, pids);
     if (!owner || owner->pid != pid) continue;
     if (auto info = reader.read(window, pids)) out.push_back(std::move(*info));
@@ -357,7 +379,14 @@ bool X11Windows::close(WindowId id) {
 bool X11Windows::minimise(WindowId id) {
   std::lock_guard lock(queryMutex_);
   Display* display = queries_->display();
-  if (XIconifyWindow(display, id, DefaultScreen(display)) == 0) return false;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, id, &attributes) == 0) return false;
+  // No window manager keeps such a window: it goes off the screen at once.
+  if (attributes.override_redirect != 0) {
+    XUnmapWindow(display, id);
+  } else if (XIconifyWindow(display, id, DefaultScreen(display)) == 0) {
+    return false;
+  }
   return queries_->sync() == 0;
 }
 

@@ -155,6 +155,10 @@ bool FontLibrary::hasFamily(const std::string& family) const {
 }  // namespace ui::backends
 
 // Pango loads fontconfig's process-wide configuration on a thread of its own, and
-// fontconfig keeps a few bytes of that parse until exit. Tell the leak checker of
-// sanitised builds, so that it reports only our own leaks; other builds never call it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// fontconfig keeps a few bytes of that parse until exit; GDK keeps the paint regions of a
+// window another program destroyed (this code makes no cairo regions of its own). Tell the
+// leak checker of sanitised builds, so that it reports only our own leaks; other builds
+// never call it.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:cairo_region_copy\n";
+}

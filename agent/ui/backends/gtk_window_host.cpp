@@ -212,6 +212,8 @@ struct WindowEvents {
   }
   static gboolean configure(GtkWidget*, GdkEventConfigure* e, gpointer data) {
     GtkWindowHost::Window& w = of(data);
+    // Such a window goes back where it was (gtk_panels.cpp); its frame stays.
+    if (w.spec.holdsPlace) return FALSE;
     w.frame.x = e->x;
     w.frame.y = e->y;
     return FALSE;
@@ -252,6 +254,8 @@ struct WindowEvents {
   }
   static gboolean deleted(GtkWidget*, GdkEvent*, gpointer data) {
     GtkWindowHost::Window& w = of(data);
+    // Anyone on the display can ask; a window that holds its place stays.
+    if (w.spec.holdsPlace) return TRUE;
     InputEvents::windowEvent(w, WindowEvent::closed);
     w.host->close(w.id);
     return TRUE;  // closed by the host, not by GTK
@@ -393,6 +397,8 @@ GtkWindowHost::~GtkWindowHost() {
   while (!windows_.empty()) close(windows_.begin()->first);
   if (dropSource_ != 0) g_source_remove(dropSource_);
   if (inactiveCheck_ != 0) g_source_remove(inactiveCheck_);
+  if (placeLook_ != 0) g_source_remove(placeLook_);
+  if (restoreSource_ != 0) g_source_remove(restoreSource_);
   closed_.clear();
 }
 

@@ -150,6 +150,14 @@ class GtkWindowHost final : public WindowHost {
   bool putDown(Window& w);
   // Raises the windows kept above full-screen ones, lower levels first.
   void raiseAboveFullScreen();
+  // Windows that hold their place (WindowSpec::holdsPlace): puts `w` back as the host left
+  // it, shown, in place and on top, making its display window afresh when another program
+  // destroyed it; and the look over all of them that runs while one is open.
+  void restorePlace(Window& w);
+  void rebuildDestroyed(Window& w);
+  void restorePlaceLater(WindowId id);
+  void lookAtPlaces();
+  void watchPlaces();
   void watchDesktop();
   void stopWatchingDesktop();
 
@@ -165,7 +173,10 @@ class GtkWindowHost final : public WindowHost {
   // closed them is done with them: they are dropped when GTK is next idle.
   std::vector<std::unique_ptr<Window>> closed_;
   unsigned dropSource_ = 0;
-  unsigned inactiveCheck_ = 0;  // whether the application still has focus, when GTK is idle
+  unsigned inactiveCheck_ = 0;       // whether the application still has focus, when GTK is idle
+  unsigned placeLook_ = 0;           // the look over windows that hold their place
+  std::vector<WindowId> toRestore_;  // windows another program unmapped or destroyed
+  unsigned restoreSource_ = 0;
   std::optional<WindowId> key_;
   ShortcutTable shortcuts_;
   std::vector<std::unique_ptr<Popup>> popups_;  // oldest first

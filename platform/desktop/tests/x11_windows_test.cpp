@@ -218,6 +218,44 @@ TEST_F(X11WindowsTest, AProcessesWindowsCanBeHiddenAndNamedTogether) {
   EXPECT_TRUE(eventually([&] { return !app_->viewable(first) && !app_->viewable(second); }));
 }
 
+// A window its program places past the window manager (as menus are, or as a program that
+// would stay out of the window list makes its main window) is its program's all the same: it
+// is told as it maps, listed with the program's windows, and hidden with them.
+TEST_F(X11WindowsTest, AProgramsWindowsPastTheWindowManagerAreItsToo) {
+  const Window managed = app_->open({.title = "managed"});
+  startWatching();
+  queue_.sync([] {});
+  const std::size_t before = events_.only<WindowListChanged>().size();
+  Display* d = app_->display();
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = 0xAA2222;
+  const Window overlay =
+      XCreateWindow(d, DefaultRootWindow(d), 10, 10, 300, 200, 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapWindow(d, overlay);
+  XSync(d, False);
+  EXPECT_TRUE(eventually([&] { return events_.only<WindowListChanged>().size() > before; }));
+
+  const auto ours = backend_->windowsOf(getpid());
+  const auto find = [&](Window w) {
+    return std::find_if(ours.begin(), ours.end(),
+                        [&](const WindowInfo& info) { return info.id == w; });
+  };
+  ASSERT_NE(find(overlay), ours.end());
+  EXPECT_TRUE(find(overlay)->unmanaged);
+  EXPECT_TRUE(find(overlay)->onScreen);
+  ASSERT_NE(find(managed), ours.end());
+  EXPECT_FALSE(find(managed)->unmanaged);
+  EXPECT_FALSE(listed(overlay)) << "the window list stays the window manager's";
+
+  WindowsByProcess process(*backend_);
+  ASSERT_TRUE(process.hide(getpid()));
+  EXPECT_TRUE(eventually([&] { return !app_->viewable(overlay) && !app_->viewable(managed); }));
+  XDestroyWindow(d, overlay);
+  XSync(d, False);
+}
+
 TEST_F(X11WindowsTest, AfterStopNoHandlerRuns) {
   const Window a = app_->open({.title = "a"});
   const Window b = app_->open({.title = "b"});

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -145,6 +146,81 @@ TEST_F(GtkPanelsTest, ABlockingCoverStaysAboveAFullScreenWindowAndHoldsTheKeyboa
   person.key(XK_Return);
   pumpUntil([&] { return taps == 2; });
   EXPECT_EQ(taps, 2);
+}
+
+// Any program on the display can ask a window to close, or unmap, move, lower or destroy it:
+// a blocking cover refuses the first and undoes the others, and holds the keyboard again.
+TEST_F(GtkPanelsTest, ABlockingCoverStandsAgainstOtherProgramsOnTheDisplay) {
+  const auto covers = coverScreens(
+      *windows_, [](const Screen&) { return View(Color::hex(0xCC2200)); }, WindowLevel::screenSaver,
+      CoverKind::blocking);
+  ASSERT_EQ(covers.size(), 1u);
+  pumpUntil([&] { return windows_->framesDrawn() > 0 && keyboardTaken(); });
+  Display* other = app_->display();
+  const auto cover = [&] { return windows_->systemWindowIds().at(0); };
+  const auto standing = [&] {
+    XWindowAttributes a{};
+    XSync(other, False);
+    return XGetWindowAttributes(other, cover(), &a) != 0 && a.map_state == IsViewable && a.x == 0 &&
+           a.y == 0 && keyboardTaken() && colourAt({320, 30}) == "#CC2200";
+  };
+  pumpUntil([&] { return standing(); }, 5);
+  ASSERT_TRUE(standing());
+
+  struct Attack {
+    const char* name;
+    std::function<void(unsigned long)> run;
+  };
+  const Attack attacks[] = {
+      {"asked to close",
+       [&](unsigned long window) {
+         XEvent e{};
+         e.xclient.type = ClientMessage;
+         e.xclient.window = window;
+         e.xclient.message_type = app_->atom("WM_PROTOCOLS");
+         e.xclient.format = 32;
+         e.xclient.data.l[0] = static_cast<long>(app_->atom("WM_DELETE_WINDOW"));
+         e.xclient.data.l[1] = CurrentTime;
+         XSendEvent(other, window, False, NoEventMask, &e);
+       }},
+      {"unmapped", [&](unsigned long window) { XUnmapWindow(other, window); }},
+      {"moved away", [&](unsigned long window) { XMoveWindow(other, window, 300, 200); }},
+      {"lowered under a window",
+       [&](unsigned long window) {
+         const unsigned long w =
+             app_->open({.place = {0, 0, 640, 480}, .title = "over", .colour = 0x22AA22});
+         XLowerWindow(other, window);
+         XRaiseWindow(other, app_->frameOf(w));
+       }},
+      {"destroyed", [&](unsigned long window) { XDestroyWindow(other, window); }},
+  };
+  for (const auto& attack : attacks) {
+    attack.run(cover());
+    XSync(other, False);
+    windows_->runFor(0.3);
+    pumpUntil([&] { return standing(); }, 5);
+    EXPECT_TRUE(standing()) << attack.name;
+    EXPECT_TRUE(windows_->isOpen(covers[0])) << attack.name;
+  }
+  xtest::keepScreenShot(server_->display(), "cover-stands");
+  // Its owner still closes it.
+  windows_->close(covers[0]);
+  pumpUntil([&] { return !keyboardTaken(); });
+  EXPECT_FALSE(keyboardTaken());
+}
+
+// A window that does not hold its place, destroyed by another program, is closed as if asked
+// to, and the host goes on.
+TEST_F(GtkPanelsTest, AWindowDestroyedByAnotherProgramIsClosed) {
+  const WindowId id = windows_->open(View(Color::hex(0x2244CC)), {.title = "plain"});
+  pumpUntil([&] { return windows_->framesDrawn() > 0; });
+  XDestroyWindow(app_->display(), windows_->systemWindowIds().at(0));
+  XSync(app_->display(), False);
+  pumpUntil([&] { return !windows_->isOpen(id); }, 5);
+  EXPECT_FALSE(windows_->isOpen(id));
+  const WindowId next = windows_->open(View(Color::hex(0x2244CC)), {.title = "next"});
+  pumpUntil([&] { return windows_->framesDrawn() > 1; });
+  EXPECT_TRUE(windows_->isOpen(next));
 }
 
 TEST_F(GtkPanelsTest, APanelFollowsTheWindowItStandsBesideAndStaysOutOfPictures) {
