@@ -95,8 +95,16 @@ struct ScreensChanged {
   bool operator==(const ScreensChanged&) const = default;
 };
 
+// A window its program places past the window manager (override-redirect: menus, tooltips,
+// or a program's own windows kept out of the window list) came on the screen. It never takes
+// the front, so its owner is named here.
+struct OverlayMapped {
+  WindowId window = 0;
+  std::optional<WindowOwner> owner;
+  bool operator==(const OverlayMapped&) const = default;
+};
 using WindowEvent = std::variant<ActiveWindowChanged, WindowListChanged, WindowTitleChanged,
-                                 WindowFrameChanged, ScreensChanged>;
+                                 WindowFrameChanged, ScreensChanged, OverlayMapped>;
 
 class Windows {
  public:

@@ -198,8 +198,10 @@ class X11Windows::Watch final : public x11::Watcher<WindowEvent> {
         if (event.xconfigure.window == connection().root()) return postScreens();
         return checkFrame(clientOf(event.xconfigure.window));
       case MapNotify:
-        // A window past the window manager is in no list: its coming is told all the same.
-        if (clientOf(event.xmap.window) != 0 || event.xmap.override_redirect != 0) postList();
+        // A window past the window manager is in no list: its coming is told with its owner.
+        if (event.xmap.override_redirect != 0 && event.xmap.event == connection().root())
+          return postOverlay(event.xmap.window);
+        if (clientOf(event.xmap.window) != 0) postList();
         return;
       case UnmapNotify:
         if (clientOf(event.xany.window) != 0) postList();
@@ -305,6 +307,10 @@ class X11Windows::Watch final : public x11::Watcher<WindowEvent> {
   }
 
   void post(WindowEvent event) { delivery().post(std::move(event)); }
+  void postOverlay(XWindow window) {
+    post(OverlayMapped{static_cast<WindowId>(window),
+                       reader_.owner(window, x11::ClientPids::read(connection()))});
+  }
   // Changes that only say "read again" go out once until the handler has run.
   void postList() { delivery().postOnce(0, WindowListChanged{}); }
   void postScreens() { delivery().postOnce(1, ScreensChanged{}); }

@@ -139,7 +139,29 @@ void AppWatcher::onWindowEvent(const platform::desktop::WindowEvent& event) {
   } else if (std::holds_alternative<platform::desktop::WindowListChanged>(event)) {
     // An application came or went.
     enforceFront();
+  } else if (const auto* overlay = std::get_if<platform::desktop::OverlayMapped>(&event)) {
+    // A window placed past the window manager never takes the front: a resting app's is
+    // hidden as it maps and the app covered, whatever is in front.
+    if (!overlay->owner) return;
+    const auto app = seams_.front.application(overlay->owner->pid);
+    if (app && app->process.pid != seams_.self) restIfResting(*app, seams_.clock.now());
   }
+}
+
+bool AppWatcher::restIfResting(const FrontApp& app, platform::Date now) {
+  if (app.bundleID().empty()) return false;
+  const auto subject = subjectOf(app);
+  const auto reason = AppGuard::reason(subject, seams_.policy(), usage_, now, seams_.calendar());
+  if (!reason) return false;
+  seams_.front.apps().hide(app.process);
+  seams_.block.show(coveredOf(app), BlockSubject::rest(*reason));
+  blockedSubject_ = subject;
+  blockedExit_.cancel();
+  std::weak_ptr<AppWatcher*> weak = self_;
+  blockedExit_ = seams_.front.apps().watchExit(app.process, [weak] {
+    if (auto self = weak.lock(); self && *self) (*self)->recheckBlock((*self)->seams_.clock.now());
+  });
+  return true;
 }
 
 void AppWatcher::onSessionChange(platform::session::SessionChange change) {
@@ -227,27 +249,16 @@ void AppWatcher::enforce(const FrontApp& app, platform::Date now) {
   recheckBlock(now);
   const auto policy = seams_.policy();
   if (seams_.doors) seams_.doors->look(policy, app, now);
-  if (!app.bundleID().empty() && app.process.pid != seams_.self) {
-    const auto calendar = seams_.calendar();
-    const auto subject = subjectOf(app);
-    if (const auto reason = AppGuard::reason(subject, policy, usage_, now, calendar)) {
-      seams_.front.apps().hide(app.process);
-      seams_.block.show(coveredOf(app), BlockSubject::rest(*reason));
-      blockedSubject_ = subject;
-      blockedExit_.cancel();
-      std::weak_ptr<AppWatcher*> weak = self_;
-      blockedExit_ = seams_.front.apps().watchExit(app.process, [weak] {
-        if (auto self = weak.lock(); self && *self)
-          (*self)->recheckBlock((*self)->seams_.clock.now());
-      });
-    } else if (const auto door = seams_.doors ? seams_.doors->coverState(app, now) : std::nullopt) {
+  if (!app.bundleID().empty() && app.process.pid != seams_.self && !restIfResting(app, now)) {
+    if (const auto door = seams_.doors ? seams_.doors->coverState(app, now) : std::nullopt) {
       seams_.block.show(coveredOf(app), BlockSubject::door(*door));
     } else {
       auto& block = seams_.block;
       const bool panels = !block.panels().empty();
       if ((panels && block.blockedID() == app.bundleID()) ||
           (panels && block.subject() && block.subject()->doorState()) ||
-          (block.restingID() && AppGuard::letsThrough(subject, policy, now, calendar)))
+          (block.restingID() &&
+           AppGuard::letsThrough(subjectOf(app), policy, now, seams_.calendar())))
         block.close();
     }
   }

@@ -147,6 +147,8 @@ class AppWatcher {
   void pause();
   void resume();
   void enforce(const FrontApp& app, platform::Date now);
+  // Hides a resting app and covers it with its reason; false when it does not rest.
+  bool restIfResting(const FrontApp& app, platform::Date now);
   void doorAction(DoorCoverAction action, const CoveredApp& app);
 
  private:

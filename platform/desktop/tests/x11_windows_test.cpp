@@ -224,8 +224,6 @@ TEST_F(X11WindowsTest, AProcessesWindowsCanBeHiddenAndNamedTogether) {
 TEST_F(X11WindowsTest, AProgramsWindowsPastTheWindowManagerAreItsToo) {
   const Window managed = app_->open({.title = "managed"});
   startWatching();
-  queue_.sync([] {});
-  const std::size_t before = events_.only<WindowListChanged>().size();
   Display* d = app_->display();
   XSetWindowAttributes attributes{};
   attributes.override_redirect = True;
@@ -235,7 +233,12 @@ TEST_F(X11WindowsTest, AProgramsWindowsPastTheWindowManagerAreItsToo) {
                     CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
   XMapWindow(d, overlay);
   XSync(d, False);
-  EXPECT_TRUE(eventually([&] { return events_.only<WindowListChanged>().size() > before; }));
+  ASSERT_TRUE(eventually([&] { return !events_.only<OverlayMapped>().empty(); }));
+  const auto mapped = events_.only<OverlayMapped>().front();
+  EXPECT_EQ(mapped.window, static_cast<WindowId>(overlay));
+  ASSERT_TRUE(mapped.owner);
+  EXPECT_EQ(mapped.owner->pid, getpid());
+  EXPECT_EQ(mapped.owner->source, WindowOwner::Source::server);
 
   const auto ours = backend_->windowsOf(getpid());
   const auto find = [&](Window w) {

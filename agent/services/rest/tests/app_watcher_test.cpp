@@ -269,6 +269,28 @@ TEST_F(AppWatcherTest, ALimitReachedHidesTheAppAndCoversItUntilItQuits) {
   EXPECT_TRUE(block_->panels().empty());
 }
 
+// A resting app that keeps its windows past the window manager never takes the front; each
+// such window is hidden as it maps and the app covered, while another app stays in front. A
+// window of an app that does not rest, or of the agent itself, changes nothing.
+TEST_F(AppWatcherTest, AWindowPastTheWindowManagerOfARestingAppIsHiddenAsItMaps) {
+  used(1900, "org.sample.game");
+  watch(20);
+  ASSERT_TRUE(block_->panels().empty());
+  const auto mapped = [&](pid_t pid) {
+    windows_.send(platform::desktop::OverlayMapped{
+        .window = 500, .owner = WindowOwner{pid, WindowOwner::Source::server}});
+    executor_.runUntilIdle();
+  };
+  mapped(20);
+  mapped(self_);
+  EXPECT_TRUE(apps_.hidden().empty());
+  EXPECT_TRUE(block_->panels().empty());
+  mapped(10);
+  EXPECT_EQ(apps_.hidden(), std::vector<pid_t>{10});
+  ASSERT_FALSE(block_->panels().empty());
+  EXPECT_EQ(block_->restingID(), "org.sample.game");
+}
+
 TEST_F(AppWatcherTest, TheHeadsUpComesOnceADay) {
   policy_.apps = {appRule("org.sample.game", RuleKind::limit, 20)};
   used(590, "org.sample.game");
