@@ -53,7 +53,15 @@ std::optional<std::string> errorOf(sd_bus_message* reply) {
 struct Shown {
   std::uint32_t serverId;
   std::string categoryIdentifier;
+  // The connection of the server that showed it: only its answers about the notice count
+  // (any program on the bus can send a signal straight to ours).
+  std::string server;
 };
+
+bool sentBy(sd_bus_message* signal, const Shown& notice) {
+  const char* sender = sd_bus_message_get_sender(signal);
+  return sender != nullptr && notice.server == sender;
+}
 
 }  // namespace
 
@@ -178,7 +186,9 @@ class DesktopNoticeCenter::Bus {
       if (const auto it = shown_.find(identifier); it != shown_.end()) {
         requests_.erase(it->second.serverId);
       }
-      shown_[identifier] = Shown{.serverId = id, .categoryIdentifier = category};
+      const char* server = sd_bus_message_get_sender(reply);
+      shown_[identifier] =
+          Shown{.serverId = id, .categoryIdentifier = category, .server = server ? server : ""};
       requests_[id] = identifier;
     }
     if (done) center_.complete([done, error] { done(error); });
@@ -197,8 +207,10 @@ class DesktopNoticeCenter::Bus {
     if (sd_bus_message_read(signal, "us", &id, &action) < 0) return 0;
     const auto* request = bus.requestOf(id);
     if (!request || !bus.handlers_.answered) return 0;
+    const Shown& notice = bus.shown_.at(*request);
+    if (!sentBy(signal, notice)) return bus.refuse(signal, "ActionInvoked");
     NoticeResponse response{.requestIdentifier = *request,
-                            .categoryIdentifier = bus.shown_.at(*request).categoryIdentifier,
+                            .categoryIdentifier = notice.categoryIdentifier,
                             .actionIdentifier = action};
     bus.center_.complete([answered = bus.handlers_.answered, response = std::move(response)] {
       answered(response);
@@ -212,6 +224,7 @@ class DesktopNoticeCenter::Bus {
     if (sd_bus_message_read(signal, "uu", &id, &reason) < 0) return 0;
     const auto* request = bus.requestOf(id);
     if (!request) return 0;
+    if (!sentBy(signal, bus.shown_.at(*request))) return bus.refuse(signal, "NotificationClosed");
     NoticeClosed closed{.requestIdentifier = *request, .reason = closeReasonOf(reason)};
     bus.shown_.erase(*request);
     bus.requests_.erase(id);
@@ -219,6 +232,13 @@ class DesktopNoticeCenter::Bus {
       bus.center_.complete(
           [handler = bus.handlers_.closed, closed = std::move(closed)] { handler(closed); });
     }
+    return 0;
+  }
+
+  int refuse(sd_bus_message* signal, const char* member) {
+    const char* sender = sd_bus_message_get_sender(signal);
+    center_.logger_.error("notices: %{public}s from %{public}s, not the server, is ignored",
+                          {logPublic(member), logPublic(sender ? sender : "nobody")});
     return 0;
   }
 

@@ -266,6 +266,73 @@ TEST_F(DesktopNoticeCenterTest, AnswersAndClosingsComeBackForOurNoticesOnly) {
             (std::vector<NoticeClosed>{{"in.corvella.marvane.block.1", CloseReason::dismissed}}));
 }
 
+// Any program on the bus can send a signal straight to the center's connection: answers and
+// closings count only from the server that showed the notice.
+TEST_F(DesktopNoticeCenterTest, AnswersFromAnotherProgramThanTheServerAreIgnored) {
+  StandInNotificationServer server(bus_.address());
+  ASSERT_TRUE(center_.start(record()));
+  ASSERT_TRUE(add(blockNotice("in.corvella.marvane.block.1")));
+  const auto id = server.notices().at(0).id;
+
+  sd_bus* other = nullptr;
+  ASSERT_GE(sd_bus_new(&other), 0);
+  std::unique_ptr<sd_bus, decltype(&sd_bus_flush_close_unref)> owned(other,
+                                                                     &sd_bus_flush_close_unref);
+  ASSERT_GE(sd_bus_set_address(other, bus_.address().c_str()), 0);
+  ASSERT_GE(sd_bus_set_bus_client(other, 1), 0);
+  ASSERT_GE(sd_bus_start(other), 0);
+  // Every connection on the private bus but the server's and this one: the center's.
+  const char* self = nullptr;
+  sd_bus_get_unique_name(other, &self);
+  sd_bus_creds* creds = nullptr;
+  ASSERT_GE(sd_bus_get_name_creds(other, "org.freedesktop.Notifications", SD_BUS_CREDS_UNIQUE_NAME,
+                                  &creds),
+            0);
+  const char* serverName = nullptr;
+  sd_bus_creds_get_unique_name(creds, &serverName);
+  const std::string serverConnection = serverName ? serverName : "";
+  sd_bus_creds_unref(creds);
+  char** names = nullptr;
+  ASSERT_GE(sd_bus_list_names(other, &names, nullptr), 0);
+  std::vector<std::string> targets;
+  for (char** name = names; name && *name; ++name) {
+    if ((*name)[0] == ':' && *name != std::string(self) && *name != serverConnection)
+      targets.emplace_back(*name);
+    free(*name);
+  }
+  free(names);
+  ASSERT_EQ(targets.size(), 1u);
+  for (const auto& target : targets) {
+    for (const char* member : {"ActionInvoked", "NotificationClosed"}) {
+      sd_bus_message* signal = nullptr;
+      ASSERT_GE(sd_bus_message_new_signal(other, &signal, "/org/freedesktop/Notifications",
+                                          "org.freedesktop.Notifications", member),
+                0);
+      if (std::string(member) == "ActionInvoked") {
+        sd_bus_message_append(signal, "us", id, "help");
+      } else {
+        sd_bus_message_append(signal, "uu", id, 2u);
+      }
+      sd_bus_message_set_destination(signal, target.c_str());
+      EXPECT_GE(sd_bus_send(other, signal, nullptr), 0);
+      sd_bus_message_unref(signal);
+    }
+  }
+  sd_bus_flush(other);
+  const auto refused = [&] {
+    std::size_t count = 0;
+    for (const auto& text : sink_->texts())
+      if (text.find("not the server, is ignored") != std::string::npos) ++count;
+    return count;
+  };
+  ASSERT_TRUE(until([&] { return refused() == 2; })) << refused() << " refusals";
+  // The server's own answer still counts.
+  server.invoke(id, "ok");
+  ASSERT_TRUE(until([&] { return answers_.size() == 1; }));
+  EXPECT_EQ(answers_.at(0).actionIdentifier, "ok");
+  EXPECT_TRUE(closings_.empty());
+}
+
 TEST_F(DesktopNoticeCenterTest, WithoutAServerAddingFailsAndNothingRunsAfterStop) {
   ASSERT_TRUE(center_.start(record()));
   std::optional<std::optional<std::string>> result;
