@@ -41,6 +41,11 @@ struct AppIdentity {
     // A desktop entry whose program is the process's executable, where something on the way
     // is not root's alone.
     executable,
+    // The identifier of a sealed bundle whose seal verifies, run where it proves nothing of
+    // who runs it: a copy someone other than root may change, or the program handed to the
+    // dynamic loader (which may load other code with it). Enough to rest the app, never to
+    // exempt it.
+    sealedCopy,
   };
 
   // The bundle identifier the system's rules compare: the seal's identifier; for a desktop
@@ -63,13 +68,22 @@ struct AppIdentity {
   bool operator==(const AppIdentity&) const = default;
 };
 
-inline constexpr RawValueTable<AppIdentity::Established, 5> kEstablishedWords{{
+inline constexpr RawValueTable<AppIdentity::Established, 6> kEstablishedWords{{
     {AppIdentity::Established::seal, "seal"},
     {AppIdentity::Established::systemEntry, "system_entry"},
     {AppIdentity::Established::appScope, "app_scope"},
     {AppIdentity::Established::windowClass, "window_class"},
     {AppIdentity::Established::executable, "executable"},
+    {AppIdentity::Established::sealedCopy, "sealed_copy"},
 }};
+
+// Whether a process's executable is the dynamic loader (ld-linux-x86-64.so.2, ld.so).
+bool isProgramLoader(const std::filesystem::path& executable);
+// The program a dynamic loader started as a command runs ("ld-linux-x86-64.so.2 [OPTIONS]
+// PROGRAM ARGS", the loader's own arguments first): nothing when `executable` is no loader or
+// the arguments name no program.
+std::optional<std::filesystem::path> programOfLoader(const std::filesystem::path& executable,
+                                                     const std::vector<std::string>& arguments);
 constexpr const auto& rawValueTable(AppIdentity::Established) { return kEstablishedWords; }
 
 // Finds the identity of running processes. Thread-safe.

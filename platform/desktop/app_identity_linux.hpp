@@ -1,11 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <string_view>
 
 #include "platform/codesign/code_identity_reader.hpp"
 #include "platform/desktop/app_identity.hpp"
 #include "platform/desktop/app_identity_entries.hpp"
 #include "platform/desktop/apps_windows.hpp"
+#include "platform/fs/owned_fd.hpp"
 #include "platform/settings/app_id_settings.hpp"
 
 namespace platform::desktop {
@@ -15,6 +19,10 @@ namespace platform::desktop {
 // any of them cannot be looked at.
 bool onlyRootCanChange(const std::filesystem::path& path);
 
+// Whether a process's memory map (the text of /proc/PID/maps) holds the file with this
+// device and inode.
+bool mapsFile(std::string_view maps, dev_t device, ino_t inode);
+
 // The identities of processes on Linux, tried in this order:
 //   1. a sealed program of the system's own bundles: its executable lies in a bundle
 //      (<bundle>/Contents/MacOS), is owned by root and writable by no one else, and the code
@@ -23,6 +31,10 @@ bool onlyRootCanChange(const std::filesystem::path& path);
 //      (/proc/PID/cgroup), its windows' class (through the window seam) and its executable.
 //      When the entry's program is the executable and onlyRootCanChange holds for both
 //      files, the identity is established as systemEntry, whichever clue found the entry.
+// A sealed bundle someone other than root may change (a copy in a home folder) keeps its
+// identifier as a sealed copy, which names the app for a rest but exempts nothing. A process
+// whose executable is the dynamic loader is the program the loader was handed, if that very
+// file is mapped into the process: a seal there is a sealed copy, an entry at most claimed.
 // Everything is read while a pidfd shows the process running with the start time it was
 // listed with, so a pid reused meanwhile gets no identity. A program whose executable the
 // kernel does not show (a non-dumpable process of another user, seen by one that is not root)
@@ -36,8 +48,13 @@ class LinuxAppIdentities final : public AppIdentities {
   std::optional<AppIdentity> identify(const RunningApp& app) override;
 
  private:
-  std::optional<AppIdentity> sealed(const RunningApp& app);
+  // The seal of the file open as `program` (found at `path`), as a seal when only root may
+  // change it, as a sealed copy otherwise.
+  std::optional<AppIdentity> sealed(const fs::OwnedFd& program, const std::filesystem::path& path);
   std::optional<AppIdentity> fromEntries(const RunningApp& app);
+  // A process the dynamic loader runs a program for: who that program is, never more than
+  // claimed (the loader may have loaded other code with it).
+  std::optional<AppIdentity> loaded(const RunningApp& app);
 
   codesign::CodeIdentityReader& seals_;
   DesktopEntries& entries_;

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/clock/system_clock.hpp"
@@ -265,12 +268,89 @@ TEST_F(LinuxAppIdentitiesTest, ASealedBundleKeepsItsIdentifierAndTeam) {
   EXPECT_FALSE(claimed->verified());
 }
 
-TEST_F(LinuxAppIdentitiesTest, AProgramOthersMayRewriteIsNotSealed) {
-  ASSERT_EQ(::geteuid(), 0u) << "a sealed program must be root-owned";
+// A copy of a sealed bundle that someone other than root may change (a user's copy in their
+// home folder) is still a copy of that app: it rests as the app does, and exempts nothing.
+TEST_F(LinuxAppIdentitiesTest, AProgramOthersMayRewriteIsASealedCopyNeverVerified) {
+  ASSERT_EQ(::geteuid(), 0u) << "the program's owner is changed";
   TemporaryFolder folder;
-  const auto program = sealedSleeper(folder / "Marvane.app", kNobodyUser);
+  const auto bundle = folder / "Marvane.app";
+  const auto program = sealedSleeper(bundle, kNobodyUser);
   SpawnedProgram app(program, {"60"});
-  EXPECT_EQ(identify(folder.path(), app.pid()), std::nullopt);
+  const auto identity = identify(folder.path(), app.pid());
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(*identity, (AppIdentity{.identifier = "in.corvella.marvane.mac",
+                                    .established = Established::sealedCopy,
+                                    .team = codesign::testing::kTeam,
+                                    .location = bundle}));
+  EXPECT_FALSE(identity->verified());
+}
+
+// The dynamic loader handed a program runs that program: a sealed one is a sealed copy (the
+// loader may load other code with it), an entry's program at most claimed. A command line
+// naming a file that is not mapped into the process names nothing.
+TEST_F(LinuxAppIdentitiesTest, AProgramRunThroughTheLoaderIsThatProgramAtMostClaimed) {
+  ASSERT_EQ(::geteuid(), 0u) << "a sealed program must be root-owned";
+  const std::filesystem::path loader = "/lib64/ld-linux-x86-64.so.2";
+  if (!std::filesystem::exists(loader)) GTEST_SKIP() << "no x86-64 loader here";
+  TemporaryFolder folder;
+  const auto bundle = folder / "Marvane.app";
+  const auto program = sealedSleeper(bundle, 0);
+  // The loader maps the program a moment after it starts.
+  const auto identifyLoaded = [&](pid_t pid) {
+    std::optional<AppIdentity> identity;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(identity = identify(folder.path(), pid)) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return identity;
+  };
+  SpawnedProgram sealedRun(loader, {"--inhibit-cache", program.string(), "60"});
+  const auto sealedIdentity = identifyLoaded(sealedRun.pid());
+  ASSERT_TRUE(sealedIdentity.has_value());
+  EXPECT_EQ(sealedIdentity->identifier, "in.corvella.marvane.mac");
+  EXPECT_EQ(sealedIdentity->established, Established::sealedCopy);
+  EXPECT_FALSE(sealedIdentity->verified());
+
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  writeDesktopFile(folder.path(), "sleepy.desktop", applicationEntry("Sleepy", kSleep));
+  SpawnedProgram entryRun(loader, {kSleep.string(), "60"});
+  const auto entryIdentity = identifyLoaded(entryRun.pid());
+  ASSERT_TRUE(entryIdentity.has_value());
+  EXPECT_EQ(entryIdentity->identifier, "sleepy");
+  EXPECT_FALSE(entryIdentity->verified());
+}
+
+TEST(ProgramOfLoader, ReadsPastTheLoadersOwnOptions) {
+  struct Case {
+    const char* executable;
+    std::vector<std::string> arguments;
+    std::optional<std::filesystem::path> program;
+  };
+  const Case cases[] = {
+      {"/usr/lib/x86_64-linux-gnu/ld-linux-x86-64.so.2", {"ld", "/opt/app", "-x"}, "/opt/app"},
+      {"/lib/ld-linux-aarch64.so.1", {"ld", "--library-path", "/tmp", "app"}, "app"},
+      {"/lib/ld-2.31.so",
+       {"ld", "--inhibit-cache", "--preload", "x.so", "--argv0", "y", "/a"},
+       "/a"},
+      {"/usr/lib/ld.so", {"ld", "--list"}, std::nullopt},
+      {"/usr/lib/ld-linux.so.2", {"ld", "--preload"}, std::nullopt},
+      {"/usr/lib/ld-linux.so.2", {"ld", ""}, std::nullopt},
+      {"/usr/bin/sleep", {"sleep", "/opt/app"}, std::nullopt},
+      {"/usr/bin/ldconfig", {"ldconfig", "/opt/app"}, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(programOfLoader(c.executable, c.arguments), c.program) << c.executable;
+}
+
+TEST(MapsFile, FindsAFileByItsDeviceAndInode) {
+  const std::string maps =
+      "55d0c0a00000-55d0c0a02000 r--p 00000000 fe:01 1573302  /usr/bin/sleep\n"
+      "7f1b2c000000-7f1b2c021000 rw-p 00000000 00:00 0 \n"
+      "7ffd8e1fe000-7ffd8e21f000 rw-p 00000000 00:00 0          [stack]";
+  EXPECT_TRUE(mapsFile(maps, ::makedev(0xfe, 0x01), 1573302));
+  EXPECT_FALSE(mapsFile(maps, ::makedev(0xfe, 0x02), 1573302));
+  EXPECT_FALSE(mapsFile(maps, ::makedev(0xfe, 0x01), 1573303));
+  EXPECT_FALSE(mapsFile(maps, ::makedev(0, 0), 0)) << "anonymous memory is no file";
+  EXPECT_FALSE(mapsFile("", ::makedev(0xfe, 0x01), 1573302));
 }
 
 TEST_F(LinuxAppIdentitiesTest, AProcessThatIsNoLongerTheOneListedHasNoIdentity) {
