@@ -88,6 +88,10 @@ void SettingsCover::show(const ui::Rect& page, std::function<void()> close) {
     spec.becomesKey = false;
     spec.activates = false;
     spec.allWorkspaces = true;
+    // Keys typed as a person would otherwise reach the page under it, and another program
+    // could close or unmap it.
+    spec.grabsKeyboard = true;
+    spec.holdsPlace = true;
     wanted.window = seams_.host.open(pieceView(wanted, close), spec);
     pieces_[index] = wanted;
   }

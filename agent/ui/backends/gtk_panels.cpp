@@ -285,6 +285,8 @@ void GtkWindowHost::lookAtPlaces() {
       restorePlaceLater(w->id);
       continue;
     }
+    // Only windows kept above everything have a place on top to hold.
+    if (!w->spec.aboveFullScreen) continue;
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0) continue;

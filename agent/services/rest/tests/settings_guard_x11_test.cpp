@@ -113,11 +113,43 @@ TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
   EXPECT_NE(colourAt(60, 60), "#17141F");
   ui::backends::xtest::keepScreenShot(server_->display(), "rest-settings-cover");
 
+  // While it stands the cover holds the keyboard, so keys typed as a person never reach the
+  // page; another program that asks it to close or unmaps it sees it come back.
+  Display* display = XOpenDisplay(server_->display().c_str());
+  ASSERT_NE(display, nullptr);
+  const auto keyboardTaken = [&] {
+    const int status = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
+                                     GrabModeAsync, CurrentTime);
+    if (status == GrabSuccess) XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+    return status == AlreadyGrabbed;
+  };
+  EXPECT_TRUE(keyboardTaken());
+  const auto coverWindow = windows_->systemWindowIds().at(0);
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = coverWindow;
+  close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  XSendEvent(display, coverWindow, False, NoEventMask, &close);
+  XUnmapWindow(display, coverWindow);
+  XSync(display, False);
+  windows_->runFor(0.3);
+  pumpUntil([&] {
+    XWindowAttributes a{};
+    return XGetWindowAttributes(display, coverWindow, &a) != 0 && a.map_state == IsViewable &&
+           keyboardTaken();
+  });
+  XWindowAttributes shown{};
+  EXPECT_TRUE(XGetWindowAttributes(display, coverWindow, &shown) != 0 &&
+              shown.map_state == IsViewable);
+  EXPECT_TRUE(keyboardTaken());
+  ASSERT_EQ(cover_->pieces().size(), 1u);
+
   // The window moves: the cover follows.
   const auto window = desktop_->activeWindow();
   ASSERT_TRUE(window);
-  Display* display = XOpenDisplay(server_->display().c_str());
-  ASSERT_NE(display, nullptr);
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = *window;
@@ -129,7 +161,6 @@ TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display, False);
-  XCloseDisplay(display);
   pumpUntil([&] {
     return !cover_->pieces().empty() &&
            cover_->pieces().begin()->second.frame.minY() > first.minY();
@@ -145,6 +176,7 @@ TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
   EXPECT_EQ(colourAt(static_cast<int>(moved.minX()) + 6, static_cast<int>(moved.maxY()) - 6),
             "#17141F");
   ui::backends::xtest::keepScreenShot(server_->display(), "rest-settings-cover-moved");
+  XCloseDisplay(display);
 }
 
 }  // namespace
