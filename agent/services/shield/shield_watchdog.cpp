@@ -12,6 +12,8 @@ ShieldWatchdog::ShieldWatchdog(platform::Executor& queue, const platform::Clock&
 }
 
 void ShieldWatchdog::start() {
+  std::lock_guard lock(mutex_);
+  if (timer_) return;
   timer_ = queue_.scheduleRepeating(options_.checkEvery, [this] { check(); });
 }
 
@@ -26,13 +28,18 @@ void ShieldWatchdog::setCoversUp(bool up) {
   state_.coversUp = up;
 }
 
+void ShieldWatchdog::setDesktopCoversUp(bool up) {
+  std::lock_guard lock(mutex_);
+  state_.desktopCoversUp = up;
+}
+
 void ShieldWatchdog::check() {
   State state;
   {
     std::lock_guard lock(mutex_);
     state = state_;
   }
-  if (!state.coversUp) return;
+  if (!state.coversUp && !state.desktopCoversUp) return;
   if (clock_.continuousSeconds() - state.beat > options_.limit) {
     log_.fault("main thread frozen with a cover up: Marvane Agent ends itself so the cover goes");
     options_.end(exitStatus);

@@ -1,8 +1,10 @@
 #pragma once
 
 // Ends the agent when its main thread has frozen while a cover is up, so that nobody is left
-// stuck behind a cover that nothing can take down: the engine beats once a second on the main
-// thread and says whether a cover is visible; the watchdog checks on its own queue. Ages are read
+// stuck behind a cover that nothing can take down (the restarted agent puts up what must be
+// up): the engine beats once a second on the main thread and says whether a shield cover is
+// visible, the agent's root does the same for the block window and the settings page cover;
+// the watchdog checks on its own queue. Ages are read
 // on the continuous clock, whose timers count sleep too, so the check and the beat resume
 // together on waking; a wall clock set back or forward changes nothing.
 
@@ -35,10 +37,13 @@ class ShieldWatchdog {
   // The checks end with the watchdog (in the agent it lives as long as the process).
   ~ShieldWatchdog() { timer_.cancel(); }
 
-  // Starts the checks; called once.
+  // Starts the checks; later calls change nothing.
   void start();
   void beat();
+  // Whether a shield cover is up, and whether the desktop's other covers (the block window,
+  // the settings page cover) are: either held up by a frozen thread counts.
   void setCoversUp(bool up);
+  void setDesktopCoversUp(bool up);
   // One check, as the timer runs it.
   void check();
 
@@ -46,6 +51,7 @@ class ShieldWatchdog {
   struct State {
     double beat = 0;
     bool coversUp = false;
+    bool desktopCoversUp = false;
   };
 
   platform::Executor& queue_;

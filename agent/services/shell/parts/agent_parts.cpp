@@ -364,6 +364,7 @@ AgentServices::~AgentServices() {
   shieldStarter_.stop();
   power_.stop();
   safariTimer_.cancel();
+  coverBeat_.cancel();
   for (auto* queue : {&visionQueue_, &loadQueue_, &watchdogQueue_}) {
     queue->stop();
     queue->join();
@@ -372,6 +373,7 @@ AgentServices::~AgentServices() {
 
 int AgentServices::run(const platform::StopSignals& signals) {
   if (!delegate_->launch()) return EXIT_SUCCESS;
+  watchCovers();
   followSession();
   followNudges();
   startSafariWatch();
@@ -379,6 +381,18 @@ int AgentServices::run(const platform::StopSignals& signals) {
   std::cout << "agent running" << std::endl;
   basics_.loop.run();
   return restart_ ? kRestartExitStatus : EXIT_SUCCESS;
+}
+
+// The main thread beats for the watchdog once a second and says whether the block window
+// or the settings page cover is up: a frozen thread must not hold either over the desktop.
+void AgentServices::watchCovers() {
+  watchdog_.start();
+  coverBeat_ = basics_.loop.scheduleRepeating(1, [this] {
+    watchdog_.beat();
+    const AgentScreen* s = screen_.get();
+    watchdog_.setDesktopCoversUp(
+        s != nullptr && (!s->block.panels().empty() || !s->settingsCover.pieces().empty()));
+  });
 }
 
 AgentScreen* AgentServices::screen() {
@@ -520,8 +534,6 @@ std::unique_ptr<MacAIShield::ShieldEngine> AgentServices::makeShield(std::functi
             return app->bundleID();
           },
           .help = [this] { desktop_.openHelp(); }});
-  watchdog_ = std::make_unique<MacAIShield::ShieldWatchdog>(watchdogQueue_, basics_.clock, log,
-                                                            MacAIShield::ShieldWatchdog::Options{});
   return std::make_unique<MacAIShield::ShieldEngine>(MacAIShield::ShieldEngine::Seams{
       .main = basics_.loop,
       .vision = visionQueue_,
@@ -531,7 +543,7 @@ std::unique_ptr<MacAIShield::ShieldEngine> AgentServices::makeShield(std::functi
       .capturer = *capturer_,
       .classifier = vision_,
       .covers = *shieldCovers_,
-      .watchdog = *watchdog_,
+      .watchdog = watchdog_,
       .loadModels =
           [this] {
             return MacAIShield::ShieldModelStore(

@@ -258,6 +258,7 @@ class AgentServices {
   std::vector<std::optional<platform::Date>> launches(MacBrowsers::LockedBrowser browser);
   void openAddress(std::optional<MacBrowsers::LockedBrowser> browser, const std::string& address);
   void startSafariWatch();
+  void watchCovers();
   AgentDelegate::Seams environment();
   std::unique_ptr<AccessibilityReporter> makeReporter();
   std::vector<platform::Date> restarts() const;
@@ -276,7 +277,10 @@ class AgentServices {
   MacAIShield::ShieldVision vision_{visionQueue_};
   std::unique_ptr<MacAIShield::ShieldCapturer> capturer_;
   std::unique_ptr<MacAIShield::ShieldCovers> shieldCovers_;
-  std::unique_ptr<MacAIShield::ShieldWatchdog> watchdog_;
+  // Watches the main thread while any cover is up, the shield's or the desktop's.
+  MacAIShield::ShieldWatchdog watchdog_{
+      watchdogQueue_, basics_.clock, basics_.logFor("watchdog"), {}};
+  platform::TimerHandle coverBeat_;
   std::shared_ptr<DesktopReadings> readings_;
 
   std::unique_ptr<MarvaneRest::SiteTotals> siteTotals_;

@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "platform/clock/system_clock.hpp"
+#include "platform/clock/testing/manual_clock.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 #include "platform/queue/serial_queue.hpp"
+#include "platform/queue/testing/manual_executor.hpp"
 
 namespace MacAIShield {
 namespace {
@@ -56,6 +58,37 @@ TEST(ShieldWatchdogTest, AFrozenMainThreadUnderACoverEndsTheProcessWithStatusThr
 TEST(ShieldWatchdogTest, WithoutACoverUpOrWithinTheLimitNothingHappens) {
   EXPECT_EQ(runChild(false, 3, {.limit = 1, .checkEvery = 0.2}).first, 0);
   EXPECT_EQ(runChild(true, 0.8, {.limit = 1, .checkEvery = 0.2}).first, 0);
+}
+
+// The block window and the settings page cover, told by the agent's root, count as the
+// shield's covers do; with none of them up a late beat is no fault.
+TEST(ShieldWatchdogTest, TheDesktopsOtherCoversCountAsTheShieldsDo) {
+  platform::ManualClock clock;
+  platform::ManualExecutor queue(clock);
+  int ended = -1;
+  ShieldWatchdog watchdog(
+      queue, clock,
+      platform::Logger(std::make_shared<platform::MemorySink>(), "in.corvella.marvane.agent",
+                       "watchdog"),
+      {.limit = 10, .checkEvery = 2, .end = [&](int status) { ended = status; }});
+  watchdog.start();
+  watchdog.start();  // a second start adds no second check
+  watchdog.beat();
+  clock.advance(11);
+  queue.runUntilIdle();
+  EXPECT_EQ(ended, -1);
+  watchdog.setDesktopCoversUp(true);
+  watchdog.check();
+  EXPECT_EQ(ended, 3);
+  ended = -1;
+  watchdog.beat();
+  clock.advance(5);
+  watchdog.check();
+  EXPECT_EQ(ended, -1) << "within the limit";
+  watchdog.setDesktopCoversUp(false);
+  clock.advance(20);
+  watchdog.check();
+  EXPECT_EQ(ended, -1);
 }
 
 }  // namespace
