@@ -295,12 +295,32 @@ void Keeper::watchAgent(pid_t pid) {
   if (pid == watchedAgent_) return;
   agentWatch_.cancel();
   watchedAgent_ = pid;
+  stoppedLooks_ = 0;
   agentWatch_ = deps_.main.scheduleRepeating(1, [this, alive = alive_, pid] {
-    if (!*alive || watchedAgent_ != pid || deps_.agents.alive(pid)) return;
+    if (!*alive || watchedAgent_ != pid) return;
+    if (deps_.agents.alive(pid)) return lookForAStop(pid);
     agentWatch_.cancel();
     watchedAgent_ = 0;
     later(1, [this] { keepAgentRunning(true); });
   });
+}
+
+// A stopped agent looks alive and enforces nothing: after a few looks it is let go on, and
+// one that stays stopped (held by a tracer) is ended, to be opened again as any that ends.
+void Keeper::lookForAStop(pid_t pid) {
+  if (!deps_.agents.stopped(pid)) {
+    stoppedLooks_ = 0;
+    return;
+  }
+  ++stoppedLooks_;
+  if (stoppedLooks_ == kStoppedLooks) {
+    deps_.log.notice("the agent was stopped: letting it go on");
+    deps_.agents.resume(pid);
+  } else if (stoppedLooks_ >= 2 * kStoppedLooks) {
+    deps_.log.notice("the agent stays stopped: ending it");
+    stoppedLooks_ = 0;
+    deps_.agents.end(agentExecutable());
+  }
 }
 
 }  // namespace guardian

@@ -85,6 +85,7 @@ class Keeper {
 
   void keepAgentRunning(bool exited);
   void watchAgent(pid_t pid);
+  void lookForAStop(pid_t pid);
   std::filesystem::path agentExecutable() const;
   std::filesystem::path appExecutable() const;
 
@@ -98,6 +99,9 @@ class Keeper {
   std::map<std::string, std::int64_t> signedChecked_;
   MacHealth::RelaunchBudget budget_;
   pid_t watchedAgent_ = 0;
+  // The watched agent's looks in a row that found it stopped.
+  static constexpr int kStoppedLooks = 3;
+  int stoppedLooks_ = 0;
   platform::TimerHandle agentWatch_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace guardian {
@@ -56,6 +58,22 @@ std::optional<pid_t> SystemAgentControl::find(std::uint32_t uid, const fs::path&
 }
 
 bool SystemAgentControl::alive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+bool statSaysStopped(std::string_view stat) {
+  const auto close = stat.rfind(')');
+  if (close == std::string_view::npos || close + 2 >= stat.size()) return false;
+  const char state = stat[close + 2];
+  return state == 'T' || state == 't';
+}
+
+bool SystemAgentControl::stopped(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  std::getline(file, stat);
+  return statSaysStopped(stat);
+}
+
+void SystemAgentControl::resume(pid_t pid) { ::kill(pid, SIGCONT); }
 
 bool SystemAgentControl::open(const ConsoleUser& user, const fs::path& executable) {
   const auto result =

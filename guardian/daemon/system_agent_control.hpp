@@ -19,6 +19,8 @@ class SystemAgentControl final : public AgentControl {
 
   std::optional<pid_t> find(std::uint32_t uid, const std::filesystem::path& executable) override;
   bool alive(pid_t pid) override;
+  bool stopped(pid_t pid) override;
+  void resume(pid_t pid) override;
   bool open(const ConsoleUser& user, const std::filesystem::path& executable) override;
   int kickstart(const ConsoleUser& user) override;
   void end(const std::filesystem::path& executable) override;
@@ -29,5 +31,9 @@ class SystemAgentControl final : public AgentControl {
 
 // The executable a /proc link names, without the kernel's " (deleted)".
 std::filesystem::path runningExecutable(std::string link);
+
+// Whether the text of /proc/PID/stat shows a stopped process ('T' by a signal, 't' by a
+// tracer); its name, in parentheses, may hold anything.
+bool statSaysStopped(std::string_view stat);
 
 }  // namespace guardian

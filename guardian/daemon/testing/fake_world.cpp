@@ -28,6 +28,15 @@ bool FakeAgentControl::alive(pid_t pid) {
   return std::any_of(running.begin(), running.end(), [pid](const auto& p) { return p.pid == pid; });
 }
 
+bool FakeAgentControl::stopped(pid_t pid) {
+  return std::find(stoppedPids.begin(), stoppedPids.end(), pid) != stoppedPids.end();
+}
+
+void FakeAgentControl::resume(pid_t pid) {
+  resumed.push_back(pid);
+  if (resumes) std::erase(stoppedPids, pid);
+}
+
 bool FakeAgentControl::open(const ConsoleUser& user, const std::filesystem::path& executable) {
   opened.push_back(executable);
   if (!opens) return false;

@@ -73,12 +73,19 @@ class FakeAgentControl final : public AgentControl {
 
   std::optional<pid_t> find(std::uint32_t uid, const std::filesystem::path& executable) override;
   bool alive(pid_t pid) override;
+  bool stopped(pid_t pid) override;
+  void resume(pid_t pid) override;
   bool open(const ConsoleUser& user, const std::filesystem::path& executable) override;
   int kickstart(const ConsoleUser& user) override;
   void end(const std::filesystem::path& executable) override;
 
   void kill(pid_t pid);
 
+  // Processes stopped now; `resumes` says whether a resume lets them go on (a tracer's stop
+  // does not end with one).
+  std::vector<pid_t> stoppedPids;
+  bool resumes = true;
+  std::vector<pid_t> resumed;
   std::vector<Running> running;
   bool opens = true;
   pid_t nextPid = 500;

@@ -146,6 +146,33 @@ TEST(KeeperTest, AStoppedAgentIsReportedAndReopenedWithinTheBudget) {
   EXPECT_THAT(world.texts(), Contains("the Agent stopped too often: not reopening it for now"));
 }
 
+// A stopped agent looks alive and enforces nothing: it is let go on after a few seconds, and
+// one a tracer keeps stopped is ended and opened again.
+TEST(KeeperTest, AStoppedAgentIsLetGoOnAndOneThatStaysStoppedIsEnded) {
+  GuardianWorld world;
+  lockFor(world);
+  world.check.run();
+  world.executor.advance(3);
+  ASSERT_EQ(world.agents.running.size(), 1u);
+  const pid_t agent = world.agents.running.front().pid;
+  world.agents.stoppedPids = {agent};
+  world.executor.advance(2);
+  EXPECT_TRUE(world.agents.resumed.empty()) << "a short stop is left alone";
+  world.executor.advance(2);
+  EXPECT_THAT(world.agents.resumed, ElementsAre(agent));
+  EXPECT_TRUE(world.agents.stoppedPids.empty());
+  EXPECT_THAT(world.texts(), Contains("the agent was stopped: letting it go on"));
+
+  world.agents.resumes = false;
+  world.agents.stoppedPids = {agent};
+  world.executor.advance(7);
+  EXPECT_THAT(world.agents.ended, Contains(world.agentExecutable()));
+  EXPECT_THAT(world.texts(), Contains("the agent stays stopped: ending it"));
+  world.executor.advance(5);
+  ASSERT_EQ(world.agents.running.size(), 1u);
+  EXPECT_NE(world.agents.running.front().pid, agent) << "opened again";
+}
+
 TEST(KeeperTest, OutsideTheLockAMissingAgentIsLeftAlone) {
   GuardianWorld world;
   world.extensionAnswers();
