@@ -13,6 +13,8 @@ bool AgentDelegate::launch() {
   if (taken == InstanceLock::Result::heldElsewhere) return false;
   if (taken == InstanceLock::Result::unavailable)
     env_.log.error("cannot take the one-agent lock: running without it");
+  if (taken == InstanceLock::Result::heldByStranger)
+    env_.log.error("the one-agent lock is held by a process that is no agent: running without it");
 
   if (env_.registerFonts) env_.registerFonts();
   env_.followNotificationsAsk();

@@ -2,9 +2,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/fs/tests/temporary_folder.hpp"
+#include "platform/tools/testing/spawned_program.hpp"
 
 namespace MarvaneShell {
 namespace {
@@ -52,6 +59,35 @@ TEST(InstanceLockTest, AFolderThatCannotHoldTheLockSaysSo) {
   Result result{};
   EXPECT_FALSE(InstanceLock::take(user.path() / "missing" / InstanceLock::kName, &result));
   EXPECT_EQ(result, Result::unavailable);
+}
+
+// Any program of the user can take the file: a holder that runs another program than the
+// agent's does not keep the agent away.
+TEST(InstanceLockTest, AStrangerHoldingTheFileDoesNotKeepTheAgentAway) {
+  if (::access("/usr/bin/flock", X_OK) != 0) GTEST_SKIP() << "no flock program here";
+  platform::fs::testing::TemporaryFolder user;
+  const auto file = user.path() / InstanceLock::kName;
+  platform::tools::SpawnedProgram holder("/usr/bin/flock",
+                                         {"-x", file.string(), "/bin/sleep", "30"});
+  Result result = Result::taken;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (result == Result::taken && std::chrono::steady_clock::now() < end) {
+    auto lock = InstanceLock::take(file, &result);  // let go at once while the stranger starts
+    if (result == Result::taken) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(result, Result::heldByStranger);
+}
+
+TEST(LockHoldersIn, NamesTheHoldersOfOneFileAndNotItsWaiters) {
+  const std::string locks =
+      "1: FLOCK  ADVISORY  WRITE 2301 fe:01:1234 0 EOF\n"
+      "1: -> FLOCK  ADVISORY  WRITE 2400 fe:01:1234 0 EOF\n"
+      "2: POSIX  ADVISORY  READ 77 fe:01:1234 0 EOF\n"
+      "3: FLOCK  ADVISORY  WRITE 88 fe:02:1234 0 EOF\n"
+      "4: FLOCK  ADVISORY  WRITE 99 fe:01:9999 0 EOF\n"
+      "5: broken line\n";
+  EXPECT_EQ(lockHoldersIn(locks, ::makedev(0xfe, 0x01), 1234), (std::vector<pid_t>{2301, 77}));
+  EXPECT_TRUE(lockHoldersIn("", ::makedev(0xfe, 0x01), 1234).empty());
 }
 
 }  // namespace
