@@ -23,6 +23,8 @@ struct ShieldEngine::Job {
   ModelManifest manifest;
   ShieldScoring scoring;
   std::map<std::uint32_t, ScreenPrint> lastSafe;
+  // Looks in a row each display was passed over as unchanged.
+  std::map<std::uint32_t, int> passedOver;
   std::set<ShieldTarget> guarded;
   std::set<ShieldTarget> held;
   ShieldHold hold;
@@ -46,6 +48,7 @@ struct ShieldEngine::LookResult {
   float bestScore = 0;
   ShieldHold hold;
   std::map<std::uint32_t, ScreenPrint> safe;
+  std::set<std::uint32_t> passedOver;
   std::vector<std::string> disagreements;
 };
 
@@ -144,6 +147,7 @@ bool ShieldEngine::look(std::uint64_t generation) {
   job.manifest = loaded_->manifest;
   job.scoring = loaded_->scoring;
   job.lastSafe = lastSafe_;
+  job.passedOver = passedOver_;
   std::vector<ShieldTarget> covered;
   for (const auto& [target, count] : judge_.covered) {
     job.guarded.insert(target);
@@ -186,7 +190,14 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
     const bool guarded = std::any_of(targets.begin(), targets.end(), [&](const ShieldTarget& t) {
       return job.guarded.contains(t);
     });
-    if (unchanged && !guarded) continue;
+    // The print is a coarse grey picture: a change it cannot tell (a colour of the same grey,
+    // a small window) is looked at within a few looks all the same.
+    const auto skips = job.passedOver.find(screen.displayID);
+    const bool due = skips != job.passedOver.end() && skips->second >= kMostPassedOver;
+    if (unchanged && !guarded && !due) {
+      out.passedOver.insert(screen.displayID);
+      continue;
+    }
     if (!unchanged) out.changed = true;
 
     const auto people = d_.classifier.people(screen.image);
@@ -276,6 +287,13 @@ void ShieldEngine::finishLook(LookResult result) {
     if (result.printEpoch == printEpoch_) {
       for (const auto& [display, print] : result.safe) lastSafe_[display] = print;
     }
+    for (const ShieldScreen& screen : result.screens) {
+      if (result.passedOver.contains(screen.displayID)) {
+        ++passedOver_[screen.displayID];
+      } else {
+        passedOver_[screen.displayID] = 0;
+      }
+    }
     for (const std::string& scores : result.disagreements) {
       d_.log.notice("the second model didn't agree: %{public}s", {logPublic(scores)});
     }
@@ -349,11 +367,12 @@ void ShieldEngine::apply(const std::vector<ShieldJudge::Action>& actions,
       continue;
     }
     if (breaker_.record(now)) {
+      // The pause stops new covers only: lifting those that stand would bare what they
+      // cover, and put them all up again, tripping anew, once it ends.
       d_.log.error("covers kept coming: covering pauses for %{public}s s",
                    {logPublic(std::to_string(std::lround(breaker_.pause)))});
-      judge_.liftAll();
-      d_.covers.liftAll();
-      break;
+      judge_.forget(action.target);
+      continue;
     }
     d_.covers.cover(action.target, owner(action.target, screens), *where);
     d_.log.notice("covered %{public}s", {logPublic(action.target.text())});

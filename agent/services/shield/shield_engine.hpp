@@ -142,6 +142,9 @@ class ShieldEngine {
   std::uint64_t printEpoch_ = 0;
   std::optional<ShieldModelStore::Loaded> loaded_;
   std::map<std::uint32_t, ScreenPrint> lastSafe_;
+  // An unchanged print passes a display over at most this many looks in a row.
+  static constexpr int kMostPassedOver = 2;
+  std::map<std::uint32_t, int> passedOver_;
   bool looking_ = false;
   std::set<std::string> pauses_;
   bool permissionRefused_ = false;

@@ -162,6 +162,25 @@ TEST_F(ShieldEngineTest, AWindowShowingWhatTheModelFlagsIsCoveredThenLifted) {
   EXPECT_TRUE(logged("lifted window(42)"));
 }
 
+// The print is grey: a window turning red at the same grey level leaves it unchanged, yet it is
+// looked at within a few looks and covered.
+TEST_F(ShieldEngineTest, AChangeThePrintCannotTellIsLookedAtWithinAFewLooks) {
+  build();
+  engine->start();
+  pass(4);  // clean looks: the print is kept as safe
+  ASSERT_TRUE(covers->targets().empty());
+  auto image = solid(640, 480, 120, 120, 120);
+  for (int row = kWindowFrame.y; row < kWindowFrame.y + kWindowFrame.height; ++row) {
+    for (int col = kWindowFrame.x; col < kWindowFrame.x + kWindowFrame.width; ++col) {
+      std::uint8_t* px = &image.bgra[(static_cast<std::size_t>(row) * 640 + col) * 4];
+      px[0] = 62, px[1] = 62, px[2] = 255;  // grey 0.299 R + 0.587 G + 0.114 B = 120
+    }
+  }
+  pictures.setPictures({{{7, "screen", {0, 0, 640, 480}, {0, 0, 640, 480}, true}, image}});
+  pass(20);  // three looks at the quiet cadence, the third a full one
+  EXPECT_EQ(covers->targets(), (std::set<ShieldTarget>{ShieldTarget::window(kWindow)}));
+}
+
 TEST_F(ShieldEngineTest, NoModelInstalledKeepsTheLoopIdle) {
   fs::remove(files.currentFile());
   build();
@@ -351,14 +370,23 @@ TEST_F(ShieldEngineTest, CoversComingTooFastTripTheBreaker) {
   engine->start();
   pass(1.5);
   EXPECT_TRUE(logged("covers kept coming: covering pauses for 120 s"));
-  EXPECT_TRUE(covers->targets().empty());
-  EXPECT_TRUE(engine->judge().covered.empty());
-  // One of them stays: while the breaker pauses nothing goes up, then it is covered again.
+  // The covers that stand stay up; only the one that tripped the breaker is refused.
+  EXPECT_EQ(covers->targets().size(), 12u);
+  EXPECT_EQ(engine->judge().covered.size(), 12u);
+  EXPECT_FALSE(covers->targets().contains(ShieldTarget::window(112)));
+  // One of them stays: its cover stands through the pause and after it (the others are
+  // hidden with their windows), and nothing trips the breaker again.
   desktop.setWindows({many[0]});
   pass(60);
-  EXPECT_TRUE(covers->targets().empty());
+  EXPECT_TRUE(covers->targets().contains(ShieldTarget::window(100)));
+  EXPECT_TRUE(covers->anyUp());
   pass(70);
-  EXPECT_EQ(covers->targets(), (std::set<ShieldTarget>{ShieldTarget::window(100)}));
+  EXPECT_TRUE(covers->targets().contains(ShieldTarget::window(100)));
+  EXPECT_TRUE(covers->anyUp());
+  std::size_t trips = 0;
+  for (const auto& line : sink->texts())
+    if (line.find("covers kept coming") != std::string::npos) ++trips;
+  EXPECT_EQ(trips, 1u);
 }
 
 }  // namespace
