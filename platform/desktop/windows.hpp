@@ -123,6 +123,12 @@ class Windows {
   // past the window manager (WindowInfo::unmanaged); cheaper than the whole list when asked of
   // many processes in a row.
   virtual std::vector<WindowInfo> windowsOf(std::int32_t pid) = 0;
+  // The mapped windows programs place past the window manager (WindowInfo::unmanaged), front
+  // to back: menus, tooltips, and anything a program keeps out of the window list.
+  virtual std::vector<WindowInfo> overlays() = 0;
+  // Whether a compositor draws the screen: only then does a window's opacity show (without
+  // one every window is drawn opaque).
+  virtual bool compositing() = 0;
 
   // Requests to the window manager; each answers whether the request could be made, not whether
   // the window manager followed it (the events tell).

@@ -374,6 +374,24 @@ std::vector<WindowInfo> X11Windows::windowsOf(std::int32_t pid) {
   return out;
 }
 
+std::vector<WindowInfo> X11Windows::overlays() {
+  std::lock_guard lock(queryMutex_);
+  EwmhReader reader(*queries_);
+  const auto pids = x11::ClientPids::read(*queries_);
+  std::vector<WindowInfo> out;
+  for (XWindow window : reader.overlaysFrontToBack()) {
+    if (auto info = reader.read(window, pids)) out.push_back(std::move(*info));
+  }
+  return out;
+}
+
+bool X11Windows::compositing() {
+  std::lock_guard lock(queryMutex_);
+  Display* display = queries_->display();
+  const std::string selection = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
+  return XGetSelectionOwner(display, queries_->atom(selection.c_str())) != None;
+}
+
 bool X11Windows::activate(WindowId id) {
   return sendToWindowManager(id, "_NET_ACTIVE_WINDOW", kFromPager, CurrentTime);
 }

@@ -38,6 +38,8 @@ class X11Windows final : public Windows, public Screens {
   std::vector<WindowInfo> windows() override;
   std::optional<WindowInfo> window(WindowId id) override;
   std::vector<WindowInfo> windowsOf(std::int32_t pid) override;
+  std::vector<WindowInfo> overlays() override;
+  bool compositing() override;
   bool activate(WindowId id) override;
   bool close(WindowId id) override;
   bool minimise(WindowId id) override;

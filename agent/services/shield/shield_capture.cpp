@@ -29,16 +29,19 @@ struct Listed {
 
 platform::Outcome<std::vector<ShieldScreen>, CaptureFailure> ShieldCapturer::capture(
     const std::set<desktop::WindowId>& own) {
-  // The window list, read once for every screen: ordinary windows and those kept above them
-  // that are on screen, not almost transparent, more than a pixel wide and high, and neither
-  // ours nor an exempt application's.
+  // The window list, read once for every screen: every window on screen, those placed past
+  // the window manager and the desktop's and docks' too (anything can show there), that is
+  // not almost transparent (which only a compositor draws so), more than a pixel wide and
+  // high, and neither ours nor an exempt application's.
+  auto all = windows_.windows();
+  const auto overlays = windows_.overlays();
+  all.insert(all.end(), overlays.begin(), overlays.end());
+  const bool opacityShows = windows_.compositing();
   std::vector<Listed> listed;
-  for (const desktop::WindowInfo& info : windows_.windows()) {
+  for (const desktop::WindowInfo& info : all) {
     if (!info.onScreen || own.contains(info.id)) continue;
-    if (info.layer != desktop::WindowLayer::normal && info.layer != desktop::WindowLayer::above) {
+    if ((opacityShows && !(info.alpha > 0.05)) || info.frame.width <= 1 || info.frame.height <= 1)
       continue;
-    }
-    if (!(info.alpha > 0.05) || info.frame.width <= 1 || info.frame.height <= 1) continue;
     std::optional<std::int32_t> owner;
     if (info.owner) {
       if (seams_.isSystemProcess && seams_.isSystemProcess(info.owner->pid)) continue;

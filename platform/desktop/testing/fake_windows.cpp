@@ -39,7 +39,28 @@ std::optional<WindowId> FakeWindows::activeWindow() {
 
 std::vector<WindowInfo> FakeWindows::windows() {
   std::lock_guard lock(mutex_);
-  return windows_;
+  std::vector<WindowInfo> out;
+  for (const auto& window : windows_)
+    if (!window.unmanaged) out.push_back(window);
+  return out;
+}
+
+std::vector<WindowInfo> FakeWindows::overlays() {
+  std::lock_guard lock(mutex_);
+  std::vector<WindowInfo> out;
+  for (const auto& window : windows_)
+    if (window.unmanaged && window.onScreen) out.push_back(window);
+  return out;
+}
+
+bool FakeWindows::compositing() {
+  std::lock_guard lock(mutex_);
+  return compositing_;
+}
+
+void FakeWindows::setCompositing(bool on) {
+  std::lock_guard lock(mutex_);
+  compositing_ = on;
 }
 
 std::optional<WindowInfo> FakeWindows::window(WindowId id) {

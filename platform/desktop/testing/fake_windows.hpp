@@ -41,6 +41,11 @@ class FakeWindows final : public Windows, public Screens {
   std::vector<WindowInfo> windows() override;
   std::optional<WindowInfo> window(WindowId id) override;
   std::vector<WindowInfo> windowsOf(std::int32_t pid) override;
+  // The windows set with `unmanaged`, which windows() leaves out as the window list does.
+  std::vector<WindowInfo> overlays() override;
+  bool compositing() override;
+  // Whether a compositor draws the screen; true unless set otherwise.
+  void setCompositing(bool on);
   // Brings the window to the front, on screen, and makes it active.
   bool activate(WindowId id) override;
   // Takes the window away (an application that closes at once).
@@ -64,6 +69,7 @@ class FakeWindows final : public Windows, public Screens {
   std::optional<WindowId> active_;
   std::vector<Request> requests_;
   internal::DeliverySlot<WindowEvent> delivery_;
+  bool compositing_ = true;
 };
 
 }  // namespace platform::desktop

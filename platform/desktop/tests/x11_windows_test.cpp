@@ -251,12 +251,34 @@ TEST_F(X11WindowsTest, AProgramsWindowsPastTheWindowManagerAreItsToo) {
   ASSERT_NE(find(managed), ours.end());
   EXPECT_FALSE(find(managed)->unmanaged);
   EXPECT_FALSE(listed(overlay)) << "the window list stays the window manager's";
+  const auto overlays = backend_->overlays();
+  const auto inOverlays = std::find_if(overlays.begin(), overlays.end(), [&](const WindowInfo& w) {
+    return w.id == static_cast<WindowId>(overlay);
+  });
+  ASSERT_NE(inOverlays, overlays.end());
+  EXPECT_TRUE(inOverlays->unmanaged);
+  EXPECT_FALSE(std::any_of(overlays.begin(), overlays.end(), [&](const WindowInfo& w) {
+    return w.id == static_cast<WindowId>(managed);
+  }));
 
   WindowsByProcess process(*backend_);
   ASSERT_TRUE(process.hide(getpid()));
   EXPECT_TRUE(eventually([&] { return !app_->viewable(overlay) && !app_->viewable(managed); }));
   XDestroyWindow(d, overlay);
   XSync(d, False);
+}
+
+// A compositor owns the screen's _NET_WM_CM_S selection while it draws.
+TEST_F(X11WindowsTest, ACompositorIsSeenByItsSelection) {
+  EXPECT_FALSE(backend_->compositing());
+  Display* d = app_->display();
+  const Window owner = app_->open({.title = "compositor"});
+  XSetSelectionOwner(d, app_->atom("_NET_WM_CM_S0"), owner, CurrentTime);
+  XSync(d, False);
+  EXPECT_TRUE(backend_->compositing());
+  XSetSelectionOwner(d, app_->atom("_NET_WM_CM_S0"), None, CurrentTime);
+  XSync(d, False);
+  EXPECT_FALSE(backend_->compositing());
 }
 
 TEST_F(X11WindowsTest, AfterStopNoHandlerRuns) {

@@ -48,15 +48,25 @@ TEST_F(ShieldCaptureTest, WhichWindowsAreListed) {
   hidden.onScreen = false;
   auto unowned = listedWindow(8, {10, 10, 300, 300});
   unowned.owner.reset();
+  // Placed past the window manager: in no window list, on the screen all the same.
+  auto overlay = listedWindow(9, {10, 10, 300, 300});
+  overlay.unmanaged = true;
   windows.setWindows({listedWindow(1, {10, 10, 300, 300}), listedWindow(2, {10, 10, 1, 300}), faint,
                       dock, hidden, listedWindow(6, {10, 10, 300, 300}, 66),
-                      listedWindow(90, {0, 0, 800, 600}), listedWindow(7, {10, 10, 2, 2}),
-                      unowned});
+                      listedWindow(90, {0, 0, 800, 600}), listedWindow(7, {10, 10, 2, 2}), unowned,
+                      overlay});
+  // Without a compositor a window's opacity does not show: the faint one is drawn opaque.
+  for (const bool compositing : {true, false}) {
+    windows.setCompositing(compositing);
+    const auto screens = capturer.capture(own);
+    ASSERT_TRUE(screens);
+    std::vector<std::uint32_t> ids;
+    for (const ShieldWindow& window : (*screens)[0].windows) ids.push_back(window.id);
+    EXPECT_EQ(ids, compositing ? (std::vector<std::uint32_t>{1, 4, 7, 8, 9})
+                               : (std::vector<std::uint32_t>{1, 3, 4, 7, 8, 9}));
+  }
   const auto screens = capturer.capture(own);
   ASSERT_TRUE(screens);
-  std::vector<std::uint32_t> ids;
-  for (const ShieldWindow& window : (*screens)[0].windows) ids.push_back(window.id);
-  EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 7, 8}));
   EXPECT_EQ((*screens)[0].owners.at(1), 10);
   EXPECT_FALSE((*screens)[0].owners.contains(8));
   // The own windows are left out of the pictures by their ids.
