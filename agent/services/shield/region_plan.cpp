@@ -61,7 +61,8 @@ void RegionPlan::addPersons(const ShieldTarget& target, const std::vector<Person
 std::vector<ShieldRegion> RegionPlan::plan(std::uint32_t displayId,
                                            const std::vector<ShieldWindow>& windows,
                                            const std::vector<ShieldRect>& people,
-                                           const ShieldRect& bounds, double inputSide) const {
+                                           const ShieldRect& bounds, double inputSide,
+                                           const LastRead& lastRead) const {
   std::vector<ShieldRegion> regions;
   if (rules.budget <= 0) return regions;
 
@@ -123,14 +124,38 @@ std::vector<ShieldRegion> RegionPlan::plan(std::uint32_t displayId,
     }
   }
 
-  // 6. The other big windows.
-  for (std::size_t i = 1; i < big.size(); ++i) addWindow(big[i], true);
+  // Least lately read first; never read before all.
+  const auto byLastRead = [&](std::vector<ShieldWindow>& list) {
+    std::stable_sort(list.begin(), list.end(), [&](const ShieldWindow& a, const ShieldWindow& b) {
+      const auto at = lastRead.find(a.id), bt = lastRead.find(b.id);
+      if (bt == lastRead.end()) return false;
+      return at == lastRead.end() || at->second < bt->second;
+    });
+  };
 
-  // 7. People in windows too small for a region of their own.
+  // 6. The other big windows.
+  if (big.size() > 1) {
+    std::vector<ShieldWindow> others(big.begin() + 1, big.end());
+    byLastRead(others);
+    for (const ShieldWindow& window : others) addWindow(window, true);
+  }
+
+  // 7. People in windows too small to be big.
+  std::vector<ShieldWindow> small;
   for (const ShieldWindow& window : visible) {
     const bool isBig = std::any_of(big.begin(), big.end(),
                                    [&](const ShieldWindow& b) { return b.id == window.id; });
-    if (!isBig) addPersons(ShieldTarget::window(window.id), persons, regions);
+    if (isBig) continue;
+    addPersons(ShieldTarget::window(window.id), persons, regions);
+    const ShieldRect shown = window.frame.intersection(bounds).integral();
+    if (shown.width >= rules.minSmallSide && shown.height >= rules.minSmallSide)
+      small.push_back({window.id, shown});
+  }
+  // 8. The small windows themselves, whole.
+  byLastRead(small);
+  for (const ShieldWindow& window : small) {
+    append(regions,
+           {ShieldRegion::Kind::window, window.frame, ShieldTarget::window(window.id), true}, true);
   }
   return regions;
 }

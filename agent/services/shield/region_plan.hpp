@@ -9,6 +9,7 @@
 //   auto regions = plan.plan(displayId, windows, people, {0, 0, width, height}, 224);
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "agent/services/shield/shield_target.hpp"
@@ -26,6 +27,8 @@ struct RegionPlan {
     double minPersonSide = 48;
     double sameRegion = 0.9;
     double frontFills = 0.85;
+    // A window smaller than this a side shows too little to read.
+    double minSmallSide = 24;
 
     bool operator==(const Rules&) const = default;
   };
@@ -38,11 +41,17 @@ struct RegionPlan {
 
   Rules rules{};
 
+  // When each window was last read (a look's number; a window never read is missing).
+  using LastRead = std::map<std::uint32_t, std::uint64_t>;
+
   // `windows` front first; every rectangle in the image's pixels; `inputSide` the smaller side
-  // of the classifier's input.
+  // of the classifier's input. The windows behind the front one go least lately read first
+  // (in their order among equals), so that a budget too small for all of them reaches each
+  // in a few looks; windows too small to be big get a region of their own after everything
+  // else, in the same order.
   std::vector<ShieldRegion> plan(std::uint32_t displayId, const std::vector<ShieldWindow>& windows,
                                  const std::vector<ShieldRect>& people, const ShieldRect& bounds,
-                                 double inputSide) const;
+                                 double inputSide, const LastRead& lastRead = {}) const;
 
   // The grid of tiles of a rectangle, top row first, left to right.
   std::vector<ShieldRect> tiles(const ShieldRect& rect) const;

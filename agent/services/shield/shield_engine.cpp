@@ -25,6 +25,7 @@ struct ShieldEngine::Job {
   std::map<std::uint32_t, ScreenPrint> lastSafe;
   // Looks in a row each display was passed over as unchanged.
   std::map<std::uint32_t, int> passedOver;
+  RegionPlan::LastRead lastRead;
   std::set<ShieldTarget> guarded;
   std::set<ShieldTarget> held;
   ShieldHold hold;
@@ -148,6 +149,7 @@ bool ShieldEngine::look(std::uint64_t generation) {
   job.scoring = loaded_->scoring;
   job.lastSafe = lastSafe_;
   job.passedOver = passedOver_;
+  job.lastRead = lastRead_;
   std::vector<ShieldTarget> covered;
   for (const auto& [target, count] : judge_.covered) {
     job.guarded.insert(target);
@@ -201,9 +203,9 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
     if (!unchanged) out.changed = true;
 
     const auto people = d_.classifier.people(screen.image);
-    const auto regions =
-        job.plan.plan(screen.displayID, screen.windows, people,
-                      {0, 0, double(screen.image.width), double(screen.image.height)}, inputSide);
+    const auto regions = job.plan.plan(
+        screen.displayID, screen.windows, people,
+        {0, 0, double(screen.image.width), double(screen.image.height)}, inputSide, job.lastRead);
     std::vector<ShieldRect> rects;
     for (const ShieldRegion& region : regions) rects.push_back(region.rect);
     const auto readings = d_.classifier.classify(screen.image, rects);
@@ -287,6 +289,13 @@ void ShieldEngine::finishLook(LookResult result) {
     if (result.printEpoch == printEpoch_) {
       for (const auto& [display, print] : result.safe) lastSafe_[display] = print;
     }
+    // When each window was last read, for the order of the next plan; gone windows forgotten.
+    ++looks_;
+    std::erase_if(lastRead_, [&](const auto& entry) {
+      return !result.seen.contains(ShieldTarget::window(entry.first));
+    });
+    for (const ShieldTarget& target : result.looked)
+      if (!target.isDisplay()) lastRead_[target.number] = looks_;
     for (const ShieldScreen& screen : result.screens) {
       if (result.passedOver.contains(screen.displayID)) {
         ++passedOver_[screen.displayID];

@@ -145,6 +145,9 @@ class ShieldEngine {
   // An unchanged print passes a display over at most this many looks in a row.
   static constexpr int kMostPassedOver = 2;
   std::map<std::uint32_t, int> passedOver_;
+  // Full looks so far, and the last of them that read each window.
+  std::uint64_t looks_ = 0;
+  RegionPlan::LastRead lastRead_;
   bool looking_ = false;
   std::set<std::string> pauses_;
   bool permissionRefused_ = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace MacAIShield {
 namespace {
 
@@ -55,11 +57,48 @@ TEST(RegionPlanTest, PersonsAreGrownClippedAndGivenToTheFrontmostWindowHoldingTh
   const std::vector<ShieldWindow> windows = {{1, {50, 50, 300, 199}}, {2, {0, 0, 400, 300}}};
   const auto regions =
       plan.plan(9, windows, {{100, 100, 48, 48}, {10, 10, 47, 300}}, {0, 0, 1000, 800}, 400);
-  // Window 2 is big and front among the big: its region, then the display, then window 1's person.
-  ASSERT_EQ(regions.size(), 3u);
+  // Window 2 is big and front among the big: its region, then the display, then window 1's
+  // person, then window 1 whole.
+  ASSERT_EQ(regions.size(), 4u);
   EXPECT_EQ(regions[0].target, ShieldTarget::window(2));
   EXPECT_EQ(regions[1].kind, Kind::display);
   EXPECT_EQ(regions[2], region(Kind::person, {92, 92, 64, 64}, ShieldTarget::window(1), true));
+  EXPECT_EQ(regions[3], region(Kind::window, {50, 50, 300, 199}, ShieldTarget::window(1), true));
+}
+
+// A window too small to be big is read whole once the rest is planned; one too small to show
+// anything is not.
+TEST(RegionPlanTest, ASmallWindowGetsARegionOfItsOwn) {
+  const RegionPlan plan{};
+  const auto regions =
+      plan.plan(1, {{3, {600, 500, 60, 30}}, {4, {10, 10, 20, 20}}}, {}, {0, 0, 1000, 800}, 400);
+  ASSERT_EQ(regions.size(), 2u);
+  EXPECT_EQ(regions[0].kind, Kind::display);
+  EXPECT_EQ(regions[1], region(Kind::window, {600, 500, 60, 30}, ShieldTarget::window(3), true));
+}
+
+// With more windows than the budget holds, the windows behind the front one go least lately
+// read first, so each is read within a few looks.
+TEST(RegionPlanTest, WindowsBeyondTheBudgetTakeTurns) {
+  RegionPlan plan{};
+  plan.rules.budget = 4;
+  std::vector<ShieldWindow> windows;
+  for (std::uint32_t i = 0; i < 8; ++i)
+    windows.push_back({10 + i, {double(10 * i), double(10 * i), 300, 300}});
+  RegionPlan::LastRead lastRead;
+  std::set<std::uint32_t> read;
+  for (std::uint64_t look = 1; look <= 4; ++look) {
+    // A capture too small to be tiled: the front window, the display, two more.
+    const auto regions = plan.plan(1, windows, {}, {0, 0, 1000, 1000}, 500, lastRead);
+    ASSERT_EQ(regions.size(), 4u);
+    EXPECT_EQ(regions[0].target, ShieldTarget::window(10)) << "the front window comes first";
+    for (const auto& r : regions) {
+      if (r.target.isDisplay()) continue;
+      read.insert(r.target.number);
+      lastRead[r.target.number] = look;
+    }
+  }
+  EXPECT_EQ(read.size(), 8u);
 }
 
 TEST(RegionPlanTest, AFrontWindowFillingTheDisplayLeavesItAndItsPeopleOut) {
