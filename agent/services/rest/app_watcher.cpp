@@ -13,66 +13,11 @@ namespace MarvaneRest {
 
 namespace {
 
-constexpr std::string_view kWarnedFile = "warned.json";
-constexpr std::size_t kMaxRecord = 4 * 1024 * 1024;
-
-std::optional<platform::Bytes> readIfPresent(const std::filesystem::path& file) {
-  auto bytes = platform::fs::readFileIfPresent(file, {.maxSize = kMaxRecord});
-  if (!bytes || !*bytes) return std::nullopt;
-  return std::move(**bytes);
-}
-
-bool writeWhole(const std::filesystem::path& file, const platform::Bytes& bytes) {
-  if (bytes.empty()) return false;
-  try {
-    platform::fs::writeFileAtomically(file, bytes);
-    return true;
-  } catch (const std::exception&) {
-    // The next save tries again.
-    return false;
-  }
-}
-
 CoveredApp coveredOf(const FrontApp& app) {
   return {app.process, app.bundleID(), app.identity.location.string()};
 }
 
 }  // namespace
-
-void to_json(platform::json::Json& out, const WarnedRecord& record) {
-  out = platform::json::Json::object();
-  platform::json::write(out, "day", record.day);
-  platform::json::write(out, "apps",
-                        std::vector<std::string>(record.apps.begin(), record.apps.end()));
-}
-
-void from_json(const platform::json::Json& in, WarnedRecord& record) {
-  platform::json::requireObject(in, "warned record");
-  record.day = platform::json::read<std::string>(in, "day");
-  const auto apps = platform::json::read<std::vector<std::string>>(in, "apps");
-  record.apps = std::set<std::string>(apps.begin(), apps.end());
-}
-
-std::set<std::string> WarnedRecord::today(const std::filesystem::path& folder,
-                                          std::string_view day) {
-  const auto bytes = readIfPresent(folder / kWarnedFile);
-  if (!bytes) return {};
-  const auto record = platform::json::decode<WarnedRecord>(*bytes);
-  if (!record || record->day != day) return {};
-  return record->apps;
-}
-
-void WarnedRecord::removeLeftovers(const std::filesystem::path& folder) {
-  try {
-    platform::fs::removeTemporaryFilesOf(folder / kWarnedFile);
-  } catch (const platform::fs::FsError&) {
-    // A folder that cannot be listed cannot be written either; the writes say so.
-  }
-}
-
-bool WarnedRecord::write(const std::filesystem::path& folder) const {
-  return writeWhole(folder / kWarnedFile, platform::json::encode(*this));
-}
 
 AppWatcher::AppWatcher(Seams seams)
     : seams_(std::move(seams)),

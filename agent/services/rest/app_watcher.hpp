@@ -26,6 +26,7 @@
 #include "agent/services/rest/front_app.hpp"
 #include "agent/services/rest/usage_ledger.hpp"
 #include "agent/services/rest/usage_ledger_file.hpp"
+#include "agent/services/rest/warned_record.hpp"
 #include "lib/policy/policy_document.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/desktop/idle.hpp"
@@ -65,20 +66,6 @@ class SiteLooks {
                          const std::function<bool(const UsageLedger&)>& save) = 0;
   virtual void update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
                       platform::Date now) = 0;
-};
-
-// The record of "warned.json": the heads-ups given on one day.
-struct WarnedRecord {
-  std::string day;
-  std::set<std::string> apps;
-
-  // The set for today: empty when the file is missing, damaged or of another day.
-  static std::set<std::string> today(const std::filesystem::path& folder, std::string_view day);
-  // Replaces the file whole; false when it could not be written.
-  bool write(const std::filesystem::path& folder) const;
-  // Removes the temporaries of writes a kill cut short, before the first write.
-  static void removeLeftovers(const std::filesystem::path& folder);
-  bool operator==(const WarnedRecord&) const = default;
 };
 
 class AppWatcher {
