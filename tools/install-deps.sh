@@ -24,6 +24,8 @@ packages=(
   libglib2.0-dev
   chromium xvfb xauth
   libxres-dev libxrandr-dev libxcomposite-dev libxrender-dev libxext-dev libxss-dev openbox
+  # the run's private desktop shows the agent's notices with a real notification server
+  dunst
   # the mascot's vector animation, and the web view of its celebrations
   librlottie-dev
   # QR codes of the set-up kit, and the reader their tests read them back with

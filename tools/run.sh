@@ -211,6 +211,11 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
     for _ in $(seq 50); do [[ -s "$root/session-bus" ]] && break; sleep 0.1; done
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$root/session-bus")
     export DBUS_SESSION_BUS_ADDRESS
+    # The desktop's notification server, which shows the agent's block notices.
+    if command -v dunst >/dev/null; then
+      dunst >/dev/null 2>&1 &
+      desktop_pids+=($!)
+    fi
   fi
   # The agent's own defaults in the root: block pages on or off for this run.
   home=$(getent passwd "$(id -u)" | cut -d: -f6)
@@ -316,8 +321,16 @@ with a copy of dig sealed as a browser:
   '$browser_dig' @127.0.0.1 -p $port blocked.example
 TEXT
       if [[ -n $private_desktop ]]; then
-        if grep -q "a block notice" "$agent_log"; then
-          echo "(asked once already: the agent's log says \"$(grep -o 'a block notice.*' "$agent_log" | head -n 1)\")"
+        # Shown when the notification server has it on screen or in its history.
+        shown=0
+        if command -v dunstctl >/dev/null; then
+          shown=$(( $(dunstctl count displayed 2>/dev/null || echo 0) + \
+                    $(dunstctl count history 2>/dev/null || echo 0) ))
+        fi
+        if [[ $shown -gt 0 ]]; then
+          echo "(asked once already: the notification server showed it)"
+        elif grep -q "a block notice" "$agent_log"; then
+          echo "(asked once already, but no notification server showed it: the agent's log says \"$(grep -o 'a block notice.*' "$agent_log" | tail -n 1)\")"
         fi
       fi
     else

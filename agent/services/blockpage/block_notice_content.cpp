@@ -28,17 +28,24 @@ notices::NoticeContent BlockNoticeListener::noticeContent(
 
 BlockNoticeListener::Present BlockNoticeListener::showNotice(
     notices::NoticeCenter& center, const MarvaneCore::AppLanguage& language, platform::Logger log) {
-  return [&center, &language, log](std::int64_t untold, std::function<void(bool)> told) {
+  return [&center, &language, log](std::int64_t untold, std::function<void(NotShown)> told) {
     log.notice("a block notice (%{public}ld untold since the last)", {platform::logPublic(untold)});
     center.authorization([&center, &language, told](notices::Authorization authorization) {
       if (authorization != notices::Authorization::authorized) {
-        if (told) told(false);
+        if (told) told("notifications are not allowed");
         return;
       }
+      // Shown only once the server took it: a refusal is no notice told.
       center.add({.identifier = std::string(kRequestPrefix) + MarvaneMedia::newUuidText(),
                   .content = noticeContent(language)},
-                 {});
-      if (told) told(true);
+                 [told](const std::optional<std::string>& error) {
+                   if (!told) return;
+                   if (error) {
+                     told("the notification server refused it (" + *error + ")");
+                   } else {
+                     told(std::nullopt);
+                   }
+                 });
     });
   };
 }

@@ -134,18 +134,19 @@ void BlockNoticeListener::blocked(platform::Bytes bytes) {
   if (!show || !environment_.present) return;
   const std::weak_ptr<BlockNoticeListener> weak = weak_from_this();
   const platform::Date at = event->at;
-  environment_.present(untold, [weak, before, at](bool told) {
-    if (told) return;
-    if (auto self = weak.lock()) self->notTold(before, at);
+  environment_.present(untold, [weak, before, at](const NotShown& whyNot) {
+    if (!whyNot) return;
+    if (auto self = weak.lock()) self->notTold(before, at, *whyNot);
   });
 }
 
-void BlockNoticeListener::notTold(const BlockNotice& before, platform::Date at) {
+void BlockNoticeListener::notTold(const BlockNotice& before, platform::Date at,
+                                  const std::string& why) {
   {
     std::lock_guard guard(lock_);
     gate_.notTold(before, at);
   }
-  environment_.log.notice("a block notice not shown: notifications are not allowed");
+  environment_.log.notice("a block notice not shown: %{public}s", {platform::logPublic(why)});
 }
 
 std::int64_t BlockNoticeListener::attempt() const {

@@ -40,8 +40,10 @@ class BlockNoticeListener : public MacIPC::MarvaneNetEvents,
   static constexpr double kRoundWaitSeconds = 30;
 
   // Shows one notice; `untold` is the number of blocks left untold since the previous one.
-  // `told` reports whether it reached the screen (false: notifications are not allowed).
-  using Present = std::function<void(std::int64_t untold, std::function<void(bool told)> told)>;
+  // `told` reports whether it reached the screen: nothing when it did, else why not.
+  using NotShown = std::optional<std::string>;
+  using Present =
+      std::function<void(std::int64_t untold, std::function<void(NotShown whyNot)> told)>;
 
   struct Seams {
     platform::xpc::Connector& connector;
@@ -91,7 +93,7 @@ class BlockNoticeListener : public MacIPC::MarvaneNetEvents,
   void confirm(bool answer, const std::shared_ptr<platform::xpc::Connection>& asked);
   void dropIfUnconfirmed(const std::shared_ptr<platform::xpc::Connection>& connection);
   void connectionLost(const platform::xpc::Connection* lost, std::size_t candidates);
-  void notTold(const BlockNotice& before, platform::Date at);
+  void notTold(const BlockNotice& before, platform::Date at, const std::string& why);
 
   Seams environment_;
   mutable std::mutex lock_;

@@ -33,11 +33,18 @@ void FakeNoticeCenter::add(NoticeRequest request, AddDone done) {
   std::optional<std::string> error;
   if (!started_) {
     error = "not started";
+  } else if (refusal_) {
+    error = refusal_;
   } else {
     added_.push_back(request);
     onScreen_.insert_or_assign(request.identifier, std::move(request));
   }
   if (done) completions_.send([done, error] { done(error); });
+}
+
+void FakeNoticeCenter::setRefusal(std::optional<std::string> why) {
+  std::lock_guard guard(mutex_);
+  refusal_ = std::move(why);
 }
 
 void FakeNoticeCenter::setAuthorization(Authorization authorization) {

@@ -26,6 +26,8 @@ class FakeNoticeCenter final : public NoticeCenter {
   void add(NoticeRequest request, AddDone done) override;
 
   void setAuthorization(Authorization authorization);
+  // Every later add fails with this reason, as a server that refuses them; nothing: adds work.
+  void setRefusal(std::optional<std::string> why);
   // The user answers the notice on screen under this identifier; false when none is.
   bool answer(const std::string& requestIdentifier, const std::string& actionIdentifier);
   // The notice goes away; false when none is on screen under this identifier.
@@ -41,6 +43,7 @@ class FakeNoticeCenter final : public NoticeCenter {
   Handlers handlers_;
   bool started_ = false;
   Authorization authorization_ = Authorization::authorized;
+  std::optional<std::string> refusal_;
   std::vector<NoticeCategory> categories_;
   std::vector<NoticeRequest> added_;
   std::map<std::string, NoticeRequest> onScreen_;

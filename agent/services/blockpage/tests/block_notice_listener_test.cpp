@@ -79,9 +79,10 @@ class BlockNoticeListenerTest : public ::testing::Test {
          .bundlePrefix = "in.corvella.marvane.mac",
          .isQuiet = [this] { return quiet_; },
          .present =
-             [this](std::int64_t untold, std::function<void(bool)> told) {
+             [this](std::int64_t untold, std::function<void(BlockNoticeListener::NotShown)> told) {
                presented_.push_back(untold);
-               told(allowed_);
+               told(allowed_ ? std::nullopt
+                             : BlockNoticeListener::NotShown("notifications are not allowed"));
              },
          .onBlock = [this](const BlockEvent& event) { handed_.push_back(event); },
          .dayKey =
@@ -230,9 +231,9 @@ TEST_F(BlockNoticeListenerTest, WithoutADayKeyTheUsersCalendarGivesTheDay) {
        .bundlePrefix = "in.corvella.marvane.mac",
        .isQuiet = [] { return false; },
        .present =
-           [this](std::int64_t untold, std::function<void(bool)> told) {
+           [this](std::int64_t untold, std::function<void(BlockNoticeListener::NotShown)> told) {
              presented_.push_back(untold);
-             told(true);
+             told(std::nullopt);
            },
        .onBlock = {},
        .dayKey = {},
@@ -270,13 +271,21 @@ TEST(BlockNoticeContent, TheNoticeAndItsCategory) {
   auto sink = std::make_shared<platform::MemorySink>();
   const auto present = BlockNoticeListener::showNotice(
       center, language, platform::Logger(sink, "in.corvella.marvane.mac.agent", "notices"));
-  std::vector<bool> told;
-  present(3, [&](bool shown) { told.push_back(shown); });
+  // Told as shown only once the server took it.
+  std::vector<BlockNoticeListener::NotShown> told;
+  const auto tell = [&](BlockNoticeListener::NotShown whyNot) { told.push_back(whyNot); };
+  present(3, tell);
   queue.runUntilIdle();
+  center.setRefusal("the server is full");
+  present(0, tell);
+  queue.runUntilIdle();
+  center.setRefusal(std::nullopt);
   center.setAuthorization(platform::notices::Authorization::notAuthorized);
-  present(0, [&](bool shown) { told.push_back(shown); });
+  present(0, tell);
   queue.runUntilIdle();
-  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  EXPECT_EQ(told, (std::vector<BlockNoticeListener::NotShown>{
+                      std::nullopt, "the notification server refused it (the server is full)",
+                      "notifications are not allowed"}));
   ASSERT_EQ(center.added().size(), 1u);
   EXPECT_TRUE(center.added()[0].identifier.starts_with("in.corvella.marvane.block."));
   EXPECT_EQ(center.added()[0].identifier.size(), 26u + 36u);

@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
        .bundlePrefix = "in.corvella.marvane.mac",
        .isQuiet = [] { return false; },
        .present =
-           [&](std::int64_t untold, std::function<void(bool)> told) {
+           [&](std::int64_t untold,
+               std::function<void(MarvaneBlockPage::BlockNoticeListener::NotShown)> told) {
              std::cout << "notice " << untold << std::endl;
-             told(true);
+             told(std::nullopt);
              std::lock_guard guard(lock);
              ++shown;
              changed.notify_all();
