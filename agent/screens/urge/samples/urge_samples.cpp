@@ -17,6 +17,7 @@
 #include "agent/screens/urge/reason_card.hpp"
 #include "agent/screens/urge/reason_chip.hpp"
 #include "agent/screens/urge/room_action.hpp"
+#include "agent/screens/urge/samples/slip_samples.hpp"
 #include "agent/screens/urge/samples/urge_sample_sheets.hpp"
 #include "agent/screens/urge/slow_confetti.hpp"
 #include "agent/screens/urge/strength_dots.hpp"
@@ -153,13 +154,15 @@ ui::View roomPieces() {
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {
+  std::vector<ui::samples::SampleView> all{
       {"urge-night-room", {390, 844}, nightRoom},
       {"urge-night-room-running", {390, 844}, nightRoomRunning},
       {"urge-confetti-start", {390, 844}, [] { return confettiAt(0); }},
       {"urge-confetti-6s", {390, 844}, [] { return confettiAt(6000); }},
       {"urge-room-pieces", {420, 900}, roomPieces},
   };
+  for (ui::samples::SampleView& s : slip_samples::samples()) all.push_back(std::move(s));
+  return all;
 }
 
 }  // namespace MarvaneUrge
