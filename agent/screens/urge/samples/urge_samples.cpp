@@ -17,6 +17,7 @@
 #include "agent/screens/urge/reason_card.hpp"
 #include "agent/screens/urge/reason_chip.hpp"
 #include "agent/screens/urge/room_action.hpp"
+#include "agent/screens/urge/samples/partner_samples.hpp"
 #include "agent/screens/urge/samples/slip_samples.hpp"
 #include "agent/screens/urge/samples/urge_sample_sheets.hpp"
 #include "agent/screens/urge/slow_confetti.hpp"
@@ -162,6 +163,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"urge-room-pieces", {420, 900}, roomPieces},
   };
   for (ui::samples::SampleView& s : slip_samples::samples()) all.push_back(std::move(s));
+  for (ui::samples::SampleView& s : partner_samples::samples()) all.push_back(std::move(s));
   return all;
 }
 
