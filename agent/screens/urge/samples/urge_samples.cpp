@@ -8,6 +8,8 @@
 #include "agent/screens/urge/breath_ring.hpp"
 #include "agent/screens/urge/count_card.hpp"
 #include "agent/screens/urge/duration_tiles.hpp"
+#include "agent/screens/urge/game_card.hpp"
+#include "agent/screens/urge/game_thumb.hpp"
 #include "agent/screens/urge/hold_to_start.hpp"
 #include "agent/screens/urge/line_dots.hpp"
 #include "agent/screens/urge/lock_line.hpp"
@@ -152,6 +154,35 @@ ui::View roomPieces() {
   });
 }
 
+// Every game picture in a square and in a wide frame, and the two sizes of card.
+ui::View games() {
+  std::vector<ui::View> thumbs;
+  for (const MVGameArt art : kGameArts)
+    thumbs.push_back(ui::View(MVGameThumb{.art = art})
+                         .frame(110, 110)
+                         .background(ui::fill(ui::RoundedRectangle(18), MVColor::night700)));
+  return nightSheet({
+      {"Pictures", ui::HStack({.spacing = 12}, std::move(thumbs))},
+      {"Large", MVGameCard{.art = MVGameArt::radialFit,
+                           .title = "Radial fit",
+                           .line = "Turn the rings until the segments meet",
+                           .big = true,
+                           .thumbHeight = 110,
+                           .action = [] {}}},
+      {"Small", ui::HStack({.alignment = ui::VerticalAlignment::top(), .spacing = 10},
+                           {MVGameCard{.art = MVGameArt::trafficRide,
+                                       .title = "Night ride",
+                                       .line = "Weave through the lanes",
+                                       .thumbHeight = 86,
+                                       .action = [] {}},
+                            MVGameCard{.art = MVGameArt::sandGarden,
+                                       .title = "Sand garden",
+                                       .line = "Rake slow lines round the stones",
+                                       .thumbHeight = 86,
+                                       .action = [] {}}})},
+  });
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -161,6 +192,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"urge-confetti-start", {390, 844}, [] { return confettiAt(0); }},
       {"urge-confetti-6s", {390, 844}, [] { return confettiAt(6000); }},
       {"urge-room-pieces", {420, 900}, roomPieces},
+      {"urge-games", {420, 760}, games},
   };
   for (ui::samples::SampleView& s : slip_samples::samples()) all.push_back(std::move(s));
   for (ui::samples::SampleView& s : partner_samples::samples()) all.push_back(std::move(s));
