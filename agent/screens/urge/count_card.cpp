@@ -69,7 +69,8 @@ ui::View dayBlock(const MVCountCard& card, int day, const std::string& display) 
               ui::Text(card.growing)
                   .font(mvFont(MVFace::nunitoExtraBold, 13, ui::TextStyle::caption))
                   .foregroundStyle(MVColor::night300)
-                  .lineLimit(std::nullopt)})
+                  .lineLimit(std::nullopt)
+                  .fixedSize({.horizontal = false, .vertical = true})})
       .frame({.minWidth = kDayBlockMinWidth,
               .maxWidth = maxWidth,
               .alignment = ui::Alignment::leading()})

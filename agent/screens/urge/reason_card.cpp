@@ -33,7 +33,9 @@ ui::View MVReasonCard::body(ui::Context& ctx) const {
                      ui::Text(title)
                          .font(mvFont(display, 23, ui::TextStyle::title2))
                          .foregroundStyle(ui::Color::white())
-                         .lineLimit(std::nullopt),
+                         .lineLimit(std::nullopt)
+                         // Every line shows, even on a page short of room: the card grows.
+                         .fixedSize({.horizontal = false, .vertical = true}),
                      ui::Spacer(0)})
       .padding({.top = 14, .leading = 18, .bottom = 14, .trailing = 18})
       .frame({.minHeight = kReasonCardMinHeight})

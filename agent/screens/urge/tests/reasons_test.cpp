@@ -46,8 +46,13 @@ TEST(ReasonCardTest, TheCardTakesTheWholeWidthKeepsItsHeightAndGrowsWithItsWords
   EXPECT_EQ(h.accessibilityTree().children[0].label, "Mia");
 
   ui::Harness tall = f.show(card(kLongReason), {.size = {358, 600}, .textScale = 1.5});
-  EXPECT_GT(tall.get(Query::text(kLongReason)).linesShown().size(), 3u);
+  const std::size_t lines = tall.get(Query::text(kLongReason)).linesShown().size();
+  EXPECT_GT(lines, 3u);
   EXPECT_GT(tall.get(Query::testId("card")).frame().height, 88);
+  // On a page short of room the words still all show, none cut behind an ellipsis.
+  ui::Harness squeezed = f.show(ui::VStack({card(kLongReason), ui::View(ui::Color::clear())}),
+                                {.size = {358, 120}, .textScale = 1.5});
+  EXPECT_EQ(squeezed.get(Query::text(kLongReason)).linesShown().size(), lines);
 }
 
 struct ReasonChipTest : ::testing::Test {
