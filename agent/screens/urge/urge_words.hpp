@@ -19,8 +19,6 @@ namespace MarvaneUrge::UrgeWords {
 std::string copy(const MarvaneCore::StringTable& table);
 // Its button that opens the mail program with the text.
 std::string email(const MarvaneCore::StringTable& table);
-// What the share line says once the text is on the clipboard.
-std::string copied(const MarvaneCore::StringTable& table);
 
 // Every phrase of the room, for the string catalogue.
 const std::vector<MarvaneCore::Phrase>& phrases();
