@@ -98,19 +98,10 @@ TEST_F(CountCardTest, TheBadgePopsSixTenthsOfASecondAfterTheCardAppearsAndStays)
   EXPECT_EQ(badgeOpacity(h), 1);
 }
 
-// Counts how often the tree around it is built.
-struct BuildTally {
-  int* builds;
-  ui::View body(ui::Context&) const {
-    ++*builds;
-    return ui::EmptyView();
-  }
-};
-
 TEST_F(CountCardTest, ACardGoneBeforeItsPopWritesNothingThenOrLater) {
   int builds = 0;
   auto page = [&](bool withCard) {
-    std::vector<ui::View> children{ui::View(BuildTally{&builds})};
+    std::vector<ui::View> children{ui::View(urge_testing::BuildTally{&builds})};
     if (withCard) children.push_back(card(3, 4));
     return f.placed(ui::VStack(std::move(children)));
   };

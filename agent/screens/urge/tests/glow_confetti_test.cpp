@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "agent/screens/urge/moon_glow.hpp"
 #include "agent/screens/urge/slow_confetti.hpp"
@@ -112,6 +114,26 @@ TEST(SlowConfettiTest, ItDrawsOverAButtonThatStillTakesThePressThenStopsAfterThi
   // Finished: no more redraws are asked for.
   h.update();
   EXPECT_FALSE(h.host().nextUpdateTime().has_value());
+}
+
+TEST(SlowConfettiTest, ConfettiTakenAwayBeforeItsEndWritesNothingThenOrLater) {
+  ui::testkit::ViewFixture f;
+  int builds = 0;
+  auto page = [&](bool confetti) {
+    std::vector<ui::View> children{ui::View(urge_testing::BuildTally{&builds})};
+    if (confetti) children.push_back(MVSlowConfetti{});
+    return f.placed(ui::ZStack(std::move(children)));
+  };
+  ui::Harness h(page(true), f.options({390, 844}));
+  h.update();
+  f.clock.advance(3);
+  h.update();
+  builds = 0;
+  h.host().setRoot(page(false));
+  h.update();
+  EXPECT_EQ(builds, 1);
+  f.clock.advance(20);
+  EXPECT_FALSE(h.needsUpdate());
 }
 
 }  // namespace

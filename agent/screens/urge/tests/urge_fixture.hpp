@@ -21,6 +21,16 @@ std::vector<Filled> fills(ui::Harness& h, const std::string& id, std::size_t n =
 // The first fill's colour of that view.
 std::string fillHex(ui::Harness& h, const std::string& id, std::size_t n = 0);
 
+// Counts how often the tree around it is built: a piece that writes the state of a view that
+// has gone makes the window build once more for nothing.
+struct BuildTally {
+  int* builds;
+  ui::View body(ui::Context&) const {
+    ++*builds;
+    return ui::EmptyView();
+  }
+};
+
 // Every symbol the window draws, in drawing order.
 std::vector<ui::SymbolItem> symbols(ui::Harness& h);
 // The colour of the first symbol named `name` ("" when none is drawn).
