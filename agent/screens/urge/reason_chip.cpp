@@ -39,7 +39,9 @@ ui::View reasonChipLabel(const MVReasonChip& chip) {
                          .font(mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::subheadline))
                          .foregroundStyle(ui::Color::white())
                          .lineLimit(2)
-                         .multilineTextAlignment(ui::TextAlignment::leading),
+                         .multilineTextAlignment(ui::TextAlignment::leading)
+                         // Both lines show on a page short of room: the chip grows instead.
+                         .fixedSize({.horizontal = false, .vertical = true}),
                      ui::Spacer(0)})
       .padding({.top = 8, .leading = 12, .bottom = 8, .trailing = 12})
       .frame({.maxWidth = ui::infinity,

@@ -97,6 +97,12 @@ TEST_F(ReasonChipTest, AnEmptyTitleKeepsTheHeightAndALongOneStopsAtTwoLines) {
   EXPECT_EQ(show(false, "").get(Query::testId("chip")).frame().height, 60);
   ui::Harness h = show(false, kLongReason);
   EXPECT_EQ(h.get(Query::text(kLongReason)).linesShown().size(), 2u);
+  // Squeezed by a short page, it still shows both lines.
+  ui::Harness squeezed =
+      f.show(ui::VStack({ui::View(MVReasonChip{.systemImage = "heart", .title = kLongReason}),
+                         ui::View(ui::Color::clear())}),
+             {.size = {170, 40}, .textScale = 1.5});
+  EXPECT_EQ(squeezed.get(Query::text(kLongReason)).linesShown().size(), 2u);
 }
 
 }  // namespace
