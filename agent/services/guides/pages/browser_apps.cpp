@@ -128,9 +128,9 @@ bool BrowserApps::openWith(std::string_view address, std::string_view bundleID) 
   const auto app = parts_.launcher.locate(bundleID);
   if (!app || !isOpenable(address)) return false;
   const auto launched = parts_.launcher.launch(*app, {"--", std::string(address)});
-  if (!launched && parts_.log)
-    parts_.log->error("couldn't open an address in %{public}s: error %d",
-                      {platform::logPublic(bundleID), platform::logPublic(launched.error().error)});
+  if (!launched)
+    parts_.log.error("couldn't open an address in %{public}s: error %d",
+                     {platform::logPublic(bundleID), platform::logPublic(launched.error().error)});
   return static_cast<bool>(launched);
 }
 
@@ -193,10 +193,9 @@ void BrowserApps::look(const std::shared_ptr<Reopen>& reopen) {
 void BrowserApps::start(const std::shared_ptr<Reopen>& reopen) {
   const auto launched = parts_.launcher.launch(reopen->app, reopen->arguments);
   if (!launched) {
-    if (parts_.log)
-      parts_.log->error(
-          "couldn't start %{public}s again: error %d",
-          {platform::logPublic(reopen->bundleID), platform::logPublic(launched.error().error)});
+    parts_.log.error(
+        "couldn't start %{public}s again: error %d",
+        {platform::logPublic(reopen->bundleID), platform::logPublic(launched.error().error)});
     reopen->done(ReopenOutcome::notStarted);
     return;
   }

@@ -67,9 +67,9 @@ class BrowserApps {
     std::filesystem::path firefoxApp = "/Applications/Firefox.app";
     // Whether the machine is enrolled in device management, asked only when the managed
     // settings would keep the extension out.
-    std::function<bool(platform::Date)> enrolled = [](platform::Date) { return false; };
+    std::function<bool(platform::Date)> enrolled;
     // Category "browsers"; failures to start a browser are logged there.
-    std::optional<platform::Logger> log = std::nullopt;
+    platform::Logger log;
   };
 
   explicit BrowserApps(Seams parts);

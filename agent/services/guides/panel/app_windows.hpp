@@ -41,8 +41,8 @@ class AppWindows {
     platform::desktop::Windows& windows;
     ui::WindowHost& host;
     // The agent's own process and what brings its main window to the front.
-    pid_t ownPid = 0;
-    std::function<void()> bringForward = {};
+    pid_t ownPid;
+    std::function<void()> bringForward;
   };
 
   explicit AppWindows(Seams parts) : parts_(std::move(parts)) {}

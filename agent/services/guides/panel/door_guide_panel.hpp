@@ -25,8 +25,8 @@ class DoorGuidePanel final : public MarvaneRest::DoorGuidePanel {
   struct Seams {
     GuideCoordinator& coordinator;
     BrowsersWords words;
-    // The agent's own icon, at the head of the guide; none leaves the disc empty.
-    MarvaneMedia::SharedBitmap icon = nullptr;
+    // The agent's own icon, at the head of the guide; null leaves the disc empty.
+    MarvaneMedia::SharedBitmap icon;
   };
 
   explicit DoorGuidePanel(Seams parts) : parts_(std::move(parts)) {}

@@ -27,8 +27,8 @@ class GuideCoordinator {
  public:
   struct Seams {
     GuidePanel::Seams panel;
-    // Speaks the finished guide's announcement; nothing is spoken without one.
-    ui::Announcer* announcer = nullptr;
+    // Speaks the finished guide's announcement; nothing is spoken when null (the root says so).
+    ui::Announcer* announcer;
   };
 
   static constexpr double width = 340;

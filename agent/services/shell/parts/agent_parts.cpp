@@ -251,14 +251,18 @@ AgentScreen::AgentScreen(AgentBasics& b, AgentDesktop& d, X11Desktop& x11)
       session(b.logFor("session"),
               platform::session::LoginSession::Options{.busAddress = b.systemBusAddress()}),
       guideTable(b.language.bundle()),
+      guideVoice(b.logFor("guides")),
       guideWindows({.apps = d.apps,
                     .identities = appIdentities,
                     .windows = *x11.guides,
                     .host = *host,
-                    .ownPid = ::getpid()}),
-      guideCoordinator({.panel = {*host, guideWindows, d.apps, b.loop}}),
-      doorGuide(
-          {.coordinator = guideCoordinator, .words = MarvaneGuides::BrowsersWords(*guideTable)}) {}
+                    .ownPid = ::getpid(),
+                    // The agent's own window here is the main application's.
+                    .bringForward = [&d] { d.mainApp.openMainApp(std::nullopt); }}),
+      guideCoordinator({.panel = {*host, guideWindows, d.apps, b.loop}, .announcer = &guideVoice}),
+      doorGuide({.coordinator = guideCoordinator,
+                 .words = MarvaneGuides::BrowsersWords(*guideTable),
+                 .icon = agentPicture(b.emberBundle(), b.decodeBudget, b.logFor("guides"))}) {}
 
 // ---- The services --------------------------------------------------------------------------
 

@@ -42,6 +42,7 @@
 #include "agent/services/shell/agent_delegate.hpp"
 #include "agent/services/shell/desktop_readings.hpp"
 #include "agent/services/shell/notifications_ask.hpp"
+#include "agent/services/shell/parts/guide_parts.hpp"
 #include "agent/services/shell/safari_check.hpp"
 #include "agent/services/shell/service_wiring.hpp"
 #include "agent/services/shell/session_end.hpp"
@@ -234,6 +235,7 @@ class AgentScreen {
   // The guide beside a browser that waits for the extension: the windows it stands beside,
   // its coordinator and the door watch's view of it.
   std::shared_ptr<const MarvaneCore::StringTable> guideTable;
+  LoggedAnnouncer guideVoice;
   MarvaneGuides::AppWindows guideWindows;
   MarvaneGuides::GuideCoordinator guideCoordinator;
   MarvaneGuides::DoorGuidePanel doorGuide;

@@ -261,7 +261,8 @@ TEST_F(GuidePanelTest, TheWaitForTheAgentToComeForwardIsBounded) {
 
 TEST_F(GuidePanelTest, TheDoorWatchsGuideShowsTheDoorGuideAndLeavesSayingSo) {
   const MarvaneCore::StringTable table;
-  DoorGuidePanel guide({.coordinator = coordinator_, .words = BrowsersWords(table)});
+  DoorGuidePanel guide(
+      {.coordinator = coordinator_, .words = BrowsersWords(table), .icon = nullptr});
   int closedByItself = 0;
   guide.show(
       MacBrowsers::LockedBrowser::chrome, {MacBrowsers::BrowserDoor::Ask::add}, false,

@@ -117,7 +117,8 @@ class GuideChromiumTest : public ::testing::Test {
                                                                  .identities = *identities_,
                                                                  .windows = *x11_,
                                                                  .host = *host_,
-                                                                 .ownPid = ::getpid()});
+                                                                 .ownPid = ::getpid(),
+                                                                 .bringForward = [] {}});
     browsers_ = std::make_unique<BrowserApps>(BrowserApps::Seams{
         .main = main_,
         .clock = clock_,
@@ -127,6 +128,7 @@ class GuideChromiumTest : public ::testing::Test {
         .home = root_ / "home",
         .user = "tester",
         .root = root_,
+        .enrolled = [](platform::Date) { return false; },
         .log = platform::Logger(sink_, "in.corvella.marvane.agent", "browsers")});
   }
 
@@ -226,8 +228,8 @@ class GuideChromiumTest : public ::testing::Test {
 
 TEST_F(GuideChromiumTest, ThePanelStandsBesideChromiumFollowsItHidesAndCloses) {
   startChromium();
-  coordinator_ = std::make_unique<GuideCoordinator>(
-      GuideCoordinator::Seams{.panel = {*host_, *appWindows_, *apps_, main_}});
+  coordinator_ = std::make_unique<GuideCoordinator>(GuideCoordinator::Seams{
+      .panel = {*host_, *appWindows_, *apps_, main_}, .announcer = nullptr});
   ASSERT_TRUE(pumpUntil([&] { return appWindows_->isFrontmost(kChrome); }))
       << "Chromium never came to the front";
   coordinator_->show(ui::View(ui::Color::hex(0xEE8800)).frame(std::nullopt, 260.0),
