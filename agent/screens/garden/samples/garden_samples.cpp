@@ -8,6 +8,8 @@
 #include "agent/kit/design/controls/sample_page.hpp"
 #include "agent/kit/garden/coin_chip.hpp"
 #include "agent/screens/garden/coin_toss.hpp"
+#include "agent/screens/garden/garden_pot.hpp"
+#include "agent/screens/garden/seed_bed.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
 
 namespace MarvaneGarden {
@@ -27,10 +29,66 @@ ui::View coinTossFrame() {
       .modifier(ui::coordinateSpace(std::string(MVCoinToss::spaceName)));
 }
 
+ui::View potAt(MVGardenPot pot) { return ui::View(std::move(pot)).frame(150, std::nullopt); }
+
+// The pots at rest: the stretch growing now, the best, a new one, a plain one that opens, and
+// the seed bed that waits for the garden's data.
+ui::View potsAtRest() {
+  return look::onSamplePage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
+                 {ui::HStack({.spacing = 12}, {potAt({.stage = MVPlantStage::bud,
+                                                      .days = "21 days",
+                                                      .sub = "growing now",
+                                                      .ribbon = MVPotRibbon::now,
+                                                      .ribbonText = "Now",
+                                                      .growing = true,
+                                                      .description = "Growing now, 21 days"}),
+                                               potAt({.stage = MVPlantStage::tree,
+                                                      .days = "112 days",
+                                                      .sub = "March to July",
+                                                      .ribbon = MVPotRibbon::best,
+                                                      .ribbonText = "Best",
+                                                      .description = "Best stretch, 112 days"})}),
+                  ui::HStack({.spacing = 12}, {potAt({.stage = MVPlantStage::sprout,
+                                                      .days = "3 days",
+                                                      .sub = "a new start",
+                                                      .ribbon = MVPotRibbon::new_,
+                                                      .ribbonText = "New",
+                                                      .description = "New stretch, 3 days"}),
+                                               potAt({.stage = MVPlantStage::leafy,
+                                                      .days = "9 days",
+                                                      .sub = "in May",
+                                                      .description = "9 days in May",
+                                                      .action = [] {}})}),
+                  ui::View(MVSeedBed{.breath = 0.4}).frame(150, std::nullopt)}));
+}
+
+// Part way: a pot arriving (overshooting at 0.7) and a plant growing into its stage.
+ui::View potsMoving() {
+  return look::onSamplePage(
+      ui::HStack({.spacing = 12}, {potAt({.stage = MVPlantStage::bloom,
+                                          .days = "34 days",
+                                          .sub = "best so far",
+                                          .ribbon = MVPotRibbon::best,
+                                          .ribbonText = "Best",
+                                          .description = "Best stretch, 34 days",
+                                          .planted = 0.7}),
+                                   potAt({.stage = MVPlantStage::double_,
+                                          .days = "61 days",
+                                          .sub = "growing now",
+                                          .ribbon = MVPotRibbon::now,
+                                          .ribbonText = "Now",
+                                          .growing = true,
+                                          .description = "Growing now, 61 days",
+                                          .grow = 0.5})}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {{"garden-coin-toss-280", {360, 300}, coinTossFrame}};
+  return {{"garden-coin-toss-280", {360, 300}, coinTossFrame},
+          {"garden-pots", {360, 640}, potsAtRest},
+          {"garden-pots-moving", {360, 260}, potsMoving}};
 }
 
 }  // namespace MarvaneGarden
