@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "agent/kit/design/controls/sample_page.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/garden/coin_chip.hpp"
 #include "agent/screens/garden/coin_toss.hpp"
 #include "agent/screens/garden/garden_pot.hpp"
+#include "agent/screens/garden/growth_line.hpp"
+#include "agent/screens/garden/pot_plot.hpp"
 #include "agent/screens/garden/seed_bed.hpp"
+#include "agent/screens/garden/sheet_rise.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
 
 namespace MarvaneGarden {
@@ -83,12 +87,45 @@ ui::View potsMoving() {
                                           .grow = 0.5})}));
 }
 
+// The best stretch's sheet at `ms` after it opened: the picture, the title rising in and the
+// growth line.
+ui::View potSheetAt(double ms) {
+  return look::onSamplePage(ui::VStack(
+      {.spacing = 14},
+      {MVPotPlot{.stage = MVPlantStage::bloom,
+                 .days = 34,
+                 .ribbon = MVPotRibbon::best,
+                 .ribbonText = "Best",
+                 .description = "Best stretch, 34 days",
+                 .time = ms},
+       ui::Text("34 days clean")
+           .font(mvFont(MVFace::nunitoBlack, 20, ui::TextStyle::title3))
+           .modifier(mvSheetRise(ms, MVPotSheetTimes::stepsStart - MVPotSheetTimes::stepGap)),
+       MVGrowthLine{.steps = {{MVPlantStage::leafy, "Day 7"},
+                              {MVPlantStage::bud, "Day 14"},
+                              {MVPlantStage::bloom, "Day 30"},
+                              {MVPlantStage::double_, "Day 60", true}},
+                    .along = 0.13,
+                    .time = ms,
+                    .description = "Bloom, on the way to day 60"}}));
+}
+
+ui::samples::SampleView potSheetSample(const std::string& name, double ms) {
+  return {name, {360, 400}, [ms] { return potSheetAt(ms); }};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
   return {{"garden-coin-toss-280", {360, 300}, coinTossFrame},
           {"garden-pots", {360, 640}, potsAtRest},
-          {"garden-pots-moving", {360, 260}, potsMoving}};
+          {"garden-pots-moving", {360, 260}, potsMoving},
+          potSheetSample("garden-pot-sheet-0ms", 0),
+          potSheetSample("garden-pot-sheet-400ms", 400),
+          potSheetSample("garden-pot-sheet-623ms", 623),
+          potSheetSample("garden-pot-sheet-803ms", 803),
+          potSheetSample("garden-pot-sheet-983ms", 983),
+          potSheetSample("garden-pot-sheet-settled", MVPotSheetTimes::settled)};
 }
 
 }  // namespace MarvaneGarden
