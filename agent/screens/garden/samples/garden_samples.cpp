@@ -9,6 +9,8 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/garden/coin_chip.hpp"
 #include "agent/screens/garden/coin_toss.hpp"
+#include "agent/screens/garden/garden_meadow.hpp"
+#include "agent/screens/garden/garden_meadow_waiting.hpp"
 #include "agent/screens/garden/garden_pot.hpp"
 #include "agent/screens/garden/growth_line.hpp"
 #include "agent/screens/garden/pot_plot.hpp"
@@ -114,6 +116,24 @@ ui::samples::SampleView potSheetSample(const std::string& name, double ms) {
   return {name, {360, 400}, [ms] { return potSheetAt(ms); }};
 }
 
+// The sample meadow of 28 plants, the viewer's the bloom in the middle row.
+ui::View meadowAt(std::optional<double> ms) {
+  return look::onSamplePage(MVGardenMeadow{.plants = MVGardenSamples::meadow(),
+                                           .youIndex = 12,
+                                           .youLabel = "You",
+                                           .eyebrow = "Everyone's garden",
+                                           .total = "12,480",
+                                           .unit = "plants",
+                                           .line = "growing together today",
+                                           .description = "12,480 plants growing together today",
+                                           .time = ms});
+}
+
+ui::View meadowWaiting() {
+  return look::onSamplePage(MVGardenMeadowWaiting{
+      .label = "Loading everyone's garden", .breath = [](int bar) { return 0.5 + 0.2 * bar; }});
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -125,7 +145,11 @@ std::vector<ui::samples::SampleView> samples() {
           potSheetSample("garden-pot-sheet-623ms", 623),
           potSheetSample("garden-pot-sheet-803ms", 803),
           potSheetSample("garden-pot-sheet-983ms", 983),
-          potSheetSample("garden-pot-sheet-settled", MVPotSheetTimes::settled)};
+          potSheetSample("garden-pot-sheet-settled", MVPotSheetTimes::settled),
+          {"garden-meadow-settled", {360, 280}, [] { return meadowAt(std::nullopt); }},
+          {"garden-meadow-300ms", {360, 280}, [] { return meadowAt(300); }},
+          {"garden-meadow-1260ms", {360, 280}, [] { return meadowAt(1260); }},
+          {"garden-meadow-waiting", {360, 280}, meadowWaiting}};
 }
 
 }  // namespace MarvaneGarden

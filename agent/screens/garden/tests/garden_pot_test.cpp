@@ -7,6 +7,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/garden/seed_bed.hpp"
+#include "agent/screens/garden/tests/painted.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneGarden {
@@ -23,19 +24,7 @@ MVGardenPot bestPot() {
           .description = "Best stretch, 34 days"};
 }
 
-// The colours of what was drawn, fills and strokes apart, as "#RRGGBB".
-struct DrawnColours {
-  std::set<std::string> fills, strokes;
-  explicit DrawnColours(ui::Harness& h) {
-    for (const auto& item : h.displayList()) {
-      if (const auto* f = std::get_if<ui::FillItem>(&item.content)) {
-        if (const auto* c = std::get_if<ui::RGBA>(&f->paint)) fills.insert(c->hex().substr(0, 7));
-      } else if (const auto* s = std::get_if<ui::StrokeItem>(&item.content)) {
-        if (const auto* c = std::get_if<ui::RGBA>(&s->paint)) strokes.insert(c->hex().substr(0, 7));
-      }
-    }
-  }
-};
+using testkit::Painted;
 
 TEST(GardenPot, FillsItsWidthAndGrowsWithTheTextSize) {
   struct Case {
@@ -117,7 +106,7 @@ TEST(GardenPot, ItsLipAndBorderSayWhetherItGrowsOrIsNew) {
       ui::testkit::ViewFixture f;
       ui::Harness h = f.show(ui::View(pot).frame(160, std::nullopt),
                              {.size = {160, 400}, .appearance = c.scheme});
-      const DrawnColours drawn(h);
+      const Painted drawn(h);
       EXPECT_TRUE(drawn.fills.contains(c.lip)) << c.lip << (pressable ? " button" : "");
       EXPECT_TRUE(drawn.strokes.contains(c.border)) << c.border << (pressable ? " button" : "");
       EXPECT_TRUE(drawn.fills.contains(MarvaneDesign::MVColor::surface.resolve(c.scheme).hex()));
@@ -178,7 +167,7 @@ TEST(PotRibbonChip, TakesItsRibbonsColoursAndTheCrownForTheBest) {
                            {.size = {200, 100}});
     EXPECT_EQ(h.get(ui::Query::testId("chip")).frame().size(), ui::Size(c.width, 22));
     EXPECT_EQ(h.get(ui::Query::text("Best")).textColor()->hex(), c.content);
-    EXPECT_TRUE(DrawnColours(h).fills.contains(c.fill));
+    EXPECT_TRUE(Painted(h).fills.contains(c.fill));
     EXPECT_EQ(h.count(ui::Query::kind("symbol")), c.crown ? 1U : 0U);
   }
 }
@@ -189,22 +178,9 @@ TEST(SeedBed, BreathesAndSaysNothing) {
     ui::Harness h = f.show(ui::View(MVSeedBed{.breath = breath}).frame(160, std::nullopt),
                            {.size = {160, 400}});
     EXPECT_TRUE(h.accessibilityTree().children.empty());
-    // A bar's opacity: its paint's under the groups open around it.
-    double barOpacity = -1;
-    std::vector<double> groups{1};
-    for (const auto& item : h.displayList()) {
-      if (const auto* open = std::get_if<ui::BeginGroup>(&item.content)) {
-        groups.push_back(groups.back() * open->opacity);
-      } else if (std::holds_alternative<ui::EndGroup>(item.content)) {
-        groups.pop_back();
-      } else if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) {
-        const auto* colour = std::get_if<ui::RGBA>(&fill->paint);
-        if (colour && colour->hex().starts_with("#E8E6F0")) {
-          barOpacity = groups.back() * colour->alpha;
-        }
-      }
-    }
-    EXPECT_NEAR(barOpacity, breath == 0 ? 0.5 : 1, 1e-9);
+    const auto bars = testkit::fillOpacities(h, "#E8E6F0");
+    ASSERT_EQ(bars.size(), 2U);
+    EXPECT_NEAR(bars[0], breath == 0 ? 0.5 : 1, 1e-9);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "agent/screens/garden/pot_plot.hpp"
 #include "agent/screens/garden/pot_sheet_motion.hpp"
 #include "agent/screens/garden/sheet_rise.hpp"
+#include "agent/screens/garden/tests/painted.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneGarden {
@@ -154,25 +155,7 @@ TEST(GrowthLine, FindsTheCurrentStepAndHowFarTheTrackRuns) {
   EXPECT_EQ(MVGrowthLine::rowHeight({step(MVPlantStage::bloom)}), 38);  // 37.97
 }
 
-// Strokes and fills of a frame by colour, as "#RRGGBB".
-struct Painted {
-  std::multiset<std::string> fills, strokes;
-  std::vector<ui::Rect> strokeBoxes;
-  explicit Painted(ui::Harness& h, const std::string& strokeColour = "") {
-    for (const auto& item : h.displayList()) {
-      if (const auto* f = std::get_if<ui::FillItem>(&item.content)) {
-        if (const auto* c = std::get_if<ui::RGBA>(&f->paint)) fills.insert(c->hex().substr(0, 7));
-      } else if (const auto* s = std::get_if<ui::StrokeItem>(&item.content)) {
-        const auto* c = std::get_if<ui::RGBA>(&s->paint);
-        if (!c) continue;
-        strokes.insert(c->hex().substr(0, 7));
-        if (c->hex().starts_with(strokeColour)) {
-          strokeBoxes.push_back(s->path.transformed(item.transform).bounds());
-        }
-      }
-    }
-  }
-};
+using testkit::Painted;
 
 MVGrowthLine threeSteps(double time) {
   return {.steps = {{MVPlantStage::bud, "Day 14"},
@@ -192,12 +175,13 @@ TEST(GrowthLine, TheTrackStartsGreyAndFillsUpToThePosition) {
 
   ui::Harness done = f.show(ui::View(threeSteps(MVPotSheetTimes::settled)).frame(300, std::nullopt),
                             {.size = {300, 200}});
-  const Painted painted(done, "#7DB82F");
-  ASSERT_EQ(painted.strokeBoxes.size(), 1U);
+  const Painted painted(done);
+  const auto green = testkit::strokeBoxes(done, "#7DB82F");
+  ASSERT_EQ(green.size(), 1U);
   // Slots of 100: from the first centre (50) one and a half slots on; the row is 40 high.
-  EXPECT_NEAR(painted.strokeBoxes[0].x, 50, 1e-9);
-  EXPECT_NEAR(painted.strokeBoxes[0].width, 150, 1e-9);
-  EXPECT_NEAR(painted.strokeBoxes[0].y, 40 + 11, 1e-9);
+  EXPECT_NEAR(green[0].x, 50, 1e-9);
+  EXPECT_NEAR(green[0].width, 150, 1e-9);
+  EXPECT_NEAR(green[0].y, 40 + 11, 1e-9);
   EXPECT_EQ(painted.fills.count("#7DB82F"), 2U);  // the two reached dots
 
   const auto& element = done.get(ui::Query::label("Bloom, half way to the next")).element();
