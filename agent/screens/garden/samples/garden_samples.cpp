@@ -6,13 +6,20 @@
 #include <vector>
 
 #include "agent/kit/design/controls/sample_page.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/garden/chest.hpp"
 #include "agent/kit/garden/coin_chip.hpp"
+#include "agent/kit/garden/plant.hpp"
 #include "agent/screens/garden/coin_toss.hpp"
 #include "agent/screens/garden/garden_meadow.hpp"
 #include "agent/screens/garden/garden_meadow_waiting.hpp"
 #include "agent/screens/garden/garden_pot.hpp"
 #include "agent/screens/garden/growth_line.hpp"
+#include "agent/screens/garden/mirror_foot.hpp"
+#include "agent/screens/garden/mirror_stage.hpp"
+#include "agent/screens/garden/mirror_tabs.hpp"
+#include "agent/screens/garden/mirror_tile.hpp"
 #include "agent/screens/garden/pot_plot.hpp"
 #include "agent/screens/garden/seed_bed.hpp"
 #include "agent/screens/garden/sheet_rise.hpp"
@@ -134,6 +141,38 @@ ui::View meadowWaiting() {
       .label = "Loading everyone's garden", .breath = [](int bar) { return 0.5 + 0.2 * bar; }});
 }
 
+ui::View mirrorTile(MVMirrorCaption caption, MVPlantStage stage, bool chosen) {
+  return MVMirrorTile{.caption = std::move(caption),
+                      .selected = chosen,
+                      .look = caption.kind == MVMirrorCaption::Kind::locked
+                                  ? MVMirrorTile::Art::dimmed
+                                  : MVMirrorTile::Art::plain,
+                      .description = "A piece",
+                      .action = [] {},
+                      .art = MVPlant{.stage = stage, .width = 64}};
+}
+
+// The dressing room: a chest on the stage, the tabs, a row of tiles (on, a price, a plain
+// note, locked) and the foot.
+ui::View mirror() {
+  return ui::VStack(
+             {.spacing = 0},
+             {MVMirrorStage{.height = 300, .art = MVChest{.size = 96, .open = true}},
+              MVMirrorTabs{.titles = {"Plants", "Hats", "Glasses", "Scarves"}, .selected = 0},
+              ui::HStack(
+                  {.spacing = 10},
+                  {mirrorTile(MVMirrorCaption::on("On"), MVPlantStage::bloom, true),
+                   mirrorTile(MVMirrorCaption::price("120"), MVPlantStage::tree, false),
+                   mirrorTile(MVMirrorCaption::plain("Yours"), MVPlantStage::bud, false),
+                   mirrorTile(MVMirrorCaption::locked("Day 365"), MVPlantStage::star, false)})
+                  .padding(16),
+              MVMirrorFoot{
+                  .line = "You have 240 coins to spend",
+                  .button = ui::Text("Put it on")
+                                .font(mvFont(MVFace::nunitoBlack, 16, ui::TextStyle::headline))}})
+      .background(MVColor::surface);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -149,7 +188,8 @@ std::vector<ui::samples::SampleView> samples() {
           {"garden-meadow-settled", {360, 280}, [] { return meadowAt(std::nullopt); }},
           {"garden-meadow-300ms", {360, 280}, [] { return meadowAt(300); }},
           {"garden-meadow-1260ms", {360, 280}, [] { return meadowAt(1260); }},
-          {"garden-meadow-waiting", {360, 280}, meadowWaiting}};
+          {"garden-meadow-waiting", {360, 280}, meadowWaiting},
+          {"garden-mirror", {380, 570}, mirror}};
 }
 
 }  // namespace MarvaneGarden
