@@ -21,14 +21,16 @@ namespace {
 using namespace MarvaneDesign;
 namespace A = MVMeadowArt;
 
-ui::View meadowLandscape(const MVGardenMeadow& meadow, double width, bool dark) {
+ui::View meadowLandscape(const MVGardenMeadow& meadow, double width, bool dark,
+                         const std::shared_ptr<MVPlantPictures>& pictures) {
   // The plants are shared, not copied, by every frame's drawing.
   auto plants = std::make_shared<const std::vector<MVMeadowPlant>>(meadow.plants);
   const double dim = dark ? 0.4 : 1;
-  return ui::Canvas([plants, time = meadow.time, dim](ui::GraphicsContext& g, ui::Size size) {
-           A::drawHills(g, size, dim);
-           A::drawPlants(g, size.width, *plants, time);
-         })
+  return ui::Canvas(
+             [plants, time = meadow.time, dim, pictures](ui::GraphicsContext& g, ui::Size size) {
+               A::drawHills(g, size, dim);
+               A::drawPlants(g, size.width, *plants, time, *pictures);
+             })
       .frame(width, A::kLandscapeHeight * width / A::kDesignWidth)
       .offset(0, A::kLandscapeTop)
       .accessibilityHidden();
@@ -65,20 +67,25 @@ ui::View meadowHeader(ui::Context& ctx, const MVGardenMeadow& meadow) {
 }  // namespace
 
 ui::View MVGardenMeadow::body(ui::Context& ctx) const {
+  // The stage pictures live as long as the meadow does, so that the renderer keeps their pixels
+  // from frame to frame.
+  static constexpr ui::StateKey<std::shared_ptr<MVPlantPictures>> kMeadowPictures{"pictures"};
+  const auto pictures = ctx.state(kMeadowPictures, std::make_shared<MVPlantPictures>()).get();
   const bool dark = ctx.environment().colorScheme == ui::ColorScheme::dark;
   const ui::View header = meadowHeader(ctx, *this);
-  ui::View scene = ui::GeometryReader([meadow = *this, header, dark](const ui::GeometryProxy& g) {
-    const double w = g.size.width;
-    std::vector<ui::View> layers{meadowLandscape(meadow, w, dark)};
-    if (auto place = A::tagPlace(meadow.plants, meadow.youIndex, w, meadow.time)) {
-      layers.push_back(meadowTag(meadow, *place));
-    }
-    layers.push_back(header);
-    return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
-        .frame({.maxWidth = ui::infinity,
-                .maxHeight = ui::infinity,
-                .alignment = ui::Alignment::topLeading()});
-  });
+  ui::View scene =
+      ui::GeometryReader([meadow = *this, header, dark, pictures](const ui::GeometryProxy& g) {
+        const double w = g.size.width;
+        std::vector<ui::View> layers{meadowLandscape(meadow, w, dark, pictures)};
+        if (auto place = A::tagPlace(meadow.plants, meadow.youIndex, w, meadow.time)) {
+          layers.push_back(meadowTag(meadow, *place));
+        }
+        layers.push_back(header);
+        return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
+            .frame({.maxWidth = ui::infinity,
+                    .maxHeight = ui::infinity,
+                    .alignment = ui::Alignment::topLeading()});
+      });
   return internal::meadowCard(ui::LayoutView(MVMeadowFrame{}, {std::move(scene)}), description);
 }
 

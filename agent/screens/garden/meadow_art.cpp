@@ -101,7 +101,7 @@ void drawHills(ui::GraphicsContext& g, ui::Size size, double dim) {
 }
 
 void drawPlants(ui::GraphicsContext& g, double width, const std::vector<MVMeadowPlant>& plants,
-                std::optional<double> time) {
+                std::optional<double> time, MarvaneDesign::MVPlantPictures& pictures) {
   const double s = width / kDesignWidth;
   if (!(std::isfinite(s) && s > 0)) return;
   const auto t = meadowClock(time);
@@ -122,9 +122,17 @@ void drawPlants(ui::GraphicsContext& g, double width, const std::vector<MVMeadow
     g.restore();
     g.save();
     g.translateBy(cx, gy);
-    if (t) g.rotate(swayAngle(plant.x, *t));
-    g.scaleBy(widthFactor(gr), heightFactor(gr));
-    MarvaneDesign::MVPlantShapes::plantStageOps(plant.stage, g, k);
+    const double angle = t ? swayAngle(plant.x, *t) : 0;
+    g.rotate(angle);
+    if (gr < 1 || angle != 0) {
+      // A plant that grows or sways changes every frame: drawn from its outlines. A still one
+      // is a stamp of its stage's picture, whose pixels the renderer keeps.
+      g.scaleBy(widthFactor(gr), heightFactor(gr));
+      MarvaneDesign::MVPlantShapes::plantStageOps(plant.stage, g, k);
+    } else {
+      g.scaleBy(k, k);
+      pictures.stamp(g, plant.stage);
+    }
     g.restore();
   }
 }

@@ -7,7 +7,7 @@
 // meadow inside its own canvas may too.
 //
 //   MVMeadowArt::drawHills(ctx, size, dim);
-//   MVMeadowArt::drawPlants(ctx, width, plants, time);
+//   MVMeadowArt::drawPlants(ctx, width, plants, time, pictures);   // pictures kept by the owner
 //
 // One meadow unit is width ÷ 320 points; the landscape is 214 units high.
 
@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "agent/kit/garden/plant_pictures.hpp"
 #include "agent/screens/garden/meadow_plant.hpp"
 #include "agent/ui/canvas.hpp"
 
@@ -46,9 +47,10 @@ double swayAngle(float x, double time);
 
 // The hills at `dim` of their opacity (0.4 in the dark appearance).
 void drawHills(ui::GraphicsContext& g, ui::Size size, double dim);
-// The plants of a landscape `width` wide, in the order given, with their shadows.
+// The plants of a landscape `width` wide, in the order given, with their shadows, each a stamp
+// of its stage's picture from `pictures`.
 void drawPlants(ui::GraphicsContext& g, double width, const std::vector<MVMeadowPlant>& plants,
-                std::optional<double> time);
+                std::optional<double> time, MarvaneDesign::MVPlantPictures& pictures);
 
 // Where the tag over plant `youIndex` stands in the card: its centre, how far above it the
 // tag still is as it drops in, and its opacity. None for an index outside the plants.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/garden/plant_pictures.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
 
@@ -364,6 +365,39 @@ TEST(PotStill, IsALeafyPlantInAClayPotAtItsHeight) {
   EXPECT_TRUE(colours.contains("#E0855A"));
   EXPECT_FALSE(colours.contains("#F5B82E"));
   EXPECT_TRUE(h.accessibilityTree().children.empty());
+}
+
+}  // namespace
+}  // namespace MarvaneDesign
+
+namespace MarvaneDesign {
+namespace {
+
+TEST(PlantPictures, DrawsEachStageOnceAndStampsItAtTheFoot) {
+  MVPlantPictures pictures;
+  std::vector<ui::DisplayItem> items;
+  for (int frame = 0; frame < 2; ++frame) {
+    ui::testkit::Fixture f;
+    ui::Harness h(ui::Canvas([&pictures](ui::GraphicsContext& g, ui::Size) {
+                    g.translateBy(50, 80);
+                    g.scaleBy(0.5, 0.5);
+                    pictures.stamp(g, MVPlantStage::tree);
+                    pictures.stamp(g, MVPlantStage::seed);
+                  }).frame(100, 100),
+                  f.options({100, 100}));
+    for (const auto& item : h.displayList()) items.push_back(item);
+  }
+  ASSERT_EQ(items.size(), 4U);
+  const auto& first = std::get<ui::SpriteItem>(items[0].content);
+  ASSERT_EQ(first.pictures->size(), kPlantStages.size());
+  EXPECT_EQ(first.sprites->at(0).picture, static_cast<std::uint32_t>(MVPlantStage::tree));
+  EXPECT_EQ(first.sprites->at(0).x, MVPlantPictures::kLeft);
+  EXPECT_EQ(std::get<ui::SpriteItem>(items[1].content).sprites->at(0).picture, 0U);
+  // The next frame shows the very same pictures, so their pixels can be kept.
+  EXPECT_EQ(std::get<ui::SpriteItem>(items[2].content).pictures.get(), first.pictures.get());
+  EXPECT_EQ(items[0].transform, ui::Transform(0.5, 0, 0, 0.5, 50, 80));
+  // The tree's picture holds its 31 operations, moved so that the foot lies in its box.
+  EXPECT_FALSE((*first.pictures)[6].items->empty());
 }
 
 }  // namespace

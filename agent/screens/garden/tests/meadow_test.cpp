@@ -184,6 +184,26 @@ TEST(GardenMeadow, ItsEntranceShowsOnlyThePlantsThatHaveStarted) {
   }
 }
 
+TEST(GardenMeadow, StampsStillPlantsFromPicturesAndDrawsMovingOnesFromOutlines) {
+  struct Case {
+    std::optional<double> time;
+    std::size_t stamps;
+  };
+  // 800 ms in, the grown plants sway (and the rest grow); from 12 s on all stand still.
+  const Case cases[] = {{std::nullopt, 28}, {800, 0}, {12500, 28}};
+  for (const Case& c : cases) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h =
+        f.show(ui::View(meadowOf(MVGardenSamples::meadow(), c.time)).frame(320, std::nullopt),
+               {.size = {320, 400}});
+    std::size_t stamps = 0;
+    for (const auto& item : h.displayList()) {
+      stamps += std::holds_alternative<ui::SpriteItem>(item.content) ? 1 : 0;
+    }
+    EXPECT_EQ(stamps, c.stamps) << c.time.value_or(-1);
+  }
+}
+
 TEST(GardenMeadowWaiting, StandsInTheMeadowsPlaceWithBreathingBars) {
   ui::testkit::ViewFixture f;
   ui::Harness h =
