@@ -11,10 +11,14 @@
 #include "agent/kit/garden/chest.hpp"
 #include "agent/kit/garden/coin_chip.hpp"
 #include "agent/kit/garden/plant.hpp"
+#include "agent/screens/garden/coin_pill.hpp"
+#include "agent/screens/garden/coin_row.hpp"
 #include "agent/screens/garden/coin_toss.hpp"
+#include "agent/screens/garden/collect_card.hpp"
 #include "agent/screens/garden/garden_meadow.hpp"
 #include "agent/screens/garden/garden_meadow_waiting.hpp"
 #include "agent/screens/garden/garden_pot.hpp"
+#include "agent/screens/garden/goal_row.hpp"
 #include "agent/screens/garden/growth_line.hpp"
 #include "agent/screens/garden/mirror_foot.hpp"
 #include "agent/screens/garden/mirror_stage.hpp"
@@ -23,6 +27,7 @@
 #include "agent/screens/garden/pot_plot.hpp"
 #include "agent/screens/garden/seed_bed.hpp"
 #include "agent/screens/garden/sheet_rise.hpp"
+#include "agent/screens/garden/week_pledges.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
 
 namespace MarvaneGarden {
@@ -173,6 +178,51 @@ ui::View mirror() {
       .background(MVColor::surface);
 }
 
+// The coin shop's pieces: the collect cards of every art, the ways of earning (one done), the
+// saving-for row and the coin pill.
+ui::View shop() {
+  using Art = MVCollectCard::Art;
+  const auto card = [](std::string title, std::string line, Art art) {
+    return ui::View(MVCollectCard{.title = std::move(title), .line = std::move(line), .art = art});
+  };
+  return look::onSamplePage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
+                 {card("Daily chest", "Ready to open", Art::chest),
+                  card("Week badge", "Seven days pledged", Art::badge),
+                  card("Next stage", "Bloom at day 30", Art::stage),
+                  card("A gift for a friend", "Send 20 coins", Art::gift),
+                  MVCoinRow{.systemImage = "flame.fill",
+                            .hue = MVIconTile::Hue::sun,
+                            .title = "Check in",
+                            .line = "Once a day",
+                            .pays = "+5",
+                            .done = true},
+                  MVCoinRow{.systemImage = "leaf.fill",
+                            .hue = MVIconTile::Hue::leaf,
+                            .title = "Keep the streak",
+                            .line = "Every 7 days",
+                            .pays = "+20"},
+                  MVGoalRow{.title = "Sun hat",
+                            .progress = 0.4,
+                            .amounts = "48 / 120",
+                            .description = "Saving for the sun hat",
+                            .action = [] {}},
+                  MVCoinPill{.text = "+20"}}));
+}
+
+ui::View weekPledges() {
+  using Mark = MVWeekPledges::Mark;
+  return look::onSamplePage(MVWeekPledges{.title = "This week",
+                                          .count = "3 of 7",
+                                          .days = {{1, "M", Mark::pledged},
+                                                   {2, "T", Mark::pledged},
+                                                   {3, "W", Mark::missed},
+                                                   {4, "T", Mark::pledged},
+                                                   {5, "F", Mark::ahead, true},
+                                                   {6, "S", Mark::ahead},
+                                                   {7, "S", Mark::ahead}}});
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -189,7 +239,9 @@ std::vector<ui::samples::SampleView> samples() {
           {"garden-meadow-300ms", {360, 280}, [] { return meadowAt(300); }},
           {"garden-meadow-1260ms", {360, 280}, [] { return meadowAt(1260); }},
           {"garden-meadow-waiting", {360, 280}, meadowWaiting},
-          {"garden-mirror", {380, 570}, mirror}};
+          {"garden-mirror", {380, 570}, mirror},
+          {"garden-shop", {380, 700}, shop},
+          {"garden-week-pledges", {380, 200}, weekPledges}};
 }
 
 }  // namespace MarvaneGarden
