@@ -15,9 +15,13 @@
 #include "agent/screens/garden/coin_row.hpp"
 #include "agent/screens/garden/coin_toss.hpp"
 #include "agent/screens/garden/collect_card.hpp"
+#include "agent/screens/garden/fresh_leaf.hpp"
+#include "agent/screens/garden/garden_cloud.hpp"
 #include "agent/screens/garden/garden_meadow.hpp"
 #include "agent/screens/garden/garden_meadow_waiting.hpp"
+#include "agent/screens/garden/garden_note.hpp"
 #include "agent/screens/garden/garden_pot.hpp"
+#include "agent/screens/garden/garden_tile.hpp"
 #include "agent/screens/garden/goal_row.hpp"
 #include "agent/screens/garden/growth_line.hpp"
 #include "agent/screens/garden/mirror_foot.hpp"
@@ -27,6 +31,7 @@
 #include "agent/screens/garden/pot_plot.hpp"
 #include "agent/screens/garden/seed_bed.hpp"
 #include "agent/screens/garden/sheet_rise.hpp"
+#include "agent/screens/garden/visibility_chip.hpp"
 #include "agent/screens/garden/week_pledges.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
 
@@ -223,6 +228,26 @@ ui::View weekPledges() {
                                                    {7, "S", Mark::ahead}}});
 }
 
+// The small pieces around the pots and the meadow: the visibility chip both ways, the fresh
+// leaf straight and turned, the notes (one half stamped), clouds drifted apart and two tiles.
+ui::View smallPieces() {
+  return look::onSamplePage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
+      {ui::HStack(
+           {.spacing = 10},
+           {MVVisibilityChip{.text = "Shared", .shared = true, .action = [] {}},
+            MVVisibilityChip{.text = "Private", .shared = false, .action = [] {}},
+            MVFreshLeaf{.turn = 0, .label = "New"}, MVFreshLeaf{.turn = 30, .label = "New"}}),
+       MVGardenNote{.text = "Two new plants today", .tone = MVGardenNote::Tone::leaf},
+       MVGardenNote{.text = "Quiet for now", .tone = MVGardenNote::Tone::quiet, .stamp = 0.5},
+       ui::HStack({.spacing = 16}, {MVGardenCloud{.drift = 0}, MVGardenCloud{.drift = 3}}),
+       ui::HStack({.spacing = 10},
+                  {ui::View(MVGardenTile{.value = "365", .label = "days at the most", .size = 28})
+                       .frame(140, 90),
+                   ui::View(MVGardenTile{.value = "12", .label = "plants", .size = 22})
+                       .frame(110, 90)})}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -241,7 +266,8 @@ std::vector<ui::samples::SampleView> samples() {
           {"garden-meadow-waiting", {360, 280}, meadowWaiting},
           {"garden-mirror", {380, 570}, mirror},
           {"garden-shop", {380, 700}, shop},
-          {"garden-week-pledges", {380, 200}, weekPledges}};
+          {"garden-week-pledges", {380, 200}, weekPledges},
+          {"garden-small-pieces", {380, 360}, smallPieces}};
 }
 
 }  // namespace MarvaneGarden
