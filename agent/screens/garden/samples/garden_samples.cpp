@@ -16,11 +16,15 @@
 #include "agent/screens/garden/coin_toss.hpp"
 #include "agent/screens/garden/collect_card.hpp"
 #include "agent/screens/garden/fresh_leaf.hpp"
+#include "agent/screens/garden/garden_bed.hpp"
+#include "agent/screens/garden/garden_beds.hpp"
 #include "agent/screens/garden/garden_cloud.hpp"
+#include "agent/screens/garden/garden_goal.hpp"
 #include "agent/screens/garden/garden_meadow.hpp"
 #include "agent/screens/garden/garden_meadow_waiting.hpp"
 #include "agent/screens/garden/garden_note.hpp"
 #include "agent/screens/garden/garden_pot.hpp"
+#include "agent/screens/garden/garden_switch.hpp"
 #include "agent/screens/garden/garden_tile.hpp"
 #include "agent/screens/garden/goal_row.hpp"
 #include "agent/screens/garden/growth_line.hpp"
@@ -248,6 +252,43 @@ ui::View smallPieces() {
                        .frame(110, 90)})}));
 }
 
+// Everyone's beds (the viewer's bloom among them, one bed empty, one bar still growing), the
+// shared goal and the switch.
+ui::View beds() {
+  const auto bed = [](MVPlantStage stage, std::string name, std::string range,
+                      std::optional<std::string> count, double share, bool mine,
+                      std::optional<double> fill) {
+    return ui::View(MVGardenBed{.stage = stage,
+                                .name = std::move(name),
+                                .range = std::move(range),
+                                .count = std::move(count),
+                                .zeroText = "No one yet",
+                                .share = share,
+                                .mine = mine,
+                                .youLabel = "You",
+                                .description = "A bed",
+                                .fill = fill,
+                                .action = [] {}});
+  };
+  return look::onSamplePage(ui::VStack(
+      {.spacing = 14},
+      {MVGardenSwitch{.labels = {"Mine", "Everyone"}, .selected = 1},
+       MVGardenBeds{
+           .content = ui::VStack({.spacing = 0}, {bed(MVPlantStage::sprout, "Sprout", "Days 1 to 6",
+                                                      "4,812", 0.38, false, std::nullopt),
+                                                  bed(MVPlantStage::bloom, "Bloom", "Days 30 to 59",
+                                                      "1,204", 0.1, true, std::nullopt),
+                                                  bed(MVPlantStage::tree, "Tree", "Days 90 to 179",
+                                                      "311", 0.024, false, 0.5),
+                                                  bed(MVPlantStage::star, "Star", "Day 365 on",
+                                                      std::nullopt, 0, false, std::nullopt)})},
+       MVGardenGoal{.eyebrow = "Together",
+                    .title = "A million clean days",
+                    .progress = 0.62,
+                    .left = "620,000 so far",
+                    .right = "380,000 to go"}}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -267,7 +308,8 @@ std::vector<ui::samples::SampleView> samples() {
           {"garden-mirror", {380, 570}, mirror},
           {"garden-shop", {380, 700}, shop},
           {"garden-week-pledges", {380, 200}, weekPledges},
-          {"garden-small-pieces", {380, 360}, smallPieces}};
+          {"garden-small-pieces", {380, 360}, smallPieces},
+          {"garden-beds", {380, 520}, beds}};
 }
 
 }  // namespace MarvaneGarden
