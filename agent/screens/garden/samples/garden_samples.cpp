@@ -18,8 +18,11 @@
 #include "agent/screens/garden/fresh_leaf.hpp"
 #include "agent/screens/garden/garden_bed.hpp"
 #include "agent/screens/garden/garden_beds.hpp"
+#include "agent/screens/garden/garden_button.hpp"
 #include "agent/screens/garden/garden_cloud.hpp"
 #include "agent/screens/garden/garden_goal.hpp"
+#include "agent/screens/garden/garden_hero.hpp"
+#include "agent/screens/garden/garden_hero_waiting.hpp"
 #include "agent/screens/garden/garden_meadow.hpp"
 #include "agent/screens/garden/garden_meadow_waiting.hpp"
 #include "agent/screens/garden/garden_note.hpp"
@@ -289,6 +292,24 @@ ui::View beds() {
                     .right = "380,000 to go"}}));
 }
 
+// The hero with its mascot (the still pot stands in for the mascot here), the waiting hero and
+// the garden button.
+ui::View heroes() {
+  return look::onSamplePage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 14},
+                 {MVGardenHero{.eyebrow = "Your garden",
+                               .total = "34",
+                               .unit = "days grown",
+                               .line = "Your longest stretch yet",
+                               .description = "34 days grown",
+                               .ember = MVGardenPotStill{.height = 110}},
+                  MVGardenHeroWaiting{.eyebrow = "Your garden",
+                                      .line = "Counting your days",
+                                      .breath = 0.5,
+                                      .ember = MVGardenPotStill{.height = 110}},
+                  MVGardenButton{.description = "Open the garden", .action = [] {}}}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -309,7 +330,8 @@ std::vector<ui::samples::SampleView> samples() {
           {"garden-shop", {380, 700}, shop},
           {"garden-week-pledges", {380, 200}, weekPledges},
           {"garden-small-pieces", {380, 360}, smallPieces},
-          {"garden-beds", {380, 520}, beds}};
+          {"garden-beds", {380, 520}, beds},
+          {"garden-hero", {380, 480}, heroes}};
 }
 
 }  // namespace MarvaneGarden
