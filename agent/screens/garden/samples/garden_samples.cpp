@@ -19,14 +19,21 @@
 #include "agent/screens/garden/garden_bed.hpp"
 #include "agent/screens/garden/garden_beds.hpp"
 #include "agent/screens/garden/garden_button.hpp"
+#include "agent/screens/garden/garden_caption.hpp"
 #include "agent/screens/garden/garden_cloud.hpp"
+#include "agent/screens/garden/garden_foot.hpp"
 #include "agent/screens/garden/garden_goal.hpp"
+#include "agent/screens/garden/garden_here.hpp"
 #include "agent/screens/garden/garden_hero.hpp"
 #include "agent/screens/garden/garden_hero_waiting.hpp"
+#include "agent/screens/garden/garden_label.hpp"
+#include "agent/screens/garden/garden_lead.hpp"
 #include "agent/screens/garden/garden_meadow.hpp"
 #include "agent/screens/garden/garden_meadow_waiting.hpp"
+#include "agent/screens/garden/garden_message.hpp"
 #include "agent/screens/garden/garden_note.hpp"
 #include "agent/screens/garden/garden_pot.hpp"
+#include "agent/screens/garden/garden_seeds.hpp"
 #include "agent/screens/garden/garden_switch.hpp"
 #include "agent/screens/garden/garden_tile.hpp"
 #include "agent/screens/garden/goal_row.hpp"
@@ -36,8 +43,10 @@
 #include "agent/screens/garden/mirror_tabs.hpp"
 #include "agent/screens/garden/mirror_tile.hpp"
 #include "agent/screens/garden/pot_plot.hpp"
+#include "agent/screens/garden/pot_sheet_head.hpp"
 #include "agent/screens/garden/seed_bed.hpp"
 #include "agent/screens/garden/sheet_rise.hpp"
+#include "agent/screens/garden/stage_sheet_head.hpp"
 #include "agent/screens/garden/visibility_chip.hpp"
 #include "agent/screens/garden/week_pledges.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
@@ -310,6 +319,39 @@ ui::View heroes() {
                   MVGardenButton{.description = "Open the garden", .action = [] {}}}));
 }
 
+// The page's words: a label, a lead, where the user stands, the seeds row, a caption, the
+// sheets' heads and the foot.
+ui::View pageTexts() {
+  return look::onSamplePage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 14},
+      {MVGardenLabel{.text = "Where you stand"},
+       MVGardenLead{.text = "Every clean day grows your plant a little taller.",
+                    .alignment = ui::TextAlignment::leading},
+       MVGardenHere{.stage = MVPlantStage::bud,
+                    .title = "A bud on day 21",
+                    .ahead = "9 days to bloom",
+                    .odds = "Most buds open into a bloom"},
+       MVGardenSeeds{.text = "3 seeds wait for their first day"},
+       MVGardenCaption{.text = "9 days to bloom", .ahead = true},
+       MVPotSheetHead{.name = "Best stretch",
+                      .days = "34 days",
+                      .dates = "March 2 to April 4",
+                      .line = "Your longest stretch so far, and still growing."},
+       MVStageSheetHead{.stage = MVPlantStage::bloom, .name = "Bloom", .range = "Days 30 to 59"},
+       MVGardenFoot{.text = "Plants grow one stage at a time."}}));
+}
+
+ui::View emptyMessage() {
+  return MVGardenMessage{.title = "Nothing planted yet",
+                         .line = "Your first clean day plants a seed in this pot.",
+                         .size = 24,
+                         .spacing = 12,
+                         .button = "Plant a seed",
+                         .systemImage = "leaf.fill",
+                         .action = [] {},
+                         .art = MVGardenPotStill{.height = 120}};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -331,7 +373,9 @@ std::vector<ui::samples::SampleView> samples() {
           {"garden-week-pledges", {380, 200}, weekPledges},
           {"garden-small-pieces", {380, 360}, smallPieces},
           {"garden-beds", {380, 520}, beds},
-          {"garden-hero", {380, 480}, heroes}};
+          {"garden-hero", {380, 480}, heroes},
+          {"garden-page-texts", {380, 640}, pageTexts},
+          {"garden-message", {380, 420}, emptyMessage}};
 }
 
 }  // namespace MarvaneGarden
