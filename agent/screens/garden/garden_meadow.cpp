@@ -37,11 +37,17 @@ ui::View meadowLandscape(const MVGardenMeadow& meadow, double width, bool dark,
 }
 
 ui::View meadowTag(const MVGardenMeadow& meadow, const A::TagPlace& place) {
-  // A frame of no size centred on the place holds the tag's centre there.
+  // A frame of no size centred on the place holds the tag's centre there. The place is in the
+  // landscape's coordinates, which a right-to-left layout does not mirror, so the tag is
+  // placed left to right too.
   return ui::View(MVMeadowYouTag{.label = meadow.youLabel})
       .frame(0, 0)
       .offset(place.centre.x, place.centre.y - place.lift)
-      .opacity(place.opacity);
+      .opacity(place.opacity)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight);
 }
 
 ui::View meadowHeader(ui::Context& ctx, const MVGardenMeadow& meadow) {

@@ -67,10 +67,19 @@ ui::Path trackDot(ui::Point c, double r) {
   return p;
 }
 
-void drawTrackDots(ui::GraphicsContext& g, const MVGrowthLine& line, double slot, double y) {
+// Where a point along the line lies: the steps run from the leading edge, and a canvas is not
+// mirrored right to left, so the track turns itself round to stay under them.
+struct TrackAxis {
+  double width;
+  bool mirrored;
+  double x(double along) const { return mirrored ? width - along : along; }
+};
+
+void drawTrackDots(ui::GraphicsContext& g, const MVGrowthLine& line, double slot, double y,
+                   const TrackAxis& axis) {
   const std::size_t current = MVGrowthLine::current(line.steps);
   for (std::size_t i = 0; i < line.steps.size(); ++i) {
-    const ui::Point c{(static_cast<double>(i) + 0.5) * slot, y};
+    const ui::Point c{axis.x((static_cast<double>(i) + 0.5) * slot), y};
     if (line.steps[i].ahead) {
       g.fill(trackDot(c, 7), MVColor::surface);
       ui::StrokeStyle edge;
@@ -91,22 +100,24 @@ void drawTrack(ui::GraphicsContext& g, ui::Size size, const MVGrowthLine& line) 
   if (n < 1) return;
   const double slot = size.width / static_cast<double>(n);
   const double y = MVGrowthLine::rowHeight(line.steps) + kGrowthGap / 2;
+  const TrackAxis axis{size.width,
+                       g.environment().layoutDirection == ui::LayoutDirection::rightToLeft};
   if (n > 1) {
     ui::Path rail;
-    rail.moveTo({slot / 2, y});
-    rail.lineTo({(static_cast<double>(n) - 0.5) * slot, y});
+    rail.moveTo({axis.x(slot / 2), y});
+    rail.lineTo({axis.x((static_cast<double>(n) - 0.5) * slot), y});
     g.stroke(rail, MVColor::sunk, trackLine());
     const double t = std::isnan(line.time) ? MVPotSheetTimes::settled : line.time;
     const double run = (t - MVPotSheetTimes::stepsStart) / MVPotSheetTimes::stepGap;
     const double fill = std::min(run, MVGrowthLine::position(line.steps, line.along));
     if (run > 0 && fill > 0) {
       ui::Path green;
-      green.moveTo({slot / 2, y});
-      green.lineTo({slot / 2 + fill * slot, y});
+      green.moveTo({axis.x(slot / 2), y});
+      green.lineTo({axis.x(slot / 2 + fill * slot), y});
       g.stroke(green, MVPalette::leaf, trackLine());
     }
   }
-  drawTrackDots(g, line, slot, y);
+  drawTrackDots(g, line, slot, y, axis);
 }
 
 }  // namespace

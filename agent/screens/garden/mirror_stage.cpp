@@ -13,11 +13,15 @@ ui::View MVMirrorStage::body(ui::Context&) const {
            const double w = g.size.width;
            const double h = g.size.height;
            const double d = 0.76 * w * 0.7;
-           // The glow's centre: half way across, 14 + 0.38 w above the bottom.
+           // The glow's centre: half way across, 14 + 0.38 w above the bottom; measured from the
+           // left in either direction.
            const ui::View glow = ui::fill(ui::Circle(), MarvaneDesign::MVColor::wash)
                                      .frame(d, d)
                                      .frame(0, 0)
-                                     .offset(0.5 * w, h - 14 - 0.38 * w);
+                                     .offset(0.5 * w, h - 14 - 0.38 * w)
+                                     .frame(w, h, ui::Alignment::topLeading())
+                                     .environment(&ui::EnvironmentValues::layoutDirection,
+                                                  ui::LayoutDirection::leftToRight);
            return ui::ZStack(ui::Alignment::topLeading(), {glow, art.frame(w, h)});
          })
       .frame({.maxWidth = ui::infinity, .minHeight = h, .maxHeight = h});

@@ -223,3 +223,25 @@ TEST(GardenMeadowWaiting, StandsInTheMeadowsPlaceWithBreathingBars) {
 
 }  // namespace
 }  // namespace MarvaneGarden
+
+namespace MarvaneGarden {
+namespace {
+
+// The landscape is a canvas, drawn the same way in either direction; the tag stands over the
+// same plant.
+TEST(GardenMeadow, KeepsItsTagOverThePlantRightToLeft) {
+  const std::vector<MVMeadowPlant> plants{{MarvaneDesign::MVPlantStage::tree, 0.1F, 2, 0}};
+  for (const auto direction :
+       {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
+    ui::testkit::ViewFixture f;
+    const MVGardenMeadow meadow = meadowOf(plants, std::nullopt);
+    ui::Harness h = f.show(ui::View(meadow).frame(320, std::nullopt),
+                           {.size = {320, 400}, .direction = direction});
+    const auto tag = h.get(ui::Query::text("You"));
+    const double centre = tag.frame().x + tag.frame().width / 2 + tag.drawTransform().tx;
+    EXPECT_NEAR(centre, 0.1 * 284 + 18, 0.01) << static_cast<int>(direction);
+  }
+}
+
+}  // namespace
+}  // namespace MarvaneGarden

@@ -38,26 +38,29 @@ TEST(MirrorCaption, EachKindHasItsColourAndMark) {
 }
 
 TEST(MirrorStage, CentresItsGlowOverTheFloorAndFramesTheArt) {
-  ui::testkit::ViewFixture f;
-  ui::Harness h =
-      f.show(ui::View(MVMirrorStage{.height = 260,
-                                    .art = ui::Text("Ember").accessibilityIdentifier("art")})
-                 .accessibilityIdentifier("stage"),
-             {.size = {300, 400}});
-  EXPECT_EQ(h.get(ui::Query::testId("stage")).frame(), ui::Rect(0, 0, 300, 260));
-  // The glow: 0.532 of the width across, centred 14 + 114 points above the floor.
-  bool glow = false;
-  for (const auto& item : h.displayList()) {
-    const auto* fill = std::get_if<ui::FillItem>(&item.content);
-    if (!fill || std::get<ui::RGBA>(fill->paint) != MVColor::wash.resolve(ui::ColorScheme::light))
-      continue;
-    const ui::Rect box = fill->path.transformed(item.transform).bounds();
-    EXPECT_NEAR(box.width, 0.532 * 300, 1e-9);
-    EXPECT_NEAR(box.x + box.width / 2, 150, 1e-9);
-    EXPECT_NEAR(box.y + box.height / 2, 260 - 14 - 0.38 * 300, 1e-9);
-    glow = true;
+  for (const auto direction :
+       {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h =
+        f.show(ui::View(MVMirrorStage{.height = 260,
+                                      .art = ui::Text("Ember").accessibilityIdentifier("art")})
+                   .accessibilityIdentifier("stage"),
+               {.size = {300, 400}, .direction = direction});
+    EXPECT_EQ(h.get(ui::Query::testId("stage")).frame(), ui::Rect(0, 0, 300, 260));
+    // The glow: 0.532 of the width across, centred 14 + 114 points above the floor.
+    bool glow = false;
+    for (const auto& item : h.displayList()) {
+      const auto* fill = std::get_if<ui::FillItem>(&item.content);
+      if (!fill || std::get<ui::RGBA>(fill->paint) != MVColor::wash.resolve(ui::ColorScheme::light))
+        continue;
+      const ui::Rect box = fill->path.transformed(item.transform).bounds();
+      EXPECT_NEAR(box.width, 0.532 * 300, 1e-9);
+      EXPECT_NEAR(box.x + box.width / 2, 150, 1e-9);
+      EXPECT_NEAR(box.y + box.height / 2, 260 - 14 - 0.38 * 300, 1e-9);
+      glow = true;
+    }
+    EXPECT_TRUE(glow);
   }
-  EXPECT_TRUE(glow);
 }
 
 MVMirrorTabs tabsOf(std::vector<std::string> titles, int selected, std::vector<int>& clicked) {

@@ -190,6 +190,18 @@ TEST(GrowthLine, TheTrackStartsGreyAndFillsUpToThePosition) {
   EXPECT_EQ(done.get(ui::Query::text("Day 60")).font()->size, 12);
 }
 
+TEST(GrowthLine, RightToLeftTheTrackRunsFromTheRightUnderItsSteps) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(ui::View(threeSteps(MVPotSheetTimes::settled)).frame(300, std::nullopt),
+                         {.size = {300, 200}, .direction = ui::LayoutDirection::rightToLeft});
+  const ui::Rect first = h.get(ui::Query::text("Day 14")).frame();
+  EXPECT_NEAR(first.x + first.width / 2, 250, 1e-9);  // the first step stands on the right
+  const auto green = testkit::strokeBoxes(h, "#7DB82F");
+  ASSERT_EQ(green.size(), 1U);
+  EXPECT_NEAR(green[0].x + green[0].width, 250, 1e-9);
+  EXPECT_NEAR(green[0].width, 150, 1e-9);
+}
+
 TEST(GrowthLine, OneStepHasADotAndNoTrack) {
   ui::testkit::ViewFixture f;
   MVGrowthLine line = threeSteps(MVPotSheetTimes::settled);
