@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "agent/kit/design/tokens/garden_colors.hpp"
+#include "agent/screens/garden/internal/finite.hpp"
 #include "agent/screens/garden/internal/meadow_card.hpp"
 #include "agent/screens/garden/meadow_frame.hpp"
 
@@ -22,7 +23,7 @@ ui::View MVGardenMeadowWaiting::body(ui::Context&) const {
     const ui::Size size = kMeadowWaitBars[static_cast<std::size_t>(i)];
     bars.push_back(ui::fill(ui::RoundedRectangle(6), MarvaneDesign::MVGardenColor::gardenWaitBar)
                        .frame(size.width, size.height)
-                       .opacity(std::isnan(b) ? 0 : b));
+                       .opacity(internal::opacityOf(b)));
   }
   const ui::View placeholder =
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 10}, std::move(bars))

@@ -4,6 +4,7 @@
 
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/screens/garden/internal/finite.hpp"
 #include "agent/screens/garden/internal/page_text.hpp"
 
 namespace MarvaneGarden {
@@ -26,16 +27,17 @@ ui::View messageButton(const MVGardenMessage& m) {
 
 ui::View MVGardenMessage::body(ui::Context& ctx) const {
   const std::string face = MVFonts::display(ctx.environment().get<appLanguage>());
-  std::vector<ui::View> parts{art,
-                              ui::Text(title)
-                                  .font(mvFont(face, size, ui::TextStyle::title))
-                                  .foregroundStyle(MVColor::text)
-                                  .multilineTextAlignment(ui::TextAlignment::center)
-                                  .accessibilityAddTraits(ui::AccessibilityTrait::header),
-                              internal::wrapping(internal::bodyLine(line).multilineTextAlignment(
-                                  ui::TextAlignment::center))};
+  std::vector<ui::View> parts{
+      art,
+      ui::Text(title)
+          .font(mvFont(face, internal::measureOr(size, 24), ui::TextStyle::title))
+          .foregroundStyle(MVColor::text)
+          .multilineTextAlignment(ui::TextAlignment::center)
+          .accessibilityAddTraits(ui::AccessibilityTrait::header),
+      internal::wrapping(
+          internal::bodyLine(line).multilineTextAlignment(ui::TextAlignment::center))};
   if (button && action) parts.push_back(messageButton(*this));
-  return ui::VStack({.spacing = spacing}, std::move(parts))
+  return ui::VStack({.spacing = internal::measureOr(spacing, 12)}, std::move(parts))
       .padding({.leading = 32, .trailing = 32})
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity});
 }

@@ -3,19 +3,21 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/screens/garden/internal/finite.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneGarden {
 
 ui::View MVGardenTile::body(ui::Context& ctx) const {
   using namespace MarvaneDesign;
-  const bool large = size >= 26;
+  const double points = internal::measureOr(size, 24);
+  const bool large = points >= 26;
   const std::string face = MVFonts::display(ctx.environment().get<appLanguage>());
   const double side = large ? 10 : 8;
   return ui::VStack(
              {.spacing = 2},
              {ui::Text(value)
-                  .font(mvFont(face, size, ui::TextStyle::title))
+                  .font(mvFont(face, points, ui::TextStyle::title))
                   .foregroundStyle(MVColor::text)
                   .lineLimit(1)
                   .modifier(ui::minimumScaleFactor(0.6)),

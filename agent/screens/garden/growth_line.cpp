@@ -107,7 +107,7 @@ void drawTrack(ui::GraphicsContext& g, ui::Size size, const MVGrowthLine& line) 
     rail.moveTo({axis.x(slot / 2), y});
     rail.lineTo({axis.x((static_cast<double>(n) - 0.5) * slot), y});
     g.stroke(rail, MVColor::sunk, trackLine());
-    const double t = std::isnan(line.time) ? MVPotSheetTimes::settled : line.time;
+    const double t = MVPotSheetMotion::clock(line.time);
     const double run = (t - MVPotSheetTimes::stepsStart) / MVPotSheetTimes::stepGap;
     const double fill = std::min(run, MVGrowthLine::position(line.steps, line.along));
     if (run > 0 && fill > 0) {

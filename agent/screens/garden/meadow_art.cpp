@@ -110,6 +110,8 @@ void drawPlants(ui::GraphicsContext& g, double width, const std::vector<MVMeadow
     if (!grown) continue;
     const double gr = *grown;
     const MVMeadowPlant& plant = plants[i];
+    // A plant placed nowhere is left out rather than let spoil the whole canvas.
+    if (!std::isfinite(plant.x) || !std::isfinite(plant.nudge)) continue;
     const Row r = row(plant.row);
     const double cx = plantCentreX(plant.x, s);
     const double gy = (static_cast<double>(plant.nudge) * kNudgeUnits + r.ground) * s;
@@ -145,6 +147,9 @@ std::optional<TagPlace> tagPlace(const std::vector<MVMeadowPlant>& plants,
   }
   const MVMeadowPlant& plant = plants[static_cast<std::size_t>(*youIndex)];
   const double s = width / kDesignWidth;
+  if (!std::isfinite(plant.x) || !std::isfinite(plant.nudge) || !std::isfinite(s)) {
+    return std::nullopt;
+  }
   const Row r = row(plant.row);
   const double top = (r.ground + static_cast<double>(plant.nudge) * kNudgeUnits -
                       MarvaneDesign::tip(plant.stage) * r.plantScale) *

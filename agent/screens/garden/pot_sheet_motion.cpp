@@ -13,7 +13,7 @@ namespace {
 using MarvaneDesign::MVGardenMotion::easeOut;
 using MarvaneDesign::MVGardenMotion::smooth;
 
-double sheetClock(double time) { return std::isnan(time) ? MVPotSheetTimes::settled : time; }
+double sheetClock(double time) { return MVPotSheetMotion::clock(time); }
 
 double within01(double x) { return std::clamp(x, 0.0, 1.0); }
 
@@ -29,6 +29,11 @@ double stepTime(std::size_t index) { return stepsStart + stepGap * static_cast<d
 }  // namespace MVPotSheetTimes
 
 namespace MVPotSheetMotion {
+
+double clock(double time) {
+  if (std::isnan(time)) return MVPotSheetTimes::settled;
+  return std::isinf(time) ? std::copysign(MVPotSheetTimes::settled, time) : time;
+}
 
 PlotGeometry plotGeometry(ui::Size size, MarvaneDesign::MVPlantStage stage) {
   const double rise = MarvaneDesign::rise(stage);

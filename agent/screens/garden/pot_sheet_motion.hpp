@@ -36,6 +36,10 @@ double stepTime(std::size_t index);
 
 namespace MVPotSheetMotion {
 
+// The time every piece reads: a time that is no number as settled, an endless one as the far
+// end it stands for (settled, or before anything).
+double clock(double time);
+
 // Where the plant stands in a card of `size`: its scale, its foot and the heart of its glow.
 struct PlotGeometry {
   double scale = 1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "agent/screens/garden/fresh_leaf.hpp"
@@ -118,6 +119,23 @@ TEST(GardenTile, GrowsItsLabelAndPaddingFrom26Points) {
     EXPECT_EQ(h.get(ui::Query::text("days")).font()->size, c.label);
     EXPECT_EQ(h.get(ui::Query::label("365, days")).element().frame, ui::Rect(0, 0, 120, 90));
   }
+}
+
+}  // namespace
+}  // namespace MarvaneGarden
+
+namespace MarvaneGarden {
+namespace {
+
+TEST(GardenTile, AValueSizeThatIsNoNumberIsTheUsualOne) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(ui::View(MVGardenTile{.value = "365",
+                                               .label = "days",
+                                               .size = std::numeric_limits<double>::infinity()})
+                             .frame(120, 90),
+                         {.size = {200, 200}});
+  EXPECT_EQ(h.get(ui::Query::text("365")).font()->size, 24);
+  EXPECT_EQ(h.get(ui::Query::text("days")).font()->size, 12);
 }
 
 }  // namespace

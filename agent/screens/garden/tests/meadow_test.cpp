@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <string>
@@ -241,6 +242,24 @@ TEST(GardenMeadow, KeepsItsTagOverThePlantRightToLeft) {
     const double centre = tag.frame().x + tag.frame().width / 2 + tag.drawTransform().tx;
     EXPECT_NEAR(centre, 0.1 * 284 + 18, 0.01) << static_cast<int>(direction);
   }
+}
+
+}  // namespace
+}  // namespace MarvaneGarden
+
+namespace MarvaneGarden {
+namespace {
+
+TEST(GardenMeadow, LeavesOutAPlantPlacedNowhereAndDrawsTheRest) {
+  std::vector<MVMeadowPlant> plants = MVGardenSamples::meadow();
+  plants[3].x = std::numeric_limits<float>::quiet_NaN();
+  plants[5].nudge = std::numeric_limits<float>::infinity();
+  ui::testkit::ViewFixture f;
+  MVGardenMeadow meadow = meadowOf(plants, std::nullopt);
+  meadow.youIndex = 3;
+  ui::Harness h = f.show(ui::View(meadow).frame(320, std::nullopt), {.size = {320, 400}});
+  EXPECT_EQ(fillOpacities(h, "#6B4A2E").size(), 26U);
+  EXPECT_EQ(h.count(ui::Query::text("You")), 0U);
 }
 
 }  // namespace

@@ -141,3 +141,20 @@ TEST(GardenPageTexts, LabelSeedsFootAndStageHeadSetTheirWords) {
 
 }  // namespace
 }  // namespace MarvaneGarden
+
+namespace MarvaneGarden {
+namespace {
+
+TEST(GardenPageTexts, SizesThatAreNoNumberFallBackToTheUsualOnes) {
+  ui::testkit::ViewFixture f;
+  ui::Harness message = shown(
+      f,
+      MVGardenMessage{
+          .title = "T", .line = "L", .size = std::nan(""), .spacing = -4, .art = ui::Text("art")});
+  EXPECT_EQ(message.get(ui::Query::text("T")).font()->size, 24);
+  const ui::Rect art = message.get(ui::Query::text("art")).frame();
+  EXPECT_NEAR(message.get(ui::Query::text("T")).frame().y, art.y + art.height + 12, 1e-9);
+}
+
+}  // namespace
+}  // namespace MarvaneGarden

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <string>
@@ -298,6 +299,28 @@ TEST(SheetRise, FadesAndLowersATextBeforeItsStart) {
       f.show(ui::Text("Best stretch").modifier(mvSheetRise(690, 500)), {.size = {300, 100}});
   EXPECT_NEAR(h.get(ui::Query::text("Best stretch")).opacity(), 0.5, 1e-12);
   EXPECT_NEAR(h.get(ui::Query::text("Best stretch")).drawTransform().ty, 4, 1e-12);
+}
+
+}  // namespace
+}  // namespace MarvaneGarden
+
+namespace MarvaneGarden {
+namespace {
+
+TEST(PotSheetMotion, TimesThatAreNoFiniteNumberReadAsAnEnd) {
+  struct Case {
+    double time, clock;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {{std::nan(""), MVPotSheetTimes::settled},
+                        {inf, MVPotSheetTimes::settled},
+                        {-inf, -MVPotSheetTimes::settled},
+                        {623, 623}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MVPotSheetMotion::clock(c.time), c.clock);
+    EXPECT_TRUE(std::isfinite(MVPotSheetMotion::glowOpacity(c.time, false))) << c.time;
+  }
+  EXPECT_EQ(MVPotSheetMotion::glowOpacity(-inf, false), 0);
 }
 
 }  // namespace
