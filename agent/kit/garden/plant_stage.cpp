@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/json/json.hpp"
+
 namespace MarvaneDesign {
 
 namespace {
@@ -57,6 +59,14 @@ int rawValue(MVPlantStage stage) { return static_cast<int>(stage); }
 std::optional<MVPlantStage> plantStageFromRaw(std::int64_t raw) {
   if (raw < 0 || raw >= static_cast<std::int64_t>(kPlantStages.size())) return std::nullopt;
   return kPlantStages[static_cast<std::size_t>(raw)];
+}
+
+void to_json(platform::json::Json& out, const MVPlantStage& value) { out = rawValue(value); }
+
+void from_json(const platform::json::Json& in, MVPlantStage& value) {
+  const auto stage = plantStageFromRaw(platform::json::get<std::int64_t>(in));
+  if (!stage) throw platform::json::DecodeError("plant stage out of range: " + in.dump());
+  value = *stage;
 }
 
 }  // namespace MarvaneDesign

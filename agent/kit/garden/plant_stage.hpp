@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/json/json_fwd.hpp"
+
 namespace MarvaneDesign {
 
 enum class MVPlantStage : std::uint8_t {
@@ -50,5 +52,9 @@ double tip(MVPlantStage stage);
 // which a reader of a stored stage treats as a document it cannot decode.
 int rawValue(MVPlantStage stage);
 std::optional<MVPlantStage> plantStageFromRaw(std::int64_t raw);
+
+// Coded as its raw integer; any other value fails to decode.
+void to_json(platform::json::Json& out, const MVPlantStage& value);
+void from_json(const platform::json::Json& in, MVPlantStage& value);
 
 }  // namespace MarvaneDesign

@@ -12,6 +12,7 @@
 #include "agent/kit/garden/plant_pictures.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/recorders.hpp"
+#include "platform/json/json.hpp"
 
 namespace MarvaneDesign {
 namespace {
@@ -87,6 +88,18 @@ TEST(PlantStage, EachStageHasItsFirstDayRiseTipAndRawValue) {
   }
   for (const std::int64_t raw : {-1LL, 9LL, 255LL, 256LL}) {
     EXPECT_EQ(plantStageFromRaw(raw), std::nullopt) << raw;
+  }
+}
+
+TEST(PlantStage, TravelsAsItsRawIntegerAndRefusesAnyOther) {
+  for (const MVPlantStage stage : kPlantStages) {
+    const platform::json::Json coded = stage;
+    EXPECT_EQ(coded, rawValue(stage));
+    EXPECT_EQ(coded.get<MVPlantStage>(), stage);
+  }
+  for (const char* text : {"9", "-1", "2.5", "\"bloom\"", "null"}) {
+    EXPECT_THROW(platform::json::Json::parse(text).get<MVPlantStage>(), platform::json::DecodeError)
+        << text;
   }
 }
 
