@@ -135,3 +135,28 @@ TEST(GardenSwitch, MovesItsThumbAtOnceUnderReducedMotion) {
 
 }  // namespace
 }  // namespace MarvaneGarden
+
+namespace MarvaneGarden {
+namespace {
+
+// Name (15), 3, range (12), 3, the 6-point bar, padded 7 over and under; the plant's 44-point
+// frame is shorter.
+TEST(GardenBed, FillsItsWidthAndGrowsWithTheTextSize) {
+  struct Case {
+    double width, textScale, height;
+  };
+  const Case cases[] = {{300, 1, 18.75 + 3 + 15 + 3 + 6 + 14},
+                        {400, 1, 18.75 + 3 + 15 + 3 + 6 + 14},
+                        {300, 1.5, 28.125 + 3 + 22.5 + 3 + 6 + 14}};
+  for (const Case& c : cases) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h = f.show(ui::View(bloomBed(0.3, false)).frame(c.width, std::nullopt),
+                           {.size = {c.width, 300}, .textScale = c.textScale});
+    const ui::Rect row = h.get(ui::Query::label("Bloom, 1,204 plants")).element().frame;
+    EXPECT_NEAR(row.width, c.width, 1e-9);
+    EXPECT_NEAR(row.height, c.height, 1e-9) << c.textScale;
+  }
+}
+
+}  // namespace
+}  // namespace MarvaneGarden

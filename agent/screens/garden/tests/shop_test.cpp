@@ -196,3 +196,28 @@ TEST(WeekPledges, ShareTheStripEquallyAndBoldenToday) {
 
 }  // namespace
 }  // namespace MarvaneGarden
+
+namespace MarvaneGarden {
+namespace {
+
+// Title (16 points, 1.25-em lines), 3, line (13 points), padded 10 over and under: under the
+// 68-point minimum at the standard size, over it at 1.5.
+TEST(CollectCard, FillsItsWidthAndGrowsWithTheTextSize) {
+  struct Case {
+    double width, textScale;
+    ui::Size frame;
+  };
+  const Case cases[] = {
+      {300, 1, {300, 68}}, {400, 1, {400, 68}}, {300, 1.5, {300, 30 + 3 + 24.375 + 20}}};
+  for (const Case& c : cases) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h = f.show(ui::View(MVCollectCard{.title = "Daily chest", .line = "Ready"})
+                               .frame(c.width, std::nullopt)
+                               .accessibilityIdentifier("card"),
+                           {.size = {c.width, 300}, .textScale = c.textScale});
+    EXPECT_EQ(h.get(ui::Query::testId("card")).frame().size(), c.frame) << c.textScale;
+  }
+}
+
+}  // namespace
+}  // namespace MarvaneGarden
