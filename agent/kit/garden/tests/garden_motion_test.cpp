@@ -50,6 +50,15 @@ TEST(GardenMotionTest, GardenColoursInBothAppearances) {
       {"gardenCloud", MVGardenColor::gardenCloud, "#DBD8E6", "#33297A"},
       {"gardenThumb", MVGardenColor::gardenThumb, "#FCFCFE", "#302A4B"},
       {"gardenShadow", MVGardenColor::gardenShadow, "#6B4A2E38", "#6B4A2E38"},
+      {"plotNowFace", MVGardenColor::plotNowFace, "#F3F0FF", "#202023"},
+      {"plotNowEdge", MVGardenColor::plotNowEdge, "#E7E1FD", "#37363C"},
+      {"plotNowGlow", MVGardenColor::plotNowGlow, "#C8BBFF", "#A08CF3"},
+      {"plotBestFace", MVGardenColor::plotBestFace, "#FFF9E6", "#202023"},
+      {"plotBestEdge", MVGardenColor::plotBestEdge, "#FFF0C2", "#37363C"},
+      {"plotBestGlow", MVGardenColor::plotBestGlow, "#FFDC7A", "#E0A21A"},
+      {"plotNewFace", MVGardenColor::plotNewFace, "#F3FAE6", "#202023"},
+      {"plotNewEdge", MVGardenColor::plotNewEdge, "#E4F4C8", "#37363C"},
+      {"plotNewGlow", MVGardenColor::plotNewGlow, "#C4F28C", "#6A9E25"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.color.resolve(ui::ColorScheme::light).hex(), c.light) << c.name;
