@@ -5,6 +5,7 @@
 
 #include "agent/kit/onboarding/rumble_patterns.hpp"
 #include "agent/kit/onboarding/said_text.hpp"
+#include "agent/screens/stories/internal/said_pace.hpp"
 #include "agent/screens/stories/internal/story_math.hpp"
 
 namespace MarvaneStories {
@@ -31,12 +32,6 @@ struct HopKey {
 };
 constexpr std::array<HopKey, 4> kHopKeys{
     {{0, {0, 1, 1}}, {0.35, {-14, 0.97, 1.03}}, {0.65, {0, 1.04, 0.96}}, {1, {0, 1, 1}}}};
-
-// The reading pace of the narration the beat's intro is timed at.
-MarvaneDesign::MVSaidPace saidPace(MarvaneDesign::MVSayPace pace) {
-  return pace == MarvaneDesign::MVSayPace::read ? MarvaneDesign::MVSaidPace::moment
-                                                : MarvaneDesign::MVSaidPace::brisk;
-}
 
 struct BeatSettle {
   std::optional<double> settle;  // when the beat's main change is over
@@ -119,7 +114,8 @@ MVBrainSayTimes MVBrainSayTimes::make(MVBrainBeat beat, const std::vector<std::s
                                       const std::string& heading, bool sayFirst,
                                       MarvaneDesign::MVSayPace pace) {
   MVBrainSayTimes s;
-  if (sayFirst) s.said = MarvaneDesign::MVTelling::timeLines(intro, saidPace(pace), 200).said;
+  if (sayFirst)
+    s.said = MarvaneDesign::MVTelling::timeLines(intro, internal::saidPaceFor(pace), 200).said;
   if (!s.said.empty()) {
     s.lastUntil = s.said.back().until.value_or(s.said.back().at);
     s.stageIn = s.lastUntil + 260;
