@@ -25,6 +25,7 @@
 #include "agent/kit/stories/story_looks.hpp"
 #include "agent/screens/stories/brain_frame.hpp"
 #include "agent/screens/stories/brain_times.hpp"
+#include "agent/screens/stories/shown_words.hpp"
 
 namespace MarvaneStories {
 
@@ -43,15 +44,6 @@ struct MVBrainWords {
   std::vector<std::string> intro;
   std::string heading;
   friend bool operator==(const MVBrainWords&, const MVBrainWords&) = default;
-};
-
-// The narration shown at a moment.
-struct MVShownWords {
-  std::vector<MarvaneDesign::MVSaid> said;
-  double saidT = 0;
-  MarvaneDesign::MVSaid heading;
-  std::optional<double> headT{};  // none: the heading shows whole
-  friend bool operator==(const MVShownWords&, const MVShownWords&) = default;
 };
 
 // Kip's body at a moment, applied to the caller's mascot view about his feet.
