@@ -1,5 +1,6 @@
 #include "agent/screens/stories/samples/stories_samples.hpp"
 
+#include <set>
 #include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -7,6 +8,8 @@
 #include "agent/screens/stories/help_browser.hpp"
 #include "agent/screens/stories/help_day_pill.hpp"
 #include "agent/screens/stories/help_frame.hpp"
+#include "agent/screens/stories/help_play.hpp"
+#include "agent/screens/stories/help_story.hpp"
 
 namespace MarvaneStories {
 
@@ -59,6 +62,39 @@ ui::View helpPillAt(double t) {
       .background(ui::View(MarvaneDesign::MVColor::page));
 }
 
+const std::vector<MVHelpWords>& helpWords() {
+  static const std::vector<MVHelpWords> words{
+      {"Blocked before it loads", {"When a page is not safe,", "Kip stops it."}},
+      {"Day by day it grows", {"Every clean day counts."}}};
+  return words;
+}
+
+// The help story at a play time of its opening play, from `playFrom` with `skipped` skips.
+ui::View helpStoryAt(MVHelpBeat beat, std::optional<MVHelpBeat> playFrom, int skipped, double t) {
+  return ui::View(
+             MVHelpStory{
+                 .beat = beat,
+                 .words = helpWords(),
+                 .page = helpPage(),
+                 .reading = ui::Binding<MarvaneDesign::MVReadingPace>::constant({skipped}),
+                 .playback = ui::Binding<MarvaneDesign::MVBeatPlayback>::constant({}),
+                 .playFrom = playFrom,
+                 .ember =
+                     [](const MarvaneDesign::stories::MVEmberLook&) { return standInMascot(); },
+                 .at = t})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MarvaneDesign::MVColor::page));
+}
+
+// The play time at which the grow beat, stepped into from block, reaches keyframe time k.
+double growPlayTime(double k) {
+  std::set<MVHelpBeat> said;
+  const MVHelpPlay p =
+      MVHelpPlay::begin(MVHelpBeat::grow, helpWords(), 0, said, MVHelpBeat::block, 0);
+  return p.times.change + k / MVHelpTimes::speed;
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -76,6 +112,19 @@ std::vector<ui::samples::SampleView> samples() {
   for (const int t : {800, 1500, 2950})
     all.push_back(
         {"stories-help-pill-" + std::to_string(t), {180, 70}, [t] { return helpPillAt(t); }});
+  // The block beat played at once (two skips), at keyframe times.
+  for (const int k : {0, 740, 1340, 2000, 2650})
+    all.push_back({"stories-help-block-" + std::to_string(k), {390, 480}, [k] {
+                     return helpStoryAt(MVHelpBeat::block, std::nullopt, 2, k / MVHelpTimes::speed);
+                   }});
+  // Its opening spoken first, Kip aside.
+  all.push_back({"stories-help-intro", {390, 480}, [] {
+                   return helpStoryAt(MVHelpBeat::block, std::nullopt, 0, 1200);
+                 }});
+  for (const int k : {800, 1500, 2950})
+    all.push_back({"stories-help-grow-" + std::to_string(k), {390, 480}, [k] {
+                     return helpStoryAt(MVHelpBeat::grow, MVHelpBeat::block, 0, growPlayTime(k));
+                   }});
   return all;
 }
 
