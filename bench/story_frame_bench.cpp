@@ -1,18 +1,26 @@
-// The brain story's model at 60 frames a second for 10 seconds of each beat, as its player asks
-// for it every frame: the brain's frame, Kip's frame, body and look, the stage's share and the
-// words shown. The art draws from these values; their cost is what one frame adds before it.
+// The stories' models at 60 frames a second for 10 seconds of each beat, as their players ask
+// for them every frame: the brain's frame, Kip's frame, body and look, the stage's share and the
+// words shown; the help story's stage and mascot frames. The art draws from these values; their
+// cost is what one frame adds before it.
 #include <benchmark/benchmark.h>
 
 #include <set>
 #include <vector>
 
 #include "agent/screens/stories/brain_play.hpp"
+#include "agent/screens/stories/help_play.hpp"
+#include "agent/screens/stories/help_story.hpp"
+#include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/view_host.hpp"
 
 namespace {
 
 using MarvaneStories::MVBrainBeat;
 using MarvaneStories::MVBrainPlay;
 using MarvaneStories::MVBrainWords;
+using MarvaneStories::MVHelpBeat;
+using MarvaneStories::MVHelpPlay;
+using MarvaneStories::MVHelpWords;
 
 const std::vector<MVBrainWords>& benchWords() {
   static const std::vector<MVBrainWords> words{
@@ -53,5 +61,68 @@ void BM_BrainStoryTenSeconds(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BrainStoryTenSeconds)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The help story's two beats: block spoken first, then grow stepped into from it.
+std::vector<MVHelpPlay> helpPlays() {
+  static const std::vector<MVHelpWords> words{
+      {"Blocked before it loads", {"When a page is not safe,", "Kip stops it."}},
+      {"Day by day it grows", {"Every clean day counts."}}};
+  std::set<MVHelpBeat> saidFirst;
+  int skipped = 0;
+  std::vector<MVHelpPlay> plays{
+      MVHelpPlay::begin(MVHelpBeat::block, words, skipped, saidFirst, std::nullopt, 0)};
+  plays.push_back(plays.back().next(MVHelpBeat::grow, words, skipped, saidFirst, 0, 20000));
+  return plays;
+}
+
+void BM_HelpStoryTenSeconds(benchmark::State& state) {
+  const MVHelpPlay play = helpPlays().at(static_cast<std::size_t>(state.range(0)));
+  constexpr int kFrames = 600;
+  for (auto _ : state) {
+    for (int i = 0; i < kFrames; ++i) {
+      const double t = i * 1000.0 / 60;
+      benchmark::DoNotOptimize(play.sceneFrame(t));
+      benchmark::DoNotOptimize(play.frame(t));
+      benchmark::DoNotOptimize(play.stageOpacity(t));
+      benchmark::DoNotOptimize(play.shownWords(t));
+    }
+  }
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HelpStoryTenSeconds)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// The whole help story drawn frame after frame: its views built at each moment, laid out with
+// the fixed text measurer and turned into a display list, as a running story redraws.
+void BM_HelpStoryViewFrames(benchmark::State& state) {
+  static const std::vector<MVHelpWords> words{
+      {"Blocked before it loads", {"When a page is not safe,", "Kip stops it."}},
+      {"Day by day it grows", {"Every clean day counts."}}};
+  const auto at = [](double t) {
+    return ui::View(MarvaneStories::MVHelpStory{
+        .beat = MVHelpBeat::block,
+        .words = words,
+        .page = {.blocked = "Blocked", .day = [](int n) { return std::to_string(n); }},
+        .reading = ui::Binding<MarvaneDesign::MVReadingPace>::constant({}),
+        .playback = ui::Binding<MarvaneDesign::MVBeatPlayback>::constant({}),
+        .ember = [](const auto&) { return ui::View(ui::Color::clear()); },
+        .at = t});
+  };
+  ui::testkit::Fixture f;
+  ui::ViewHost host(at(0), f.options({390, 600}));
+  constexpr int kFrames = 600;
+  for (auto _ : state) {
+    for (int i = 0; i < kFrames; ++i) {
+      host.setRoot(at(i * 1000.0 / 60));
+      host.update();
+      benchmark::DoNotOptimize(host.displayList().data());
+    }
+  }
+  state.counters["per_frame"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_HelpStoryViewFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
