@@ -4,6 +4,7 @@
 #include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/stories/day_pill.hpp"
 #include "agent/screens/stories/everywhere_moment.hpp"
 #include "agent/screens/stories/help_browser.hpp"
 #include "agent/screens/stories/help_day_pill.hpp"
@@ -95,6 +96,15 @@ double growPlayTime(double k) {
   return p.times.change + k / MVHelpTimes::speed;
 }
 
+// The brain story's day pill while the brain heals from dull, at a beat time.
+ui::View brainPillAt(double t) {
+  return ui::View(
+             MVDayPill{.frame = MVBrainFrame::healKeys(MVBrainFrame::rest(MVBrainBeat::dulled), t),
+                       .label = [](int n) { return "Day " + std::to_string(n); }})
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+      .background(ui::View(MarvaneDesign::MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -125,6 +135,9 @@ std::vector<ui::samples::SampleView> samples() {
     all.push_back({"stories-help-grow-" + std::to_string(k), {390, 480}, [k] {
                      return helpStoryAt(MVHelpBeat::grow, MVHelpBeat::block, 0, growPlayTime(k));
                    }});
+  for (const int t : {1160, 3700, 4400})
+    all.push_back(
+        {"stories-brain-pill-" + std::to_string(t), {180, 70}, [t] { return brainPillAt(t); }});
   return all;
 }
 
