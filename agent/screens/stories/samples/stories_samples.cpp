@@ -4,6 +4,7 @@
 #include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/stories/brain_view.hpp"
 #include "agent/screens/stories/day_pill.hpp"
 #include "agent/screens/stories/everywhere_moment.hpp"
 #include "agent/screens/stories/help_browser.hpp"
@@ -105,6 +106,22 @@ ui::View brainPillAt(double t) {
       .background(ui::View(MarvaneDesign::MVColor::page));
 }
 
+// The brain at a beat time of a beat stepped into forward from the beat before it.
+ui::View brainAt(MVBrainBeat beat, double t) {
+  const MVBrainBeat before = beat == MVBrainBeat::healthy
+                                 ? MVBrainBeat::healing
+                                 : static_cast<MVBrainBeat>(rawValue(beat) - 1);
+  const MVBrainFrame frame = MVBrainFrame::at(beat, MVBrainFrame::rest(before), true, t);
+  std::vector<ui::View> layers{MVBrainView{.frame = frame, .rise = frame.lift}};
+  if (frame.pill > 0)
+    layers.push_back(ui::View(MVDayPill{.frame = frame,
+                                        .label = [](int n) { return "Day " + std::to_string(n); }})
+                         .padding(ui::Edges::only(ui::Edge::top), 8));
+  return ui::ZStack(ui::Alignment::top(), std::move(layers))
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+      .background(ui::View(MarvaneDesign::MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -138,6 +155,18 @@ std::vector<ui::samples::SampleView> samples() {
   for (const int t : {1160, 3700, 4400})
     all.push_back(
         {"stories-brain-pill-" + std::to_string(t), {180, 70}, [t] { return brainPillAt(t); }});
+  const std::pair<MVBrainBeat, std::vector<int>> brainMoments[] = {
+      {MVBrainBeat::healthy, {380}},
+      {MVBrainBeat::flooded, {250, 1350, 2250, 3200}},
+      {MVBrainBeat::dulled, {1000}},
+      {MVBrainBeat::healing, {1160, 3700, 4400}}};
+  const char* beatNames[] = {"healthy", "flooded", "dulled", "healing"};
+  for (const auto& [beat, times] : brainMoments)
+    for (const int t : times)
+      all.push_back(
+          {std::string("stories-brain-") + beatNames[rawValue(beat)] + "-" + std::to_string(t),
+           {430, 360},
+           [beat = beat, t] { return brainAt(beat, t); }});
   return all;
 }
 
