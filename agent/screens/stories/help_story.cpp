@@ -17,7 +17,9 @@
 #include "agent/kit/onboarding/scene_kit.hpp"
 #include "agent/screens/stories/help_browser.hpp"
 #include "agent/screens/stories/help_day_pill.hpp"
+#include "agent/screens/stories/internal/story_life.hpp"
 #include "agent/screens/stories/internal/story_math.hpp"
+#include "agent/screens/stories/internal/story_views.hpp"
 #include "agent/ui/canvas.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/text_modifiers.hpp"
@@ -44,12 +46,6 @@ struct HelpMoment {
   double wall = 0;  // ms, for the idle breath only
 };
 
-std::string shortest(double v) {
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
-}
-
 // The ground: a mound, an inner mound and six blades of grass, revealed by `grass`.
 void drawGround(ui::GraphicsContext& g, const MVHelpFrame& scene) {
   const double grass = scene.grass;
@@ -62,8 +58,8 @@ void drawGround(ui::GraphicsContext& g, const MVHelpFrame& scene) {
     std::string d;
     for (const auto& [x, y, l] : std::initializer_list<std::array<double, 3>>{
              {86, 22, -2}, {100, 16, 2}, {236, 16, -2}, {252, 22, 2}, {122, 12, 2}, {214, 12, -2}})
-      d += "M" + shortest(x) + " " + shortest(y) + "q" + shortest(l) + " -9 " + shortest(2 * l) +
-           " -12";
+      d += "M" + internal::shortestNumber(x) + " " + internal::shortestNumber(y) + "q" +
+           internal::shortestNumber(l) + " -9 " + internal::shortestNumber(2 * l) + " -12";
     return MarvaneDesign::MVSVGPath::parse(d);
   }();
   const double o = std::min(1.6 * grass, 1.0);
@@ -123,11 +119,6 @@ void drawRingAndBurst(ui::GraphicsContext& g, const MVHelpFrame& k) {
   }
 }
 
-double breath(double wall) {
-  const double p = std::fmod(std::fmod(wall, 3200) + 3200, 3200) / 3200;
-  return p < 0.5 ? ease(0.42, 0, 0.58, 1, 2 * p) : 1 - ease(0.42, 0, 0.58, 1, 2 * p - 1);
-}
-
 struct HelpStage {
   const MVHelpStory& story;
   double gap = 0;
@@ -165,7 +156,7 @@ struct HelpStage {
                            drawRingAndBurst(g, frame);
                          }).allowsHitTesting(false))
                 .opacity(k.kipAlpha);
-      y += k.hop - 6 * k.bob * breath(wall);
+      y += k.hop - 6 * k.bob * internal::idleBreath(wall);
     }
     return kip.offset(k.kipX - k.kipW / 2, y).accessibilityIdentifier("help-kip");
   }
@@ -196,65 +187,9 @@ struct HelpStage {
   }
 };
 
-ui::Font headingFont(const std::string& language) {
-  return MarvaneDesign::mvFont(MarvaneDesign::displayFace(language), 32, ui::TextStyle::title);
-}
-ui::Font linesFont(const std::string& language) {
-  return MarvaneDesign::mvFont(MarvaneDesign::displayFace(language), 30, ui::TextStyle::title);
-}
-
-struct HelpWordsStyle {
-  std::string language;
-  std::vector<std::string> titles;  // every beat's, so the heading keeps one height
-  double grow = 1;
-  bool atTop = false;
-};
-
-// The heading, the leaving one fading out under the current one.
-ui::View helpHeading(const MVHelpPlay& p, double t, const HelpWordsStyle& w) {
-  const double leave = 1 - ease(0.4, 0, 0.2, 1, clamp01(t / 200));
-  std::vector<ui::View> layers;
-  if (p.leaving)
-    layers.push_back(ui::View(MarvaneDesign::MVSaidLines{.said = {p.leaving->heading},
-                                                         .time = p.leaving->headT,
-                                                         .font = headingFont(w.language),
-                                                         .color = MVColor::text,
-                                                         .reserve = w.titles})
-                         .opacity(leave));
-  layers.push_back(MarvaneDesign::MVSaidLines{.said = {p.title},
-                                              .time = p.headingTime(t),
-                                              .font = headingFont(w.language),
-                                              .color = MVColor::text,
-                                              .reserve = w.titles});
-  return ui::ZStack(std::move(layers))
-      .padding(ui::Edges::horizontal(), 24)
-      .padding(ui::Edges::vertical(), 4);
-}
-
-// The spoken lines over the stage, the leaving ones fading out under the current ones.
-ui::View helpSpoken(const MVHelpPlay& p, double t, const HelpWordsStyle& w) {
-  const double leave = 1 - ease(0.4, 0, 0.2, 1, clamp01(t / 200));
-  std::vector<ui::View> layers;
-  if (p.leaving && !p.leaving->said.empty())
-    layers.push_back(ui::View(MarvaneDesign::MVSaidLines{.said = p.leaving->said,
-                                                         .time = p.leaving->saidT,
-                                                         .font = linesFont(w.language),
-                                                         .color = MVColor::text})
-                         .opacity(leave));
-  if (!p.times.said.empty())
-    layers.push_back(MarvaneDesign::MVSaidLines{
-        .said = p.times.said, .time = t, .font = linesFont(w.language), .color = MVColor::text});
-  const ui::View lines = ui::ZStack(std::move(layers))
-                             .modifier(ui::minimumScaleFactor(0.7))
-                             .padding(ui::Edges::horizontal(), 28);
-  return ui::LayoutView(std::make_shared<MarvaneDesign::MVSaidOverLayout>(
-                            MVHelpStory::kipFromBottom, MVHelpStory::designWidth, w.grow, w.atTop),
-                        {lines});
-}
-
 // The story at play time t: the heading over the stage, the spoken lines laid over both.
 ui::View movingLayout(const MVHelpPlay& p, double t, double wall, const HelpStage& stage,
-                      const HelpWordsStyle& style) {
+                      const internal::StoryWordsStyle& style) {
   HelpMoment m{.scene = p.sceneFrame(t),
                .kip = p.frame(t),
                .stageAlpha = p.stageOpacity(t),
@@ -263,15 +198,18 @@ ui::View movingLayout(const MVHelpPlay& p, double t, double wall, const HelpStag
   m.kip.kipX -= 0.5 * stage.gap * m.scene.browser;
   m.typed = MVHelpBrowser::typedPart(m.scene.typed);
   m.caret = MVHelpStory::caretShown(m.scene.caret, t);
-  return ui::VStack({.spacing = 0}, {helpHeading(p, t, style), stage.box(m, false)})
-      .overlay(helpSpoken(p, t, style));
+  return ui::VStack({.spacing = 0},
+                    {internal::storyHeading(p.leaving, p.title, p.headingTime(t), t, style),
+                     stage.box(m, false)})
+      .overlay(internal::storySpoken(p.leaving, p.times.said, t, MVHelpStory::kipFromBottom,
+                                     MVHelpStory::designWidth, style));
 }
 
 }  // namespace
 
 std::string MVHelpStory::rumbleKey(const std::optional<MVHelpPlay>& play) {
-  if (!play) return "none";
-  return shortest(play->start) + "/" + shortest(play->skip);
+  if (!play) return internal::storyRumbleKey(std::nullopt);
+  return internal::storyRumbleKey(std::pair{play->start, play->skip});
 }
 
 bool MVHelpStory::caretShown(bool asked, double t) {
@@ -287,122 +225,55 @@ std::string MVHelpStory::spokenLabel() const {
 }
 
 ui::View MVHelpStory::body(ui::Context& ctx) const {
-  static constexpr ui::StateKey<std::optional<MVHelpPlay>> kHelpPlay{"play"};
-  static constexpr ui::StateKey<std::set<MVHelpBeat>> kHelpSaid{"saidFirst"};
-  static constexpr ui::StateKey<std::shared_ptr<MarvaneDesign::MVRumblePlayer>> kHelpRumble{
-      "rumble"};
-  auto play = ctx.state(kHelpPlay, std::nullopt);
-  auto saidFirst = ctx.state(kHelpSaid, std::set<MVHelpBeat>{});
-  const ui::MotionClock* clock = ctx.clock();
-  const auto now = [clock] { return clock ? clock->now() : 0.0; };
-  auto rumble = ctx.state(kHelpRumble, std::make_shared<MarvaneDesign::MVRumblePlayer>(
-                                           ctx.environment().get<MarvaneDesign::mvHaptics>(), now))
-                    .get();
+  using Life = internal::StoryLife<MVHelpPlay, MVHelpBeat>;
   const ui::EnvironmentValues& env = ctx.environment();
-  const bool still = env.reduceMotion;
   const HelpStage stage{*this, env.get<MarvaneDesign::mvHelpGap>()};
   const std::string language = env.get<MarvaneDesign::appLanguage>();
   std::vector<std::string> titles;
   for (const MVHelpWords& w : words) titles.push_back(w.title);
-
-  ui::View shown;
-  if (still) {
+  const internal::StoryWordsStyle style{language, titles, env.get<MarvaneDesign::mvSceneGrow>(),
+                                        env.get<MarvaneDesign::mvSaidAtTop>()};
+  if (env.reduceMotion) {
     MVHelpFrame f = MVHelpFrame::finished(beat);
     f.kipX -= 0.5 * stage.gap * f.browser;
     const MVHelpWords& w = MVHelpPlay::wordsOf(words, beat);
     std::string intro;
     for (const std::string& line : w.intro) intro += (intro.empty() ? "" : " ") + line;
     const HelpMoment m{.scene = f, .kip = f, .typed = MVHelpBrowser::maskedHost()};
-    shown = ui::VStack(
-        {.spacing = 0},
-        {ui::VStack({.spacing = 8},
-                    {ui::Text(w.title).font(headingFont(language)).foregroundStyle(MVColor::text),
-                     ui::Text(intro)
-                         .font(MarvaneDesign::mvFont(MarvaneDesign::MVFace::nunitoBold, 18,
-                                                     ui::TextStyle::body))
-                         .foregroundStyle(MVColor::text2)})
-             .multilineTextAlignment(ui::TextAlignment::center)
-             .padding(ui::Edges::horizontal(), 24),
-         stage.box(m, true)});
-  } else if (at) {
+    return internal::storyElement(
+        ui::VStack({.spacing = 0},
+                   {ui::VStack({.spacing = 8},
+                               {ui::Text(w.title)
+                                    .font(internal::storyHeadingFont(language))
+                                    .foregroundStyle(MVColor::text),
+                                ui::Text(intro)
+                                    .font(MarvaneDesign::mvFont(MarvaneDesign::MVFace::nunitoBold,
+                                                                18, ui::TextStyle::body))
+                                    .foregroundStyle(MVColor::text2)})
+                        .multilineTextAlignment(ui::TextAlignment::center)
+                        .padding(ui::Edges::horizontal(), 24),
+                    stage.box(m, true)}),
+        spokenLabel());
+  }
+  if (at) {
     std::set<MVHelpBeat> said;
     const MVHelpPlay p = MVHelpPlay::begin(beat, words, reading.get().skipped, said, playFrom, 0);
-    const HelpWordsStyle style{language, titles, env.get<MarvaneDesign::mvSceneGrow>(),
-                               env.get<MarvaneDesign::mvSaidAtTop>()};
-    return movingLayout(p, *at, *at, stage, style)
-        .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
-        .accessibilityLabel(spokenLabel())
-        .accessibilityAddTraits(ui::AccessibilityTrait::header);
-  } else if (!play.get()) {
-    shown = ui::View(ui::Color::clear());
-  } else {
-    const MVHelpPlay p = *play.get();
-    const HelpWordsStyle style{language, titles, env.get<MarvaneDesign::mvSceneGrow>(),
-                               env.get<MarvaneDesign::mvSaidAtTop>()};
-    shown = ui::TimelineView(ui::TimelineSchedule::animation(!env.get<MarvaneDesign::mvInFront>()),
-                             [p, stage, style](const ui::TimelineContext& tick) {
-                               return movingLayout(p, (tick.date - p.start) * 1000 + p.skip,
-                                                   tick.wallDate.secondsSince2001() * 1000, stage,
-                                                   style);
-                             })
-                .contentShape(ui::Rectangle())
-                .onTapGesture([play, reading = reading, playback = playback, now] {
-                  if (!play.get()) return;
-                  MVHelpPlay next = *play.get();
-                  MarvaneDesign::MVReadingPace pace = reading.get();
-                  const double skipBefore = next.skip;
-                  next.skipIntro((now() - next.start) * 1000, pace.skipped);
-                  reading.set(pace);
-                  if (next.skip == skipBefore) return;
-                  playback.set(next.playback());
-                  play.set(next);
-                });
+    return internal::storyElement(movingLayout(p, *at, *at, stage, style), spokenLabel());
   }
-  const auto appear = [still, play, saidFirst, beat = beat, words = words, reading = reading,
-                       playback = playback, playFrom = playFrom, now] {
-    if (play.get() || still) return;
-    std::set<MVHelpBeat> said = saidFirst.get();
-    const MVHelpPlay opening =
-        MVHelpPlay::begin(beat, words, reading.get().skipped, said, playFrom, now());
-    saidFirst.set(said);
-    play.set(opening);
-    playback.set(opening.playback());
-  };
-  const auto changed = [still, play, saidFirst, words = words, reading = reading,
-                        playback = playback, now](const MVHelpBeat&, const MVHelpBeat& to) {
-    if (!play.get() || still) return;
-    const MVHelpPlay& running = *play.get();
-    const double t = running.elapsed((now() - running.start) * 1000);
-    std::set<MVHelpBeat> said = saidFirst.get();
-    MarvaneDesign::MVReadingPace pace = reading.get();
-    const MVHelpPlay next = running.next(to, words, pace.skipped, said, now(), t);
-    saidFirst.set(said);
-    reading.set(pace);
-    play.set(next);
-    playback.set(next.playback());
-  };
-  const auto buzz = [play, rumble, now](ui::TaskToken token) {
-    if (!play.get()) return rumble->stop();
-    const MVHelpPlay& p = *play.get();
-    const auto cue = p.rumbleCue(9);
-    if (!cue) return rumble->stop();
-    const double delay = cue->second - p.elapsed((now() - p.start) * 1000);
-    if (delay > 0) {
-      rumble->stop();
-      token.sleep(std::floor(delay) / 1000,
-                  [rumble, buzzes = cue->first] { rumble->play(buzzes); });
-    } else if (delay >= -50) {
-      rumble->play(cue->first);
-    }
-  };
-  return ui::ZStack({shown})
-      .modifier(ui::onAppear(appear))
-      .modifier(ui::onChange(beat, changed))
-      .modifier(ui::task(rumbleKey(play.get()), buzz))
-      .modifier(ui::onDisappear([rumble] { rumble->stop(); }))
-      .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
-      .accessibilityLabel(spokenLabel())
-      .accessibilityAddTraits(ui::AccessibilityTrait::header);
+  const Life life = Life::in(ctx, reading, playback);
+  const ui::View shown = life.running(!env.get<MarvaneDesign::mvInFront>(),
+                                      [stage, style](const MVHelpPlay& p, double t, double wall) {
+                                        return movingLayout(p, t, wall, stage, style);
+                                      });
+  return internal::storyElement(life.attach(
+                                    shown, beat, words,
+                                    [beat = beat, words = words, playFrom = playFrom](
+                                        int skipped, std::set<MVHelpBeat>& said, double now) {
+                                      return MVHelpPlay::begin(beat, words, skipped, said, playFrom,
+                                                               now);
+                                    },
+                                    [](const MVHelpPlay& p) { return p.rumbleCue(9); }),
+                                spokenLabel());
 }
 
 }  // namespace MarvaneStories

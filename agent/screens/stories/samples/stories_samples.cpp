@@ -4,6 +4,7 @@
 #include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/stories/brain_story.hpp"
 #include "agent/screens/stories/brain_view.hpp"
 #include "agent/screens/stories/day_pill.hpp"
 #include "agent/screens/stories/everywhere_moment.hpp"
@@ -122,6 +123,35 @@ ui::View brainAt(MVBrainBeat beat, double t) {
       .background(ui::View(MarvaneDesign::MVColor::page));
 }
 
+const std::vector<MVBrainWords>& brainWords() {
+  static const std::vector<MVBrainWords> words{
+      {{"This is your brain on a calm day."}, "Calm and curious"},
+      {{"Then the feed floods it."}, "Flooded"},
+      {{"After a while it goes dull."}, "Dulled"},
+      {{"Give it time.", "It heals."}, "Healing"}};
+  return words;
+}
+
+// The brain story at a play time of a play stepped into `beat` from the beat before it.
+ui::View brainStoryAt(MVBrainBeat beat, std::optional<MVBrainBeat> playFrom, int skipped,
+                      double t) {
+  return ui::View(
+             MVBrainStory{.beat = beat,
+                          .words = brainWords(),
+                          .dayLabel = [](int n) { return "Day " + std::to_string(n); },
+                          .reading = ui::Binding<MarvaneDesign::MVReadingPace>::constant({skipped}),
+                          .playback = ui::Binding<MarvaneDesign::MVBeatPlayback>::constant({}),
+                          .playFrom = playFrom,
+                          .ember =
+                              [](const MarvaneDesign::stories::MVEmberLook&) {
+                                return standInMascot().frame(std::nullopt, 180);
+                              },
+                          .at = t})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MarvaneDesign::MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -167,6 +197,13 @@ std::vector<ui::samples::SampleView> samples() {
           {std::string("stories-brain-") + beatNames[rawValue(beat)] + "-" + std::to_string(t),
            {430, 360},
            [beat = beat, t] { return brainAt(beat, t); }});
+  // The whole brain story: its opening spoken first, and the flood after it played at once.
+  all.push_back({"stories-brain-story-opening", {420, 520}, [] {
+                   return brainStoryAt(MVBrainBeat::healthy, std::nullopt, 0, 900);
+                 }});
+  all.push_back({"stories-brain-story-flooded", {420, 520}, [] {
+                   return brainStoryAt(MVBrainBeat::flooded, MVBrainBeat::healing, 2, 450);
+                 }});
   return all;
 }
 
