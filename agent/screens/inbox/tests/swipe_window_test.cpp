@@ -1,15 +1,18 @@
 // The inbox in a real window: a drag made by the X server's test extension past the
 // threshold deletes the row once its fly-off is done, and a short one springs it back; the
-// type field takes the keyboard by itself after its wait, and only then.
+// type field takes the keyboard by itself after its wait, and only then; the note field grows
+// with the real text stack's lines from 5 to 10 and then scrolls.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "agent/screens/inbox/note_field.hpp"
 #include "agent/screens/inbox/swipe_to_delete.hpp"
 #include "agent/screens/inbox/type_field.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/coordinate_spaces.hpp"
 
 // Xlib last: its macros (None, Bool, KeyPress) would clash with the names above.
 #include <X11/Xlib.h>
@@ -107,6 +110,33 @@ TEST_F(SwipeWindowTest, TheTypeFieldTakesTheKeyboardByItselfAfterItsWait) {
     EXPECT_EQ(seen, after ? "a" : "") << after.has_value();
     windows_->close(id);
   }
+}
+
+TEST_F(SwipeWindowTest, TheNoteFieldShowsFiveLinesAtLeastAndTenAtMost) {
+  const auto heightFor = [this](int lines) {
+    double height = 0;
+    std::string note;
+    for (int i = 0; i < lines; ++i) note += (i ? "\nline " : "line ") + std::to_string(i);
+    const ui::WindowId id =
+        windows_->open(ui::View(MVNoteField{.text = ui::Binding<std::string>::constant(note),
+                                            .placeholder = "Why now?",
+                                            .label = "Your note",
+                                            .longest = 1000})
+                           .modifier(ui::onGeometryChange<double>(
+                               [](const ui::GeometryProxy& g) { return g.size.height; },
+                               [&height](const double& h) { height = h; }))
+                           .frame({.maxHeight = ui::infinity, .alignment = ui::Alignment::top()}),
+                       {.title = "note", .size = {300, 600}});
+    waitUntilShown();
+    windows_->close(id);
+    return height;
+  };
+  const double one = heightFor(1);
+  EXPECT_GT(one, 28);
+  EXPECT_EQ(heightFor(5), one);
+  const double ten = heightFor(10);
+  EXPECT_GT(ten, one);
+  EXPECT_EQ(heightFor(12), ten);
 }
 
 }  // namespace
