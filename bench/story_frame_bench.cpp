@@ -4,10 +4,13 @@
 // cost is what one frame adds before it.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "agent/screens/stories/brain_play.hpp"
+#include "agent/screens/stories/brain_story.hpp"
 #include "agent/screens/stories/help_play.hpp"
 #include "agent/screens/stories/help_story.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -93,24 +96,11 @@ void BM_HelpStoryTenSeconds(benchmark::State& state) {
 }
 BENCHMARK(BM_HelpStoryTenSeconds)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
-// The whole help story drawn frame after frame: its views built at each moment, laid out with
-// the fixed text measurer and turned into a display list, as a running story redraws.
-void BM_HelpStoryViewFrames(benchmark::State& state) {
-  static const std::vector<MVHelpWords> words{
-      {"Blocked before it loads", {"When a page is not safe,", "Kip stops it."}},
-      {"Day by day it grows", {"Every clean day counts."}}};
-  const auto at = [](double t) {
-    return ui::View(MarvaneStories::MVHelpStory{
-        .beat = MVHelpBeat::block,
-        .words = words,
-        .page = {.blocked = "Blocked", .day = [](int n) { return std::to_string(n); }},
-        .reading = ui::Binding<MarvaneDesign::MVReadingPace>::constant({}),
-        .playback = ui::Binding<MarvaneDesign::MVBeatPlayback>::constant({}),
-        .ember = [](const auto&) { return ui::View(ui::Color::clear()); },
-        .at = t});
-  };
+// A whole story drawn frame after frame: its views built at each moment, laid out with the
+// fixed text measurer and turned into a display list, as a running story redraws.
+void drawFrames(benchmark::State& state, const std::function<ui::View(double)>& at) {
   ui::testkit::Fixture f;
-  ui::ViewHost host(at(0), f.options({390, 600}));
+  ui::ViewHost host(at(0), f.options({420, 600}));
   constexpr int kFrames = 600;
   for (auto _ : state) {
     for (int i = 0; i < kFrames; ++i) {
@@ -123,6 +113,37 @@ void BM_HelpStoryViewFrames(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kFrames,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+void BM_HelpStoryViewFrames(benchmark::State& state) {
+  static const std::vector<MVHelpWords> words{
+      {"Blocked before it loads", {"When a page is not safe,", "Kip stops it."}},
+      {"Day by day it grows", {"Every clean day counts."}}};
+  drawFrames(state, [](double t) {
+    return ui::View(MarvaneStories::MVHelpStory{
+        .beat = MVHelpBeat::block,
+        .words = words,
+        .page = {.blocked = "Blocked", .day = [](int n) { return std::to_string(n); }},
+        .reading = ui::Binding<MarvaneDesign::MVReadingPace>::constant({}),
+        .playback = ui::Binding<MarvaneDesign::MVBeatPlayback>::constant({}),
+        .ember = [](const auto&) { return ui::View(ui::Color::clear()); },
+        .at = t});
+  });
+}
 BENCHMARK(BM_HelpStoryViewFrames)->Unit(benchmark::kMillisecond);
+
+// The brain story's opening, spoken first and then the stage back, frame after frame.
+void BM_BrainStoryViewFrames(benchmark::State& state) {
+  drawFrames(state, [](double t) {
+    return ui::View(MarvaneStories::MVBrainStory{
+        .beat = MVBrainBeat::healthy,
+        .words = benchWords(),
+        .dayLabel = [](int n) { return std::to_string(n); },
+        .reading = ui::Binding<MarvaneDesign::MVReadingPace>::constant({}),
+        .playback = ui::Binding<MarvaneDesign::MVBeatPlayback>::constant({}),
+        .ember = [](const auto&) { return ui::View(ui::Color::clear()); },
+        .at = t});
+  });
+}
+BENCHMARK(BM_BrainStoryViewFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
