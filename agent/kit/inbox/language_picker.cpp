@@ -102,9 +102,8 @@ std::vector<MVLanguagePicker::Language> MVLanguagePicker::shown(
     const std::vector<Language>& languages, std::string_view query, std::string_view locale) {
   const std::string wanted = platform::text::trimmedSpacesAndTabs(query);
   if (wanted.empty()) return languages;
-  const std::string folded = platform::text::localeUppercased(wanted, locale);
   const auto holds = [&](std::string_view name) {
-    return platform::text::localeUppercased(name, locale).find(folded) != std::string::npos;
+    return platform::text::localeContainsIgnoringCase(name, wanted, locale);
   };
   std::vector<Language> out;
   for (const Language& l : languages)

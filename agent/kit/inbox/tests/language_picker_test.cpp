@@ -39,12 +39,14 @@ TEST(LanguagePickerTest, AQueryKeepsTheLanguagesWhoseNamesHoldIt) {
       {"", {"de", "pt-BR", "tr", "en"}},
       {" \t ", {"de", "pt-BR", "tr", "en"}},
       {"  deu\t", {"de"}},
-      {"GERMAN", {"de"}},        // the English name, whatever the case
-      {"bra", {"pt-BR"}},        // both names; the order is the given one
-      {"pt-", {}},               // tags are not searched
-      {"turkce", {}},            // diacritics count
-      {"portugues", {"pt-BR"}},  // …so only the English name holds it
-      {"deu\n", {}},             // line breaks are not trimmed
+      {"GERMAN", {"de"}},              // the English name, whatever the case
+      {"bra", {"pt-BR"}},              // both names; the order is the given one
+      {"pt-", {}},                     // tags are not searched
+      {"turkce", {}},                  // diacritics count
+      {"portugues", {"pt-BR"}},        // …so only the English name holds it
+      {"portugue\u0302s", {"pt-BR"}},  // an accent typed as its own mark is the same letter
+      {"T\u00dcRK", {"tr"}},           // accented capitals fold too
+      {"deu\n", {}},                   // line breaks are not trimmed
       {"i", {"pt-BR", "tr", "en"}},
   };
   for (const Case& c : cases) {
