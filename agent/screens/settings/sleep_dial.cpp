@@ -52,9 +52,9 @@ ui::SensoryFeedback platform(MVSensoryFeedback f) {
   return ui::SensoryFeedback::impact(nearestPlatformFeedback(f), f.intensity);
 }
 
-double secondsNow(const ui::MotionClock* clock) {
-  return clock ? clock->wallDate().secondsSince2001() : 0;
-}
+// The drag's history runs on the motion clock: only differences matter, and setting the wall
+// clock during a drag must not make a lift commit a window the user did not leave.
+double secondsNow(const ui::MotionClock* clock) { return clock ? clock->now() : 0; }
 
 }  // namespace
 

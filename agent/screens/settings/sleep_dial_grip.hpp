@@ -24,7 +24,7 @@ namespace MarvaneSettings {
 
 struct MVSleepDialGrip {
   enum class Part { bedtime, wake, night };
-  // A window shown at a time (seconds since the reference date of 2001).
+  // A window shown at a time (seconds on the motion clock; only differences matter).
   struct Shown {
     double at = 0;
     std::int64_t from = 0;

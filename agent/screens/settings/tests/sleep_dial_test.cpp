@@ -287,6 +287,24 @@ TEST_F(SleepDialTest, DraggingTheSunReportsEachStepStopsAnHourAfterBedtimeAndSet
   EXPECT_EQ(played.back(), ui::HapticFeedback::impactLight);  // the soft settle
 }
 
+TEST_F(SleepDialTest, ASettingOfTheWallClockDuringADragDoesNotChangeWhatALiftCommits) {
+  // The sun rests at 07:00 for a second, jumps to 08:00 and rests there for a second; then the
+  // wall clock is set back a second and the pointer lifts. The wall clock would date the lift
+  // to just after the jump and commit 07:00; the motion clock commits the 08:00 that was held.
+  auto h = show(Host{this}, {400, 400});
+  auto& input = h->input();
+  input.pointerDown(on(420), 0);
+  f.clock.advance(1);
+  input.pointerMove(on(480), 1);
+  f.clock.advance(1);
+  f.clock.jumpWall(-1);
+  input.pointerUp(on(480), 2);
+  h->update();
+  ASSERT_FALSE(drags.empty());
+  EXPECT_EQ(drags.back(), (Window{1320, 480}));
+  EXPECT_EQ(releases, (std::vector<Window>{{1320, 480}}));
+}
+
 TEST_F(SleepDialTest, AHeldKnobGrowsTheNightTakesItsColourAndExtraMarksStayHidden) {
   // The night's stroke: the schedule's colour when on, the line colour when off.
   auto nightInk = [](ui::Harness& h) {
