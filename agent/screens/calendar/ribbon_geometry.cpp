@@ -1,0 +1,50 @@
+#include "agent/screens/calendar/ribbon_geometry.hpp"
+
+#include <algorithm>
+
+namespace MarvaneCalendar {
+
+MVRibbonGeometry::MVRibbonGeometry(int count, double width, bool rightToLeft, double markY,
+                                   double labelY, double height)
+    : count(count),
+      width(width),
+      rightToLeft(rightToLeft),
+      markY(markY),
+      labelY(labelY),
+      height(height) {}
+
+MVRibbonGeometry::MVRibbonGeometry(int count, double width, Direction direction, Above above)
+    : count(std::max(count, 1)),
+      width(width),
+      rightToLeft(direction == Direction::rightToLeft),
+      markY(above.ember       ? 60
+            : above.bandLabel ? 40
+                              : 16),
+      labelY(markY + 17),
+      height(labelY + 22) {}
+
+double MVRibbonGeometry::scale() const {
+  if (compact()) return 0.5;
+  return std::clamp(step() / MVWideRibbonMetrics::fullStep, 0.5, 1.0);
+}
+
+double MVRibbonGeometry::x(int day) const {
+  const double fromLeft = step() * (static_cast<double>(day) - 0.5);
+  return rightToLeft ? width - fromLeft : fromLeft;
+}
+
+double MVRibbonGeometry::todayRadius() const {
+  const double k = step() / MVWideRibbonMetrics::fullStep;
+  if (compact() || k < 0.5) return 9;
+  if (k < 1) return 12 * std::max(0.75, k);
+  return 12;
+}
+
+double MVRibbonGeometry::bandHeight() const {
+  const double k = step() / MVWideRibbonMetrics::fullStep;
+  if (compact() || k < 0.5) return 20;
+  if (k < 1) return std::max(20.0, 30 * k);
+  return 30;
+}
+
+}  // namespace MarvaneCalendar
