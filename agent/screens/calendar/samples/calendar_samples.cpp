@@ -1,0 +1,95 @@
+#include "agent/screens/calendar/samples/calendar_samples.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/core/string_table.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/calendar/calendar_words.hpp"
+#include "agent/screens/calendar/day_bar.hpp"
+#include "agent/screens/calendar/day_strip.hpp"
+#include "agent/ui/input.hpp"
+
+namespace MarvaneCalendar {
+
+namespace {
+
+using namespace MarvaneDesign;
+
+const MarvaneCore::StringTable kSampleWords;
+
+std::string sampleClock(int minute) {
+  const int h = minute / 60, m = minute % 60;
+  return (h < 10 ? "0" : "") + std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
+}
+
+ui::View page(ui::View content) {
+  // The page's colour under the content rather than as its background, so that the pointer
+  // reaches the content's grips through the frame around them.
+  return ui::ZStack(ui::Alignment::topLeading(),
+                    {ui::View(MVColor::page),
+                     content.padding(24).frame({.maxWidth = ui::infinity,
+                                                .maxHeight = ui::infinity,
+                                                .alignment = ui::Alignment::topLeading()})});
+}
+
+MVWideDayStrip strip(std::vector<MVDaySpan> windows, bool restsInside) {
+  return {.windows = std::move(windows),
+          .restsInside = restsInside,
+          .labels = {"Rest time", "9:00 to 12:00"},
+          .marks = {"00:00", "06:00", "12:00", "18:00", "24:00"},
+          .now = 14 * 60 + 20,
+          .nowLabel = CalendarWords::now(kSampleWords),
+          .gripLabel = [](std::size_t i,
+                          bool start) { return CalendarWords::gripLabel(kSampleWords, i, start); },
+          .gripValue = sampleClock,
+          .onHover = [](std::optional<std::size_t>) {},
+          .onTapEmpty = [](int) {},
+          .onChange = [](std::size_t, MVDaySpan) {}};
+}
+
+ui::View restStrip() { return page(ui::View(strip({{540, 720}, {1320, 360}}, true))); }
+
+ui::View openStrip() {
+  MVWideDayStrip s = strip({{480, 720}, {780, 1020}}, false);
+  s.legend = MVWideDayStrip::Legend{.rests = CalendarWords::rest(kSampleWords),
+                                    .open = CalendarWords::open(kSampleWords),
+                                    .total = "10 h rest"};
+  s.highlighted = 1;
+  return page(ui::View(s));
+}
+
+ui::View dayBars() {
+  auto bar = [](MVWideDayBar::Fill fill, std::optional<int> now) {
+    return ui::View(MVWideDayBar{.fill = std::move(fill), .now = now, .height = 8});
+  };
+  return page(ui::VStack(
+      {.spacing = 20},
+      {bar(MVWideDayBar::Rests{MVDaySpan(1320, 420).ranges()}, 600),
+       bar(MVWideDayBar::Rests{{MVClosedRange(600, 605), MVClosedRange(900, 1080)}}, std::nullopt),
+       bar(MVWideDayBar::Used{0.42}, 0), bar(MVWideDayBar::Used{0.001}, std::nullopt),
+       bar(MVWideDayBar::Unknown{}, 1439)}));
+}
+
+// Holds the end grip of the first window, as a drag in progress does.
+void pressFirstEnd(ui::ViewHost& host) {
+  const double width = host.size().width - 48;
+  ui::InputRouter(host).pointerDown({24 + 720 * width / 1440, 24 + MVWideDayStrip::headroom + 28},
+                                    0);
+  host.update();
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {{"calendar-day-bars", {640, 200}, dayBars},
+          {"calendar-day-strip-rests", {760, 200}, restStrip},
+          {"calendar-day-strip-open", {760, 220}, openStrip},
+          {.name = "calendar-day-strip-dragging",
+           .size = {760, 200},
+           .make = restStrip,
+           .settle = pressFirstEnd}};
+}
+
+}  // namespace MarvaneCalendar
