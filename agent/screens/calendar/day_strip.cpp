@@ -241,8 +241,14 @@ ui::View MVWideDayStrip::body(ui::Context& ctx) const {
 
   std::vector<ui::View> rows;
   if (legend) rows.push_back(legendRow(*legend));
-  rows.push_back(std::move(area).frame(std::nullopt, height + headroom));
-  rows.push_back(marksRow(marks));
+  // The day runs left to right in every language: the track, its grips and the marks under
+  // it draw and take the pointer with one geometry.
+  rows.push_back(
+      std::move(area)
+          .frame(std::nullopt, height + headroom)
+          .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight));
+  rows.push_back(marksRow(marks).environment(&ui::EnvironmentValues::layoutDirection,
+                                             ui::LayoutDirection::leftToRight));
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
                     std::move(rows));
 }

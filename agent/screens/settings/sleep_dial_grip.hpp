@@ -19,6 +19,7 @@
 
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/path.hpp"
+#include "agent/ui/recorders.hpp"
 
 namespace MarvaneSettings {
 
@@ -66,6 +67,11 @@ struct MVSleepDialGrip {
 
   friend bool operator==(const MVSleepDialGrip&, const MVSleepDialGrip&) = default;
 };
+
+// The time a drag step or a lift happens at: motion-clock seconds, since only differences
+// matter and setting the wall clock during a drag must not make a lift commit a window the
+// user did not leave. 0 without a clock.
+double sleepDragNow(const ui::MotionClock* clock);
 
 // Minute m of the day at distance r from a round dial's centre: midnight straight up, noon
 // straight down, clockwise on a screen whose y grows downwards.

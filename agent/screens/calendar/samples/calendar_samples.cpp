@@ -6,9 +6,11 @@
 
 #include "agent/core/string_table.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/calendar/calendar_words.hpp"
 #include "agent/screens/calendar/day_bar.hpp"
 #include "agent/screens/calendar/day_strip.hpp"
+#include "agent/screens/calendar/night_band.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneCalendar {
@@ -72,6 +74,34 @@ ui::View dayBars() {
        bar(MVWideDayBar::Unknown{}, 1439)}));
 }
 
+MVWideNightBand nightBand(int from, int to, std::optional<int> now) {
+  return {.from = from,
+          .to = to,
+          .on = true,
+          .marks = {"12:00", "18:00", "00:00", "06:00", "12:00"},
+          .now = now,
+          .nowLabel = CalendarWords::now(kSampleWords),
+          .label = "Sleep",
+          .bedtimeLabel = CalendarWords::bedtime(kSampleWords),
+          .wakeLabel = CalendarWords::wake(kSampleWords),
+          .value = sampleClock,
+          .onDrag = [](int, int) {},
+          .onRelease = [](int, int) {},
+          .sleeper = ui::Symbol("moon.stars.fill")
+                         .font(mvSystemFont(64, ui::FontWeight::bold))
+                         .foregroundStyle(MVColor::brand)};
+}
+
+ui::View wideNight() { return page(ui::View(nightBand(1320, 420, 23 * 60 + 10))); }
+
+ui::View offNoonNight() {
+  MVWideNightBand band = nightBand(600, 840, 720);
+  band.on = false;
+  band.onDrag = nullptr;
+  band.onRelease = nullptr;
+  return page(ui::View(band));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -84,6 +114,8 @@ void pressFirstEnd(ui::ViewHost& host) {
 
 std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
+          {"calendar-night-band", {1128, 260}, wideNight},
+          {"calendar-night-band-off-midday", {768, 260}, offNoonNight},
           {"calendar-day-strip-rests", {760, 200}, restStrip},
           {"calendar-day-strip-open", {760, 220}, openStrip},
           {.name = "calendar-day-strip-dragging",
