@@ -33,6 +33,7 @@ inline const ui::Color seedFace = adaptiveColor(0xF6E7D6, 0x3A2E26);
 inline const ui::Color missedEdge = adaptiveColor(0xDBD8E6, 0x3A3940);
 inline const ui::Color aheadFace = adaptiveColor(0xE8E6F0, 0x2E2E32);
 inline const ui::Color aheadLip = adaptiveColor(0xDBD8E6, 0x28272C);
+inline const ui::Color linkDotted = adaptiveColor(0xC7C4D3, 0x4D4C54);  // links to days ahead
 }  // namespace MVCalendarColor
 
 }  // namespace MarvaneDesign

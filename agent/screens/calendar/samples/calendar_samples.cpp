@@ -11,6 +11,8 @@
 #include "agent/screens/calendar/day_bar.hpp"
 #include "agent/screens/calendar/day_strip.hpp"
 #include "agent/screens/calendar/night_band.hpp"
+#include "agent/screens/calendar/path_flight.hpp"
+#include "agent/screens/calendar/streak_path.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneCalendar {
@@ -102,6 +104,79 @@ ui::View offNoonNight() {
   return page(ui::View(band));
 }
 
+// A streak of `days` days: kept days with a few missed, a seed and an off day, a best run,
+// today near the end and some days ahead.
+std::vector<MVRibbonMark> streakMarks(int days) {
+  using Kind = MVRibbonMark::Kind;
+  std::vector<MVRibbonMark> marks;
+  const int today = days - std::max(2, days / 10);
+  for (int d = 1; d <= days; ++d) {
+    Kind k = Kind::kept;
+    if (d > today)
+      k = Kind::ahead;
+    else if (d % 11 == 0)
+      k = Kind::missed;
+    else if (d % 17 == 0)
+      k = Kind::off;
+    else if (d % 13 == 0)
+      k = Kind::seed;
+    else if (d >= 3 && d <= 9)
+      k = Kind::best;
+    marks.push_back(d == today ? MVRibbonMark::today(false) : MVRibbonMark::of(k));
+  }
+  return marks;
+}
+
+ui::View mascotStand() {
+  return ui::Symbol("flame.fill")
+      .font(mvSystemFont(34, ui::FontWeight::bold))
+      .foregroundStyle(MVColor::coral);
+}
+
+ui::View streakPath(int days) {
+  const int today = days - std::max(2, days / 10);
+  return page(ui::View(
+      MVWidePath{.marks = streakMarks(days),
+                 .labels = {{.day = 1, .text = "Start", .tone = MVRibbonLabel::Tone::quiet},
+                            {.day = 2, .text = "Day 2", .tone = MVRibbonLabel::Tone::quiet},
+                            {.day = 9, .text = "Best", .tone = MVRibbonLabel::Tone::done},
+                            {.day = today, .text = "Today", .tone = MVRibbonLabel::Tone::today},
+                            {.day = days, .text = "Goal", .tone = MVRibbonLabel::Tone::quiet}},
+                 .runs = {MVClosedRange(1, 10), MVClosedRange(12, std::max(12, today))},
+                 .best = MVClosedRange(3, 9),
+                 .band = MVClosedRange(std::max(1, today - 3), today),
+                 .bandLabel = "This week",
+                 .emberDay = today,
+                 .summary = std::to_string(days) + " days",
+                 .ember = mascotStand()}));
+}
+
+ui::View flightAt(double t) {
+  const std::vector<MVRibbonMark> marks = streakMarks(30);
+  return page(ui::ZStack(
+      ui::Alignment::topLeading(),
+      {ui::View(MVWidePathFlight{
+          .marks = marks,
+          .width = 912,
+          .origin = {0, 0},
+          .target = {456, 40},
+          .motion = MVFlightMotion::Gather{.start = 0, .each = 30, .duration = 400, .pop = 1300},
+          .t = t})}));
+}
+
+ui::View lightsAt(double t) {
+  const std::vector<MVRibbonMark> marks = streakMarks(30);
+  return page(ui::View(MVWidePathFlight{
+      .marks = marks,
+      .width = 912,
+      .origin = {0, 0},
+      .target = {456, 40},
+      .motion =
+          MVFlightMotion::Lights{
+              .best = MVClosedRange(3, 9), .at = {0, 60, 120, 180, 240, 300, 360}, .merge = 600},
+      .t = t}));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -115,6 +190,14 @@ void pressFirstEnd(ui::ViewHost& host) {
 std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
           {"calendar-night-band", {1128, 260}, wideNight},
+          {"calendar-streak-path-30", {1008, 420}, [] { return streakPath(30); }},
+          {"calendar-streak-path-100", {1008, 700}, [] { return streakPath(100); }},
+          {"calendar-streak-path-700", {748, 6200}, [] { return streakPath(700); }},
+          {"calendar-flight-gather-0", {960, 400}, [] { return flightAt(0); }},
+          {"calendar-flight-gather-300", {960, 400}, [] { return flightAt(300); }},
+          {"calendar-flight-gather-700", {960, 400}, [] { return flightAt(700); }},
+          {"calendar-flight-lights-200", {960, 400}, [] { return lightsAt(200); }},
+          {"calendar-flight-lights-680", {960, 400}, [] { return lightsAt(680); }},
           {"calendar-night-band-off-midday", {768, 260}, offNoonNight},
           {"calendar-day-strip-rests", {760, 200}, restStrip},
           {"calendar-day-strip-open", {760, 220}, openStrip},
