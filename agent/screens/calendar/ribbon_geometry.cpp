@@ -1,8 +1,21 @@
 #include "agent/screens/calendar/ribbon_geometry.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace MarvaneCalendar {
+
+int markedDays(const std::vector<MVRibbonMark>& marks) {
+  return static_cast<int>(std::min<std::size_t>(
+      marks.size(), static_cast<std::size_t>(std::numeric_limits<int>::max())));
+}
+
+std::optional<int> firstToday(const std::vector<MVRibbonMark>& marks) {
+  const int days = markedDays(marks);
+  for (int d = 1; d <= days; ++d)
+    if (marks[static_cast<std::size_t>(d - 1)].kind == MVRibbonMark::Kind::today) return d;
+  return std::nullopt;
+}
 
 MVRibbonGeometry::MVRibbonGeometry(int count, double width, bool rightToLeft, double markY,
                                    double labelY, double height)

@@ -12,7 +12,9 @@
 // Drawing surfaces lay out left to right; the geometry alone mirrors the days.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace MarvaneCalendar {
 
@@ -37,6 +39,11 @@ struct MVRibbonLabel {
   Tone tone = Tone::quiet;
   friend bool operator==(const MVRibbonLabel&, const MVRibbonLabel&) = default;
 };
+
+// How many days a list of marks holds (at most the largest int).
+int markedDays(const std::vector<MVRibbonMark>& marks);
+// The first day (from 1) marked today.
+std::optional<int> firstToday(const std::vector<MVRibbonMark>& marks);
 
 namespace MVWideRibbonMetrics {
 inline constexpr double fullStep = 26;

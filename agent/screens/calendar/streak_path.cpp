@@ -8,6 +8,8 @@
 #include "agent/kit/design/tokens/calendar_colors.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/screens/calendar/internal/day_reading.hpp"
+#include "agent/screens/calendar/internal/ribbon_marks.hpp"
 #include "agent/screens/calendar/internal/stone_drawing.hpp"
 #include "agent/ui/canvas.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
@@ -20,29 +22,13 @@ namespace {
 
 using Ember = MVWidePathLayout::Ember;
 
-int dayCount(const std::vector<MVRibbonMark>& marks) {
-  return static_cast<int>(std::min<std::size_t>(marks.size(), std::numeric_limits<int>::max()));
-}
-
 MVWidePathLayout layoutFor(const MVWidePath& path, double width) {
-  return MVWidePathLayout(dayCount(path.marks), path.emberDay ? Ember::standing : Ember::none,
+  return MVWidePathLayout(markedDays(path.marks), path.emberDay ? Ember::standing : Ember::none,
                           width);
 }
 
 ui::Path stoneOutline(const ui::Rect& r, double radius) {
   return ui::RoundedRectangle(radius).path(r);
-}
-
-void drawGlow(ui::GraphicsContext& ctx, ui::Point c) {
-  ctx.drawLayer([c](ui::GraphicsContext& layer) {
-    layer.translateBy(c.x, c.y);
-    layer.scaleBy(1, 0.55);
-    ui::Path ellipse;
-    ellipse.addEllipse({-130, -130, 260, 260});
-    layer.fill(ellipse, ui::Shading::radialGradient(
-                            {{MVColor::brand.opacity(0.16), 0}, {MVColor::brand.opacity(0), 1}},
-                            {0, 0}, 0, 130));
-  });
 }
 
 void drawBand(ui::GraphicsContext& ctx, const MVWidePath& path, const MVWidePathLayout& l,
@@ -140,12 +126,7 @@ ui::View mascot(const MVWidePath& path, const MVWidePathLayout& l, int count) {
 
 }  // namespace
 
-std::optional<int> MVWidePath::today() const {
-  for (std::size_t i = 0;
-       i < marks.size() && i < static_cast<std::size_t>(std::numeric_limits<int>::max()); ++i)
-    if (marks[i].kind == MVRibbonMark::Kind::today) return static_cast<int>(i + 1);
-  return std::nullopt;
-}
+std::optional<int> MVWidePath::today() const { return firstToday(marks); }
 
 std::optional<int> MVWidePath::anchorDay() const {
   if (const auto t = today()) return t;
@@ -154,7 +135,7 @@ std::optional<int> MVWidePath::anchorDay() const {
 
 std::vector<MVRibbonLabel> MVWidePath::labelsInOrder() const {
   const std::optional<int> t = today();
-  const int last = dayCount(marks);
+  const int last = markedDays(marks);
   auto priority = [&](const MVRibbonLabel& l) {
     if (l.tone == MVRibbonLabel::Tone::today || (t && l.day == *t)) return 0;
     if (l.day == 1) return 1;
@@ -170,12 +151,13 @@ std::vector<MVRibbonLabel> MVWidePath::labelsInOrder() const {
 }
 
 void MVWidePath::draw(ui::GraphicsContext& ctx, double width) const {
-  const int count = dayCount(marks);
+  const int count = markedDays(marks);
   const MVWidePathLayout l = layoutFor(*this, width);
   if (count == 0 || l.width <= 1) return;
   const std::optional<int> t = today();
   const std::optional<int> anchor = anchorDay();
-  if (anchor && *anchor >= 1 && *anchor <= count) drawGlow(ctx, l.center(*anchor));
+  if (anchor && *anchor >= 1 && *anchor <= count)
+    internal::drawFocusGlow(ctx, l.center(*anchor), 130, 0.55);
   if (band && band->lower() >= 1 && band->upper() <= count) drawBand(ctx, *this, l, anchor);
   drawLinks(ctx, *this, l, count);
   if (t) {
@@ -207,16 +189,11 @@ ui::View MVWidePath::body(ui::Context& ctx) const {
                         .modifier(ui::onGeometryChange<double>(
                             [](const ui::GeometryProxy& g) { return g.size.width; },
                             [width](const double& w) { width.set(w); }));
-  std::vector<ui::View> entries;
-  for (const std::string& d : dayLabels) entries.push_back(ui::Text(d));
-  const auto children = dayLabels.empty() ? ui::AccessibilityChildBehavior::ignore
-                                          : ui::AccessibilityChildBehavior::contain;
-  return std::move(canvas)
-      .overlay(mascot(*this, l, dayCount(marks)), ui::Alignment::topLeading())
-      .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight)
-      .accessibilityRepresentation(ui::VStack(std::move(entries))
-                                       .accessibilityElement(children)
-                                       .accessibilityLabel(summary));
+  return internal::readAsDays(
+      std::move(canvas)
+          .overlay(mascot(*this, l, markedDays(marks)), ui::Alignment::topLeading())
+          .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight),
+      summary, dayLabels);
 }
 
 }  // namespace MarvaneCalendar

@@ -10,6 +10,7 @@
 #include "agent/screens/calendar/calendar_words.hpp"
 #include "agent/screens/calendar/day_bar.hpp"
 #include "agent/screens/calendar/day_strip.hpp"
+#include "agent/screens/calendar/month_ribbon.hpp"
 #include "agent/screens/calendar/night_band.hpp"
 #include "agent/screens/calendar/path_flight.hpp"
 #include "agent/screens/calendar/streak_path.hpp"
@@ -177,6 +178,24 @@ ui::View lightsAt(double t) {
       .t = t}));
 }
 
+ui::View monthRibbon(double width) {
+  const int today = 28;  // as streakMarks(31) marks it
+  return page(
+      ui::View(MVWideMonthRibbon{
+                   .marks = streakMarks(31),
+                   .labels = {{.day = 1, .text = "Dec 1", .tone = MVRibbonLabel::Tone::quiet},
+                              {.day = 9, .text = "Best run", .tone = MVRibbonLabel::Tone::done},
+                              {.day = today, .text = "Today", .tone = MVRibbonLabel::Tone::today},
+                              {.day = 31, .text = "Dec 31", .tone = MVRibbonLabel::Tone::quiet}},
+                   .runs = {MVClosedRange(1, 10), MVClosedRange(12, 16)},
+                   .band = MVClosedRange(20, 26),
+                   .bandLabel = "This week",
+                   .emberDay = today,
+                   .summary = "December",
+                   .ember = mascotStand()})
+          .frame(width, std::nullopt));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -190,6 +209,8 @@ void pressFirstEnd(ui::ViewHost& host) {
 std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
           {"calendar-night-band", {1128, 260}, wideNight},
+          {"calendar-month-ribbon-280", {328, 160}, [] { return monthRibbon(280); }},
+          {"calendar-month-ribbon-800", {848, 160}, [] { return monthRibbon(800); }},
           {"calendar-streak-path-30", {1008, 420}, [] { return streakPath(30); }},
           {"calendar-streak-path-100", {1008, 700}, [] { return streakPath(100); }},
           {"calendar-streak-path-700", {748, 6200}, [] { return streakPath(700); }},

@@ -1,0 +1,79 @@
+// What the streak path and its flight cost: the layout of 1,000 stones with their links, the
+// whole path drawn into a canvas's display list for 1,000 stones, and one flight frame over
+// 365 stones (drawn 60 times a second while it plays, so meant to stay well under 2 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "agent/screens/calendar/path_flight.hpp"
+#include "agent/screens/calendar/path_layout.hpp"
+#include "agent/screens/calendar/streak_path.hpp"
+#include "agent/ui/testing/fixed_text_measurer.hpp"
+
+namespace {
+
+using namespace MarvaneCalendar;
+
+std::vector<MVRibbonMark> benchMarks(int days) {
+  std::vector<MVRibbonMark> marks;
+  for (int d = 1; d <= days; ++d) {
+    MVRibbonMark::Kind k = MVRibbonMark::Kind::kept;
+    if (d % 11 == 0) k = MVRibbonMark::Kind::missed;
+    if (d % 13 == 0) k = MVRibbonMark::Kind::seed;
+    if (d > days - 20) k = MVRibbonMark::Kind::ahead;
+    marks.push_back(MVRibbonMark::of(k));
+  }
+  marks[static_cast<std::size_t>(days - 21)] = MVRibbonMark::today(false);
+  return marks;
+}
+
+void BM_PathLayoutAndLinks1000(benchmark::State& state) {
+  for (auto _ : state) {
+    const MVWidePathLayout layout(1000, MVWidePathLayout::Ember::standing, 960);
+    std::size_t elements = 0;
+    for (int d = 1; d < 1000; ++d) elements += layout.link(d).elements().size();
+    benchmark::DoNotOptimize(elements);
+  }
+}
+BENCHMARK(BM_PathLayoutAndLinks1000);
+
+void BM_PathCanvas1000(benchmark::State& state) {
+  ui::testkit::FixedTextMeasurer text;
+  const ui::EnvironmentValues env;
+  const MVWidePath path{.marks = benchMarks(1000),
+                        .labels = {{.day = 1, .text = "Start"}, {.day = 980, .text = "Today"}},
+                        .runs = {MVClosedRange(1, 400), MVClosedRange(420, 979)},
+                        .best = MVClosedRange(420, 979),
+                        .band = MVClosedRange(975, 981),
+                        .bandLabel = "This week",
+                        .emberDay = 980};
+  for (auto _ : state) {
+    ui::DisplayList out;
+    ui::GraphicsContext ctx(out, ui::Transform{}, env, {960, 6000}, nullptr, &text);
+    path.draw(ctx, 960);
+    benchmark::DoNotOptimize(out.size());
+  }
+}
+BENCHMARK(BM_PathCanvas1000);
+
+void BM_FlightFrame365(benchmark::State& state) {
+  ui::testkit::FixedTextMeasurer text;
+  const ui::EnvironmentValues env;
+  MVWidePathFlight flight{
+      .marks = benchMarks(365),
+      .width = 960,
+      .origin = {0, 0},
+      .target = {480, 40},
+      .motion = MVFlightMotion::Gather{.start = 0, .each = 4, .duration = 400, .pop = 2000},
+      .t = 700};
+  for (auto _ : state) {
+    ui::DisplayList out;
+    ui::GraphicsContext ctx(out, ui::Transform{}, env, {960, 3000}, nullptr, &text);
+    flight.draw(ctx);
+    benchmark::DoNotOptimize(out.size());
+  }
+}
+BENCHMARK(BM_FlightFrame365)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
