@@ -14,6 +14,8 @@
 #include "agent/screens/calendar/night_band.hpp"
 #include "agent/screens/calendar/path_flight.hpp"
 #include "agent/screens/calendar/streak_path.hpp"
+#include "agent/screens/calendar/time_button.hpp"
+#include "agent/screens/calendar/time_picker.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneCalendar {
@@ -196,6 +198,29 @@ ui::View monthRibbon(double width) {
           .frame(width, std::nullopt));
 }
 
+const std::array<std::string, 10> kSampleDigits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+const MVWideTimeButton::Words kSampleTimeWords{
+    .title = "Bedtime", .done = "Done", .hour = "Hour", .minutes = "Minutes", .period = "AM or PM"};
+
+ui::View timeButtons() {
+  const auto clock = platform::text::clockStyleOf("HH:mm", "AM", "PM", kSampleDigits);
+  return page(ui::HStack(
+      {.spacing = 12}, {ui::View(MVWideTimeButton(1320, "22:00", "Bedtime, 22:00", kSampleTimeWords,
+                                                  clock, [](int) {})),
+                        ui::View(MVWideTimeButton(430, "7:10", "Wake, 7:10", kSampleTimeWords,
+                                                  clock, [](int) {}))}));
+}
+
+ui::View timePicker(const char* pattern, int minute) {
+  return page(ui::View(MVWideTimePicker{.minute = minute,
+                                        .words = kSampleTimeWords,
+                                        .clock = platform::text::clockStyleOf(pattern, "AM", "PM",
+                                                                              kSampleDigits),
+                                        .onChange = [](int) {},
+                                        .close = [] {}})
+                  .background(ui::fill(ui::RoundedRectangle(12), MVColor::surface)));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -209,6 +234,9 @@ void pressFirstEnd(ui::ViewHost& host) {
 std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
           {"calendar-night-band", {1128, 260}, wideNight},
+          {"calendar-time-buttons", {320, 90}, timeButtons},
+          {"calendar-time-picker-24h", {348, 360}, [] { return timePicker("HH:mm", 430); }},
+          {"calendar-time-picker-12h", {348, 340}, [] { return timePicker("h:mm a", 825); }},
           {"calendar-month-ribbon-280", {328, 160}, [] { return monthRibbon(280); }},
           {"calendar-month-ribbon-800", {848, 160}, [] { return monthRibbon(800); }},
           {"calendar-streak-path-30", {1008, 420}, [] { return streakPath(30); }},
