@@ -13,9 +13,11 @@
 #include "agent/screens/calendar/month_ribbon.hpp"
 #include "agent/screens/calendar/night_band.hpp"
 #include "agent/screens/calendar/path_flight.hpp"
+#include "agent/screens/calendar/schedule_card.hpp"
 #include "agent/screens/calendar/streak_path.hpp"
 #include "agent/screens/calendar/time_button.hpp"
 #include "agent/screens/calendar/time_picker.hpp"
+#include "agent/screens/calendar/time_row.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneCalendar {
@@ -221,6 +223,46 @@ ui::View timePicker(const char* pattern, int minute) {
                   .background(ui::fill(ui::RoundedRectangle(12), MVColor::surface)));
 }
 
+ui::View timeRows() {
+  const auto clock = platform::text::clockStyleOf("HH:mm", "AM", "PM", kSampleDigits);
+  auto rowOf = [&](int n, int from, int to, std::optional<std::string> tag, bool highlighted) {
+    return ui::View(
+        MVWideTimeRow{.number = n,
+                      .fromWord = "From",
+                      .toWord = "to",
+                      .tag = std::move(tag),
+                      .length = std::to_string(MVDaySpan(from, to).minutes() / 60) + " h",
+                      .highlighted = highlighted,
+                      .removeLabel = "Remove window " + std::to_string(n),
+                      .onRemove = [] {},
+                      .onHover = [](bool) {},
+                      .from = ui::View(MVWideTimeButton(from, sampleClock(from), "Start",
+                                                        kSampleTimeWords, clock, [](int) {})),
+                      .to = ui::View(MVWideTimeButton(to, sampleClock(to), "End", kSampleTimeWords,
+                                                      clock, [](int) {}))});
+  };
+  return page(ui::VStack({.spacing = 10}, {rowOf(1, 1320, 420, "School", false),
+                                           rowOf(2, 780, 840, std::nullopt, true)}));
+}
+
+ui::View scheduleCard(bool fades) {
+  return page(ui::View(MVWideScheduleCard{
+      .name = "School nights",
+      .tag = "Weekdays",
+      .line = "Rests from nine in the evening until seven in the morning, every school night.",
+      .mark = MVWideMark::on("On"),
+      .fades = fades,
+      .bar = {.fill = MVWideDayBar::Rests{MVDaySpan(1260, 420).ranges()},
+              .now = 14 * 60 + 20,
+              .height = 10},
+      .footLeading = "10 h rest a day",
+      .footTrailing = "Mon to Fri",
+      .action = [] {},
+      .icon = ui::Symbol("moon.stars.fill")
+                  .font(mvSystemFont(34, ui::FontWeight::bold))
+                  .foregroundStyle(MVColor::brand)}));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -235,6 +277,9 @@ std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
           {"calendar-night-band", {1128, 260}, wideNight},
           {"calendar-time-buttons", {320, 90}, timeButtons},
+          {"calendar-time-rows", {640, 190}, timeRows},
+          {"calendar-schedule-card", {520, 230}, [] { return scheduleCard(false); }},
+          {"calendar-schedule-card-faded", {520, 230}, [] { return scheduleCard(true); }},
           {"calendar-time-picker-24h", {348, 360}, [] { return timePicker("HH:mm", 430); }},
           {"calendar-time-picker-12h", {348, 340}, [] { return timePicker("h:mm a", 825); }},
           {"calendar-month-ribbon-280", {328, 160}, [] { return monthRibbon(280); }},

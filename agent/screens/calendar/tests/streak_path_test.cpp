@@ -96,8 +96,8 @@ TEST_F(StreakPathTest, TodayGetsTheRingTheGlowAndItsStyleAndOnlyTheFirstCounts) 
 
   marks[2] = marks[3] = MVRibbonMark::of(Kind::kept);
   auto waiting = show({.marks = marks, .emberDay = 5});
-  EXPECT_EQ(fillsOf(waiting, "#E7E1FD").size(), 1u);        // day 5 waits for the mascot
-  EXPECT_EQ(strokesOf(waiting, "#A08CF3").size(), 1u);  // its ring
+  EXPECT_EQ(fillsOf(waiting, "#E7E1FD").size(), 1u);     // day 5 waits for the mascot
+  EXPECT_EQ(strokesOf(waiting, "#A08CF3").size(), 1u);   // its ring
   EXPECT_TRUE(strokesOf(waiting, "#A08CF373").empty());  // no today ring
 }
 
