@@ -11,6 +11,7 @@
 #include "agent/screens/calendar/day_bar.hpp"
 #include "agent/screens/calendar/day_strip.hpp"
 #include "agent/screens/calendar/month_ribbon.hpp"
+#include "agent/screens/calendar/month_tiles.hpp"
 #include "agent/screens/calendar/night_band.hpp"
 #include "agent/screens/calendar/path_flight.hpp"
 #include "agent/screens/calendar/schedule_card.hpp"
@@ -263,6 +264,30 @@ ui::View scheduleCard(bool fades) {
                   .foregroundStyle(MVColor::brand)}));
 }
 
+ui::View monthTiles() {
+  auto monthOf = [](int id, const char* name, int lead, int days, bool now) {
+    std::vector<std::optional<MVRibbonMark>> cells(static_cast<std::size_t>(lead));
+    for (const MVRibbonMark& m : streakMarks(days))
+      cells.push_back(
+          now ? m
+              : (m.kind == MVRibbonMark::Kind::ahead || m.kind == MVRibbonMark::Kind::today
+                     ? MVRibbonMark::of(MVRibbonMark::Kind::kept)
+                     : m));
+    return MVWideMonthTile{
+        .id = id,
+        .name = name,
+        .days = std::move(cells),
+        .line = now ? std::optional<std::string>{} : std::optional<std::string>{"26 of 30 kept"},
+        .now = now,
+        .nowWord = "Now"};
+  };
+  return page(ui::View(MVWideMonthTiles{
+      .tiles = {monthOf(10, "October", 2, 31, false), monthOf(11, "November", 5, 30, false),
+                monthOf(12, "December", 0, 31, true)},
+      .columns = 3,
+      .summary = "The last three months"}));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -277,6 +302,7 @@ std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
           {"calendar-night-band", {1128, 260}, wideNight},
           {"calendar-time-buttons", {320, 90}, timeButtons},
+          {"calendar-month-tiles", {760, 240}, monthTiles},
           {"calendar-time-rows", {640, 190}, timeRows},
           {"calendar-schedule-card", {520, 230}, [] { return scheduleCard(false); }},
           {"calendar-schedule-card-faded", {520, 230}, [] { return scheduleCard(true); }},
