@@ -34,6 +34,8 @@ inline const ui::Color missedEdge = adaptiveColor(0xDBD8E6, 0x3A3940);
 inline const ui::Color aheadFace = adaptiveColor(0xE8E6F0, 0x2E2E32);
 inline const ui::Color aheadLip = adaptiveColor(0xDBD8E6, 0x28272C);
 inline const ui::Color linkDotted = adaptiveColor(0xC7C4D3, 0x4D4C54);  // links to days ahead
+// The day path's gold node ring.
+inline const ui::Color goldRing = adaptiveColor(0xFFDC7A, 0x5A4A20);
 }  // namespace MVCalendarColor
 
 }  // namespace MarvaneDesign

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "agent/core/string_table.hpp"
+#include "agent/kit/challenge/challenge_icon.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/calendar/calendar_words.hpp"
 #include "agent/screens/calendar/day_bar.hpp"
+#include "agent/screens/calendar/day_path.hpp"
+#include "agent/screens/calendar/day_step.hpp"
 #include "agent/screens/calendar/day_strip.hpp"
 #include "agent/screens/calendar/month_ribbon.hpp"
 #include "agent/screens/calendar/month_tiles.hpp"
@@ -288,6 +291,32 @@ ui::View monthTiles() {
       .summary = "The last three months"}));
 }
 
+ui::View dayPath() {
+  using State = MVWideDayNodeState;
+  auto stepOf = [](State state, std::optional<std::string> title, std::string line,
+                   std::optional<MVWideDayLink> link) {
+    return ui::View(MVWideDayStep{.state = state,
+                                  .icon = MVChallengeIcon::sprout,
+                                  .title = std::move(title),
+                                  .line = std::move(line),
+                                  .link = link,
+                                  .key = ui::Symbol("chevron.right")
+                                             .font(mvSystemFont(13, ui::FontWeight::bold))
+                                             .foregroundStyle(MVColor::text3)});
+  };
+  return page(
+      ui::View(
+          MVWideDayPath{.steps = {stepOf(State::done, "Day 1", "Kept the evening free",
+                                         MVWideDayLink::passed),
+                                  stepOf(State::gold, "Day 2", "A gold day", MVWideDayLink::passed),
+                                  stepOf(State::next, "Day 3", "Today: rest before ten",
+                                         MVWideDayLink::ahead),
+                                  stepOf(State::open, std::nullopt, "Day 4", MVWideDayLink::ahead),
+                                  stepOf(State::later, std::nullopt, "Day 5", MVWideDayLink::ahead),
+                                  stepOf(State::golden, "Day 6", "The week's end", std::nullopt)}})
+          .frame(420, std::nullopt));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -302,6 +331,7 @@ std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
           {"calendar-night-band", {1128, 260}, wideNight},
           {"calendar-time-buttons", {320, 90}, timeButtons},
+          {"calendar-day-path", {468, 500}, dayPath},
           {"calendar-month-tiles", {760, 240}, monthTiles},
           {"calendar-time-rows", {640, 190}, timeRows},
           {"calendar-schedule-card", {520, 230}, [] { return scheduleCard(false); }},
