@@ -8,6 +8,7 @@
 #include "agent/kit/challenge/challenge_icon.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/screens/calendar/calendar_words.hpp"
 #include "agent/screens/calendar/day_bar.hpp"
 #include "agent/screens/calendar/day_path.hpp"
@@ -19,6 +20,7 @@
 #include "agent/screens/calendar/path_flight.hpp"
 #include "agent/screens/calendar/schedule_card.hpp"
 #include "agent/screens/calendar/streak_path.hpp"
+#include "agent/screens/calendar/streak_pill.hpp"
 #include "agent/screens/calendar/time_button.hpp"
 #include "agent/screens/calendar/time_picker.hpp"
 #include "agent/screens/calendar/time_row.hpp"
@@ -317,6 +319,32 @@ ui::View dayPath() {
           .frame(420, std::nullopt));
 }
 
+ui::View streakPills() {
+  using Day = MVWeekStrip::Day;
+  const std::vector<Day> week{Day::clean, Day::clean,  Day::slip,  Day::clean,
+                              Day::today, Day::future, Day::future};
+  auto time = [](const char* words) {
+    return mvText(ui::Text(words), MVTextStyle::label).foregroundStyle(MVColor::text);
+  };
+  return page(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 14},
+      {ui::View(MVWideStreakPill{.stage = MarvaneCore::EmberStage::glow,
+                                 .week = week,
+                                 .help = "Your streak",
+                                 .label = "Streak, 12 days",
+                                 .onOpen = [] {},
+                                 .reset = MVWideStreakPill::Reset{"Start over", [] {}},
+                                 .time = time("12 days")}),
+       ui::View(MVWideStreakPill{.stage = MarvaneCore::EmberStage::blaze,
+                                 .week = week,
+                                 .eve = true,
+                                 .label = "Streak, 29 days",
+                                 .onOpen = [] {},
+                                 .time = time("29 days")}),
+       ui::View(MVWideStreakPill{
+           .week = {}, .label = "No streak yet", .onOpen = [] {}, .time = time("0 days")})}));
+}
+
 // Holds the end grip of the first window, as a drag in progress does.
 void pressFirstEnd(ui::ViewHost& host) {
   const double width = host.size().width - 48;
@@ -331,6 +359,7 @@ std::vector<ui::samples::SampleView> samples() {
   return {{"calendar-day-bars", {640, 200}, dayBars},
           {"calendar-night-band", {1128, 260}, wideNight},
           {"calendar-time-buttons", {320, 90}, timeButtons},
+          {"calendar-streak-pills", {360, 220}, streakPills},
           {"calendar-day-path", {468, 500}, dayPath},
           {"calendar-month-tiles", {760, 240}, monthTiles},
           {"calendar-time-rows", {640, 190}, timeRows},
