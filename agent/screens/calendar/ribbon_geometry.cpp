@@ -26,13 +26,13 @@ MVRibbonGeometry::MVRibbonGeometry(int count, double width, bool rightToLeft, do
       labelY(labelY),
       height(height) {}
 
-MVRibbonGeometry::MVRibbonGeometry(int count, double width, Direction direction, Above above)
+MVRibbonGeometry::MVRibbonGeometry(int count, double width, Direction direction, Headroom headroom)
     : count(std::max(count, 1)),
       width(width),
       rightToLeft(direction == Direction::rightToLeft),
-      markY(above.ember       ? 60
-            : above.bandLabel ? 40
-                              : 16),
+      markY(headroom.ember       ? 60
+            : headroom.bandLabel ? 40
+                                 : 16),
       labelY(markY + 17),
       height(labelY + 22) {}
 

@@ -55,7 +55,7 @@ inline constexpr double emberHeight = 54;
 struct MVRibbonGeometry {
   enum class Direction : bool { leftToRight, rightToLeft };
   // What the ribbon shows above its marks.
-  struct Above {
+  struct Headroom {
     bool ember = false;      // the mascot over a day
     bool bandLabel = false;  // words over the band
   };
@@ -71,7 +71,7 @@ struct MVRibbonGeometry {
   MVRibbonGeometry(int count, double width, bool rightToLeft, double markY, double labelY,
                    double height);
   // count raised to 1; markY 60 with the mascot, 40 with a band label, else 16.
-  MVRibbonGeometry(int count, double width, Direction direction, Above above);
+  MVRibbonGeometry(int count, double width, Direction direction, Headroom headroom);
 
   double step() const { return width / count; }
   bool compact() const { return step() < MVWideRibbonMetrics::compactStep; }

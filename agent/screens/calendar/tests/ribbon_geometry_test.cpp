@@ -12,7 +12,7 @@ using Direction = MVRibbonGeometry::Direction;
 
 TEST(RibbonGeometry, WhatStandsAboveTheMarksSetsTheVerticalLayout) {
   struct Row {
-    MVRibbonGeometry::Above above;
+    MVRibbonGeometry::Headroom headroom;
     double markY, labelY, height;
   };
   const Row rows[] = {{{.ember = true, .bandLabel = true}, 60, 77, 99},
@@ -20,7 +20,7 @@ TEST(RibbonGeometry, WhatStandsAboveTheMarksSetsTheVerticalLayout) {
                       {{.bandLabel = true}, 40, 57, 79},
                       {{}, 16, 33, 55}};
   for (const Row& r : rows) {
-    const MVRibbonGeometry g(31, 800, Direction::leftToRight, r.above);
+    const MVRibbonGeometry g(31, 800, Direction::leftToRight, r.headroom);
     EXPECT_EQ(g.markY, r.markY);
     EXPECT_EQ(g.labelY, r.labelY);
     EXPECT_EQ(g.height, r.height);

@@ -17,20 +17,21 @@ struct ScheduleCardTest : ::testing::Test {
   ui::testkit::ViewFixture f;
   int opened = 0;
   MVWideScheduleCard card(bool fades = false) {
-    return {.name = "School nights",
-            .tag = "Weekdays",
-            .line =
-                "Rests from nine in the evening until seven in the morning, every school night of "
-                "the week",
-            .mark = MarvaneDesign::MVWideMark::on("On"),
-            .fades = fades,
-            .bar = {.fill = MVWideDayBar::Rests{MVDaySpan(1260, 420).ranges()},
-                    .now = std::nullopt,
-                    .height = 10},
-            .footLeading = "10 h rest",
-            .footTrailing = "Mon to Fri",
-            .action = [this] { ++opened; },
-            .icon = ui::fill(ui::Circle(), ui::Color::hex(0x123456)).accessibilityIdentifier("icon")};
+    return {
+        .name = "School nights",
+        .tag = "Weekdays",
+        .line =
+            "Rests from nine in the evening until seven in the morning, every school night of "
+            "the week",
+        .mark = MarvaneDesign::MVWideMark::on("On"),
+        .fades = fades,
+        .bar = {.fill = MVWideDayBar::Rests{MVDaySpan(1260, 420).ranges()},
+                .now = std::nullopt,
+                .height = 10},
+        .footLeading = "10 h rest",
+        .footTrailing = "Mon to Fri",
+        .action = [this] { ++opened; },
+        .icon = ui::fill(ui::Circle(), ui::Color::hex(0x123456)).accessibilityIdentifier("icon")};
   }
 };
 
