@@ -1,11 +1,13 @@
-// What the streak path and its flight cost: the layout of 1,000 stones with their links, the
-// whole path drawn into a canvas's display list for 1,000 stones, and one flight frame over
-// 365 stones (drawn 60 times a second while it plays, so meant to stay well under 2 ms).
+// What the streak views cost: the layout of 1,000 stones with their links, the whole path
+// drawn into a canvas's display list for 1,000 stones, one flight frame over 365 stones
+// (drawn 60 times a second while it plays, so meant to stay well under 2 ms), and a ribbon of
+// 366 marks with 100 labels (placing a label tests it against every one placed before).
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "agent/screens/calendar/month_ribbon.hpp"
 #include "agent/screens/calendar/path_flight.hpp"
 #include "agent/screens/calendar/path_layout.hpp"
 #include "agent/screens/calendar/streak_path.hpp"
@@ -75,5 +77,24 @@ void BM_FlightFrame365(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FlightFrame365)->Unit(benchmark::kMicrosecond);
+
+void BM_Ribbon366With100Labels(benchmark::State& state) {
+  ui::testkit::FixedTextMeasurer text;
+  const ui::EnvironmentValues env;
+  MVWideMonthRibbon ribbon{.marks = benchMarks(366),
+                           .runs = {MVClosedRange(1, 200)},
+                           .band = MVClosedRange(340, 346),
+                           .bandLabel = "This week"};
+  for (int i = 0; i < 100; ++i)
+    ribbon.labels.push_back(
+        {.day = 1 + i * 365 / 99, .text = "Day " + std::to_string(1 + i * 365 / 99)});
+  for (auto _ : state) {
+    ui::DisplayList out;
+    ui::GraphicsContext ctx(out, ui::Transform{}, env, {4000, 99}, nullptr, &text);
+    ribbon.draw(ctx, 4000, MVRibbonGeometry::Direction::leftToRight);
+    benchmark::DoNotOptimize(out.size());
+  }
+}
+BENCHMARK(BM_Ribbon366With100Labels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -251,6 +251,22 @@ TEST_F(DayStripTest, WithoutOnChangeThereAreNoGripsFocusStopsOrBubble) {
   EXPECT_EQ(textsReading(h, "12:00"), 0u);
 }
 
+TEST_F(DayStripTest, RightToLeftKeepsTheDayRunningLeftToRightForDrawingAndDragging) {
+  // The strip stands at the window's right; inside it midnight is still on the left.
+  auto h = show({.start = {{540, 720}}},
+                {.size = {400, 300}, .direction = ui::LayoutDirection::rightToLeft});
+  const double left = 400 - kW;
+  EXPECT_EQ(fillsOf(h, "#5957BC").at(0), (ui::Rect{left + 108, 34, 36, 44}));
+  auto shifted = [left](ui::Point p) { return ui::Point{p.x + left, p.y}; };
+  h.input().pointerDown(shifted(at(720)), 0);
+  h.input().pointerMove(shifted(at(800)), 0.05);
+  h.input().pointerUp(shifted(at(800)), 0.1);
+  h.update();
+  ASSERT_FALSE(heard->changes.empty());
+  EXPECT_EQ(heard->changes.back().second, MVDaySpan(540, 800));
+  EXPECT_EQ(h.get(ui::Query::text("0")).frame().x, left);  // the first mark under the day's start
+}
+
 TEST_F(DayStripTest, LargeTextGrowsTheMarksButNotTheStripArea) {
   auto h = show({.start = {{540, 720}}}, {.size = {400, 300}, .textScale = 1.5});
   EXPECT_EQ(h.get(ui::Query::text("0")).frame().y, 84 + 8);
