@@ -39,6 +39,7 @@ struct StripHost {
   bool restsInside = true;
   bool editable = true;
   bool dropOnChange = false;
+  double width = kW;
   std::optional<int> now{};
 
   ui::View body(ui::Context& ctx) const {
@@ -68,7 +69,7 @@ struct StripHost {
           next.at(i) = s;
         windows.set(next);
       };
-    return ui::View(strip).frame(kW, std::nullopt);
+    return ui::View(strip).frame(width, std::nullopt);
   }
 };
 
@@ -187,6 +188,28 @@ TEST_F(DayStripTest, DraggingAnEndToTheEdgeReportsMidnightOnceAndShowsTheBubble)
   input.pointerUp(at(1600), 0.2);
   h.update();
   EXPECT_EQ(textsReading(h, "0:00"), 0u);
+}
+
+TEST_F(DayStripTest, TheBubbleStaysWithinTheStripsEnds) {
+  struct Row {
+    std::vector<MVDaySpan> windows;
+    double width;
+    double pressX;  // on the grip
+    std::string words;
+    double centre;
+  };
+  const Row rows[] = {
+      {{{0, 300}}, kW, 0.2, "0:00", 44},            // a grip at minute 0
+      {{{540, 0}}, kW, kW - 0.1, "0:00", kW - 44},  // the end at midnight, on the right
+      {{{540, 720}}, 80, 40, "12:00", 36}};         // W − 44 wins over 44
+  for (const Row& r : rows) {
+    auto h = show({.start = r.windows, .width = r.width});
+    h.input().pointerDown({r.pressX, MVWideDayStrip::headroom + 28}, 0);
+    h.update();
+    const ui::Rect bubble = calendar_testing::drawnText(h, r.words);
+    EXPECT_NEAR(bubble.x + bubble.width / 2, r.centre, 1e-6) << r.words << " at " << r.width;
+    h.input().pointerUp({r.pressX, MVWideDayStrip::headroom + 28}, 0.1);
+  }
 }
 
 TEST_F(DayStripTest, APressOffTheCentreLineMovesTheEndThereAtOnce) {
