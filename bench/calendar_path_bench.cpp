@@ -1,17 +1,23 @@
 // What the streak views cost: the layout of 1,000 stones with their links, the whole path
 // drawn into a canvas's display list for 1,000 stones, one flight frame over 365 stones
 // (drawn 60 times a second while it plays, so meant to stay well under 2 ms), and a ribbon of
-// 366 marks with 100 labels (placing a label tests it against every one placed before).
+// 366 marks with 100 labels (placing a label tests it against every one placed before); and a day
+// strip of 24 windows followed through a drag at one move a frame, the caller passing each edit
+// back in.
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "agent/screens/calendar/day_strip.hpp"
 #include "agent/screens/calendar/month_ribbon.hpp"
 #include "agent/screens/calendar/path_flight.hpp"
 #include "agent/screens/calendar/path_layout.hpp"
 #include "agent/screens/calendar/streak_path.hpp"
+#include "agent/ui/input.hpp"
 #include "agent/ui/testing/fixed_text_measurer.hpp"
+#include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/view_host.hpp"
 
 namespace {
 
@@ -96,5 +102,50 @@ void BM_Ribbon366With100Labels(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Ribbon366With100Labels)->Unit(benchmark::kMicrosecond);
+
+// A caller of the strip that keeps its 24 windows and passes every edit back in.
+struct BenchStripHost {
+  ui::View body(ui::Context& ctx) const {
+    static constexpr ui::StateKey<std::vector<MVDaySpan>> kWindows{"windows"};
+    std::vector<MVDaySpan> start;
+    for (int i = 0; i < 24; ++i) start.emplace_back(i * 60 + 5, i * 60 + 50);
+    auto windows = ctx.state(kWindows, start);
+    return ui::View(
+               MVWideDayStrip{.windows = windows.get(),
+                              .marks = {"0", "6", "12", "18", "24"},
+                              .now = 600,
+                              .nowLabel = "Now",
+                              .gripLabel = [](std::size_t, bool) { return std::string("grip"); },
+                              .gripValue = [](int m) { return std::to_string(m); },
+                              .onChange =
+                                  [windows](std::size_t i, MVDaySpan s) {
+                                    auto next = windows.get();
+                                    next.at(i) = s;
+                                    windows.set(next);
+                                  }})
+        .frame(1440, std::nullopt);
+  }
+};
+
+void BM_DayStripDragStep24(benchmark::State& state) {
+  ui::testkit::Fixture f;
+  ui::ViewHost host(BenchStripHost{}, f.options({1440, 200}));
+  host.update();
+  ui::InputRouter input(host);
+  // The end grip of the last window (minute 1430), dragged back and forth by a few minutes.
+  input.pointerDown({1430, MVWideDayStrip::headroom + 28}, 0);
+  double t = 0, x = 1430;
+  int direction = -1;
+  for (auto _ : state) {
+    x += direction * 5;
+    if (x < 1400 || x > 1435) direction = -direction;
+    t += 1.0 / 60;
+    input.pointerMove({x, MVWideDayStrip::headroom + 28}, t);
+    host.update();
+    benchmark::DoNotOptimize(host.displayList().data());
+  }
+  input.pointerUp({x, MVWideDayStrip::headroom + 28}, t + 0.1);
+}
+BENCHMARK(BM_DayStripDragStep24)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

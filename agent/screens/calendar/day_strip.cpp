@@ -122,7 +122,7 @@ std::string joinedLabels(const std::vector<std::string>& labels) {
 }
 
 ui::View track(const DayStripArea& area) {
-  const MVWideDayStrip& strip = area.strip;
+  const MVWideDayStrip& strip = *area.strip;
   const double width = area.width;
   std::vector<ui::View> layers{ui::fill(ui::RoundedRectangle(kStripTrackRadius), MVColor::sunk),
                                ticks(width), restPieces(strip, width)};
@@ -137,9 +137,9 @@ ui::View track(const DayStripArea& area) {
                       .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
                       .accessibilityLabel(joinedLabels(strip.labels));
   if (strip.onTapEmpty)
-    view = view.modifier(ui::onTapGesture([strip, width](ui::Point at) {
+    view = view.modifier(ui::onTapGesture([shared = area.strip, width](ui::Point at) {
       const int minute = MVWideDayStripMath::minute(at.x, width, 15);
-      if (!MVWideDayStripMath::window(minute, strip.windows)) strip.onTapEmpty(minute);
+      if (!MVWideDayStripMath::window(minute, shared->windows)) shared->onTapEmpty(minute);
     }));
   return view.padding({.top = MVWideDayStrip::headroom});
 }
@@ -148,7 +148,7 @@ ui::View nowMarker(const DayStripArea& area, int now) {
   const double x = stripX(now, area.width);
   std::vector<ui::View> layers;
   if (!area.active.get())
-    layers.push_back(ui::Text(area.strip.nowLabel)
+    layers.push_back(ui::Text(area.strip->nowLabel)
                          .font(mvFont(MVFace::nunitoBlack, 11, ui::TextStyle::caption2))
                          .foregroundStyle(MVColor::text)
                          .lineLimit(1)
@@ -207,37 +207,37 @@ ui::View MVWideDayStrip::body(ui::Context& ctx) const {
       ctx.state(kDrawn, std::make_shared<std::vector<MVDaySpan>>()).get();
   *drawn = windows;
 
-  ui::View area = ui::GeometryReader(
-      [strip = *this, drawn, active, pointerOver](const ui::GeometryProxy& proxy) {
-        const DayStripArea a{.strip = strip,
-                             .current = drawn,
-                             .width = proxy.size.width,
-                             .originInRoot = {proxy.frameInRoot.x, proxy.frameInRoot.y},
-                             .active = active,
-                             .emphasised = strip.emphasised(active.get(), pointerOver.get())};
-        std::vector<ui::View> layers{track(a)};
-        if (strip.now) layers.push_back(nowMarker(a, *strip.now));
-        if (strip.onChange) {
-          for (ui::View& g : internal::dayStripGrips(a)) layers.push_back(std::move(g));
-          layers.push_back(internal::dayStripBubble(a));
-        }
-        const double width = a.width;
-        return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
-            .frame({.maxWidth = ui::infinity,
-                    .maxHeight = ui::infinity,
-                    .alignment = ui::Alignment::topLeading()})
-            .modifier(ui::coordinateSpace(space))
-            .modifier(ui::onContinuousHover([strip, width, pointerOver](const ui::HoverPhase& h) {
-              std::optional<std::size_t> over;
-              if (h.location && width > 0 && h.location->y >= headroom &&
-                  h.location->y <= headroom + height)
-                over = MVWideDayStripMath::window(
-                    MVWideDayStripMath::minute(h.location->x, width, 1), strip.windows);
-              if (over == pointerOver.get()) return;
-              pointerOver.set(over);
-              if (strip.onHover) strip.onHover(over);
-            }));
-      });
+  ui::View area = ui::GeometryReader([strip = std::make_shared<const MVWideDayStrip>(*this), drawn,
+                                      active, pointerOver](const ui::GeometryProxy& proxy) {
+    const DayStripArea a{.strip = strip,
+                         .current = drawn,
+                         .width = proxy.size.width,
+                         .originInRoot = {proxy.frameInRoot.x, proxy.frameInRoot.y},
+                         .active = active,
+                         .emphasised = strip->emphasised(active.get(), pointerOver.get())};
+    std::vector<ui::View> layers{track(a)};
+    if (strip->now) layers.push_back(nowMarker(a, *strip->now));
+    if (strip->onChange) {
+      for (ui::View& g : internal::dayStripGrips(a)) layers.push_back(std::move(g));
+      layers.push_back(internal::dayStripBubble(a));
+    }
+    const double width = a.width;
+    return ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
+        .frame({.maxWidth = ui::infinity,
+                .maxHeight = ui::infinity,
+                .alignment = ui::Alignment::topLeading()})
+        .modifier(ui::coordinateSpace(space))
+        .modifier(ui::onContinuousHover([strip, width, pointerOver](const ui::HoverPhase& h) {
+          std::optional<std::size_t> over;
+          if (h.location && width > 0 && h.location->y >= headroom &&
+              h.location->y <= headroom + height)
+            over = MVWideDayStripMath::window(MVWideDayStripMath::minute(h.location->x, width, 1),
+                                              strip->windows);
+          if (over == pointerOver.get()) return;
+          pointerOver.set(over);
+          if (strip->onHover) strip->onHover(over);
+        }));
+  });
 
   std::vector<ui::View> rows;
   if (legend) rows.push_back(legendRow(*legend));

@@ -44,7 +44,7 @@ bool edit(const DayStripArea& a, std::size_t index, bool start, std::int64_t tar
   const MVDaySpan span = windows[index];
   const MVDaySpan moved =
       MVWideDayStripMath::moved(span, endOf(start), target, static_cast<int>(kGripMinimum));
-  if (moved != span) a.strip.onChange(index, moved);
+  if (moved != span) a.strip->onChange(index, moved);
   return true;
 }
 
@@ -97,7 +97,7 @@ ui::DragGesture gripDrag(const DayStripArea& a, std::size_t index, bool start) {
 }
 
 ui::View grip(const DayStripArea& a, std::size_t index, bool start) {
-  const MVWideDayStrip& strip = a.strip;
+  const MVWideDayStrip& strip = *a.strip;
   const int g = MVWideDayStripMath::gripMinute(strip.windows[index], endOf(start));
   const double x = gripX(g, a.width);
   const bool dragged = a.active.get() == Grip{index, start};
@@ -142,7 +142,7 @@ ui::View grip(const DayStripArea& a, std::size_t index, bool start) {
 
 std::vector<ui::View> dayStripGrips(const DayStripArea& a) {
   std::vector<ui::View> out;
-  for (std::size_t i = 0; i < a.strip.windows.size(); ++i) {
+  for (std::size_t i = 0; i < a.strip->windows.size(); ++i) {
     out.push_back(grip(a, i, true));
     out.push_back(grip(a, i, false));
   }
@@ -154,7 +154,7 @@ ui::View dayStripBubble(const DayStripArea& a) {
   if (!active || active->index >= a.current->size()) return ui::EmptyView();
   const int g = static_cast<int>(gripMinuteOf(a, active->index, active->start));
   const double x = std::min(a.width - 44, std::max(44.0, gripX(g, a.width)));
-  return ui::Text(a.strip.gripValue ? a.strip.gripValue(wrapMinute(g)) : std::string())
+  return ui::Text(a.strip->gripValue ? a.strip->gripValue(wrapMinute(g)) : std::string())
       .font(mvFont(MVFace::nunitoBlack, 13, ui::TextStyle::caption))
       .foregroundStyle(MVColor::onBrand)
       .lineLimit(1)

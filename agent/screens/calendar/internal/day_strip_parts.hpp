@@ -14,7 +14,8 @@ namespace MarvaneCalendar::internal {
 
 // What the grips see of the strip as it was last drawn.
 struct DayStripArea {
-  MVWideDayStrip strip;
+  // Shared by every grip's handlers rather than copied into each.
+  std::shared_ptr<const MVWideDayStrip> strip;
   // The windows of the strip's latest drawing, which an edit reads when it happens: a caller
   // may have taken a window away since the drag began.
   std::shared_ptr<const std::vector<MVDaySpan>> current;
