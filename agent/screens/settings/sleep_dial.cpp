@@ -142,7 +142,12 @@ ui::View MVSleepDial::body(ui::Context& ctx) const {
           .contentShape(
               ui::PathShape("sleep grips", [s = MVSleepGrips{f, t, kRadius, kReach, kBand}](
                                                const ui::Rect& r) { return s.path(r); }))
-          .gesture(ui::DragGesture{.minimumDistance = 0, .onChanged = changed, .onEnded = ended});
+          // A drag cut off (the window lost the pointer or the focus) settles as a lift does,
+          // so the window shown is committed and the knob lets go.
+          .gesture(ui::DragGesture{.minimumDistance = 0,
+                                   .onChanged = changed,
+                                   .onEnded = ended,
+                                   .onCancelled = [ended]() mutable { ended({}); }});
     }));
   }
 

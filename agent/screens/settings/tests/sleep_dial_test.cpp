@@ -305,6 +305,24 @@ TEST_F(SleepDialTest, ASettingOfTheWallClockDuringADragDoesNotChangeWhatALiftCom
   EXPECT_EQ(releases, (std::vector<Window>{{1320, 480}}));
 }
 
+TEST_F(SleepDialTest, ADragCutOffByLostFocusCommitsTheWindowShownAndLetsGo) {
+  auto h = show(Host{this}, {400, 400});
+  auto& input = h->input();
+  input.pointerDown(on(420), 0);
+  f.clock.advance(1);
+  input.pointerMove(on(480), 1);
+  f.clock.advance(1);
+  input.windowEvent(ui::WindowEvent::focusLost);
+  h->update();
+  EXPECT_EQ(releases, (std::vector<Window>{{1320, 480}}));
+  // The next press grabs afresh from the committed window.
+  input.pointerDown(on(480), 3);
+  input.pointerMove(on(500), 3.1);
+  input.pointerUp(on(500), 5);
+  h->update();
+  EXPECT_EQ(releases.back(), (Window{1320, 500}));
+}
+
 TEST_F(SleepDialTest, AHeldKnobGrowsTheNightTakesItsColourAndExtraMarksStayHidden) {
   // The night's stroke: the schedule's colour when on, the line colour when off.
   auto nightInk = [](ui::Harness& h) {
