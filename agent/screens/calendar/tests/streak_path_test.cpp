@@ -43,6 +43,21 @@ TEST_F(StreakPathTest, WithoutMarksNothingIsDrawnAndTheHeightLeavesRoomForOneRow
   }
 }
 
+TEST_F(StreakPathTest, TheHeightFollowsTheMeasuredWidth) {
+  // 30 days with the mascot: 2 rows at 960 points, 3 rows at 700.
+  for (const auto& [width, height] :
+       {std::pair{960.0, 150 + 62 + 44 + 32.0}, std::pair{700.0, 438.0}}) {
+    ui::Harness h =
+        f.show(ui::View(MVWidePath{.marks = kept(30), .emberDay = 3, .ember = ui::Text("M")})
+                   .frame(width, std::nullopt)
+                   .accessibilityIdentifier("path"),
+               {.size = {960, 900}});
+    h.update();
+    h.update();
+    EXPECT_EQ(h.get(ui::Query::testId("path")).frame().height, height) << width;
+  }
+}
+
 TEST_F(StreakPathTest, LinksAreGoldOnTheBestRunLeafOnARunAndDottedTowardsDaysAhead) {
   std::vector<MVRibbonMark> marks = kept(10);
   marks[8] = marks[9] = MVRibbonMark::of(Kind::ahead);
