@@ -11,6 +11,7 @@
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/screens/settings/sleep_dial_grip.hpp"
+#include "agent/screens/settings/sleep_drag_feedback.hpp"
 #include "agent/ui/lifecycle.hpp"
 
 namespace MarvaneSettings {
@@ -46,14 +47,6 @@ ui::StrokeStyle ringStroke(ui::LineCap cap) {
   s.lineWidth = MVSleepDial::ring;
   s.lineCap = cap;
   return s;
-}
-
-ui::SensoryFeedback platform(MVSensoryFeedback f) {
-  return ui::SensoryFeedback::impact(nearestPlatformFeedback(f), f.intensity);
-}
-
-double secondsNow(const ui::MotionClock* clock) {
-  return clock ? clock->wallDate().secondsSince2001() : 0;
 }
 
 }  // namespace
@@ -121,7 +114,7 @@ ui::View MVSleepDial::body(ui::Context& ctx) const {
       const ui::Point c{diameter / 2, diameter / 2};
       auto local = [origin](ui::Point p) { return ui::Point{p.x - origin.x, p.y - origin.y}; };
       auto changed = [=](const ui::DragValue& v) mutable {
-        const double now = secondsNow(clock);
+        const double now = sleepDragNow(clock);
         std::optional<MVSleepDialGrip> g = grip.get();
         if (!g) {
           const ui::Point start = local(v.startLocation);
@@ -140,7 +133,7 @@ ui::View MVSleepDial::body(ui::Context& ctx) const {
       auto ended = [=](const ui::DragValue&) mutable {
         const std::optional<MVSleepDialGrip> g = grip.get();
         if (!g) return;
-        const auto [sf, st] = g->settled(secondsNow(clock));
+        const auto [sf, st] = g->settled(sleepDragNow(clock));
         grip.set(std::nullopt);
         if (sf != g->from || st != g->to) settles.set(settles.get() + 1);
         if (release) release(static_cast<int>(sf), static_cast<int>(st));
@@ -149,43 +142,35 @@ ui::View MVSleepDial::body(ui::Context& ctx) const {
           .contentShape(
               ui::PathShape("sleep grips", [s = MVSleepGrips{f, t, kRadius, kReach, kBand}](
                                                const ui::Rect& r) { return s.path(r); }))
-          .gesture(ui::DragGesture{.minimumDistance = 0, .onChanged = changed, .onEnded = ended});
+          // A drag cut off (the window lost the pointer or the focus) settles as a lift does,
+          // so the window shown is committed and the knob lets go.
+          .gesture(ui::DragGesture{.minimumDistance = 0,
+                                   .onChanged = changed,
+                                   .onEnded = ended,
+                                   .onCancelled = [ended]() mutable { ended({}); }});
     }));
   }
 
   const ui::Animation& spring = held ? MVMotion::quick : MVMotion::pop;
   ui::View face = ui::ZStack(std::move(layers)).frame(diameter, diameter).animation(spring, held);
 
-  return ui::VStack(
-             {.alignment = ui::HorizontalAlignment::center(), .spacing = 6},
-             {mark(marks, 0),
-              ui::HStack(
-                  {.alignment = ui::VerticalAlignment::center(), .spacing = 4},
-                  {mark(marks, 3).frame({.minWidth = 34, .alignment = ui::Alignment::trailing()}),
-                   std::move(face),
-                   mark(marks, 1).frame({.minWidth = 34, .alignment = ui::Alignment::leading()})}),
-              mark(marks, 2)})
-      .frame({.maxWidth = ui::infinity})
-      .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
-      .accessibilityLabel(label)
-      .modifier(ui::sensoryFeedback(platform({.kind = MVSensoryFeedback::Kind::impact,
-                                              .weight = MVSensoryFeedback::Weight::light,
-                                              .intensity = 1}),
-                                    grabs.get()))
-      .modifier(ui::sensoryFeedback(
-          detent.get(),
-          [](const std::int64_t&, const std::int64_t& now) -> std::optional<ui::SensoryFeedback> {
-            if (now % 60 == 0)
-              return platform({.kind = MVSensoryFeedback::Kind::impact,
-                               .flexibility = MVSensoryFeedback::Flexibility::rigid,
-                               .intensity = 0.8});
-            return ui::SensoryFeedback(ui::HapticFeedback::selection);
-          }))
-      .modifier(ui::sensoryFeedback(ui::HapticFeedback::error, limits.get()))
-      .modifier(ui::sensoryFeedback(platform({.kind = MVSensoryFeedback::Kind::impact,
-                                              .flexibility = MVSensoryFeedback::Flexibility::soft,
-                                              .intensity = 1}),
-                                    settles.get()));
+  return sleepDragFeedback(
+      ui::VStack(
+          {.alignment = ui::HorizontalAlignment::center(), .spacing = 6},
+          {mark(marks, 0),
+           ui::HStack(
+               {.alignment = ui::VerticalAlignment::center(), .spacing = 4},
+               {mark(marks, 3).frame({.minWidth = 34, .alignment = ui::Alignment::trailing()}),
+                std::move(face),
+                mark(marks, 1).frame({.minWidth = 34, .alignment = ui::Alignment::leading()})}),
+           mark(marks, 2)})
+          .frame({.maxWidth = ui::infinity})
+          .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
+          .accessibilityLabel(label),
+      {.detent = detent.get(),
+       .grabs = grabs.get(),
+       .limits = limits.get(),
+       .settles = settles.get()});
 }
 
 }  // namespace MarvaneSettings

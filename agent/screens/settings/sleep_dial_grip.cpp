@@ -138,6 +138,8 @@ std::optional<MVSleepDialGrip::Part> MVSleepDialGrip::partAt(ui::Point p, std::i
   return std::nullopt;
 }
 
+double sleepDragNow(const ui::MotionClock* clock) { return clock ? clock->now() : 0; }
+
 ui::Point sleepDialPoint(double minute, double radius) {
   const double theta = minute / kDay * 2 * std::numbers::pi;
   return {radius * std::sin(theta), -radius * std::cos(theta)};

@@ -19,12 +19,13 @@
 
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/path.hpp"
+#include "agent/ui/recorders.hpp"
 
 namespace MarvaneSettings {
 
 struct MVSleepDialGrip {
   enum class Part { bedtime, wake, night };
-  // A window shown at a time (seconds since the reference date of 2001).
+  // A window shown at a time (seconds on the motion clock; only differences matter).
   struct Shown {
     double at = 0;
     std::int64_t from = 0;
@@ -66,6 +67,11 @@ struct MVSleepDialGrip {
 
   friend bool operator==(const MVSleepDialGrip&, const MVSleepDialGrip&) = default;
 };
+
+// The time a drag step or a lift happens at: motion-clock seconds, since only differences
+// matter and setting the wall clock during a drag must not make a lift commit a window the
+// user did not leave. 0 without a clock.
+double sleepDragNow(const ui::MotionClock* clock);
 
 // Minute m of the day at distance r from a round dial's centre: midnight straight up, noon
 // straight down, clockwise on a screen whose y grows downwards.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "agent/screens/settings/sleep_dial_grip.hpp"
@@ -285,6 +286,43 @@ TEST_F(SleepDialTest, DraggingTheSunReportsEachStepStopsAnHourAfterBedtimeAndSet
   h->update();
   EXPECT_EQ(releases, (std::vector<Window>{{1320, 1380}}));
   EXPECT_EQ(played.back(), ui::HapticFeedback::impactLight);  // the soft settle
+}
+
+TEST_F(SleepDialTest, ADragEndsSettledOnTheMotionClockWhetherLiftedOrCutOff) {
+  // The sun rests at 07:00 for a second, jumps to 08:00 and rests there for a second; then
+  // the drag ends. A lift after the wall clock is set back a second would, dated on the wall
+  // clock, fall just after the jump and commit 07:00; a drag cut off by lost focus would
+  // commit nothing and keep the knob held. Both commit the 08:00 that was held.
+  struct Row {
+    const char* how;
+    std::function<void(ui::InputRouter&)> end;
+  };
+  const Row rows[] = {{"lifted after the wall clock was set back",
+                       [this](ui::InputRouter& input) {
+                         f.clock.jumpWall(-1);
+                         input.pointerUp(on(480), 2);
+                       }},
+                      {"cut off by lost focus", [](ui::InputRouter& input) {
+                         input.windowEvent(ui::WindowEvent::focusLost);
+                       }}};
+  for (const Row& r : rows) {
+    releases.clear();
+    auto h = show(Host{this}, {400, 400});
+    auto& input = h->input();
+    input.pointerDown(on(420), 0);
+    f.clock.advance(1);
+    input.pointerMove(on(480), 1);
+    f.clock.advance(1);
+    r.end(input);
+    h->update();
+    EXPECT_EQ(releases, (std::vector<Window>{{1320, 480}})) << r.how;
+    // The next press grabs afresh from the committed window.
+    input.pointerDown(on(480), 3);
+    input.pointerMove(on(500), 3.1);
+    input.pointerUp(on(500), 5);
+    h->update();
+    EXPECT_EQ(releases.back(), (Window{1320, 500})) << r.how;
+  }
 }
 
 TEST_F(SleepDialTest, AHeldKnobGrowsTheNightTakesItsColourAndExtraMarksStayHidden) {
