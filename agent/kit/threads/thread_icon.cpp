@@ -211,4 +211,11 @@ ui::View MVThreadGlyph::body(ui::Context& ctx) const {
       .accessibilityHidden();
 }
 
+ui::View threadGlyphOnBaseline(ui::View glyph, double textSize) {
+  const double lift = 0.36 * textSize;
+  return glyph.alignmentGuide(
+      ui::VerticalAlignment::firstTextBaseline(),
+      [lift](const ui::ViewDimensions& d) { return d.height() / 2 + lift; });
+}
+
 }  // namespace MarvaneDesign

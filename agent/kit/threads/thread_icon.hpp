@@ -141,4 +141,8 @@ struct MVThreadGlyph {
   ui::View body(ui::Context& ctx) const;
 };
 
+// `glyph` set beside a text of `textSize` points on the text's first baseline: the glyph's
+// centre stands 0.36 × the size above it (4.32 points for 12-point text).
+ui::View threadGlyphOnBaseline(ui::View glyph, double textSize);
+
 }  // namespace MarvaneDesign
