@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/threads/sheet_foot.hpp"
+#include "agent/kit/threads/thread_byline.hpp"
+#include "agent/kit/threads/thread_card.hpp"
 #include "agent/kit/threads/thread_card_face.hpp"
 #include "agent/kit/threads/thread_heads.hpp"
 #include "agent/kit/threads/thread_icon.hpp"
@@ -125,6 +128,46 @@ ui::View skeleton() {
   return page(ui::View(MVThreadListSkeleton{.rows = 4, .lead = MVThreadListSkeleton::Lead::tile}));
 }
 
+ui::View threadCards() {
+  return page(ui::VStack(
+      {.spacing = 12},
+      {ui::View(MVThreadCard{
+           .alias = "Quiet Cedar",
+           .community = "Sleep",
+           .time = "2 h",
+           .title = "Nights are the hardest part for me",
+           .excerpt = "I keep reaching for my phone at 2 am. What helps you?",
+           .helpful = "12 helpful",
+           .replies = "4 replies",
+           .publicMark = "Public",
+           .pills = {{"Nights", MVThreadIcon::moon}, {"Cravings", MVThreadIcon::waves}},
+           .action = [] {}}),
+       ui::View(MVThreadCard{
+           .alias = "Fern", .time = "Yesterday", .title = "Day 30 today", .replies = "1 reply"}),
+       ui::View(MVThreadCardSkeleton{.excerpt = true})}));
+}
+
+ui::View bylinesAndFoot() {
+  return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 14},
+                    {ui::View(MVThreadByline{.alias = "Quiet Cedar", .details = {"Sleep", "2 h"}}),
+                     ui::View(MVThreadByline{.alias = "Quiet Cedar",
+                                             .phrase = "Reply to Quiet Cedar",
+                                             .author = "Author",
+                                             .details = {"A community with a long name", "2 h"},
+                                             .mark = MVAliasMark::Size::post,
+                                             .style = MVThreadByline::Style::post}),
+                     ui::View(MVThreadByline{
+                         .alias = "Harbor", .details = {"Just now"}, .truncates = true}),
+                     ui::View(MVWideThreadSheetFoot::withHint(
+                         "Ctrl+Enter posts", ui::Text("Post").padding(10).background(
+                                                 ui::fill(ui::Capsule(), MVColor::brand))))})
+      .padding(16)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(ui::fill(ui::Rectangle(), MVColor::surface));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> threadSamples() {
@@ -142,6 +185,9 @@ std::vector<ui::samples::SampleView> threadSamples() {
        .settle = pressSecondCard},
       {"thread-heads", {380, 420}, heads},
       {"thread-list-skeleton", {380, 360}, skeleton},
+      {"thread-cards", {380, 560}, threadCards},
+      {"thread-cards-rtl", {380, 560}, [] { return rightToLeft(threadCards()); }},
+      {"thread-bylines", {380, 260}, bylinesAndFoot},
   };
 }
 
