@@ -4,9 +4,13 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/threads/thread_list.hpp"
+#include "agent/screens/threads/thread_most_helpful.hpp"
 #include "agent/screens/threads/thread_row.hpp"
 #include "agent/screens/threads/thread_row_skeleton.hpp"
+#include "agent/screens/threads/thread_sort_sheet.hpp"
+#include "agent/screens/threads/thread_top_strip.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneThreads {
@@ -62,6 +66,66 @@ void pressFirstRow(ui::ViewHost& host) {
   host.update();
 }
 
+ui::View sortSheet() {
+  return page(ui::View(
+      MVThreadSortSheet{.title = "Sort threads",
+                        .closeLabel = "Close",
+                        .sortLabel = "Sort by",
+                        .sorts = {{"helpful", "Most helpful", "Threads people found useful"},
+                                  {"new", "Newest", "The latest first"}},
+                        .sort = "helpful",
+                        .languagesLabel = "Languages",
+                        .languages = {{"en", "English"}, {"pl", "Polski", "Wątki po polsku"}},
+                        .shown = {"en"},
+                        .more = MVThreadSortSheet::Option{"all", "All languages", "Choose from 32"},
+                        .note = "Threads in other languages stay hidden until you pick them.",
+                        .done = "Done"}));
+}
+
+std::vector<MVThreadMostHelpful::Card> helpfulCards() {
+  return {{.id = "a",
+           .alias = "Harbor",
+           .time = "2 h",
+           .text = "Walking round the block when it hits helped me more than anything else.",
+           .helpful = "13",
+           .on = true,
+           .label = "Harbor: Walking round the block"},
+          {.id = "b",
+           .alias = "Fern",
+           .text = "Put the phone in another room at night.",
+           .helpful = "18",
+           .label = "Fern: Put the phone away"},
+          {.id = "c",
+           .alias = "Willow",
+           .time = "Yesterday",
+           .text = "Tell one person.",
+           .label = "Willow: Tell one person"}};
+}
+
+ui::View mostHelpful(bool open, MVLayout layout) {
+  return page(ui::View(MVThreadMostHelpful{.title = "Most helpful",
+                                           .count = "3",
+                                           .label = "Most helpful replies, 3",
+                                           .cards = helpfulCards(),
+                                           .open = ui::Binding<bool>::constant(open)})
+                  .environment<mvLayout>(layout));
+}
+
+ui::View topStrip(bool folded) {
+  return page(
+      ui::View(MVThreadTopStrip{.title = "Top this week",
+                                .cards = {{.id = "1",
+                                           .title = "How I got through the first week",
+                                           .helpful = "42",
+                                           .label = "How I got through the first week"},
+                                          {.id = "2",
+                                           .title = "Evenings are easier with a plan",
+                                           .helpful = "17",
+                                           .label = "Evenings are easier with a plan"}},
+                                .folded = folded,
+                                .foldLabel = folded ? "Show top threads" : "Hide top threads"}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -69,6 +133,17 @@ std::vector<ui::samples::SampleView> samples() {
       {"thread-rows", {380, 900}, rows},
       {.name = "thread-rows-pressed", .size = {380, 900}, .make = rows, .settle = pressFirstRow},
       {"thread-rows-rtl", {380, 900}, [] { return rightToLeft(rows()); }},
+      {"thread-sort-sheet", {380, 820}, sortSheet},
+      {"thread-most-helpful-open", {380, 300}, [] { return mostHelpful(true, MVLayout::phone); }},
+      {"thread-most-helpful-folded",
+       {380, 120},
+       [] { return mostHelpful(false, MVLayout::phone); }},
+      {"thread-most-helpful-wide", {760, 300}, [] { return mostHelpful(true, MVLayout::wide); }},
+      {"thread-most-helpful-rtl",
+       {380, 300},
+       [] { return rightToLeft(mostHelpful(true, MVLayout::phone)); }},
+      {"thread-top-strip", {380, 220}, [] { return topStrip(false); }},
+      {"thread-top-strip-folded", {380, 80}, [] { return topStrip(true); }},
   };
 }
 
