@@ -6,6 +6,10 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/threads/thread_list.hpp"
+#include "agent/screens/threads/community_switch.hpp"
+#include "agent/screens/threads/new_thread_button.hpp"
+#include "agent/screens/threads/thread_composer_bar.hpp"
+#include "agent/screens/threads/thread_header_button.hpp"
 #include "agent/screens/threads/thread_most_helpful.hpp"
 #include "agent/screens/threads/thread_row.hpp"
 #include "agent/screens/threads/thread_row_skeleton.hpp"
@@ -126,6 +130,34 @@ ui::View topStrip(bool folded) {
                                 .foldLabel = folded ? "Show top threads" : "Hide top threads"}));
 }
 
+// The switch at rest on each side and part way through swipes, then the bar's buttons.
+ui::View chrome() {
+  std::vector<ui::View> rows;
+  for (std::optional<double> at :
+       {std::optional<double>(), std::optional(0.35), std::optional(0.65), std::optional(1.0)}) {
+    auto progress = std::make_shared<MVSideProgress>(at);
+    rows.push_back(
+        ui::HStack({.spacing = 16}, {ui::View(MVCommunitySwitch{.options = {"Chat", "Threads"},
+                                                                .selected = 0,
+                                                                .label = "Sides",
+                                                                .progress = progress}),
+                                     ui::View(MVCommunitySwitch{.options = {"Chat", "Threads"},
+                                                                .selected = 1,
+                                                                .label = "Sides",
+                                                                .folded = true,
+                                                                .progress = progress})}));
+  }
+  rows.push_back(ui::HStack(
+      {.spacing = 12}, {ui::View(MVNewThreadButton{.title = "New thread"}),
+                        ui::View(MVNewThreadButton{.title = "New thread", .folded = true}),
+                        ui::View(MVThreadHeaderButton{MVThreadIcon::grid, "Communities"}),
+                        ui::View(MVThreadHeaderButton{MVThreadIcon::document, "My threads"})}));
+  rows.push_back(ui::View(MVThreadComposerBar{.title = "New thread", .cancel = "Cancel"}));
+  return page(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 14}, std::move(rows))
+          .padding(16));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -143,6 +175,8 @@ std::vector<ui::samples::SampleView> samples() {
        {380, 300},
        [] { return rightToLeft(mostHelpful(true, MVLayout::phone)); }},
       {"thread-top-strip", {380, 220}, [] { return topStrip(false); }},
+      {"thread-chrome-pieces", {380, 420}, chrome},
+      {"thread-chrome-pieces-rtl", {380, 420}, [] { return rightToLeft(chrome()); }},
       {"thread-top-strip-folded", {380, 80}, [] { return topStrip(true); }},
   };
 }
