@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/threads/thread_list.hpp"
 #include "agent/screens/threads/community_switch.hpp"
+#include "agent/screens/threads/my_thread_row.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
@@ -158,6 +159,34 @@ ui::View chrome() {
           .padding(16));
 }
 
+ui::View myThreads() {
+  const auto divider = ui::View(MVThreadDivider{});
+  return page(ui::VStack(
+      {.spacing = 0},
+      {ui::View(MVMyThreadRow::thread({.title = "Nights are the hardest part for me",
+                                       .alias = "Quiet Cedar",
+                                       .phrase = "Posted as Quiet Cedar",
+                                       .community = "Sleep",
+                                       .pills = {{"Nights", MVThreadIcon::moon}},
+                                       .counts = "4 replies \xC2\xB7 12 helpful",
+                                       .deleteLabel = "Delete this thread",
+                                       .onOpen = [] {}})),
+       divider,
+       ui::View(
+           MVMyThreadRow::reply({.text = "Walking round the block helped me more than anything "
+                                         "else when it hits late at night.",
+                                 .alias = "Harbor",
+                                 .threadTitle = "Evenings",
+                                 .deleteLabel = "Delete this reply",
+                                 .onOpen = [] {}})),
+       divider,
+       ui::View(MVMyThreadRow::reply(
+           {.text = "This reply broke the rules.",
+            .alias = "Harbor",
+            .removed = MVThreadPill::Item{"Removed by a moderator", MVThreadIcon::removed},
+            .deleteLabel = "Delete this reply"}))}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -176,6 +205,8 @@ std::vector<ui::samples::SampleView> samples() {
        [] { return rightToLeft(mostHelpful(true, MVLayout::phone)); }},
       {"thread-top-strip", {380, 220}, [] { return topStrip(false); }},
       {"thread-chrome-pieces", {380, 420}, chrome},
+      {"thread-my-threads", {380, 420}, myThreads},
+      {"thread-my-threads-rtl", {380, 420}, [] { return rightToLeft(myThreads()); }},
       {"thread-chrome-pieces-rtl", {380, 420}, [] { return rightToLeft(chrome()); }},
       {"thread-top-strip-folded", {380, 80}, [] { return topStrip(true); }},
   };
