@@ -9,6 +9,7 @@
 #include "agent/screens/threads/community_switch.hpp"
 #include "agent/screens/threads/my_thread_row.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
+#include "agent/screens/threads/thread_chip_row.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
 #include "agent/screens/threads/thread_most_helpful.hpp"
@@ -187,6 +188,23 @@ ui::View myThreads() {
             .deleteLabel = "Delete this reply"}))}));
 }
 
+MVThreadChipRow chipRow(bool raised, bool folded) {
+  return {
+      .filter = MVThreadChipRow::Filter{"Sort and languages", "Newest"},
+      .choices = {{"new", "Newest", true}, {"top", "Top", false}, {"open", "Unanswered", false}},
+      .links = {{"mine", "My communities", "Open my communities"}},
+      .raised = raised,
+      .folded = folded};
+}
+
+ui::View chipRows() {
+  return page(ui::VStack({.spacing = 24},
+                         {ui::View(chipRow(false, false)), ui::View(chipRow(true, false)),
+                          ui::View(chipRow(true, true)),
+                          ui::View(chipRow(false, false)).environment<mvThreadSwipesStill>(true)})
+                  .padding(ui::Edges::vertical(), 16));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -205,6 +223,11 @@ std::vector<ui::samples::SampleView> samples() {
        [] { return rightToLeft(mostHelpful(true, MVLayout::phone)); }},
       {"thread-top-strip", {380, 220}, [] { return topStrip(false); }},
       {"thread-chrome-pieces", {380, 420}, chrome},
+      {.name = "thread-chip-rows", .size = {380, 300}, .make = chipRows, .wordsMayOverflow = true},
+      {.name = "thread-chip-rows-rtl",
+       .size = {380, 300},
+       .make = [] { return rightToLeft(chipRows()); },
+       .wordsMayOverflow = true},
       {"thread-my-threads", {380, 420}, myThreads},
       {"thread-my-threads-rtl", {380, 420}, [] { return rightToLeft(myThreads()); }},
       {"thread-chrome-pieces-rtl", {380, 420}, [] { return rightToLeft(chrome()); }},
