@@ -154,7 +154,16 @@ ui::View chrome() {
                         ui::View(MVNewThreadButton{.title = "New thread", .folded = true}),
                         ui::View(MVThreadHeaderButton{MVThreadIcon::grid, "Communities"}),
                         ui::View(MVThreadHeaderButton{MVThreadIcon::document, "My threads"})}));
+  // A non-Latin script with a long side, shrunk on its line rather than wrapped.
+  rows.push_back(ui::View(MVCommunitySwitch{
+      .options = {"\xE0\xAE\x85\xE0\xAE\xB0\xE0\xAE\x9F\xE0\xAF\x8D\xE0\xAE\x9F\xE0\xAF\x88",
+                  "\xE0\xAE\x95\xE0\xAE\xB2\xE0\xAE\xA8\xE0\xAF\x8D\xE0\xAE\xA4\xE0\xAF\x81"
+                  "\xE0\xAE\xB0\xE0\xAF\x88\xE0\xAE\xAF\xE0\xAE\xBE\xE0\xAE\x9F\xE0\xAE\xB2"
+                  "\xE0\xAF\x8D\xE0\xAE\x95\xE0\xAE\xB3\xE0\xAF\x8D"},
+      .selected = 1,
+      .label = "\xE0\xAE\x9A\xE0\xAE\xAE\xE0\xAF\x82\xE0\xAE\x95\xE0\xAE\xAE\xE0\xAF\x8D"}));
   rows.push_back(ui::View(MVThreadComposerBar{.title = "New thread", .cancel = "Cancel"}));
+  rows.push_back(ui::View(MVThreadComposerBar{.title = "Nouveau fil", .cancel = "Annuler"}));
   return page(
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 14}, std::move(rows))
           .padding(16));
@@ -222,7 +231,7 @@ std::vector<ui::samples::SampleView> samples() {
        {380, 300},
        [] { return rightToLeft(mostHelpful(true, MVLayout::phone)); }},
       {"thread-top-strip", {380, 220}, [] { return topStrip(false); }},
-      {"thread-chrome-pieces", {380, 420}, chrome},
+      {"thread-chrome-pieces", {380, 560}, chrome},
       {.name = "thread-chip-rows", .size = {380, 300}, .make = chipRows, .wordsMayOverflow = true},
       {.name = "thread-chip-rows-rtl",
        .size = {380, 300},
@@ -230,7 +239,7 @@ std::vector<ui::samples::SampleView> samples() {
        .wordsMayOverflow = true},
       {"thread-my-threads", {380, 420}, myThreads},
       {"thread-my-threads-rtl", {380, 420}, [] { return rightToLeft(myThreads()); }},
-      {"thread-chrome-pieces-rtl", {380, 420}, [] { return rightToLeft(chrome()); }},
+      {"thread-chrome-pieces-rtl", {380, 560}, [] { return rightToLeft(chrome()); }},
       {"thread-top-strip-folded", {380, 80}, [] { return topStrip(true); }},
   };
 }
