@@ -121,7 +121,11 @@ ui::View MVThreadRadioRow::body(ui::Context&) const {
   auto row = rowButton(rowFrame(label, compact ? M::compactTopBottom : M::rowTopBottom,
                                 compact ? M::compactRowHeight : M::rowHeight),
                        action);
-  if (selected) row = row.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  // The trait is always applied (none when not chosen): a modifier that comes and goes would
+  // change the view's structure, and the state of what is inside (a bounce, a mark's
+  // animation) would start afresh.
+  row = row.accessibilityAddTraits(selected ? ui::AccessibilityTrait::selected
+                                            : ui::AccessibilityTrait::none);
   return row;
 }
 

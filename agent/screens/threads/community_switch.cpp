@@ -143,7 +143,11 @@ ui::View MVCommunitySwitch::body(ui::Context& ctx) const {
                              if (onSelect && index != committed) onSelect(index);
                            })
                     .accessibilityLabel(options[i]);
-    if (index == selected) side = side.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+    // The trait is always applied (none when not chosen): a modifier that comes and goes would
+    // change the view's structure, and the state of what is inside (a bounce, a mark's
+    // animation) would start afresh.
+    side = side.accessibilityAddTraits(index == selected ? ui::AccessibilityTrait::selected
+                                                         : ui::AccessibilityTrait::none);
     children.push_back(side);
   }
   const double position = live.value_or(static_cast<double>(selected));

@@ -58,7 +58,11 @@ ui::View choiceChip(const MVThreadChipRow::Choice& c) {
                   .buttonStyle(MVIconButtonStyle{})
                   .animation(MVMotion::snapSpring, c.selected)
                   .accessibilityLabel(c.title);
-  if (c.selected) chip = chip.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  // The trait is always applied (none when not chosen): a modifier that comes and goes would
+  // change the view's structure, and the state of what is inside (a bounce, a mark's
+  // animation) would start afresh.
+  chip = chip.accessibilityAddTraits(c.selected ? ui::AccessibilityTrait::selected
+                                                : ui::AccessibilityTrait::none);
   return chip.id(c.id);
 }
 

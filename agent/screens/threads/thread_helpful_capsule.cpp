@@ -50,7 +50,11 @@ ui::View MVThreadHelpfulCapsule::body(ui::Context& ctx) const {
           .animation(MVMotion::snapSpring, on)
           .accessibilityLabel(helpful.title)
           .accessibilityValue(helpful.count.value_or(""));
-  if (on) button = button.accessibilityAddTraits(ui::AccessibilityTrait::selected);
+  // The trait is always applied (none when not chosen): a modifier that comes and goes would
+  // change the view's structure, and the state of what is inside (a bounce, a mark's
+  // animation) would start afresh.
+  button = button.accessibilityAddTraits(on ? ui::AccessibilityTrait::selected
+                                            : ui::AccessibilityTrait::none);
   return button;
 }
 

@@ -167,6 +167,30 @@ TEST(ThreadMostHelpful, TheCarouselComesToRestWithACardOnTheMargin) {
   EXPECT_NEAR(second.x, 16, 1e-6);
 }
 
+TEST(ThreadMostHelpful, UnderReduceMotionTheChevronsCrossFadeInsteadOfTurning) {
+  for (bool reduce : {false, true}) {
+    ui::testkit::ViewFixture f;
+    HelpfulSection s{.open = true};
+    ui::Harness h = f.show(MVThreadMostHelpful{.title = "Most helpful",
+                                               .count = "2",
+                                               .label = "section",
+                                               .cards = {helpfulCard("a"), helpfulCard("b")},
+                                               .open = s.binding()},
+                           {.size = {360, 600}, .reduceMotion = reduce});
+    // The chevrons are the only 18-point glyphs: strokes scaled by 18 / 24.
+    std::size_t chevrons = 0;
+    bool turned = false;
+    for (const auto& item : h.displayList())
+      if (std::holds_alternative<ui::StrokeItem>(item.content) &&
+          std::abs(std::abs(item.transform.a) - 18.0 / 24) < 1e-9) {
+        ++chevrons;
+        turned = turned || item.transform.a < 0 || item.transform.d < 0;
+      }
+    EXPECT_EQ(chevrons, reduce ? 2u : 1u);
+    EXPECT_EQ(turned, !reduce);  // half a turn while open
+  }
+}
+
 TEST(ThreadHelpfulCard, ShowsWhatItHasAndCutsTheReplyToItsLines) {
   struct Case {
     std::optional<std::string> time, helpful;

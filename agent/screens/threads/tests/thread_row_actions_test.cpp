@@ -121,6 +121,31 @@ TEST(ThreadHelpfulCapsule, TheGlyphBouncesToAQuarterMoreAndBack) {
   EXPECT_NEAR(MVThreadHelpfulCapsule::bounceScale(5), 1, 1e-9);
 }
 
+TEST(ThreadHelpfulCapsule, TheGlyphBouncesOnEachChangeButStaysStillUnderReduceMotion) {
+  for (bool reduce : {false, true}) {
+    ui::testkit::ViewFixture f;
+    // The reader's tap turns it on; the screen shows it again with the new value.
+    auto on = std::make_shared<bool>(false);
+    ui::Harness h = f.show(
+        ui::GeometryReader([on](const ui::GeometryProxy&) {
+          return ui::View(MVThreadHelpfulCapsule{{.title = "Helpful", .count = "12", .on = *on}});
+        }),
+        {.reduceMotion = reduce});
+    *on = true;
+    h.host().setSize({320, 480});
+    h.update();
+    f.clock.advance(0.14);
+    h.update();
+    // The heart at the top of its bounce: its grid is scaled by 18 / 24 times the bounce (the
+    // capsule's own shapes are drawn unscaled).
+    double scale = 0;
+    for (const auto& item : h.displayList())
+      if (std::holds_alternative<ui::FillItem>(item.content) && item.transform.a < 0.99)
+        scale = std::max(scale, item.transform.a * 24 / 18);
+    EXPECT_NEAR(scale, reduce ? 1 : 1.25, 0.02) << reduce;
+  }
+}
+
 TEST(ThreadCapsule, TakesTapsJustBeyondItsDrawing) {
   ui::testkit::ViewFixture f;
   int taps = 0;
