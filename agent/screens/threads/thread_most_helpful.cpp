@@ -204,9 +204,12 @@ ui::View MVThreadMostHelpful::body(ui::Context& ctx) const {
   ui::View area = helpfulCardsLayout(*this, shown, env)
                       .padding(ui::Edges::only(ui::Edge::bottom), 16)
                       .fixedSize({.horizontal = false, .vertical = true});
-  if (!shown.open) area = area.frame(std::nullopt, 0, ui::Alignment::top());
-  area = area.clipped();
-  if (!shown.open) area = area.allowsHitTesting(false).accessibilityHidden();
+  // The same modifiers open and folded, so the cards keep their identity and arrive animated.
+  area =
+      area.frame(std::nullopt, shown.open ? std::nullopt : std::optional(0.0), ui::Alignment::top())
+          .clipped()
+          .allowsHitTesting(shown.open)
+          .accessibilityHidden(!shown.open);
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
                     {helpfulHeader(*this, shown, ctx), area,
                      ui::View(MVThreadDivider{})

@@ -167,6 +167,40 @@ TEST(ThreadMostHelpful, TheCarouselComesToRestWithACardOnTheMargin) {
   EXPECT_NEAR(second.x, 16, 1e-6);
 }
 
+TEST(ThreadMostHelpful, OpeningFadesTheCardsInOneAfterAnother) {
+  ui::testkit::ViewFixture f;
+  HelpfulSection s;
+  const auto make = [&] {
+    return ui::View(MVThreadMostHelpful{.title = "Most helpful",
+                                        .count = "2",
+                                        .label = "section",
+                                        .cards = {helpfulCard("a"), helpfulCard("b")},
+                                        .open = s.binding()});
+  };
+  ui::Harness h = f.show(make(), {.size = {360, 600}});
+  h.tap(Query::label("section"));
+  h.host().setRoot(f.placed(make()));
+  h.update();
+  // The cards' faces as drawn part way through: their surface's opacity, first card first.
+  const auto faces = [&](double at) {
+    std::vector<double> alphas;
+    for (const auto& item : h.host().presentedList(at))
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+        if (const auto rgba = ui::solidColor(fill->paint);
+            rgba && rgba->hex().rfind("#FCFCFE", 0) == 0)
+          alphas.push_back(rgba->alpha);
+    return alphas;
+  };
+  const auto early = faces(f.clock.now() + 0.05);
+  ASSERT_GE(early.size(), 2u);
+  EXPECT_GT(early.front(), 0);
+  EXPECT_LT(early.front(), 1);
+  EXPECT_LT(early.back(), early.front());  // the second card's spring starts 0.03 s later
+  const auto late = faces(f.clock.now() + 2);
+  ASSERT_FALSE(late.empty());
+  EXPECT_EQ(late.back(), 1);
+}
+
 TEST(ThreadMostHelpful, UnderReduceMotionTheChevronsCrossFadeInsteadOfTurning) {
   for (bool reduce : {false, true}) {
     ui::testkit::ViewFixture f;
