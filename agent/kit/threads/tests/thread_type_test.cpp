@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "agent/ui/backends/font_library.hpp"
+#include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/testing/fixed_text_measurer.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -138,6 +140,17 @@ TEST(ThreadType, FaceMetricsAreAskedOncePerRoleAtTheNominalSize) {
   EXPECT_NEAR(fallback[MVThreadType::paperBody], 4.8, 1e-9);
   EXPECT_NEAR(fallback[MVThreadType::chip], 18 - 16.8, 1e-9);
   EXPECT_EQ(measured[MVThreadType::chip], 0);  // 18 − ceil(18.23) would be −1
+}
+
+TEST(ThreadType, TheKitsOwnFacesMeasuredByTheTextStackGiveTheBundledSpacings) {
+  ui::backends::FontLibrary fonts{
+      {.folder = std::string(MARVANE_KIT_BUNDLE) + "/Fonts", .desktopFolders = {}}};
+  ui::backends::PangoTextMeasurer measurer{fonts};
+  for (MVThreadType role : allThreadTypes()) ASSERT_TRUE(measurer.hasFace(threadTypeFont(role)));
+  const MVThreadLineSpacings measured(measurer);
+  const auto bundled = MVThreadLineSpacings::bundledFaces();
+  for (MVThreadType role : allThreadTypes())
+    EXPECT_EQ(measured[role], (*bundled)[role]) << static_cast<int>(role);
 }
 
 TEST(ThreadType, TextsTakeTheRolesFontSpacingFromTheEnvironmentAndTracking) {
