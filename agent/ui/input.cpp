@@ -12,6 +12,14 @@ namespace ui {
 
 namespace {
 
+// Whether a pointer at `p` is on `control`: where hit testing finds it or a view inside it,
+// so a hit area that reaches past the control's frame counts as the control.
+bool pointerOnControl(const ViewHost& host, const Node& control, Point p) {
+  for (const Node* n = host.hitTest(p); n; n = n->parent())
+    if (n == &control) return true;
+  return false;
+}
+
 using internal::Identity;
 
 // The nearest handler of one kind around `n` (the view itself first).
@@ -364,7 +372,8 @@ void InputRouter::pointerMove(Point p, double time) {
   }
   // A pressed control shows itself pressed only while the pointer is on it.
   if (press_->control && !press_->dragging)
-    if (const Node* c = node(*press_->control)) host_.setPressed(*c, c->frame().contains(p));
+    if (const Node* c = node(*press_->control))
+      host_.setPressed(*c, pointerOnControl(host_, *c, p));
   refresh();
 }
 
@@ -386,7 +395,7 @@ void InputRouter::pointerUp(Point p, double time) {
   } else if (press.control && !press.longPressed) {
     if (const Node* c = node(*press.control)) {
       host_.setPressed(*c, false);
-      if (c->frame().contains(p)) pressControl(*c, p);
+      if (pointerOnControl(host_, *c, p)) pressControl(*c, p);
     }
   }
   if (press.control)

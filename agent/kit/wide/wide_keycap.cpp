@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/key_names.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace MarvaneDesign {
@@ -10,8 +11,11 @@ ui::View MVWideKeycap::body(ui::Context&) const {
   std::vector<ui::View> glyphs;
   glyphs.reserve(symbols.size());
   for (const auto& symbol : symbols) {
-    // One character is the key's own letter or sign; a longer name is a symbol's.
-    glyphs.push_back(platform::text::characterCount(symbol) == 1
+    // Command and return read as this keyboard's words; one character is the key's own
+    // letter or sign; a longer name is a symbol's.
+    const std::string named = mvKeyName(symbol);
+    glyphs.push_back(named != symbol ? ui::Text(named)
+                     : platform::text::characterCount(symbol) == 1
                          ? ui::Text(platform::text::uppercased(symbol))
                          : ui::Symbol(symbol));
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/ui/input.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -41,6 +42,23 @@ TEST(HitReach, AContentShapeReachesPastItsParentsFramesUnlessAClipCutsIt) {
     h.host().tap(*hit);
     EXPECT_EQ(taps, c.hitsButton ? 1 : 0) << c.at.x << "," << c.at.y << " clipped " << c.clipped;
   }
+}
+
+TEST(HitReach, APressAndReleaseInTheReachRunTheButtonAndShowItPressed) {
+  testkit::ViewFixture f;
+  int taps = 0;
+  // The reach is the label's, as a button style gives it: the press finds the button around it.
+  Harness h = f.show(Button(View(Color::black()).frame(20, 20).contentShape(Rectangle().inset(-8)),
+                            [&taps] { ++taps; })
+                         .padding(20),
+                     {.size = {100, 100}});
+  InputRouter input(h.host());
+  input.pointerDown({30, 46}, 0);  // 6 below the button, in its reach
+  input.pointerUp({30, 46}, 0.1);
+  EXPECT_EQ(taps, 1);
+  input.pointerDown({30, 46}, 1);
+  input.pointerUp({30, 49}, 1.1);  // let go past the reach: nothing runs
+  EXPECT_EQ(taps, 1);
 }
 
 }  // namespace

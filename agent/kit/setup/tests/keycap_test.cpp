@@ -41,21 +41,32 @@ TEST_F(KeycapTest, OneCharacterIsItsCapitalAndALongerNameASymbol) {
   auto h = show(MVWideKeycap("k", MVWideKeycap::Ground::page));
   EXPECT_EQ(h->count(Query::text("K")), 1u);
   EXPECT_EQ(h->get(Query::text("K")).textColor()->hex(), "#3E3B4A");
-  auto named = show(MVWideKeycap("return", MVWideKeycap::Ground::brand));
-  EXPECT_EQ(named->count(Query::text("return")), 0u);
+  auto named = show(MVWideKeycap("escape", MVWideKeycap::Ground::brand));
+  EXPECT_EQ(named->count(Query::text("escape")), 0u);
   EXPECT_EQ(named->count(Query::kind("symbol")), 1u);
+}
+
+TEST_F(KeycapTest, CommandAndReturnReadAsTheKeyboardsCtrlAndEnter) {
+  for (const char* command : {"\xE2\x8C\x98", "command"})
+    for (const char* enter : {"\xE2\x86\xA9", "return"}) {
+      auto h =
+          show(MVWideKeycap(std::vector<std::string>{command, enter}, MVWideKeycap::Ground::brand));
+      EXPECT_EQ(h->count(Query::text("Ctrl")), 1u);
+      EXPECT_EQ(h->count(Query::text("Enter")), 1u);
+      EXPECT_EQ(h->count(Query::kind("symbol")), 0u);
+    }
 }
 
 TEST_F(KeycapTest, ACombinationKeepsItsOrderInBothDirectionsAndWidensTheKey) {
   for (auto direction : {ui::LayoutDirection::leftToRight, ui::LayoutDirection::rightToLeft}) {
     auto h = show(MVWideKeycap({"⌘", "k", "k"}, MVWideKeycap::Ground::page), direction);
-    const ui::Rect command = h->get(Query::text("⌘")).frame();
+    const ui::Rect command = h->get(Query::text("Ctrl")).frame();
     const ui::Rect first = h->get(Query::text("K", 0)).frame();
     const ui::Rect second = h->get(Query::text("K", 1)).frame();
     EXPECT_DOUBLE_EQ(first.x - command.maxX(), 2);
     EXPECT_DOUBLE_EQ(second.x - first.maxX(), 2);  // a repeated symbol is drawn twice
     const ui::Rect key = h->get(Query::testId("key")).frame();
-    EXPECT_DOUBLE_EQ(key.width, 3 * 5 + 2 * 2 + 2 * 5);  // glyphs 5 wide at 10 points
+    EXPECT_DOUBLE_EQ(key.width, 6 * 5 + 2 * 2 + 2 * 5);  // "Ctrl" and two K, 5 wide at 10 points
     EXPECT_EQ(key.height, 20);
     EXPECT_FALSE(h->find(Query::label("K")).has_value());  // hidden from accessibility
   }

@@ -142,19 +142,19 @@ TEST_F(WideMomentTest, ABusyMomentButtonIgnoresClicksAndReturnAndKeepsItsTitleIn
   EXPECT_EQ(runs, 1);
   idle->tap(Query::kind("button"));
   EXPECT_EQ(runs, 2);
-  EXPECT_EQ(idle->count(Query::text("RETURN")) + idle->count(Query::kind("symbol")), 1u);
+  EXPECT_EQ(idle->count(Query::text("Enter")), 1u);  // the return keycap, as this keyboard names it
 
   auto busy = show(make(true, true), {600, 200});
   busy->key(ui::defaultActionKey());
   busy->tap(Query::kind("button"));
   EXPECT_EQ(runs, 2);
   EXPECT_EQ(busy->get(Query::text("Go")).frame(), title);  // the padding stays
-  EXPECT_EQ(busy->count(Query::kind("symbol")), 0u);       // no keycap
+  EXPECT_EQ(busy->count(Query::text("Enter")), 0u);        // no keycap
 
   auto plain = show(make(false, false), {600, 200});
   EXPECT_FALSE(plain->key(ui::defaultActionKey()));
   EXPECT_EQ(runs, 2);
-  EXPECT_EQ(plain->count(Query::kind("symbol")), 0u);
+  EXPECT_EQ(plain->count(Query::text("Enter")), 0u);
 }
 
 TEST(WideCoverStage, MeasuresFollowSizeAndRings) {

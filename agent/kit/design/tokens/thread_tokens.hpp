@@ -1,0 +1,21 @@
+#pragma once
+
+// The three colours of the thread views, kept with the other tokens. The thread kit's
+// metrics (agent/kit/threads/thread_metrics.hpp) hand them on.
+//
+//   ui::fill(box, MVThreadColor::boxFill)   // #E8E6F0, dark #2E2D32
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/ui/color.hpp"
+
+namespace MarvaneDesign::MVThreadColor {
+
+// Behind a narrow thread row while it is pressed.
+inline const ui::Color pressWash = adaptiveColor(0xE8E6F0, 0x262529);
+// The rounded box inside the narrow thread row.
+inline const ui::Color boxFill = adaptiveColor(0xE8E6F0, 0x2E2D32);
+// A primary button of the thread pages that cannot act yet. The same values as boxFill, kept
+// apart so that either may change alone.
+inline const ui::Color offFill = adaptiveColor(0xE8E6F0, 0x2E2D32);
+
+}  // namespace MarvaneDesign::MVThreadColor
