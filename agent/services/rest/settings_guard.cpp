@@ -64,8 +64,15 @@ void SettingsGuard::onWindowEvent(const platform::desktop::WindowEvent& event) {
     // Another program in front: its cover goes now, which needs no reading.
     if (covering_ && active->owner && active->owner->pid != coveredPid_) uncover();
     scheduleLook();
+    settle_.cancel();
+    std::weak_ptr<SettingsGuard*> weak = self_;
+    settle_ = seams_.main.schedule(settleLook, [weak] {
+      if (auto self = weak.lock(); self && *self) (*self)->scheduleLook();
+    });
   } else if (std::holds_alternative<platform::desktop::WindowFrameChanged>(event) ||
-             std::holds_alternative<platform::desktop::WindowTitleChanged>(event)) {
+             std::holds_alternative<platform::desktop::WindowTitleChanged>(event) ||
+             std::holds_alternative<platform::desktop::WindowListChanged>(event)) {
+    // A window that first maps, moves or changes its title may be a guarded page.
     scheduleLook();
   } else if (std::holds_alternative<platform::desktop::ScreensChanged>(event)) {
     screensChanged();

@@ -41,6 +41,9 @@ class SettingsGuard {
   // the least from the event.
   static constexpr double lookSpacing = 0.25;
   static constexpr double soonestLook = 0.12;
+  // A window that comes to the front can be known as the settings only a moment later (its
+  // program names its windows after mapping them): one more look this long after each change.
+  static constexpr double settleLook = 1;
 
   // Every seam is named by the root.
   struct Seams {
@@ -105,6 +108,7 @@ class SettingsGuard {
   // When the last look began, on the continuous clock; none before the first.
   std::optional<double> lastLook_;
   platform::TimerHandle pendingLook_;
+  platform::TimerHandle settle_;
   platform::TimerHandle watch_;
   platform::TimerHandle poll_;
   platform::TimerHandle first_;

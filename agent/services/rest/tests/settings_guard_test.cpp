@@ -153,6 +153,30 @@ TEST_F(SettingsGuardTest, AnotherPanelOrAnotherAppUncovers) {
   EXPECT_EQ(guard_->covering(), Page::dateTime);
 }
 
+// The settings opened straight on a guarded page: their window takes the front before its
+// program is known by it, and nothing else happens on the desktop. One look a moment after the
+// change covers the page; a window that first maps later is looked at too.
+TEST_F(SettingsGuardTest, ASettingsWindowKnownOnlyAfterItTookTheFrontIsCovered) {
+  identities_.set(50, {});
+  desktop_.setWindows(50, {settingsWindow("Network", {100, 100, 700, 500})});
+  started();
+  guard_->onWindowEvent(activeWindow(50));
+  executor_.advance(SettingsGuard::lookSpacing);
+  EXPECT_FALSE(guard_->covering());
+  identities_.set(50, {.identifier = "org.gnome.Settings"});
+  executor_.advance(SettingsGuard::settleLook);
+  EXPECT_EQ(guard_->covering(), Page::network);
+
+  front(60);
+  guard_->onWindowEvent(activeWindow(60));
+  executor_.advance(SettingsGuard::settleLook + SettingsGuard::lookSpacing);
+  ASSERT_FALSE(guard_->covering());
+  front(50);  // no active-window event: only the window list changed
+  guard_->onWindowEvent(platform::desktop::WindowListChanged{});
+  executor_.advance(SettingsGuard::lookSpacing);
+  EXPECT_EQ(guard_->covering(), Page::network);
+}
+
 // A look reads the whole tree: a window event 0.1 s after a look began gives the next look
 // 0.15 s later, one 0.2 s after gives it 0.12 s later, and a burst gives one look.
 TEST_F(SettingsGuardTest, WindowEventsAreSpacedFromTheLastLookAndABurstGivesOne) {
