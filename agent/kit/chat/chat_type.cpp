@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "agent/kit/design/tokens/chat_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 
 namespace MarvaneDesign::MVChatType {
 
@@ -27,5 +28,11 @@ std::string_view face(Weight weight, bool dmSans) {
 }  // namespace
 
 std::string faceName(Weight weight, bool dmSans) { return std::string(face(weight, dmSans)); }
+
+ui::Font font(Weight weight, ui::TextStyle relativeTo, double size) {
+  return mvFont(faceName(weight), size, relativeTo);
+}
+
+ui::Font caption() { return font(Weight::regular, ui::TextStyle::caption, 12); }
 
 }  // namespace MarvaneDesign::MVChatType

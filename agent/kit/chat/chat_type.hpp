@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "agent/ui/font.hpp"
+
 namespace MarvaneDesign::MVChatType {
 
 enum class Weight { regular, medium, semibold, bold, extraBold };
@@ -14,5 +16,10 @@ enum class Weight { regular, medium, semibold, bold, extraBold };
 // them at start, so they are there; `dmSans` false gives the Nunito faces the scale falls back
 // to on a machine without them.
 std::string faceName(Weight weight, bool dmSans = true);
+
+// The scale's face of a weight at a size that follows the reader's text size as the style
+// does; the caption is regular at 12 points, relative to the caption style.
+ui::Font font(Weight weight, ui::TextStyle relativeTo, double size);
+ui::Font caption();
 
 }  // namespace MarvaneDesign::MVChatType

@@ -44,10 +44,14 @@ class VoicePlayerFixture : public ::testing::Test {
   // The player, made on first use so a test can fill the defaults first.
   MVVoicePlayer& player() {
     if (!player_) {
-      player_ = std::make_unique<MVVoicePlayer>(MVVoicePlayerParts{
+      player_ = std::make_shared<MVVoicePlayer>(MVVoicePlayerParts{
           .makeBackend = Scripted::factory(log_), .system = controls_, .defaults = &defaults_});
     }
     return *player_;
+  }
+  std::shared_ptr<MVVoicePlayer> shared() {
+    player();
+    return player_;
   }
   // The newest backend made.
   Scripted& backend() { return *log_->players.back(); }
@@ -63,7 +67,7 @@ class VoicePlayerFixture : public ::testing::Test {
   platform::Defaults defaults_{folder_.path() / "voice.json"};
   std::shared_ptr<Scripted::Log> log_ = std::make_shared<Scripted::Log>();
   platform::media_controls::testing::RecordingMediaControls controls_;
-  std::unique_ptr<MVVoicePlayer> player_;
+  std::shared_ptr<MVVoicePlayer> player_;
 };
 
 }  // namespace MarvaneChat::testing
