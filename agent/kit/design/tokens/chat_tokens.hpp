@@ -37,6 +37,17 @@ inline const ui::Color& text = MVColor::text;
 inline const ui::Color& text3 = MVColor::text3;
 inline const ui::Color& sunInk = MVColor::sunInk;
 inline const ui::Color& sunTint = MVColor::sunTint;
+// The writing area's tokens: its texts, marks and caret, the danger of a text over the limit,
+// the pane and the well of its context strip, their rims, and the strong send button.
+inline const ui::Color& text2 = MVColor::text2;
+inline const ui::Color& ink = MVColor::ink;
+inline const ui::Color& danger = MVColor::coralInk;
+inline const ui::Color pane = adaptiveColor(0xFCFCFE, 0x202023);
+inline const ui::Color well = adaptiveColor(0xE8E6F0, 0x2E2D32);
+inline const ui::Color rimLight = adaptiveColor(0x19171F, 0xFFFFFF, 0.16, 0.12);
+inline const ui::Color rimFade = adaptiveColor(0x19171F, 0xFFFFFF, 0.16, 0.03);
+inline const ui::Color button = ui::Color::hex(0x5957BC);
+inline const ui::Color onButton = ui::Color::hex(0xFFFFFF);
 // The fill of a warm (admin or team) message bubble.
 inline const ui::Color bubbleWarm = adaptiveColor(0xFFF9E6, 0x35302A);
 // The faint wash of the chat's quiet surfaces: ink over light pages, white over dark ones.

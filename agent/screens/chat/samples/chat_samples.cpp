@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/chat/chat_composer.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
 #include "agent/screens/chat/voice_player.hpp"
 
@@ -126,6 +127,33 @@ ui::samples::SampleView voiceSample(std::string name, SampleState state, double 
           }};
 }
 
+// The composer over a page, holding a fixed text.
+struct ComposerSample {
+  std::string text;
+  std::optional<MVChatComposer::Context> context{};
+  bool sending = false;
+};
+
+ui::samples::SampleView composerSample(std::string name, ComposerSample shown, double height) {
+  return {.name = std::move(name), .size = {360, height}, .make = [shown] {
+            return ui::View(MVChatComposer{
+                                .text = ui::Binding<std::string>([t = shown.text] { return t; },
+                                                                 [](std::string) {}),
+                                .placeholder = "Message",
+                                .sendLabel = "Send",
+                                .context = shown.context,
+                                .sending = shown.sending,
+                                .focused = ui::Binding<bool>([] { return false; }, [](bool) {}),
+                                .foot = 8,
+                                .onCancelContext = [] {},
+                                .onSend = [] {}})
+                .frame({.maxWidth = ui::infinity,
+                        .maxHeight = ui::infinity,
+                        .alignment = ui::Alignment::bottom()})
+                .background(ui::View(MarvaneDesign::MVColor::page));
+          }};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -139,6 +167,18 @@ std::vector<ui::samples::SampleView> samples() {
       voiceSample("chat-voice-failed", SampleState::failed, 0),
       voiceSample("chat-voice-narrow", SampleState::playing, 18.4, {200, 60}),
       voiceSample("chat-voice-large-text", SampleState::large, 18.4, {300, 110}),
+      composerSample("chat-composer-empty", {.text = ""}, 100),
+      composerSample("chat-composer-text", {.text = "See you at the meeting!"}, 100),
+      composerSample("chat-composer-four-lines",
+                     {.text = "First line\nSecond line\nThird line\nFourth line\nFifth line"}, 180),
+      composerSample("chat-composer-over-limit", {.text = std::string(1001, 'a')}, 200),
+      composerSample("chat-composer-sending", {.text = "On my way", .sending = true}, 100),
+      composerSample("chat-composer-replying",
+                     {.text = "Yes, count me in",
+                      .context = MVChatComposer::Context{.title = "Replying to Mira",
+                                                         .line = "Who is coming on Saturday?",
+                                                         .cancel = "Cancel reply"}},
+                     170),
   };
 }
 
