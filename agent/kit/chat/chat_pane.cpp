@@ -24,8 +24,10 @@ struct MVChatPaneMaterial {
     std::vector<ui::View> layers;
     if (!opaque) layers.push_back(ui::fill(shape, ui::Material::ultraThin));
     layers.push_back(ui::fill(shape, MVChatColor::pane.opacity(opaque ? 1 : kPaneVeil)));
+    // The pane is what the content sits on: presses go to the content.
     ui::View pane = ui::ZStack(std::move(layers))
-                        .shadow(ui::Color::black().opacity(dark ? 0 : kPaneShadow), 1, 0, 0.5);
+                        .shadow(ui::Color::black().opacity(dark ? 0 : kPaneShadow), 1, 0, 0.5)
+                        .allowsHitTesting(false);
     ui::View shown = content.background(std::move(pane));
     if (rim == MVChatPaneRim::on) shown = shown.overlay(rimView());
     return shown.clipShape(shape);
@@ -41,7 +43,7 @@ struct MVChatPaneMaterial {
                            {MVChatColor::rimFade, chatRimFade(g.size.height)}},
                  .startPoint = fromBottom ? ui::UnitPoint::bottom() : ui::UnitPoint::top(),
                  .endPoint = fromBottom ? ui::UnitPoint::top() : ui::UnitPoint::bottom()};
-             return ui::strokeBorder(outline, light, 1);
+             return ui::strokeBorder(outline, light, 1).allowsHitTesting(false);
            })
         .allowsHitTesting(false);
   }

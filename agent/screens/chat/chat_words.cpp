@@ -32,6 +32,9 @@ constexpr Phrase kPlaybackSpeed{"Playback speed",
 constexpr Phrase kMessageOptions{"Message options", "The action that opens a chat message's menu."};
 constexpr Phrase kCouldNotPlayLine{"Couldn\u2019t play \u00B7 Tap to retry",
                                    "The line under a voice note that failed to play."};
+constexpr Phrase kLoadingEarlier{"Loading earlier messages",
+                                 "Read out for the row at the top of a chat while older messages "
+                                 "load."};
 constexpr Phrase kMarvaneTeam{"Marvane team",
                               "Who a voice note is by, as the desktop's media controls show it."};
 constexpr Phrase kCommunityChat{"Community chat",
@@ -80,16 +83,18 @@ std::string messageOptions(const StringTable& table) { return localized(kMessage
 std::string couldNotPlayLine(const StringTable& table) {
   return localized(kCouldNotPlayLine, table);
 }
+std::string loadingEarlier(const StringTable& table) { return localized(kLoadingEarlier, table); }
 std::string marvaneTeam(const StringTable& table) { return localized(kMarvaneTeam, table); }
 std::string communityChat(const StringTable& table) { return localized(kCommunityChat, table); }
 
 const std::vector<Phrase>& phrases() {
-  static const std::vector<Phrase> all{kVoiceNote,         kVoiceNoteOf,   kVideo,
-                                       kVideoOf,           kAlbumOf,       kTimes,
-                                       kPlaying,           kPlayingOf,     kPausedAt,
-                                       kCouldNotPlayRetry, kLoading,       kPlayed,
-                                       kNotPlayed,         kPlaybackSpeed, kMessageOptions,
-                                       kCouldNotPlayLine,  kMarvaneTeam,   kCommunityChat};
+  static const std::vector<Phrase> all{kVoiceNote,         kVoiceNoteOf,    kVideo,
+                                       kVideoOf,           kAlbumOf,        kTimes,
+                                       kPlaying,           kPlayingOf,      kPausedAt,
+                                       kCouldNotPlayRetry, kLoading,        kPlayed,
+                                       kNotPlayed,         kPlaybackSpeed,  kMessageOptions,
+                                       kCouldNotPlayLine,  kLoadingEarlier, kMarvaneTeam,
+                                       kCommunityChat};
   return all;
 }
 

@@ -40,6 +40,8 @@ std::string playbackSpeed(const StringTable& table);
 std::string messageOptions(const StringTable& table);
 // The line under a failed note's waveform.
 std::string couldNotPlayLine(const StringTable& table);
+// The row shown while earlier messages load, read out.
+std::string loadingEarlier(const StringTable& table);
 // What the desktop's media controls show of a note.
 std::string marvaneTeam(const StringTable& table);
 std::string communityChat(const StringTable& table);

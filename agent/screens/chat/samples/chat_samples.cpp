@@ -8,6 +8,8 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/chat/chat_composer.hpp"
+#include "agent/screens/chat/chat_guest_pane.hpp"
+#include "agent/screens/chat/chat_loading_older.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
 #include "agent/screens/chat/voice_player.hpp"
 
@@ -179,6 +181,23 @@ std::vector<ui::samples::SampleView> samples() {
                                                          .line = "Who is coming on Saturday?",
                                                          .cancel = "Cancel reply"}},
                      170),
+      {.name = "chat-guest-pane",
+       .size = {360, 70},
+       .make =
+           [] {
+             return ui::View(MVChatGuestPane{.line = "Join the community to write here",
+                                             .action = [] {}})
+                 .padding({.top = 12})
+                 .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+                 .background(ui::View(MarvaneDesign::MVColor::page));
+           }},
+      {.name = "chat-loading-older",
+       .size = {320, 44},
+       .make =
+           [] {
+             return ui::View(MVChatLoadingOlder{.label = "Loading earlier messages"})
+                 .background(ui::View(MarvaneDesign::MVColor::page));
+           }},
   };
 }
 
