@@ -10,6 +10,8 @@
 #include "agent/screens/chat/chat_composer.hpp"
 #include "agent/screens/chat/chat_guest_pane.hpp"
 #include "agent/screens/chat/chat_loading_older.hpp"
+#include "agent/screens/chat/chat_typing.hpp"
+#include "agent/screens/chat/internal/typing_pill.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
 #include "agent/screens/chat/voice_player.hpp"
 
@@ -156,6 +158,24 @@ ui::samples::SampleView composerSample(std::string name, ComposerSample shown, d
           }};
 }
 
+ui::samples::SampleView typingSample(std::string name, int count) {
+  return {.name = std::move(name), .size = {160, 44}, .make = [count] {
+            static const std::vector<MVChatTypist> kPeople = {
+                {.id = "1", .name = "Mira", .initials = "M", .hue = 0},
+                {.id = "2", .name = "Jon", .initials = "J", .hue = 1},
+                {.id = "3", .name = "Ada", .initials = "A", .hue = 5}};
+            return ui::View(MVChatTyping{.count = count,
+                                         .label = "Someone is typing",
+                                         .face =
+                                             [](int i) {
+                                               return internal::typistFace(
+                                                   kPeople[static_cast<std::size_t>(i)]);
+                                             }})
+                .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+                .background(ui::View(MarvaneDesign::MVColor::surface));
+          }};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -191,6 +211,9 @@ std::vector<ui::samples::SampleView> samples() {
                  .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
                  .background(ui::View(MarvaneDesign::MVColor::page));
            }},
+      typingSample("chat-typing-one", 1),
+      typingSample("chat-typing-three", 3),
+      typingSample("chat-typing-many", 7),
       {.name = "chat-loading-older",
        .size = {320, 44},
        .make =
