@@ -26,6 +26,8 @@ struct Reaction {
 // The enclosing chat bubble's identity, for the views inside it; absent outside a bubble.
 struct MVChatBubbleActions {
   std::string id;
+  // Opens the message's menu, on the interface thread; none: the message has no menu.
+  std::function<void()> onOpen{};
 };
 struct mvChatBubbleActions {
   using Value = std::optional<MVChatBubbleActions>;

@@ -6,6 +6,7 @@
 //   ui::fill(ui::Capsule(), MVChatColor::mediaGlass)
 //   ui::Font::custom(MVChatFaces::dmSansBold, 13, ui::TextStyle::footnote)
 
+#include <array>
 #include <string_view>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -37,6 +38,23 @@ inline const ui::Color& text = MVColor::text;
 inline const ui::Color& text3 = MVColor::text3;
 inline const ui::Color& sunInk = MVColor::sunInk;
 inline const ui::Color& sunTint = MVColor::sunTint;
+// The writing area's tokens: its texts, marks and caret, the danger of a text over the limit,
+// the pane and the well of its context strip, their rims, and the strong send button.
+inline const ui::Color& text2 = MVColor::text2;
+inline const ui::Color& ink = MVColor::ink;
+inline const ui::Color& danger = MVColor::coralInk;
+inline const ui::Color pane = adaptiveColor(0xFCFCFE, 0x202023);
+inline const ui::Color well = adaptiveColor(0xE8E6F0, 0x2E2D32);
+inline const ui::Color rimLight = adaptiveColor(0x19171F, 0xFFFFFF, 0.16, 0.12);
+inline const ui::Color rimFade = adaptiveColor(0x19171F, 0xFFFFFF, 0.16, 0.03);
+inline const ui::Color button = ui::Color::hex(0x5957BC);
+inline const ui::Color onButton = ui::Color::hex(0xFFFFFF);
+// The eight name colours of members, by their hue number.
+inline const std::array<ui::Color, 8> hues = {
+    adaptiveColor(0xB4451F, 0xF0906E), adaptiveColor(0x1F6FA8, 0x71B7E8),
+    adaptiveColor(0x1F7A46, 0x6FCB92), adaptiveColor(0xA4368A, 0xE191C6),
+    adaptiveColor(0x8A5A12, 0xDCAE63), adaptiveColor(0x5348B8, 0xA39CF0),
+    adaptiveColor(0x0F6E6A, 0x5FC5C0), adaptiveColor(0xB02F4C, 0xF0839A)};
 // The fill of a warm (admin or team) message bubble.
 inline const ui::Color bubbleWarm = adaptiveColor(0xFFF9E6, 0x35302A);
 // The faint wash of the chat's quiet surfaces: ink over light pages, white over dark ones.

@@ -30,6 +30,7 @@
 #include "agent/media/decode_budget.hpp"
 #include "agent/media/media_store.hpp"
 #include "agent/media/photo_memory.hpp"
+#include "agent/screens/chat/voice_notes.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/services/guides/panel/app_windows.hpp"
 #include "agent/services/guides/panel/door_guide_panel.hpp"
@@ -167,6 +168,16 @@ class AgentBasics {
                                          .decodeBudget = decodeBudget,
                                          .main = loop,
                                          .background = pictureQueue});
+  // The voice notes' one player over their own cache, GStreamer and the desktop's media keys.
+  MarvaneChat::MVVoiceNotes voiceNotes{
+      {.main = loop,
+       .http = pictureHttp,
+       .clock = clock,
+       .decodeBudget = decodeBudget,
+       .cacheFolder = MarvaneMedia::defaultMediaFolder(paths).parent_path() / "MarvaneVoice",
+       .defaults = defaults ? &*defaults : nullptr,
+       .wording = {
+           .table = *language.bundle(), .formats = formatters, .locale = language.locale()}}};
   platform::notify::FolderNotifier systemNotifier;
   platform::notify::FolderNotifier userNotifier;
   platform::codesign::SealPeerVerifier peers;

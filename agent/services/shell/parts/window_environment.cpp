@@ -18,6 +18,7 @@ ui::EnvironmentValues windowEnvironment(const WindowEnvironmentParts& parts) {
       [&language = parts.language](std::string_view key) { return language.localized(key); });
   environment.set<MarvaneDesign::mvFormatters>(parts.formatters);
   environment.set<MarvaneDesign::mvPhotoMemory>(parts.photos);
+  environment.set<MarvaneDesign::mvVoiceNotePlayer>(parts.voiceNotes);
   if (const auto* ember = std::get_if<MarvaneEmber::EmberBundle>(&parts.ember)) {
     environment.set<MarvaneEmber::emberRuntime>(
         std::make_shared<MarvaneEmber::EmberRuntime>(*ember));

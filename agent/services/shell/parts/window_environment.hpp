@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "agent/core/app_language.hpp"
+#include "agent/kit/chat/voice_note.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/ui/environment.hpp"
@@ -23,6 +24,7 @@ struct WindowEnvironmentParts {
   const platform::text::Formatters& formatters;
   const MarvaneEmber::EmberBundleSearch& ember;
   std::shared_ptr<MarvaneMedia::PhotoMemory> photos;
+  MarvaneDesign::mvVoiceNotePlayer::Value voiceNotes = {};  // the playing voice-note view
 };
 
 ui::EnvironmentValues windowEnvironment(const WindowEnvironmentParts& parts);

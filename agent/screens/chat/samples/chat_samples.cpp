@@ -1,0 +1,227 @@
+#include "agent/screens/chat/samples/chat_samples.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/chat/chat_composer.hpp"
+#include "agent/screens/chat/chat_guest_pane.hpp"
+#include "agent/screens/chat/chat_loading_older.hpp"
+#include "agent/screens/chat/chat_typing.hpp"
+#include "agent/screens/chat/internal/typing_pill.hpp"
+#include "agent/screens/chat/voice_bubble.hpp"
+#include "agent/screens/chat/voice_player.hpp"
+
+namespace MarvaneChat {
+namespace {
+
+using platform::audio::AudioEvent;
+
+constexpr const char* kSampleNote = "https://media.example/voice/sample.m4a";
+constexpr double kSampleLength = 47;
+const std::vector<std::int64_t> kSampleLevels = {2,  5,  9, 14, 11, 7,  4,  6,  12, 18, 22, 17,
+                                                 9,  5,  3, 8,  15, 21, 19, 13, 6,  4,  7,  11,
+                                                 16, 12, 8, 5,  3,  6,  10, 14, 9,  4,  2,  3};
+
+// How the standing engine answers: it plays when asked, waits for its data for ever, or
+// fails from the start.
+enum class StillEngine { plays, waits, fails };
+
+// An engine that stands at one place and answers as it is told to.
+class StillAudio final : public platform::audio::AudioPlayer {
+ public:
+  StillAudio(double at, StillEngine engine) : at_(at), engine_(engine) {}
+  void setOnEvent(EventHandler handler) override { handler_ = std::move(handler); }
+  void load(const std::string&, float, double) override {
+    if (engine_ == StillEngine::fails) tell(platform::audio::PlaybackFailed{});
+  }
+  void play() override {
+    if (engine_ == StillEngine::plays) {
+      tell(platform::audio::ControlChanged{platform::audio::TimeControl::playing});
+    }
+  }
+  void pause() override {
+    tell(platform::audio::ControlChanged{platform::audio::TimeControl::paused});
+  }
+  void seek(double seconds) override { at_ = seconds; }
+  void setRate(float) override {}
+  double position() const override { return at_; }
+  void release() override { handler_ = {}; }
+
+ private:
+  void tell(const AudioEvent& event) {
+    if (handler_) handler_(event);
+  }
+  double at_;
+  StillEngine engine_;
+  EventHandler handler_;
+};
+
+class NoControls final : public platform::media_controls::MediaControls {
+ public:
+  void setOnRemote(RemoteHandler) override {}
+  void activate() override {}
+  void nowPlaying(const std::optional<platform::media_controls::NowPlaying>&) override {}
+  void deactivate() override {}
+};
+
+struct SampleVoice {
+  NoControls controls;
+  std::unique_ptr<MVVoicePlayer> player;
+};
+
+enum class SampleState { unplayed, loading, playing, paused, failed, scrubbing, fastest, large };
+
+std::shared_ptr<MVVoicePlayer> samplePlayer(SampleState state, double at) {
+  auto voice = std::make_shared<SampleVoice>();
+  const StillEngine engine = state == SampleState::failed    ? StillEngine::fails
+                             : state == SampleState::loading ? StillEngine::waits
+                                                             : StillEngine::plays;
+  voice->player = std::make_unique<MVVoicePlayer>(MVVoicePlayerParts{
+      .makeBackend = [at, engine] { return std::make_unique<StillAudio>(at, engine); },
+      .system = voice->controls});
+  MVVoicePlayer& p = *voice->player;
+  switch (state) {
+    case SampleState::unplayed:
+      break;
+    case SampleState::loading:
+    case SampleState::playing:
+    case SampleState::fastest:
+    case SampleState::large:
+      p.toggle(kSampleNote, kSampleLength);
+      if (state == SampleState::fastest) {
+        p.cycleSpeed();
+        p.cycleSpeed();
+      }
+      break;
+    case SampleState::paused:
+      p.toggle(kSampleNote, kSampleLength);
+      p.toggle(kSampleNote, kSampleLength);
+      break;
+    case SampleState::failed:
+      p.toggle(kSampleNote, kSampleLength);
+      break;
+    case SampleState::scrubbing:
+      p.toggle(kSampleNote, kSampleLength);
+      p.beginScrub(kSampleNote, 0.62);
+      break;
+  }
+  return {voice, voice->player.get()};
+}
+
+ui::samples::SampleView voiceSample(std::string name, SampleState state, double at,
+                                    ui::Size size = {300, 60}) {
+  return {.name = std::move(name), .size = size, .make = [state, at] {
+            auto wording = std::make_shared<const MVVoiceWording>(
+                MVVoiceWording{.table = {}, .formats = {}, .locale = "en_US"});
+            return ui::View(MVVoiceBubble{.note = {.url = kSampleNote,
+                                                   .duration = kSampleLength,
+                                                   .waveform = kSampleLevels},
+                                          .player = samplePlayer(state, at),
+                                          .wording = wording})
+                .padding(8)
+                .background(ui::View(MarvaneDesign::MVColor::surface))
+                .transformEnvironment([state](ui::EnvironmentValues& env) {
+                  // The reader's second accessibility size: the line moves under the strip.
+                  if (state == SampleState::large) env.textScale = 33.0 / 17;
+                });
+          }};
+}
+
+// The composer over a page, holding a fixed text.
+struct ComposerSample {
+  std::string text;
+  std::optional<MVChatComposer::Context> context{};
+  bool sending = false;
+};
+
+ui::samples::SampleView composerSample(std::string name, ComposerSample shown, double height) {
+  return {.name = std::move(name), .size = {360, height}, .make = [shown] {
+            return ui::View(MVChatComposer{
+                                .text = ui::Binding<std::string>([t = shown.text] { return t; },
+                                                                 [](std::string) {}),
+                                .placeholder = "Message",
+                                .sendLabel = "Send",
+                                .context = shown.context,
+                                .sending = shown.sending,
+                                .focused = ui::Binding<bool>([] { return false; }, [](bool) {}),
+                                .foot = 8,
+                                .onCancelContext = [] {},
+                                .onSend = [] {}})
+                .frame({.maxWidth = ui::infinity,
+                        .maxHeight = ui::infinity,
+                        .alignment = ui::Alignment::bottom()})
+                .background(ui::View(MarvaneDesign::MVColor::page));
+          }};
+}
+
+ui::samples::SampleView typingSample(std::string name, int count) {
+  return {.name = std::move(name), .size = {160, 44}, .make = [count] {
+            static const std::vector<MVChatTypist> kPeople = {
+                {.id = "1", .name = "Mira", .initials = "M", .hue = 0},
+                {.id = "2", .name = "Jon", .initials = "J", .hue = 1},
+                {.id = "3", .name = "Ada", .initials = "A", .hue = 5}};
+            return ui::View(MVChatTyping{.count = count,
+                                         .label = "Someone is typing",
+                                         .face =
+                                             [](int i) {
+                                               return internal::typistFace(
+                                                   kPeople[static_cast<std::size_t>(i)]);
+                                             }})
+                .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+                .background(ui::View(MarvaneDesign::MVColor::surface));
+          }};
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {
+      voiceSample("chat-voice-unplayed", SampleState::unplayed, 0),
+      voiceSample("chat-voice-loading", SampleState::loading, 0),
+      voiceSample("chat-voice-playing", SampleState::playing, 18.4),
+      voiceSample("chat-voice-playing-fastest", SampleState::fastest, 30),
+      voiceSample("chat-voice-paused", SampleState::paused, 9),
+      voiceSample("chat-voice-scrubbing", SampleState::scrubbing, 18.4),
+      voiceSample("chat-voice-failed", SampleState::failed, 0),
+      voiceSample("chat-voice-narrow", SampleState::playing, 18.4, {200, 60}),
+      voiceSample("chat-voice-large-text", SampleState::large, 18.4, {300, 110}),
+      composerSample("chat-composer-empty", {.text = ""}, 100),
+      composerSample("chat-composer-text", {.text = "See you at the meeting!"}, 100),
+      composerSample("chat-composer-four-lines",
+                     {.text = "First line\nSecond line\nThird line\nFourth line\nFifth line"}, 180),
+      composerSample("chat-composer-over-limit", {.text = std::string(1001, 'a')}, 200),
+      composerSample("chat-composer-sending", {.text = "On my way", .sending = true}, 100),
+      composerSample("chat-composer-replying",
+                     {.text = "Yes, count me in",
+                      .context = MVChatComposer::Context{.title = "Replying to Mira",
+                                                         .line = "Who is coming on Saturday?",
+                                                         .cancel = "Cancel reply"}},
+                     170),
+      {.name = "chat-guest-pane",
+       .size = {360, 70},
+       .make =
+           [] {
+             return ui::View(MVChatGuestPane{.line = "Join the community to write here",
+                                             .action = [] {}})
+                 .padding({.top = 12})
+                 .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+                 .background(ui::View(MarvaneDesign::MVColor::page));
+           }},
+      typingSample("chat-typing-one", 1),
+      typingSample("chat-typing-three", 3),
+      typingSample("chat-typing-many", 7),
+      {.name = "chat-loading-older",
+       .size = {320, 44},
+       .make =
+           [] {
+             return ui::View(MVChatLoadingOlder{.label = "Loading earlier messages"})
+                 .background(ui::View(MarvaneDesign::MVColor::page));
+           }},
+  };
+}
+
+}  // namespace MarvaneChat
