@@ -8,12 +8,16 @@
 #include "agent/kit/pictures/media_link.hpp"
 #include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/ember/ember_runtime.hpp"
+#include "agent/ui/locale_environment.hpp"
 
 namespace MarvaneShell {
 
 ui::EnvironmentValues windowEnvironment(const WindowEnvironmentParts& parts) {
   ui::EnvironmentValues environment;
   environment.set<MarvaneDesign::appLanguage>(parts.language.current());
+  environment.set<ui::UserLocaleKey>(parts.userLocale);
+  environment.set<ui::TimeZoneKey>(parts.timeZone);
+  environment.set<ui::AppLocaleKey>(parts.language.locale());
   environment.set<MarvaneDesign::mvWords>(
       [&language = parts.language](std::string_view key) { return language.localized(key); });
   environment.set<MarvaneDesign::mvFormatters>(parts.formatters);
