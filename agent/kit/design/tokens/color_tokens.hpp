@@ -98,6 +98,11 @@ inline const ui::Color& alert = coralInk;           // alerting words
 inline const ui::Color& alertTint = coralTint;      // behind alerting words
 inline const ui::Color& textFaint = disabled;       // the faintest words
 inline const ui::Color& personInk = momentEyebrow;  // a person's accent ink
+inline const ui::Color& bronze = slipSeed;          // a bronze medal, a slip's stone
+inline const ui::Color& seed = slipSeed;            // a seed before it sprouts
+// The chosen days of the wide calendar's strip, and the softer bar of a share.
+inline const ui::Color wideDayFill = adaptiveColor(0x5957BC, 0xA08CF3);
+inline const ui::Color shareBarSoft = adaptiveColor(0xA08CF3, 0xD9CFFF);
 }  // namespace MVColor
 
 // The system's own colours, which the wrappers for the looks of older and newer systems

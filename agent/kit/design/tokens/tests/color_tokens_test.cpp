@@ -24,6 +24,18 @@ struct Token {
   const char* dark;  // the same as light for a fixed token
 };
 
+// Tokens the later screens add beside the design's table.
+TEST(ColorTokens, TheLaterScreensTokensShowTheirValuePerAppearance) {
+  const Token tokens[] = {
+      {"wideDayFill", MVColor::wideDayFill, "#5957BC", "#A08CF3"},
+      {"shareBarSoft", MVColor::shareBarSoft, "#A08CF3", "#D9CFFF"},
+  };
+  for (const auto& t : tokens) {
+    EXPECT_EQ(light(t.color), t.light) << t.name;
+    EXPECT_EQ(dark(t.color), t.dark) << t.name;
+  }
+}
+
 // Every token the design declares, in its order, from its table.
 TEST(ColorTokens, TokensShowTheirValuePerAppearance) {
   const Token tokens[] = {
@@ -191,6 +203,8 @@ TEST(ColorTokens, TokensKeepTheirDefiningValuesWhereDescriptionsDiffer) {
       {&MVColor::alertTint, &MVColor::coralTint},
       {&MVColor::textFaint, &MVColor::disabled},
       {&MVColor::personInk, &MVColor::momentEyebrow},
+      {&MVColor::bronze, &MVColor::slipSeed},
+      {&MVColor::seed, &MVColor::slipSeed},
       {&MVPalette::leafLight, &MVPalette::leaf300},
       {&MVPalette::leaf, &MVPalette::leaf500},
       {&MVPalette::leafDeep, &MVPalette::leaf600},
