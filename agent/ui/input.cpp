@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "agent/ui/coordinate_spaces.hpp"
 #include "agent/ui/internal/modifier_impl.hpp"
 #include "agent/ui/internal/scroll_wheel.hpp"
 #include "agent/ui/scrolling.hpp"
@@ -53,6 +54,13 @@ bool isControl(const Node& n) {
 Point locationIn(const Node& n, Point p, PointerSpace space) {
   if (space == PointerSpace::window) return p;
   return {p.x - n.frame().x, p.y - n.frame().y};
+}
+
+// The pointer at `p` (window points) in the named space around `n`: the space's origin lies
+// where `n`'s frame in it says, from `n`'s own corner.
+Point locationInSpace(const Node& n, Point p, std::string_view space) {
+  const Rect inSpace = frameInSpace(n, space);
+  return {p.x - n.frame().x + inSpace.x, p.y - n.frame().y + inSpace.y};
 }
 
 bool hasDrag(const InputHandlers& h) { return h.drag.has_value(); }
@@ -455,7 +463,8 @@ void InputRouter::continuousHover(const Node* hit, Point p) {
   continuousHovered_ = now;
   for (const Node* n = hit; n; n = n->parent())
     if (const InputHandlers* h = n->input(); h && h->continuousHover)
-      h->continuousHover({locationIn(*n, p, h->space)});
+      h->continuousHover({h->spaceName.empty() ? locationIn(*n, p, h->space)
+                                               : locationInSpace(*n, p, h->spaceName)});
 }
 
 void InputRouter::tick(double time) {

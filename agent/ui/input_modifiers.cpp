@@ -105,6 +105,9 @@ ViewModifier popover(Binding<bool> isPresented, View content) {
 ViewModifier onContinuousHover(std::function<void(const HoverPhase&)> f, PointerSpace space) {
   return inputModifier({.continuousHover = std::move(f), .space = space});
 }
+ViewModifier onContinuousHover(std::function<void(const HoverPhase&)> f, std::string namedSpace) {
+  return inputModifier({.continuousHover = std::move(f), .spaceName = std::move(namedSpace)});
+}
 ViewModifier onTapGesture(std::function<void(Point)> f, PointerSpace space) {
   return inputModifier({.tapAt = std::move(f), .space = space});
 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/view.hpp"
@@ -40,6 +41,9 @@ struct HoverPhase {
 };
 ViewModifier onContinuousHover(std::function<void(const HoverPhase&)> f,
                                PointerSpace space = PointerSpace::local);
+// The same, with the location in the named coordinate space around the view
+// (coordinate_spaces.hpp), or the window's when none of that name is around it.
+ViewModifier onContinuousHover(std::function<void(const HoverPhase&)> f, std::string namedSpace);
 
 // A tap (a primary press released on the view) with where it was released.
 ViewModifier onTapGesture(std::function<void(Point)> f, PointerSpace space = PointerSpace::local);

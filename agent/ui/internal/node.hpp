@@ -58,6 +58,7 @@ struct InputHandlers {
   std::function<bool(Point)> secondaryClick{};
   std::function<void(Point)> middleClick{};
   PointerSpace space = PointerSpace::local;  // where the four above hear the pointer
+  std::string spaceName{};  // or in the named coordinate space around them, when not empty
   std::optional<PointerStyle> pointerStyle{};
   std::optional<MagnifyGesture> magnify{};
   std::optional<bool> scrollDisabled{};

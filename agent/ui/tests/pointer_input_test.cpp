@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "agent/ui/coordinate_spaces.hpp"
+#include "agent/ui/coordinate_spaces.hpp"
 #include "agent/ui/drops.hpp"
 #include "agent/ui/event_monitor.hpp"
 #include "agent/ui/input.hpp"
@@ -252,6 +254,26 @@ TEST(PointerInput, ContinuousHoverFollowsThePointerAndHoversAgainAfterAScroll) {
   r.input.pointerExit();
   EXPECT_EQ(heard, (Heard{"row 2 ended"}));
   EXPECT_EQ(r.input.pointerLocation(), std::nullopt);
+}
+
+// A hover heard in a named space: from the corner of the view that opened it, which a strip
+// of several views reads one location in; a name no view opened is the window's.
+TEST(PointerInput, ContinuousHoverInANamedSpace) {
+  std::vector<std::optional<Point>> inStrip, inWindow;
+  const auto cell = [&](std::vector<std::optional<Point>>& into, std::string space) {
+    return View(Color::hex(0x111111))
+        .frame(40, 40)
+        .modifier(onContinuousHover([&into](const HoverPhase& h) { into.push_back(h.location); },
+                                    std::move(space)));
+  };
+  Routed r(HStack({.spacing = 0},
+                  {View(Color::hex(0x222222)).frame(30, 40),
+                   HStack({.spacing = 0}, {cell(inWindow, "elsewhere"), cell(inStrip, "strip")})
+                       .modifier(coordinateSpace("strip"))}));
+  r.input.pointerMove({45, 20}, 0);    // over the first cell, 15 into the strip
+  r.input.pointerMove({85, 25}, 0.1);  // over the second, 55 into the strip
+  EXPECT_EQ(inWindow, (std::vector<std::optional<Point>>{Point{45, 20}, std::nullopt}));
+  EXPECT_EQ(inStrip, (std::vector<std::optional<Point>>{Point{55, 25}}));
 }
 
 TEST(PointerInput, ThePointerStyleIsTheInnermostUnderThePointerAndStaysWithAPress) {
