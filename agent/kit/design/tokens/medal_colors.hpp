@@ -6,6 +6,7 @@
 //   fill(Circle(), MVMedalColor::face(1))   // gold
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/palette.hpp"
 
 namespace MarvaneDesign::MVMedalColor {
 
@@ -15,6 +16,6 @@ inline const ui::Color silverFace = adaptiveColor(0xD9D6E3, 0xD9D6E3);
 inline const ui::Color silverLip = adaptiveColor(0xBCB9C8, 0xBCB9C8);
 inline const ui::Color bronzeFace = adaptiveColor(0xE8A46A, 0xE8A46A);
 inline const ui::Color bronzeLip = adaptiveColor(0xC77B3A, 0xC77B3A);
-inline const ui::Color figure = adaptiveColor(0x19171F, 0x19171F);
+inline const ui::Color& figure = MVPalette::ink900;  // #19171F
 
 }  // namespace MarvaneDesign::MVMedalColor

@@ -1,0 +1,165 @@
+#include "agent/screens/challenge_page/samples/challenge_page_samples.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/kit/challenge/parts/challenge_list_row.hpp"
+#include "agent/kit/challenge/parts/challenge_main_key.hpp"
+#include "agent/kit/challenge/parts/challenge_notes.hpp"
+#include "agent/kit/challenge/parts/medal.hpp"
+#include "agent/kit/challenge/parts/tint_icon_button.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/challenge_page/month_card.hpp"
+#include "agent/screens/challenge_page/path_row.hpp"
+#include "agent/screens/challenge_page/path_start.hpp"
+#include "agent/screens/ember/ember_still.hpp"
+
+namespace MarvaneChallengePage {
+
+namespace {
+
+using namespace MarvaneDesign;
+
+constexpr double kPathWidth = 390;
+constexpr int kPathDays = 14;
+constexpr int kPathToday = 6;
+
+MVStoneLook pathLook(int day) {
+  if (day == kPathToday) return MVStoneLook::today;
+  if (day == kPathDays) return MVStoneLook::finishAhead;
+  if (day == 3) return MVStoneLook::seed;
+  if (day == 4) return MVStoneLook::missed;
+  if (day < kPathToday) return MVStoneLook::clean;
+  return day == 10 ? MVStoneLook::aheadLandmark : MVStoneLook::ahead;
+}
+
+MVPathLineLook lineLook(int day) {
+  if (day < kPathToday) return day == 3 ? MVPathLineLook::seed : MVPathLineLook::passed;
+  return MVPathLineLook::ahead;
+}
+
+MVStoneRole pathRole(int day) {
+  if (day == kPathDays) return MVStoneRole::finish;
+  return day == 10 ? MVStoneRole::landmark : MVStoneRole::day;
+}
+
+std::optional<std::string> pathLabel(int day) {
+  if (day == 1) return "Day one";
+  if (day == kPathToday) return "Today";
+  if (day == 10) return "Halfway";
+  if (day == kPathDays) return "Finish";
+  return std::nullopt;
+}
+
+ui::View pathRow(int day) {
+  MVPathRow row{
+      .day = day,
+      .look = pathLook(day),
+      .role = pathRole(day),
+      .star = day == 2,
+      .width = kPathWidth,
+      .todayWord = "TODAY",
+      .label = pathLabel(day),
+      .labelSub = day == kPathToday ? std::optional<std::string>("Check in by 9 pm") : std::nullopt,
+      .labelDone = day == 1,
+      .description = "Day " + std::to_string(day),
+      .lineIn = day > 1 ? std::optional(lineLook(day - 1)) : std::nullopt,
+      .lineOut = day < kPathDays ? std::optional(lineLook(day)) : std::nullopt};
+  if (day == kPathToday) row.ember = ui::View(MarvaneEmber::MVEmberStill{});
+  return row;
+}
+
+ui::View fortnightPath() {
+  std::vector<ui::View> rows{MVPathStart{.eyebrow = "Start", .line = "Fourteen days, one a day"}};
+  for (int day = 1; day <= kPathDays; ++day) rows.push_back(pathRow(day));
+  return ui::ScrollView(ui::VStack({.spacing = 0}, std::move(rows)))
+      .background(ui::View(MVColor::page));
+}
+
+MVMonthCell marchCell(int day) {
+  if (day < 3) return MVMonthCell::outside(day);
+  if (day == 7) return MVMonthCell::seed(day);
+  if (day == 9) return MVMonthCell::missed(day);
+  if (day == 12) return MVMonthCell::best(day);
+  if (day < 16) return MVMonthCell::clean(day);
+  if (day == 16) return MVMonthCell::today(day);
+  return MVMonthCell::ahead(day, day == 30);
+}
+
+ui::View monthCards() {
+  std::vector<MVMonthCell> march;
+  for (int day = 1; day <= 31; ++day) march.push_back(marchCell(day));
+  std::vector<MVMonthCell> april;
+  for (int day = 1; day <= 30; ++day) april.push_back(MVMonthCell::ahead(day, day == 12));
+  const std::vector<std::string> week{"M", "T", "W", "T", "F", "S", "S"};
+  auto spoken = [](int n) { return "Day " + std::to_string(n); };
+  return ui::VStack(
+             {.spacing = 16},
+             {MVMonthCard{.title = "March",
+                          .count = "12 clean",
+                          .countTone = MVColor::leafInk,
+                          .weekdays = week,
+                          .lead = 5,
+                          .cells = march,
+                          .label = spoken},
+              MVMonthCard{
+                  .title = "April", .weekdays = week, .lead = 1, .cells = april, .label = spoken}})
+      .padding(16)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
+ui::View tabPieces() {
+  auto row = [](std::string title, std::optional<std::string> sub, MVChallengeLeadTile tile,
+                int rank) {
+    return ui::View(MVChallengeListRow{.title = std::move(title),
+                                       .sub = std::move(sub),
+                                       .lead = tile,
+                                       .trail = MVMedal{.rank = rank, .size = 28}});
+  };
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 10},
+             {MVChallengeTabBar{.title = "Challenges",
+                                .actions = MVTintIconButton{.systemName = "plus",
+                                                            .label = "New challenge",
+                                                            .ink = MVColor::ink,
+                                                            .tint = MVColor::brandTint,
+                                                            .action = [] {}}},
+              MVChallengeSectionHeader{.title = "Yours", .link = "See all", .onLink = [] {}},
+              row("Thirty clean days", "Day 6 of 30",
+                  MVChallengeLeadTile::golden(MVChallengeIcon::flag), 1),
+              row("Evenings without the phone, a long title that wraps", "With 4 friends",
+                  MVChallengeLeadTile::trophy(), 2),
+              row("Start a challenge", std::nullopt, MVChallengeLeadTile::plus(), 4),
+              MVChallengeRules{.rules = {{MVChallengeIcon::check, "One check-in a day"},
+                                         {MVChallengeIcon::clock, "Check in before midnight"},
+                                         {MVChallengeIcon::check, "One check-in a day"}}},
+              MVChallengeNote{.icon = MVChallengeIcon::gift,
+                              .text = "A seed keeps your run when a day slips.",
+                              .glyph = 16,
+                              .gap = 8,
+                              .line = 1.35},
+              MVChallengeFound{.text = "Found it"},
+              MVChallengeFailedLine{.text = "That code did not work.", .centered = false},
+              MVChallengeFootLine{
+                  .icon = MVChallengeIcon::warning, .text = "Ends tonight", .warning = true},
+              MVChallengeMainKey{
+                  .title = "Join", .loading = true, .loadingLabel = "Joining", .action = [] {}},
+              MVChallengeMainKey{.title = "Join", .enabled = false, .action = [] {}}})
+      .padding(16)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {{"challenge-page-path", {kPathWidth, 1240}, fortnightPath},
+          {"challenge-page-month-cards", {390, 720}, monthCards},
+          {"challenge-page-tab-pieces", {390, 900}, tabPieces}};
+}
+
+}  // namespace MarvaneChallengePage

@@ -1,0 +1,44 @@
+#pragma once
+
+// Reads of a drawn frame that the challenge page's tests share: the solid colours filled, the
+// symbols and texts drawn, and the strokes, each in painting order.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "agent/ui/display_list.hpp"
+#include "agent/ui/testing/harness.hpp"
+
+namespace MarvaneChallengePage::probe {
+
+inline std::vector<std::string> fills(ui::Harness& h) {
+  std::vector<std::string> out;
+  for (const auto& item : h.displayList())
+    if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+      if (auto c = ui::solidColor(fill->paint); c && c->alpha > 0) out.push_back(c->hex());
+  return out;
+}
+
+inline bool filled(ui::Harness& h, const std::string& hex) {
+  for (const std::string& f : fills(h))
+    if (f == hex) return true;
+  return false;
+}
+
+inline std::vector<std::string> symbols(ui::Harness& h) {
+  std::vector<std::string> out;
+  for (const auto& item : h.displayList())
+    if (const auto* s = std::get_if<ui::SymbolItem>(&item.content)) out.push_back(s->name);
+  return out;
+}
+
+inline std::vector<const ui::DisplayItem*> strokes(ui::Harness& h) {
+  std::vector<const ui::DisplayItem*> out;
+  for (const auto& item : h.displayList())
+    if (std::holds_alternative<ui::StrokeItem>(item.content)) out.push_back(&item);
+  return out;
+}
+
+}  // namespace MarvaneChallengePage::probe
