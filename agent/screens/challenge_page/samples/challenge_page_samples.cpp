@@ -13,6 +13,11 @@
 #include "agent/screens/challenge_page/month_card.hpp"
 #include "agent/screens/challenge_page/path_row.hpp"
 #include "agent/screens/challenge_page/path_start.hpp"
+#include "agent/screens/challenge_page/wide_big_stat.hpp"
+#include "agent/screens/challenge_page/wide_challenge_head.hpp"
+#include "agent/screens/challenge_page/wide_challenge_status.hpp"
+#include "agent/screens/challenge_page/wide_status_pill.hpp"
+#include "agent/screens/challenge_page/wide_switch_title.hpp"
 #include "agent/screens/ember/ember_still.hpp"
 
 namespace MarvaneChallengePage {
@@ -154,12 +159,53 @@ ui::View tabPieces() {
       .background(ui::View(MVColor::page));
 }
 
+ui::View wideStat(std::optional<std::string> value, std::string line, std::optional<ui::Color> ink,
+                  MVChallengeIcon icon) {
+  return MVWideBigStat{
+      .value = std::move(value),
+      .line = std::move(line),
+      .ink = ink,
+      .lead = MVChallengeGlyph{.icon = icon, .size = 28, .stroke = 2.4, .color = MVColor::text3}};
+}
+
+// The head over the status strip, as the desktop page opens: at 900 the strip is one row, at
+// 560 its pill goes under the stats.
+ui::View wideHead(bool open, double width) {
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 28},
+             {MVWideChallengeHead{.kind = "Streak challenge",
+                                  .kindGlyph = MVChallengeIcon::flag,
+                                  .tile = MVChallengeLeadTile::trophy(),
+                                  .title = MVWideSwitchTitle{.name = "Thirty clean days",
+                                                             .label = "Switch challenge",
+                                                             .open = open,
+                                                             .action = [] {}},
+                                  .trailing = MVTintIconButton{.systemName = "square.and.arrow.up",
+                                                               .label = "Share",
+                                                               .ink = MVColor::ink,
+                                                               .tint = MVColor::brandTint,
+                                                               .action = [] {}}},
+              MVWideChallengeStatus{
+                  .stats = {wideStat("12", "days clean", MVColor::leafInk, MVChallengeIcon::leaf),
+                            wideStat("3", "seeds left", std::nullopt, MVChallengeIcon::sprout),
+                            wideStat(std::nullopt, "rank", std::nullopt, MVChallengeIcon::medal)},
+                  .trailing = MVWideStatusPill{.text = "On track",
+                                               .tone = MVWideStatusPill::Tone::leaf,
+                                               .icon = MVChallengeIcon::check}}})
+      .padding(32)
+      .frame(
+          {.maxWidth = width, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
   return {{"challenge-page-path", {kPathWidth, 1240}, fortnightPath},
           {"challenge-page-month-cards", {390, 720}, monthCards},
-          {"challenge-page-tab-pieces", {390, 900}, tabPieces}};
+          {"challenge-page-tab-pieces", {390, 900}, tabPieces},
+          {"challenge-page-wide-head", {900, 300}, [] { return wideHead(false, 900); }},
+          {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }}};
 }
 
 }  // namespace MarvaneChallengePage
