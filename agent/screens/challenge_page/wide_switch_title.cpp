@@ -4,6 +4,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
 #include "agent/ui/presentation.hpp"
 
@@ -14,7 +15,6 @@ using namespace MarvaneDesign;
 namespace {
 
 constexpr double kSwitchBadgeSide = 28;
-const ui::Animation kSwitchHoverSpring = ui::Animation::spring(0.15, 0.85);
 
 ui::View titleName(const MVWideSwitchTitle& title, const ui::Context& ctx) {
   return ui::Text(title.name)
@@ -58,7 +58,7 @@ ui::View MVWideSwitchTitle::body(ui::Context& ctx) const {
                     action)
       .buttonStyle(plainPress)
       .onHover([hovering](bool inside) { hovering.set(inside); })
-      .animation(kSwitchHoverSpring, hovering.get())
+      .animation(MVMotion::snap, hovering.get())
       .modifier(ui::help(label.value_or(name)))
       .accessibilityLabel(spokenLabel())
       .accessibilityAddTraits(ui::AccessibilityTrait::header);

@@ -16,6 +16,7 @@
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
 #include "agent/screens/challenge_page/wide_challenge_status.hpp"
+#include "agent/screens/challenge_page/wide_hold_bar.hpp"
 #include "agent/screens/challenge_page/wide_status_pill.hpp"
 #include "agent/screens/challenge_page/wide_switch_title.hpp"
 #include "agent/screens/ember/ember_still.hpp"
@@ -198,6 +199,25 @@ ui::View wideHead(bool open, double width) {
       .background(ui::View(MVColor::page));
 }
 
+ui::View holdBars() {
+  return ui::VStack({.spacing = 16}, {MVWideHoldBar{.title = "Hold to log the urge",
+                                                    .line = "Hold for two seconds",
+                                                    .holdingTitle = "Keep holding",
+                                                    .actionLabel = "Log the urge",
+                                                    .tone = MVWideHoldBar::Tone::urge,
+                                                    .duration = 2,
+                                                    .glyph = "hand.raised"},
+                                      MVWideHoldBar{.title = "Hold to join",
+                                                    .holdingTitle = "Joining",
+                                                    .actionLabel = "Join the challenge",
+                                                    .tone = MVWideHoldBar::Tone::brand,
+                                                    .duration = 1.5}})
+      .padding(24)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -205,7 +225,8 @@ std::vector<ui::samples::SampleView> samples() {
           {"challenge-page-month-cards", {390, 720}, monthCards},
           {"challenge-page-tab-pieces", {390, 900}, tabPieces},
           {"challenge-page-wide-head", {900, 300}, [] { return wideHead(false, 900); }},
-          {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }}};
+          {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }},
+          {"challenge-page-hold-bars", {480, 200}, holdBars}};
 }
 
 }  // namespace MarvaneChallengePage
