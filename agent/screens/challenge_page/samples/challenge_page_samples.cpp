@@ -10,6 +10,7 @@
 #include "agent/kit/challenge/parts/medal.hpp"
 #include "agent/kit/challenge/parts/tint_icon_button.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/challenge_page/month_card.hpp"
 #include "agent/screens/challenge_page/path_row.hpp"
 #include "agent/screens/challenge_page/path_start.hpp"
@@ -17,6 +18,9 @@
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
 #include "agent/screens/challenge_page/wide_challenge_status.hpp"
 #include "agent/screens/challenge_page/wide_hold_bar.hpp"
+#include "agent/screens/challenge_page/wide_stage.hpp"
+#include "agent/screens/challenge_page/wide_stage_card.hpp"
+#include "agent/screens/challenge_page/wide_stage_moment.hpp"
 #include "agent/screens/challenge_page/wide_status_pill.hpp"
 #include "agent/screens/challenge_page/wide_switch_title.hpp"
 #include "agent/screens/ember/ember_still.hpp"
@@ -218,6 +222,51 @@ ui::View holdBars() {
       .background(ui::View(MVColor::page));
 }
 
+ui::View stageWords(std::string title, std::string line) {
+  return ui::Group({ui::Text(std::move(title))
+                        .font(mvNumber(28, ui::TextStyle::title))
+                        .foregroundStyle(MVColor::text),
+                    ui::Text(std::move(line))
+                        .font(mvFont(MVFace::nunitoBold, 15, ui::TextStyle::body))
+                        .foregroundStyle(MVColor::text2)});
+}
+
+// The three stage looks side by side: a framed protection wash, the borderless glow, and the
+// lilac stage with words.
+ui::View stages() {
+  auto shield = [](MVStageWash wash) {
+    return ui::View(
+               MVChallengeGlyph{
+                   .icon = MVChallengeIcon::shield, .size = 96, .stroke = 2, .color = MVColor::ink})
+        .frame(120, 140)
+        .overlay(ui::Text(wash == MVStageWash::on ? "Protected" : "Paused")
+                     .font(mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::headline))
+                     .foregroundStyle(MVColor::text),
+                 ui::Alignment::bottom());
+  };
+  return ui::HStack(
+             {.spacing = 20},
+             {MVWideStage::protection(MVStageWash::on, {.framed = true}, shield(MVStageWash::on)),
+              MVWideStage::protection(MVStageWash::paused, {.framed = false},
+                                      shield(MVStageWash::paused)),
+              MVWideStage::lilac(MVWideStage::Align::leading,
+                                 stageWords("Day 12", "Twelve days in a row."))})
+      .padding(24)
+      .background(ui::View(MVColor::page));
+}
+
+ui::View stageMoment() {
+  return ui::View(MVWideStageMoment{
+                      .stage = MVWideStageCard{.chip = "New",
+                                               .height = MVWideStageMetrics::stageHeight,
+                                               .content = MVWideStage::lilac(
+                                                   MVWideStage::Align::center,
+                                                   stageWords("You joined",
+                                                              "Thirty clean days starts today."))},
+                      .foot = MVChallengeMainKey{.title = "Continue", .action = [] {}}})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -226,7 +275,9 @@ std::vector<ui::samples::SampleView> samples() {
           {"challenge-page-tab-pieces", {390, 900}, tabPieces},
           {"challenge-page-wide-head", {900, 300}, [] { return wideHead(false, 900); }},
           {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }},
-          {"challenge-page-hold-bars", {480, 200}, holdBars}};
+          {"challenge-page-hold-bars", {480, 200}, holdBars},
+          {"challenge-page-stages", {960, 360}, stages},
+          {"challenge-page-stage-moment", {640, 520}, stageMoment}};
 }
 
 }  // namespace MarvaneChallengePage
