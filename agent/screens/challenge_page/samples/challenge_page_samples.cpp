@@ -17,7 +17,11 @@
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
 #include "agent/screens/challenge_page/wide_challenge_status.hpp"
+#include "agent/screens/challenge_page/wide_count_stepper.hpp"
+#include "agent/screens/challenge_page/wide_crossed_icon.hpp"
 #include "agent/screens/challenge_page/wide_hold_bar.hpp"
+#include "agent/screens/challenge_page/wide_invited_row.hpp"
+#include "agent/screens/challenge_page/wide_rules_card.hpp"
 #include "agent/screens/challenge_page/wide_stage.hpp"
 #include "agent/screens/challenge_page/wide_stage_card.hpp"
 #include "agent/screens/challenge_page/wide_stage_moment.hpp"
@@ -267,6 +271,40 @@ ui::View stageMoment() {
       .background(ui::View(MVColor::page));
 }
 
+// The desktop page's information pieces: the invitation, the rules, a stepper at its top and
+// the crossed-out picture.
+ui::View wideInfo() {
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 20},
+             {MVWideInvitedRow{.title = "Maya invited you",
+                               .line = "Join her thirty clean days; you start together tomorrow.",
+                               .face = MVMedal{.rank = 1, .size = 52}},
+              MVWideRulesCard{.rows = {{MVChallengeIcon::check, "One check-in a day"},
+                                       {MVChallengeIcon::clock,
+                                        "Check in before midnight, or the day counts as missed "
+                                        "and your run starts again"},
+                                       {MVChallengeIcon::check, "One check-in a day"}}},
+              ui::HStack(
+                  {.spacing = 24},
+                  {MVWideCountStepper{.value = 10,
+                                      .range = {1, 10},
+                                      .plusAtMax = true,
+                                      .fewerLabel = "Fewer",
+                                      .moreLabel = "More"},
+                   MVWideCountStepper{
+                       .value = 3, .range = {1, 10}, .fewerLabel = "Fewer", .moreLabel = "More"}}),
+              MVWideCrossedIcon{.title = "No challenge yet",
+                                .line = "When you start or join one, its path shows here.",
+                                .icon = MVChallengeGlyph{.icon = MVChallengeIcon::trophy,
+                                                         .size = 96,
+                                                         .stroke = 2,
+                                                         .color = MVColor::ink}}})
+      .padding(28)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -277,7 +315,8 @@ std::vector<ui::samples::SampleView> samples() {
           {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }},
           {"challenge-page-hold-bars", {480, 200}, holdBars},
           {"challenge-page-stages", {960, 360}, stages},
-          {"challenge-page-stage-moment", {640, 520}, stageMoment}};
+          {"challenge-page-stage-moment", {640, 520}, stageMoment},
+          {"challenge-page-wide-info", {640, 860}, wideInfo}};
 }
 
 }  // namespace MarvaneChallengePage
