@@ -5,6 +5,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/screens/challenge_page/wide_metrics.hpp"
 
 namespace MarvaneChallengePage {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kStageRadius = 24;
 constexpr double kStageWashReach = 520;
-constexpr double kStageGlowWidest = 560;
 
 ui::View stageInner(const MVWideStage& stage) {
   if (stage.glow.kind == MVWideStage::Glow::Kind::protection) return stage.content.padding(24);
@@ -73,9 +73,10 @@ MVWideStage MVWideStage::lilac(Align align, ui::View content) {
 }
 
 ui::Rect MVWideStage::glowRect(ui::Size size) {
-  const double width = std::min(kStageGlowWidest, size.width);
+  const double width = std::min(MVWideMetrics::glowWidest, size.width);
   const double height = 0.7 * size.height;
-  return {0.5 * size.width - width / 2, 0.62 * size.height - height / 2, width, height};
+  return {0.5 * size.width - width / 2, MVWideMetrics::glowCentre * size.height - height / 2, width,
+          height};
 }
 
 ui::View MVWideStage::body(ui::Context&) const {
@@ -83,7 +84,8 @@ ui::View MVWideStage::body(ui::Context&) const {
   ui::View stage = stageInner(*this).frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity});
   if (framed)
     stage = stage.background(framedBackdrop(colours))
-                .overlay(ui::strokeBorder(ui::RoundedRectangle(kStageRadius), MVColor::line, 1));
+                .overlay(ui::strokeBorder(ui::RoundedRectangle(kStageRadius), MVColor::line,
+                                          MVWideMetrics::hairline));
   else
     stage = stage.background(floatingGlow(colours[0]));
   return stage.animation(MVMotion::quickSpring, glow);

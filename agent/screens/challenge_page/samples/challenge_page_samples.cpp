@@ -11,6 +11,7 @@
 #include "agent/kit/challenge/parts/tint_icon_button.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/challenge_page/month_card.hpp"
 #include "agent/screens/challenge_page/path_row.hpp"
 #include "agent/screens/challenge_page/path_start.hpp"
@@ -21,6 +22,9 @@
 #include "agent/screens/challenge_page/wide_crossed_icon.hpp"
 #include "agent/screens/challenge_page/wide_hold_bar.hpp"
 #include "agent/screens/challenge_page/wide_invited_row.hpp"
+#include "agent/screens/challenge_page/wide_key_hint.hpp"
+#include "agent/screens/challenge_page/wide_moment.hpp"
+#include "agent/screens/challenge_page/wide_moment_words.hpp"
 #include "agent/screens/challenge_page/wide_rules_card.hpp"
 #include "agent/screens/challenge_page/wide_stage.hpp"
 #include "agent/screens/challenge_page/wide_stage_card.hpp"
@@ -305,18 +309,46 @@ ui::View wideInfo() {
       .background(ui::View(MVColor::page));
 }
 
+// A moment on a roomy page (stage beside the words) or a compact one (stacked, centred).
+ui::View moment(MVPageWidth width) {
+  return ui::View(MVWideMoment{
+                      .stage = MVWideStage::lilac(MVWideStage::Align::center,
+                                                  MVChallengeGlyph{.icon = MVChallengeIcon::trophy,
+                                                                   .size = 120,
+                                                                   .stroke = 1.8,
+                                                                   .color = MVColor::ink}),
+                      .words =
+                          MVWideMomentWords{
+                              .title = "Twelve days in a row",
+                              .lines = {"You kept your word every day.", "Keep going."},
+                              .foot = ui::VStack(
+                                  {.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
+                                  {MVWideHoldBar{.title = "Hold to celebrate",
+                                                 .holdingTitle = "Keep holding",
+                                                 .actionLabel = "Celebrate",
+                                                 .tone = MVWideHoldBar::Tone::brand,
+                                                 .duration = 1.5},
+                                   MVWideKeyHint{.key = "or hold Return", .symbol = "return"}})}})
+      .environment<mvPageWidth>(width)
+      .environment<mvDrawsStill>(true)
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {{"challenge-page-path", {kPathWidth, 1240}, fortnightPath},
-          {"challenge-page-month-cards", {390, 720}, monthCards},
-          {"challenge-page-tab-pieces", {390, 900}, tabPieces},
-          {"challenge-page-wide-head", {900, 300}, [] { return wideHead(false, 900); }},
-          {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }},
-          {"challenge-page-hold-bars", {480, 200}, holdBars},
-          {"challenge-page-stages", {960, 360}, stages},
-          {"challenge-page-stage-moment", {640, 520}, stageMoment},
-          {"challenge-page-wide-info", {640, 860}, wideInfo}};
+  return {
+      {"challenge-page-path", {kPathWidth, 1240}, fortnightPath},
+      {"challenge-page-month-cards", {390, 720}, monthCards},
+      {"challenge-page-tab-pieces", {390, 900}, tabPieces},
+      {"challenge-page-wide-head", {900, 300}, [] { return wideHead(false, 900); }},
+      {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }},
+      {"challenge-page-hold-bars", {480, 200}, holdBars},
+      {"challenge-page-stages", {960, 360}, stages},
+      {"challenge-page-stage-moment", {640, 520}, stageMoment},
+      {"challenge-page-wide-info", {640, 860}, wideInfo},
+      {"challenge-page-moment", {1100, 560}, [] { return moment(MVPageWidth::regular); }},
+      {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }}};
 }
 
 }  // namespace MarvaneChallengePage
