@@ -18,13 +18,19 @@
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
 #include "agent/screens/challenge_page/wide_challenge_status.hpp"
+#include "agent/screens/challenge_page/wide_count_card.hpp"
 #include "agent/screens/challenge_page/wide_count_stepper.hpp"
 #include "agent/screens/challenge_page/wide_crossed_icon.hpp"
 #include "agent/screens/challenge_page/wide_hold_bar.hpp"
 #include "agent/screens/challenge_page/wide_invited_row.hpp"
 #include "agent/screens/challenge_page/wide_key_hint.hpp"
+#include "agent/screens/challenge_page/wide_line_dots.hpp"
 #include "agent/screens/challenge_page/wide_moment.hpp"
 #include "agent/screens/challenge_page/wide_moment_words.hpp"
+#include "agent/screens/challenge_page/wide_reason_chip.hpp"
+#include "agent/screens/challenge_page/wide_reason_row.hpp"
+#include "agent/screens/challenge_page/wide_room_chip.hpp"
+#include "agent/screens/challenge_page/wide_room_door.hpp"
 #include "agent/screens/challenge_page/wide_rules_card.hpp"
 #include "agent/screens/challenge_page/wide_stage.hpp"
 #include "agent/screens/challenge_page/wide_stage_card.hpp"
@@ -334,6 +340,40 @@ ui::View moment(MVPageWidth width) {
       .background(ui::View(MVColor::page));
 }
 
+// The urge room's small pieces: chips and step dots, doors, a reason, the reason picker and
+// the score card as it first shows, before its badge pops.
+ui::View urgeRoom() {
+  auto days = [](int d) { return std::to_string(d) + " days"; };
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
+             {ui::HStack({.spacing = 10},
+                         {MVWideRoomChip{.text = "Ten minutes"},
+                          MVWideRoomChip{.text = "Locked until 9 pm", .locked = true}, ui::Spacer(),
+                          MVWideLineDots{.count = 5, .on = 2}}),
+              ui::HStack(
+                  {.spacing = 12},
+                  {MVWideRoomDoor{.systemImage = "moon", .label = "Rest", .action = [] {}},
+                   MVWideRoomDoor{
+                       .systemImage = "heart", .label = "Call a friend", .action = [] {}},
+                   MVWideRoomDoor{.systemImage = "flame", .label = "Breathe", .action = [] {}}}),
+              MVWideReasonRow{.systemImage = "moon", .title = "Tired and alone at night"},
+              MVWideReasonChip{
+                  .systemImage = "moon", .title = "Bored", .on = true, .action = [] {}},
+              MVWideReasonChip{
+                  .systemImage = "heart",
+                  .title = "Lonely, and the evening is long with nothing planned for it",
+                  .action = [] {}},
+              MVWideCountCard{.beaten = 3,
+                              .day = 12,
+                              .beatenLabel = "Urges beaten",
+                              .dayLabel = days,
+                              .growing = "Growing for"}})
+      .padding(24)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -348,7 +388,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-stage-moment", {640, 520}, stageMoment},
       {"challenge-page-wide-info", {640, 860}, wideInfo},
       {"challenge-page-moment", {1100, 560}, [] { return moment(MVPageWidth::regular); }},
-      {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }}};
+      {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }},
+      {"challenge-page-urge-room", {560, 560}, urgeRoom}};
 }
 
 }  // namespace MarvaneChallengePage
