@@ -13,8 +13,10 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/challenge_page/month_card.hpp"
+#include "agent/screens/challenge_page/page_tab.hpp"
 #include "agent/screens/challenge_page/path_row.hpp"
 #include "agent/screens/challenge_page/path_start.hpp"
+#include "agent/screens/challenge_page/view_switch.hpp"
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
 #include "agent/screens/challenge_page/wide_challenge_status.hpp"
@@ -374,6 +376,31 @@ ui::View urgeRoom() {
       .background(ui::View(MVColor::page));
 }
 
+// The page's tabs, the chosen one raised and another caught mid-roll, over the view switch.
+ui::View pageTabs() {
+  auto pageTab = [](std::string big, std::string small, bool selected,
+                    std::optional<MVPageTab::Roll> roll) {
+    return ui::View(MVPageTab{.big = big,
+                              .small = std::move(small),
+                              .selected = selected,
+                              .label = big,
+                              .roll = std::move(roll),
+                              .action = [] {},
+                              .lead = ui::EmptyView(),
+                              .trail = ui::EmptyView()});
+  };
+  return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
+                    {ui::HStack({.spacing = 10},
+                                {pageTab("12", "days clean", true, std::nullopt),
+                                 pageTab("4", "friends", false, MVPageTab::Roll{"3", 0.5}),
+                                 pageTab("#2", "on the board", false, std::nullopt)}),
+                     MVViewSwitch{.months = false, .pathLabel = "Path", .monthsLabel = "Months"}})
+      .padding(16)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -389,7 +416,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-wide-info", {640, 860}, wideInfo},
       {"challenge-page-moment", {1100, 560}, [] { return moment(MVPageWidth::regular); }},
       {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }},
-      {"challenge-page-urge-room", {560, 560}, urgeRoom}};
+      {"challenge-page-urge-room", {560, 560}, urgeRoom},
+      {"challenge-page-tabs", {420, 180}, pageTabs}};
 }
 
 }  // namespace MarvaneChallengePage
