@@ -6,7 +6,7 @@
 //
 //   ui::Button(MVChallengeListRow{.title = name, .sub = "Day 4 of 30",
 //                                 .lead = MVChallengeLeadTile::golden(MVChallengeIcon::flag),
-//                                 .trail = MVChevron{}},
+//                                 .trail = MVChevron()},
 //              open)
 //       .buttonStyle(MVChallengeRowPress{})
 //   MVChallengeSectionHeader{.title = "Yours", .link = "See all", .onLink = seeAll}

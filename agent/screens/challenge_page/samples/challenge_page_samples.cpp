@@ -12,10 +12,18 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/challenge_page/board_person_row.hpp"
+#include "agent/screens/challenge_page/climb_chip.hpp"
+#include "agent/screens/challenge_page/crowd_card.hpp"
+#include "agent/screens/challenge_page/invite_card.hpp"
+#include "agent/screens/challenge_page/moment_banner.hpp"
 #include "agent/screens/challenge_page/month_card.hpp"
+#include "agent/screens/challenge_page/offline_strip.hpp"
 #include "agent/screens/challenge_page/page_tab.hpp"
 #include "agent/screens/challenge_page/path_row.hpp"
 #include "agent/screens/challenge_page/path_start.hpp"
+#include "agent/screens/challenge_page/raised_press.hpp"
+#include "agent/screens/challenge_page/row_card.hpp"
 #include "agent/screens/challenge_page/view_switch.hpp"
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
@@ -401,6 +409,67 @@ ui::View pageTabs() {
       .background(ui::View(MVColor::page));
 }
 
+ui::View boardFace(MVChallengeIcon icon) {
+  return ui::View(MVChallengeGlyph{.icon = icon, .size = 22, .stroke = 2.4, .color = MVColor::ink})
+      .frame(36, 36)
+      .background(ui::fill(ui::Circle(), MVColor::brandTint));
+}
+
+// The page's board and cards: the offline strip, three board rows (the user's own in the
+// middle, with the climb chip), the crowd, a row card, a moment's banner and the invite card.
+ui::View boardAndCards() {
+  auto row = [](std::optional<int> rank, std::string name, bool you, std::string run) {
+    return ui::View(
+        MVBoardPersonRow{.rank = rank,
+                         .name = std::move(name),
+                         .youTag = you ? std::optional<std::string>("you") : std::nullopt,
+                         .status = you ? "Up 3 places today" : "Day 12",
+                         .statusTone = you ? MVColor::leafInk : MVColor::text3,
+                         .run = std::move(run),
+                         .you = you,
+                         .divider = !you,
+                         .face = boardFace(you ? MVChallengeIcon::star : MVChallengeIcon::users)});
+  };
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
+             {MVOfflineStrip{.text = "You're offline. Your check-in will send when you're back."},
+              row(1, "Sam", false, "30"),
+              ui::ZStack(ui::Alignment::topTrailing(),
+                         {row(2, "Maya", true, "27"),
+                          ui::View(MVClimbChip{.places = 3, .pop = 1}).offset(-44, 6)}),
+              row(12, "A name long enough to be cut at the end of its line", false, "4"),
+              MVCrowdCard{.title = "24 people",
+                          .standing = 18,
+                          .seeds = 2,
+                          .quiet = 4,
+                          .line = "Most are standing."},
+              MVRowCard{.title = "How seeds work",
+                        .sub = "Keep your run when a day slips",
+                        .action = [] {}},
+              ui::View(MVMomentBanner{.eyebrow = "day 12",
+                                      .title = "Twelve in a row",
+                                      .line = "You kept your word."})
+                  .frame({.maxWidth = ui::infinity}),
+              MVInviteCard{
+                  .title = "Invite friends",
+                  .right = "2 of 8",
+                  .note = "Anyone with the code can join until the challenge starts.",
+                  .code = ui::Text("K7Q-2MX")
+                              .font(mvNumber(28, ui::TextStyle::title))
+                              .foregroundStyle(MVColor::ink),
+                  .action =
+                      ui::Button(ui::Text("Share the code")
+                                     .font(mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::headline))
+                                     .foregroundStyle(MVColor::text)
+                                     .frame({.maxWidth = ui::infinity, .minHeight = 44}),
+                                 [] {})
+                          .buttonStyle(MVKeyPress{})}})
+      .padding(16)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -417,7 +486,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-moment", {1100, 560}, [] { return moment(MVPageWidth::regular); }},
       {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }},
       {"challenge-page-urge-room", {560, 560}, urgeRoom},
-      {"challenge-page-tabs", {420, 180}, pageTabs}};
+      {"challenge-page-tabs", {420, 180}, pageTabs},
+      {"challenge-page-board-and-cards", {390, 840}, boardAndCards}};
 }
 
 }  // namespace MarvaneChallengePage
