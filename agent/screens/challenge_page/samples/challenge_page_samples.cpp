@@ -26,6 +26,7 @@
 #include "agent/screens/challenge_page/row_card.hpp"
 #include "agent/screens/challenge_page/view_switch.hpp"
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
+#include "agent/screens/challenge_page/wide_breath_ring.hpp"
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
 #include "agent/screens/challenge_page/wide_challenge_status.hpp"
 #include "agent/screens/challenge_page/wide_count_card.hpp"
@@ -47,6 +48,7 @@
 #include "agent/screens/challenge_page/wide_stage_moment.hpp"
 #include "agent/screens/challenge_page/wide_status_pill.hpp"
 #include "agent/screens/challenge_page/wide_switch_title.hpp"
+#include "agent/screens/challenge_page/wide_timer_chip.hpp"
 #include "agent/screens/ember/ember_still.hpp"
 
 namespace MarvaneChallengePage {
@@ -356,7 +358,23 @@ ui::View urgeRoom() {
   auto days = [](int d) { return std::to_string(d) + " days"; };
   return ui::VStack(
              {.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
-             {ui::HStack({.spacing = 10},
+             {ui::HStack(
+                  {.alignment = ui::VerticalAlignment::center(), .spacing = 24},
+                  {ui::View(MVWideBreathRing{.fraction = 0.35,
+                                             .scale = 0.9,
+                                             .content = ui::Text("Breathe in")
+                                                            .font(mvFont(MVFace::nunitoBlack, 17,
+                                                                         ui::TextStyle::headline))
+                                                            .foregroundStyle(MVColor::text)})
+                       .frame(200, 200),
+                   ui::VStack(
+                       {.alignment = ui::HorizontalAlignment::leading(), .spacing = 10},
+                       {MVWideTimerChip{.text = "4:12 left", .fraction = 0.3, .doneText = "Done"},
+                        MVWideTimerChip{.text = "0:00 left",
+                                        .released = true,
+                                        .doneText = "You made it",
+                                        .onDone = [] {}}})}),
+              ui::HStack({.spacing = 10},
                          {MVWideRoomChip{.text = "Ten minutes"},
                           MVWideRoomChip{.text = "Locked until 9 pm", .locked = true}, ui::Spacer(),
                           MVWideLineDots{.count = 5, .on = 2}}),
@@ -485,7 +503,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-wide-info", {640, 860}, wideInfo},
       {"challenge-page-moment", {1100, 560}, [] { return moment(MVPageWidth::regular); }},
       {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }},
-      {"challenge-page-urge-room", {560, 560}, urgeRoom},
+      {"challenge-page-urge-room", {560, 780}, urgeRoom},
       {"challenge-page-tabs", {420, 180}, pageTabs},
       {"challenge-page-board-and-cards", {390, 840}, boardAndCards}};
 }
