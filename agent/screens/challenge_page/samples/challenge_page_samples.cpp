@@ -28,6 +28,7 @@
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
 #include "agent/screens/challenge_page/wide_breath_ring.hpp"
 #include "agent/screens/challenge_page/wide_challenge_head.hpp"
+#include "agent/screens/challenge_page/wide_challenge_result.hpp"
 #include "agent/screens/challenge_page/wide_challenge_status.hpp"
 #include "agent/screens/challenge_page/wide_count_card.hpp"
 #include "agent/screens/challenge_page/wide_count_stepper.hpp"
@@ -38,8 +39,10 @@
 #include "agent/screens/challenge_page/wide_line_dots.hpp"
 #include "agent/screens/challenge_page/wide_moment.hpp"
 #include "agent/screens/challenge_page/wide_moment_words.hpp"
+#include "agent/screens/challenge_page/wide_problem.hpp"
 #include "agent/screens/challenge_page/wide_reason_chip.hpp"
 #include "agent/screens/challenge_page/wide_reason_row.hpp"
+#include "agent/screens/challenge_page/wide_result_banner.hpp"
 #include "agent/screens/challenge_page/wide_room_chip.hpp"
 #include "agent/screens/challenge_page/wide_room_door.hpp"
 #include "agent/screens/challenge_page/wide_rules_card.hpp"
@@ -488,6 +491,41 @@ ui::View boardAndCards() {
       .background(ui::View(MVColor::page));
 }
 
+// How the desktop page reports an outcome: the result head of an ended challenge, the result
+// banner and the problem block.
+ui::View wideResults() {
+  auto art = [](MVChallengeIcon icon) {
+    return ui::View(MVChallengeGlyph{.icon = icon, .size = 72, .stroke = 2, .color = MVColor::ink});
+  };
+  auto key = [](std::string title) {
+    return ui::Button(ui::Text(std::move(title))
+                          .font(mvFont(MVFace::nunitoBlack, 15, ui::TextStyle::headline))
+                          .foregroundStyle(MVColor::text)
+                          .padding(ui::Edges::horizontal(), 18)
+                          .frame({.minHeight = 44}),
+                      [] {})
+        .buttonStyle(MVKeyPress{});
+  };
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 28},
+             {MVWideChallengeResult{.title = "You did it",
+                                    .line = "Thirty clean days, every one of them kept.",
+                                    .art = art(MVChallengeIcon::trophy),
+                                    .trailing = key("Share")},
+              MVWideResultBanner{.title = "Challenge done",
+                                 .line = "30 of 30 days",
+                                 .art = art(MVChallengeIcon::medal),
+                                 .key = key("See the board")},
+              MVWideProblem{.title = "Can't load this challenge",
+                            .line = "Check your connection, then try again. Your days are safe.",
+                            .art = art(MVChallengeIcon::warning),
+                            .action = key("Try again")}})
+      .padding(32)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -505,7 +543,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }},
       {"challenge-page-urge-room", {560, 780}, urgeRoom},
       {"challenge-page-tabs", {420, 180}, pageTabs},
-      {"challenge-page-board-and-cards", {390, 840}, boardAndCards}};
+      {"challenge-page-board-and-cards", {390, 840}, boardAndCards},
+      {"challenge-page-wide-results", {900, 760}, wideResults}};
 }
 
 }  // namespace MarvaneChallengePage
