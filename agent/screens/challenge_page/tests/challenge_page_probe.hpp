@@ -1,7 +1,7 @@
 #pragma once
 
-// Reads of a drawn frame that the challenge page's tests share: the solid colours filled, the
-// symbols and texts drawn, and the strokes, each in painting order.
+// What the challenge page's tests share: stand-ins for the callers' slots, and reads of a
+// drawn frame (the solid colours filled, the symbols drawn and the strokes, in painting order).
 
 #include <optional>
 #include <string>
@@ -12,6 +12,11 @@
 #include "agent/ui/testing/harness.hpp"
 
 namespace MarvaneChallengePage::probe {
+
+// A clear box of a fixed size that a test finds by its id: a stand-in for a caller's slot.
+inline ui::View box(const char* id, double width, double height) {
+  return ui::View(ui::Color::clear()).frame(width, height).accessibilityIdentifier(id);
+}
 
 inline std::vector<std::string> fills(ui::Harness& h) {
   std::vector<std::string> out;

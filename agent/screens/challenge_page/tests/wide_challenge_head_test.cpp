@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/challenge_page/tests/challenge_page_probe.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -14,9 +15,7 @@ namespace {
 using namespace MarvaneDesign;
 using ui::Query;
 
-ui::View box(const char* id, double w, double h) {
-  return ui::View(ui::Color::clear()).frame(w, h).accessibilityIdentifier(id);
-}
+using probe::box;
 
 TEST(WideChallengeHeadTest, TileTitleAndControlsShareTheRowAtLeast56High) {
   struct Case {

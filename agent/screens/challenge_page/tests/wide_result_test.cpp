@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/challenge_page/tests/challenge_page_probe.hpp"
 #include "agent/screens/challenge_page/wide_challenge_result.hpp"
 #include "agent/screens/challenge_page/wide_problem.hpp"
 #include "agent/screens/challenge_page/wide_result_banner.hpp"
@@ -15,9 +16,7 @@ namespace {
 using namespace MarvaneDesign;
 using ui::Query;
 
-ui::View box(const char* id, double w, double h) {
-  return ui::View(ui::Color::clear()).frame(w, h).accessibilityIdentifier(id);
-}
+using probe::box;
 
 TEST(WideProblemTest, TheArtKeepsItsFrameAndTheLineWrapsWithin320Centred) {
   for (const double width : {400.0, 1200.0}) {
