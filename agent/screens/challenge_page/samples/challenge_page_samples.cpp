@@ -12,12 +12,14 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/challenge_page/board_head.hpp"
 #include "agent/screens/challenge_page/board_person_row.hpp"
 #include "agent/screens/challenge_page/climb_chip.hpp"
 #include "agent/screens/challenge_page/crowd_card.hpp"
 #include "agent/screens/challenge_page/invite_card.hpp"
 #include "agent/screens/challenge_page/moment_banner.hpp"
 #include "agent/screens/challenge_page/month_card.hpp"
+#include "agent/screens/challenge_page/month_key.hpp"
 #include "agent/screens/challenge_page/offline_strip.hpp"
 #include "agent/screens/challenge_page/page_tab.hpp"
 #include "agent/screens/challenge_page/path_row.hpp"
@@ -142,6 +144,10 @@ ui::View monthCards() {
                           .lead = 5,
                           .cells = march,
                           .label = spoken},
+              MVMonthKey{.items = {{MVStoneLook::clean, "Clean"},
+                                   {MVStoneLook::seed, "Seed"},
+                                   {MVStoneLook::missed, "Missed"},
+                                   {MVStoneLook::today, "Today"}}},
               MVMonthCard{
                   .title = "April", .weekdays = week, .lead = 1, .cells = april, .label = spoken}})
       .padding(16)
@@ -454,7 +460,7 @@ ui::View boardAndCards() {
   return ui::VStack(
              {.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
              {MVOfflineStrip{.text = "You're offline. Your check-in will send when you're back."},
-              row(1, "Sam", false, "30"),
+              MVBoardHead{.title = "Board", .rule = "By days in a row"}, row(1, "Sam", false, "30"),
               ui::ZStack(ui::Alignment::topTrailing(),
                          {row(2, "Maya", true, "27"),
                           ui::View(MVClimbChip{.places = 3, .pop = 1}).offset(-44, 6)}),
@@ -531,7 +537,7 @@ ui::View wideResults() {
 std::vector<ui::samples::SampleView> samples() {
   return {
       {"challenge-page-path", {kPathWidth, 1240}, fortnightPath},
-      {"challenge-page-month-cards", {390, 720}, monthCards},
+      {"challenge-page-month-cards", {390, 760}, monthCards},
       {"challenge-page-tab-pieces", {390, 900}, tabPieces},
       {"challenge-page-wide-head", {900, 300}, [] { return wideHead(false, 900); }},
       {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }},
@@ -543,7 +549,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-moment-compact", {480, 860}, [] { return moment(MVPageWidth::compact); }},
       {"challenge-page-urge-room", {560, 780}, urgeRoom},
       {"challenge-page-tabs", {420, 180}, pageTabs},
-      {"challenge-page-board-and-cards", {390, 840}, boardAndCards},
+      {"challenge-page-board-and-cards", {390, 880}, boardAndCards},
       {"challenge-page-wide-results", {900, 760}, wideResults}};
 }
 
