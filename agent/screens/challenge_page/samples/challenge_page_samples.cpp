@@ -35,8 +35,11 @@
 #include "agent/screens/challenge_page/wide_count_card.hpp"
 #include "agent/screens/challenge_page/wide_count_stepper.hpp"
 #include "agent/screens/challenge_page/wide_crossed_icon.hpp"
+#include "agent/screens/challenge_page/wide_finish.hpp"
+#include "agent/screens/challenge_page/wide_first_time.hpp"
 #include "agent/screens/challenge_page/wide_hold_bar.hpp"
 #include "agent/screens/challenge_page/wide_invited_row.hpp"
+#include "agent/screens/challenge_page/wide_join_card.hpp"
 #include "agent/screens/challenge_page/wide_key_hint.hpp"
 #include "agent/screens/challenge_page/wide_line_dots.hpp"
 #include "agent/screens/challenge_page/wide_moment.hpp"
@@ -532,6 +535,35 @@ ui::View wideResults() {
       .background(ui::View(MVColor::page));
 }
 
+// The desktop finish block on its sun glow, the join card, and the first-time block.
+ui::View wideFinishAndStart() {
+  return ui::VStack(
+             {.spacing = 28},
+             {MVWideFinish{.title = "Thirty clean days",
+                           .line = "You kept every one of them.",
+                           .glow = MVWideFinishGlow::sun,
+                           .art = MVMedal{.rank = 1, .size = 72}},
+              MVWideJoinCard{
+                  .big = "Thirty clean days",
+                  .small = "Starts tomorrow",
+                  .smallDot = true,
+                  .line = "Join and check in once a day; a seed keeps your run if one slips.",
+                  .key = ui::View(MVChallengeMainKey{.title = "Join", .action = [] {}})
+                             .frame(140, 60)},
+              MVWideFirstTime{.title = "Your first challenge",
+                              .line = "Pick a goal and keep it, one day at a time.",
+                              .ember = MVChallengeGlyph{.icon = MVChallengeIcon::sprout,
+                                                        .size = 120,
+                                                        .stroke = 2,
+                                                        .color = MVColor::ink},
+                              .keys = MVChallengeMainKey{.title = "Start one", .action = [] {}},
+                              .below = MVChallengeSectionHeader{.title = "Or join a friend's"}}})
+      .padding(32)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -550,7 +582,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-urge-room", {560, 780}, urgeRoom},
       {"challenge-page-tabs", {420, 180}, pageTabs},
       {"challenge-page-board-and-cards", {390, 880}, boardAndCards},
-      {"challenge-page-wide-results", {900, 760}, wideResults}};
+      {"challenge-page-wide-results", {900, 760}, wideResults},
+      {"challenge-page-wide-finish-and-start", {900, 1000}, wideFinishAndStart}};
 }
 
 }  // namespace MarvaneChallengePage
