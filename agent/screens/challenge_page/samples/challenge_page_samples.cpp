@@ -20,6 +20,7 @@
 #include "agent/screens/challenge_page/moment_banner.hpp"
 #include "agent/screens/challenge_page/month_card.hpp"
 #include "agent/screens/challenge_page/month_key.hpp"
+#include "agent/screens/challenge_page/named_field.hpp"
 #include "agent/screens/challenge_page/offline_strip.hpp"
 #include "agent/screens/challenge_page/page_tab.hpp"
 #include "agent/screens/challenge_page/path_row.hpp"
@@ -189,6 +190,10 @@ ui::View tabPieces() {
                               .glyph = 16,
                               .gap = 8,
                               .line = 1.35},
+              MVNamedField{.label = "Name",
+                           .hint = "Thirty clean days",
+                           .text = ui::Binding<std::string>::constant(""),
+                           .count = "0 / 40"},
               MVChallengeFound{.text = "Found it"},
               MVChallengeFailedLine{.text = "That code did not work.", .centered = false},
               MVChallengeFootLine{
@@ -570,7 +575,7 @@ std::vector<ui::samples::SampleView> samples() {
   return {
       {"challenge-page-path", {kPathWidth, 1240}, fortnightPath},
       {"challenge-page-month-cards", {390, 760}, monthCards},
-      {"challenge-page-tab-pieces", {390, 900}, tabPieces},
+      {"challenge-page-tab-pieces", {390, 1000}, tabPieces},
       {"challenge-page-wide-head", {900, 300}, [] { return wideHead(false, 900); }},
       {"challenge-page-wide-head-stacked", {560, 380}, [] { return wideHead(true, 560); }},
       {"challenge-page-hold-bars", {480, 200}, holdBars},
