@@ -46,4 +46,11 @@ inline std::vector<const ui::DisplayItem*> strokes(ui::Harness& h) {
   return out;
 }
 
+// The colour of the last stroke drawn: the ring or border a view draws over the rest.
+inline std::optional<ui::RGBA> lastStrokeColour(ui::Harness& h) {
+  const auto drawn = strokes(h);
+  if (drawn.empty()) return std::nullopt;
+  return ui::solidColor(std::get<ui::StrokeItem>(drawn.back()->content).paint);
+}
+
 }  // namespace MarvaneChallengePage::probe

@@ -15,12 +15,6 @@ namespace {
 using namespace MarvaneDesign;
 using ui::Query;
 
-std::optional<ui::RGBA> ringColour(ui::Harness& h) {
-  const auto strokes = probe::strokes(h);
-  if (strokes.empty()) return std::nullopt;
-  return ui::solidColor(std::get<ui::StrokeItem>(strokes.back()->content).paint);
-}
-
 TEST(NamedFieldTest, FocusOnAppearTakesTheKeyboardAndTurnsTheRingBrand) {
   for (const bool focus : {false, true})
     for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
@@ -33,7 +27,8 @@ TEST(NamedFieldTest, FocusOnAppearTakesTheKeyboardAndTurnsTheRingBrand) {
               .label = "Name", .hint = "Thirty clean days", .text = text, .focusOnAppear = focus},
           {.size = {360, 200}, .appearance = scheme});
       h.update();
-      EXPECT_EQ(ringColour(h), (focus ? MVColor::brand : MVColor::line).resolve(scheme));
+      EXPECT_EQ(probe::lastStrokeColour(h),
+                (focus ? MVColor::brand : MVColor::line).resolve(scheme));
       EXPECT_EQ(h.count(Query::text("Thirty clean days")), 1u);
       if (focus) {
         h.type("Walks");

@@ -16,12 +16,6 @@ namespace {
 using namespace MarvaneDesign;
 using ui::Query;
 
-std::optional<ui::RGBA> ringColour(ui::Harness& h) {
-  const auto strokes = probe::strokes(h);
-  if (strokes.empty()) return std::nullopt;
-  return ui::solidColor(std::get<ui::StrokeItem>(strokes.back()->content).paint);
-}
-
 TEST(WideSwitchTitleTest, WithoutAnActionItIsAPlainHeaderWithNoBadge) {
   ui::testkit::ViewFixture f;
   ui::Harness h =
@@ -68,16 +62,16 @@ TEST(WideSwitchTitleTest, TheBadgeTakesTheOpenAndHoverColoursInBothAppearances) 
           f.show(MVWideSwitchTitle{.name = "Thirty days", .open = open, .action = [] {}},
                  {.size = {400, 200}, .appearance = scheme});
       const ui::RGBA soft = MVColor::brand.opacity(0.4).resolve(scheme);
-      EXPECT_EQ(ringColour(h), open ? soft : MVColor::lineSoft.resolve(scheme));
+      EXPECT_EQ(probe::lastStrokeColour(h), open ? soft : MVColor::lineSoft.resolve(scheme));
       EXPECT_TRUE(
           probe::filled(h, (open ? MVColor::brandTint : MVColor::surface).resolve(scheme).hex()));
       const ui::Rect name = h.get(Query::text("Thirty days")).frame();
       h.input().pointerMove({name.x + 4, name.y + 4}, 0);
       h.update();
-      EXPECT_EQ(ringColour(h), soft);
+      EXPECT_EQ(probe::lastStrokeColour(h), soft);
       h.input().pointerMove({390, 190}, 0.1);
       h.update();
-      EXPECT_EQ(ringColour(h), open ? soft : MVColor::lineSoft.resolve(scheme));
+      EXPECT_EQ(probe::lastStrokeColour(h), open ? soft : MVColor::lineSoft.resolve(scheme));
     }
 }
 
