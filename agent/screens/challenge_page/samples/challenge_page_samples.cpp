@@ -42,9 +42,15 @@
 #include "agent/screens/challenge_page/wide_invited_row.hpp"
 #include "agent/screens/challenge_page/wide_join_card.hpp"
 #include "agent/screens/challenge_page/wide_key_hint.hpp"
+#include "agent/screens/challenge_page/wide_leader_row.hpp"
+#include "agent/screens/challenge_page/wide_leader_skeleton.hpp"
 #include "agent/screens/challenge_page/wide_line_dots.hpp"
 #include "agent/screens/challenge_page/wide_moment.hpp"
 #include "agent/screens/challenge_page/wide_moment_words.hpp"
+#include "agent/screens/challenge_page/wide_panel_header.hpp"
+#include "agent/screens/challenge_page/wide_panel_link.hpp"
+#include "agent/screens/challenge_page/wide_panel_note.hpp"
+#include "agent/screens/challenge_page/wide_panel_notice.hpp"
 #include "agent/screens/challenge_page/wide_problem.hpp"
 #include "agent/screens/challenge_page/wide_reason_chip.hpp"
 #include "agent/screens/challenge_page/wide_reason_row.hpp"
@@ -569,6 +575,46 @@ ui::View wideFinishAndStart() {
       .background(ui::View(MVColor::page));
 }
 
+// The urge room's side panel: its head, two leaders and a loading one, links, a note and a
+// notice with its retry.
+ui::View sidePanel() {
+  auto face = [] {
+    return ui::View(MVChallengeGlyph{.icon = MVChallengeIcon::users,
+                                     .size = 16,
+                                     .stroke = 2.4,
+                                     .color = MVColor::ink})
+        .frame(26, 26)
+        .background(ui::fill(ui::Circle(), MVColor::brandTint));
+  };
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 6},
+             {MVWidePanelHeader{.title = "Your crew",
+                                .line = "3 beat an urge today",
+                                .picture = MVChallengeGlyph{.icon = MVChallengeIcon::shield,
+                                                            .size = 26,
+                                                            .stroke = 2.2,
+                                                            .color = MVColor::ink}},
+              MVWideLeaderRow{.name = "Maya", .line = "4 urges beaten", .face = face()},
+              MVWideLeaderRow{
+                  .name = "A name long enough to be cut", .line = "2 urges beaten", .face = face()},
+              MVWideLeaderSkeleton{},
+              MVWidePanelLink{
+                  .glyph = "book", .title = "Why urges pass", .badge = "New", .action = [] {}},
+              MVWidePanelLink{
+                  .glyph = "heart",
+                  .title = "Call someone",
+                  .line = "A friend's voice is the quickest way through the worst minute.",
+                  .action = [] {}},
+              MVWidePanelNote{
+                  .text = "Leaders are the people in your challenges who beat an urge today."},
+              MVWidePanelNotice{
+                  .line = "Couldn't load the leaders.", .retry = "Retry", .onRetry = [] {}}})
+      .padding(20)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -588,7 +634,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-tabs", {420, 180}, pageTabs},
       {"challenge-page-board-and-cards", {390, 880}, boardAndCards},
       {"challenge-page-wide-results", {900, 760}, wideResults},
-      {"challenge-page-wide-finish-and-start", {900, 1000}, wideFinishAndStart}};
+      {"challenge-page-wide-finish-and-start", {900, 1000}, wideFinishAndStart},
+      {"challenge-page-side-panel", {320, 640}, sidePanel}};
 }
 
 }  // namespace MarvaneChallengePage
