@@ -14,6 +14,9 @@
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/challenge_page/board_head.hpp"
 #include "agent/screens/challenge_page/board_person_row.hpp"
+#include "agent/screens/challenge_page/board_pinned.hpp"
+#include "agent/screens/challenge_page/board_segment.hpp"
+#include "agent/screens/challenge_page/board_skeleton_row.hpp"
 #include "agent/screens/challenge_page/climb_chip.hpp"
 #include "agent/screens/challenge_page/crowd_card.hpp"
 #include "agent/screens/challenge_page/invite_card.hpp"
@@ -26,6 +29,8 @@
 #include "agent/screens/challenge_page/path_row.hpp"
 #include "agent/screens/challenge_page/path_start.hpp"
 #include "agent/screens/challenge_page/raised_press.hpp"
+#include "agent/screens/challenge_page/roster_list_row.hpp"
+#include "agent/screens/challenge_page/roster_retry.hpp"
 #include "agent/screens/challenge_page/row_card.hpp"
 #include "agent/screens/challenge_page/view_switch.hpp"
 #include "agent/screens/challenge_page/wide_big_stat.hpp"
@@ -615,6 +620,40 @@ ui::View sidePanel() {
       .background(ui::View(MVColor::page));
 }
 
+// The board as one raised card of segments (two rows and a loading one), the user's pinned
+// row, and the roster with its retry line.
+ui::View roster() {
+  auto person = [](std::optional<int> rank, std::string name, std::string run) {
+    return ui::View(MVBoardPersonRow{.rank = rank,
+                                     .name = std::move(name),
+                                     .status = "Day 12",
+                                     .statusTone = MVColor::text3,
+                                     .run = std::move(run),
+                                     .divider = rank != 1,
+                                     .face = boardFace(MVChallengeIcon::users)});
+  };
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
+             {mvBoardSegment(person(1, "Sam", "30"), {.first = true}),
+              mvBoardSegment(person(2, "Maya", "27"), {}),
+              mvBoardSegment(MVBoardSkeletonRow{.divider = true, .ranked = true}, {.last = true}),
+              ui::View(MVBoardPinned{.label = "You, rank 12",
+                                     .action = [] {},
+                                     .content = person(12, "You", "4")})
+                  .padding(ui::Edges::vertical(), 16),
+              MVRosterListRow{.title = "Maya",
+                              .sub = "Joined on day 3",
+                              .divider = true,
+                              .face = boardFace(MVChallengeIcon::star)},
+              MVRosterListRow{.title = "Sam", .face = boardFace(MVChallengeIcon::users)},
+              MVRosterRetry{
+                  .text = "Couldn't load the rest.", .retry = "Try again", .action = [] {}}})
+      .padding(16)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -635,7 +674,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-page-board-and-cards", {390, 880}, boardAndCards},
       {"challenge-page-wide-results", {900, 760}, wideResults},
       {"challenge-page-wide-finish-and-start", {900, 1000}, wideFinishAndStart},
-      {"challenge-page-side-panel", {320, 640}, sidePanel}};
+      {"challenge-page-side-panel", {320, 640}, sidePanel},
+      {"challenge-page-roster", {390, 640}, roster}};
 }
 
 }  // namespace MarvaneChallengePage
