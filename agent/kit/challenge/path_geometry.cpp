@@ -4,12 +4,20 @@
 
 namespace MarvaneDesign::MVPathGeometry {
 
-double swing(int day) {
-  // In doubles: day − 1 of the lowest int does not fit an int.
-  return std::sin((static_cast<double>(day) - 1) * 0.8);
-}
+namespace {
+
+// In doubles: day − 1 of the lowest int does not fit an int.
+double swingAt(double day) { return std::sin((day - 1) * 0.8); }
+
+}  // namespace
+
+double swing(int day) { return swingAt(day); }
 
 double stoneX(int day, double width) { return width / 2 + sway * swing(day); }
+
+double neighbourStoneX(int day, int offset, double width) {
+  return width / 2 + sway * swingAt(static_cast<double>(day) + offset);
+}
 
 ui::Size stoneSize(StoneDay day, MVStoneRole role) {
   if (day.today || role == MVStoneRole::finish) return {64, 60};

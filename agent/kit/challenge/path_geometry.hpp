@@ -29,6 +29,8 @@ struct StoneDay {
 // sin((day − 1) × 0.8): 0 for day 1, within −1…1 for any day.
 double swing(int day);
 double stoneX(int day, double width);
+// The stone of the day `offset` days from `day`, counted in doubles so that no day overflows.
+double neighbourStoneX(int day, int offset, double width);
 ui::Size stoneSize(StoneDay day, MVStoneRole role);
 // −1 (left of the stone) when the swing is above 0, else +1.
 int labelSide(double swing);

@@ -28,6 +28,16 @@ TEST(PathGeometryTest, StonesSwingAboutTheMiddle) {
   EXPECT_EQ(G::labelSide(G::swing(6)), 1);
 }
 
+TEST(PathGeometryTest, NeighboursOfTheLimitDaysStayOnThePath) {
+  EXPECT_NEAR(G::neighbourStoneX(3, -1, 390), G::stoneX(2, 390), 1e-9);
+  EXPECT_NEAR(G::neighbourStoneX(3, 1, 390), G::stoneX(4, 390), 1e-9);
+  for (const int day : {INT_MIN, INT_MAX})
+    for (const int offset : {-1, 1}) {
+      const double x = G::neighbourStoneX(day, offset, 390);
+      EXPECT_TRUE(std::isfinite(x) && x >= 195 - 68 && x <= 195 + 68) << day << " " << offset;
+    }
+}
+
 TEST(PathGeometryTest, StoneSizesByRoleAndDay) {
   struct Case {
     bool today;
