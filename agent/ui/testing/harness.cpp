@@ -190,6 +190,9 @@ void Harness::activate(const Query& q, const std::string& action) {
 
 // Found.
 
+// Brings the scene up to date once; what the methods below read of its output after this
+// must not update it again, as an update may build the views afresh (a timeline due every
+// frame) and leave the node found here gone.
 const Node& Found::node() const {
   const Node* n = resolveIn(*scene_, q_);
   if (!n) throw std::runtime_error("no view with " + q_.describe());
@@ -202,7 +205,7 @@ std::string_view Found::kind() const { return node().kind(); }
 std::vector<const DisplayItem*> Found::drawn() const {
   const Node& root = node();
   std::vector<const DisplayItem*> out;
-  for (const auto& item : displayListOf(*scene_))
+  for (const auto& item : scene_->host().displayList())
     if (within(item.source, root)) out.push_back(&item);
   return out;
 }
@@ -243,7 +246,7 @@ std::optional<StrokeItem> Found::stroke() const {
 double Found::opacity() const {
   const Node& root = node();
   std::vector<double> stack{1.0};
-  for (const auto& item : displayListOf(*scene_)) {
+  for (const auto& item : scene_->host().displayList()) {
     if (auto* g = std::get_if<BeginGroup>(&item.content)) {
       stack.push_back(stack.back() * g->opacity);
     } else if (std::holds_alternative<EndGroup>(item.content)) {
@@ -258,7 +261,7 @@ double Found::opacity() const {
 std::vector<ProjectiveTransform> Found::projections() const {
   const Node& root = node();
   std::vector<const BeginGroup*> open;
-  for (const auto& item : displayListOf(*scene_)) {
+  for (const auto& item : scene_->host().displayList()) {
     if (auto* g = std::get_if<BeginGroup>(&item.content)) {
       open.push_back(g);
     } else if (std::holds_alternative<EndGroup>(item.content)) {
@@ -288,7 +291,7 @@ const AccessibilityElement& Found::element() const {
   const Node& n = node();
   const AccessibilityElement* inside = nullptr;
   const AccessibilityElement* around = nullptr;
-  walkAX(accessibilityTreeOf(*scene_), [&](const AccessibilityElement& e) {
+  walkAX(scene_->host().accessibilityTree(), [&](const AccessibilityElement& e) {
     if (!e.source) return;
     if (q_.by == Query::By::label && e.label != q_.value) return;
     if (!inside && within(e.source, n)) inside = &e;

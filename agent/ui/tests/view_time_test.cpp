@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/motion.hpp"
@@ -192,6 +194,22 @@ double groupOpacity(const DisplayList& list) {
   for (const auto& i : list)
     if (auto* g = std::get_if<BeginGroup>(&i.content)) return g->opacity;
   return 1;
+}
+
+// A timeline due every frame builds its views afresh at each update: what a test finds in it
+// reads the views it found, never ones an update inside the read has freed.
+TEST(ViewTime, WhatIsFoundInATimelineDueEveryFrameReadsTheViewsItFound) {
+  testkit::Fixture f;
+  Harness h(TimelineView(TimelineSchedule::everyFrame(),
+                         [](const TimelineContext&) {
+                           return View(Text("Playing")).accessibilityLabel("Voice note");
+                         }),
+            f.options({200, 100}));
+  const auto found = h.get(Query::text("Playing"));
+  EXPECT_EQ(found.element().label, "Voice note");
+  EXPECT_FALSE(found.drawn().empty());
+  EXPECT_EQ(found.linesShown(), std::vector<std::string>{"Playing"});
+  EXPECT_DOUBLE_EQ(found.opacity(), 1.0);
 }
 
 TEST(ViewTime, AnAnimationThatRepeatsForEverKeepsGoing) {
