@@ -4,8 +4,7 @@
 
 namespace MarvaneShell {
 
-AgentDelegate::AgentDelegate(Seams environment, Services services)
-    : env_(std::move(environment)), services_(services) {}
+AgentDelegate::AgentDelegate(Seams seams) : env_(std::move(seams)) {}
 
 bool AgentDelegate::launch() {
   InstanceLock::Result taken{};
@@ -19,18 +18,18 @@ bool AgentDelegate::launch() {
   if (env_.registerFonts) env_.registerFonts();
   env_.followNotificationsAsk();
   env_.answerNotices([this](const platform::notices::NoticeResponse& r) { didReceive(r); });
-  services_.blockPage.registerNoticeCategory();
+  env_.blockPage.registerNoticeCategory();
   env_.mainApp.openMainAppInMenuBar();
 
-  services_.watcher.start();
+  env_.watcher.start();
   watcherStarted_ = true;
   madeStep("app watch");
   keeper_ = env_.makeKeeper([this] { return lockHolds(); });
   keeper_->start();
   madeStep("keeper");
 
-  services_.blockPage.start(
-      env_.blockPageOn, [this](platform::Date now) { return services_.watcher.isQuiet(now); },
+  env_.blockPage.start(
+      env_.blockPageOn, [this](platform::Date now) { return env_.watcher.isQuiet(now); },
       [this](const std::optional<MarvaneCore::PageRequest>& request) {
         env_.mainApp.openMainApp(request);
       });
@@ -40,16 +39,16 @@ bool AgentDelegate::launch() {
   if (reporter_) reporter_->start();
   madeStep("permission reporter");
 
-  services_.settingsGuard.start(
+  env_.settingsGuard.start(
       [this] { return lockHolds(); },
       [this](const std::string& kind, const std::optional<std::string>& detail) {
         reportEvent(kind, detail);
         if (kind == "accessibility_off" && reporter_) reporter_->noteGuardRefusal();
       });
-  env_.observePolicyChanges([this] { services_.settingsGuard.policyChanged(); });
+  env_.observePolicyChanges([this] { env_.settingsGuard.policyChanged(); });
   madeStep("settings guard");
 
-  services_.shield.start([this] { return shieldOn(); });
+  env_.shield.start([this] { return shieldOn(); });
   madeStep("AI shield");
   return true;
 }
@@ -60,11 +59,11 @@ void AgentDelegate::madeStep(std::string_view step) {
 
 bool AgentDelegate::lockHolds() {
   if (!watcherStarted_) return false;
-  return uninstallLockHolds(services_.watcher.policy().current(), env_.clock.now());
+  return uninstallLockHolds(env_.watcher.policy().current(), env_.clock.now());
 }
 
 bool AgentDelegate::shieldOn() {
-  return watcherStarted_ && services_.watcher.policy().current().aiShield.on;
+  return watcherStarted_ && env_.watcher.policy().current().aiShield.on;
 }
 
 QuitAnswer AgentDelegate::shouldTerminate(QuitReason reason) {

@@ -30,13 +30,12 @@ namespace MarvaneShell {
 
 class AgentDelegate {
  public:
-  struct Services {
+  // Every seam is named by the root: the services it starts in order, and the desktop's parts.
+  struct Seams {
     AppWatcherService& watcher;
     BlockPageService& blockPage;
     SettingsGuardService& settingsGuard;
     ShieldService& shield;
-  };
-  struct Seams {
     const platform::Clock& clock;
     std::filesystem::path sharedFolder;
     MainApp& mainApp;
@@ -63,7 +62,7 @@ class AgentDelegate {
     platform::Logger log;  // category "quit"
   };
 
-  AgentDelegate(Seams environment, Services services);
+  explicit AgentDelegate(Seams seams);
 
   // Start-up, strictly in order. False when an older agent of this user runs: nothing was
   // made, and the caller exits with status 0.
@@ -88,7 +87,6 @@ class AgentDelegate {
   void madeStep(std::string_view step);
 
   Seams env_;
-  Services services_;
   std::optional<InstanceLock> lock_;
   bool watcherStarted_ = false;
   std::unique_ptr<MarvaneKeeper> keeper_;

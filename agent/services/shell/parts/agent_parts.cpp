@@ -360,11 +360,7 @@ AgentServices::AgentServices(AgentBasics& basics, AgentDesktop& desktop)
                                       .who = "Marvane",
                                       .why = "Lets the agent end with the session"}),
       sessionEnd_(tools_, ::getuid()) {
-  delegate_ = std::make_unique<AgentDelegate>(
-      environment(), AgentDelegate::Services{.watcher = restWatcher_,
-                                             .blockPage = blockPageStarter_,
-                                             .settingsGuard = settingsGuard_,
-                                             .shield = shieldStarter_});
+  delegate_ = std::make_unique<AgentDelegate>(environment());
 }
 
 AgentServices::~AgentServices() {
@@ -578,7 +574,11 @@ std::unique_ptr<MacAIShield::ShieldEngine> AgentServices::makeShield(std::functi
 }
 
 AgentDelegate::Seams AgentServices::environment() {
-  return {.clock = basics_.clock,
+  return {.watcher = restWatcher_,
+          .blockPage = blockPageStarter_,
+          .settingsGuard = settingsGuard_,
+          .shield = shieldStarter_,
+          .clock = basics_.clock,
           .sharedFolder = basics_.shared.url(),
           .mainApp = desktop_.mainApp,
           .registerFonts =

@@ -89,47 +89,46 @@ class RecordingShield final : public ShieldService {
 class AgentDelegateTest : public ::testing::Test, public MarvaneShell::fixtures::MainAppFixture {
  protected:
   std::unique_ptr<AgentDelegate> makeAgent() {
-    return std::make_unique<AgentDelegate>(
-        AgentDelegate::Seams{
-            .clock = clock_,
-            .sharedFolder = shared_.path(),
-            .mainApp = mainApp_,
-            .registerFonts = [] {},
-            .made = [](std::string_view) {},
-            .makeKeeper =
-                [this](std::function<bool()> lockHolds) {
-                  steps_.taken.push_back("keeper");
-                  return std::make_unique<MarvaneKeeper>(
-                      MarvaneKeeper::Seams{.mainApp = mainApp_,
-                                           .apps = apps_,
-                                           .main = loop_,
-                                           .clock = clock_,
-                                           .paths = platform::Paths(shared_.path()),
-                                           .log = log("menubar")},
-                      std::move(lockHolds));
-                },
-            .makeReporter = [this]() -> std::unique_ptr<AccessibilityReporter> {
-              steps_.taken.push_back("reporter");
-              return nullptr;
+    return std::make_unique<AgentDelegate>(AgentDelegate::Seams{
+        .watcher = watcher_,
+        .blockPage = blockPage_,
+        .settingsGuard = guard_,
+        .shield = shield_,
+        .clock = clock_,
+        .sharedFolder = shared_.path(),
+        .mainApp = mainApp_,
+        .registerFonts = [] {},
+        .made = [](std::string_view) {},
+        .makeKeeper =
+            [this](std::function<bool()> lockHolds) {
+              steps_.taken.push_back("keeper");
+              return std::make_unique<MarvaneKeeper>(
+                  MarvaneKeeper::Seams{.mainApp = mainApp_,
+                                       .apps = apps_,
+                                       .main = loop_,
+                                       .clock = clock_,
+                                       .paths = platform::Paths(shared_.path()),
+                                       .log = log("menubar")},
+                  std::move(lockHolds));
             },
-            .followNotificationsAsk = steps_.note("notifications ask"),
-            .answerNotices =
-                [this](std::function<void(const NoticeResponse&)> answered) {
-                  steps_.taken.push_back("notice answers");
-                  answered_ = std::move(answered);
-                },
-            .report = [this](platform::Bytes bytes) { reports_.push_back(std::move(bytes)); },
-            .observePolicyChanges =
-                [this](std::function<void()> changed) {
-                  steps_.taken.push_back("policy changes");
-                  policyChanged_ = std::move(changed);
-                },
-            .blockPageOn = false,
-            .log = log("quit")},
-        AgentDelegate::Services{.watcher = watcher_,
-                                .blockPage = blockPage_,
-                                .settingsGuard = guard_,
-                                .shield = shield_});
+        .makeReporter = [this]() -> std::unique_ptr<AccessibilityReporter> {
+          steps_.taken.push_back("reporter");
+          return nullptr;
+        },
+        .followNotificationsAsk = steps_.note("notifications ask"),
+        .answerNotices =
+            [this](std::function<void(const NoticeResponse&)> answered) {
+              steps_.taken.push_back("notice answers");
+              answered_ = std::move(answered);
+            },
+        .report = [this](platform::Bytes bytes) { reports_.push_back(std::move(bytes)); },
+        .observePolicyChanges =
+            [this](std::function<void()> changed) {
+              steps_.taken.push_back("policy changes");
+              policyChanged_ = std::move(changed);
+            },
+        .blockPageOn = false,
+        .log = log("quit")});
   }
   platform::Logger log(const char* category) {
     return platform::Logger(sink_, "in.corvella.marvane.agent", category);
