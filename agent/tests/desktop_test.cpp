@@ -36,6 +36,7 @@
 #include "platform/codesign/tests/sealed_caller.hpp"
 #include "platform/desktop/app_identity_linux.hpp"
 #include "platform/desktop/x11_capture.hpp"
+#include "platform/desktop/x11_windows.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/json/json.hpp"
 #include "platform/notify/folder_notifier.hpp"
@@ -51,6 +52,12 @@
 
 // Cairo last, for the screenshot's PNG.
 #include <cairo.h>
+
+// Xlib last: its macros (None, Status, Bool) would clash with the names above.
+#include <X11/Xlib.h>
+#undef None
+#undef Status
+#undef Bool
 
 namespace {
 
@@ -648,6 +655,34 @@ TEST(AgentDesktop, TheBlockWindowSaysWhenARestEndsAndWhichAppsItLetsThrough) {
   EXPECT_TRUE(within(5, [&] { return log().find("the session is ending") != std::string::npos; }))
       << log();
   EXPECT_EQ(running.stop(SIGTERM), 0) << log();
+
+  // Another program cuts the agent's display connection (XKillClient on its cover): the agent
+  // ends, saying why, for its unit to start it again.
+  {
+    const fs::path cutLog = clients.path() / "agent-cut.log";
+    SpawnedProgram cutAgent(agent, {"--root", root.path().string(), "--team-keys", keys.string()},
+                            {.errors = cutLog, .patience = std::chrono::seconds(30)});
+    ASSERT_EQ(cutAgent.line(), "agent running") << readText(cutLog);
+    SpawnedProgram playing(game, {"-geometry", "320x120+40+40", "A game"},
+                           {.patience = std::chrono::seconds(10)});
+    const auto windows = platform::desktop::X11Windows::open({x.display()});
+    ASSERT_TRUE(windows);
+    std::optional<platform::desktop::WindowId> cover;
+    EXPECT_TRUE(within(20, [&] {
+      for (const auto& overlay : (*windows)->overlays())
+        if (overlay.owner && overlay.owner->pid == cutAgent.pid()) cover = overlay.id;
+      return cover.has_value();
+    })) << readText(cutLog);
+    ASSERT_TRUE(cover) << readText(cutLog);
+    Display* other = XOpenDisplay(x.display().c_str());
+    ASSERT_NE(other, nullptr);
+    XKillClient(other, *cover);
+    XCloseDisplay(other);
+    EXPECT_EQ(cutAgent.stop(), 1) << readText(cutLog);
+    EXPECT_NE(readText(cutLog).find("the X connection was lost"), std::string::npos)
+        << readText(cutLog);
+    playing.stop(SIGTERM);
+  }
   for (const pid_t pid : processesOf(mainProgram)) ::kill(pid, SIGKILL);
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,41 @@ class LostWindowErrors {
   XErrorHandler previous_ = nullptr;
   Display* lostDisplay_ = nullptr;
   unsigned long lostAt_ = 0;
+};
+
+// A display connection another program cut (XKillClient) or a server gone: Xlib then calls its
+// I/O error handler, GDK's, which ends the program. The hosts' owners are told first, so that
+// the log says why. As Xlib's other handlers, it takes no context: the hosts are listed here.
+class LostConnections {
+ public:
+  static void add(Display* display, const std::function<void()>* told) {
+    auto& self = instance();
+    if (self.told_.empty()) self.previous_ = XSetIOErrorHandler(&LostConnections::handle);
+    self.told_.push_back({display, told});
+  }
+  static void remove(const std::function<void()>* told) {
+    auto& self = instance();
+    std::erase_if(self.told_, [&](const auto& entry) { return entry.second == told; });
+    if (self.told_.empty() && self.previous_ != nullptr) {
+      XSetIOErrorHandler(self.previous_);
+      self.previous_ = nullptr;
+    }
+  }
+
+ private:
+  static LostConnections& instance() {
+    static LostConnections connections;
+    return connections;
+  }
+  static int handle(Display* display) {
+    auto& self = instance();
+    for (const auto& [shown, told] : self.told_)
+      if (shown == display && *told) (*told)();
+    return self.previous_ != nullptr ? self.previous_(display) : 0;
+  }
+
+  std::vector<std::pair<Display*, const std::function<void()>*>> told_;
+  XIOErrorHandler previous_ = nullptr;
 };
 
 // GTK's and the X server's events about the desktop and about the standing of the host's
@@ -378,10 +414,16 @@ void GtkWindowHost::watchDesktop() {
                                            GDK_PROPERTY_CHANGE_MASK));
   gdk_window_add_filter(root, DesktopEvents::root, this);
   LostWindowErrors::add(gdk_x11_display_get_xdisplay(display_), this);
+  LostConnections::add(gdk_x11_display_get_xdisplay(display_), &connectionLost_);
+}
+
+void GtkWindowHost::onConnectionLost(std::function<void()> handler) {
+  connectionLost_ = std::move(handler);
 }
 
 void GtkWindowHost::stopWatchingDesktop() {
   LostWindowErrors::remove(this);
+  LostConnections::remove(&connectionLost_);
   GdkScreen* screen = gdk_display_get_default_screen(display_);
   gdk_window_remove_filter(gdk_screen_get_root_window(screen), DesktopEvents::root, this);
   if (monitorsChangedHandler_ != 0) g_signal_handler_disconnect(screen, monitorsChangedHandler_);

@@ -102,6 +102,9 @@ class GtkWindowHost final : public WindowHost {
   void runFor(double seconds);
   // What a window shows on the display now, read back from the server.
   RenderedImage capture(WindowId id);
+  // Runs when the connection to the display is lost (another program cut it, the server went
+  // away), just before GTK ends the program.
+  void onConnectionLost(std::function<void()> handler);
   // Frames drawn so far, for benchmarks.
   std::uint64_t framesDrawn() const { return framesDrawn_; }
   // The sheets a window shows now, oldest first, and where each is on the desktop.
@@ -182,6 +185,7 @@ class GtkWindowHost final : public WindowHost {
   std::vector<std::unique_ptr<Popup>> popups_;  // oldest first
   std::vector<MenuItem> chosen_;
   std::function<void()> screensChanged_;
+  std::function<void()> connectionLost_;
   unsigned long monitorsChangedHandler_ = 0;
   WindowId next_ = 1;
   std::uint64_t framesDrawn_ = 0;

@@ -266,7 +266,13 @@ AgentScreen::AgentScreen(AgentBasics& b, AgentDesktop& d, X11Desktop& x11)
       guideCoordinator({.panel = {*host, guideWindows, d.apps, b.loop}, .announcer = &guideVoice}),
       doorGuide({.coordinator = guideCoordinator,
                  .words = MarvaneGuides::BrowsersWords(*guideTable),
-                 .icon = agentPicture(b.emberBundle(), b.decodeBudget, b.logFor("guides"))}) {}
+                 .icon = agentPicture(b.emberBundle(), b.decodeBudget, b.logFor("guides"))}) {
+  // Another program can cut the agent's display connection: GTK then ends the agent, and its
+  // unit starts it again, which puts back what rests.
+  host->onConnectionLost([log = b.log] {
+    log.fault("the X connection was lost: the agent ends, to be started again");
+  });
+}
 
 // ---- The services --------------------------------------------------------------------------
 
