@@ -6,6 +6,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/widget_colors.hpp"
 #include "agent/screens/widgets/internal/widget_measures.hpp"
+#include "agent/screens/widgets/sky_art.hpp"
 #include "agent/screens/widgets/widget_progress.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
@@ -72,7 +73,7 @@ ui::View MVWidgetBand::body(ui::Context&) const {
   row.push_back(bandLine(*this));
   if (progress) row.push_back(bandProgress(*this, *progress));
   if (next) row.push_back(bandFlame(*this, *next));
-  const ui::Color chip = sky == SkySlot::night ? MVWidgetColor::nightChip : MVWidgetColor::dayChip;
+  const ui::Color chip = MVSkyArt::chipFill(sky);
   return ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 0}, std::move(row))
       .padding(ui::Edges::only(ui::Edge::leading), tall(*this) ? 14 : 11)
       .padding(ui::Edges::only(ui::Edge::trailing), kBandTrailing)

@@ -52,4 +52,45 @@ inline std::optional<ui::Color> chipLip(Tone tone) {
 
 inline ui::Color chipText(Tone tone) { return tone == Tone::sun ? ink : ui::Color::white(); }
 
+// The painted skies behind the scene faces, by time of day: three sky stops (top first), the
+// far, near and front hills, the sun or moon, and the decorations that grow with the streak.
+struct SkyPalette {
+  ui::Color top, middle, bottom;
+  ui::Color farHill, nearHill, front;
+};
+
+inline SkyPalette skyPalette(int slot) {
+  using ui::Color;
+  switch (slot) {
+    case 0:  // morning
+      return {Color::hex(0xB9E1FF), Color::hex(0xDCEFFF), Color::hex(0xFFE7CC),
+              Color::hex(0xA6DE9C), Color::hex(0x62C55A), Color::hex(0x4FAE49)};
+    case 1:  // day
+      return {Color::hex(0x6DC2F8), Color::hex(0xA8DBFC), Color::hex(0xE3F4FF),
+              Color::hex(0x94DA86), Color::hex(0x52BD4A), Color::hex(0x43A53D)};
+    case 2:  // evening
+      return {Color::hex(0x5B4CB8), Color::hex(0xC877A6), Color::hex(0xFFB27A),
+              Color::hex(0x6F9A72), Color::hex(0x4A8656), Color::hex(0x3D7449)};
+    default:  // night
+      return {Color::hex(0x0B0926), Color::hex(0x17134A), Color::hex(0x2A2468),
+              Color::hex(0x1E3A3C), Color::hex(0x1A3328), Color::hex(0x142A21)};
+  }
+}
+
+inline const ui::Color morningSun = ui::Color::hex(0xFFD27A);
+inline const ui::Color morningSunHeart = ui::Color::hex(0xFFE6A8);
+inline const ui::Color daySun = ui::Color::hex(0xFFE07A);
+inline const ui::Color eveningSun = ui::Color::hex(0xFFC58A).opacity(242.0 / 255);
+inline const ui::Color& moon = MVColor::moon;  // #FFD76A
+inline const ui::Color star = ui::Color::white().opacity(179.0 / 255);
+inline const ui::Color stem = ui::Color::hex(0x3D8F3A);
+inline const ui::Color flowerHeart = ui::Color::hex(0xFFE08A);
+inline const ui::Color petalPink = ui::Color::hex(0xFF9FB4);
+inline const ui::Color& petalYellow = gold;
+inline const ui::Color petalLilac = ui::Color::hex(0xB7A0FF);
+inline const ui::Color alertOnDark = ui::Color::hex(0xFFA3A6);
+inline const ui::Color alertOnLight = ui::Color::hex(0xB42A31);
+inline const ui::Color softOnDark = ui::Color::white().opacity(219.0 / 255);
+inline const ui::Color softOnLight = ui::Color::hex(0x4A4368);
+
 }  // namespace MarvaneDesign::MVWidgetColor
