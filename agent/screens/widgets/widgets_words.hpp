@@ -32,9 +32,9 @@ namespace MarvaneWidgets {
 // program's root writes as mvWords; empty reads every key as English), the user's locale and
 // calendar, and the moment a minute of the day is placed on.
 struct MVWordsSetting {
-  MarvaneDesign::mvWords::Value lookup;
+  MarvaneDesign::mvWords::Value lookup{};
   platform::text::Formatters formats{};
-  std::string locale;  // the user's locale for times and days; empty is the process's
+  std::string locale{};  // the user's locale for times and days; empty is the process's
   platform::Calendar calendar = platform::Calendar::utc();
   platform::Date now{};
 };

@@ -1,0 +1,167 @@
+#include "agent/screens/widgets/samples/widgets_samples.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/core/widget_logic.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/screens/ember/ember_bundle.hpp"
+#include "agent/screens/ember/ember_environment.hpp"
+#include "agent/screens/widgets/discreet_days.hpp"
+#include "agent/screens/widgets/ember_widget.hpp"
+#include "agent/screens/widgets/scene_card.hpp"
+#include "agent/screens/widgets/widget_band.hpp"
+#include "agent/screens/widgets/widget_chip.hpp"
+#include "agent/screens/widgets/widget_glyph.hpp"
+#include "agent/screens/widgets/widget_progress.hpp"
+
+namespace MarvaneWidgets {
+
+namespace {
+
+using namespace MarvaneCore;
+using namespace MarvaneDesign;
+
+const MarvaneEmber::EmberBundle kWidgetsBundle{MARVANE_EMBER_BUNDLE};
+constexpr double kWidgetSmall = 170;
+constexpr double kWidgetsGap = 16;
+
+const platform::Calendar& berlin() {
+  static const platform::Calendar kBerlin("Europe/Berlin");
+  return kBerlin;
+}
+
+// 2026-03-29 at the given Berlin wall time; the samples' streak began 40 days before.
+platform::Date at(int hour, int minute) {
+  return berlin()
+      .date({.year = 2026, .month = 3, .day = 29, .hour = hour, .minute = minute})
+      .value_or(platform::Date{});
+}
+
+// The model real widgets get, from facts through the same logic, at a time of day.
+WidgetModel sampleModel(WidgetFacts facts, int hour, std::int64_t streakDays) {
+  const platform::Date now = at(hour, 0);
+  if (facts.started && !facts.streakStart)
+    facts.streakStart = now.adding(-86'400.0 * static_cast<double>(streakDays) - 600);
+  return WidgetLogic::model(WidgetKind::ember, facts, now, berlin());
+}
+
+WidgetFacts protectedFacts() {
+  WidgetFacts facts;
+  facts.started = true;
+  facts.protectionOn = true;
+  facts.powerGranted = true;
+  return facts;
+}
+
+MVWidgetWords sampleWords(int hour) {
+  return MVWidgetWords({.locale = "en_US", .calendar = berlin(), .now = at(hour, 0)});
+}
+
+ui::View placed(const MVEmberWidget& face) {
+  return ui::View(face)
+      .background(face.background())
+      .frame(kWidgetSmall, kWidgetSmall)
+      .clipShape(ui::RoundedRectangle(22));
+}
+
+ui::View withPictures(ui::View content) {
+  return content.padding(kWidgetsGap)
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+      .background(MVColor::page)
+      .environment<MarvaneEmber::emberPictures>(MarvaneEmber::picturesIn(kWidgetsBundle.folder));
+}
+
+// The face under the four skies: 07:00, 12:00, 19:00 and 23:00 in Berlin.
+ui::View skies() {
+  std::vector<ui::View> row;
+  for (int hour : {7, 12, 19, 23}) {
+    const WidgetModel model = sampleModel(protectedFacts(), hour, 40);
+    row.push_back(placed({.model = model, .words = sampleWords(hour)}));
+  }
+  return withPictures(ui::HStack({.spacing = kWidgetsGap}, std::move(row)));
+}
+
+// Not started, protection off, a permission lost, then the discreet look of each.
+ui::View takeovers() {
+  WidgetFacts out;
+  WidgetFacts off = protectedFacts();
+  off.protectionOn = false;
+  WidgetFacts lost = protectedFacts();
+  lost.powerGranted = false;
+  std::vector<ui::View> scene, discreet;
+  for (const WidgetFacts& facts : {out, off, lost, protectedFacts()}) {
+    const WidgetModel model = sampleModel(facts, 12, 9);
+    scene.push_back(placed({.model = model, .words = sampleWords(12)}));
+    discreet.push_back(
+        placed({.model = model, .look = WidgetLook::discreet, .words = sampleWords(12)}));
+  }
+  return withPictures(ui::VStack({.spacing = kWidgetsGap},
+                                 {ui::HStack({.spacing = kWidgetsGap}, std::move(scene)),
+                                  ui::HStack({.spacing = kWidgetsGap}, std::move(discreet))}));
+}
+
+// The scene card of each sky at each stage it changes at.
+ui::View sceneCards() {
+  std::vector<ui::View> rows;
+  for (SkySlot sky : {SkySlot::morning, SkySlot::day, SkySlot::evening, SkySlot::night}) {
+    std::vector<ui::View> row;
+    for (EmberStage stage :
+         {EmberStage::spark, EmberStage::flicker, EmberStage::glow, EmberStage::flame,
+          EmberStage::blaze, EmberStage::beacon, EmberStage::starfire})
+      row.push_back(ui::View(MVSceneCard{.sky = sky, .grown = stage}).frame(120, 120));
+    rows.push_back(ui::HStack({.spacing = 8}, std::move(row)));
+  }
+  return withPictures(ui::VStack({.spacing = 8}, std::move(rows)));
+}
+
+ui::View parts() {
+  using Tone = MVWidgetChip::Tone;
+  std::vector<ui::View> chips;
+  for (Tone tone : {Tone::grape, Tone::coral, Tone::sun, Tone::night})
+    chips.push_back(MVWidgetChip{.text = "Turn on", .tone = tone, .height = 34, .size = 15});
+  std::vector<ui::View> glyphs;
+  for (auto kind :
+       {MVWidgetGlyph::Kind::handHeart, MVWidgetGlyph::Kind::wind, MVWidgetGlyph::Kind::leaf})
+    glyphs.push_back(
+        ui::View(MVWidgetGlyph{.kind = kind, .color = MVColor::leafInk}).frame(28, 28));
+  return withPictures(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = kWidgetsGap},
+                 {ui::HStack({.spacing = 10}, std::move(chips)),
+                  ui::View(MVWidgetBand{.line = "Glow in 3 days",
+                                        .sky = SkySlot::day,
+                                        .progress = 0.4,
+                                        .next = EmberStage::glow,
+                                        .height = 44,
+                                        .textSize = 13})
+                      .frame(300, 44),
+                  ui::View(MVWidgetBand{.line = "Sleep mode until 7:00 AM",
+                                        .sky = SkySlot::night,
+                                        .height = 40,
+                                        .textSize = 12,
+                                        .icon = "moon.fill"})
+                      .frame(300, 40),
+                  ui::View(MVWidgetProgress(0.01)).frame(200, 8),
+                  ui::HStack({.spacing = 12}, std::move(glyphs))}));
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {
+      {"widgets-ember-skies",
+       {4 * kWidgetSmall + 5 * kWidgetsGap, kWidgetSmall + 2 * kWidgetsGap},
+       skies},
+      {"widgets-ember-takeovers",
+       {4 * kWidgetSmall + 5 * kWidgetsGap, 2 * kWidgetSmall + 3 * kWidgetsGap},
+       takeovers},
+      {"widgets-scene-cards",
+       {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
+       sceneCards},
+      {"widgets-parts", {360, 320}, parts},
+  };
+}
+
+}  // namespace MarvaneWidgets
