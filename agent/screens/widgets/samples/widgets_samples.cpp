@@ -7,11 +7,15 @@
 #include "agent/core/widget_logic.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/widget_colors.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/widgets/discreet_days.hpp"
+#include "agent/screens/widgets/ember_circular.hpp"
 #include "agent/screens/widgets/ember_widget.hpp"
 #include "agent/screens/widgets/scene_card.hpp"
+#include "agent/screens/widgets/sos_circular.hpp"
+#include "agent/screens/widgets/sos_widget.hpp"
 #include "agent/screens/widgets/widget_band.hpp"
 #include "agent/screens/widgets/widget_chip.hpp"
 #include "agent/screens/widgets/widget_glyph.hpp"
@@ -67,10 +71,10 @@ ui::View placed(const MVEmberWidget& face) {
       .clipShape(ui::RoundedRectangle(22));
 }
 
-ui::View withPictures(ui::View content) {
+ui::View withPictures(ui::View content, const ui::Color& ground = MVColor::page) {
   return content.padding(kWidgetsGap)
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
-      .background(MVColor::page)
+      .background(ui::View(ground))
       .environment<MarvaneEmber::emberPictures>(MarvaneEmber::picturesIn(kWidgetsBundle.folder));
 }
 
@@ -117,6 +121,39 @@ ui::View sceneCards() {
   return withPictures(ui::VStack({.spacing = 8}, std::move(rows)));
 }
 
+// The lock screen's round faces in white on a dark wallpaper: the ring half full, a four-digit
+// count, a lost permission, not started, off, and the two SOS looks.
+ui::View lockFaces() {
+  static constexpr double kRound = 76;
+  std::vector<ui::View> row;
+  const auto round = [&row](ui::View face) {
+    row.push_back(face.frame(kRound, kRound)
+                      .background(ui::fill(ui::Circle(), ui::Color::white().opacity(0.16))));
+  };
+  WidgetModel half = sampleModel(protectedFacts(), 12, 9);
+  half.progress = 0.5;
+  WidgetModel long_ = sampleModel(protectedFacts(), 12, 1200);
+  WidgetFacts lostFacts = protectedFacts();
+  lostFacts.powerGranted = false;
+  WidgetFacts offFacts = protectedFacts();
+  offFacts.protectionOn = false;
+  for (const WidgetModel& model : {half, long_, sampleModel(lostFacts, 12, 9),
+                                   sampleModel(WidgetFacts{}, 12, 0), sampleModel(offFacts, 12, 9)})
+    round(MVEmberCircular{.model = model, .words = sampleWords(12)});
+  round(MVSOSCircular{.words = sampleWords(12)});
+  round(MVSOSCircular{.look = WidgetLook::discreet, .words = sampleWords(12)});
+  std::vector<ui::View> sos;
+  for (WidgetLook look : {WidgetLook::scene, WidgetLook::discreet})
+    sos.push_back(ui::View(MVSOSWidget{.look = look, .words = sampleWords(12)})
+                      .frame(kWidgetSmall, kWidgetSmall)
+                      .background(ui::View(MVWidgetColor::chipFace(MVWidgetColor::Tone::coral)))
+                      .clipShape(ui::RoundedRectangle(22)));
+  return withPictures(
+      ui::VStack({.spacing = kWidgetsGap}, {ui::HStack({.spacing = 12}, std::move(row)),
+                                            ui::HStack({.spacing = kWidgetsGap}, std::move(sos))}),
+      MVColor::night700);
+}
+
 ui::View parts() {
   using Tone = MVWidgetChip::Tone;
   std::vector<ui::View> chips;
@@ -161,6 +198,9 @@ std::vector<ui::samples::SampleView> samples() {
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 320}, parts},
+      {"widgets-lock-faces",
+       {7 * 76 + 6 * 12 + 2 * kWidgetsGap, 76 + kWidgetSmall + 3 * kWidgetsGap},
+       lockFaces},
   };
 }
 
