@@ -6,14 +6,13 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/widgets/discreet_days.hpp"
+#include "agent/screens/widgets/internal/placed_ember.hpp"
 #include "agent/screens/widgets/internal/widget_measures.hpp"
 #include "agent/screens/widgets/scene_card.hpp"
 #include "agent/screens/widgets/widget_band.hpp"
 #include "agent/screens/widgets/widget_chip.hpp"
-#include "agent/screens/widgets/widget_ember.hpp"
 #include "agent/screens/widgets/widget_sub.hpp"
 #include "agent/screens/widgets/widget_title.hpp"
-#include "agent/ui/placement.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneWidgets {
@@ -40,12 +39,12 @@ constexpr double kFaceBandInset = 8;
 constexpr double kFaceBandHeight = 28;
 constexpr double kFaceBandText = 12;
 
-ui::View title(const std::string& text, ui::Color color) {
+ui::View emberTitle(const std::string& text, ui::Color color) {
   return MVWidgetTitle{
       .text = text, .size = kFaceTitleSize, .color = color, .maxWidth = kFaceTitleWidth};
 }
 
-ui::View dayCount(const MVEmberWidget& face, const std::string& language) {
+ui::View emberDayCount(const MVEmberWidget& face, const std::string& language) {
   const auto sky = face.model.sky;
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
                     {ui::Text(std::to_string(face.model.day))
@@ -59,17 +58,17 @@ ui::View dayCount(const MVEmberWidget& face, const std::string& language) {
                          .foregroundStyle(MVSkyArt::soft(sky))});
 }
 
-ui::View titleBlock(const MVEmberWidget& face, const std::string& language) {
+ui::View emberTitleBlock(const MVEmberWidget& face, const std::string& language) {
   const auto sky = face.model.sky;
   std::vector<ui::View> rows;
   if (!face.model.takeover) {
-    rows.push_back(dayCount(face, language));
+    rows.push_back(emberDayCount(face, language));
   } else if (*face.model.takeover == WidgetTakeover::out) {
-    rows.push_back(title(face.words.openToStart(), MVSkyArt::ink(sky)));
+    rows.push_back(emberTitle(face.words.openToStart(), MVSkyArt::ink(sky)));
   } else if (*face.model.takeover == WidgetTakeover::off) {
-    rows.push_back(title(face.words.emberOff(), MVSkyArt::ink(sky)));
+    rows.push_back(emberTitle(face.words.emberOff(), MVSkyArt::ink(sky)));
   } else {
-    rows.push_back(title(face.words.lostPower(), MVSkyArt::alert(sky)));
+    rows.push_back(emberTitle(face.words.lostPower(), MVSkyArt::alert(sky)));
     rows.push_back(MVWidgetSub{.text = face.words.stillCounting(face.model.day),
                                .color = MVSkyArt::soft(sky),
                                .maxWidth = kFaceSubWidth,
@@ -82,13 +81,13 @@ ui::View titleBlock(const MVEmberWidget& face, const std::string& language) {
       .padding(ui::Edges::only(ui::Edge::top), kFaceTop);
 }
 
-ui::View chip(const std::string& text, MVWidgetChip::Tone tone) {
+ui::View emberChip(const std::string& text, MVWidgetChip::Tone tone) {
   return ui::View(MVWidgetChip{
                       .text = text, .tone = tone, .height = kFaceChipHeight, .size = kFaceChipSize})
       .padding(kFaceChipInset);
 }
 
-ui::View bottomElement(const MVEmberWidget& face) {
+ui::View emberBottom(const MVEmberWidget& face) {
   const auto& m = face.model;
   if (!m.takeover) {
     const bool sleeping = std::holds_alternative<MarvaneCore::WidgetLine::Sleep>(m.line);
@@ -103,39 +102,27 @@ ui::View bottomElement(const MVEmberWidget& face) {
     case WidgetTakeover::out:
       return ui::EmptyView();
     case WidgetTakeover::off:
-      return chip(face.words.turnOn(), MVWidgetChip::Tone::grape);
+      return emberChip(face.words.turnOn(), MVWidgetChip::Tone::grape);
     case WidgetTakeover::lost:
       break;
   }
-  return chip(face.words.fix(), MVWidgetChip::Tone::coral);
+  return emberChip(face.words.fix(), MVWidgetChip::Tone::coral);
 }
 
-ui::View mascot(const MVEmberWidget& face, ui::Size size) {
-  const ui::Rect box = MVEmberWidget::emberBox(size);
-  return ui::View(MVWidgetEmber{.ember = face.model.ember})
-      .frame(box.width, box.height, ui::Alignment::bottom())
-      .accessibilityIdentifier("widget.ember")
-      .modifier(ui::position({box.x + box.width / 2, box.y + box.height / 2}));
-}
-
-ui::View scene(const MVEmberWidget& face, const std::string& language) {
+ui::View emberScene(const MVEmberWidget& face, const std::string& language) {
   return ui::GeometryReader([face, language](const ui::GeometryProxy& g) {
     return ui::ZStack(ui::Alignment::topLeading(),
-                      {mascot(face, g.size), titleBlock(face, language),
+                      {internal::placedEmber(face.model.ember, MVEmberWidget::emberBox(g.size)),
+                       emberTitleBlock(face, language),
                        ui::VStack({.alignment = ui::HorizontalAlignment::center()},
-                                  {ui::Spacer(0), bottomElement(face)})
+                                  {ui::Spacer(0), emberBottom(face)})
                            .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})});
   });
 }
 
 }  // namespace
 
-ui::Rect MVEmberWidget::emberBox(ui::Size size) {
-  const MVSceneSpec spec = MVSceneSpec::ember(size);
-  const double side = internal::nonNegative(spec.emberWidth);
-  const ui::Point origin = spec.emberOrigin(size);
-  return {origin.x, origin.y, side, spec.emberHeight(size)};
-}
+ui::Rect MVEmberWidget::emberBox(ui::Size size) { return MVSceneSpec::ember(size).emberBox(size); }
 
 ui::View MVEmberWidget::background() const {
   if (look == MarvaneCore::WidgetLook::discreet) return ui::View(MVColor::surface);
@@ -145,8 +132,8 @@ ui::View MVEmberWidget::background() const {
 ui::View MVEmberWidget::body(ui::Context& ctx) const {
   const bool discreet = look == MarvaneCore::WidgetLook::discreet;
   const auto& language = ctx.environment().get<appLanguage>();
-  ui::View face =
-      discreet ? ui::View(MVDiscreetDays{.model = model, .words = words}) : scene(*this, language);
+  ui::View face = discreet ? ui::View(MVDiscreetDays{.model = model, .words = words})
+                           : emberScene(*this, language);
   return face.accessibilityElement(ui::AccessibilityChildBehavior::ignore)
       .accessibilityLabel(discreet ? words.shortSpoken(model) : words.spoken(model));
 }

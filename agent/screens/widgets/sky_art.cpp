@@ -168,6 +168,11 @@ ui::Point MVSceneSpec::emberOrigin(ui::Size size) const {
   return {size.width * emberCenter - emberWidth / 2, ground - emberHeight(size)};
 }
 
+ui::Rect MVSceneSpec::emberBox(ui::Size size) const {
+  const ui::Point origin = emberOrigin(size);
+  return {origin.x, origin.y, internal::nonNegative(emberWidth), emberHeight(size)};
+}
+
 namespace MVSkyArt {
 
 std::array<ui::Color, 3> skyColors(SkySlot slot) {

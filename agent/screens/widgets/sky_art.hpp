@@ -32,6 +32,8 @@ struct MVSceneSpec {
   ui::Point emberOrigin(ui::Size size) const;
   // The box's height there.
   double emberHeight(ui::Size size) const;
+  // The whole box: emberWidth wide (never negative), emberHeight high, at emberOrigin.
+  ui::Rect emberBox(ui::Size size) const;
 
   bool operator==(const MVSceneSpec&) const = default;
 };

@@ -16,6 +16,7 @@
 #include "agent/screens/widgets/scene_card.hpp"
 #include "agent/screens/widgets/sos_circular.hpp"
 #include "agent/screens/widgets/sos_widget.hpp"
+#include "agent/screens/widgets/today_widget.hpp"
 #include "agent/screens/widgets/widget_band.hpp"
 #include "agent/screens/widgets/widget_chip.hpp"
 #include "agent/screens/widgets/widget_glyph.hpp"
@@ -105,6 +106,32 @@ ui::View takeovers() {
   return withPictures(ui::VStack({.spacing = kWidgetsGap},
                                  {ui::HStack({.spacing = kWidgetsGap}, std::move(scene)),
                                   ui::HStack({.spacing = kWidgetsGap}, std::move(discreet))}));
+}
+
+// The Today face in the medium box: counting by day, at night with strict protection, asleep,
+// and a permission lost.
+ui::View todayFaces() {
+  constexpr double kMediumWidth = 364;
+  WidgetFacts strict = protectedFacts();
+  WidgetFacts asleep = protectedFacts();
+  asleep.sleepOn = true;
+  WidgetFacts lost = protectedFacts();
+  lost.powerGranted = false;
+  std::vector<ui::View> faces;
+  for (const auto& [facts, hour] : std::vector<std::pair<WidgetFacts, int>>{
+           {protectedFacts(), 12}, {strict, 21}, {asleep, 23}, {lost, 8}}) {
+    WidgetModel model = sampleModel(facts, hour, 12);
+    model.kind = WidgetKind::today;
+    model.strict = hour == 21;
+    const MVTodayWidget face{.model = model, .words = sampleWords(hour), .locale = "en_US"};
+    faces.push_back(ui::View(face)
+                        .background(face.background())
+                        .frame(kMediumWidth, kWidgetSmall)
+                        .clipShape(ui::RoundedRectangle(22)));
+  }
+  std::vector<ui::View> rows{ui::HStack({.spacing = kWidgetsGap}, {faces[0], faces[1]}),
+                             ui::HStack({.spacing = kWidgetsGap}, {faces[2], faces[3]})};
+  return withPictures(ui::VStack({.spacing = kWidgetsGap}, std::move(rows)));
 }
 
 // The scene card of each sky at each stage it changes at.
@@ -198,6 +225,9 @@ std::vector<ui::samples::SampleView> samples() {
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 320}, parts},
+      {"widgets-today-faces",
+       {2 * 364 + 3 * kWidgetsGap, 2 * kWidgetSmall + 3 * kWidgetsGap},
+       todayFaces},
       {"widgets-lock-faces",
        {7 * 76 + 6 * 12 + 2 * kWidgetsGap, 76 + kWidgetSmall + 3 * kWidgetsGap},
        lockFaces},
