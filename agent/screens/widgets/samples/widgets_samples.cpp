@@ -7,12 +7,14 @@
 #include "agent/core/widget_logic.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/design/tokens/live_art.hpp"
 #include "agent/kit/design/tokens/widget_colors.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/screens/ember/ember_environment.hpp"
 #include "agent/screens/widgets/discreet_days.hpp"
 #include "agent/screens/widgets/ember_circular.hpp"
 #include "agent/screens/widgets/ember_widget.hpp"
+#include "agent/screens/widgets/live_banner.hpp"
 #include "agent/screens/widgets/scene_card.hpp"
 #include "agent/screens/widgets/sos_circular.hpp"
 #include "agent/screens/widgets/sos_widget.hpp"
@@ -134,6 +136,35 @@ ui::View todayFaces() {
   return withPictures(ui::VStack({.spacing = kWidgetsGap}, std::move(rows)));
 }
 
+// The live banners of a running and an ended session of each kind, on the surface colour a host
+// would lay behind them. A still picture is taken at the wall clock's zero, so the sessions
+// run around it: 25 minutes in, with 2 hours left of sleep and 10 minutes of SOS.
+ui::View liveBanners() {
+  const platform::Date start = platform::Date{}.adding(-1500);
+  const MVLiveWords words({.locale = "en_US", .calendar = berlin(), .now = start});
+  struct Shown {
+    LiveSurface surface;
+    bool locked, over;
+  };
+  std::vector<ui::View> banners;
+  for (const Shown& s :
+       {Shown{LiveSurface::sleep, false, false}, Shown{LiveSurface::sos, true, false},
+        Shown{LiveSurface::sos, false, true}, Shown{LiveSurface::sleep, false, true}}) {
+    const LiveSurfaceState state{
+        .from = start,
+        .until = start.adding(s.surface == LiveSurface::sleep ? 8700 : 2100),
+        .locked = s.locked,
+        .stage = EmberStage::blaze};
+    banners.push_back(ui::View(MVLiveBanner{.surface = s.surface,
+                                            .state = state,
+                                            .over = s.over,
+                                            .words = words,
+                                            .locale = "en_US"})
+                          .background(ui::fill(ui::RoundedRectangle(24), MVLiveArt::deep)));
+  }
+  return withPictures(ui::VStack({.spacing = kWidgetsGap}, std::move(banners)));
+}
+
 // The scene card of each sky at each stage it changes at.
 ui::View sceneCards() {
   std::vector<ui::View> rows;
@@ -225,6 +256,7 @@ std::vector<ui::samples::SampleView> samples() {
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 320}, parts},
+      {"widgets-live-banners", {390, 4 * 112 + 5 * kWidgetsGap}, liveBanners},
       {"widgets-today-faces",
        {2 * 364 + 3 * kWidgetsGap, 2 * kWidgetSmall + 3 * kWidgetsGap},
        todayFaces},
