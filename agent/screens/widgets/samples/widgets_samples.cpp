@@ -18,6 +18,8 @@
 #include "agent/screens/widgets/scene_card.hpp"
 #include "agent/screens/widgets/sos_circular.hpp"
 #include "agent/screens/widgets/sos_widget.hpp"
+#include "agent/screens/widgets/timer_inline.hpp"
+#include "agent/screens/widgets/timer_widget.hpp"
 #include "agent/screens/widgets/today_widget.hpp"
 #include "agent/screens/widgets/widget_band.hpp"
 #include "agent/screens/widgets/widget_chip.hpp"
@@ -212,6 +214,31 @@ ui::View lockFaces() {
       MVColor::night700);
 }
 
+// The live timer in white at the rectangular lock-screen size, both looks, a lost permission,
+// and the inline line above them.
+ui::View timerFaces() {
+  WidgetFacts lostFacts = protectedFacts();
+  lostFacts.powerGranted = false;
+  const WidgetModel counting = sampleModel(protectedFacts(), 12, 12);
+  const WidgetModel lost = sampleModel(lostFacts, 12, 12);
+  std::vector<ui::View> faces;
+  for (const auto& [model, look] :
+       std::vector<std::pair<WidgetModel, WidgetLook>>{{counting, WidgetLook::scene},
+                                                       {counting, WidgetLook::discreet},
+                                                       {lost, WidgetLook::scene}})
+    faces.push_back(
+        ui::View(MVTimerWidget{
+                     .model = model, .look = look, .words = sampleWords(12), .locale = "en_US"})
+            .frame(172, 76));
+  return withPictures(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = kWidgetsGap},
+                 {ui::View(MVTimerInline{.model = counting, .words = sampleWords(12)})
+                      .font(mvSystemFont(15, ui::FontWeight::semibold)),
+                  ui::HStack({.spacing = kWidgetsGap}, std::move(faces))})
+          .foregroundStyle(ui::Color::white()),
+      MVLiveArt::deep);
+}
+
 ui::View parts() {
   using Tone = MVWidgetChip::Tone;
   std::vector<ui::View> chips;
@@ -256,6 +283,7 @@ std::vector<ui::samples::SampleView> samples() {
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 320}, parts},
+      {"widgets-timer-faces", {3 * 172 + 4 * kWidgetsGap, 76 + 20 + 3 * kWidgetsGap}, timerFaces},
       {"widgets-live-banners", {390, 4 * 112 + 5 * kWidgetsGap}, liveBanners},
       {"widgets-today-faces",
        {2 * 364 + 3 * kWidgetsGap, 2 * kWidgetSmall + 3 * kWidgetsGap},

@@ -14,7 +14,7 @@ namespace {
 using namespace MarvaneCore;
 using ui::Query;
 
-constexpr platform::Date kStart{1774785600.0};  // 2026-03-29 12:00 UTC
+constexpr platform::Date kTodayStart{1774785600.0};  // 2026-03-29 12:00 UTC
 
 WidgetModel today(std::int64_t day) {
   WidgetModel model;
@@ -24,7 +24,7 @@ WidgetModel today(std::int64_t day) {
   model.next = EmberStage::glow;
   model.progress = 0.5;
   model.line = WidgetLine::Next{EmberStage::glow, 7 - day};
-  model.streakStart = kStart;
+  model.streakStart = kTodayStart;
   return model;
 }
 
