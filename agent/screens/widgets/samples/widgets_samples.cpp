@@ -23,8 +23,10 @@
 #include "agent/screens/widgets/today_widget.hpp"
 #include "agent/screens/widgets/widget_band.hpp"
 #include "agent/screens/widgets/widget_chip.hpp"
+#include "agent/screens/widgets/widget_frame.hpp"
 #include "agent/screens/widgets/widget_glyph.hpp"
 #include "agent/screens/widgets/widget_progress.hpp"
+#include "agent/screens/widgets/widget_sample.hpp"
 
 namespace MarvaneWidgets {
 
@@ -239,6 +241,43 @@ ui::View timerFaces() {
       MVLiveArt::deep);
 }
 
+// The five widget families, each with a face of the sample states: the home screen's three in
+// the light appearance, the lock screen's two in the dark one.
+ui::View frameFamilies() {
+  using Family = MVWidgetFrame::Size;
+  using Sample = MVWidgetSample::Case;
+  const platform::Date now = at(10, 0);
+  const auto model = [now](Sample sample, WidgetKind kind, SkySlot sky) {
+    return MVWidgetSample::model(sample, kind, sky, now, berlin());
+  };
+  const MVEmberWidget small{.model = model(Sample::day, WidgetKind::ember, SkySlot::morning),
+                            .words = sampleWords(8)};
+  const MVTodayWidget medium{.model = model(Sample::strict, WidgetKind::today, SkySlot::evening),
+                             .words = sampleWords(19),
+                             .locale = "en_US"};
+  const MVEmberWidget large{.model = model(Sample::grew, WidgetKind::ember, SkySlot::night),
+                            .words = sampleWords(23)};
+  const auto lockModel = model(Sample::day, WidgetKind::timer, SkySlot::day);
+  return withPictures(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = kWidgetsGap},
+      {ui::HStack(
+           {.spacing = kWidgetsGap},
+           {MVWidgetFrame{.family = Family::small, .face = small, .background = small.background()},
+            MVWidgetFrame{
+                .family = Family::medium, .face = medium, .background = medium.background()}}),
+       ui::HStack(
+           {.alignment = ui::VerticalAlignment::top(), .spacing = kWidgetsGap},
+           {MVWidgetFrame{.family = Family::large, .face = large, .background = large.background()},
+            ui::VStack({.spacing = kWidgetsGap},
+                       {MVWidgetFrame{.family = Family::rectangular,
+                                      .face = MVTimerWidget{.model = lockModel,
+                                                            .words = sampleWords(14),
+                                                            .locale = "en_US"}},
+                        MVWidgetFrame{.family = Family::circular,
+                                      .face = MVEmberCircular{.model = lockModel,
+                                                              .words = sampleWords(14)}}})})}));
+}
+
 ui::View parts() {
   using Tone = MVWidgetChip::Tone;
   std::vector<ui::View> chips;
@@ -283,6 +322,9 @@ std::vector<ui::samples::SampleView> samples() {
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 320}, parts},
+      {"widgets-frame-families",
+       {170 + 364 + 3 * kWidgetsGap, 170 + 382 + 3 * kWidgetsGap},
+       frameFamilies},
       {"widgets-timer-faces", {3 * 172 + 4 * kWidgetsGap, 76 + 20 + 3 * kWidgetsGap}, timerFaces},
       {"widgets-live-banners", {390, 4 * 112 + 5 * kWidgetsGap}, liveBanners},
       {"widgets-today-faces",
