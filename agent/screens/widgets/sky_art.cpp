@@ -250,6 +250,138 @@ void paintCard(ui::GraphicsContext& g, SkySlot slot, std::optional<EmberStage> g
   paintDecorations(g, slot, grown, spec, size);
 }
 
+double worldScale(ui::Size size) {
+  const double w = internal::nonNegative(size.width), h = internal::nonNegative(size.height);
+  if (h >= w * 280 / 350) return w / 350;
+  return std::max(w / 350, h / 280);
+}
+
+void paintTree(ui::GraphicsContext& g, bool fruit, bool star, bool night, ui::Point at,
+               double scale) {
+  const auto square = [](double x, double y, double side) {
+    ui::Path p;
+    p.addEllipse({x, y, side, side});
+    return p;
+  };
+  const auto polygon = [](std::initializer_list<ui::Point> points) {
+    ui::Path p;
+    p.addLines(std::vector<ui::Point>(points));
+    p.close();
+    return p;
+  };
+  g.save();
+  g.translateBy(at.x, at.y);
+  g.scaleBy(scale, scale);
+  g.fill(polygon({{-3, 0}, {-2, -26}, {2, -26}, {3, 0}}), MVWidgetColor::trunk);
+  g.fill(square(-15, -49, 30), night ? MVWidgetColor::leafNightDark : MVWidgetColor::leafDayDark);
+  const ui::Color light = night ? MVWidgetColor::leafNightLight : MVWidgetColor::leafDayLight;
+  g.fill(square(-19, -38, 20), light);
+  g.fill(square(-2, -40, 22), light);
+  g.fill(square(-10, -50, 20), light);
+  if (fruit)
+    for (ui::Point p : {ui::Point{-10.6, -32.6}, ui::Point{3.4, -40.6}, ui::Point{7.4, -29.6},
+                        ui::Point{-4.6, -26.6}})
+      g.fill(square(p.x, p.y, 5.2), MVWidgetColor::fruit);
+  if (star)
+    g.fill(polygon({{0, -58},
+                    {2.4, -53},
+                    {8, -52.4},
+                    {3.8, -48.6},
+                    {5, -43},
+                    {0, -45.8},
+                    {-5, -43},
+                    {-3.8, -48.6},
+                    {-8, -52.4},
+                    {-2.4, -53}}),
+           MVWidgetColor::gold);
+  g.restore();
+}
+
+namespace {
+
+void paintWorldSun(ui::GraphicsContext& g, SkySlot slot) {
+  const auto disc = [](double x, double y, double side) {
+    ui::Path p;
+    p.addEllipse({x, y, side, side});
+    return p;
+  };
+  switch (slot) {
+    case SkySlot::morning:
+      g.fill(disc(275, 101, 34), MVWidgetColor::morningSun);
+      g.fill(disc(280.95, 106.95, 22.1), MVWidgetColor::morningSunHeart);
+      return;
+    case SkySlot::day:
+      g.fill(disc(282, 26, 36), MVWidgetColor::daySun);
+      return;
+    case SkySlot::evening:
+      g.fill(disc(44, 126, 40), MVWidgetColor::eveningSun);
+      return;
+    case SkySlot::night:
+      break;
+  }
+  ui::Path crescent = disc(291, 29, 34);
+  crescent.addPath(disc(303.41, 24.92, 27.88));
+  crescent.evenOdd = true;
+  g.save();
+  g.clip(disc(291, 29, 34));
+  g.fill(crescent, MVWidgetColor::moon);
+  g.restore();
+  struct Star {
+    double x, y, side, opacity;
+  };
+  for (const Star& s :
+       {Star{198.7, 24.7, 2.6, 0.8}, Star{245, 61, 2, 0.6}, Star{160.8, 68.8, 2.4, 0.55},
+        Star{266.6, 90.6, 2.8, 0.7}, Star{129.1, 29.1, 1.8, 0.5}, Star{337, 95, 2, 0.55}})
+    g.fill(disc(s.x, s.y, s.side), MVWidgetColor::worldStar.opacity(s.opacity));
+}
+
+void paintWorldGrowth(ui::GraphicsContext& g, SkySlot slot, EmberStage grown) {
+  const int n = MarvaneCore::stageNumber(grown);
+  const auto from = [n](EmberStage s) { return n >= MarvaneCore::stageNumber(s); };
+  const ui::Color front = palette(slot).front;
+  if (from(EmberStage::beacon))
+    paintTree(g, from(EmberStage::sun), grown == EmberStage::starfire, slot == SkySlot::night,
+              {40, 176}, 0.85);
+  if (from(EmberStage::flicker))
+    for (ui::Point p : {ui::Point{28, 222}, ui::Point{246, 214}, ui::Point{318, 224}})
+      paintTuft(g, p, 1, front);
+  if (from(EmberStage::glow))
+    for (ui::Point p : {ui::Point{70, 212}, ui::Point{292, 220}}) paintTuft(g, p, 1, front);
+  if (from(EmberStage::flame)) {
+    paintFlower(g, {44, 222}, 231, 224, 1, MVWidgetColor::petalPink);
+    paintFlower(g, {268, 214}, 223, 216, 1, MVWidgetColor::petalYellow);
+  }
+  if (from(EmberStage::blaze)) {
+    paintFlower(g, {84, 214}, 223, 216, 1, MVWidgetColor::petalYellow);
+    paintFlower(g, {300, 222}, 231, 224, 1, MVWidgetColor::petalPink);
+    paintFlower(g, {22, 236}, 245, 238, 1, MVWidgetColor::petalLilac);
+  }
+}
+
+}  // namespace
+
+void paintWorld(ui::GraphicsContext& g, SkySlot slot, std::optional<EmberStage> grown,
+                ui::Size size) {
+  paintSky(g, slot, size);
+  const double s = worldScale(size);
+  g.save();
+  g.translateBy((size.width - 350 * s) / 2, size.height - 280 * s);
+  g.scaleBy(s, s);
+  paintWorldSun(g, slot);
+  const ui::Size design{350, 280};
+  const auto colors = palette(slot);
+  g.fill(hill({0, 182}, {{{206, 160}, {60, 160}, {128, 150}}, {{350, 140}, {262, 167}, {312, 152}}},
+              design),
+         colors.farHill);
+  g.fill(hill({0, 218}, {{{238, 206}, {70, 198}, {160, 194}}, {{350, 218}, {290, 214}, {326, 220}}},
+              design),
+         colors.nearHill);
+  g.fill(hill({0, 246}, {{{350, 244}, {90, 232}, {200, 232}}}, design),
+         colors.front.opacity(kFrontOpacity));
+  if (grown && *grown != EmberStage::spark) paintWorldGrowth(g, slot, *grown);
+  g.restore();
+}
+
 std::vector<double> decorationAnchors(std::optional<EmberStage> grown, const MVSceneSpec& spec,
                                       ui::Size size) {
   std::vector<double> xs;

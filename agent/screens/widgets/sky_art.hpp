@@ -56,6 +56,16 @@ void paintCard(ui::GraphicsContext& g, MarvaneCore::SkySlot slot,
                std::optional<MarvaneCore::EmberStage> grown, const MVSceneSpec& spec,
                ui::Size size);
 
+// The tree of the world, its foot at `at` and `scale` times its design size; the context is left
+// as it was.
+void paintTree(ui::GraphicsContext& g, bool fruit, bool star, bool night, ui::Point at,
+               double scale);
+// The world scene: the sky over the whole size, then the 350 by 280 design on the bottom edge.
+void paintWorld(ui::GraphicsContext& g, MarvaneCore::SkySlot slot,
+                std::optional<MarvaneCore::EmberStage> grown, ui::Size size);
+// The world design's scale for a size: the width's, unless the height needs more.
+double worldScale(ui::Size size);
+
 // The x of each decoration a card of this width paints for the stage, left out the ones that
 // would grow in front of the mascot (an anchor on an end of its span counts as in front).
 std::vector<double> decorationAnchors(std::optional<MarvaneCore::EmberStage> grown,

@@ -27,6 +27,7 @@
 #include "agent/screens/widgets/widget_glyph.hpp"
 #include "agent/screens/widgets/widget_progress.hpp"
 #include "agent/screens/widgets/widget_sample.hpp"
+#include "agent/screens/widgets/world_widget.hpp"
 
 namespace MarvaneWidgets {
 
@@ -278,6 +279,31 @@ ui::View frameFamilies() {
                                                               .words = sampleWords(14)}}})})}));
 }
 
+// The world face in the large box under the four skies, the streak at four stages, one of them
+// with a lost permission.
+ui::View worldFaces() {
+  using Sample = MVWidgetSample::Case;
+  struct Shown {
+    Sample sample;
+    SkySlot sky;
+    int hour;
+  };
+  std::vector<ui::View> faces;
+  for (const Shown& s :
+       {Shown{Sample::spark, SkySlot::morning, 8}, Shown{Sample::day, SkySlot::day, 14},
+        Shown{Sample::grew, SkySlot::evening, 19}, Shown{Sample::lost, SkySlot::night, 23}}) {
+    WidgetModel model =
+        MVWidgetSample::model(s.sample, WidgetKind::world, s.sky, at(10, 0), berlin());
+    model.garden = {EmberStage::glow, EmberStage::spark, EmberStage::blaze};
+    const MVWorldWidget face{.model = model, .words = sampleWords(s.hour)};
+    faces.push_back(MVWidgetFrame{
+        .family = MVWidgetFrame::Size::large, .face = face, .background = face.background()});
+  }
+  return withPictures(ui::VStack({.spacing = kWidgetsGap},
+                                 {ui::HStack({.spacing = kWidgetsGap}, {faces[0], faces[1]}),
+                                  ui::HStack({.spacing = kWidgetsGap}, {faces[2], faces[3]})}));
+}
+
 ui::View parts() {
   using Tone = MVWidgetChip::Tone;
   std::vector<ui::View> chips;
@@ -322,6 +348,7 @@ std::vector<ui::samples::SampleView> samples() {
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 320}, parts},
+      {"widgets-world-faces", {2 * 364 + 3 * kWidgetsGap, 2 * 382 + 3 * kWidgetsGap}, worldFaces},
       {"widgets-frame-families",
        {170 + 364 + 3 * kWidgetsGap, 170 + 382 + 3 * kWidgetsGap},
        frameFamilies},
