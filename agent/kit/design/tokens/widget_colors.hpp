@@ -20,6 +20,8 @@ inline const ui::Color progressTrack = ui::Color::hex(0x888888).opacity(56.0 / 2
 inline const ui::Color progressFill = ui::Color::hex(0x3DB94F);
 inline const ui::Color nightChip = ui::Color::hex(0x120E2E).opacity(199.0 / 255);
 inline const ui::Color dayChip = ui::Color::white().opacity(224.0 / 255);
+// Behind the SOS widget's scene look: its coral.
+inline const ui::Color sosScene = ui::Color::hex(0xD93A42);
 inline const ui::Color frameSlate = ui::Color::hex(0x3A3550);  // behind a face given no background
 
 inline ui::Color chipFace(Tone tone) {
