@@ -14,6 +14,7 @@
 #include "agent/screens/widgets/discreet_days.hpp"
 #include "agent/screens/widgets/ember_circular.hpp"
 #include "agent/screens/widgets/ember_widget.hpp"
+#include "agent/screens/widgets/home_grid.hpp"
 #include "agent/screens/widgets/live_banner.hpp"
 #include "agent/screens/widgets/scene_card.hpp"
 #include "agent/screens/widgets/sos_circular.hpp"
@@ -25,6 +26,7 @@
 #include "agent/screens/widgets/widget_chip.hpp"
 #include "agent/screens/widgets/widget_frame.hpp"
 #include "agent/screens/widgets/widget_glyph.hpp"
+#include "agent/screens/widgets/widget_preview.hpp"
 #include "agent/screens/widgets/widget_progress.hpp"
 #include "agent/screens/widgets/widget_sample.hpp"
 #include "agent/screens/widgets/world_widget.hpp"
@@ -304,6 +306,37 @@ ui::View worldFaces() {
                                   ui::HStack({.spacing = kWidgetsGap}, {faces[2], faces[3]})}));
 }
 
+// The mock home screen the widgets page shows: the widget placed and scaled by the grid, the
+// icon cells around it (plain tiles here: the stage draws the apps), for three kinds.
+ui::View homeGrids() {
+  constexpr double kStageW = 390, kStageH = 600;
+  std::vector<ui::View> stages;
+  for (WidgetKind kind : {WidgetKind::ember, WidgetKind::today, WidgetKind::world}) {
+    const MVHomeGrid grid = MVHomeGrid::make(MVHomeGrid::span(kind), MVHomeGrid::faceSize(kind),
+                                             kStageW, 4, kStageH - 4);
+    const ui::Size face = MVHomeGrid::faceSize(kind);
+    std::vector<ui::View> layers;
+    for (const ui::Point& slot : grid.slots)
+      layers.push_back(ui::fill(ui::RoundedRectangle(14), ui::Color::white().opacity(0.22))
+                           .frame(60, 60)
+                           .offset(slot.x + (grid.cellW - 60) / 2, slot.y + (grid.rowH - 60) / 2));
+    layers.push_back(
+        ui::View(MVWidgetPreview{.kind = kind,
+                                 .model = MVWidgetSample::model(MVWidgetSample::Case::day, kind,
+                                                                SkySlot::day, at(10, 0), berlin()),
+                                 .words = sampleWords(14),
+                                 .locale = "en_US"})
+            .frame(face.width, face.height)
+            .scaleEffect(grid.scale, grid.scale, ui::UnitPoint::topLeading())
+            .offset(grid.widget.x, grid.widget.y));
+    stages.push_back(ui::ZStack(ui::Alignment::topLeading(), std::move(layers))
+                         .frame(kStageW, kStageH, ui::Alignment::topLeading())
+                         .background(ui::View(MVLiveArt::deep))
+                         .clipShape(ui::RoundedRectangle(36)));
+  }
+  return withPictures(ui::HStack({.spacing = kWidgetsGap}, std::move(stages)));
+}
+
 ui::View parts() {
   using Tone = MVWidgetChip::Tone;
   std::vector<ui::View> chips;
@@ -348,6 +381,7 @@ std::vector<ui::samples::SampleView> samples() {
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 320}, parts},
+      {"widgets-home-grids", {3 * 390 + 4 * kWidgetsGap, 600 + 2 * kWidgetsGap}, homeGrids},
       {"widgets-world-faces", {2 * 364 + 3 * kWidgetsGap, 2 * 382 + 3 * kWidgetsGap}, worldFaces},
       {"widgets-frame-families",
        {170 + 364 + 3 * kWidgetsGap, 170 + 382 + 3 * kWidgetsGap},
