@@ -256,8 +256,8 @@ double worldScale(ui::Size size) {
   return std::max(w / 350, h / 280);
 }
 
-void paintTree(ui::GraphicsContext& g, bool fruit, bool star, bool night, ui::Point at,
-               double scale) {
+void paintTree(ui::GraphicsContext& g, const MVTreeLook& look, ui::Point at, double scale) {
+  const bool fruit = look.fruit, star = look.star, night = look.night;
   const auto square = [](double x, double y, double side) {
     ui::Path p;
     p.addEllipse({x, y, side, side});
@@ -340,7 +340,10 @@ void paintWorldGrowth(ui::GraphicsContext& g, SkySlot slot, EmberStage grown) {
   const auto from = [n](EmberStage s) { return n >= MarvaneCore::stageNumber(s); };
   const ui::Color front = palette(slot).front;
   if (from(EmberStage::beacon))
-    paintTree(g, from(EmberStage::sun), grown == EmberStage::starfire, slot == SkySlot::night,
+    paintTree(g,
+              {.fruit = from(EmberStage::sun),
+               .star = grown == EmberStage::starfire,
+               .night = slot == SkySlot::night},
               {40, 176}, 0.85);
   if (from(EmberStage::flicker))
     for (ui::Point p : {ui::Point{28, 222}, ui::Point{246, 214}, ui::Point{318, 224}})

@@ -56,10 +56,15 @@ void paintCard(ui::GraphicsContext& g, MarvaneCore::SkySlot slot,
                std::optional<MarvaneCore::EmberStage> grown, const MVSceneSpec& spec,
                ui::Size size);
 
+// How the world's tree grows: fruit from the sun stage, a star at starfire, night leaves.
+struct MVTreeLook {
+  bool fruit = false;
+  bool star = false;
+  bool night = false;
+};
 // The tree of the world, its foot at `at` and `scale` times its design size; the context is left
 // as it was.
-void paintTree(ui::GraphicsContext& g, bool fruit, bool star, bool night, ui::Point at,
-               double scale);
+void paintTree(ui::GraphicsContext& g, const MVTreeLook& look, ui::Point at, double scale);
 // The world scene: the sky over the whole size, then the 350 by 280 design on the bottom edge.
 void paintWorld(ui::GraphicsContext& g, MarvaneCore::SkySlot slot,
                 std::optional<MarvaneCore::EmberStage> grown, ui::Size size);

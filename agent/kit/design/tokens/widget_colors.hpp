@@ -5,6 +5,7 @@
 //
 //   fill(Capsule(), MVWidgetColor::chipFace(MVWidgetColor::Tone::grape))
 
+#include <array>
 #include <optional>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -20,6 +21,22 @@ inline const ui::Color progressTrack = ui::Color::hex(0x888888).opacity(56.0 / 2
 inline const ui::Color progressFill = ui::Color::hex(0x3DB94F);
 inline const ui::Color nightChip = ui::Color::hex(0x120E2E).opacity(199.0 / 255);
 inline const ui::Color dayChip = ui::Color::white().opacity(224.0 / 255);
+// The look menu's swatches and sky dots.
+inline const ui::Color swatchSky = ui::Color::hex(0x7CCBFF);
+inline const ui::Color& swatchGround = MVColor::leaf;  // #7DB82F
+inline const ui::Color swatchRing = ui::Color::white().opacity(0.55);
+inline const ui::Color skyDotRing = ui::Color::white().opacity(0.5);
+inline const ui::Color& lockOff = MVColor::sunk;  // #E8E6F0 / #202023
+inline const ui::Color lockOn = MVColor::onBrand.opacity(0.22);
+// Top and bottom of the four sky dots: morning, day, evening, night.
+inline std::array<std::array<ui::Color, 2>, 4> skyDots() {
+  using ui::Color;
+  return {{{Color::hex(0xFFC9A3), Color::hex(0xBDE3FF)},
+           {Color::hex(0x5CBEFF), Color::hex(0xC9ECFF)},
+           {Color::hex(0xFF9E6E), Color::hex(0x8E5FD0)},
+           {Color::hex(0x24366B), Color::hex(0x120E2E)}}};
+}
+
 // Behind the SOS widget's scene look: its coral.
 inline const ui::Color sosScene = ui::Color::hex(0xD93A42);
 inline const ui::Color frameSlate = ui::Color::hex(0x3A3550);  // behind a face given no background

@@ -16,7 +16,9 @@
 #include "agent/screens/widgets/ember_widget.hpp"
 #include "agent/screens/widgets/home_grid.hpp"
 #include "agent/screens/widgets/live_banner.hpp"
+#include "agent/screens/widgets/look_swatch.hpp"
 #include "agent/screens/widgets/scene_card.hpp"
+#include "agent/screens/widgets/sky_dots.hpp"
 #include "agent/screens/widgets/sos_circular.hpp"
 #include "agent/screens/widgets/sos_widget.hpp"
 #include "agent/screens/widgets/timer_inline.hpp"
@@ -341,30 +343,34 @@ ui::View parts() {
   using Tone = MVWidgetChip::Tone;
   std::vector<ui::View> chips;
   for (Tone tone : {Tone::grape, Tone::coral, Tone::sun, Tone::night})
-    chips.push_back(MVWidgetChip{.text = "Turn on", .tone = tone, .height = 34, .size = 15});
+    chips.push_back(MVWidgetChip{.text = "Fix", .tone = tone, .height = 34, .size = 15});
   std::vector<ui::View> glyphs;
   for (auto kind :
        {MVWidgetGlyph::Kind::handHeart, MVWidgetGlyph::Kind::wind, MVWidgetGlyph::Kind::leaf})
     glyphs.push_back(
         ui::View(MVWidgetGlyph{.kind = kind, .color = MVColor::leafInk}).frame(28, 28));
-  return withPictures(
-      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = kWidgetsGap},
-                 {ui::HStack({.spacing = 10}, std::move(chips)),
-                  ui::View(MVWidgetBand{.line = "Glow in 3 days",
-                                        .sky = SkySlot::day,
-                                        .progress = 0.4,
-                                        .next = EmberStage::glow,
-                                        .height = 44,
-                                        .textSize = 13})
-                      .frame(300, 44),
-                  ui::View(MVWidgetBand{.line = "Sleep mode until 7:00 AM",
-                                        .sky = SkySlot::night,
-                                        .height = 40,
-                                        .textSize = 12,
-                                        .icon = "moon.fill"})
-                      .frame(300, 40),
-                  ui::View(MVWidgetProgress(0.01)).frame(200, 8),
-                  ui::HStack({.spacing = 12}, std::move(glyphs))}));
+  return withPictures(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = kWidgetsGap},
+      {ui::HStack({.spacing = 10}, std::move(chips)),
+       ui::View(MVWidgetBand{.line = "Glow in 3 days",
+                             .sky = SkySlot::day,
+                             .progress = 0.4,
+                             .next = EmberStage::glow,
+                             .height = 44,
+                             .textSize = 13})
+           .frame(300, 44),
+       ui::View(MVWidgetBand{.line = "Sleep mode until 7:00 AM",
+                             .sky = SkySlot::night,
+                             .height = 40,
+                             .textSize = 12,
+                             .icon = "moon.fill"})
+           .frame(300, 40),
+       ui::View(MVWidgetProgress(0.01)).frame(200, 8),
+       ui::HStack({.spacing = 12}, std::move(glyphs)),
+       ui::HStack(
+           {.spacing = 12},
+           {MVLookSwatch{.look = WidgetLook::scene}, MVLookSwatch{.look = WidgetLook::discreet},
+            MVLookSwatch{.look = WidgetLook::discreet, .on = true}, MVSkyDots{}})}));
 }
 
 }  // namespace
@@ -380,7 +386,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"widgets-scene-cards",
        {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
-      {"widgets-parts", {360, 320}, parts},
+      {"widgets-parts", {360, 370}, parts},
       {"widgets-home-grids", {3 * 390 + 4 * kWidgetsGap, 600 + 2 * kWidgetsGap}, homeGrids},
       {"widgets-world-faces", {2 * 364 + 3 * kWidgetsGap, 2 * 382 + 3 * kWidgetsGap}, worldFaces},
       {"widgets-frame-families",

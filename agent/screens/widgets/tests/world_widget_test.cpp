@@ -117,5 +117,20 @@ TEST_F(WorldWidgetTest, ThePillFollowsTheNightSkyAloneAndTheCountEveryDarkOne) {
   }
 }
 
+TEST_F(WorldWidgetTest, TheTreeGrowsFromTheBeaconWithFruitAndThenAStar) {
+  const auto fills = [this](EmberStage grown) {
+    ui::Harness h = f.show(ui::View(MVWorldScene{.grown = grown}).frame(350, 280));
+    std::size_t n = 0;
+    for (const ui::DisplayItem& item : h.displayList())
+      n += std::holds_alternative<ui::FillItem>(item.content) ? 1 : 0;
+    return n;
+  };
+  const std::size_t bonfire = fills(EmberStage::bonfire);
+  EXPECT_EQ(fills(EmberStage::blaze), bonfire);          // nothing grows between them
+  EXPECT_EQ(fills(EmberStage::beacon), bonfire + 5);     // trunk and four crowns
+  EXPECT_EQ(fills(EmberStage::sun), bonfire + 9);        // and four fruit
+  EXPECT_EQ(fills(EmberStage::starfire), bonfire + 10);  // and the star
+}
+
 }  // namespace
 }  // namespace MarvaneWidgets
