@@ -11,9 +11,13 @@
 namespace MarvaneEmber {
 
 ui::View MVEmberStill::body(ui::Context& ctx) const {
+  return emberPicture(ctx, "EmberStage" + std::to_string(static_cast<int>(stage)));
+}
+
+ui::View emberPicture(ui::Context& ctx, const std::string& name) {
   const auto& pictures = ctx.environment().get<emberPictures>();
   MarvaneMedia::SharedBitmap bitmap;
-  if (pictures) bitmap = pictures("EmberStage" + std::to_string(static_cast<int>(stage)));
+  if (pictures) bitmap = pictures(name);
   ui::View image =
       ui::BitmapImage(bitmap, {.resizable = true, .interpolation = ui::Interpolation::high});
   if (bitmap && bitmap->height > 0)

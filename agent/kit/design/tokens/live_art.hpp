@@ -21,4 +21,13 @@ inline const ui::Color& accent(MarvaneCore::LiveSurface surface) {
   return surface == MarvaneCore::LiveSurface::sleep ? gold : coral;
 }
 
+// The live surfaces' own names for the same colours, and the two a host draws its surface with.
+inline const ui::Color& ink = text;
+inline const ui::Color& soft = text2;
+inline const ui::Color& sos = coral;
+inline const ui::Color& sleep = gold;
+inline const ui::Color deep = ui::Color::hex(0x1B1540);
+inline const ui::Color faint = ui::Color::white().opacity(0.16);
+inline const ui::Color& tint(MarvaneCore::LiveSurface surface) { return accent(surface); }
+
 }  // namespace MarvaneDesign::MVLiveArt
