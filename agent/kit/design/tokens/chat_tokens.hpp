@@ -59,8 +59,16 @@ inline const std::array<ui::Color, 8> hues = {
 inline const ui::Color bubbleWarm = adaptiveColor(0xFFF9E6, 0x35302A);
 // The faint wash of the chat's quiet surfaces: ink over light pages, white over dark ones.
 inline const ui::Color wash = adaptiveColor(0x19171F, 0xFFFFFF, 0.07, 0.12);
-// The fill of a reaction chip under the user's own accent-coloured bubble.
-inline const ui::Color chipOnAccent = ui::Color::hex(0xFFFFFF, 0.5);
+// The message room's reaction chips and the user's own bubbles: a chip's fill, its fill when
+// it holds the user's reaction, and its fill under the user's bubble; the words drawn on that
+// bubble, its quieter words, the bubble itself, and the edge of a bubble that mentions the user.
+inline const ui::Color& chip = MVColor::lineSoft;
+inline const ui::Color& chipMine = MVColor::brandTint;
+inline const ui::Color chipOnOutgoing = ui::Color::hex(0xFFFFFF, 0.12);
+inline const ui::Color outgoingText = ui::Color::hex(0xFFFFFF);
+inline const ui::Color outgoingText2 = ui::Color::hex(0xE7E1FD);
+inline const ui::Color outgoingBubble = ui::Color::hex(0x5957BC);
+inline const ui::Color& mentionEdge = MVColor::brand;
 
 // Media.
 inline const ui::Color& mediaFill = MVColor::sunTint;
