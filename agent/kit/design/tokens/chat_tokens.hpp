@@ -7,6 +7,8 @@
 //   ui::Font::custom(MVChatFaces::dmSansBold, 13, ui::TextStyle::footnote)
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -69,6 +71,21 @@ inline const ui::Color outgoingText = ui::Color::hex(0xFFFFFF);
 inline const ui::Color outgoingText2 = ui::Color::hex(0xE7E1FD);
 inline const ui::Color outgoingBubble = ui::Color::hex(0x5957BC);
 inline const ui::Color& mentionEdge = MVColor::brand;
+// The message bubble: other people's fill and edge, an administrator's fill and tag, the
+// reply quote's well in other people's bubbles and in the user's own.
+inline const ui::Color& incomingBubble = MVColor::surface;
+inline const ui::Color& edge = MVColor::line;
+inline const ui::Color& adminBubble = bubbleWarm;
+inline const ui::Color& adminTint = MVColor::sunTint;
+inline const ui::Color& adminInk = MVColor::sunInk;
+inline const ui::Color& quote = well;
+inline const ui::Color quoteOnOutgoing = ui::Color::hex(0x19171F, 0.15);
+// A person's name colour by their hue number; text2 for none and for a number past the
+// palette (there is no wrapping).
+inline const ui::Color& hue(std::optional<int> index) {
+  if (!index || *index < 0 || static_cast<std::size_t>(*index) >= hues.size()) return text2;
+  return hues[static_cast<std::size_t>(*index)];
+}
 
 // Media.
 inline const ui::Color& mediaFill = MVColor::sunTint;
