@@ -65,19 +65,20 @@ ui::View chatChip(const MVChatChips& chips, const MVChatBubble::Reaction& r,
   };
   ui::View chip = ui::Button(chatChipFace(r, mvChatChipColors(r, chips.onAccent)), tap)
                       .buttonStyle(MVSinkStyle{.scale = 0.92});
-  chip = chip.onLongPressGesture({.minimumDuration = 0.4,
-                                  .maximumDistance = 10,
-                                  .perform =
-                                      [onHold, held, feel] {
-                                        if (!onHold) return;
-                                        held->held = true;
-                                        feel.haptics->play(MVHaptic::menuOpen, feel.device);
-                                        onHold();
-                                      },
-                                  .pressing =
-                                      [held](bool starts) {
-                                        if (starts) held->held = false;
-                                      }});
+  // Without a hold action no long press is watched for, so a long press ends as a tap.
+  if (onHold)
+    chip = chip.onLongPressGesture({.minimumDuration = 0.4,
+                                    .maximumDistance = 10,
+                                    .perform =
+                                        [onHold, held, feel] {
+                                          held->held = true;
+                                          feel.haptics->play(MVHaptic::menuOpen, feel.device);
+                                          onHold();
+                                        },
+                                    .pressing =
+                                        [held](bool starts) {
+                                          if (starts) held->held = false;
+                                        }});
   ui::AccessibilityTrait traits = ui::AccessibilityTrait::none;
   if (onTap) traits = traits | ui::AccessibilityTrait::button;
   if (r.mine) traits = traits | ui::AccessibilityTrait::selected;

@@ -135,6 +135,20 @@ TEST(ChatChipsTest, ALongPressHoldsOnceAndTheNextTapStillCounts) {
   }
 }
 
+TEST(ChatChipsTest, WithoutAHoldActionALongPressIsATap) {
+  ChipsShown s;
+  MVChatChips chips = s.chips({{"🙏", 9, false}});
+  chips.onHold = nullptr;
+  ui::Harness h = s.show(chips);
+  const ui::Rect chip = h.get(Query::label("🙏 9")).frame();
+  h.input().pointerDown({chip.midX(), chip.midY()}, 0);
+  h.input().tick(0.5);
+  h.input().pointerUp({chip.midX(), chip.midY()}, 0.9);
+  h.update();
+  EXPECT_EQ(s.tapped, std::vector<std::string>{"🙏"});
+  EXPECT_EQ(s.felt, std::vector<MVHaptic>{MVHaptic::controlTap});
+}
+
 TEST(ChatChipsTest, WithoutActionsChipsAreNoButtonsAndStaySilent) {
   ChipsShown s;
   ui::Harness h = s.show({.reactions = {{"🙏", 9, true}}});
