@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "agent/kit/chat/chat_colors.hpp"
+#include "agent/kit/design/controls/person_face.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/chat/chat_bubble.hpp"
 #include "agent/screens/chat/chat_composed_words.hpp"
 #include "agent/screens/chat/chat_composer.hpp"
 #include "agent/screens/chat/chat_guest_pane.hpp"
 #include "agent/screens/chat/chat_loading_older.hpp"
+#include "agent/screens/chat/chat_row.hpp"
 #include "agent/screens/chat/chat_typing.hpp"
 #include "agent/screens/chat/internal/typing_pill.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
@@ -187,9 +189,17 @@ ui::samples::SampleView bubblesSample(std::string name, ui::Size size) {
         const MVChatBubble::Labels labels{
             .admin = "Admin", .sending = "Sending", .quoteHint = "Goes to the message it answers"};
         auto row = [](MVChatBubble b, bool mine) {
-          return ui::View(b).frame(
-              {.maxWidth = ui::infinity,
-               .alignment = mine ? ui::Alignment::trailing() : ui::Alignment::leading()});
+          const std::string letter = b.name ? b.name->substr(0, 1) : std::string("?");
+          const int hue = b.hue.value_or(0);
+          return ui::View(MVChatRow{
+              .bubble = b,
+              .showsAvatar = b.last,
+              .maxWidth = 260,
+              .side = mine ? MVChatRow::Side::outgoing : MVChatRow::Side::incoming,
+              .onAvatar = [] {},
+              .avatar =
+                  ui::View(MarvaneDesign::MVPersonFace{.letter = letter, .hue = hue, .size = 32}),
+              .openProfileLabel = "Open profile"});
         };
         std::vector<ui::View> rows = {
             row({.name = "Mira",
