@@ -86,6 +86,32 @@ TEST(ChatRowTest, OwnBubblesHugTheTrailingSideAndOthersStartAfterTheAvatarColumn
   }
 }
 
+TEST(ChatRowTest, RightToLeftMirrorsTheSides) {
+  const std::pair<MVChatRow::Side, double> rows[] = {{MVChatRow::Side::outgoing, 0},
+                                                     {MVChatRow::Side::incoming, 320 - 48 - 40}};
+  for (const auto& [side, x] : rows) {
+    RowShown s;
+    ui::testkit::ShowOptions shown{.size = {320, 200},
+                                   .direction = ui::LayoutDirection::rightToLeft};
+    ui::Harness h = s.f.show(ui::View(s.row(side)), std::move(shown));
+    EXPECT_DOUBLE_EQ(h.get(Query::kind("text")).frame().x - 12, x);
+  }
+}
+
+TEST(ChatRowTest, LargerTextMakesTheBubbleTallerAndKeepsItsMargins) {
+  double heights[2] = {0, 0};
+  for (const int k : {0, 1}) {
+    RowShown s;
+    ui::testkit::ShowOptions shown{.size = {320, 400}, .textScale = k == 0 ? 1.0 : 1.5};
+    ui::Harness h = s.f.show(ui::View(s.row(MVChatRow::Side::incoming, "a few words to set")),
+                             std::move(shown));
+    const ui::Rect words = h.get(Query::kind("text")).frame();
+    EXPECT_DOUBLE_EQ(words.x, 48 + 12);
+    heights[k] = words.height;
+  }
+  EXPECT_GT(heights[1], heights[0]);
+}
+
 TEST(ChatRowTest, LongWordsWrapAtTheWidestTheBubbleMayBe) {
   RowShown s;
   ui::Harness h =
