@@ -80,6 +80,8 @@ inline const ui::Color& adminTint = MVColor::sunTint;
 inline const ui::Color& adminInk = MVColor::sunInk;
 inline const ui::Color& quote = well;
 inline const ui::Color quoteOnOutgoing = ui::Color::hex(0x19171F, 0.15);
+// The pill behind a day's name between messages.
+inline const ui::Color dayPill = adaptiveColor(0xE8E6F0, 0x262529);
 // A person's name colour by their hue number; text2 for none and for a number past the
 // palette (there is no wrapping).
 inline const ui::Color& hue(std::optional<int> index) {

@@ -12,8 +12,10 @@
 #include "agent/screens/chat/chat_bubble.hpp"
 #include "agent/screens/chat/chat_composed_words.hpp"
 #include "agent/screens/chat/chat_composer.hpp"
+#include "agent/screens/chat/chat_day.hpp"
 #include "agent/screens/chat/chat_guest_pane.hpp"
 #include "agent/screens/chat/chat_loading_older.hpp"
+#include "agent/screens/chat/chat_notice.hpp"
 #include "agent/screens/chat/chat_row.hpp"
 #include "agent/screens/chat/chat_typing.hpp"
 #include "agent/screens/chat/internal/typing_pill.hpp"
@@ -311,6 +313,23 @@ std::vector<ui::samples::SampleView> samples() {
       typingSample("chat-typing-many", 7),
       bubblesSample("chat-bubbles-room", {360, 640}),
       bubblesSample("chat-bubbles-narrow", {240, 820}),
+      {.name = "chat-day-and-notice",
+       .size = {360, 200},
+       .make =
+           [] {
+             return ui::VStack({.spacing = 0},
+                               {ui::View(MVChatDay{.label = "Yesterday"}),
+                                ui::View(MVChatNotice{.systemImage = "lock",
+                                                      .title = "Reactions only",
+                                                      .line = "Only the team writes in this room",
+                                                      .why = "Why?",
+                                                      .foot = 8,
+                                                      .onWhy = [] {}})})
+                 .frame({.maxWidth = ui::infinity,
+                         .maxHeight = ui::infinity,
+                         .alignment = ui::Alignment::top()})
+                 .background(ui::View(MarvaneDesign::MVChatColor::page));
+           }},
       {.name = "chat-loading-older",
        .size = {320, 44},
        .make =
