@@ -46,6 +46,8 @@ packages=(
   # Scripts the interface's own faces lack (Devanagari, Bengali, Tamil, Arabic, Thai, CJK …),
   # for fontconfig to fall back on, so native language names draw instead of boxes
   fonts-noto-core fonts-noto-cjk
+  # Bare hosts in chat text are linked only under a real public suffix
+  libpsl-dev publicsuffix
 )
 
 install_missing() {

@@ -7,6 +7,8 @@
 //   ui::Font::custom(MVChatFaces::dmSansBold, 13, ui::TextStyle::footnote)
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -59,8 +61,33 @@ inline const std::array<ui::Color, 8> hues = {
 inline const ui::Color bubbleWarm = adaptiveColor(0xFFF9E6, 0x35302A);
 // The faint wash of the chat's quiet surfaces: ink over light pages, white over dark ones.
 inline const ui::Color wash = adaptiveColor(0x19171F, 0xFFFFFF, 0.07, 0.12);
-// The fill of a reaction chip under the user's own accent-coloured bubble.
-inline const ui::Color chipOnAccent = ui::Color::hex(0xFFFFFF, 0.5);
+// The message room's reaction chips and the user's own bubbles: a chip's fill, its fill when
+// it holds the user's reaction, and its fill under the user's bubble; the words drawn on that
+// bubble, its quieter words, the bubble itself, and the edge of a bubble that mentions the user.
+inline const ui::Color& chip = MVColor::lineSoft;
+inline const ui::Color& chipMine = MVColor::brandTint;
+inline const ui::Color chipOnOutgoing = ui::Color::hex(0xFFFFFF, 0.12);
+inline const ui::Color outgoingText = ui::Color::hex(0xFFFFFF);
+inline const ui::Color outgoingText2 = ui::Color::hex(0xE7E1FD);
+inline const ui::Color outgoingBubble = ui::Color::hex(0x5957BC);
+inline const ui::Color& mentionEdge = MVColor::brand;
+// The message bubble: other people's fill and edge, an administrator's fill and tag, the
+// reply quote's well in other people's bubbles and in the user's own.
+inline const ui::Color& incomingBubble = MVColor::surface;
+inline const ui::Color& edge = MVColor::line;
+inline const ui::Color& adminBubble = bubbleWarm;
+inline const ui::Color& adminTint = MVColor::sunTint;
+inline const ui::Color& adminInk = MVColor::sunInk;
+inline const ui::Color& quote = well;
+inline const ui::Color quoteOnOutgoing = ui::Color::hex(0x19171F, 0.15);
+// The pill behind a day's name between messages.
+inline const ui::Color dayPill = adaptiveColor(0xE8E6F0, 0x262529);
+// A person's name colour by their hue number; text2 for none and for a number past the
+// palette (there is no wrapping).
+inline const ui::Color& hue(std::optional<int> index) {
+  if (!index || *index < 0 || static_cast<std::size_t>(*index) >= hues.size()) return text2;
+  return hues[static_cast<std::size_t>(*index)];
+}
 
 // Media.
 inline const ui::Color& mediaFill = MVColor::sunTint;

@@ -6,10 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "agent/kit/chat/chat_colors.hpp"
+#include "agent/kit/design/controls/person_face.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/chat/chat_bubble.hpp"
+#include "agent/screens/chat/chat_composed_words.hpp"
 #include "agent/screens/chat/chat_composer.hpp"
+#include "agent/screens/chat/chat_day.hpp"
 #include "agent/screens/chat/chat_guest_pane.hpp"
 #include "agent/screens/chat/chat_loading_older.hpp"
+#include "agent/screens/chat/chat_notice.hpp"
+#include "agent/screens/chat/chat_row.hpp"
 #include "agent/screens/chat/chat_typing.hpp"
 #include "agent/screens/chat/internal/typing_pill.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
@@ -176,6 +183,96 @@ ui::samples::SampleView typingSample(std::string name, int count) {
           }};
 }
 
+// A stretch of a room: someone's run with reactions, the user's replies (one still sending), a
+// mention of the user, an administrator's note and a removed message.
+ui::samples::SampleView bubblesSample(std::string name, ui::Size size) {
+  return {
+      .name = std::move(name), .size = size, .make = [] {
+        const MVChatBubble::Labels labels{
+            .admin = "Admin", .sending = "Sending", .quoteHint = "Goes to the message it answers"};
+        auto row = [](MVChatBubble b, bool mine) {
+          const std::string letter = b.name ? b.name->substr(0, 1) : std::string("?");
+          const int hue = b.hue.value_or(0);
+          return ui::View(MVChatRow{
+              .bubble = b,
+              .showsAvatar = b.last,
+              .maxWidth = 260,
+              .side = mine ? MVChatRow::Side::outgoing : MVChatRow::Side::incoming,
+              .onAvatar = [] {},
+              .avatar =
+                  ui::View(MarvaneDesign::MVPersonFace{.letter = letter, .hue = hue, .size = 32}),
+              .openProfileLabel = "Open profile"});
+        };
+        std::vector<ui::View> rows = {
+            row({.name = "Mira",
+                 .hue = 0,
+                 .content = MVChatBubble::Text{"Who is coming on Saturday?"},
+                 .time = "9:41",
+                 .reactions = {{"🙌", 3, false}, {"❤️", 12, true}},
+                 .last = false,
+                 .wash = 0,
+                 .labels = labels},
+                false),
+            row({.name = "Mira",
+                 .hue = 0,
+                 .content = MVChatBubble::Text{"Plans are on example.com/saturday"},
+                 .time = "9:42",
+                 .first = false,
+                 .wash = 0,
+                 .labels = labels},
+                false),
+            row({.reply =
+                     MVChatBubble::Reply{.name = "Mira", .preview = "Who is coming on Saturday?"},
+                 .content = MVChatBubble::Text{"Count me in!"},
+                 .time = "9:43",
+                 .wash = 0,
+                 .outgoing = true,
+                 .labels = labels},
+                true),
+            row({.content = MVChatBubble::Text{"Bringing snacks"},
+                 .time = "9:44",
+                 .reactions = {{"🍪", 2, true}},
+                 .first = false,
+                 .wash = 0,
+                 .outgoing = true,
+                 .pending = true,
+                 .labels = labels},
+                true),
+            row({.name = "Jon",
+                 .hue = 1,
+                 .content = MVChatBubble::Text{"Thanks @Sam, see you there"},
+                 .time = "9:45",
+                 .mentions = {{"u-sam", "Sam", true}},
+                 .wash = 0,
+                 .labels = labels},
+                false),
+            row({.name = "Team",
+                 .content = MVChatBubble::Text{"Please keep the room kind."},
+                 .time = "9:46",
+                 .edited = "edited",
+                 .admin = true,
+                 .wash = 0,
+                 .labels = labels},
+                false),
+            row({.name = "Ada",
+                 .hue = 5,
+                 .content = MVChatBubble::Gone{"This message was removed"},
+                 .time = "9:47",
+                 .wash = 0,
+                 .labels = labels},
+                false),
+        };
+        return ui::VStack({.spacing = 4}, std::move(rows))
+            .padding(12)
+            .frame({.maxWidth = ui::infinity,
+                    .maxHeight = ui::infinity,
+                    .alignment = ui::Alignment::top()})
+            .background(ui::View(MarvaneDesign::MVChatColor::page))
+            .environment<mvChatComposedWords>(
+                std::make_shared<MVChatComposedWords>(MVChatLinkDetector::make()));
+      }};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -214,6 +311,25 @@ std::vector<ui::samples::SampleView> samples() {
       typingSample("chat-typing-one", 1),
       typingSample("chat-typing-three", 3),
       typingSample("chat-typing-many", 7),
+      bubblesSample("chat-bubbles-room", {360, 640}),
+      bubblesSample("chat-bubbles-narrow", {240, 820}),
+      {.name = "chat-day-and-notice",
+       .size = {360, 200},
+       .make =
+           [] {
+             return ui::VStack({.spacing = 0},
+                               {ui::View(MVChatDay{.label = "Yesterday"}),
+                                ui::View(MVChatNotice{.systemImage = "lock",
+                                                      .title = "Reactions only",
+                                                      .line = "Only the team writes in this room",
+                                                      .why = "Why?",
+                                                      .foot = 8,
+                                                      .onWhy = [] {}})})
+                 .frame({.maxWidth = ui::infinity,
+                         .maxHeight = ui::infinity,
+                         .alignment = ui::Alignment::top()})
+                 .background(ui::View(MarvaneDesign::MVChatColor::page));
+           }},
       {.name = "chat-loading-older",
        .size = {320, 44},
        .make =
