@@ -1,0 +1,14 @@
+#pragma once
+
+// Sample pages of the wide garden: the everyone field with nine beds, with and without the
+// lens over it, and its placeholder.
+
+#include <vector>
+
+#include "agent/ui/samples/sample_view.hpp"
+
+namespace MarvaneWideGarden {
+
+std::vector<ui::samples::SampleView> samples();
+
+}  // namespace MarvaneWideGarden
