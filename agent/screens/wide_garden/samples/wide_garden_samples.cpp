@@ -42,8 +42,10 @@ std::vector<MVWideEveryoneField::Bed> sampleFieldBeds() {
   return beds;
 }
 
+// Shown settled: the plants without their fade-in.
 ui::View sampleField() {
-  return ui::View(MVWideEveryoneField{.words = sampleFieldWords(), .beds = sampleFieldBeds()});
+  return ui::View(MVWideEveryoneField{.words = sampleFieldWords(), .beds = sampleFieldBeds()})
+      .environment(&ui::EnvironmentValues::reduceMotion, true);
 }
 
 // The pointer over the bloom bed, near the front rows.
