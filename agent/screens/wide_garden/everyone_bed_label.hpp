@@ -30,10 +30,10 @@ struct MVWideEveryoneBed {
 
 struct MVWideEveryoneBedLabel {
   MVWideEveryoneBed bed;
-  bool lit = false;                // this bed is lit in the field
-  std::optional<std::string> you;  // the pill's word, on the viewer's own bed only
-  std::function<void(bool)> hover;
-  std::function<void()> action;
+  bool lit = false;                  // this bed is lit in the field
+  std::optional<std::string> you{};  // the pill's word, on the viewer's own bed only
+  std::function<void(bool)> hover{};
+  std::function<void()> action{};
 
   ui::View body(ui::Context& ctx) const;
 };
