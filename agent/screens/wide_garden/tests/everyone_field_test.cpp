@@ -187,5 +187,43 @@ TEST_F(EveryoneFieldTest, FadesThePlantsInUnlessMotionIsReduced) {
   EXPECT_DOUBLE_EQ(moving.get(Query::testId("everyone.plants")).opacity(), 1);
 }
 
+TEST_F(EveryoneFieldTest, FieldsWithoutBedsOrRoomDrawNoPlantsAndNoLabels) {
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> counts;
+    ui::Size size;
+  };
+  const Case cases[] = {
+      {"no beds", {}, {900, 500}},
+      {"too narrow for a field", {40, 30}, {30, 500}},
+  };
+  for (const Case& c : cases) {
+    auto h = f.show(ui::View(field(c.counts, 0)), {.size = c.size, .reduceMotion = true});
+    EXPECT_EQ(spritesDrawn(h), 0U) << c.name;
+    EXPECT_FALSE(h.find(Query::label("Bed 0 label"))) << c.name;
+  }
+  auto h = f.show(ui::View(field({}, 0)), {.size = {900, 500}});
+  EXPECT_TRUE(h.find(Query::label("1,234 plants growing today")));  // the header stays
+}
+
+TEST_F(EveryoneFieldTest, KeepsItsFieldBetweenTheHeaderAndTheLabels) {
+  auto h = f.show(ui::View(field({40, 30}, 0)), {.size = {900, 400}, .reduceMotion = true});
+  const ui::Rect area = h.get(Query::testId("everyone.field")).frame();
+  const ui::Rect label = h.get(Query::label("Bed 0 label")).frame();
+  EXPECT_GE(area.minY(), 136);
+  EXPECT_DOUBLE_EQ(label.minY(), area.maxY() + 10);
+  EXPECT_GE(400 - area.maxY(), 66);
+  EXPECT_DOUBLE_EQ(label.minX(), 16);
+}
+
+TEST_F(EveryoneFieldTest, RightToLeftKeepsTheBedsInFieldOrder) {
+  auto h = f.show(ui::View(field({40, 30, 20}, 0)),
+                  {.size = {900, 500}, .direction = ui::LayoutDirection::rightToLeft});
+  const double first = h.get(Query::label("Bed 0 label")).frame().minX();
+  const double last = h.get(Query::label("Bed 2 label")).frame().minX();
+  EXPECT_LT(first, last);
+  EXPECT_DOUBLE_EQ(first, 16);
+}
+
 }  // namespace
 }  // namespace MarvaneWideGarden
