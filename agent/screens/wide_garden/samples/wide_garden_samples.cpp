@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "agent/kit/garden/plant_stage.hpp"
+#include "agent/screens/wide_garden/everyone_facts.hpp"
 #include "agent/screens/wide_garden/everyone_field.hpp"
 #include "agent/ui/input.hpp"
 
@@ -55,6 +56,23 @@ void pointAtTheField(ui::ViewHost& host) {
   host.update();
 }
 
+ui::View sampleFacts() {
+  return ui::View(MVWideEveryoneFacts{
+                      .here = MVWideEveryoneFacts::Here{.stage = MVPlantStage::bloom,
+                                                        .title = "Your plant is in bloom",
+                                                        .ahead = "Ahead of 62% of everyone",
+                                                        .odds = "1 in 3 bloom this far",
+                                                        .oddsShare = 0.33},
+                      .goal = {.eyebrow = "This week's goal",
+                               .title = "10,000 plants in bloom",
+                               .progress = 0.64,
+                               .left = "6,400 so far",
+                               .right = "3 days left"},
+                      .seeds = "214 seeds planted today",
+                      .foot = "Every streak starts as a seed"})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -64,6 +82,7 @@ std::vector<ui::samples::SampleView> samples() {
        .size = {900, 500},
        .make = sampleField,
        .settle = pointAtTheField},
+      {.name = "wide-everyone-facts", .size = {900, 200}, .make = sampleFacts},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =
