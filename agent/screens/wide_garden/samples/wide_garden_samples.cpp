@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/garden/plant_stage.hpp"
 #include "agent/screens/wide_garden/everyone_facts.hpp"
 #include "agent/screens/wide_garden/everyone_field.hpp"
+#include "agent/screens/wide_garden/wide_podium.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneWideGarden {
@@ -73,6 +75,16 @@ ui::View sampleFacts() {
       .padding(16);
 }
 
+ui::View samplePodium() {
+  return ui::View(
+      MVWidePodium{.spots = {MVPodiumSpot{.name = "Ann", .days = "212 days"},
+                             MVPodiumSpot{.name = "Bo", .days = "180 days", .you = true},
+                             MVPodiumSpot{.name = "Cy", .days = "96 days"}},
+                   .face = [](std::size_t, double side) {
+                     return ui::fill(ui::Circle(), MarvaneDesign::MVColor::brand).frame(side, side);
+                   }});
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -83,6 +95,7 @@ std::vector<ui::samples::SampleView> samples() {
        .make = sampleField,
        .settle = pointAtTheField},
       {.name = "wide-everyone-facts", .size = {900, 200}, .make = sampleFacts},
+      {.name = "wide-podium", .size = {460, 300}, .make = samplePodium},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =
