@@ -8,6 +8,7 @@
 #include "agent/kit/garden/plant_stage.hpp"
 #include "agent/screens/wide_garden/everyone_facts.hpp"
 #include "agent/screens/wide_garden/everyone_field.hpp"
+#include "agent/screens/wide_garden/wide_crowd.hpp"
 #include "agent/screens/wide_garden/wide_podium.hpp"
 #include "agent/ui/input.hpp"
 
@@ -85,6 +86,20 @@ ui::View samplePodium() {
                    }});
 }
 
+ui::View sampleCrowd() {
+  using Look = MVWideCrowd::Part::Look;
+  return ui::View(
+             MVWideCrowd{
+                 .title = "1,204 plants standing today",
+                 .number = "1,204",
+                 .parts =
+                     {{.word = "Standing", .count = "1,100", .value = 1100, .look = Look::standing},
+                      {.word = "New seeds", .count = "12", .value = 12, .look = Look::seed},
+                      {.word = "Resting", .count = "92", .value = 92, .look = Look::quiet}},
+                 .foot = "Counted every hour"})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -96,6 +111,7 @@ std::vector<ui::samples::SampleView> samples() {
        .settle = pointAtTheField},
       {.name = "wide-everyone-facts", .size = {900, 200}, .make = sampleFacts},
       {.name = "wide-podium", .size = {460, 300}, .make = samplePodium},
+      {.name = "wide-crowd", .size = {420, 320}, .make = sampleCrowd},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =
