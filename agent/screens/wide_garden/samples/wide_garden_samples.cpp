@@ -10,6 +10,7 @@
 #include "agent/screens/wide_garden/everyone_field.hpp"
 #include "agent/screens/wide_garden/wide_crowd.hpp"
 #include "agent/screens/wide_garden/wide_podium.hpp"
+#include "agent/screens/wide_garden/wide_share_bar.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneWideGarden {
@@ -100,6 +101,16 @@ ui::View sampleCrowd() {
       .padding(16);
 }
 
+ui::View sampleShareBar() {
+  return ui::View(MVWideShareBar({{.id = "apps", .value = 42, .words = "Apps 42 min"},
+                                  {.id = "web", .value = 30, .words = "Web 30 min"},
+                                  {.id = "games", .value = 18, .words = "Games 18 min"},
+                                  {.id = "chat", .value = 12, .words = "Chat 12 min"},
+                                  {.id = "video", .value = 8, .words = "Video 8 min"}},
+                                 120, 12, "Apps 42, web 30, games 18, chat 12, video 8 minutes"))
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -112,6 +123,7 @@ std::vector<ui::samples::SampleView> samples() {
       {.name = "wide-everyone-facts", .size = {900, 200}, .make = sampleFacts},
       {.name = "wide-podium", .size = {460, 300}, .make = samplePodium},
       {.name = "wide-crowd", .size = {420, 320}, .make = sampleCrowd},
+      {.name = "wide-share-bar", .size = {360, 110}, .make = sampleShareBar},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =

@@ -1,7 +1,8 @@
 #pragma once
 
 // Sample pages of the wide garden: the everyone field with nine beds, with and without the
-// lens over it, and its placeholder; the fact cards beside it; the podium; the crowd card.
+// lens over it, and its placeholder; the fact cards beside it; the podium; the crowd card and
+// the share bar.
 
 #include <vector>
 

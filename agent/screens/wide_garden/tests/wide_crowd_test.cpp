@@ -12,11 +12,11 @@
 namespace MarvaneWideGarden {
 namespace {
 
-using Part = MVWideCrowd::Part;
-using Look = Part::Look;
+using CrowdPart = MVWideCrowd::Part;
+using CrowdLook = CrowdPart::Look;
 using ui::Query;
 
-Part crowdPart(std::string word, std::int64_t value, Look look = Look::standing) {
+CrowdPart crowdPart(std::string word, std::int64_t value, CrowdLook look = CrowdLook::standing) {
   return {.word = std::move(word), .count = std::to_string(value), .value = value, .look = look};
 }
 
@@ -24,7 +24,7 @@ TEST(WideCrowdBar, SplitsTheRoomInProportionWithSixPointsAtTheLeast) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   struct Case {
     const char* name;
-    std::vector<Part> parts;
+    std::vector<CrowdPart> parts;
     double width;
     std::vector<double> widths;
   };
@@ -81,11 +81,12 @@ TEST(WideCrowdHeadline, EmphasisesTheFirstOccurrenceOfTheNumber) {
 }
 
 TEST(WideCrowd, ShowsARowPerGroupAndTheFootOnlyWhenGiven) {
-  const MVWideCrowd crowd{.title = "1,204 plants today",
-                          .number = "1,204",
-                          .parts = {crowdPart("Standing", 1100), crowdPart("Seeds", 0, Look::seed),
-                                    crowdPart("Resting", 104, Look::quiet)},
-                          .foot = "Counted at noon"};
+  const MVWideCrowd crowd{
+      .title = "1,204 plants today",
+      .number = "1,204",
+      .parts = {crowdPart("Standing", 1100), crowdPart("Seeds", 0, CrowdLook::seed),
+                crowdPart("Resting", 104, CrowdLook::quiet)},
+      .foot = "Counted at noon"};
   ui::testkit::ViewFixture f;
   auto h = f.show(ui::View(crowd), {.size = {420, 400}});
   for (const char* word : {"Standing", "Seeds", "Resting"})
