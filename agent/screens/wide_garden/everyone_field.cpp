@@ -25,7 +25,7 @@ namespace MarvaneWideGarden {
 namespace {
 
 using namespace MarvaneDesign;
-using Metrics = MVWideEveryoneMetrics;
+using FieldMetrics = MVWideEveryoneMetrics;
 using Field = MVWideEveryoneField;
 
 // What the field's pieces share for one frame.
@@ -73,8 +73,8 @@ struct FieldSpots final : ui::Layout {
 };
 
 ui::Rect fieldFrame(ui::Size card, double headerHeight, double labelsHeight) {
-  const double top = std::max(headerHeight + 14, Metrics::minimumTop);
-  const double bottom = std::max(labelsHeight + 10 + 12, Metrics::minimumBottom);
+  const double top = std::max(headerHeight + 14, FieldMetrics::minimumTop);
+  const double bottom = std::max(labelsHeight + 10 + 12, FieldMetrics::minimumBottom);
   return {16, top, std::max(0.0, card.width - 32), std::max(0.0, card.height - top - bottom)};
 }
 
@@ -314,10 +314,10 @@ ui::View fieldPlaceholder(const Field& field) {
 }
 
 ui::View fieldCard(ui::View content) {
-  const ui::Shape card = ui::RoundedRectangle(Metrics::corner);
+  const ui::Shape card = ui::RoundedRectangle(FieldMetrics::corner);
   return content
       .frame({.maxWidth = ui::infinity,
-              .minHeight = Metrics::minimumHeight,
+              .minHeight = FieldMetrics::minimumHeight,
               .alignment = ui::Alignment::topLeading()})
       .background(ui::fill(card, MVColor::surface))
       .clipShape(card)

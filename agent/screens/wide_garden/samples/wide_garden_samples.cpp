@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/garden/plant.hpp"
 #include "agent/kit/garden/plant_stage.hpp"
 #include "agent/screens/wide_garden/everyone_facts.hpp"
 #include "agent/screens/wide_garden/everyone_field.hpp"
 #include "agent/screens/wide_garden/wide_crowd.hpp"
+#include "agent/screens/wide_garden/wide_garden_hero.hpp"
 #include "agent/screens/wide_garden/wide_podium.hpp"
 #include "agent/screens/wide_garden/wide_share_bar.hpp"
 #include "agent/ui/input.hpp"
@@ -111,6 +113,19 @@ ui::View sampleShareBar() {
       .padding(16);
 }
 
+ui::View sampleHero() {
+  return ui::View(MVWideGardenHero{.eyebrow = "My garden",
+                                   .total = "128",
+                                   .unit = "days",
+                                   .line = "Your longest stretch yet, in full bloom",
+                                   .description = "128 days, your longest stretch yet",
+                                   .stage = ui::View(MarvaneDesign::MVPlant{
+                                       .stage = MVPlantStage::bloom,
+                                       .width = 150,
+                                       .pot = MarvaneDesign::MVPlantPot::clay})})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -124,6 +139,7 @@ std::vector<ui::samples::SampleView> samples() {
       {.name = "wide-podium", .size = {460, 300}, .make = samplePodium},
       {.name = "wide-crowd", .size = {420, 320}, .make = sampleCrowd},
       {.name = "wide-share-bar", .size = {360, 110}, .make = sampleShareBar},
+      {.name = "wide-garden-hero", .size = {820, 256}, .make = sampleHero},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =
