@@ -13,6 +13,7 @@
 #include "agent/screens/wide_garden/wide_garden_hero.hpp"
 #include "agent/screens/wide_garden/wide_podium.hpp"
 #include "agent/screens/wide_garden/wide_share_bar.hpp"
+#include "agent/screens/wide_garden/wide_showcase.hpp"
 #include "agent/ui/input.hpp"
 
 namespace MarvaneWideGarden {
@@ -126,6 +127,18 @@ ui::View sampleHero() {
       .padding(16);
 }
 
+ui::View sampleShowcase() {
+  return ui::View(MVWideShowcase{.title = "Your shop",
+                                 .line = "Pots, seeds and ribbons for the plant you grow each day",
+                                 .artHeight = 150,
+                                 .art = ui::View(MarvaneDesign::MVPlant{
+                                     .stage = MVPlantStage::fruit,
+                                     .width = 110,
+                                     .pot = MarvaneDesign::MVPlantPot::gold})})
+      .frame(300, std::nullopt)
+      .padding(20);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -140,6 +153,7 @@ std::vector<ui::samples::SampleView> samples() {
       {.name = "wide-crowd", .size = {420, 320}, .make = sampleCrowd},
       {.name = "wide-share-bar", .size = {360, 110}, .make = sampleShareBar},
       {.name = "wide-garden-hero", .size = {820, 256}, .make = sampleHero},
+      {.name = "wide-showcase", .size = {340, 320}, .make = sampleShowcase},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =
