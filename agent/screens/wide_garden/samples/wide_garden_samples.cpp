@@ -1,7 +1,9 @@
 #include "agent/screens/wide_garden/samples/wide_garden_samples.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
@@ -12,6 +14,7 @@
 #include "agent/screens/wide_garden/wide_crowd.hpp"
 #include "agent/screens/wide_garden/wide_garden_hero.hpp"
 #include "agent/screens/wide_garden/wide_podium.hpp"
+#include "agent/screens/wide_garden/wide_profile_hero.hpp"
 #include "agent/screens/wide_garden/wide_share_bar.hpp"
 #include "agent/screens/wide_garden/wide_showcase.hpp"
 #include "agent/ui/input.hpp"
@@ -139,6 +142,16 @@ ui::View sampleShowcase() {
       .padding(20);
 }
 
+ui::View sampleProfileHero(std::optional<std::string> name, std::optional<std::string> since) {
+  return ui::View(MVWideProfileHero{
+      .name = std::move(name),
+      .since = std::move(since),
+      .sinceLoading = true,
+      .stage = ui::View(MarvaneDesign::MVPlant{
+          .stage = MVPlantStage::tree, .width = 96, .pot = MarvaneDesign::MVPlantPot::clay}),
+      .below = ui::EmptyView()});
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -154,6 +167,12 @@ std::vector<ui::samples::SampleView> samples() {
       {.name = "wide-share-bar", .size = {360, 110}, .make = sampleShareBar},
       {.name = "wide-garden-hero", .size = {820, 256}, .make = sampleHero},
       {.name = "wide-showcase", .size = {340, 320}, .make = sampleShowcase},
+      {.name = "wide-profile-hero",
+       .size = {600, 280},
+       .make = [] { return sampleProfileHero("Ann Lindqvist", "Growing since March 2025"); }},
+      {.name = "wide-profile-hero-loading",
+       .size = {600, 280},
+       .make = [] { return sampleProfileHero(std::nullopt, std::nullopt); }},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =
