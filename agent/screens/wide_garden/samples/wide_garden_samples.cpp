@@ -16,6 +16,7 @@
 #include "agent/screens/wide_garden/wide_podium.hpp"
 #include "agent/screens/wide_garden/wide_profile_hero.hpp"
 #include "agent/screens/wide_garden/wide_share_bar.hpp"
+#include "agent/screens/wide_garden/wide_shop_tile.hpp"
 #include "agent/screens/wide_garden/wide_showcase.hpp"
 #include "agent/ui/input.hpp"
 
@@ -152,6 +153,30 @@ ui::View sampleProfileHero(std::optional<std::string> name, std::optional<std::s
       .below = ui::EmptyView()});
 }
 
+// A row of shop tiles: plain, chosen, dimmed with a price, and locked.
+ui::View sampleShopTiles() {
+  using MarvaneGarden::MVMirrorCaption;
+  const auto tile = [](std::string name, MVMirrorCaption caption, bool selected, bool dim,
+                       MVPlantStage stage) {
+    return ui::View(MVWideShopTile{
+                        .name = name,
+                        .caption = std::move(caption),
+                        .selected = selected,
+                        .dim = dim,
+                        .description = name,
+                        .art = ui::View(MarvaneDesign::MVPlant{
+                            .stage = stage, .width = 70, .pot = MarvaneDesign::MVPlantPot::clay})})
+        .frame(130, std::nullopt);
+  };
+  return ui::HStack(
+             {.alignment = ui::VerticalAlignment::top(), .spacing = 14},
+             {tile("Sprout", MVMirrorCaption::plain("Day 2"), false, false, MVPlantStage::sprout),
+              tile("Bloom", MVMirrorCaption::on("Wearing"), true, false, MVPlantStage::bloom),
+              tile("Fruit tree", MVMirrorCaption::price("120"), false, true, MVPlantStage::fruit),
+              tile("Star", MVMirrorCaption::locked("Day 90"), false, true, MVPlantStage::star)})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -173,6 +198,7 @@ std::vector<ui::samples::SampleView> samples() {
       {.name = "wide-profile-hero-loading",
        .size = {600, 280},
        .make = [] { return sampleProfileHero(std::nullopt, std::nullopt); }},
+      {.name = "wide-shop-tiles", .size = {620, 230}, .make = sampleShopTiles},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =
