@@ -1,12 +1,27 @@
 #include "agent/kit/garden/plant_pictures.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "agent/kit/garden/plant_art.hpp"
 
 namespace MarvaneDesign {
 
 void MVPlantPictures::stamp(ui::GraphicsContext& g, MVPlantStage stage) {
+  draw(g, std::make_shared<const std::vector<ui::Sprite>>(1, sprite(stage, {0, 0}, 1)));
+}
+
+ui::Sprite MVPlantPictures::sprite(MVPlantStage stage, ui::Point foot, double scale) {
+  return {.x = static_cast<float>(foot.x + kLeft * scale),
+          .y = static_cast<float>(foot.y + kTop * scale),
+          .width = static_cast<float>(kWidth * scale),
+          .height = static_cast<float>(kHeight * scale),
+          .picture = static_cast<std::uint32_t>(stage)};
+}
+
+void MVPlantPictures::draw(ui::GraphicsContext& g,
+                           std::shared_ptr<const std::vector<ui::Sprite>> sprites) {
   if (!pictures_) {
     std::vector<ui::Picture> pictures;
     for (const MVPlantStage s : kPlantStages) {
@@ -17,13 +32,7 @@ void MVPlantPictures::stamp(ui::GraphicsContext& g, MVPlantStage stage) {
     }
     pictures_ = std::make_shared<const std::vector<ui::Picture>>(std::move(pictures));
   }
-  const auto sprite = std::make_shared<const std::vector<ui::Sprite>>(
-      1, ui::Sprite{.x = static_cast<float>(kLeft),
-                    .y = static_cast<float>(kTop),
-                    .width = static_cast<float>(kWidth),
-                    .height = static_cast<float>(kHeight),
-                    .picture = static_cast<std::uint32_t>(stage)});
-  g.drawSprites(pictures_, sprite);
+  g.drawSprites(pictures_, std::move(sprites));
 }
 
 }  // namespace MarvaneDesign

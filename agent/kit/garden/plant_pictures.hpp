@@ -30,6 +30,12 @@ class MVPlantPictures {
   // pictures are drawn on the first stamp.
   void stamp(ui::GraphicsContext& context, MVPlantStage stage);
 
+  // For a field of thousands: one stamp of the stage with its foot at `foot`, `scale` points
+  // a plant unit, and all of them drawn as one item. The caller keeps the sprites, so a frame
+  // that shows the same field again shares them.
+  static ui::Sprite sprite(MVPlantStage stage, ui::Point foot, double scale);
+  void draw(ui::GraphicsContext& context, std::shared_ptr<const std::vector<ui::Sprite>> sprites);
+
  private:
   std::shared_ptr<const std::vector<ui::Picture>> pictures_;
 };

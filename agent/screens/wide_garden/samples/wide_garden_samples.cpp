@@ -1,0 +1,209 @@
+#include "agent/screens/wide_garden/samples/wide_garden_samples.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/garden/plant.hpp"
+#include "agent/kit/garden/plant_stage.hpp"
+#include "agent/screens/wide_garden/everyone_facts.hpp"
+#include "agent/screens/wide_garden/everyone_field.hpp"
+#include "agent/screens/wide_garden/wide_crowd.hpp"
+#include "agent/screens/wide_garden/wide_garden_hero.hpp"
+#include "agent/screens/wide_garden/wide_podium.hpp"
+#include "agent/screens/wide_garden/wide_profile_hero.hpp"
+#include "agent/screens/wide_garden/wide_share_bar.hpp"
+#include "agent/screens/wide_garden/wide_shop_tile.hpp"
+#include "agent/screens/wide_garden/wide_showcase.hpp"
+#include "agent/ui/input.hpp"
+
+namespace MarvaneWideGarden {
+namespace {
+
+using MarvaneDesign::MVPlantStage;
+
+MVWideEveryoneField::Words sampleFieldWords() {
+  return {.eyebrow = "Everyone's garden",
+          .total = "8,100",
+          .unit = "plants",
+          .line = "growing together today",
+          .note = "+214 this week",
+          .trailing = "Nine stages",
+          .hint = "Point at the field to look closer",
+          .you = "You",
+          .description = "8,100 plants growing together today"};
+}
+
+std::vector<MVWideEveryoneField::Bed> sampleFieldBeds() {
+  const char* names[] = {"Seed",   "Sprout", "Leafy", "Bud", "Bloom",
+                         "Double", "Tree",   "Fruit", "Star"};
+  const std::int64_t counts[] = {120, 340, 800, 1500, 2200, 1700, 900, 400, 140};
+  std::vector<MVWideEveryoneField::Bed> beds;
+  for (std::size_t i = 0; i < 9; ++i) {
+    const std::string count = std::to_string(counts[i]);
+    beds.push_back({.stage = MarvaneDesign::kPlantStages[i],
+                    .count = counts[i],
+                    .name = names[i],
+                    .countText = count,
+                    .description = std::string(names[i]) + ", " + count + " members",
+                    .mine = i == 4});
+  }
+  return beds;
+}
+
+// Shown settled: the plants without their fade-in.
+ui::View sampleField() {
+  return ui::View(MVWideEveryoneField{.words = sampleFieldWords(), .beds = sampleFieldBeds()})
+      .environment(&ui::EnvironmentValues::reduceMotion, true);
+}
+
+// The pointer over the bloom bed, near the front rows.
+void pointAtTheField(ui::ViewHost& host) {
+  host.update();
+  ui::InputRouter(host).pointerMove({470, 360}, 0);
+  host.update();
+}
+
+ui::View sampleFacts() {
+  return ui::View(MVWideEveryoneFacts{
+                      .here = MVWideEveryoneFacts::Here{.stage = MVPlantStage::bloom,
+                                                        .title = "Your plant is in bloom",
+                                                        .ahead = "Ahead of 62% of everyone",
+                                                        .odds = "1 in 3 bloom this far",
+                                                        .oddsShare = 0.33},
+                      .goal = {.eyebrow = "This week's goal",
+                               .title = "10,000 plants in bloom",
+                               .progress = 0.64,
+                               .left = "6,400 so far",
+                               .right = "3 days left"},
+                      .seeds = "214 seeds planted today",
+                      .foot = "Every streak starts as a seed"})
+      .padding(16);
+}
+
+ui::View samplePodium() {
+  return ui::View(
+      MVWidePodium{.spots = {MVPodiumSpot{.name = "Ann", .days = "212 days"},
+                             MVPodiumSpot{.name = "Bo", .days = "180 days", .you = true},
+                             MVPodiumSpot{.name = "Cy", .days = "96 days"}},
+                   .face = [](std::size_t, double side) {
+                     return ui::fill(ui::Circle(), MarvaneDesign::MVColor::brand).frame(side, side);
+                   }});
+}
+
+ui::View sampleCrowd() {
+  using Look = MVWideCrowd::Part::Look;
+  return ui::View(
+             MVWideCrowd{
+                 .title = "1,204 plants standing today",
+                 .number = "1,204",
+                 .parts =
+                     {{.word = "Standing", .count = "1,100", .value = 1100, .look = Look::standing},
+                      {.word = "New seeds", .count = "12", .value = 12, .look = Look::seed},
+                      {.word = "Resting", .count = "92", .value = 92, .look = Look::quiet}},
+                 .foot = "Counted every hour"})
+      .padding(16);
+}
+
+ui::View sampleShareBar() {
+  return ui::View(MVWideShareBar({{.id = "apps", .value = 42, .words = "Apps 42 min"},
+                                  {.id = "web", .value = 30, .words = "Web 30 min"},
+                                  {.id = "games", .value = 18, .words = "Games 18 min"},
+                                  {.id = "chat", .value = 12, .words = "Chat 12 min"},
+                                  {.id = "video", .value = 8, .words = "Video 8 min"}},
+                                 120, 12, "Apps 42, web 30, games 18, chat 12, video 8 minutes"))
+      .padding(16);
+}
+
+ui::View sampleHero() {
+  return ui::View(MVWideGardenHero{.eyebrow = "My garden",
+                                   .total = "128",
+                                   .unit = "days",
+                                   .line = "Your longest stretch yet, in full bloom",
+                                   .description = "128 days, your longest stretch yet",
+                                   .stage = ui::View(MarvaneDesign::MVPlant{
+                                       .stage = MVPlantStage::bloom,
+                                       .width = 150,
+                                       .pot = MarvaneDesign::MVPlantPot::clay})})
+      .padding(16);
+}
+
+ui::View sampleShowcase() {
+  return ui::View(MVWideShowcase{.title = "Your shop",
+                                 .line = "Pots, seeds and ribbons for the plant you grow each day",
+                                 .artHeight = 150,
+                                 .art = ui::View(MarvaneDesign::MVPlant{
+                                     .stage = MVPlantStage::fruit,
+                                     .width = 110,
+                                     .pot = MarvaneDesign::MVPlantPot::gold})})
+      .frame(300, std::nullopt)
+      .padding(20);
+}
+
+ui::View sampleProfileHero(std::optional<std::string> name, std::optional<std::string> since) {
+  return ui::View(MVWideProfileHero{
+      .name = std::move(name),
+      .since = std::move(since),
+      .sinceLoading = true,
+      .stage = ui::View(MarvaneDesign::MVPlant{
+          .stage = MVPlantStage::tree, .width = 96, .pot = MarvaneDesign::MVPlantPot::clay}),
+      .below = ui::EmptyView()});
+}
+
+// A row of shop tiles: plain, chosen, dimmed with a price, and locked.
+ui::View sampleShopTiles() {
+  using MarvaneGarden::MVMirrorCaption;
+  const auto tile = [](std::string name, MVMirrorCaption caption, bool selected, bool dim,
+                       MVPlantStage stage) {
+    return ui::View(MVWideShopTile{
+                        .name = name,
+                        .caption = std::move(caption),
+                        .selected = selected,
+                        .dim = dim,
+                        .description = name,
+                        .art = ui::View(MarvaneDesign::MVPlant{
+                            .stage = stage, .width = 70, .pot = MarvaneDesign::MVPlantPot::clay})})
+        .frame(130, std::nullopt);
+  };
+  return ui::HStack(
+             {.alignment = ui::VerticalAlignment::top(), .spacing = 14},
+             {tile("Sprout", MVMirrorCaption::plain("Day 2"), false, false, MVPlantStage::sprout),
+              tile("Bloom", MVMirrorCaption::on("Wearing"), true, false, MVPlantStage::bloom),
+              tile("Fruit tree", MVMirrorCaption::price("120"), false, true, MVPlantStage::fruit),
+              tile("Star", MVMirrorCaption::locked("Day 90"), false, true, MVPlantStage::star)})
+      .padding(16);
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {
+      {.name = "wide-everyone-field", .size = {900, 500}, .make = sampleField},
+      {.name = "wide-everyone-field-lens",
+       .size = {900, 500},
+       .make = sampleField,
+       .settle = pointAtTheField},
+      {.name = "wide-everyone-facts", .size = {900, 200}, .make = sampleFacts},
+      {.name = "wide-podium", .size = {460, 300}, .make = samplePodium},
+      {.name = "wide-crowd", .size = {420, 320}, .make = sampleCrowd},
+      {.name = "wide-share-bar", .size = {360, 110}, .make = sampleShareBar},
+      {.name = "wide-garden-hero", .size = {820, 256}, .make = sampleHero},
+      {.name = "wide-showcase", .size = {340, 320}, .make = sampleShowcase},
+      {.name = "wide-profile-hero",
+       .size = {600, 280},
+       .make = [] { return sampleProfileHero("Ann Lindqvist", "Growing since March 2025"); }},
+      {.name = "wide-profile-hero-loading",
+       .size = {600, 280},
+       .make = [] { return sampleProfileHero(std::nullopt, std::nullopt); }},
+      {.name = "wide-shop-tiles", .size = {620, 230}, .make = sampleShopTiles},
+      {.name = "wide-everyone-field-waiting",
+       .size = {900, 500},
+       .make =
+           [] { return ui::View(MVWideEveryoneField{.waiting = "Loading everyone's garden"}); }},
+  };
+}
+
+}  // namespace MarvaneWideGarden

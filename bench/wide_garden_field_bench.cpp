@@ -1,0 +1,140 @@
+// The everyone field of the wide garden.
+//
+// - The layout of nine beds totalling 1,000,000 members at 1200 x 600 (about 60,000 plants
+//   drawn, the spacing search's cell passes included), against 30 ms.
+// - The card with those 60,000 plants at 1200 x 800: the bytes of display list a plant costs
+//   (against 200), a frame built and drawn at 2x with the plant layer cached (against 8 ms), and
+//   a lens move, the frame built again with the pointer elsewhere and drawn (against 4 ms).
+//
+//   build/bench/bench/wide_garden_field_bench --benchmark_min_time=2
+//   MARVANE_BENCH_PNG=/tmp/field.png ...   keeps the last frame as a picture
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "agent/kit/garden/plant_stage.hpp"
+#include "agent/screens/wide_garden/everyone_field.hpp"
+#include "agent/screens/wide_garden/everyone_field_layout.hpp"
+#include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/input.hpp"
+#include "agent/ui/testing/recorders.hpp"
+#include "agent/ui/view_host.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+
+namespace {
+
+using MarvaneWideGarden::MVWideEveryoneField;
+using MarvaneWideGarden::MVWideEveryoneFieldLayout;
+
+// A million members over the nine stages, most in the middle ones.
+const std::vector<std::int64_t> kMillionOverNineBeds = {40'000,  90'000,  140'000, 180'000, 200'000,
+                                                        150'000, 110'000, 60'000,  30'000};
+constexpr ui::Size kFieldScreen{1200, 800};
+
+void BM_FieldLayoutMillion(benchmark::State& state) {
+  const ui::Size size{static_cast<double>(state.range(0)), static_cast<double>(state.range(1))};
+  std::size_t plants = 0;
+  for (auto _ : state) {
+    const MVWideEveryoneFieldLayout layout(kMillionOverNineBeds, 4, size);
+    plants = layout.plants.size();
+    benchmark::DoNotOptimize(layout.plants.data());
+  }
+  state.counters["plants"] = static_cast<double>(plants);
+}
+BENCHMARK(BM_FieldLayoutMillion)
+    ->Args({1200, 600})
+    ->Args({900, 500})
+    ->Unit(benchmark::kMillisecond);
+
+ui::View millionField() {
+  std::vector<MVWideEveryoneField::Bed> beds;
+  for (std::size_t i = 0; i < kMillionOverNineBeds.size(); ++i) {
+    const std::string count = std::to_string(kMillionOverNineBeds[i]);
+    beds.push_back({.stage = MarvaneDesign::kPlantStages[i],
+                    .count = kMillionOverNineBeds[i],
+                    .name = "Stage " + std::to_string(i + 1),
+                    .countText = count,
+                    .description = count + " members",
+                    .mine = i == 4});
+  }
+  return ui::View(MVWideEveryoneField{.words = MVWideEveryoneField::Words{.eyebrow = "Everyone",
+                                                                          .total = "1,000,000",
+                                                                          .unit = "plants",
+                                                                          .line = "growing",
+                                                                          .trailing = "Nine stages",
+                                                                          .hint = "Point to look",
+                                                                          .you = "You",
+                                                                          .description = "All"},
+                                      .beds = std::move(beds)});
+}
+
+struct FieldDrawing {
+  ui::backends::FontLibrary fonts;
+  ui::backends::PangoTextMeasurer text{fonts};
+  ui::backends::CairoRenderer renderer{
+      fonts, platform::Logger(std::make_shared<platform::MemorySink>(), "bench", "render")};
+  ui::testkit::Fixture f;
+  std::unique_ptr<ui::ViewHost> host;
+  FieldDrawing() {
+    ui::HostOptions options = f.options(kFieldScreen);
+    options.environment.reduceMotion = true;  // the plants shown from the first frame
+    options.text = &text;
+    host = std::make_unique<ui::ViewHost>(millionField(), options);
+    host->update();
+  }
+  void draw() {
+    auto image = renderer.render(host->displayList(), {.size = kFieldScreen, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+  std::size_t displayListBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& item : host->displayList()) {
+      bytes += sizeof item;
+      if (const auto* s = std::get_if<ui::SpriteItem>(&item.content))
+        bytes += s->sprites->size() * sizeof(ui::Sprite);
+    }
+    return bytes;
+  }
+};
+
+// A frame that changes nothing the plant layer shows: built, laid out and drawn at 2x.
+void BM_FieldFrameAt2x(benchmark::State& state) {
+  FieldDrawing d;
+  d.draw();  // the layer's pixels kept from here on
+  for (auto _ : state) {
+    d.host->setRoot(millionField());
+    d.host->update();
+    d.draw();
+  }
+  if (const char* png = std::getenv("MARVANE_BENCH_PNG"))
+    d.renderer.render(d.host->displayList(), {.size = kFieldScreen, .scale = 2}).writePng(png);
+  std::size_t plants = 0;
+  for (const auto& item : d.host->displayList())
+    if (const auto* s = std::get_if<ui::SpriteItem>(&item.content)) plants += s->sprites->size();
+  state.counters["plants"] = static_cast<double>(plants);
+  state.counters["bytes_per_plant"] =
+      plants ? static_cast<double>(d.displayListBytes()) / static_cast<double>(plants) : 0;
+}
+BENCHMARK(BM_FieldFrameAt2x)->Unit(benchmark::kMillisecond);
+
+// The pointer moves over the field: the lens follows, the plant layer stays.
+void BM_FieldLensMoveAt2x(benchmark::State& state) {
+  FieldDrawing d;
+  d.draw();
+  double x = 300;
+  for (auto _ : state) {
+    x = x > 900 ? 300 : x + 7;
+    ui::InputRouter(*d.host).pointerMove({x, 420}, 0);
+    d.host->update();
+    d.draw();
+  }
+}
+BENCHMARK(BM_FieldLensMoveAt2x)->Unit(benchmark::kMillisecond);
+
+}  // namespace
