@@ -8,7 +8,6 @@
 #include "agent/kit/design/controls/flow.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
-#include "agent/kit/design/tokens/wide_garden_colors.hpp"
 
 namespace MarvaneWideGarden {
 namespace {
@@ -17,8 +16,7 @@ using namespace MarvaneDesign;
 
 const ui::Color& sharePaletteColor(std::size_t i) {
   static const std::array<const ui::Color*, 5> palette{
-      &MVWideGardenColor::wideDayFill, &MVWideGardenColor::shareBarSoft, &MVColor::sky,
-      &MVColor::leaf, &MVColor::sun};
+      &MVColor::wideDayFill, &MVColor::shareBarSoft, &MVColor::sky, &MVColor::leaf, &MVColor::sun};
   return *palette[i % palette.size()];
 }
 
