@@ -2,6 +2,9 @@
 
 // What the thread room's tests share.
 
+#include <algorithm>
+#include <variant>
+
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/geometry.hpp"
 
@@ -13,6 +16,19 @@ inline ui::Point centre(const ui::Rect& r) { return {r.midX(), r.midY()}; }
 inline double drawnCentreX(const ui::DisplayItem& item, const ui::Path& path) {
   const ui::Rect b = path.bounds();
   return item.transform.apply({b.midX(), b.midY()}).x;
+}
+
+// How much a line glyph drawn at `points` is scaled beyond that (its bounce): its 24-unit
+// grid's fills and strokes are drawn at points / 24, times the scale; shapes drawn unscaled are
+// left out.
+inline double glyphBounce(const ui::DisplayList& list, double points) {
+  double scale = 0;
+  for (const auto& item : list)
+    if ((std::holds_alternative<ui::FillItem>(item.content) ||
+         std::holds_alternative<ui::StrokeItem>(item.content)) &&
+        item.transform.a < 0.99)
+      scale = std::max(scale, item.transform.a * 24 / points);
+  return scale;
 }
 
 }  // namespace MarvaneThreads::testing

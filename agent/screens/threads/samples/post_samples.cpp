@@ -1,0 +1,150 @@
+#include "agent/screens/threads/samples/post_samples.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/threads/thread_more_replies.hpp"
+#include "agent/screens/threads/thread_post.hpp"
+#include "agent/screens/threads/thread_removed_reply.hpp"
+#include "agent/screens/threads/thread_reply_row.hpp"
+#include "agent/screens/threads/thread_reply_skeleton.hpp"
+
+namespace MarvaneThreads {
+
+using namespace MarvaneDesign;
+
+namespace {
+
+ui::View postPage(ui::View content) {
+  return content.padding(ui::Edges::horizontal(), 16)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(ui::fill(ui::Rectangle(), MVColor::surface));
+}
+
+std::vector<MVThreadAction::MenuItem> postMenu() {
+  return {{.title = "Copy link", .systemImage = "link"},
+          {.title = "Mute this thread", .systemImage = "bell.slash"},
+          {.title = "Report", .systemImage = "flag", .destructive = true, .startsGroup = true}};
+}
+
+std::vector<MVThreadAction> postActions(bool helpful) {
+  return {MVThreadAction::helpful("Helpful", helpful ? "13" : "12", helpful, [] {}),
+          MVThreadAction::reply("Reply", [] {}), MVThreadAction::share("Share", [] {}),
+          MVThreadAction::more("More", postMenu())};
+}
+
+std::vector<MVThreadAction> replyActions(int i) {
+  return {MVThreadAction::helpful("Helpful", std::to_string(i % 7), i % 5 == 0, [] {}),
+          MVThreadAction::reply("Reply", [] {}), MVThreadAction::more("More", postMenu())};
+}
+
+MVThreadPost openingPost(bool helpful) {
+  return {.alias = "Quiet Cedar",
+          .author = "Author",
+          .time = "2 h",
+          .title = "Nights are the hardest part for me",
+          .text =
+              "Some nights I lie awake and the urge gets loud. What helps you get through "
+              "the first hour?",
+          .pills = {{"Day 12", MVThreadIcon::flame}, {"Sleep", MVThreadIcon::moon}},
+          .actions = postActions(helpful)};
+}
+
+const char* const kReplyAliases[] = {"Soft Fern", "Harbor", "Willow", "Still Lake", "Birch"};
+const char* const kReplyTexts[] = {"A cold glass of water and a walk around the block.",
+                                   "Same here. Writing it down helps me let it pass.",
+                                   "I keep my phone in another room after ten.",
+                                   "Breathing in for four and out for six, a few times over.",
+                                   "Calling a friend, even just for a minute."};
+
+// A flattened tree of thirty replies at depths 0 to 3, with a removed one and a link for more.
+std::vector<ui::View> replyTree() {
+  std::vector<ui::View> rows;
+  const int depths[] = {0, 1, 2, 3, 1, 0};
+  for (int i = 0; i < 30; ++i) {
+    const int depth = depths[i % 6];
+    if (i == 9) {
+      rows.push_back(ui::View(MVThreadRemovedReply{depth, "This reply was removed"}));
+      continue;
+    }
+    if (i == 20) {
+      rows.push_back(ui::View(MVThreadMoreReplies{depth, "3 more replies", false, [] {}}));
+      continue;
+    }
+    rows.push_back(ui::View(MVThreadReplyRow{
+        .depth = depth,
+        .alias = kReplyAliases[i % 5],
+        .author = i % 8 == 0 ? std::optional<std::string>("Author") : std::nullopt,
+        .time = std::to_string(i + 1) + " min",
+        .text = kReplyTexts[i % 5],
+        .pills = i % 7 == 3 ? std::vector<MVThreadPill::Item>{{"Day 4", MVThreadIcon::flame}}
+                            : std::vector<MVThreadPill::Item>{},
+        .actions = replyActions(i),
+        .highlighted = i == 2}));
+  }
+  return rows;
+}
+
+ui::View postWithReplies() {
+  std::vector<ui::View> column{ui::View(openingPost(false))};
+  for (auto& row : replyTree()) column.push_back(std::move(row));
+  return postPage(ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
+                             std::move(column)));
+}
+
+ui::View postStates() {
+  MVThreadPost removed = openingPost(false);
+  removed.removed = "This thread was removed by a moderator";
+  MVThreadPost bare = openingPost(true);
+  bare.text.reset();
+  bare.time = "  ";
+  bare.pills.clear();
+  return postPage(ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 24},
+                             {ui::View(bare), ui::View(removed)}));
+}
+
+ui::View replyStates() {
+  return postPage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
+                 {ui::View(MVThreadReplyRow{.depth = 0,
+                                            .alias = "Harbor",
+                                            .time = "5 min",
+                                            .text = "Highlighted: the reply you came here for.",
+                                            .actions = replyActions(5),
+                                            .highlighted = true}),
+                  ui::View(MVThreadReplyRow{
+                      .depth = 1,
+                      .alias = "Willow",
+                      .text = "No actions, with pills.",
+                      .pills = {{"Day 30", MVThreadIcon::flame}, {"Sleep", MVThreadIcon::moon}}}),
+                  ui::View(MVThreadMoreReplies{1, "12 more replies", true, [] {}}),
+                  ui::View(MVThreadRemovedReply{2, "This reply was removed"}),
+                  ui::View(MVThreadReplySkeleton{})}));
+}
+
+ui::View rightToLeftPost(ui::View view) {
+  return view.environment(&ui::EnvironmentValues::layoutDirection,
+                          ui::LayoutDirection::rightToLeft);
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> postSamples() {
+  return {
+      {"thread-post-replies", {380, 3400}, postWithReplies},
+      {"thread-post-replies-rtl", {380, 3400}, [] { return rightToLeftPost(postWithReplies()); }},
+      {"thread-post-states", {380, 700}, postStates},
+      {"thread-post-narrow", {260, 700}, [] { return postPage(ui::View(openingPost(true))); }},
+      {"thread-reply-states", {380, 720}, replyStates},
+      {"thread-reply-states-wide",
+       {760, 720},
+       [] { return replyStates().environment<mvLayout>(MVLayout::wide); }},
+  };
+}
+
+}  // namespace MarvaneThreads
