@@ -6,9 +6,11 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/threads/thread_locked_bar.hpp"
 #include "agent/screens/threads/thread_more_replies.hpp"
 #include "agent/screens/threads/thread_post.hpp"
 #include "agent/screens/threads/thread_removed_reply.hpp"
+#include "agent/screens/threads/thread_reply_bar.hpp"
 #include "agent/screens/threads/thread_reply_row.hpp"
 #include "agent/screens/threads/thread_reply_skeleton.hpp"
 
@@ -127,6 +129,31 @@ ui::View replyStates() {
                   ui::View(MVThreadReplySkeleton{})}));
 }
 
+MVThreadReplyBar replyBar(std::string text, bool sending, std::optional<std::string> wait) {
+  return {.text = ui::Binding<std::string>::constant(std::move(text)),
+          .alias = "Quiet Cedar",
+          .placeholder = "Write a reply",
+          .sendLabel = "Send",
+          .sending = sending,
+          .wait = std::move(wait),
+          .onSend = [] {}};
+}
+
+ui::View bars() {
+  return ui::VStack({.spacing = 16},
+                    {ui::View(replyBar("", false, std::nullopt)),
+                     ui::View(replyBar("Thank you, this helps.", false, std::nullopt)),
+                     ui::View(replyBar("Thank you, this helps.", true, std::nullopt)),
+                     ui::View(replyBar("Thank you,\nthis helps a lot.\nReally.", false,
+                                       "You can reply again in 2 minutes")),
+                     ui::View(MVThreadLockedBar{"Replies are closed on this thread"}),
+                     ui::View(MVThreadLockedBar{
+                         "Replies are closed because this thread is older than thirty days"})})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::fill(ui::Rectangle(), MVColor::page));
+}
+
 ui::View rightToLeftPost(ui::View view) {
   return view.environment(&ui::EnvironmentValues::layoutDirection,
                           ui::LayoutDirection::rightToLeft);
@@ -141,6 +168,8 @@ std::vector<ui::samples::SampleView> postSamples() {
       {"thread-post-states", {380, 700}, postStates},
       {"thread-post-narrow", {260, 700}, [] { return postPage(ui::View(openingPost(true))); }},
       {"thread-reply-states", {380, 720}, replyStates},
+      {"thread-reply-bars", {380, 640}, bars},
+      {"thread-reply-bars-rtl", {380, 640}, [] { return rightToLeftPost(bars()); }},
       {"thread-reply-states-wide",
        {760, 720},
        [] { return replyStates().environment<mvLayout>(MVLayout::wide); }},

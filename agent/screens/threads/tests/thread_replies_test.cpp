@@ -8,6 +8,7 @@
 
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/threads/tests/thread_room_test_support.hpp"
 #include "agent/screens/threads/thread_more_replies.hpp"
 #include "agent/screens/threads/thread_removed_reply.hpp"
 #include "agent/screens/threads/thread_reply_row.hpp"
@@ -40,23 +41,6 @@ std::vector<DrawnFill> plainFills(ui::Harness& h) {
         out.push_back({{o.x, o.y, b.width * item.transform.a, b.height}, *rgba});
       }
   return out;
-}
-
-// The opacity the last fill `drawn` picks is painted at: its groups' opacities together
-// (0 when none is drawn).
-double drawnOpacity(ui::Harness& h, const std::function<bool(const ui::Rect&)>& drawn) {
-  std::vector<double> groups{1};
-  double opacity = 0;
-  for (const auto& item : h.displayList()) {
-    if (const auto* begin = std::get_if<ui::BeginGroup>(&item.content))
-      groups.push_back(groups.back() * begin->opacity);
-    else if (std::holds_alternative<ui::EndGroup>(item.content))
-      groups.pop_back();
-    else if (const auto* fill = std::get_if<ui::FillItem>(&item.content);
-             fill && drawn(fill->path.bounds()))
-      opacity = groups.back();
-  }
-  return opacity;
 }
 
 // The leading edges of the one-point rails, left to right.
@@ -180,7 +164,8 @@ TEST(ThreadReplyRow, TheHighlightWashesTheReplyButNotTheRails) {
       EXPECT_DOUBLE_EQ(wash->rect.x, 24 - 6);  // past the rail at 9
       EXPECT_DOUBLE_EQ(wash->rect.width, 360 - 24 + 12);
       EXPECT_EQ(wash->color.hex(), scheme == ui::ColorScheme::light ? "#19171F12" : "#FFFFFF1F");
-      const double opacity = drawnOpacity(h, [](const ui::Rect& r) { return r.width > 300; });
+      const double opacity =
+          testing::drawnOpacity(h.displayList(), [](const ui::Rect& r) { return r.width > 300; });
       EXPECT_DOUBLE_EQ(opacity, highlighted ? 1 : 0);
     }
   }
@@ -229,10 +214,10 @@ TEST(ThreadReplySkeleton, ThreePlaceholdersTheSecondIndentedReadAsLoading) {
     ui::Harness h = f.show(MVThreadReplySkeleton{}, {.size = {360, 400}, .environment = env});
     const bool wide = layout == MarvaneDesign::MVLayout::wide;
     const auto isMark = [](const ui::Rect& r) { return r.width == 20 && r.height == 20; };
-    EXPECT_EQ(drawnOpacity(h, isMark) > 0, !wide);
+    EXPECT_EQ(testing::drawnOpacity(h.displayList(), isMark) > 0, !wide);
     f.clock.advance(0.3);
     h.update();
-    EXPECT_GT(drawnOpacity(h, isMark), 0);
+    EXPECT_GT(testing::drawnOpacity(h.displayList(), isMark), 0);
     EXPECT_EQ(h.count(Query::label("Loading")), 1u);
     EXPECT_TRUE(h.get(Query::label("Loading")).element().children.empty());
     std::vector<double> marks;

@@ -3,7 +3,9 @@
 // What the thread room's tests share.
 
 #include <algorithm>
+#include <functional>
 #include <variant>
+#include <vector>
 
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/geometry.hpp"
@@ -29,6 +31,24 @@ inline double glyphBounce(const ui::DisplayList& list, double points) {
         item.transform.a < 0.99)
       scale = std::max(scale, item.transform.a * 24 / points);
   return scale;
+}
+
+// The opacity the last fill `drawn` picks is painted at: its groups' opacities together
+// (0 when none is drawn).
+inline double drawnOpacity(const ui::DisplayList& list,
+                           const std::function<bool(const ui::Rect&)>& drawn) {
+  std::vector<double> groups{1};
+  double opacity = 0;
+  for (const auto& item : list) {
+    if (const auto* begin = std::get_if<ui::BeginGroup>(&item.content))
+      groups.push_back(groups.back() * begin->opacity);
+    else if (std::holds_alternative<ui::EndGroup>(item.content))
+      groups.pop_back();
+    else if (const auto* fill = std::get_if<ui::FillItem>(&item.content);
+             fill && drawn(fill->path.bounds()))
+      opacity = groups.back();
+  }
+  return opacity;
 }
 
 }  // namespace MarvaneThreads::testing
