@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/threads/thread_locked_bar.hpp"
 #include "agent/screens/threads/thread_more_replies.hpp"
+#include "agent/screens/threads/thread_paper.hpp"
+#include "agent/screens/threads/thread_paper_field.hpp"
 #include "agent/screens/threads/thread_post.hpp"
 #include "agent/screens/threads/thread_removed_reply.hpp"
 #include "agent/screens/threads/thread_reply_bar.hpp"
@@ -154,6 +157,39 @@ ui::View bars() {
       .background(ui::fill(ui::Rectangle(), MVColor::page));
 }
 
+// A title over its 150-character limit, its overflow marked, and words with their counter.
+ui::View paper(bool still) {
+  std::string title =
+      "Three weeks in and the evenings are still the hardest part of the day, "
+      "so I want to ask everyone here what they do between dinner and bed, "
+      "when the urge is loudest";
+  const auto titleLength = static_cast<std::int64_t>(title.size());
+  auto sheet = ui::View(MVThreadPaper{
+      .onTapBelow = [] {},
+      .content = ui::VStack(
+          {.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
+          {ui::View(MVThreadPaperField{.text = ui::Binding<std::string>::constant(title),
+                                       .kind = MVThreadPaperField::Kind::title,
+                                       .label = "Title",
+                                       .prompt = "What\u2019s on your mind?",
+                                       .count = std::to_string(titleLength) + "/150",
+                                       .over = true,
+                                       .marks = {{150, titleLength}}}),
+           ui::View(MVThreadPaperField{
+               .text = ui::Binding<std::string>::constant(
+                   "I go for a walk, then a shower, and I keep my phone in the kitchen."),
+               .kind = MVThreadPaperField::Kind::words,
+               .label = "Words",
+               .prompt = "Say more",
+               .count = "9,412 / 10,000"}),
+           ui::View(MVThreadPaperField{.text = ui::Binding<std::string>::constant(""),
+                                       .kind = MVThreadPaperField::Kind::words,
+                                       .label = "More words",
+                                       .prompt = "Add anything else"})})});
+  return sheet.environment<mvThreadPaperStill>(still).background(
+      ui::fill(ui::Rectangle(), MVColor::surface));
+}
+
 ui::View rightToLeftPost(ui::View view) {
   return view.environment(&ui::EnvironmentValues::layoutDirection,
                           ui::LayoutDirection::rightToLeft);
@@ -169,6 +205,9 @@ std::vector<ui::samples::SampleView> postSamples() {
       {"thread-post-narrow", {260, 700}, [] { return postPage(ui::View(openingPost(true))); }},
       {"thread-reply-states", {380, 720}, replyStates},
       {"thread-reply-bars", {380, 640}, bars},
+      {"thread-paper", {380, 560}, [] { return paper(false); }},
+      {"thread-paper-still", {380, 560}, [] { return paper(true); }},
+      {"thread-paper-rtl", {380, 560}, [] { return rightToLeftPost(paper(false)); }},
       {"thread-reply-bars-rtl", {380, 640}, [] { return rightToLeftPost(bars()); }},
       {"thread-reply-states-wide",
        {760, 720},
