@@ -10,7 +10,9 @@
 #include "agent/screens/threads/thread_locked_bar.hpp"
 #include "agent/screens/threads/thread_more_replies.hpp"
 #include "agent/screens/threads/thread_paper.hpp"
+#include "agent/screens/threads/thread_paper_bar.hpp"
 #include "agent/screens/threads/thread_paper_field.hpp"
+#include "agent/screens/threads/thread_paper_foot.hpp"
 #include "agent/screens/threads/thread_post.hpp"
 #include "agent/screens/threads/thread_removed_reply.hpp"
 #include "agent/screens/threads/thread_reply_bar.hpp"
@@ -190,6 +192,40 @@ ui::View paper(bool still) {
       ui::fill(ui::Rectangle(), MVColor::surface));
 }
 
+ui::View paperBars() {
+  const auto bar = [](MVThreadPaperBar::Phase phase, std::string title) {
+    return ui::View(MVThreadPaperBar{.title = std::move(title),
+                                     .cancel = "Cancel",
+                                     .action = "Post",
+                                     .state = phase,
+                                     .hint = "Add a title first",
+                                     .onCancel = [] {},
+                                     .onAction = [] {}});
+  };
+  return ui::VStack(
+             {.spacing = 12},
+             {bar(MVThreadPaperBar::Phase::off, "New thread"),
+              bar(MVThreadPaperBar::Phase::on, "New thread"),
+              bar(MVThreadPaperBar::Phase::busy, "New thread"),
+              bar(MVThreadPaperBar::Phase::on, "Editing a reply to a thread about the evenings"),
+              ui::View(MVThreadPaperFoot{.text = "Leave out names, places and contact details.",
+                                         .tone = MVThreadPaperFoot::Tone::quiet}),
+              ui::View(MVThreadPaperFoot{.text = "Leave out names, places and contact details.",
+                                         .tone = MVThreadPaperFoot::Tone::quiet})
+                  .environment<mvWideKeysHint>(std::optional<std::string>("Ctrl+Return")),
+              ui::View(MVThreadPaperFoot{
+                  .text = "This looks a lot like a thread you started earlier today.",
+                  .tone = MVThreadPaperFoot::Tone::answer,
+                  .link = "See it",
+                  .onLink = [] {}}),
+              ui::View(MVThreadPaperFoot{.text = "You\u2019re offline. Your thread is kept here, "
+                                                 "so post when you\u2019re back.",
+                                         .tone = MVThreadPaperFoot::Tone::answer})})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::fill(ui::Rectangle(), MVColor::page));
+}
+
 ui::View rightToLeftPost(ui::View view) {
   return view.environment(&ui::EnvironmentValues::layoutDirection,
                           ui::LayoutDirection::rightToLeft);
@@ -206,6 +242,8 @@ std::vector<ui::samples::SampleView> postSamples() {
       {"thread-reply-states", {380, 720}, replyStates},
       {"thread-reply-bars", {380, 640}, bars},
       {"thread-paper", {380, 560}, [] { return paper(false); }},
+      {"thread-paper-bars", {380, 620}, paperBars},
+      {"thread-paper-bars-rtl", {380, 620}, [] { return rightToLeftPost(paperBars()); }},
       {"thread-paper-still", {380, 560}, [] { return paper(true); }},
       {"thread-paper-rtl", {380, 560}, [] { return rightToLeftPost(paper(false)); }},
       {"thread-reply-bars-rtl", {380, 640}, [] { return rightToLeftPost(bars()); }},
