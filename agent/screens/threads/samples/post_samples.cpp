@@ -18,6 +18,7 @@
 #include "agent/screens/threads/thread_reply_bar.hpp"
 #include "agent/screens/threads/thread_reply_row.hpp"
 #include "agent/screens/threads/thread_reply_skeleton.hpp"
+#include "agent/screens/threads/thread_report_sheet.hpp"
 
 namespace MarvaneThreads {
 
@@ -226,6 +227,26 @@ ui::View paperBars() {
       .background(ui::fill(ui::Rectangle(), MVColor::page));
 }
 
+ui::View reportSheet(std::optional<std::string> chosen, bool sending) {
+  return ui::View(MVThreadReportSheet<std::string>{
+                      .title = "Report this thread",
+                      .line = "Reports are private. Only the team sees them.",
+                      .closeLabel = "Close",
+                      .reasons = {{"self_harm", "Someone may be in danger",
+                                   "We also show them where to find help right away."},
+                                  {"unkind", "Unkind or hurtful"},
+                                  {"personal", "Shares someone\u2019s personal details"},
+                                  {"spam", "Spam or selling"}},
+                      .selection = ui::Binding<std::optional<std::string>>::constant(chosen),
+                      .send = "Send report",
+                      .sending = sending,
+                      .onSend = [] {},
+                      .onClose = [] {}})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::fill(ui::Rectangle(), MVColor::page));
+}
+
 ui::View rightToLeftPost(ui::View view) {
   return view.environment(&ui::EnvironmentValues::layoutDirection,
                           ui::LayoutDirection::rightToLeft);
@@ -243,6 +264,12 @@ std::vector<ui::samples::SampleView> postSamples() {
       {"thread-reply-bars", {380, 640}, bars},
       {"thread-paper", {380, 560}, [] { return paper(false); }},
       {"thread-paper-bars", {380, 620}, paperBars},
+      {"thread-report", {380, 560}, [] { return reportSheet(std::nullopt, false); }},
+      {"thread-report-chosen", {380, 600}, [] { return reportSheet("self_harm", false); }},
+      {"thread-report-sending", {380, 600}, [] { return reportSheet("spam", true); }},
+      {"thread-report-wide",
+       {600, 600},
+       [] { return reportSheet("unkind", false).environment<mvLayout>(MVLayout::wide); }},
       {"thread-paper-bars-rtl", {380, 620}, [] { return rightToLeftPost(paperBars()); }},
       {"thread-paper-still", {380, 560}, [] { return paper(true); }},
       {"thread-paper-rtl", {380, 560}, [] { return rightToLeftPost(paper(false)); }},
