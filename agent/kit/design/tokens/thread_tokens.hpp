@@ -23,5 +23,7 @@ inline const ui::Color foot = adaptiveColor(0xFCFCFE, 0x202023, 0.94, 0.94);
 // The round send button of the reply bar and the white on it, alike in both appearances.
 inline const ui::Color sendFill = ui::Color::hex(0x5957BC);
 inline const ui::Color onSend = ui::Color::hex(0xFFFFFF);
+// The box of the adult confirmation on the wide consent sheet.
+inline const ui::Color consentBox = adaptiveColor(0xE8E6F0, 0x202023);
 
 }  // namespace MarvaneDesign::MVThreadColor

@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/threads/thread_consent_page.hpp"
 #include "agent/screens/threads/thread_locked_bar.hpp"
 #include "agent/screens/threads/thread_more_replies.hpp"
 #include "agent/screens/threads/thread_paper.hpp"
@@ -247,6 +248,27 @@ ui::View reportSheet(std::optional<std::string> chosen, bool sending) {
       .background(ui::fill(ui::Rectangle(), MVColor::page));
 }
 
+ui::View consent(bool adult, bool busy) {
+  return MVThreadConsentPage{
+      .title = "Post in public?",
+      .line = "Public threads can be read by anyone, also people without an account.",
+      .points = {{MVThreadIcon::globe, "Anyone can read it", "Search engines may show it too."},
+                 {MVThreadIcon::shield, "You stay unnamed",
+                  "You\u2019ll post under a made-up name. Every thread gets a new name."},
+                 {MVThreadIcon::report, "Members keep it kind",
+                  "Anything unkind can be reported."}},
+      .adultLabel = "I\u2019m 18 or older",
+      .adult = ui::Binding<bool>::constant(adult),
+      .post = "Post in public",
+      .busy = busy,
+      .keepPrivate = "Keep my threads for members",
+      .closeLabel = "Close",
+      .onPost = [] {},
+      .onKeepPrivate = [] {},
+      .onClose = [] {},
+      .ember = ui::fill(ui::Circle(), MVColor::brandTint)};
+}
+
 ui::View rightToLeftPost(ui::View view) {
   return view.environment(&ui::EnvironmentValues::layoutDirection,
                           ui::LayoutDirection::rightToLeft);
@@ -264,6 +286,15 @@ std::vector<ui::samples::SampleView> postSamples() {
       {"thread-reply-bars", {380, 640}, bars},
       {"thread-paper", {380, 560}, [] { return paper(false); }},
       {"thread-paper-bars", {380, 620}, paperBars},
+      {"thread-consent", {380, 820}, [] { return ui::View(consent(false, false)); }},
+      {"thread-consent-busy", {380, 820}, [] { return ui::View(consent(true, true)); }},
+      {"thread-consent-wide",
+       {600, 760},
+       [] {
+         return ui::View(consent(true, false))
+             .environment<mvLayout>(MVLayout::wide)
+             .background(ui::fill(ui::Rectangle(), MVColor::surface));
+       }},
       {"thread-report", {380, 560}, [] { return reportSheet(std::nullopt, false); }},
       {"thread-report-chosen", {380, 600}, [] { return reportSheet("self_harm", false); }},
       {"thread-report-sending", {380, 600}, [] { return reportSheet("spam", true); }},

@@ -21,12 +21,6 @@ using MarvaneDesign::MVLayout;
 using Phase = MVThreadPaperBar::Phase;
 using ui::Query;
 
-ui::EnvironmentValues layoutOf(MVLayout layout) {
-  ui::EnvironmentValues env;
-  env.set<MarvaneDesign::mvLayout>(layout);
-  return env;
-}
-
 struct BarCounts {
   int posts = 0, cancels = 0;
   MVThreadPaperBar bar(Phase phase, std::string title = "New thread") {
@@ -74,8 +68,8 @@ TEST(ThreadPaperBar, PostsOnlyWhileOnByPressAndInTheWideLayoutByKey) {
     SCOPED_TRACE(static_cast<int>(c.phase));
     ui::testkit::ViewFixture f;
     BarCounts counts;
-    ui::Harness h =
-        f.show(counts.bar(c.phase), {.size = {380, 100}, .environment = layoutOf(MVLayout::wide)});
+    ui::Harness h = f.show(counts.bar(c.phase),
+                           {.size = {380, 100}, .environment = testing::inLayout(MVLayout::wide)});
     EXPECT_EQ(capsuleFill(h), c.fill);
     // The invisible copy in the leading end comes first.
     EXPECT_EQ(h.get(Query::text("Post", 1)).textColor()->hex(), c.ink);
@@ -93,8 +87,8 @@ TEST(ThreadPaperBar, ShortcutsAnswerOnlyInTheWideLayout) {
   for (auto layout : {MVLayout::phone, MVLayout::wide}) {
     ui::testkit::ViewFixture f;
     BarCounts counts;
-    ui::Harness h =
-        f.show(counts.bar(Phase::on), {.size = {380, 100}, .environment = layoutOf(layout)});
+    ui::Harness h = f.show(counts.bar(Phase::on),
+                           {.size = {380, 100}, .environment = testing::inLayout(layout)});
     h.key({.key = "Escape"});
     h.key({.key = "Return", .command = true});
     const int expected = layout == MVLayout::wide ? 1 : 0;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/threads/tests/thread_room_test_support.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -56,12 +57,6 @@ struct SheetShown {
   }
 };
 
-ui::EnvironmentValues inLayout(MVLayout layout) {
-  ui::EnvironmentValues env;
-  env.set<MarvaneDesign::mvLayout>(layout);
-  return env;
-}
-
 TEST(ThreadReportSheet, ReturnAndTapSendOnceForAListedReasonAndNeverWhileSending) {
   struct Case {
     const char* name;
@@ -78,7 +73,7 @@ TEST(ThreadReportSheet, ReturnAndTapSendOnceForAListedReasonAndNeverWhileSending
     SheetShown shown;
     *shown.chosen = c.chosen;
     ui::Harness h = f.show(shown.sheet(kReasons, c.sending),
-                           {.size = {600, 700}, .environment = inLayout(MVLayout::wide)});
+                           {.size = {600, 700}, .environment = testing::inLayout(MVLayout::wide)});
     h.tap(Query::label("Send report"));
     h.key({.key = "Return"});
     EXPECT_EQ(shown.sends, c.sends);
@@ -121,8 +116,8 @@ TEST(ThreadReportSheet, EscapeClosesInTheWideLayoutOnly) {
     ui::testkit::ViewFixture f;
     SheetShown shown;
     *shown.chosen = "spam";
-    ui::Harness h =
-        f.show(shown.sheet(kReasons), {.size = {600, 700}, .environment = inLayout(layout)});
+    ui::Harness h = f.show(shown.sheet(kReasons),
+                           {.size = {600, 700}, .environment = testing::inLayout(layout)});
     h.key({.key = "Escape"});
     h.key({.key = "Return"});
     const bool wide = layout == MVLayout::wide;

@@ -7,7 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/ui/display_list.hpp"
+#include "agent/ui/environment.hpp"
 #include "agent/ui/geometry.hpp"
 
 namespace MarvaneThreads::testing {
@@ -18,6 +20,13 @@ inline ui::Point centre(const ui::Rect& r) { return {r.midX(), r.midY()}; }
 inline double drawnCentreX(const ui::DisplayItem& item, const ui::Path& path) {
   const ui::Rect b = path.bounds();
   return item.transform.apply({b.midX(), b.midY()}).x;
+}
+
+// The environment of the layout family `layout`.
+inline ui::EnvironmentValues inLayout(MarvaneDesign::MVLayout layout) {
+  ui::EnvironmentValues env;
+  env.set<MarvaneDesign::mvLayout>(layout);
+  return env;
 }
 
 // How much a line glyph drawn at `points` is scaled beyond that (its bounce): its 24-unit
