@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/threads/thread_consent_page.hpp"
+#include "agent/screens/threads/thread_held_page.hpp"
 #include "agent/screens/threads/thread_locked_bar.hpp"
 #include "agent/screens/threads/thread_more_replies.hpp"
 #include "agent/screens/threads/thread_paper.hpp"
@@ -269,6 +270,22 @@ ui::View consent(bool adult, bool busy) {
       .ember = ui::fill(ui::Circle(), MVColor::brandTint)};
 }
 
+ui::View held() {
+  return MVThreadHeldPage{
+      .title = "A moderator is taking a look",
+      .line = "Your thread shows once it has been checked, most often within an hour.",
+      .done = "Done",
+      .seeMine = "See my threads",
+      .onDone = [] {},
+      .onSeeMine = [] {},
+      .ember = ui::fill(ui::Circle(), MVColor::brandTint),
+      .card = ui::View(MVThreadReplyRow{.alias = "Quiet Cedar",
+                                        .time = "now",
+                                        .text = "Nights are the hardest part for me"})
+                  .padding(12)
+                  .background(ui::fill(ui::RoundedRectangle(16), MVColor::surface))};
+}
+
 ui::View rightToLeftPost(ui::View view) {
   return view.environment(&ui::EnvironmentValues::layoutDirection,
                           ui::LayoutDirection::rightToLeft);
@@ -294,6 +311,14 @@ std::vector<ui::samples::SampleView> postSamples() {
          return ui::View(consent(true, false))
              .environment<mvLayout>(MVLayout::wide)
              .background(ui::fill(ui::Rectangle(), MVColor::surface));
+       }},
+      {"thread-held", {380, 820}, [] { return ui::View(held()); }},
+      {"thread-held-wide",
+       {600, 640},
+       [] {
+         return ui::View(held())
+             .environment<mvLayout>(MVLayout::wide)
+             .background(ui::fill(ui::Rectangle(), MVColor::page));
        }},
       {"thread-report", {380, 560}, [] { return reportSheet(std::nullopt, false); }},
       {"thread-report-chosen", {380, 600}, [] { return reportSheet("self_harm", false); }},
