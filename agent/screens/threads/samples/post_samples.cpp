@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/threads/thread_consent_page.hpp"
+#include "agent/screens/threads/thread_crisis_sheet.hpp"
 #include "agent/screens/threads/thread_held_page.hpp"
 #include "agent/screens/threads/thread_locked_bar.hpp"
 #include "agent/screens/threads/thread_more_replies.hpp"
@@ -270,6 +271,24 @@ ui::View consent(bool adult, bool busy) {
       .ember = ui::fill(ui::Circle(), MVColor::brandTint)};
 }
 
+ui::View crisis(bool withCall) {
+  return MVThreadCrisisSheet{
+      .title = "You\u2019re not alone",
+      .line = "Someone who read your thread was worried about you. These lines are there for you.",
+      .lines = {{"lifeline", MVThreadIcon::phone, "Crisis line", "Any time, day or night", "988",
+                 "Calls the line", [] {}},
+                {"text", MVThreadIcon::warning, "Text line", "Text with someone who listens",
+                 "741741", std::nullopt, [] {}},
+                {"find", MVThreadIcon::globe, "Find a line near you", "In your country",
+                 std::nullopt, "Opens a page", [] {}}},
+      .privacy = "Only you can see this.",
+      .call = withCall ? std::optional<std::string>("Call 988") : std::nullopt,
+      .onCall = [] {},
+      .okay = "Okay",
+      .onOkay = [] {},
+      .ember = ui::fill(ui::Circle(), MVColor::brandTint)};
+}
+
 ui::View held() {
   return MVThreadHeldPage{
       .title = "A moderator is taking a look",
@@ -311,6 +330,16 @@ std::vector<ui::samples::SampleView> postSamples() {
          return ui::View(consent(true, false))
              .environment<mvLayout>(MVLayout::wide)
              .background(ui::fill(ui::Rectangle(), MVColor::surface));
+       }},
+      {"thread-crisis",
+       {380, 640},
+       [] { return ui::View(crisis(true)).background(ui::fill(ui::Rectangle(), MVColor::page)); }},
+      {"thread-crisis-wide",
+       {600, 600},
+       [] {
+         return ui::View(crisis(false))
+             .environment<mvLayout>(MVLayout::wide)
+             .background(ui::fill(ui::Rectangle(), MVColor::page));
        }},
       {"thread-held", {380, 820}, [] { return ui::View(held()); }},
       {"thread-held-wide",
