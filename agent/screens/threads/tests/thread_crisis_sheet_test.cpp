@@ -67,11 +67,7 @@ TEST(ThreadCrisisSheet, DividersStandOnlyBetweenLines) {
     ui::testkit::ViewFixture f;
     CrisisShown shown;
     ui::Harness h = f.show(shown.sheet(count, false), {.size = {380, 900}});
-    std::size_t lines = 0;
-    for (const auto& item : h.displayList())
-      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
-        if (fill->path.bounds().height == 1 && fill->path.bounds().width > 300) ++lines;
-    EXPECT_EQ(lines, count > 0 ? count - 1 : 0) << count;
+    EXPECT_EQ(testing::hairlineCount(h.displayList(), 300), count > 0 ? count - 1 : 0) << count;
   }
 }
 

@@ -33,17 +33,6 @@ std::vector<std::string> shownTexts(ui::Harness& h) {
   return out;
 }
 
-// The full-width one-point lines drawn: the dividers around the post's actions.
-std::size_t postDividers(ui::Harness& h) {
-  std::size_t n = 0;
-  for (const auto& item : h.displayList())
-    if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) {
-      const ui::Rect b = fill->path.bounds();
-      if (b.height == 1 && b.width > 300) ++n;
-    }
-  return n;
-}
-
 TEST(ThreadAction, EachMakerSetsItsKindAndOnlyMoreCarriesAMenu) {
   int calls = 0;
   const auto count = [&] { ++calls; };
@@ -295,7 +284,7 @@ TEST(ThreadPost, ShowsItsPartsAndLeavesOutWhatIsAbsent) {
     ui::Harness h = f.show(c.post, {.size = {360, 600}});
     EXPECT_EQ(h.count(Query::text("Nights are the hardest")), c.title ? 1u : 0u);
     EXPECT_EQ(h.count(Query::label("Reply")), c.actions ? 1u : 0u);
-    EXPECT_EQ(postDividers(h), c.actions ? 2u : 0u);
+    EXPECT_EQ(testing::hairlineCount(h.displayList(), 300), c.actions ? 2u : 0u);
     EXPECT_EQ(h.count(Query::text("Sleep")), 1u);  // pills stay, also on a removed post
     EXPECT_EQ(h.count(Query::text("Removed")), c.post.removed ? 1u : 0u);
     bool bodyShown = false;

@@ -103,11 +103,7 @@ TEST(ThreadReportSheet, DividersStandOnlyBetweenRows) {
     SheetShown shown;
     Reasons reasons(kReasons.begin(), kReasons.begin() + static_cast<std::ptrdiff_t>(count));
     ui::Harness h = f.show(shown.sheet(reasons), {.size = {380, 800}});
-    std::size_t lines = 0;
-    for (const auto& item : h.displayList())
-      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
-        if (fill->path.bounds().height == 1 && fill->path.bounds().width > 300) ++lines;
-    EXPECT_EQ(lines, count > 0 ? count - 1 : 0) << count;
+    EXPECT_EQ(testing::hairlineCount(h.displayList(), 300), count > 0 ? count - 1 : 0) << count;
   }
 }
 

@@ -22,6 +22,15 @@ inline double drawnCentreX(const ui::DisplayItem& item, const ui::Path& path) {
   return item.transform.apply({b.midX(), b.midY()}).x;
 }
 
+// How many one-point lines wider than `minWidth` are drawn: the dividers of a list.
+inline std::size_t hairlineCount(const ui::DisplayList& list, double minWidth) {
+  std::size_t n = 0;
+  for (const auto& item : list)
+    if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+      if (fill->path.bounds().height == 1 && fill->path.bounds().width > minWidth) ++n;
+  return n;
+}
+
 // The environment of the layout family `layout`.
 inline ui::EnvironmentValues inLayout(MarvaneDesign::MVLayout layout) {
   ui::EnvironmentValues env;
