@@ -37,6 +37,15 @@ struct MVThreadAction {
   bool on = false;                     // the reader has taken the action
   std::vector<MenuItem> menu{};
   std::function<void()> perform{};
+
+  // One maker per kind. Only `more` carries a menu; its press opens the menu, so its own
+  // perform does nothing.
+  static MVThreadAction helpful(std::string title, std::optional<std::string> count, bool on,
+                                std::function<void()> perform);
+  static MVThreadAction reply(std::string title, std::function<void()> perform);
+  static MVThreadAction share(std::string title, std::function<void()> perform);
+  static MVThreadAction report(std::string title, std::function<void()> perform);
+  static MVThreadAction more(std::string title, std::vector<MenuItem> menu);
 };
 
 inline constexpr platform::RawValueTable<MVThreadAction::Kind, 5> kThreadActionKinds{{

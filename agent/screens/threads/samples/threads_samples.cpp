@@ -9,6 +9,7 @@
 #include "agent/screens/threads/community_switch.hpp"
 #include "agent/screens/threads/my_thread_row.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
+#include "agent/screens/threads/samples/post_samples.hpp"
 #include "agent/screens/threads/thread_chip_row.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
@@ -217,7 +218,7 @@ ui::View chipRows() {
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {
+  std::vector<ui::samples::SampleView> all{
       {"thread-rows", {380, 900}, rows},
       {.name = "thread-rows-pressed", .size = {380, 900}, .make = rows, .settle = pressFirstRow},
       {"thread-rows-rtl", {380, 900}, [] { return rightToLeft(rows()); }},
@@ -242,6 +243,9 @@ std::vector<ui::samples::SampleView> samples() {
       {"thread-chrome-pieces-rtl", {380, 560}, [] { return rightToLeft(chrome()); }},
       {"thread-top-strip-folded", {380, 80}, [] { return topStrip(true); }},
   };
+  // The thread page's pieces.
+  for (auto& sample : postSamples()) all.push_back(std::move(sample));
+  return all;
 }
 
 }  // namespace MarvaneThreads

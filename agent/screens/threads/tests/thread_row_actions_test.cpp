@@ -138,11 +138,7 @@ TEST(ThreadHelpfulCapsule, TheGlyphBouncesOnEachChangeButStaysStillUnderReduceMo
     h.update();
     // The heart at the top of its bounce: its grid is scaled by 18 / 24 times the bounce (the
     // capsule's own shapes are drawn unscaled).
-    double scale = 0;
-    for (const auto& item : h.displayList())
-      if (std::holds_alternative<ui::FillItem>(item.content) && item.transform.a < 0.99)
-        scale = std::max(scale, item.transform.a * 24 / 18);
-    EXPECT_NEAR(scale, reduce ? 1 : 1.25, 0.02) << reduce;
+    EXPECT_NEAR(testing::glyphBounce(h.displayList(), 18), reduce ? 1 : 1.25, 0.02) << reduce;
   }
 }
 
