@@ -14,11 +14,11 @@
 namespace MarvaneChallengeCards {
 namespace {
 
-namespace R = FinishStoneRules;
-using Look = MVFinishStoneLook;
+namespace Finish = FinishStoneRules;
+using StoneLook = MVFinishStoneLook;
 
-std::vector<Look> finishLooks(std::size_t n, Look look = Look::clean) {
-  return std::vector<Look>(n, look);
+std::vector<StoneLook> finishLooks(std::size_t n, StoneLook look = StoneLook::clean) {
+  return std::vector<StoneLook>(n, look);
 }
 
 // A held run of 30 stones on a 400 × 146 canvas: cell 26, stone 19.76.
@@ -34,7 +34,7 @@ MVFinishStones heldStones(double t) {
 
 constexpr ui::Size kFinishCanvas{400, 146};
 
-const R::Stone* stoneAt(const std::vector<R::Stone>& stones, std::size_t index) {
+const Finish::Stone* stoneAt(const std::vector<Finish::Stone>& stones, std::size_t index) {
   for (const auto& s : stones)
     if (s.index == index) return &s;
   return nullptr;
@@ -50,12 +50,12 @@ TEST(FinishStonesTest, TheGridWidensWithTheDaysAndItsCellFitsTheCanvas) {
                         {99, 21, 5, 16}, {365, 21, 18, 130.0 / 18}, {7, 7, 1, 34},
                         {0, 7, 1, 34}};
   for (const Case& c : cases) {
-    const R::Grid g = R::grid(c.count, kFinishCanvas);
+    const Finish::Grid g = Finish::grid(c.count, kFinishCanvas);
     EXPECT_EQ(g.columns, c.columns) << c.count;
     EXPECT_EQ(g.rows, c.rows) << c.count;
     EXPECT_NEAR(g.cell, std::min(c.cell, (400.0 - 64) / c.columns), 1e-9) << c.count;
   }
-  const R::Grid thirty = R::grid(30, kFinishCanvas);
+  const Finish::Grid thirty = Finish::grid(30, kFinishCanvas);
   EXPECT_NEAR(thirty.stone, 19.76, 1e-9);
   EXPECT_NEAR(thirty.origin.x, (400 - 7 * 26) / 2.0, 1e-9);
   EXPECT_NEAR(thirty.origin.y, (146 - 5 * 26) / 2.0, 1e-9);
@@ -63,13 +63,13 @@ TEST(FinishStonesTest, TheGridWidensWithTheDaysAndItsCellFitsTheCanvas) {
 
 TEST(FinishStonesTest, ATooSmallCanvasDrawsNothingRatherThanNegativeStones) {
   for (const ui::Size size : {ui::Size{63, 146}, ui::Size{400, 15}, ui::Size{0, 0}}) {
-    EXPECT_EQ(R::grid(30, size).cell, 0) << size.width << "x" << size.height;
-    EXPECT_TRUE(R::frame(heldStones(0), size).empty()) << size.width << "x" << size.height;
+    EXPECT_EQ(Finish::grid(30, size).cell, 0) << size.width << "x" << size.height;
+    EXPECT_TRUE(Finish::frame(heldStones(0), size).empty()) << size.width << "x" << size.height;
   }
 }
 
 TEST(FinishStonesTest, AHeldStoneArcsShrinksAndLandsOnTheGatheringPoint) {
-  const R::Grid g = R::grid(30, kFinishCanvas);
+  const Finish::Grid g = Finish::grid(30, kFinishCanvas);
   const double inset = (g.cell - g.stone) / 2;
   // Stone 8: row 1, column 1.
   const ui::Point rest{g.origin.x + g.cell + inset, g.origin.y + g.cell + inset};
@@ -86,8 +86,8 @@ TEST(FinishStonesTest, AHeldStoneArcsShrinksAndLandsOnTheGatheringPoint) {
                         {start + 400, 1, 0, 0.3},
                         {start + 900, 1, 0, 0.3}};
   for (const Case& c : cases) {
-    const auto frame = R::frame(heldStones(c.t), kFinishCanvas);
-    const R::Stone* s = stoneAt(frame, 8);
+    const auto frame = Finish::frame(heldStones(c.t), kFinishCanvas);
+    const Finish::Stone* s = stoneAt(frame, 8);
     ASSERT_NE(s, nullptr) << c.t;
     const double z = g.stone * c.size;
     EXPECT_NEAR(s->face.width, z, 1e-6) << c.t;
@@ -99,8 +99,8 @@ TEST(FinishStonesTest, AHeldStoneArcsShrinksAndLandsOnTheGatheringPoint) {
 
 TEST(FinishStonesTest, HeldStonesAreGreenAndFadeTogetherAtTheMedal) {
   MVFinishStones s = heldStones(2060);
-  s.looks = {Look::clean, Look::seed, Look::gap};
-  const auto fading = R::frame(s, kFinishCanvas);
+  s.looks = {StoneLook::clean, StoneLook::seed, StoneLook::gap};
+  const auto fading = Finish::frame(s, kFinishCanvas);
   ASSERT_EQ(fading.size(), 3u);
   for (const auto& stone : fading) {
     EXPECT_EQ(stone.faceColor.resolve(ui::ColorScheme::light).hex(), "#7DB82F");
@@ -109,22 +109,22 @@ TEST(FinishStonesTest, HeldStonesAreGreenAndFadeTogetherAtTheMedal) {
   }
   for (const double t : {2120.0, 2140.0, 5000.0}) {
     s.t = t;
-    EXPECT_TRUE(R::frame(s, kFinishCanvas).empty()) << t;
+    EXPECT_TRUE(Finish::frame(s, kFinishCanvas).empty()) << t;
   }
 }
 
 TEST(FinishStonesTest, AFlightOfNoLengthLandsAtItsStartWithoutDividingByZero) {
   MVFinishStones s = heldStones(0);
   s.gatherMs = 0;
-  const R::Grid g = R::grid(30, kFinishCanvas);
+  const Finish::Grid g = Finish::grid(30, kFinishCanvas);
   struct Case {
     double t;
     double size;  // of stone 2, whose start is 120
   };
   for (const Case& c : {Case{119.9, 1}, Case{120, 0.3}, Case{500, 0.3}}) {
     s.t = c.t;
-    const auto frame = R::frame(s, kFinishCanvas);
-    const R::Stone* stone = stoneAt(frame, 2);
+    const auto frame = Finish::frame(s, kFinishCanvas);
+    const Finish::Stone* stone = stoneAt(frame, 2);
     ASSERT_NE(stone, nullptr) << c.t;
     EXPECT_TRUE(std::isfinite(stone->face.x) && std::isfinite(stone->face.y)) << c.t;
     EXPECT_NEAR(stone->face.width, g.stone * c.size, 1e-9) << c.t;
@@ -132,12 +132,13 @@ TEST(FinishStonesTest, AFlightOfNoLengthLandsAtItsStartWithoutDividingByZero) {
 }
 
 TEST(FinishStonesTest, TheBestRunLightsPulsesAndMergesWhileTheRestFade) {
-  MVFinishStones s{.looks = {Look::gap, Look::clean, Look::seed, Look::clean, Look::gap},
+  MVFinishStones s{.looks = {StoneLook::gap, StoneLook::clean, StoneLook::seed, StoneLook::clean,
+                             StoneLook::gap},
                    .held = false,
                    .best = MVStoneRun{1, 3},
                    .lights = {100, 200},  // stone 3 has no moment: it never lights
                    .merge = 1000};
-  const double stone = R::grid(5, kFinishCanvas).stone;
+  const double stone = Finish::grid(5, kFinishCanvas).stone;
   struct Case {
     double t;
     std::size_t index;
@@ -152,28 +153,28 @@ TEST(FinishStonesTest, TheBestRunLightsPulsesAndMergesWhileTheRestFade) {
   };
   for (const Case& c : cases) {
     s.t = c.t;
-    const auto frame = R::frame(s, kFinishCanvas);
-    const R::Stone* at = stoneAt(frame, c.index);
+    const auto frame = Finish::frame(s, kFinishCanvas);
+    const Finish::Stone* at = stoneAt(frame, c.index);
     ASSERT_NE(at, nullptr) << c.t << " #" << c.index;
     EXPECT_EQ(at->faceColor.resolve(ui::ColorScheme::light).hex(), c.face) << c.t;
     EXPECT_NEAR(at->face.width, stone * c.size, 1e-9) << c.t << " #" << c.index;
     EXPECT_NEAR(at->opacity, c.opacity, 1e-9) << c.t << " #" << c.index;
   }
   s.t = 1047;  // d = 947 ms after its light: the pulse has settled
-  const auto settled = R::frame(s, kFinishCanvas);
+  const auto settled = Finish::frame(s, kFinishCanvas);
   ASSERT_NE(stoneAt(settled, 1), nullptr);
   EXPECT_NEAR(stoneAt(settled, 1)->face.width, stone, 1e-4);
   s.t = 1150;  // the run has arrived and gone; the others still fade
-  const auto late = R::frame(s, kFinishCanvas);
+  const auto late = Finish::frame(s, kFinishCanvas);
   EXPECT_EQ(stoneAt(late, 1), nullptr);
   EXPECT_NE(stoneAt(late, 4), nullptr);
   s.t = 1320;
-  EXPECT_TRUE(R::frame(s, kFinishCanvas).empty());
+  EXPECT_TRUE(Finish::frame(s, kFinishCanvas).empty());
 }
 
 TEST(FinishStonesTest, SeedAndGapColoursFollowTheAppearanceAndAGapIsFlat) {
-  MVFinishStones s{.looks = {Look::seed, Look::gap}, .held = false, .merge = 1000};
-  const auto frame = R::frame(s, kFinishCanvas);
+  MVFinishStones s{.looks = {StoneLook::seed, StoneLook::gap}, .held = false, .merge = 1000};
+  const auto frame = Finish::frame(s, kFinishCanvas);
   ASSERT_EQ(frame.size(), 2u);
   EXPECT_EQ(frame[0].faceColor.resolve(ui::ColorScheme::dark).hex(), "#5A3A1E");
   EXPECT_EQ(frame[0].lipColor.resolve(ui::ColorScheme::dark).hex(), "#FFC53D");
