@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/screens/challenge_cards/challenge_run_bar.hpp"
 #include "agent/screens/challenge_cards/finish_stones.hpp"
+#include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards {
 
@@ -46,6 +49,33 @@ ui::View finishStonesYear() {
       .looks = sampleMonthLooks(365), .held = true, .t = 0, .gather = 100, .medalPop = 9000};
 }
 
+// A fortnight in segments (one popped, one fading in) over a two-month strip with its week
+// markers, slips and quiet stretch, each with today's caret.
+ui::View runBars() {
+  using MarvaneDesign::MVPalette::leaf500;
+  using MarvaneDesign::MVPalette::sky500;
+  return ui::VStack({.spacing = 24},
+                    {MVChallengeRunBar{.days = 14,
+                                       .today = 11,
+                                       .clean = {{1, 6}, {8, 9}},
+                                       .slips = {7},
+                                       .height = 12,
+                                       .tone = leaf500,
+                                       .quietFrom = 9,
+                                       .caret = true,
+                                       .reveal = [](int day) { return day == 9 ? 0.4 : 1.0; },
+                                       .pop = [](int day) { return day == 6 ? 1.3 : 1.0; }},
+                     MVChallengeRunBar{.days = 60,
+                                       .today = 44,
+                                       .clean = {{1, 17}, {19, 33}},
+                                       .slips = {18, 34},
+                                       .height = 10,
+                                       .tone = sky500,
+                                       .quietFrom = 34,
+                                       .caret = true}})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -53,6 +83,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-cards-finish-gathering", {400, 146}, finishStonesGathering},
       {"challenge-cards-finish-merging", {400, 146}, finishStonesMerging},
       {"challenge-cards-finish-year", {400, 200}, finishStonesYear},
+      {"challenge-cards-run-bars", {360, 120}, runBars},
   };
 }
 
