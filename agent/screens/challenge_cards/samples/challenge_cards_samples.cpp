@@ -5,6 +5,8 @@
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/screens/challenge_cards/challenge_run_bar.hpp"
 #include "agent/screens/challenge_cards/finish_stones.hpp"
+#include "agent/screens/challenge_cards/flag_stone.hpp"
+#include "agent/screens/challenge_cards/gold_stone.hpp"
 #include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards {
@@ -76,6 +78,15 @@ ui::View runBars() {
       .padding(16);
 }
 
+// The gold stone with a short and a long number, beside the flag stone.
+ui::View endedStones() {
+  return ui::HStack(
+             {.spacing = 16},
+             {MVGoldStone{.number = "30", .description = "30 clean days"},
+              MVGoldStone{.number = "1000", .description = "1000 clean days"}, MVFlagStone{}})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -84,6 +95,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-cards-finish-merging", {400, 146}, finishStonesMerging},
       {"challenge-cards-finish-year", {400, 200}, finishStonesYear},
       {"challenge-cards-run-bars", {360, 120}, runBars},
+      {"challenge-cards-ended-stones", {340, 130}, endedStones},
   };
 }
 
