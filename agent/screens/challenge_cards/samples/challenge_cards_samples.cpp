@@ -1,0 +1,102 @@
+#include "agent/screens/challenge_cards/samples/challenge_cards_samples.hpp"
+
+#include <vector>
+
+#include "agent/kit/design/tokens/palette.hpp"
+#include "agent/screens/challenge_cards/challenge_run_bar.hpp"
+#include "agent/screens/challenge_cards/finish_stones.hpp"
+#include "agent/screens/challenge_cards/flag_stone.hpp"
+#include "agent/screens/challenge_cards/gold_stone.hpp"
+#include "agent/ui/layout.hpp"
+
+namespace MarvaneChallengeCards {
+
+namespace {
+
+// A month of days: mostly clean, two seed days and a gap.
+std::vector<MVFinishStoneLook> sampleMonthLooks(std::size_t n) {
+  std::vector<MVFinishStoneLook> looks(n, MVFinishStoneLook::clean);
+  for (std::size_t i = 4; i < n; i += 9) looks[i] = MVFinishStoneLook::seed;
+  if (n > 12) looks[12] = MVFinishStoneLook::gap;
+  return looks;
+}
+
+// Held: the first stones have landed, the middle ones are in flight, the last still rest.
+ui::View finishStonesGathering() {
+  return MVFinishStones{.looks = sampleMonthLooks(30),
+                        .held = true,
+                        .t = 620,
+                        .gather = 100,
+                        .gatherEach = 22,
+                        .gatherMs = 360,
+                        .medalPop = 2000};
+}
+
+// Not held: the best run has lit gold and is sliding into the target while the rest fade.
+ui::View finishStonesMerging() {
+  std::vector<double> lights;
+  for (int k = 0; k < 10; ++k) lights.push_back(100 + 60 * k);
+  return MVFinishStones{.looks = sampleMonthLooks(30),
+                        .held = false,
+                        .t = 1060,
+                        .best = MVStoneRun{14, 23},
+                        .lights = lights,
+                        .merge = 1000,
+                        .target = ui::Point{200, 40}};
+}
+
+// A year of days in 21 columns, at rest before the gathering.
+ui::View finishStonesYear() {
+  return MVFinishStones{
+      .looks = sampleMonthLooks(365), .held = true, .t = 0, .gather = 100, .medalPop = 9000};
+}
+
+// A fortnight in segments (one popped, one fading in) over a two-month strip with its week
+// markers, slips and quiet stretch, each with today's caret.
+ui::View runBars() {
+  using MarvaneDesign::MVPalette::leaf500;
+  using MarvaneDesign::MVPalette::sky500;
+  return ui::VStack({.spacing = 24},
+                    {MVChallengeRunBar{.days = 14,
+                                       .today = 11,
+                                       .clean = {{1, 6}, {8, 9}},
+                                       .slips = {7},
+                                       .height = 12,
+                                       .tone = leaf500,
+                                       .quietFrom = 9,
+                                       .caret = true,
+                                       .reveal = [](int day) { return day == 9 ? 0.4 : 1.0; },
+                                       .pop = [](int day) { return day == 6 ? 1.3 : 1.0; }},
+                     MVChallengeRunBar{.days = 60,
+                                       .today = 44,
+                                       .clean = {{1, 17}, {19, 33}},
+                                       .slips = {18, 34},
+                                       .height = 10,
+                                       .tone = sky500,
+                                       .quietFrom = 34,
+                                       .caret = true}})
+      .padding(16);
+}
+
+// The gold stone with a short and a long number, beside the flag stone.
+ui::View endedStones() {
+  return ui::HStack(
+             {.spacing = 16},
+             {MVGoldStone{.number = "30", .description = "30 clean days"},
+              MVGoldStone{.number = "1000", .description = "1000 clean days"}, MVFlagStone{}})
+      .padding(16);
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {
+      {"challenge-cards-finish-gathering", {400, 146}, finishStonesGathering},
+      {"challenge-cards-finish-merging", {400, 146}, finishStonesMerging},
+      {"challenge-cards-finish-year", {400, 200}, finishStonesYear},
+      {"challenge-cards-run-bars", {360, 120}, runBars},
+      {"challenge-cards-ended-stones", {340, 130}, endedStones},
+  };
+}
+
+}  // namespace MarvaneChallengeCards
