@@ -153,9 +153,7 @@ class TextNode final : public Node {
     return g == &guides::firstTextBaseline ? l.lines.front().baseline : l.lines.back().baseline;
   }
   void draw(DrawContext& dc) const override {
-    TextAlignment a = env().multilineTextAlignment;
-    if (rightToLeft() && a != TextAlignment::center)
-      a = a == TextAlignment::leading ? TextAlignment::trailing : TextAlignment::leading;
+    const TextAlignment a = visualAlignment(env().multilineTextAlignment, env().layoutDirection);
     TextStyling styling = styling_;
     styling.runs.clear();
     TextItem item{font_.shrunk(shownScale_),

@@ -489,13 +489,15 @@ class TextEditorImpl final : public internal::ViewImpl {
       box = std::make_shared<EditorState>(EditorState{.invalidator = s.graph().invalidator()});
     auto state = std::static_pointer_cast<EditorState>(box);
     const EnvironmentValues& env = *s.env();
-    const EditorSetting setting{.measurer = s.graph().services().text,
-                                .font = env.resolvedFont(),
-                                .styling = {.tracking = env.tracking,
-                                            .lineSpacing = env.lineSpacing,
-                                            .monospacedDigits = env.monospacedDigits,
-                                            .direction = env.layoutDirection},
-                                .alignment = env.multilineTextAlignment};
+    const EditorSetting setting{
+        .measurer = s.graph().services().text,
+        .font = env.resolvedFont(),
+        .styling = {.tracking = env.tracking,
+                    .lineSpacing = env.lineSpacing,
+                    .monospacedDigits = env.monospacedDigits,
+                    .direction = env.layoutDirection},
+        // Lines stand from the right in a right-to-left layout.
+        .alignment = visualAlignment(env.multilineTextAlignment, env.layoutDirection)};
     if (setting != state->setting) {
       state->setting = setting;
       state->forgetLayouts();

@@ -14,6 +14,14 @@ namespace ui {
 enum class TruncationMode { head, middle, tail };
 enum class TextAlignment { leading, center, trailing };
 enum class LayoutDirection { leftToRight, rightToLeft };
+
+// Where lines of `alignment` stand seen from the left: leading is the right side in a
+// right-to-left layout.
+constexpr TextAlignment visualAlignment(TextAlignment alignment, LayoutDirection direction) {
+  if (direction != LayoutDirection::rightToLeft || alignment == TextAlignment::center)
+    return alignment;
+  return alignment == TextAlignment::leading ? TextAlignment::trailing : TextAlignment::leading;
+}
 enum class TextCase { uppercase, lowercase };
 // Which way a numeric text's figures change (text_modifiers.hpp).
 enum class NumericDirection : bool { countingUp, countingDown };

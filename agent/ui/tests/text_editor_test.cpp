@@ -329,6 +329,29 @@ TEST(TextEditor, CentredTextPutsTheCaretAfterTheCentredLine) {
   EXPECT_EQ(caret->x - e.frame().x, 30 + 40);  // the line is 40 wide in 100
 }
 
+// In a right-to-left layout leading lines stand from the right, as a Text's do, and the caret
+// follows them.
+TEST(TextEditor, LeadingLinesStandFromTheRightInARightToLeftLayout) {
+  testkit::Fixture f;
+  auto seen = std::make_shared<EditorSeen>();
+  HostOptions options = f.options({300, 400});
+  options.environment.layoutDirection = LayoutDirection::rightToLeft;
+  Harness h(EditorComposer{seen, {}, TextAlignment::leading}, options);
+  h.click(Query::kind("textEditor"));
+  h.type("ab");
+  h.key({.key = "ArrowLeft"});
+  const Found e = h.get(Query::kind("textEditor"));
+  std::optional<TextAlignment> drawnAs;
+  std::optional<Rect> caret;
+  for (const auto* i : e.drawn()) {
+    if (auto* text = std::get_if<TextItem>(&i->content)) drawnAs = text->alignment;
+    if (auto* fill = std::get_if<FillItem>(&i->content)) caret = fill->path.bounds();
+  }
+  EXPECT_EQ(drawnAs, TextAlignment::trailing);
+  ASSERT_TRUE(caret);
+  EXPECT_EQ(caret->x - e.frame().x, 80 + 10);  // between a and b, the line 20 wide at the right
+}
+
 }  // namespace
 
 namespace {
