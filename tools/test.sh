@@ -22,11 +22,14 @@ jobs=${MARVANE_JOBS:-$(nproc)}
 # every unit. The product libraries build at -Og: a third cheaper to compile than -O1, and
 # still fast enough under the sanitizers (test code itself builds at -O0).
 build_start=$SECONDS
+# The benchmarks measure optimised builds of their own (tools/bench.sh, bench/*.sh): the
+# sanitized test build leaves them out.
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-Og" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DMARVANE_SANITIZE=ON \
-  -DMARVANE_WERROR=ON
+  -DMARVANE_WERROR=ON \
+  -DMARVANE_BENCH=OFF
 cmake --build "$build" --parallel "$jobs"
 build_seconds=$((SECONDS - build_start))
 
