@@ -309,6 +309,15 @@ void GtkWindowHost::lookAtPlaces() {
     return std::find(ours.begin(), ours.end(), static_cast<SystemWindowId>(window)) != ours.end();
   };
   gdk_x11_display_error_trap_push(display_);
+  // The root's children bottom to top, read once for every window that holds its place.
+  std::vector<::Window> stacking;
+  {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) != 0)
+      stacking.assign(children, children + count);
+    if (children != nullptr) XFree(children);
+  }
   bool lowered = false;
   for (Window* w : holding) {
     const SystemWindowId id = gtk::systemIdOf(w->window);
@@ -323,21 +332,17 @@ void GtkWindowHost::lookAtPlaces() {
     }
     // Only windows kept above everything have a place on top to hold.
     if (!w->spec.aboveFullScreen) continue;
-    ::Window root = 0, parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0) continue;
     bool above = false;
-    for (unsigned i = 0; i < count && !lowered; ++i) {
-      if (children[i] == id) {
+    for (std::size_t i = 0; i < stacking.size() && !lowered; ++i) {
+      if (stacking[i] == id) {
         above = true;
         continue;
       }
       XWindowAttributes other{};
-      if (above && !isOurs(children[i]) && XGetWindowAttributes(x, children[i], &other) != 0 &&
+      if (above && !isOurs(stacking[i]) && XGetWindowAttributes(x, stacking[i], &other) != 0 &&
           other.map_state == IsViewable)
         lowered = true;
     }
-    if (children != nullptr) XFree(children);
   }
   gdk_x11_display_error_trap_pop_ignored(display_);
   if (lowered) raiseAboveFullScreen();
