@@ -27,6 +27,7 @@ enum class TamperEvent {
   appDeleted,        // "app_deleted": the application was deleted
   appRestored,       // "app_restored": the application was restored from the kept copy
   appRestoreFailed,  // "app_restore_failed": restoring the application failed
+  usageReset,        // "usage_reset": a user's usage ledger of the day was lost or not kept
 };
 
 // Whether an event word is a tamper word: one of the TamperEvent words or
@@ -37,7 +38,7 @@ bool isTamper(std::string_view word);
 }  // namespace MacHealth
 
 namespace MacHealth {
-inline constexpr platform::RawValueTable<TamperEvent, 14> kTamperEventWords{{
+inline constexpr platform::RawValueTable<TamperEvent, 15> kTamperEventWords{{
     {TamperEvent::filterOff, "filter_off"},
     {TamperEvent::profileRemoved, "profile_removed"},
     {TamperEvent::hostShadowed, "host_shadowed"},
@@ -52,6 +53,7 @@ inline constexpr platform::RawValueTable<TamperEvent, 14> kTamperEventWords{{
     {TamperEvent::appDeleted, "app_deleted"},
     {TamperEvent::appRestored, "app_restored"},
     {TamperEvent::appRestoreFailed, "app_restore_failed"},
+    {TamperEvent::usageReset, "usage_reset"},
 }};
 constexpr const auto& rawValueTable(TamperEvent) { return kTamperEventWords; }
 }  // namespace MacHealth

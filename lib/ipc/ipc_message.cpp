@@ -125,11 +125,39 @@ void from_json(const Json& in, Doors& value) {
 void to_json(Json& out, const SiteRest& value) {
   out = Json::object();
   write(out, "hosts", value.hosts);
+  write(out, "usage", value.usage);
+  if (value.ledgerFailing) write(out, "ledgerFailing", true);
 }
 
 void from_json(const Json& in, SiteRest& value) {
   requireObject(in, "SiteRest");
   value.hosts = read<std::vector<std::string>>(in, "hosts");
+  value.usage = readOptional<DayUsage>(in, "usage");
+  value.ledgerFailing = readOptional<bool>(in, "ledgerFailing").value_or(false);
+}
+
+void to_json(Json& out, const DayUsage& value) {
+  out = Json::object();
+  write(out, "day", value.day);
+  write(out, "seconds", value.seconds);
+}
+
+void from_json(const Json& in, DayUsage& value) {
+  requireObject(in, "DayUsage");
+  value.day = read<std::string>(in, "day");
+  value.seconds = read<std::map<std::string, double>>(in, "seconds");
+}
+
+void to_json(Json& out, const RestTaken& value) {
+  out = Json::object();
+  write(out, "taken", value.taken);
+  write(out, "usage", value.usage);
+}
+
+void from_json(const Json& in, RestTaken& value) {
+  requireObject(in, "RestTaken");
+  value.taken = read<std::int64_t>(in, "taken");
+  value.usage = readOptional<DayUsage>(in, "usage");
 }
 
 }  // namespace MacIPC::IPCMessage

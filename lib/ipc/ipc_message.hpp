@@ -6,6 +6,7 @@
 // milliseconds since 1970, byte strings as Base64.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,11 +80,33 @@ struct Doors {
   bool operator==(const Doors&) const = default;
 };
 
-// The sites whose daily limit is used up.
+// A user's seconds of use on one local day ("2026-03-07"), per key: an app's identifier, or a
+// site's key.
+struct DayUsage {
+  std::string day;
+  std::map<std::string, double> seconds;
+
+  bool operator==(const DayUsage&) const = default;
+};
+
+// The sites whose daily limit is used up, and the sender's totals of today: the extension keeps
+// the larger of each, where the user cannot write.
 struct SiteRest {
   std::vector<std::string> hosts;
+  std::optional<DayUsage> usage = std::nullopt;
+  // The sender's own ledger could not be read or saved.
+  bool ledgerFailing = false;
 
   bool operator==(const SiteRest&) const = default;
+};
+
+// The answer to a site rest: how many sites rest, and the totals kept for the caller's day
+// (left out by an extension that keeps none).
+struct RestTaken {
+  std::int64_t taken = 0;
+  std::optional<DayUsage> usage = std::nullopt;
+
+  bool operator==(const RestTaken&) const = default;
 };
 
 void to_json(platform::json::Json& out, const Hello& value);
@@ -98,6 +121,10 @@ void to_json(platform::json::Json& out, const Doors& value);
 void from_json(const platform::json::Json& in, Doors& value);
 void to_json(platform::json::Json& out, const SiteRest& value);
 void from_json(const platform::json::Json& in, SiteRest& value);
+void to_json(platform::json::Json& out, const DayUsage& value);
+void from_json(const platform::json::Json& in, DayUsage& value);
+void to_json(platform::json::Json& out, const RestTaken& value);
+void from_json(const platform::json::Json& in, RestTaken& value);
 
 // The JSON bytes of any value with a JSON form; empty bytes when it has
 // none (never a part).

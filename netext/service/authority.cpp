@@ -57,6 +57,7 @@ Authority::Authority(Dependencies dependencies, Settings settings)
   for (auto& event : report.events) {
     events_->record(std::move(event.kind), event.at, std::move(event.detail));
   }
+  if (const auto kept = files_.read(keptUsageFile)) usage_ = KeptUsage::decode(*kept);
   if (const auto anchor = StateRules::readTimeAnchor(files_)) {
     std::lock_guard guard(stateLock_);
     StateRules::restoreTimeAnchor(state_, *anchor, log_);

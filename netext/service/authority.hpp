@@ -23,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "netext/service/enforced_files.hpp"
 #include "netext/service/heartbeat_facts.hpp"
 #include "netext/service/host_map_parts.hpp"
+#include "netext/service/kept_usage.hpp"
 #include "netext/service/layer_health.hpp"
 #include "netext/service/rule_adoption.hpp"
 #include "platform/clock/clock.hpp"
@@ -56,6 +58,7 @@ class Authority final : public provider::ProviderAuthority,
   // Files of the extension folder besides the enforced files.
   static constexpr std::string_view startsFile = "starts.json";
   static constexpr std::string_view runningMarker = "running";
+  static constexpr std::string_view keptUsageFile = "usage-kept.json";
   // The bundle identifier when the bundle has none.
   static constexpr std::string_view defaultBundleIdentifier = "in.corvella.marvane.mac.net";
   // The prefix of the signing identifiers of the system's own programs.
@@ -154,7 +157,9 @@ class Authority final : public provider::ProviderAuthority,
   platform::Bytes report(platform::ByteView events);
   // `uid`: the calling connection's effective user, none without a connection.
   platform::Bytes setDoors(std::optional<std::uint32_t> uid, platform::ByteView doors);
-  platform::Bytes setResting(platform::ByteView rest);
+  // Takes the sites' rests and, from a caller with a user, keeps the larger of the day's totals
+  // the rest carries; the answer carries the totals kept for that day.
+  platform::Bytes setResting(std::optional<std::uint32_t> uid, platform::ByteView rest);
 
   // "CFBundleVersion" as the hello answer's build: an optional sign and decimal digits, else 0.
   static std::int64_t buildNumber(const std::optional<std::string>& version);
@@ -191,6 +196,9 @@ class Authority final : public provider::ProviderAuthority,
   void afterPolicyChange();
   // Hands a heartbeat event to the sender, or keeps it until the sender is linked.
   void noteEvent(const MacHealth::Heartbeat::Event& event);
+  // Keeps the larger of a user's told totals in memory and in the folder; the day's kept totals.
+  std::optional<MacIPC::IPCMessage::DayUsage> keepUsage(std::uint32_t uid,
+                                                        const MacIPC::IPCMessage::SiteRest& rest);
 
   const EnforcedFiles& files_;
   const std::shared_ptr<const platform::Clock> clock_;
@@ -221,6 +229,13 @@ class Authority final : public provider::ProviderAuthority,
 
   std::mutex listenerLock_;
   std::shared_ptr<platform::xpc::Listener> listener_;
+
+  // Apart from the state lock, so a write of the kept totals never holds up a lookup; the file is
+  // written under it, so writes land in the order of the takes.
+  std::mutex usageLock_;
+  KeptUsage usage_;
+  // The users and days whose reset is told already: once a day each.
+  std::set<std::pair<std::uint32_t, std::string>> usageResetsTold_;
 };
 
 }  // namespace netext::service

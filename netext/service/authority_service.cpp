@@ -3,6 +3,7 @@
 
 #include "lib/health/bundle_build.hpp"
 #include "lib/health/heartbeat_credentials.hpp"
+#include "lib/health/tamper_event.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/policy/ratchet.hpp"
@@ -178,7 +179,7 @@ Bytes Authority::setDoors(std::optional<std::uint32_t> uid, platform::ByteView a
   return taken(count);
 }
 
-Bytes Authority::setResting(platform::ByteView argument) {
+Bytes Authority::setResting(std::optional<std::uint32_t> uid, platform::ByteView argument) {
   const auto rest = MacIPC::IPCMessage::decode<MacIPC::IPCMessage::SiteRest>(argument);
   if (!rest) return taken(0);
   const auto now = clock_->now();
@@ -194,7 +195,33 @@ Bytes Authority::setResting(platform::ByteView argument) {
                 {logPublic(static_cast<long>(resting))});
     recheck("a site's rest");
   }
-  return taken(resting);
+  MacIPC::IPCMessage::RestTaken answer{static_cast<std::int64_t>(resting)};
+  if (uid && rest->usage) answer.usage = keepUsage(*uid, *rest);
+  return platform::json::encode(answer);
+}
+
+std::optional<MacIPC::IPCMessage::DayUsage> Authority::keepUsage(
+    std::uint32_t uid, const MacIPC::IPCMessage::SiteRest& rest) {
+  std::optional<KeptUsage::Taken> taken;
+  bool saved = true;
+  bool tellReset = false;
+  {
+    std::lock_guard guard(usageLock_);
+    taken = usage_.take(uid, *rest.usage);
+    if (!taken) return std::nullopt;
+    if (taken->changed) saved = files_.write(keptUsageFile, usage_.encoded());
+    if (taken->dropped || rest.ledgerFailing)
+      tellReset = usageResetsTold_.emplace(uid, rest.usage->day).second;
+  }
+  if (!saved) log_.error("%{public}s not written", {logPublic(std::string(keptUsageFile))});
+  if (tellReset) {
+    const auto why = taken->dropped ? "lost" : "not kept";
+    log_.error("the day's usage of user %{public}u was %{public}s; the kept totals count",
+               {logPublic(uid), logPublic(why)});
+    noteEvent({std::string(platform::rawValue(MacHealth::TamperEvent::usageReset)), clock_->now(),
+               rest.usage->day});
+  }
+  return taken->kept;
 }
 
 }  // namespace netext::service

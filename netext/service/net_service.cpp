@@ -122,7 +122,7 @@ void NetService::setDoors(platform::Bytes doors, MacIPC::DataReply reply) {
 }
 
 void NetService::setResting(platform::Bytes rest, MacIPC::DataReply reply) {
-  reply(authority_.setResting(rest));
+  reply(authority_.setResting(uid_, rest));
 }
 
 platform::xpc::Interface netServiceInterface(

@@ -61,7 +61,9 @@ void AppWatcher::start() {
   timer_ = seams_.main.scheduleRepeating(tickSeconds, call([](AppWatcher& w) { w.tick(); }));
   if (seams_.doors) seams_.doors->handleRequests();
   frontChanged(seams_.front.front());
-  seams_.refreshPolicy([] {});
+  // The sites at once: their first offer of the day's totals brings back what the extension
+  // kept, should the ledger have been lost.
+  seams_.refreshPolicy(call([](AppWatcher& w) { w.refreshSites(); }));
 }
 
 void AppWatcher::stop() {
@@ -267,7 +269,7 @@ void AppWatcher::refreshSites() {
   const auto policy = seams_.policy();
   seams_.sites->foldUsage(usage_, policy, now,
                           [this](const UsageLedger& next) { return usageFile_.save(next); });
-  seams_.sites->update(policy, usage_, now);
+  seams_.sites->update(policy, usage_, usageFile_.state(), now);
 }
 
 void AppWatcher::refreshAndEnforce() {

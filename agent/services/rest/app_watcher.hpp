@@ -64,8 +64,9 @@ class SiteLooks {
   virtual bool foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
                          platform::Date now,
                          const std::function<bool(const UsageLedger&)>& save) = 0;
+  // `ledger`: whether the ledger's file keeps what it is given.
   virtual void update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
-                      platform::Date now) = 0;
+                      LedgerState ledger, platform::Date now) = 0;
 };
 
 class AppWatcher {

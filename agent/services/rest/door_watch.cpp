@@ -190,16 +190,18 @@ void DoorWatch::tell(platform::Date now) {
   telling_ = true;
   const MacIPC::IPCMessage::Doors message{{shut.begin(), shut.end()}};
   std::weak_ptr<DoorWatch*> weak = self_;
-  seams_.tellDoors(MacIPC::IPCMessage::encode(message), [weak, shut](bool taken) {
-    auto self = weak.lock();
-    if (!self || !*self) return;
-    auto& watch = **self;
-    watch.telling_ = false;
-    if (taken)
-      watch.told_ = {{shut, watch.seams_.clock.now()}};
-    else
-      watch.logLine("the filter didn't take the doors (an older filter, or not running)", {});
-  });
+  seams_.tellDoors(
+      MacIPC::IPCMessage::encode(message),
+      [weak, shut](const std::optional<platform::Bytes>& reply) {
+        auto self = weak.lock();
+        if (!self || !*self) return;
+        auto& watch = **self;
+        watch.telling_ = false;
+        if (reply)
+          watch.told_ = {{shut, watch.seams_.clock.now()}};
+        else
+          watch.logLine("the filter didn't take the doors (an older filter, or not running)", {});
+      });
 }
 
 void DoorWatch::writeDoors(platform::Date now) {

@@ -23,6 +23,10 @@ using MacBrowsers::SiteUsage;
 
 constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 constexpr double kResendAfter = 25;
+constexpr double kOfferUsageEvery = 10;
+// The extension's total must pass the ledger's by more than this to be taken back: the two were
+// told the same seconds, up to the rounding of a fraction.
+constexpr double kKeptSlack = 0.5;
 constexpr std::size_t kBrowserNameLength = 20;
 
 std::string siteKey(const std::string& host) { return "site:" + host; }
@@ -46,15 +50,14 @@ SiteTotals::~SiteTotals() { *self_ = nullptr; }
 bool SiteTotals::foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& policy,
                            platform::Date now,
                            const std::function<bool(const UsageLedger&)>& save) {
-  const auto folder = seams_.folder / SiteUsage::folderName;
-  std::error_code error;
-  std::filesystem::directory_iterator entries(folder, error);
-  if (error) return false;
   const auto calendar = seams_.calendar();
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : entries)
-    if (entry.path().filename().string().ends_with(".json")) files.push_back(entry.path());
   UsageLedger next = usage;
+  const bool raised = takeKept(next, now);
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entries(seams_.folder / SiteUsage::folderName, error);
+       !error && entries != std::filesystem::directory_iterator(); entries.increment(error))
+    if (entries->path().filename().string().ends_with(".json")) files.push_back(entries->path());
   bool added = false;
   for (const auto& file : files) {
     std::optional<SiteUsage> record;
@@ -73,10 +76,29 @@ bool SiteTotals::foldUsage(UsageLedger& usage, const MacPolicy::PolicyDocument& 
   }
   // Saved first, removed after: a kill between the two counts a record twice at the next
   // start rather than losing it.
-  if (added && !save(next)) return false;
+  if ((added || raised) && !save(next)) return false;
   for (const auto& file : files) std::filesystem::remove(file, error);  // consumed once
-  if (added) usage = std::move(next);
-  return added;
+  kept_.reset();
+  if (added || raised) usage = std::move(next);
+  return added || raised;
+}
+
+bool SiteTotals::takeKept(UsageLedger& next, platform::Date now) const {
+  if (!kept_) return false;
+  const auto calendar = seams_.calendar();
+  double raisedBy = 0;
+  for (const auto& [key, seconds] : kept_->seconds) {
+    // Only what the ledger itself would keep: a finite total within a stored entry's range.
+    if (!wholeSeconds(seconds)) continue;
+    const double recorded = next.recorded(key, kept_->day).value_or(0);
+    if (seconds <= recorded + kKeptSlack) continue;
+    next.add(seconds - recorded, key, kept_->day, now, calendar);
+    raisedBy += seconds - recorded;
+  }
+  if (raisedBy > 0)
+    seams_.log.error("the day's usage was behind the filter's copy by %{public}ld s: taken back",
+                     {platform::logPublic(static_cast<long>(raisedBy))});
+  return raisedBy > 0;
 }
 
 SitesToday SiteTotals::today(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
@@ -102,11 +124,11 @@ SitesToday SiteTotals::today(const MacPolicy::PolicyDocument& policy, const Usag
 }
 
 void SiteTotals::update(const MacPolicy::PolicyDocument& policy, const UsageLedger& usage,
-                        platform::Date now) {
+                        LedgerState ledger, platform::Date now) {
   const auto budgets = today(policy, usage, now, seams_.calendar());
   if (!written_ || budgets != *written_) write(budgets);
   const auto resting = budgets.resting();
-  sendRests({resting.begin(), resting.end()}, now);
+  sendRests({resting.begin(), resting.end()}, usage, ledger, now);
   warnSoon(budgets, now);
 }
 
@@ -126,28 +148,50 @@ void SiteTotals::write(const SitesToday& budgets) {
   if (seams_.nudgeSitesToday) seams_.nudgeSitesToday();
 }
 
-void SiteTotals::sendRests(const std::set<std::string>& resting, platform::Date now) {
-  if (resting.empty()) {
-    told_.reset();
-    return;
-  }
-  if (told_ && told_->first == resting && now.since(told_->second) < kResendAfter) return;
+void SiteTotals::sendRests(const std::set<std::string>& resting, const UsageLedger& usage,
+                           LedgerState ledger, platform::Date now) {
+  if (resting.empty()) told_.reset();
+  const auto calendar = seams_.calendar();
+  auto bucket = usage.today(now, calendar);
+  const bool restsDue = !resting.empty() && !(told_ && told_->first == resting &&
+                                              now.since(told_->second) < kResendAfter);
+  // The first offer comes at once (its answer holds what the extension kept), later ones when
+  // the totals changed, at most every kOfferUsageEvery seconds.
+  const bool usageDue =
+      !usageOffered_ || (bucket != usageTold_ && now.since(*usageOffered_) >= kOfferUsageEvery);
+  if (!restsDue && !usageDue) return;
   if (telling_ || !seams_.sendRests) return;
   telling_ = true;
-  MacIPC::IPCMessage::SiteRest message{{resting.begin(), resting.end()}};
+  usageOffered_ = now;
+  const MacIPC::IPCMessage::SiteRest message{
+      {resting.begin(), resting.end()},
+      MacIPC::IPCMessage::DayUsage{UsageLedger::dayKey(now, calendar),
+                                   {bucket.begin(), bucket.end()}},
+      ledger == LedgerState::failing};
   std::weak_ptr<SiteTotals*> weak = self_;
-  seams_.sendRests(MacIPC::IPCMessage::encode(message), [weak, resting](bool taken) {
-    auto self = weak.lock();
-    if (!self || !*self) return;
-    auto& totals = **self;
-    totals.telling_ = false;
-    if (taken) {
-      totals.told_ = {{resting, totals.seams_.clock.now()}};
-    } else {
-      totals.seams_.log.notice(
-          "the filter didn't take the sites' rest (an older filter, or not running)");
-    }
-  });
+  seams_.sendRests(
+      MacIPC::IPCMessage::encode(message),
+      [weak, resting, bucket = std::move(bucket)](const std::optional<platform::Bytes>& reply) {
+        auto self = weak.lock();
+        if (self && *self) (*self)->heard(reply, resting, bucket);
+      });
+}
+
+void SiteTotals::heard(const std::optional<platform::Bytes>& reply,
+                       const std::set<std::string>& resting, const UsageLedger::Bucket& bucket) {
+  telling_ = false;
+  if (!reply) {
+    // Once until the extension answers again: with nothing resting the offers go on.
+    if (!unheard_)
+      seams_.log.notice("the filter didn't take the sites' rest (an older filter, or not running)");
+    unheard_ = true;
+    return;
+  }
+  unheard_ = false;
+  if (!resting.empty()) told_ = {{resting, seams_.clock.now()}};
+  usageTold_ = bucket;
+  const auto answer = MacIPC::IPCMessage::decode<MacIPC::IPCMessage::RestTaken>(*reply);
+  if (answer && answer->usage) kept_ = answer->usage;
 }
 
 void SiteTotals::warnSoon(const SitesToday& budgets, platform::Date now) {

@@ -52,6 +52,7 @@ bool UsageLedgerFile::save(const UsageLedger& ledger) {
 }
 
 void UsageLedgerFile::moveAside(std::string_view why) const {
+  damaged_ = true;
   try {
     const auto moved = platform::fs::moveAside(path());
     if (log_)

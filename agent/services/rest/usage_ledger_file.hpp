@@ -22,6 +22,10 @@
 
 namespace MarvaneRest {
 
+// Whether the ledger's file keeps what it is given: `failing` once what stood there did not read
+// as a ledger at start, or while saves fail.
+enum class LedgerState : bool { kept, failing };
+
 class UsageLedgerFile {
  public:
   static constexpr std::string_view fileName = "usage.json";
@@ -39,6 +43,9 @@ class UsageLedgerFile {
   // Replaces the file whole and atomically; false when it could not be written, logged once
   // until a save succeeds again.
   bool save(const UsageLedger& ledger);
+  LedgerState state() const {
+    return damaged_ || failing_ ? LedgerState::failing : LedgerState::kept;
+  }
 
  private:
   void moveAside(std::string_view why) const;
@@ -46,6 +53,7 @@ class UsageLedgerFile {
   std::filesystem::path folder_;
   std::optional<platform::Logger> log_;
   bool failing_ = false;
+  mutable bool damaged_ = false;
 };
 
 }  // namespace MarvaneRest

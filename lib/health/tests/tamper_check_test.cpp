@@ -211,9 +211,9 @@ TEST(TamperCheckTest, ACheckThatTurnsBadAgainReportsAgain) {
 
 TEST(TamperEventTest, WordsAndTamperWords) {
   const auto all = allCases<TamperEvent>();
-  ASSERT_EQ(all.size(), 14u);
+  ASSERT_EQ(all.size(), 15u);
   EXPECT_EQ(rawValue(all.front()), "filter_off");
-  EXPECT_EQ(rawValue(all.back()), "app_restore_failed");
+  EXPECT_EQ(rawValue(all.back()), "usage_reset");
   EXPECT_FALSE(fromRawValue<TamperEvent>("Filter_Off"));
   for (const TamperEvent event : all) EXPECT_TRUE(isTamper(rawValue(event))) << rawValue(event);
   for (const char* word : {"accessibility_off", "policy_unreadable", "crash_loop", "app_deleted"}) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace MacIPC::IPCMessage {
@@ -142,6 +143,30 @@ TEST(IPCMessage, DecodeTable) {
   }
   EXPECT_FALSE(decodeText<Doors>(R"({"shut":null})"));
   EXPECT_FALSE(decodeText<SiteRest>(R"({})"));
+}
+
+// A rest carries the sender's totals of today; an older sender's rest, without them, still reads,
+// and so does an older extension's answer.
+TEST(IPCMessage, SiteRestCarriesTheDaysTotals) {
+  const SiteRest rest{{"a.test"}, DayUsage{"2026-03-07", {{"org.sample.editor", 330.5}}}, true};
+  EXPECT_EQ(toString(encode(rest)),
+            R"({"hosts":["a.test"],"ledgerFailing":true,)"
+            R"("usage":{"day":"2026-03-07","seconds":{"org.sample.editor":330.5}}})");
+  EXPECT_EQ(decode<SiteRest>(encode(rest)), rest);
+  const auto old = decodeText<SiteRest>(R"({"hosts":["a.test"]})");
+  ASSERT_TRUE(old);
+  EXPECT_EQ(old->usage, std::nullopt);
+  EXPECT_FALSE(old->ledgerFailing);
+  EXPECT_FALSE(decodeText<SiteRest>(R"({"hosts":[],"usage":{"day":"x","seconds":{"a":"1"}}})"));
+
+  const auto answer = decodeText<RestTaken>(R"({"taken":2})");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->taken, 2);
+  EXPECT_EQ(answer->usage, std::nullopt);
+  const RestTaken kept{0, DayUsage{"2026-03-07", {{"k", 5}}}};
+  EXPECT_EQ(decode<RestTaken>(encode(kept)), kept);
+  // Seconds that are not finite have no JSON form: nothing is sent rather than a wrong total.
+  EXPECT_TRUE(encode(SiteRest{{}, DayUsage{"d", {{"k", std::nan("")}}}}).empty());
 }
 
 TEST(IPCMessage, AbsentHostReadsAsNone) {

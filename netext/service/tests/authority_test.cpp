@@ -202,19 +202,81 @@ TEST_F(SnapshotTest, SitesRestUntilMidnightOnlyWithADailyLimit) {
 
   const auto rest =
       encode(MacIPC::IPCMessage::SiteRest{{"free.example", "LIMITED.example", "limited.example"}});
-  EXPECT_EQ(owner.setResting(rest), platform::toBytes(R"({"taken":1})"));
+  EXPECT_EQ(owner.setResting(1000, rest), platform::toBytes(R"({"taken":1})"));
   EXPECT_TRUE(owner.providerSnapshot().rules.resting().contains("limited.example"));
   EXPECT_EQ(rechecks, std::vector<std::string>{"a site's rest"});
   EXPECT_TRUE(logged("sites resting until midnight: 1"));
 
-  EXPECT_EQ(owner.setResting(encode(MacIPC::IPCMessage::SiteRest{{"free.example"}})),
+  EXPECT_EQ(owner.setResting(1000, encode(MacIPC::IPCMessage::SiteRest{{"free.example"}})),
             platform::toBytes(R"({"taken":1})"))
       << "nothing changes; the answer counts the hosts resting";
   EXPECT_EQ(rechecks.size(), 1u);
 
   clock->advance(12 * 3600 + 1);  // past midnight
   EXPECT_TRUE(owner.providerSnapshot().rules.resting().empty());
-  EXPECT_EQ(owner.setResting(platform::toBytes("[]")), platform::toBytes(R"({"taken":0})"));
+  EXPECT_EQ(owner.setResting(1000, platform::toBytes("[]")), platform::toBytes(R"({"taken":0})"));
+}
+
+// The day's totals the agent hands over with its rests, kept where the user cannot write.
+TEST_F(SnapshotTest, TheDaysTotalsAreKeptPerUserAndOutliveARestart) {
+  using MacIPC::IPCMessage::DayUsage;
+  using MacIPC::IPCMessage::RestTaken;
+  using MacIPC::IPCMessage::SiteRest;
+  const auto told = [&](std::optional<std::uint32_t> uid, SiteRest rest) {
+    return decode<RestTaken>(authority().setResting(uid, encode(rest)));
+  };
+
+  auto answer = told(1000, {{}, DayUsage{"2026-03-07", {{"editor", 330}}}});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->usage, (DayUsage{"2026-03-07", {{"editor", 330}}}));
+  EXPECT_TRUE(heartbeat.events.empty());
+
+  // The agent comes back with its ledger gone: it gets the kept totals, and the reset is told
+  // once a day.
+  for (int again = 0; again < 2; ++again) {
+    answer = told(1000, {{}, DayUsage{"2026-03-07", {{"editor", 3}}}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->usage, (DayUsage{"2026-03-07", {{"editor", 330}}}));
+  }
+  ASSERT_EQ(heartbeat.events.size(), 1u);
+  EXPECT_EQ(heartbeat.events[0].kind, "usage_reset");
+  EXPECT_EQ(heartbeat.events[0].detail, "2026-03-07");
+  EXPECT_EQ(countLogged("the day's usage of user 1000 was lost"), 1u);
+
+  // Another user's totals are theirs; a caller without a user, or a rest without totals, is
+  // answered with the count alone.
+  answer = told(1001, {{}, DayUsage{"2026-03-07", {{"editor", 1}}}});
+  EXPECT_EQ(answer->usage, (DayUsage{"2026-03-07", {{"editor", 1}}}));
+  EXPECT_EQ(told(std::nullopt, {{}, DayUsage{"2026-03-07", {{"editor", 1}}}})->usage, std::nullopt);
+  EXPECT_EQ(told(1000, {{}}), (RestTaken{0, std::nullopt}));
+  EXPECT_EQ(told(1000, {{}, DayUsage{"not a day", {{"editor", 1}}}})->usage, std::nullopt);
+
+  // A ledger the agent cannot keep is told as well, once for that day.
+  told(1001, {{}, DayUsage{"2026-03-07", {{"editor", 2}}}, true});
+  EXPECT_EQ(heartbeat.events.size(), 2u);
+  EXPECT_TRUE(logged("the day's usage of user 1001 was not kept"));
+
+  // The kept totals are in the extension folder, and a new start reads them back.
+  const auto stored = files.read(Authority::keptUsageFile);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(KeptUsage::decode(*stored).day(1000, "2026-03-07"),
+            (KeptUsage::Bucket{{"editor", 330}}));
+  made.reset();
+  answer = told(1000, {{}, DayUsage{"2026-03-07", {}}});
+  EXPECT_EQ(answer->usage, (DayUsage{"2026-03-07", {{"editor", 330}}}));
+}
+
+// A damaged file of kept totals reads as none kept and is replaced at the next take.
+TEST_F(SnapshotTest, ADamagedKeptUsageFileIsReplaced) {
+  files.prepare();
+  ASSERT_TRUE(files.write(Authority::keptUsageFile, platform::toBytes("{\"users\":")));
+  const auto answer = decode<MacIPC::IPCMessage::RestTaken>(authority().setResting(
+      1000, encode(MacIPC::IPCMessage::SiteRest{
+                {}, MacIPC::IPCMessage::DayUsage{"2026-03-07", {{"editor", 5}}}})));
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->usage->seconds, (KeptUsage::Bucket{{"editor", 5}}));
+  EXPECT_EQ(KeptUsage::decode(*files.read(Authority::keptUsageFile)).day(1000, "2026-03-07"),
+            (KeptUsage::Bucket{{"editor", 5}}));
 }
 
 // Snapshots kept by the providers' threads.
@@ -255,7 +317,8 @@ TEST_F(KeptSnapshotTest, TakenAgainOnlyWhenTheStateTheMinuteOrASecondHasPassed) 
       {"the first", [] {}, true},
       {"half a second later", [&] { clock->advance(0.5); }, false},
       {"a rest taken",
-       [&] { owner.setResting(encode(MacIPC::IPCMessage::SiteRest{{"limited.example"}})); }, true},
+       [&] { owner.setResting(1000, encode(MacIPC::IPCMessage::SiteRest{{"limited.example"}})); },
+       true},
       {"0.4 s later", [&] { clock->advance(0.4); }, false},
       {"the minute turns 0.6 s after", [&] { clock->advance(0.2); }, true},
       {"doors set", [&] { owner.setDoors(501, encode(MacIPC::IPCMessage::Doors{{"chrome"}})); },

@@ -10,6 +10,7 @@
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "lib/browsers/site_usage.hpp"
+#include "lib/ipc/ipc_message.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
 #include "platform/desktop/testing/fake_app_identities.hpp"
 #include "platform/desktop/testing/fake_idle.hpp"
@@ -224,6 +225,44 @@ TEST_F(AppWatcherTest, ASiteRecordStaysUntilTheLedgerHoldingItIsSaved) {
   const auto saved = platform::fs::readFileIfPresent(folder_ / "usage.json");
   ASSERT_TRUE(saved && *saved);
   EXPECT_EQ(UsageLedger::read(**saved).recorded("site:example.org", record.day), 30);
+}
+
+// The ledger is the user's to damage: the extension keeps the larger of the day's totals where
+// the user cannot write, and a restart over a damaged ledger takes them back, limits and all.
+TEST_F(AppWatcherTest, ADamagedLedgerGivesNoLimitBack) {
+  std::map<std::string, double> kept;  // the extension's copy
+  std::vector<bool> failing;
+  auto seams = siteSeams();
+  seams.sendRests = [&](platform::Bytes payload, NetReply done) {
+    const auto rest = MacIPC::IPCMessage::decode<MacIPC::IPCMessage::SiteRest>(payload);
+    ASSERT_TRUE(rest && rest->usage);
+    failing.push_back(rest->ledgerFailing);
+    for (const auto& [key, seconds] : rest->usage->seconds)
+      kept[key] = std::max(kept[key], seconds);
+    done(MacIPC::IPCMessage::encode(
+        MacIPC::IPCMessage::RestTaken{0, MacIPC::IPCMessage::DayUsage{rest->usage->day, kept}}));
+  };
+  used(1790, "org.sample.game");
+  idle_.setIdleSeconds(0);
+  std::optional<SiteTotals> totals(seams);
+  sites_ = &*totals;
+  watch(20);
+  EXPECT_EQ(kept["org.sample.game"], 1790);
+
+  // Killed, the ledger overwritten with noise, started again.
+  watcher_.reset();
+  totals.emplace(seams);
+  sites_ = &*totals;
+  std::string noise(200, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37 + 11);
+  platform::fs::writeFileAtomically(folder_ / "usage.json", platform::toBytes(noise));
+  auto& restarted = watch(10);
+  EXPECT_EQ(failing.back(), true) << "the damaged ledger is told";
+  executor_.advance(60);
+  EXPECT_GE(restarted.usage().seconds("org.sample.game", clock_.now(), testing::berlin()), 1800);
+  ASSERT_FALSE(apps_.hidden().empty()) << "the limit is spent, as before the kill";
+  EXPECT_EQ(block_->restingID(), "org.sample.game");
+  EXPECT_EQ(block_->subject()->restReason()->kind, RestReason::Kind::limitReached);
 }
 
 TEST_F(AppWatcherTest, TheLeftoversOfTheAgentsCutWritesGoAtStart) {

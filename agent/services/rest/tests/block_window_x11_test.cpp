@@ -184,9 +184,9 @@ TEST_F(BlockWindowX11Test, ABrowserWithoutTheExtensionIsCoveredUntilItsDoorOpens
           },
       .keepsOut = [](MacBrowsers::LockedBrowser, platform::Date) { return false; },
       .tellDoors =
-          [&](platform::Bytes payload, std::function<void(bool)> done) {
+          [&](platform::Bytes payload, NetReply done) {
             told.push_back(platform::toString(payload));
-            done(true);
+            done(platform::toBytes(R"({"taken":1})"));
           },
       .nudgeDoors = [] {},
       .guide = nullptr,

@@ -80,9 +80,9 @@ class DoorWatchTest : public ::testing::Test {
             },
         .keepsOut = [](LockedBrowser, platform::Date) { return false; },
         .tellDoors =
-            [this](platform::Bytes payload, std::function<void(bool)> done) {
+            [this](platform::Bytes payload, NetReply done) {
               told_.push_back(platform::toString(payload));
-              done(answers_);
+              done(answers_ ? std::optional(platform::toBytes(R"({"taken":1})")) : std::nullopt);
             },
         .nudgeDoors = [this] { ++nudges_; },
         .guide = &guide_,

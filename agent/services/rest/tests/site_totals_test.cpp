@@ -41,19 +41,18 @@ class SiteTotalsTest : public ::testing::Test {
     fs::remove_all(folder_);
   }
   SiteTotals& make() {
-    SiteTotals::Seams seams{
-        .folder = folder_,
-        .clock = clock_,
-        .calendar = [] { return berlin(); },
-        .log = platform::Logger(std::make_shared<platform::MemorySink>(), "tests", "sites"),
-        .sendRests =
-            [this](platform::Bytes payload, std::function<void(bool)> done) {
-              sent_.push_back(platform::toString(payload));
-              pending_ = std::move(done);
-            },
-        .nudgeSitesToday = [this] { ++nudges_; },
-        .notices = notices_,
-        .bundle = testing::englishWords};
+    SiteTotals::Seams seams{.folder = folder_,
+                            .clock = clock_,
+                            .calendar = [] { return berlin(); },
+                            .log = platform::Logger(sink_, "tests", "sites"),
+                            .sendRests =
+                                [this](platform::Bytes payload, NetReply done) {
+                                  sent_.push_back(platform::toString(payload));
+                                  pending_ = std::move(done);
+                                },
+                            .nudgeSitesToday = [this] { ++nudges_; },
+                            .notices = notices_,
+                            .bundle = testing::englishWords};
     totals_.emplace(std::move(seams));
     return *totals_;
   }
@@ -81,13 +80,21 @@ class SiteTotalsTest : public ::testing::Test {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
   }
 
+  bool logged(std::string_view text) const { return countLogged(text) > 0; }
+  std::size_t countLogged(std::string_view text) const {
+    std::size_t count = 0;
+    for (const auto& line : sink_->texts()) count += line.find(text) != std::string::npos;
+    return count;
+  }
+
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
   platform::ManualClock clock_;
   platform::ManualExecutor executor_;
   platform::notices::FakeNoticeCenter notices_;
   fs::path folder_;
   PolicyDocument policy_;
   std::vector<std::string> sent_;
-  std::function<void(bool)> pending_;
+  NetReply pending_;
   int nudges_ = 0;
   std::vector<UsageLedger> savedLedgers_;
   std::vector<std::size_t> recordsAtSave_;
@@ -141,28 +148,28 @@ TEST_F(SiteTotalsTest, RecordsAreRemovedOnlyOnceTheLedgerHoldingThemIsSaved) {
 TEST_F(SiteTotalsTest, WritesTheBudgetsWhenTheyChangeAndOnlyThen) {
   PolicyDocument none;
   auto& totals = make();
-  totals.update(none, {}, clock_.now());
+  totals.update(none, {}, LedgerState::kept, clock_.now());
   EXPECT_FALSE(fs::exists(folder_ / "sites-today.json"));
-  totals.update(policy_, {}, clock_.now());
-  totals.update(policy_, {}, clock_.now());
+  totals.update(policy_, {}, LedgerState::kept, clock_.now());
+  totals.update(policy_, {}, LedgerState::kept, clock_.now());
   EXPECT_EQ(nudges_, 1);
   const auto written = MacBrowsers::SitesToday::read(folder_ / "sites-today.json");
   ASSERT_TRUE(written);
   ASSERT_EQ(written->sites.size(), 1u);
   EXPECT_EQ(written->sites[0].limitSeconds, 1200);
   // With the last limit gone, an empty list tells the readers.
-  totals.update(none, {}, clock_.now());
+  totals.update(none, {}, LedgerState::kept, clock_.now());
   EXPECT_TRUE(MacBrowsers::SitesToday::read(folder_ / "sites-today.json")->sites.empty());
 }
 
 TEST_F(SiteTotalsTest, AFailedWriteIsTriedAgainAtTheNextUpdate) {
   fs::create_directories(folder_ / "sites-today.json" / "in-the-way");
   auto& totals = make();
-  totals.update(policy_, {}, clock_.now());
+  totals.update(policy_, {}, LedgerState::kept, clock_.now());
   EXPECT_FALSE(totals.written());
   EXPECT_EQ(nudges_, 0);
   fs::remove_all(folder_ / "sites-today.json");
-  totals.update(policy_, {}, clock_.now());
+  totals.update(policy_, {}, LedgerState::kept, clock_.now());
   EXPECT_TRUE(totals.written());
   EXPECT_TRUE(MacBrowsers::SitesToday::read(folder_ / "sites-today.json"));
   EXPECT_EQ(nudges_, 1);
@@ -172,23 +179,100 @@ TEST_F(SiteTotalsTest, SpentSitesAreToldAtOnceAndAgainAfter25Seconds) {
   auto& totals = make();
   UsageLedger usage;
   usage.add(1200, "site:example.org", "2026-03-07", clock_.now(), berlin());
-  totals.update(policy_, usage, clock_.now());
-  ASSERT_EQ(sent_, std::vector<std::string>{R"({"hosts":["example.org"]})"});
-  totals.update(policy_, usage, clock_.now());  // one message at a time
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  ASSERT_EQ(sent_, std::vector<std::string>{
+                       R"({"hosts":["example.org"],)"
+                       R"("usage":{"day":"2026-03-07","seconds":{"site:example.org":1200.0}}})"});
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());  // one message at a time
   EXPECT_EQ(sent_.size(), 1u);
-  pending_(false);
+  pending_(std::nullopt);
   EXPECT_FALSE(totals.told());
-  totals.update(policy_, usage, clock_.now());
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
   ASSERT_EQ(sent_.size(), 2u);
-  pending_(true);
+  pending_(platform::toBytes(R"({"taken":1})"));
   clock_.advance(24);
-  totals.update(policy_, usage, clock_.now());
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
   EXPECT_EQ(sent_.size(), 2u);
   clock_.advance(1);
-  totals.update(policy_, usage, clock_.now());
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
   EXPECT_EQ(sent_.size(), 3u);
-  totals.update(policy_, {}, clock_.now());
+  totals.update(policy_, {}, LedgerState::kept, clock_.now());
   EXPECT_FALSE(totals.told());
+}
+
+// The ledger lies in the user's folder: the day's totals go to the extension with the rests, and
+// what it kept above the ledger comes back into it.
+TEST_F(SiteTotalsTest, TheDaysTotalsAreOfferedAndWhatTheFilterKeptIsTakenBack) {
+  auto& totals = make();
+  UsageLedger usage;
+  usage.add(3, "org.sample.editor", "2026-03-07", clock_.now(), berlin());
+  totals.update(policy_, usage, LedgerState::failing, clock_.now());
+  ASSERT_EQ(sent_, std::vector<std::string>{
+                       R"({"hosts":[],"ledgerFailing":true,)"
+                       R"("usage":{"day":"2026-03-07","seconds":{"org.sample.editor":3.0}}})"});
+  pending_(platform::toBytes(
+      R"({"taken":0,"usage":{"day":"2026-03-07","seconds":{"org.sample.editor":330,)"
+      R"("site:example.org":600,"forged":1e300,"org.sample.nan":-1}}})"));
+
+  EXPECT_TRUE(totals.foldUsage(usage, policy_, clock_.now(), saved()));
+  EXPECT_EQ(usage.recorded("org.sample.editor", "2026-03-07"), 330);
+  EXPECT_EQ(usage.recorded("site:example.org", "2026-03-07"), 600);
+  EXPECT_FALSE(usage.recorded("forged", "2026-03-07"));
+  EXPECT_FALSE(usage.recorded("org.sample.nan", "2026-03-07"));
+  ASSERT_EQ(savedLedgers_.size(), 1u);
+  EXPECT_EQ(savedLedgers_[0], usage);
+  EXPECT_TRUE(logged("behind the filter's copy by 927 s"));
+  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now(), saved())) << "taken once";
+  // The site's budget counts the kept seconds.
+  EXPECT_EQ(SiteTotals::today(policy_, usage, clock_.now(), berlin()).sites[0].usedSeconds, 600);
+}
+
+TEST_F(SiteTotalsTest, AKeptTotalWaitsForASaveThatWorks) {
+  auto& totals = make();
+  UsageLedger usage;
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  pending_(platform::toBytes(
+      R"({"taken":0,"usage":{"day":"2026-03-07","seconds":{"org.sample.editor":330}}})"));
+  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now(), saved(false)));
+  EXPECT_EQ(usage, UsageLedger{});
+  EXPECT_TRUE(totals.foldUsage(usage, policy_, clock_.now(), saved()));
+  EXPECT_EQ(usage.recorded("org.sample.editor", "2026-03-07"), 330);
+  // An older extension answers with the count alone: nothing comes back.
+  clock_.advance(10);
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  ASSERT_EQ(sent_.size(), 2u);
+  pending_(platform::toBytes(R"({"taken":0})"));
+  EXPECT_FALSE(totals.foldUsage(usage, policy_, clock_.now(), saved()));
+}
+
+TEST_F(SiteTotalsTest, LaterOffersComeWhenTheTotalsChangeAtMostEveryTenSeconds) {
+  auto& totals = make();
+  UsageLedger usage;
+  const auto answer = [&] { pending_(platform::toBytes(R"({"taken":0})")); };
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  answer();
+  clock_.advance(30);
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  EXPECT_EQ(sent_.size(), 1u) << "nothing changed";
+  usage.add(5, "org.sample.editor", "2026-03-07", clock_.now(), berlin());
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  ASSERT_EQ(sent_.size(), 2u);
+  answer();
+  usage.add(5, "org.sample.editor", "2026-03-07", clock_.now(), berlin());
+  clock_.advance(9);
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  EXPECT_EQ(sent_.size(), 2u);
+  clock_.advance(1);
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  ASSERT_EQ(sent_.size(), 3u);
+  // An extension that does not answer is logged once, however often the offer goes.
+  for (int i = 0; i < 3; ++i) {
+    pending_(std::nullopt);
+    clock_.advance(10);
+    totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  }
+  EXPECT_EQ(sent_.size(), 6u);
+  EXPECT_EQ(countLogged("the filter didn't take"), 1u);
 }
 
 TEST_F(SiteTotalsTest, OneHeadsUpForTheSitesDueAndNeverForShortLimits) {
@@ -199,8 +283,8 @@ TEST_F(SiteTotalsTest, OneHeadsUpForTheSitesDueAndNeverForShortLimits) {
   usage.add(700, "site:example.org", "2026-03-07", clock_.now(), berlin());
   usage.add(890, "site:short.org", "2026-03-07", clock_.now(), berlin());
   usage.add(1300, "site:other.org", "2026-03-07", clock_.now(), berlin());
-  totals.update(policy_, usage, clock_.now());
-  totals.update(policy_, usage, clock_.now());
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
+  totals.update(policy_, usage, LedgerState::kept, clock_.now());
   ASSERT_EQ(notices_.added().size(), 1u);
   EXPECT_EQ(notices_.added()[0].identifier, "marvane.limit.warn.2026-03-07.site.2");
   EXPECT_EQ(notices_.added()[0].content.body,

@@ -140,7 +140,7 @@ bool AgentBasics::blockPageOn() const {
 
 MarvaneRest::NetSend AgentBasics::netSend(
     void (MacIPC::MarvaneNetService::*method)(platform::Bytes, MacIPC::DataReply)) {
-  return [this, method](platform::Bytes payload, std::function<void(bool)> done) {
+  return [this, method](platform::Bytes payload, MarvaneRest::NetReply done) {
     net.call(
         MacIPC::NetServiceClient::kAgentTimeoutSeconds,
         [method, payload = std::move(payload)](MacIPC::MarvaneNetService& proxy,
@@ -148,7 +148,7 @@ MarvaneRest::NetSend AgentBasics::netSend(
           (proxy.*method)(payload, std::move(reply));
         },
         [this, done = std::move(done)](std::optional<platform::Bytes> reply) {
-          if (done) loop.post([done, taken = reply.has_value()] { done(taken); });
+          if (done) loop.post([done, reply = std::move(reply)] { done(reply); });
         });
   };
 }
