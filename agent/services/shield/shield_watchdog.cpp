@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "platform/log/log_argument.hpp"
+
 namespace MacAIShield {
 
 ShieldWatchdog::ShieldWatchdog(platform::Executor& queue, const platform::Clock& clock,
@@ -39,11 +41,17 @@ void ShieldWatchdog::check() {
     std::lock_guard lock(mutex_);
     state = state_;
   }
-  if (!state.coversUp && !state.desktopCoversUp) return;
-  if (clock_.continuousSeconds() - state.beat > options_.limit) {
+  const double age = clock_.continuousSeconds() - state.beat;
+  if (state.coversUp || state.desktopCoversUp) {
+    if (age <= options_.limit) return;
     log_.fault("main thread frozen with a cover up: Marvane Agent ends itself so the cover goes");
-    options_.end(exitStatus);
+  } else {
+    if (age <= options_.bareLimit) return;
+    log_.fault(
+        "main thread frozen for %{public}ld s: Marvane Agent ends itself to be started again",
+        {platform::logPublic(static_cast<long>(age))});
   }
+  options_.end(exitStatus);
 }
 
 }  // namespace MacAIShield

@@ -2,11 +2,12 @@
 
 // Ends the agent when its main thread has frozen while a cover is up, so that nobody is left
 // stuck behind a cover that nothing can take down (the restarted agent puts up what must be
-// up): the engine beats once a second on the main thread and says whether a shield cover is
-// visible, the agent's root does the same for the block window and the settings page cover;
-// the watchdog checks on its own queue. Ages are read
-// on the continuous clock, whose timers count sleep too, so the check and the beat resume
-// together on waking; a wall clock set back or forward changes nothing.
+// up), and when it has frozen for longer with no cover up, since a frozen agent enforces
+// nothing (a client holding the X server, a deadlock): its unit starts it again. The engine beats
+// once a second on the main thread and says whether a shield cover is visible, the agent's root
+// does the same for the block window and the settings page cover; the watchdog checks on its own
+// queue. Ages are read on the continuous clock, whose timers count sleep too, so the check and the
+// beat resume together on waking; a wall clock set back or forward changes nothing.
 
 #include <functional>
 #include <mutex>
@@ -23,7 +24,8 @@ class ShieldWatchdog {
   static constexpr int exitStatus = 3;
 
   struct Options {
-    double limit = 10;      // seconds without a beat that count as frozen
+    double limit = 10;      // seconds without a beat that count as frozen under a cover
+    double bareLimit = 60;  // the same with no cover up
     double checkEvery = 2;  // seconds between checks
     // Ends the process at once, without exit handlers. Tests of the check pass their own.
     std::function<void(int status)> end = nullptr;

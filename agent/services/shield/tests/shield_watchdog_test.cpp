@@ -91,5 +91,27 @@ TEST(ShieldWatchdogTest, TheDesktopsOtherCoversCountAsTheShieldsDo) {
   EXPECT_EQ(ended, -1);
 }
 
+// A frozen agent enforces nothing, cover or none: past the longer limit it ends as well.
+TEST(ShieldWatchdogTest, AMainThreadFrozenLongWithNoCoverEndsTheProcessToo) {
+  platform::ManualClock clock;
+  platform::ManualExecutor queue(clock);
+  auto sink = std::make_shared<platform::MemorySink>();
+  int ended = -1;
+  ShieldWatchdog watchdog(
+      queue, clock, platform::Logger(sink, "in.corvella.marvane.agent", "watchdog"),
+      {.limit = 10, .bareLimit = 60, .checkEvery = 2, .end = [&](int status) { ended = status; }});
+  watchdog.start();
+  watchdog.beat();
+  clock.advance(59);
+  queue.runUntilIdle();
+  EXPECT_EQ(ended, -1);
+  clock.advance(2);
+  queue.runUntilIdle();
+  EXPECT_EQ(ended, 3);
+  ASSERT_FALSE(sink->texts().empty());
+  EXPECT_NE(sink->texts().back().find("main thread frozen for 6"), std::string::npos)
+      << sink->texts().back();
+}
+
 }  // namespace
 }  // namespace MacAIShield
