@@ -1,7 +1,9 @@
 #include "platform/desktop/capture_thumbnail.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace platform::desktop {
 namespace {
@@ -26,49 +28,88 @@ std::vector<Coverage> coverageOf(int pixels, int cells) {
   return out;
 }
 
-double brightness(const std::uint8_t* bgra) {
-  return 0.114 * bgra[0] + 0.587 * bgra[1] + 0.299 * bgra[2];
+// The mean blue, green and red of each of side × side cells, row after row, in one pass over the
+// image. Every print is a linear mix of these, so one pass serves them all.
+struct CellMeans {
+  std::vector<std::array<double, 3>> bgr;
+};
+
+std::optional<CellMeans> shrink(const Image& image, int side) {
+  if (side < 1 || image.width < 1 || image.height < 1 ||
+      image.bgra.size() < image.stride() * static_cast<std::size_t>(image.height))
+    return std::nullopt;
+  const auto across = coverageOf(image.width, side);
+  const auto down = coverageOf(image.height, side);
+  const auto cells = static_cast<std::size_t>(side);
+  // Each row shrunk to `side` columns first, then the columns to `side` rows.
+  std::vector<std::array<double, 3>> narrow(static_cast<std::size_t>(image.height) * cells);
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint8_t* row = image.bgra.data() + image.stride() * static_cast<std::size_t>(y);
+    for (std::size_t cx = 0; cx < cells; ++cx) {
+      const Coverage& cell = across[cx];
+      // Whole pixels summed as integers; only the two a cell's edges cut carry a share.
+      std::array<double, 3> sum{};
+      std::array<std::uint32_t, 3> whole{};
+      const std::uint8_t* pixel = row + 4 * static_cast<std::size_t>(cell.first);
+      for (std::size_t k = 0; k < cell.shares.size(); ++k, pixel += 4) {
+        if (cell.shares[k] == 1.0) {
+          whole[0] += pixel[0];
+          whole[1] += pixel[1];
+          whole[2] += pixel[2];
+        } else {
+          for (std::size_t c = 0; c < 3; ++c) sum[c] += cell.shares[k] * pixel[c];
+        }
+      }
+      for (std::size_t c = 0; c < 3; ++c) sum[c] += whole[c];
+      narrow[static_cast<std::size_t>(y) * cells + cx] = sum;
+    }
+  }
+  const double cellArea =
+      (static_cast<double>(image.width) / side) * (static_cast<double>(image.height) / side);
+  CellMeans out{std::vector<std::array<double, 3>>(cells * cells)};
+  for (std::size_t cy = 0; cy < cells; ++cy) {
+    const Coverage& cell = down[cy];
+    for (std::size_t cx = 0; cx < cells; ++cx) {
+      std::array<double, 3> sum{};
+      for (std::size_t k = 0; k < cell.shares.size(); ++k) {
+        const auto& value = narrow[(static_cast<std::size_t>(cell.first) + k) * cells + cx];
+        for (std::size_t c = 0; c < 3; ++c) sum[c] += cell.shares[k] * value[c];
+      }
+      for (std::size_t c = 0; c < 3; ++c) out.bgr[cy * cells + cx][c] = sum[c] / cellArea;
+    }
+  }
+  return out;
+}
+
+std::uint8_t level(double value) {
+  return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+}
+
+double brightness(const std::array<double, 3>& bgr) {
+  return 0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2];
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> greyThumbnail(const Image& image, int side) {
-  if (side < 1 || image.width < 1 || image.height < 1 ||
-      image.bgra.size() < image.stride() * static_cast<std::size_t>(image.height))
-    return {};
-  const auto across = coverageOf(image.width, side);
-  const auto down = coverageOf(image.height, side);
-  // Each row shrunk to `side` columns first, then the columns to `side` rows.
-  std::vector<double> narrow(static_cast<std::size_t>(image.height) *
-                             static_cast<std::size_t>(side));
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* row = image.bgra.data() + image.stride() * static_cast<std::size_t>(y);
-    for (int cx = 0; cx < side; ++cx) {
-      const Coverage& cell = across[static_cast<std::size_t>(cx)];
-      double sum = 0;
-      for (std::size_t k = 0; k < cell.shares.size(); ++k)
-        sum += cell.shares[k] * brightness(row + 4 * (static_cast<std::size_t>(cell.first) + k));
-      narrow[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
-             static_cast<std::size_t>(cx)] = sum;
-    }
+  const auto means = shrink(image, side);
+  if (!means) return {};
+  std::vector<std::uint8_t> grey;
+  grey.reserve(means->bgr.size());
+  for (const auto& bgr : means->bgr) grey.push_back(level(brightness(bgr)));
+  return grey;
+}
+
+ColourThumbnail colourThumbnail(const Image& image, int side) {
+  const auto means = shrink(image, side);
+  if (!means) return {};
+  ColourThumbnail out;
+  for (const auto& [blue, green, red] : means->bgr) {
+    out.grey.push_back(level(brightness({blue, green, red})));
+    out.redGreen.push_back(level(128 + (red - green) / 2));
+    out.blueYellow.push_back(level(128 + (blue - (red + green) / 2) / 2));
   }
-  const double cellArea =
-      (static_cast<double>(image.width) / side) * (static_cast<double>(image.height) / side);
-  std::vector<std::uint8_t> levels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
-  for (int cy = 0; cy < side; ++cy) {
-    const Coverage& cell = down[static_cast<std::size_t>(cy)];
-    for (int cx = 0; cx < side; ++cx) {
-      double sum = 0;
-      for (std::size_t k = 0; k < cell.shares.size(); ++k)
-        sum += cell.shares[k] *
-               narrow[(static_cast<std::size_t>(cell.first) + k) * static_cast<std::size_t>(side) +
-                      static_cast<std::size_t>(cx)];
-      levels[static_cast<std::size_t>(cy) * static_cast<std::size_t>(side) +
-             static_cast<std::size_t>(cx)] =
-          static_cast<std::uint8_t>(std::clamp(std::lround(sum / cellArea), 0L, 255L));
-    }
-  }
-  return levels;
+  return out;
 }
 
 }  // namespace platform::desktop

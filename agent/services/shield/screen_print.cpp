@@ -5,10 +5,15 @@
 
 namespace MacAIShield {
 
-std::optional<ScreenPrint> ScreenPrint::make(const std::vector<std::uint8_t>& levels) {
-  if (levels.size() != count) return std::nullopt;
+std::optional<ScreenPrint> ScreenPrint::make(const std::vector<std::uint8_t>& levels,
+                                             const std::vector<std::uint8_t>& redGreen,
+                                             const std::vector<std::uint8_t>& blueYellow) {
+  if (levels.size() != count || redGreen.size() != count || blueYellow.size() != count)
+    return std::nullopt;
   ScreenPrint print;
   std::copy(levels.begin(), levels.end(), print.levels.begin());
+  std::copy(redGreen.begin(), redGreen.end(), print.redGreen.begin());
+  std::copy(blueYellow.begin(), blueYellow.end(), print.blueYellow.begin());
   return print;
 }
 
@@ -20,8 +25,13 @@ double ScreenPrint::difference(const ScreenPrint& other) const {
 
 int ScreenPrint::changedCells(const ScreenPrint& other) const {
   int changed = 0;
-  for (int i = 0; i < count; ++i) {
-    if (std::abs(int{levels[i]} - int{other.levels[i]}) > cellChange) ++changed;
+  const auto differs = [](std::uint8_t a, std::uint8_t b) {
+    return std::abs(int{a} - int{b}) > cellChange;
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    if (differs(levels[i], other.levels[i]) || differs(redGreen[i], other.redGreen[i]) ||
+        differs(blueYellow[i], other.blueYellow[i]))
+      ++changed;
   }
   return changed;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A display's grey print (a 32 x 32 thumbnail) that tells cheaply whether the screen changed
-// since its last clean look; and the agreement of a look's regions, one level per target.
+// A display's print (a 32 x 32 thumbnail of grey levels and of the colour they leave out) that
+// tells cheaply whether the screen changed since its last clean look; and the agreement of a
+// look's regions, one level per target.
 
 #include <array>
 #include <cstdint>
@@ -21,13 +22,19 @@ struct ScreenPrint {
   static constexpr int mostChangedCells = 4;
 
   std::array<std::uint8_t, count> levels{};
+  // Red against green and blue against yellow per cell (platform::desktop::colourThumbnail): a
+  // red of the grey it replaces changes these alone.
+  std::array<std::uint8_t, count> redGreen{};
+  std::array<std::uint8_t, count> blueYellow{};
 
-  // Nothing unless there are exactly 1,024 levels.
-  static std::optional<ScreenPrint> make(const std::vector<std::uint8_t>& levels);
+  // Nothing unless there are exactly 1,024 levels in each.
+  static std::optional<ScreenPrint> make(const std::vector<std::uint8_t>& levels,
+                                         const std::vector<std::uint8_t>& redGreen,
+                                         const std::vector<std::uint8_t>& blueYellow);
 
-  // Mean absolute difference of the levels.
+  // Mean absolute difference of the grey levels.
   double difference(const ScreenPrint& other) const;
-  // Cells whose levels differ by more than 10.
+  // Cells whose grey level or either colour differs by more than 10.
   int changedCells(const ScreenPrint& other) const;
   // Difference at most `bound` and at most 4 changed cells.
   bool matches(const ScreenPrint& other, double bound) const;

@@ -73,7 +73,8 @@ platform::Outcome<std::vector<ShieldScreen>, CaptureFailure> ShieldCapturer::cap
       screen.globalFrames[window.info.id] = frame;
       if (window.owner) screen.owners[window.info.id] = *window.owner;
     }
-    screen.print = ScreenPrint::make(desktop::greyThumbnail(picture.image, ScreenPrint::side));
+    const auto thumbnail = desktop::colourThumbnail(picture.image, ScreenPrint::side);
+    screen.print = ScreenPrint::make(thumbnail.grey, thumbnail.redGreen, thumbnail.blueYellow);
     screen.image = std::move(picture.image);
     screens.push_back(std::move(screen));
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/desktop/testing/fake_screen_capture.hpp"
 
 namespace platform::desktop {
@@ -31,6 +33,33 @@ TEST(GreyThumbnail, ColoursTurnIntoTheirBrightness) {
     EXPECT_EQ(print.front(), c.level) << int(c.red) << "," << int(c.green) << "," << int(c.blue);
     EXPECT_EQ(print.back(), c.level);
   }
+}
+
+// The colour print beside the grey: 128 for grey, moving with red against green and blue
+// against yellow, and the same grey levels as the grey print.
+TEST(ColourThumbnail, ChromaShowsWhatBrightnessLeavesOut) {
+  struct Case {
+    std::uint8_t red, green, blue, grey, redGreen, blueYellow;
+  };
+  const Case cases[] = {
+      {76, 76, 76, 76, 128, 128},     {255, 0, 0, 76, 256 - 1, 64}, {0, 255, 0, 150, 1, 64},
+      {0, 0, 255, 29, 128, 255},      {255, 255, 0, 226, 128, 1},   {0, 0, 0, 0, 128, 128},
+      {255, 255, 255, 255, 128, 128},
+  };
+  for (const auto& c : cases) {
+    const auto image = solidImage(64, 48, c.red, c.green, c.blue);
+    const auto colour = colourThumbnail(image, 32);
+    ASSERT_EQ(colour.redGreen.size(), 1024u);
+    ASSERT_EQ(colour.blueYellow.size(), 1024u);
+    EXPECT_EQ(colour.grey, greyThumbnail(image, 32));
+    const auto where =
+        std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
+    EXPECT_EQ(colour.grey.front(), c.grey) << where;
+    EXPECT_EQ(colour.redGreen.back(), c.redGreen) << where;
+    EXPECT_EQ(colour.blueYellow.back(), c.blueYellow) << where;
+  }
+  const auto none = colourThumbnail(Image{}, 32);
+  EXPECT_TRUE(none.grey.empty() && none.redGreen.empty() && none.blueYellow.empty());
 }
 
 TEST(GreyThumbnail, EachCellAveragesItsOwnPartOfThePicture) {

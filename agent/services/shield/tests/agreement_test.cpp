@@ -2,6 +2,8 @@
 
 #include "agent/services/shield/screen_print.hpp"
 #include "agent/services/shield/shield_scoring.hpp"
+#include "platform/desktop/capture_thumbnail.hpp"
+#include "platform/desktop/testing/fake_screen_capture.hpp"
 
 namespace MacAIShield {
 namespace {
@@ -47,24 +49,43 @@ TEST(ShieldVerificationTest, TheSecondModelConfirmsOrClears) {
   EXPECT_EQ(ShieldVerification::confirm(levels, {}, {}, 0.1f)[0].second, Level::clean);
 }
 
+const std::vector<std::uint8_t> kGreyChroma(1024, 128);
+
 ScreenPrint printOf(std::uint8_t level) {
-  return *ScreenPrint::make(std::vector<std::uint8_t>(1024, level));
+  return *ScreenPrint::make(std::vector<std::uint8_t>(1024, level), kGreyChroma, kGreyChroma);
 }
 
 TEST(ScreenPrintTest, DifferenceAndChangedCells) {
-  EXPECT_FALSE(ScreenPrint::make(std::vector<std::uint8_t>(1023)));
-  EXPECT_FALSE(ScreenPrint::make(std::vector<std::uint8_t>(1025)));
+  EXPECT_FALSE(ScreenPrint::make(std::vector<std::uint8_t>(1023), kGreyChroma, kGreyChroma));
+  EXPECT_FALSE(ScreenPrint::make(std::vector<std::uint8_t>(1025), kGreyChroma, kGreyChroma));
+  EXPECT_FALSE(ScreenPrint::make(kGreyChroma, kGreyChroma, std::vector<std::uint8_t>(1023)));
   EXPECT_DOUBLE_EQ(printOf(10).difference(printOf(20)), 10);
   EXPECT_EQ(printOf(10).changedCells(printOf(20)), 0);
   EXPECT_EQ(printOf(10).changedCells(printOf(21)), 1024);
 
   std::vector<std::uint8_t> levels(1024, 100);
   for (int i = 0; i < 4; ++i) levels[static_cast<std::size_t>(i)] = 111;
-  const ScreenPrint four = *ScreenPrint::make(levels);
+  const ScreenPrint four = *ScreenPrint::make(levels, kGreyChroma, kGreyChroma);
   EXPECT_TRUE(four.matches(printOf(100), 1.5));
   levels[4] = 111;
-  EXPECT_FALSE(ScreenPrint::make(levels)->matches(printOf(100), 1.5));
+  EXPECT_FALSE(ScreenPrint::make(levels, kGreyChroma, kGreyChroma)->matches(printOf(100), 1.5));
   EXPECT_FALSE(printOf(100).matches(printOf(102), 1.5));
+}
+
+// A grey window turned red of the same brightness: the grey levels match, the colour does not.
+TEST(ScreenPrintTest, AColourOfTheSameGreyIsAChange) {
+  using platform::desktop::colourThumbnail;
+  const auto printOfColour = [](std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    const auto thumbnail =
+        colourThumbnail(platform::desktop::solidImage(64, 48, red, green, blue), ScreenPrint::side);
+    return *ScreenPrint::make(thumbnail.grey, thumbnail.redGreen, thumbnail.blueYellow);
+  };
+  const auto grey = printOfColour(76, 76, 76);
+  const auto red = printOfColour(255, 0, 0);
+  EXPECT_DOUBLE_EQ(red.difference(grey), 0) << "the same grey level";
+  EXPECT_EQ(red.changedCells(grey), 1024);
+  EXPECT_FALSE(red.matches(grey, 1.5));
+  EXPECT_TRUE(grey.matches(printOfColour(76, 76, 76), 0));
 }
 
 std::pair<ShieldRegion, Level> vote(std::uint32_t window, Level level, bool votes = true) {
