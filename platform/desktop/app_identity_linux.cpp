@@ -67,16 +67,17 @@ std::optional<AppIdentity> LinuxAppIdentities::identify(const RunningApp& app) {
   const auto pin = xpc::pinProcess(app.pid, xpc::PinDepth::identity);
   if (!pin || pin->startTime != app.startTicks) return std::nullopt;
   std::optional<AppIdentity> identity = loaded(app);
+  fs::OwnedFd executable;
   if (!identity && !app.executable.empty()) {
     // The file the process runs, even if another has taken its path since.
     const std::string link = "/proc/" + std::to_string(app.pid) + "/exe";
-    const fs::OwnedFd executable(
-        ::open(link.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    executable = fs::OwnedFd(::open(link.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     std::error_code error;
     const auto path = std::filesystem::read_symlink(link, error);
     if (executable.valid() && !error) identity = sealed(executable, path);
   }
   if (!identity) identity = fromEntries(app);
+  if (!identity && executable.valid()) identity = copied(executable);
   // Everything above was read of the pinned process only if it still runs now.
   if (!xpc::isRunning(pin->pidfd.get())) return std::nullopt;
   return identity;
@@ -140,6 +141,17 @@ std::optional<AppIdentity> LinuxAppIdentities::loaded(const RunningApp& app) {
   if (identity->established == AppIdentity::Established::systemEntry)
     identity->established = AppIdentity::Established::executable;
   return identity;
+}
+
+std::optional<AppIdentity> LinuxAppIdentities::copied(const fs::OwnedFd& program) {
+  const auto catalogue = entries_.entries();
+  const DesktopEntry* entry = contents_.copyOf(program.get(), catalogue);
+  if (!entry) return std::nullopt;
+  // Where a copy lies and who made it prove nothing: its content names the app, for a rest.
+  return AppIdentity{.identifier = identifierOf(*entry, settings_),
+                     .established = AppIdentity::Established::executable,
+                     .desktopId = entry->id,
+                     .location = entry->file};
 }
 
 std::optional<AppIdentity> LinuxAppIdentities::fromEntries(const RunningApp& app) {

@@ -9,6 +9,7 @@
 #include "platform/desktop/app_identity.hpp"
 #include "platform/desktop/app_identity_entries.hpp"
 #include "platform/desktop/apps_windows.hpp"
+#include "platform/desktop/program_contents.hpp"
 #include "platform/fs/owned_fd.hpp"
 #include "platform/settings/app_id_settings.hpp"
 
@@ -31,6 +32,8 @@ bool mapsFile(std::string_view maps, dev_t device, ino_t inode);
 //      (/proc/PID/cgroup), its windows' class (through the window seam) and its executable.
 //      When the entry's program is the executable and onlyRootCanChange holds for both
 //      files, the identity is established as systemEntry, whichever clue found the entry.
+//   3. the entry whose program has the executable's content (a renamed or moved copy of it),
+//      by ProgramContents: established as executable, a claim, never verified.
 // A sealed bundle someone other than root may change (a copy in a home folder) keeps its
 // identifier as a sealed copy, which names the app for a rest but exempts nothing. A process
 // whose executable is the dynamic loader is the program the loader was handed, if that very
@@ -52,6 +55,7 @@ class LinuxAppIdentities final : public AppIdentities {
   // change it, as a sealed copy otherwise.
   std::optional<AppIdentity> sealed(const fs::OwnedFd& program, const std::filesystem::path& path);
   std::optional<AppIdentity> fromEntries(const RunningApp& app);
+  std::optional<AppIdentity> copied(const fs::OwnedFd& program);
   // A process the dynamic loader runs a program for: who that program is, never more than
   // claimed (the loader may have loaded other code with it).
   std::optional<AppIdentity> loaded(const RunningApp& app);
@@ -60,6 +64,7 @@ class LinuxAppIdentities final : public AppIdentities {
   DesktopEntries& entries_;
   AppWindows& windows_;
   const settings::AppIdSettings settings_;
+  ProgramContents contents_;
 };
 
 }  // namespace platform::desktop

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "platform/desktop/app_identity_gio.hpp"
 #include "platform/desktop/app_identity_linux.hpp"
 #include "platform/desktop/apps_proc.hpp"
+#include "platform/desktop/program_contents.hpp"
 #include "platform/desktop/testing/fake_app_identities.hpp"
 #include "platform/desktop/testing/fake_app_windows.hpp"
 #include "platform/desktop/tests/desktop_files.hpp"
@@ -184,6 +186,14 @@ class LinuxAppIdentitiesTest : public ::testing::Test {
     return identities.identify(processOf(pid));
   }
 
+  // The identity "sleepy.desktop" in a data folder gives a program it names, as claimed.
+  static AppIdentity claimedSleepy(const TemporaryFolder& data) {
+    return {.identifier = "sleepy",
+            .established = Established::executable,
+            .desktopId = "sleepy.desktop",
+            .location = data / "applications/sleepy.desktop"};
+  }
+
   // The main application's bundle holding a copy of sleep as its program, owned by `owner`
   // and sealed with the pinned key; the program's path.
   std::filesystem::path sealedSleeper(const std::filesystem::path& bundle, uid_t owner) {
@@ -208,10 +218,7 @@ TEST_F(LinuxAppIdentitiesTest, AProgramOfAnEntryInAFolderOthersMayWriteIsNotVeri
   SpawnedProgram sleeper("/bin/sleep", {"60"});
   const auto identity = identify(data.path(), sleeper.pid());
   ASSERT_TRUE(identity.has_value());
-  EXPECT_EQ(*identity, (AppIdentity{.identifier = "sleepy",
-                                    .established = Established::executable,
-                                    .desktopId = "sleepy.desktop",
-                                    .location = data / "applications/sleepy.desktop"}));
+  EXPECT_EQ(*identity, claimedSleepy(data));
   EXPECT_FALSE(identity->verified());
 }
 
@@ -266,6 +273,66 @@ TEST_F(LinuxAppIdentitiesTest, ASealedBundleKeepsItsIdentifierAndTeam) {
   ASSERT_TRUE(claimed.has_value());
   EXPECT_EQ(claimed->identifier, "claimed");
   EXPECT_FALSE(claimed->verified());
+}
+
+// A renamed copy of an entry's program is that entry's app, by content, for a rest: never
+// verified. A program of the same size with other content, or no entry's at all, is nobody.
+TEST_F(LinuxAppIdentitiesTest, ARenamedCopyOfAnEntrysProgramIsThatApp) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "sleepy.desktop", applicationEntry("Sleepy", kSleep));
+  const auto copy = data / "a-nap";
+  std::filesystem::copy_file(kSleep, copy);
+  ::chmod(copy.c_str(), 0755);
+  SpawnedProgram renamed(copy, {"60"});
+  const auto identity = identify(data.path(), renamed.pid());
+  ASSERT_TRUE(identity.has_value());
+  EXPECT_EQ(*identity, claimedSleepy(data));
+  EXPECT_FALSE(identity->verified());
+
+  TemporaryFolder other;
+  writeDesktopFile(other.path(), "truthful.desktop", applicationEntry("Truthful", "/bin/true"));
+  EXPECT_EQ(identify(other.path(), renamed.pid()), std::nullopt);
+}
+
+TEST(ProgramContents, MatchesByContentNotBySizeOrName) {
+  TemporaryFolder folder;
+  const auto write = [&](const char* name, const std::string& text) {
+    const auto path = folder / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  };
+  const auto program = write("program", "the code of a program");
+  const auto sameSize = write("same-size", "the code of a pr0gram");
+  const auto copy = write("copy", "the code of a program");
+  const auto empty = write("empty", "");
+  const auto emptyToo = write("empty-too", "");
+  const auto entryOf = [](const char* id, std::filesystem::path program) {
+    DesktopEntry entry;
+    entry.id = id;
+    entry.program = std::move(program);
+    return entry;
+  };
+  const auto entries = std::make_shared<const DesktopEntryList>(DesktopEntryList{
+      entryOf("gone.desktop", folder / "missing"),
+      entryOf("folder.desktop", folder.path()),
+      entryOf("other.desktop", sameSize),
+      entryOf("program.desktop", program),
+      entryOf("empty.desktop", emptyToo),
+  });
+  ProgramContents contents;
+  const auto copyOf = [&](const std::filesystem::path& path) -> std::string {
+    const fs::OwnedFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const auto* entry = contents.copyOf(fd.get(), entries);
+    return entry ? entry->id : "";
+  };
+  EXPECT_EQ(copyOf(copy), "program.desktop");
+  EXPECT_EQ(copyOf(copy), "program.desktop") << "from the kept digests";
+  EXPECT_EQ(copyOf(program), "") << "the very file is no copy of itself";
+  EXPECT_EQ(copyOf(empty), "") << "empty files name nothing";
+  // Rewritten in place, the copy is read again.
+  std::ofstream(copy, std::ios::binary) << "the code of a pr0gram";
+  EXPECT_EQ(copyOf(copy), "other.desktop");
+  EXPECT_EQ(contents.copyOf(-1, entries), nullptr);
 }
 
 // A copy of a sealed bundle that someone other than root may change (a user's copy in their
