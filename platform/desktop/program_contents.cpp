@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
 
 #include "platform/fs/owned_fd.hpp"
 
@@ -87,6 +88,26 @@ const DesktopEntry* ProgramContents::search(int fd, const struct stat& status,
     if (digestOf(file.get(), opened) == digest) return &entry;
   }
   return nullptr;
+}
+
+bool runsProgramOf(pid_t pid, std::string_view identifier, DesktopEntries& entries,
+                   ProgramContents& contents, const settings::AppIdSettings& settings) {
+  const auto catalogue = entries.entries();
+  if (!catalogue) return false;
+  const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+  const fs::OwnedFd executable(::open(link.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat running {};
+  if (!executable.valid() || ::fstat(executable.get(), &running) != 0) return false;
+  auto named = std::make_shared<DesktopEntryList>();
+  for (const DesktopEntry& entry : *catalogue) {
+    if (identifierOf(entry, settings) != identifier || entry.program.empty()) continue;
+    struct stat program {};
+    if (::stat(entry.program.c_str(), &program) == 0 && program.st_dev == running.st_dev &&
+        program.st_ino == running.st_ino)
+      return true;
+    named->push_back(entry);
+  }
+  return !named->empty() && contents.copyOf(executable.get(), named) != nullptr;
 }
 
 }  // namespace platform::desktop

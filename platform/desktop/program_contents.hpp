@@ -21,10 +21,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "platform/crypto/sha256.hpp"
 #include "platform/desktop/app_identity_entries.hpp"
+#include "platform/settings/app_id_settings.hpp"
 
 namespace platform::desktop {
 
@@ -52,5 +54,11 @@ class ProgramContents {
   std::shared_ptr<const DesktopEntryList> asked_;
   std::map<Key, std::optional<std::size_t>> answers_;
 };
+
+// Whether the process runs the program of the entry the identifier names: that very file, or a
+// copy of it by content. What a program calls its windows or its unit does not change what it
+// runs. False when the process is gone, its executable cannot be read or no entry is found.
+bool runsProgramOf(pid_t pid, std::string_view identifier, DesktopEntries& entries,
+                   ProgramContents& contents, const settings::AppIdSettings& settings);
 
 }  // namespace platform::desktop

@@ -115,7 +115,7 @@ void SettingsGuard::look() {
   if (now) reportedOff_ = false;
 
   const auto front = seams_.front.front();
-  if (!front || front->bundleID() != seams_.panels.program)
+  if (!front || (front->bundleID() != seams_.panels.program && !seams_.runsSettings(*front)))
     return notCovering("the settings not in front");
   // The program is in front: look again soon, as its pages change without telling.
   if (!poll_) {

@@ -51,6 +51,10 @@ class SettingsGuard {
     const platform::Clock& clock;
     platform::a11y::AccessibleDesktop& desktop;
     FrontApps& front;
+    // Whether an app runs the settings program's own executable (its entry's program, the file
+    // or a copy of it), whatever its windows and unit call it: a program started with another
+    // window class is still the settings.
+    std::function<bool(const FrontApp& app)> runsSettings;
     SettingsCover& cover;
     std::function<bool()> lockHolds;
     // One guard event: "accessibility_off", or "guard_unknown_page" with the missing panels.

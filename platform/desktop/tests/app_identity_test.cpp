@@ -294,6 +294,24 @@ TEST_F(LinuxAppIdentitiesTest, ARenamedCopyOfAnEntrysProgramIsThatApp) {
   EXPECT_EQ(identify(other.path(), renamed.pid()), std::nullopt);
 }
 
+// What a process runs, whatever it calls itself: the entry's very program or a copy of it.
+TEST(RunsProgramOf, TheEntrysProgramOrACopyOfIt) {
+  TemporaryFolder data;
+  writeDesktopFile(data.path(), "sleepy.desktop", applicationEntry("Sleepy", kSleep));
+  GioDesktopEntries entries(wallClock, {data.path()});
+  ProgramContents contents;
+  const auto copy = data / "settings-by-another-name";
+  std::filesystem::copy_file(kSleep, copy);
+  ::chmod(copy.c_str(), 0755);
+  SpawnedProgram original(kSleep, {"60"}), renamed(copy, {"60"});
+  SpawnedProgram other("/usr/bin/tail", {"-f", "/dev/null"});
+  EXPECT_TRUE(runsProgramOf(original.pid(), "sleepy", entries, contents, {}));
+  EXPECT_TRUE(runsProgramOf(renamed.pid(), "sleepy", entries, contents, {}));
+  EXPECT_FALSE(runsProgramOf(other.pid(), "sleepy", entries, contents, {}));
+  EXPECT_FALSE(runsProgramOf(original.pid(), "org.gnome.Settings", entries, contents, {}));
+  EXPECT_FALSE(runsProgramOf(999999999, "sleepy", entries, contents, {}));
+}
+
 TEST(ProgramContents, MatchesByContentNotBySizeOrName) {
   TemporaryFolder folder;
   const auto write = [&](const char* name, const std::string& text) {

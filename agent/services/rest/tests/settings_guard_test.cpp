@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "agent/services/rest/tests/plain_covers.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -63,6 +65,8 @@ class SettingsGuardTest : public ::testing::Test {
         .clock = clock_,
         .desktop = desktop_,
         .front = frontApps_,
+        .runsSettings =
+            [this](const FrontApp& app) { return runsSettings_.contains(app.process.pid); },
         .cover = *cover_,
         .lockHolds = [this] { return lock_; },
         .report =
@@ -102,6 +106,7 @@ class SettingsGuardTest : public ::testing::Test {
   ui::testkit::Fixture fixture_;
   ui::testkit::FakeWindowHost host_;
   bool lock_ = true;
+  std::set<pid_t> runsSettings_;
   std::vector<std::string> reports_;
   std::optional<SettingsCover> cover_;
   std::optional<SettingsGuard> guard_;
@@ -151,6 +156,19 @@ TEST_F(SettingsGuardTest, AnotherPanelOrAnotherAppUncovers) {
   EXPECT_FALSE(guard_->covering());
   executor_.advance(SettingsGuard::lookSpacing);
   EXPECT_EQ(guard_->covering(), Page::dateTime);
+}
+
+// The settings started under another name (another window class): still the settings, by what
+// they run.
+TEST_F(SettingsGuardTest, TheSettingsUnderAnotherNameAreStillTheSettings) {
+  identities_.set(50, {.identifier = "org.sample.editor"});
+  desktop_.setWindows(50, {settingsWindow("Network", {100, 100, 700, 500})});
+  started();
+  EXPECT_FALSE(guard_->covering());
+  EXPECT_EQ(guard_->declined(), "the settings not in front");
+  runsSettings_.insert(50);
+  guard_->look();
+  EXPECT_EQ(guard_->covering(), Page::network);
 }
 
 // The settings opened straight on a guarded page: their window takes the front before its

@@ -90,6 +90,7 @@ TEST_F(SettingsGuardX11Test, CoversTheGuardedPageAndFollowsItsWindow) {
                              .clock = clock_,
                              .desktop = *reader_,
                              .front = front,
+                             .runsSettings = [](const FrontApp&) { return false; },
                              .cover = *cover_,
                              .lockHolds = [] { return true; },
                              .report = [](const std::string&, const std::optional<std::string>&) {},

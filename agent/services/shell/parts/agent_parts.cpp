@@ -315,6 +315,12 @@ AgentServices::AgentServices(AgentBasics& basics, AgentDesktop& desktop)
             .clock = basics_.clock,
             .desktop = s->accessible,
             .front = s->front,
+            .runsSettings =
+                [this, s](const MarvaneRest::FrontApp& app) {
+                  return platform::desktop::runsProgramOf(
+                      app.process.pid, platform::settings::SettingsPagesSettings{}.program,
+                      basics_.entries, s->settingsContents, {});
+                },
             .cover = s->settingsCover,
             .lockHolds = std::move(lockHolds),
             .report = std::move(report),

@@ -70,6 +70,7 @@
 #include "platform/desktop/apps_linux.hpp"
 #include "platform/desktop/apps_windows.hpp"
 #include "platform/desktop/launcher_spawn.hpp"
+#include "platform/desktop/program_contents.hpp"
 #include "platform/desktop/windows_by_process.hpp"
 #include "platform/desktop/x11_capture.hpp"
 #include "platform/desktop/x11_idle.hpp"
@@ -239,6 +240,8 @@ class AgentScreen {
   std::unique_ptr<ui::backends::GtkWindowHost> host;
   platform::a11y::AtspiDesktop accessible;
   platform::desktop::LinuxAppIdentities appIdentities;
+  // What the settings guard reads of programs to know the settings under any name.
+  platform::desktop::ProgramContents settingsContents;
   MarvaneRest::FrontApps front;
   MarvaneRest::BlockWindowController block;
   MarvaneRest::SettingsCover settingsCover;
