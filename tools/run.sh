@@ -266,6 +266,24 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
     screenshot "$DISPLAY" "$shot" || shot=""
   fi
 fi
+# Offline, the filter's reset is seen against a TLS server of the run's own on 127.0.0.1:443
+# (the filter reads the hellos of port 443), when that port is free: a certificate made once.
+tls_pid=""
+if [[ $(id -u) -eq 0 && -z ${MARVANE_NO_FILTER:-} && -n $line ]] &&
+  ! ss -Htln 'sport = :443' 2>/dev/null | grep -q .; then
+  tls="$build/run-tls"
+  if [[ ! -s $tls/cert.pem ]]; then
+    mkdir -p "$tls"
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
+      -keyout "$tls/key.pem" -out "$tls/cert.pem" -subj /CN=marvane-run \
+      -addext "subjectAltName=DNS:blocked.example,DNS:debian.org" 2>/dev/null || rm -f "$tls/cert.pem"
+  fi
+  if [[ -s $tls/cert.pem ]]; then
+    openssl s_server -accept 127.0.0.1:443 -cert "$tls/cert.pem" -key "$tls/key.pem" -www \
+      -quiet >/dev/null 2>&1 &
+    tls_pid=$!
+  fi
+fi
 trap 'kill -TERM "$pid" $guardian_pid 2>/dev/null || true' INT TERM
 
 if [[ -n $line ]]; then
@@ -295,6 +313,14 @@ an allowed one goes through (both need internet for the TCP handshake):
   curl -v --resolve blocked.example:443:1.1.1.1 https://blocked.example
   curl -sI https://debian.org
 TEXT
+    if [[ -n $tls_pid ]]; then
+      cat <<TEXT
+Without internet, against this run's own TLS server on 127.0.0.1:443 (its certificate is its
+own, hence -k): the blocked name is reset after its hello, the allowed one answers 200:
+  curl -vk --resolve blocked.example:443:127.0.0.1 https://blocked.example
+  curl -sk --resolve debian.org:443:127.0.0.1 https://debian.org -o /dev/null -w '%{http_code}\n'
+TEXT
+    fi
   fi
   echo "Its log: $log   (follow it with: tail -f '$log')"
   if [[ -n "$guardian_pid" ]]; then
@@ -367,4 +393,5 @@ if [[ -n "$agent_pid" ]]; then
   pkill -KILL -s "$agent_pid" 2>/dev/null || true
 fi
 for desktop_pid in "${desktop_pids[@]}"; do kill -TERM "$desktop_pid" 2>/dev/null || true; done
+if [[ -n $tls_pid ]]; then kill -TERM "$tls_pid" 2>/dev/null || true; fi
 exit "$status"

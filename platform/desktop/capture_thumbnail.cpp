@@ -34,17 +34,25 @@ struct CellMeans {
   std::vector<std::array<double, 3>> bgr;
 };
 
-std::optional<CellMeans> shrink(const Image& image, int side) {
+// The part of the image in whole pixels: left, top, width, height.
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::optional<CellMeans> shrink(const Image& image, int side, Area area) {
   if (side < 1 || image.width < 1 || image.height < 1 ||
-      image.bgra.size() < image.stride() * static_cast<std::size_t>(image.height))
+      image.bgra.size() < image.stride() * static_cast<std::size_t>(image.height) ||
+      area.width < 1 || area.height < 1)
     return std::nullopt;
-  const auto across = coverageOf(image.width, side);
-  const auto down = coverageOf(image.height, side);
+  const auto across = coverageOf(area.width, side);
+  const auto down = coverageOf(area.height, side);
   const auto cells = static_cast<std::size_t>(side);
   // Each row shrunk to `side` columns first, then the columns to `side` rows.
-  std::vector<std::array<double, 3>> narrow(static_cast<std::size_t>(image.height) * cells);
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint8_t* row = image.bgra.data() + image.stride() * static_cast<std::size_t>(y);
+  std::vector<std::array<double, 3>> narrow(static_cast<std::size_t>(area.height) * cells);
+  for (int y = 0; y < area.height; ++y) {
+    const std::uint8_t* row = image.bgra.data() +
+                              image.stride() * static_cast<std::size_t>(area.y + y) +
+                              4 * static_cast<std::size_t>(area.x);
     for (std::size_t cx = 0; cx < cells; ++cx) {
       const Coverage& cell = across[cx];
       // Whole pixels summed as integers; only the two a cell's edges cut carry a share.
@@ -65,7 +73,7 @@ std::optional<CellMeans> shrink(const Image& image, int side) {
     }
   }
   const double cellArea =
-      (static_cast<double>(image.width) / side) * (static_cast<double>(image.height) / side);
+      (static_cast<double>(area.width) / side) * (static_cast<double>(area.height) / side);
   CellMeans out{std::vector<std::array<double, 3>>(cells * cells)};
   for (std::size_t cy = 0; cy < cells; ++cy) {
     const Coverage& cell = down[cy];
@@ -89,19 +97,9 @@ double brightness(const std::array<double, 3>& bgr) {
   return 0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2];
 }
 
-}  // namespace
+Area whole(const Image& image) { return {0, 0, image.width, image.height}; }
 
-std::vector<std::uint8_t> greyThumbnail(const Image& image, int side) {
-  const auto means = shrink(image, side);
-  if (!means) return {};
-  std::vector<std::uint8_t> grey;
-  grey.reserve(means->bgr.size());
-  for (const auto& bgr : means->bgr) grey.push_back(level(brightness(bgr)));
-  return grey;
-}
-
-ColourThumbnail colourThumbnail(const Image& image, int side) {
-  const auto means = shrink(image, side);
+ColourThumbnail colourOf(const std::optional<CellMeans>& means) {
   if (!means) return {};
   ColourThumbnail out;
   for (const auto& [blue, green, red] : means->bgr) {
@@ -110,6 +108,34 @@ ColourThumbnail colourThumbnail(const Image& image, int side) {
     out.blueYellow.push_back(level(128 + (blue - (red + green) / 2) / 2));
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> greyThumbnail(const Image& image, int side) {
+  const auto means = shrink(image, side, whole(image));
+  if (!means) return {};
+  std::vector<std::uint8_t> grey;
+  grey.reserve(means->bgr.size());
+  for (const auto& bgr : means->bgr) grey.push_back(level(brightness(bgr)));
+  return grey;
+}
+
+ColourThumbnail colourThumbnail(const Image& image, int side) {
+  return colourOf(shrink(image, side, whole(image)));
+}
+
+ColourThumbnail colourThumbnail(const Image& image, int side, const Rect& area) {
+  // The part within the image, its far edges summed in 64 bits.
+  const std::int64_t left = std::max<std::int64_t>(0, area.x);
+  const std::int64_t top = std::max<std::int64_t>(0, area.y);
+  const std::int64_t right = std::min<std::int64_t>(image.width, std::int64_t{area.x} + area.width);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(image.height, std::int64_t{area.y} + area.height);
+  if (right <= left || bottom <= top) return {};
+  return colourOf(shrink(image, side,
+                         {static_cast<int>(left), static_cast<int>(top),
+                          static_cast<int>(right - left), static_cast<int>(bottom - top)}));
 }
 
 }  // namespace platform::desktop

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/capture.hpp"
+#include "platform/desktop/geometry.hpp"
 
 namespace platform::desktop {
 
@@ -30,5 +31,7 @@ struct ColourThumbnail {
   std::vector<std::uint8_t> blueYellow;
 };
 ColourThumbnail colourThumbnail(const Image& image, int side);
+// The same of a part of the image (clipped to it); empty when nothing of it lies in the image.
+ColourThumbnail colourThumbnail(const Image& image, int side, const Rect& area);
 
 }  // namespace platform::desktop

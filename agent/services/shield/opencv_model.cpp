@@ -49,6 +49,9 @@ platform::Outcome<ShieldModel, std::string> ShieldModel::load(platform::ByteView
                                                               InputSize input) {
   // OpenCV's own log would repeat on standard error what the error handed back says.
   cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
+  // One thread: a look's cost is then what it computes, not worker threads spinning on every
+  // core between the layers of a small network.
+  cv::setNumThreads(1);
   auto impl = std::make_shared<Impl>();
   impl->labels = std::move(labels);
   impl->input = input;

@@ -44,6 +44,8 @@ struct ShieldEngine::LookResult {
   std::set<ShieldTarget> seen;
   std::set<ShieldTarget> looked;
   long regions = 0;
+  // Regions whose last reading stood for them, their pixels unchanged.
+  long reused = 0;
   bool changed = false;
   std::optional<std::string> bestLabel;
   float bestScore = 0;
@@ -177,6 +179,14 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
     out.failure = screens.error();
     return out;
   }
+  regionReadings_.beginLook(job.manifest.version, job.printEpoch);
+  // Whatever ends the look, the regions of the displays it read that it did not ask about are
+  // forgotten.
+  struct EndLook {
+    RegionReadings& readings;
+    std::set<std::uint32_t> read;
+    ~EndLook() { readings.endLook(read); }
+  } endLook{regionReadings_, {}};
   const double inputSide = job.manifest.inputSide();
   for (ShieldScreen& screen : *screens) {
     std::vector<ShieldTarget> targets = {ShieldTarget::display(screen.displayID)};
@@ -201,23 +211,27 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
       continue;
     }
     if (!unchanged) out.changed = true;
+    endLook.read.insert(screen.displayID);
 
     const auto people = d_.classifier.people(screen.image);
     const auto regions = job.plan.plan(
         screen.displayID, screen.windows, people,
         {0, 0, double(screen.image.width), double(screen.image.height)}, inputSide, job.lastRead);
-    std::vector<ShieldRect> rects;
-    for (const ShieldRegion& region : regions) rects.push_back(region.rect);
-    const auto readings = d_.classifier.classify(screen.image, rects);
-    if (!readings) {
+    // Only the regions whose pixels changed since their last reading are classified again.
+    const auto read = regionReadings_.read(screen.image, screen.displayID, regions,
+                                           [&](const std::vector<ShieldRect>& rects) {
+                                             return d_.classifier.classify(screen.image, rects);
+                                           });
+    if (!read) {
       out.abandoned = true;
       return out;
     }
-    out.regions += static_cast<long>(regions.size());
+    out.regions += read->classified;
+    out.reused += read->reused;
 
     std::vector<std::pair<ShieldRegion, Level>> scored;
-    for (std::size_t i = 0; i < regions.size() && i < readings->size(); ++i) {
-      const Reading& reading = (*readings)[i];
+    for (std::size_t i = 0; i < regions.size() && i < read->readings.size(); ++i) {
+      const Reading& reading = read->readings[i];
       scored.emplace_back(regions[i], job.scoring.level(reading));
       out.looked.insert(regions[i].target);
       if (!regions[i].votes) continue;
@@ -316,15 +330,18 @@ void ShieldEngine::finishLook(LookResult result) {
       char score[32];
       std::snprintf(score, sizeof score, "%.2f", result.bestLabel ? double(result.bestScore) : 0.0);
       d_.log.notice(
-          "look: %{public}s %{public}s %{public}s regions %{public}s %{public}s ms; covers "
-          "%{public}s",
+          "look: %{public}s %{public}s %{public}s regions %{public}s (%{public}s unchanged) "
+          "%{public}s ms; covers %{public}s",
           {logPublic(outcomeWord(verdict.outcome)), logPublic(result.bestLabel.value_or("-")),
            logPublic(score), logPublic(std::to_string(result.regions)),
-           logPublic(std::to_string(ms)), logPublic(std::to_string(d_.covers.targets().size()))});
+           logPublic(std::to_string(result.reused)), logPublic(std::to_string(ms)),
+           logPublic(std::to_string(d_.covers.targets().size()))});
     } else {
-      d_.log.debug("look: clean, regions %{public}s %{public}s ms, changed %{public}s",
-                   {logPublic(std::to_string(result.regions)), logPublic(std::to_string(ms)),
-                    logPublic(result.changed ? "1" : "0")});
+      d_.log.debug(
+          "look: clean, regions %{public}s (%{public}s unchanged) %{public}s ms, changed "
+          "%{public}s",
+          {logPublic(std::to_string(result.regions)), logPublic(std::to_string(result.reused)),
+           logPublic(std::to_string(ms)), logPublic(result.changed ? "1" : "0")});
     }
   }
   looking_ = false;

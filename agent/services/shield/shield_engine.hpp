@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "agent/services/shield/region_plan.hpp"
+#include "agent/services/shield/region_readings.hpp"
 #include "agent/services/shield/screen_print.hpp"
 #include "agent/services/shield/shield_cadence.hpp"
 #include "agent/services/shield/shield_capture.hpp"
@@ -130,6 +131,8 @@ class ShieldEngine {
 
   Seams d_;
   RegionPlan plan_{};
+  // Touched only by the look on the classifier's queue.
+  RegionReadings regionReadings_{};
   ShieldCadence cadence_{};
   ShieldJudge judge_{};
   ShieldHold hold_{};

@@ -62,6 +62,24 @@ TEST(ColourThumbnail, ChromaShowsWhatBrightnessLeavesOut) {
   EXPECT_TRUE(none.grey.empty() && none.redGreen.empty() && none.blueYellow.empty());
 }
 
+// A part of the picture, clipped to it: the same as the print of that part cut out.
+TEST(ColourThumbnail, OfAPartIsThatPartsPrint) {
+  Image picture = solidImage(8, 4, 0, 0, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) paint(picture, x, y, 255, 0, 0);
+  const auto right = colourThumbnail(picture, 2, Rect{4, 0, 4, 4});
+  EXPECT_EQ(right.grey, colourThumbnail(solidImage(4, 4, 255, 0, 0), 2).grey);
+  EXPECT_EQ(right.redGreen, (std::vector<std::uint8_t>(4, 255)));
+  EXPECT_EQ(colourThumbnail(picture, 2, Rect{-100, -100, 104, 104}).redGreen,
+            (std::vector<std::uint8_t>(4, 128)))
+      << "clipped to the left half";
+  EXPECT_TRUE(colourThumbnail(picture, 2, Rect{8, 0, 4, 4}).grey.empty());
+  EXPECT_TRUE(colourThumbnail(picture, 2, Rect{0, 0, 0, 4}).grey.empty());
+  EXPECT_EQ(colourThumbnail(picture, 2, Rect{2147483000, 0, 2147483000, 4}).grey.size(), 0u);
+  EXPECT_EQ(colourThumbnail(picture, 2, Rect{0, 0, 2147483647, 2147483647}).grey,
+            colourThumbnail(picture, 2).grey);
+}
+
 TEST(GreyThumbnail, EachCellAveragesItsOwnPartOfThePicture) {
   // Left half white, right half black, shrunk to 2 × 2.
   Image halves = solidImage(4, 4, 0, 0, 0);

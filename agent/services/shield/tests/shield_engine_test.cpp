@@ -181,6 +181,43 @@ TEST_F(ShieldEngineTest, AChangeThePrintCannotTellIsLookedAtWithinAFewLooks) {
   EXPECT_EQ(covers->targets(), (std::set<ShieldTarget>{ShieldTarget::window(kWindow)}));
 }
 
+// A display that changes elsewhere (a clock in a corner) is looked at again, but the window that
+// did not change keeps its last reading for two looks at most; red appearing in it is read.
+TEST_F(ShieldEngineTest, OnlyRegionsThatChangedAreClassifiedAgain) {
+  build();
+  engine->start();
+  int tick = 0;
+  const auto withClock = [&](bool red) {
+    auto image = solid(640, 480, 120, 120, 120);
+    if (red)
+      paintRed(image, kWindowFrame.x, kWindowFrame.y, kWindowFrame.width, kWindowFrame.height);
+    // A clock far from the window, different at every look.
+    const auto shade = static_cast<std::uint8_t>(40 * (++tick % 6));
+    for (int row = 420; row < 470; ++row)
+      for (int col = 540; col < 630; ++col)
+        for (int channel = 0; channel < 3; ++channel)
+          image.bgra[(static_cast<std::size_t>(row) * 640 + col) * 4 + channel] = shade;
+    pictures.setPictures({{{7, "screen", {0, 0, 640, 480}, {0, 0, 640, 480}, true}, image}});
+  };
+  const auto reusedLooks = [&] {
+    int count = 0;
+    for (const auto& line : sink->texts())
+      if (line.find("look: clean") != std::string::npos &&
+          line.find("(0 unchanged)") == std::string::npos)
+        ++count;
+    return count;
+  };
+  for (int look = 0; look < 6; ++look) {
+    withClock(false);
+    pass(2);
+  }
+  EXPECT_GT(reusedLooks(), 0) << "the unchanged window was read at every look";
+  EXPECT_TRUE(covers->targets().empty());
+  withClock(true);
+  pass(10);
+  EXPECT_EQ(covers->targets(), (std::set<ShieldTarget>{ShieldTarget::window(kWindow)}));
+}
+
 TEST_F(ShieldEngineTest, NoModelInstalledKeepsTheLoopIdle) {
   fs::remove(files.currentFile());
   build();
