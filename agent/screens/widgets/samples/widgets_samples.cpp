@@ -31,6 +31,8 @@
 #include "agent/screens/widgets/widget_preview.hpp"
 #include "agent/screens/widgets/widget_progress.hpp"
 #include "agent/screens/widgets/widget_sample.hpp"
+#include "agent/screens/widgets/widgets_how_to_sample.hpp"
+#include "agent/screens/widgets/widgets_panel.hpp"
 #include "agent/screens/widgets/world_widget.hpp"
 
 namespace MarvaneWidgets {
@@ -373,6 +375,35 @@ ui::View parts() {
             MVLookSwatch{.look = WidgetLook::discreet, .on = true}, MVSkyDots{}})}));
 }
 
+ui::View howToHome() { return MVWidgetsHowToSample{}; }
+ui::View howToLock() { return MVWidgetsHowToSample{.lockScreen = true}; }
+
+// The panel as the widgets page shows it: choosing, then the Duvaz widget added.
+ui::View panels() {
+  std::vector<MVWidgetTile> tiles;
+  for (auto [kind, name] :
+       std::vector<std::pair<WidgetKind, std::string>>{{WidgetKind::ember, "Duvaz"},
+                                                       {WidgetKind::today, "Today"},
+                                                       {WidgetKind::world, "World"},
+                                                       {WidgetKind::timer, "Timer"},
+                                                       {WidgetKind::sos, "SOS"}})
+    tiles.push_back({.kind = kind, .name = name, .spoken = name});
+  const std::string caption = "Duvaz. Your days, and an Duvaz who follows your day.";
+  MVWidgetsPanel choosing{.tiles = tiles,
+                          .selected = WidgetKind::world,
+                          .stage = EmberStage::glow,
+                          .caption = caption,
+                          .captionName = "Duvaz",
+                          .action = MVWidgetsAction::button("Show me how", "questionmark.circle"),
+                          .foot = MVWidgetsFoot::line("On iPhone, you add widgets yourself.")};
+  MVWidgetsPanel added = choosing;
+  added.selected = WidgetKind::ember;
+  added.tiles[0].badge = MVWidgetTile::Badge::added;
+  added.action = MVWidgetsAction::added("On your Home Screen");
+  added.foot = MVWidgetsFoot::link("Add another");
+  return withPictures(ui::VStack({.spacing = kWidgetsGap}, {choosing, added}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -400,6 +431,9 @@ std::vector<ui::samples::SampleView> samples() {
       {"widgets-lock-faces",
        {7 * 76 + 6 * 12 + 2 * kWidgetsGap, 76 + kWidgetSmall + 3 * kWidgetsGap},
        lockFaces},
+      {"widgets-how-to-home", {390, 640}, howToHome},
+      {"widgets-how-to-lock", {390, 560}, howToLock},
+      {"widgets-panels", {390, 2 * 300 + 3 * kWidgetsGap}, panels},
   };
 }
 
