@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/widgets/tests/drawn_bounds.hpp"
 #include "agent/screens/widgets/widget_emblem.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -17,6 +18,7 @@ namespace {
 
 using namespace MarvaneCore;
 namespace MVColor = MarvaneDesign::MVColor;
+using testing::drawnBounds;
 using ui::Query;
 
 std::vector<MVWidgetTile> allTiles() {
@@ -29,15 +31,6 @@ std::vector<MVWidgetTile> allTiles() {
                                                        {WidgetKind::sos, "SOS"}})
     tiles.push_back({.kind = kind, .name = name, .spoken = std::string(platform::rawValue(kind))});
   return tiles;
-}
-
-// Where a view's first drawing lands on the screen, offsets included.
-ui::Rect drawnBounds(const ui::Found& found) {
-  const ui::DisplayItem* item = found.drawn().at(0);
-  const ui::Path* path = nullptr;
-  if (const auto* fill = std::get_if<ui::FillItem>(&item->content)) path = &fill->path;
-  if (const auto* stroke = std::get_if<ui::StrokeItem>(&item->content)) path = &stroke->path;
-  return path ? path->transformed(item->transform).bounds() : ui::Rect{};
 }
 
 struct PanelTest : ::testing::Test {
