@@ -32,8 +32,9 @@
 #include "agent/screens/widgets/widget_progress.hpp"
 #include "agent/screens/widgets/widget_sample.hpp"
 #include "agent/screens/widgets/widgets_how_to_sample.hpp"
-#include "agent/screens/widgets/widgets_panel.hpp"
+#include "agent/screens/widgets/widgets_page_sample.hpp"
 #include "agent/screens/widgets/world_widget.hpp"
+#include "agent/ui/locale_environment.hpp"
 
 namespace MarvaneWidgets {
 
@@ -378,36 +379,19 @@ ui::View parts() {
 ui::View howToHome() { return MVWidgetsHowToSample{}; }
 ui::View howToLock() { return MVWidgetsHowToSample{.lockScreen = true}; }
 
-// The panel as the widgets page shows it: choosing, then the Duvaz widget added.
-ui::View panels() {
-  std::vector<MVWidgetTile> tiles;
-  for (auto [kind, name] :
-       std::vector<std::pair<WidgetKind, std::string>>{{WidgetKind::ember, "Duvaz"},
-                                                       {WidgetKind::today, "Today"},
-                                                       {WidgetKind::world, "World"},
-                                                       {WidgetKind::timer, "Timer"},
-                                                       {WidgetKind::sos, "SOS"}})
-    tiles.push_back({.kind = kind, .name = name, .spoken = name});
-  const std::string caption = "Duvaz. Your days, and an Duvaz who follows your day.";
-  MVWidgetsPanel choosing{.tiles = tiles,
-                          .selected = WidgetKind::world,
-                          .stage = EmberStage::glow,
-                          .caption = caption,
-                          .captionName = "Duvaz",
-                          .action = MVWidgetsAction::button("Show me how", "questionmark.circle"),
-                          .foot = MVWidgetsFoot::line("On iPhone, you add widgets yourself.")};
-  MVWidgetsPanel added = choosing;
-  added.selected = WidgetKind::ember;
-  added.tiles[0].badge = MVWidgetTile::Badge::added;
-  added.action = MVWidgetsAction::added("On your Home Screen");
-  added.foot = MVWidgetsFoot::link("Add another");
-  return withPictures(ui::VStack({.spacing = kWidgetsGap}, {choosing, added}));
+// The widgets page on each of its boards, at ten in the morning in Berlin.
+ui::View pageBoard(MVWidgetsPageSample::Board board) {
+  return ui::View(MVWidgetsPageSample{
+                      .board = board, .now = at(10, 0), .calendar = berlin(), .locale = "en_US"})
+      .environment<ui::UserLocaleKey>("en_US")
+      .environment<ui::TimeZoneKey>("Europe/Berlin")
+      .environment<MarvaneEmber::emberPictures>(MarvaneEmber::picturesIn(kWidgetsBundle.folder));
 }
 
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {
+  std::vector<ui::samples::SampleView> shown{
       {"widgets-ember-skies",
        {4 * kWidgetSmall + 5 * kWidgetsGap, kWidgetSmall + 2 * kWidgetsGap},
        skies},
@@ -433,8 +417,12 @@ std::vector<ui::samples::SampleView> samples() {
        lockFaces},
       {"widgets-how-to-home", {390, 640}, howToHome},
       {"widgets-how-to-lock", {390, 560}, howToLock},
-      {"widgets-panels", {390, 2 * 300 + 3 * kWidgetsGap}, panels},
   };
+  for (MVWidgetsPageSample::Board board : platform::allCases<MVWidgetsPageSample::Board>())
+    shown.push_back({"widgets-page-" + std::string(platform::rawValue(board)),
+                     {390, MVWidgetsPageSample::kHeight},
+                     [board] { return pageBoard(board); }});
+  return shown;
 }
 
 }  // namespace MarvaneWidgets

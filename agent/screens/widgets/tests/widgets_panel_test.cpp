@@ -11,6 +11,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/widgets/tests/drawn_bounds.hpp"
 #include "agent/screens/widgets/widget_emblem.hpp"
+#include "agent/screens/widgets/widgets_page_sample.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneWidgets {
@@ -21,24 +22,12 @@ namespace MVColor = MarvaneDesign::MVColor;
 using testing::drawnBounds;
 using ui::Query;
 
-std::vector<MVWidgetTile> allTiles() {
-  std::vector<MVWidgetTile> tiles;
-  for (auto [kind, name] :
-       std::vector<std::pair<WidgetKind, std::string>>{{WidgetKind::ember, "Duvaz"},
-                                                       {WidgetKind::today, "Today"},
-                                                       {WidgetKind::world, "World"},
-                                                       {WidgetKind::timer, "Timer"},
-                                                       {WidgetKind::sos, "SOS"}})
-    tiles.push_back({.kind = kind, .name = name, .spoken = std::string(platform::rawValue(kind))});
-  return tiles;
-}
-
 struct PanelTest : ::testing::Test {
   ui::testkit::ViewFixture f;
   std::vector<WidgetKind> picked;
   int actions = 0;
   MVWidgetsPanel panel(WidgetKind selected = WidgetKind::today) {
-    return {.tiles = allTiles(),
+    return {.tiles = MVWidgetsPageSample::tiles(MVWidgetsPageSample::Board::ember),
             .selected = selected,
             .stage = EmberStage::glow,
             .caption = "Duvaz. Your days, and an Duvaz who follows your day.",
