@@ -177,14 +177,12 @@ ui::View liveBanners() {
   return withPictures(ui::VStack({.spacing = kWidgetsGap}, std::move(banners)));
 }
 
-// The scene card of each sky at each stage it changes at.
+// The scene card of each sky at every stage.
 ui::View sceneCards() {
   std::vector<ui::View> rows;
   for (SkySlot sky : {SkySlot::morning, SkySlot::day, SkySlot::evening, SkySlot::night}) {
     std::vector<ui::View> row;
-    for (EmberStage stage :
-         {EmberStage::spark, EmberStage::flicker, EmberStage::glow, EmberStage::flame,
-          EmberStage::blaze, EmberStage::beacon, EmberStage::starfire})
+    for (EmberStage stage : kAllEmberStages)
       row.push_back(ui::View(MVSceneCard{.sky = sky, .grown = stage}).frame(120, 120));
     rows.push_back(ui::HStack({.spacing = 8}, std::move(row)));
   }
@@ -399,7 +397,7 @@ std::vector<ui::samples::SampleView> samples() {
        {4 * kWidgetSmall + 5 * kWidgetsGap, 2 * kWidgetSmall + 3 * kWidgetsGap},
        takeovers},
       {"widgets-scene-cards",
-       {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
+       {9 * 120 + 8 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 370}, parts},
       {"widgets-home-grids", {3 * 390 + 4 * kWidgetsGap, 600 + 2 * kWidgetsGap}, homeGrids},
