@@ -63,6 +63,16 @@ TEST_F(LookMenuTest, ANarrowStageKeepsOnlyTheChosenName) {
   EXPECT_EQ(h.get(Query::label("Private")).frame().size(), (ui::Size{7 + 22 + 7, 38}));
 }
 
+TEST_F(LookMenuTest, ALargerTextSizeWidensTheNamesUntilOnlyTheChosenOneFits) {
+  // The full row is 177 wide (names of 33.75 and 47.25 at 13.5 points), 185 with the margins.
+  ui::Harness plain = show(menu(WidgetLook::scene), {.size = {200, 100}});
+  EXPECT_FALSE(plain.get(Query::text("Private")).drawn().empty());
+  ui::Harness large = show(menu(WidgetLook::scene), {.size = {200, 100}, .textScale = 1.5});
+  EXPECT_EQ(large.get(Query::label("Private")).frame().size(), (ui::Size{36, 38}));
+  EXPECT_GT(large.get(Query::label("Scene")).frame().width,
+            plain.get(Query::label("Scene")).frame().width);
+}
+
 TEST_F(LookMenuTest, FewerThanTwoLooksShowTheSkyRowAndNothingToTap) {
   for (std::size_t count : {0u, 1u}) {
     std::vector<MVWidgetLookOption> looks;

@@ -43,14 +43,29 @@ struct PanelTest : ::testing::Test {
 };
 
 TEST_F(PanelTest, FiveTilesSpreadOverTheWidthWithEqualGaps) {
-  ui::Harness h = show(panel());
-  std::vector<double> xs;
-  for (const char* kind : {"ember", "today", "world", "timer", "sos"})
-    xs.push_back(h.get(Query::label(kind)).frame().x);
-  EXPECT_DOUBLE_EQ(xs.front(), 14);
-  EXPECT_DOUBLE_EQ(xs.back() + 62, 390 - 14);
-  for (std::size_t i = 1; i + 1 < xs.size(); ++i)
-    EXPECT_NEAR(xs[i + 1] - xs[i], xs[1] - xs[0], 1e-9) << i;
+  for (double width : {390.0, 340.0}) {
+    ui::Harness h = show(panel(), {.size = {width, 400}});
+    std::vector<double> xs;
+    for (const char* kind : {"ember", "today", "world", "timer", "sos"})
+      xs.push_back(h.get(Query::label(kind)).frame().x);
+    EXPECT_DOUBLE_EQ(xs.front(), 14) << width;
+    EXPECT_DOUBLE_EQ(xs.back() + 62, width - 14);
+    for (std::size_t i = 1; i + 1 < xs.size(); ++i)
+      EXPECT_NEAR(xs[i + 1] - xs[i], xs[1] - xs[0], 1e-9) << i;
+  }
+}
+
+TEST_F(PanelTest, ALargerTextSizeGrowsTheCaptionButNotTheTileRow) {
+  const std::string caption = "Duvaz. Your days, and an Duvaz who follows your day.";
+  ui::Harness plain = show(panel());
+  ui::Harness large = show(panel(), {.size = {390, 600}, .textScale = 1.5});
+  EXPECT_GT(large.get(Query::text(caption)).frame().height,
+            plain.get(Query::text(caption)).frame().height);
+  // The row keeps its 90 points, its tiles standing on its bottom edge, 62 wide.
+  for (ui::Harness* h : {&plain, &large}) {
+    EXPECT_EQ(h->get(Query::label("today")).frame().maxY(), 8 + 90);
+    EXPECT_EQ(h->get(Query::label("today")).frame().width, 62);
+  }
 }
 
 TEST_F(PanelTest, OneTileHasNoSpacerAndNoTilesLeaveAnEmptyRow) {
