@@ -5,6 +5,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/widget_page_colors.hpp"
 #include "agent/screens/widgets/home_grid.hpp"
+#include "agent/screens/widgets/internal/restarting_keyframes.hpp"
 #include "agent/screens/widgets/internal/widget_measures.hpp"
 #include "agent/screens/widgets/widget_preview.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -128,14 +129,23 @@ ui::View MVPlacedWidget::body(ui::Context& ctx) const {
   const ui::View face = placedFace(*this, shown.get().value_or(look))
                             .overlay(placedBadge(*this, still), ui::Alignment::topTrailing());
   const Drop drop{kind, opened};
-  ui::View v = ui::KeyframeAnimator(look, squeezeTrack(still),
-                                    [face](double q) { return face.scaleEffect(q, q); });
+  // The squeeze and the hop start from their way when they are played again mid-way; the
+  // drop's tracks start with jumps, so they need no memory.
+  static constexpr ui::StateKey<std::shared_ptr<internal::KeyframeMemory<WidgetLook>>> kSqueeze{
+      "squeeze"};
+  static constexpr ui::StateKey<std::shared_ptr<internal::KeyframeMemory<int>>> kHop{"hop"};
+  const auto squeeze =
+      ctx.state(kSqueeze, std::make_shared<internal::KeyframeMemory<WidgetLook>>()).get();
+  const auto hop = ctx.state(kHop, std::make_shared<internal::KeyframeMemory<int>>()).get();
+  ui::View v = internal::restartingKeyframes(squeeze, look, squeezeTrack(still),
+                                             [face](double q) { return face.scaleEffect(q, q); });
   v = ui::KeyframeAnimator(drop, dropAlphaTrack(still),
                            [v, open = opened](double a) { return v.opacity(open ? a : 0); });
   v = ui::KeyframeAnimator(drop, dropScaleTrack(still),
                            [v](double s) { return v.scaleEffect(s, s); });
   v = ui::KeyframeAnimator(drop, dropYTrack(still), [v](double y) { return v.offset(0, y); });
-  v = ui::KeyframeAnimator(landed, hopTrack(still), [v](double h) { return v.offset(0, h); });
+  v = internal::restartingKeyframes(hop, landed, hopTrack(still),
+                                    [v](double h) { return v.offset(0, h); });
   return v.modifier(ui::sensoryFeedback(ui::HapticFeedback::success, landed))
       .modifier(ui::task(look,
                          [shown, look = look, still](ui::TaskToken token) {

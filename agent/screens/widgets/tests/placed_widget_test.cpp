@@ -112,6 +112,30 @@ TEST_F(PlacedWidgetTest, TwoQuickChangesShowTheMiddleLookAtOnceAndTheLastOneLate
   EXPECT_FALSE(discreetShown());
 }
 
+TEST_F(PlacedWidgetTest, ASecondSqueezeOrHopPicksUpWhereTheFirstOneIs) {
+  show();
+  widget.look = WidgetLook::discreet;
+  rebuild();
+  advance(0.05);
+  const double squeezed = faceScale();
+  ASSERT_LT(squeezed, 0.5);
+  widget.look = WidgetLook::scene;
+  rebuild();
+  EXPECT_NEAR(faceScale(), squeezed, 1e-9);
+  advance(0.11);
+  EXPECT_NEAR(faceScale(), 0.5 * 0.93, 1e-9);  // then down to its deepest point as before
+  widget.landed = 1;
+  rebuild();
+  advance(0.1);
+  const double up = faceY();
+  ASSERT_LT(up, -1);
+  widget.landed = 2;
+  rebuild();
+  EXPECT_NEAR(faceY(), up, 1e-9);
+  advance(0.19);
+  EXPECT_NEAR(faceY(), -12, 1e-9);
+}
+
 TEST_F(PlacedWidgetTest, EveryLandingHopsAndPlaysSuccessEvenBackwards) {
   widget.landed = 3;
   show();
