@@ -31,7 +31,10 @@
 #include "agent/screens/widgets/widget_preview.hpp"
 #include "agent/screens/widgets/widget_progress.hpp"
 #include "agent/screens/widgets/widget_sample.hpp"
+#include "agent/screens/widgets/widgets_how_to_sample.hpp"
+#include "agent/screens/widgets/widgets_page_sample.hpp"
 #include "agent/screens/widgets/world_widget.hpp"
+#include "agent/ui/locale_environment.hpp"
 
 namespace MarvaneWidgets {
 
@@ -174,14 +177,12 @@ ui::View liveBanners() {
   return withPictures(ui::VStack({.spacing = kWidgetsGap}, std::move(banners)));
 }
 
-// The scene card of each sky at each stage it changes at.
+// The scene card of each sky at every stage.
 ui::View sceneCards() {
   std::vector<ui::View> rows;
   for (SkySlot sky : {SkySlot::morning, SkySlot::day, SkySlot::evening, SkySlot::night}) {
     std::vector<ui::View> row;
-    for (EmberStage stage :
-         {EmberStage::spark, EmberStage::flicker, EmberStage::glow, EmberStage::flame,
-          EmberStage::blaze, EmberStage::beacon, EmberStage::starfire})
+    for (EmberStage stage : kAllEmberStages)
       row.push_back(ui::View(MVSceneCard{.sky = sky, .grown = stage}).frame(120, 120));
     rows.push_back(ui::HStack({.spacing = 8}, std::move(row)));
   }
@@ -373,10 +374,22 @@ ui::View parts() {
             MVLookSwatch{.look = WidgetLook::discreet, .on = true}, MVSkyDots{}})}));
 }
 
+ui::View howToHome() { return MVWidgetsHowToSample{}; }
+ui::View howToLock() { return MVWidgetsHowToSample{.lockScreen = true}; }
+
+// The widgets page on each of its boards, at ten in the morning in Berlin.
+ui::View pageBoard(MVWidgetsPageSample::Board board) {
+  return ui::View(MVWidgetsPageSample{
+                      .board = board, .now = at(10, 0), .calendar = berlin(), .locale = "en_US"})
+      .environment<ui::UserLocaleKey>("en_US")
+      .environment<ui::TimeZoneKey>("Europe/Berlin")
+      .environment<MarvaneEmber::emberPictures>(MarvaneEmber::picturesIn(kWidgetsBundle.folder));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {
+  std::vector<ui::samples::SampleView> shown{
       {"widgets-ember-skies",
        {4 * kWidgetSmall + 5 * kWidgetsGap, kWidgetSmall + 2 * kWidgetsGap},
        skies},
@@ -384,7 +397,7 @@ std::vector<ui::samples::SampleView> samples() {
        {4 * kWidgetSmall + 5 * kWidgetsGap, 2 * kWidgetSmall + 3 * kWidgetsGap},
        takeovers},
       {"widgets-scene-cards",
-       {7 * 120 + 6 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
+       {9 * 120 + 8 * 8 + 2 * kWidgetsGap, 4 * 120 + 3 * 8 + 2 * kWidgetsGap},
        sceneCards},
       {"widgets-parts", {360, 370}, parts},
       {"widgets-home-grids", {3 * 390 + 4 * kWidgetsGap, 600 + 2 * kWidgetsGap}, homeGrids},
@@ -400,7 +413,14 @@ std::vector<ui::samples::SampleView> samples() {
       {"widgets-lock-faces",
        {7 * 76 + 6 * 12 + 2 * kWidgetsGap, 76 + kWidgetSmall + 3 * kWidgetsGap},
        lockFaces},
+      {"widgets-how-to-home", {390, 640}, howToHome},
+      {"widgets-how-to-lock", {390, 560}, howToLock},
   };
+  for (MVWidgetsPageSample::Board board : platform::allCases<MVWidgetsPageSample::Board>())
+    shown.push_back({"widgets-page-" + std::string(platform::rawValue(board)),
+                     {390, MVWidgetsPageSample::kHeight},
+                     [board] { return pageBoard(board); }});
+  return shown;
 }
 
 }  // namespace MarvaneWidgets
