@@ -16,6 +16,7 @@
 #include <sstream>
 #include <thread>
 
+#include "lib/browsers/locked_browser.hpp"
 #include "lib/ipc/root_owned_file.hpp"
 #include "lib/ipc/shared_folder.hpp"
 #include "nmh/tests/host_fixture.hpp"
@@ -77,29 +78,61 @@ class ChromiumTest : public ::testing::Test {
                                    std::string(kExtensionID) + " -- \"$@\"\n");
     ::chmod(script.c_str(), 0755);
     profile = scratch.path() / "profile";
-    testing::writeText(profile / "NativeMessagingHosts/in.corvella.marvane.json",
-                       R"({"name":"in.corvella.marvane","description":"Marvane host under test",)"
-                       R"("path":")" +
-                           script.string() +
-                           R"(","type":"stdio","allowed_origins":["chrome-extension://)" +
-                           std::string(kExtensionID) + R"(/"]})");
+    manifest = R"({"name":"in.corvella.marvane","description":"Marvane host under test",)"
+               R"("path":")" +
+               script.string() + R"(","type":"stdio","allowed_origins":["chrome-extension://)" +
+               std::string(kExtensionID) + R"(/"]})";
+    fs::create_directories(profile);
     fs::create_directories(scratch.path() / "home");
+  }
+  // The manifest where a profile of this browser finds it for itself.
+  void manifestInProfile() {
+    testing::writeText(profile / "NativeMessagingHosts/in.corvella.marvane.json", manifest);
+  }
+  // The manifest in the system's folder for the browser, as the guardian writes it: a copy of
+  // /etc/chromium with the folder in it, laid over /etc/chromium in a mount namespace of the
+  // browser's own, so the machine's folder is never touched.
+  void manifestInSystemFolder() {
+    etc = scratch.path() / "etc-chromium";
+    fs::create_directories(etc);
+    if (fs::is_directory("/etc/chromium"))
+      fs::copy("/etc/chromium", etc, fs::copy_options::recursive);
+    const fs::path folder(
+        MacBrowsers::nativeHostFolders(MacBrowsers::LockedBrowser::chrome).at(1).path);
+    ASSERT_EQ(folder, "/etc/chromium/native-messaging-hosts");
+    testing::writeText(etc / folder.filename() / "in.corvella.marvane.json", manifest);
   }
 
   void startBrowser() {
-    std::vector<std::string> words{kChromium.string(),
-                                   "--headless",
-                                   "--no-sandbox",
-                                   "--disable-gpu",
-                                   "--no-first-run",
-                                   "--disable-background-networking",
-                                   "--disable-component-update",
-                                   "--disable-sync",
-                                   "--disable-features=DisableLoadExtensionCommandLineSwitch",
-                                   "--user-data-dir=" + profile.string(),
-                                   "--disable-extensions-except=" + extension.string(),
-                                   "--load-extension=" + extension.string(),
-                                   "about:blank"};
+    std::vector<std::string> words;
+    if (!etc.empty()) {
+      // unshare(1) makes the namespace; the shell lays the copy over the folder, then is the
+      // browser.
+      words = {"/usr/bin/unshare",
+               "--mount",
+               "--propagation",
+               "private",
+               "--",
+               "/bin/sh",
+               "-c",
+               "mount --bind \"$0\" /etc/chromium && exec \"$@\"",
+               etc.string()};
+    }
+    const std::vector<std::string> browserWords{
+        kChromium.string(),
+        "--headless",
+        "--no-sandbox",
+        "--disable-gpu",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--disable-features=DisableLoadExtensionCommandLineSwitch",
+        "--user-data-dir=" + profile.string(),
+        "--disable-extensions-except=" + extension.string(),
+        "--load-extension=" + extension.string(),
+        "about:blank"};
+    words.insert(words.end(), browserWords.begin(), browserWords.end());
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -146,10 +179,13 @@ class ChromiumTest : public ::testing::Test {
                               platform::User{.uid = ::getuid(), .home = "/home/tester"}};
   fs::path extension;
   fs::path profile;
+  std::string manifest;
+  fs::path etc;
   pid_t browser = -1;
 };
 
 TEST_F(ChromiumTest, TheExtensionBeatsThroughTheHostAndTheLastBeatIsClosed) {
+  manifestInProfile();
   startBrowser();
   const bool beating = waitFor(60s, [&] {
     const auto beat = testing::readBeat(beatFile());
@@ -168,6 +204,23 @@ TEST_F(ChromiumTest, TheExtensionBeatsThroughTheHostAndTheLastBeatIsClosed) {
     return last && last->closedAt.has_value();
   });
   EXPECT_TRUE(closed) << "the host left no closing beat; the browser's log:\n" << tail(log());
+}
+
+// The browser finds the host through the system's folder for it, with no manifest in the
+// profile: the folder the guardian writes the manifests to on this system.
+TEST_F(ChromiumTest, TheBrowserFindsTheHostThroughTheSystemFolder) {
+  if (!fs::exists("/usr/bin/unshare")) GTEST_SKIP() << "unshare is not installed";
+  manifestInSystemFolder();
+  ASSERT_FALSE(fs::exists(profile / "NativeMessagingHosts"));
+  startBrowser();
+  const bool beating = waitFor(60s, [&] {
+    const auto beat = testing::readBeat(beatFile());
+    return beat && beat->state == "on";
+  });
+  ASSERT_TRUE(beating) << "no beat through the system folder; the browser's log:\n" << tail(log());
+  EXPECT_FALSE(fs::exists("/etc/chromium/native-messaging-hosts/in.corvella.marvane.json"))
+      << "the machine's own folder was touched";
+  stopBrowser();
 }
 
 }  // namespace
