@@ -4,10 +4,9 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
-#include "agent/kit/design/tokens/motion.hpp"
+#include "agent/screens/wide_garden/internal/wide_press.hpp"
 #include "agent/screens/wide_garden/wide_shop_stage.hpp"
 #include "agent/ui/text_modifiers.hpp"
-#include "agent/ui/transaction.hpp"
 
 namespace MarvaneWideGarden {
 namespace {
@@ -42,8 +41,6 @@ ui::Color shopPlaceFill(ShopPlaceLook look) {
   return look.hovering ? MVColor::sunken.opacity(0.7) : ui::Color::clear();
 }
 
-ui::View plainShopPlace(const ui::ButtonConfiguration& c) { return c.label; }
-
 // One tab; its pointer state lives with its index in the row.
 struct ShopPlaceTab {
   MVWideShopPlace place;
@@ -70,18 +67,10 @@ struct ShopPlaceTab {
             .overlay(ui::strokeBorder(shape,
                                       chosen ? MVColor::brand.opacity(0.5) : ui::Color::clear(), 1))
             .contentShape(shape);
-    return ui::Button(label, action)
-        .buttonStyle(plainShopPlace)
-        .animation(MVMotion::snapSpring, chosen)
-        .onHover([hovering, tx = ctx.transactions()](bool inside) {
-          tx->withAnimation(MVMotion::snapSpring, [&] { hovering.set(inside); });
-        })
-        .accessibilityElement()
-        .accessibilityLabel(place.title)
-        .accessibilityValue(place.wearing)
-        .accessibilityAddTraits(chosen ? ui::AccessibilityTrait::button |
-                                             ui::AccessibilityTrait::selected
-                                       : ui::AccessibilityTrait::button);
+    return internal::widePressable(
+               ctx, hovering,
+               {.label = label, .action = action, .description = place.title, .selected = chosen})
+        .accessibilityValue(place.wearing);
   }
 };
 

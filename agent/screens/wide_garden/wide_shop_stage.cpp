@@ -9,7 +9,7 @@ namespace MarvaneWideGarden {
 namespace {
 
 using namespace MarvaneDesign;
-using Metrics = MVWideShopMetrics;
+using ShopMetrics = MVWideShopMetrics;
 
 constexpr double kShopFloorWidth = 240;
 constexpr double kShopFloorHeight = 30;
@@ -44,7 +44,7 @@ ui::View shopStageGlow() {
 }
 
 ui::View shopArtArea(const ui::View& art) {
-  return art.frame({.maxWidth = Metrics::artSide, .maxHeight = Metrics::artSide})
+  return art.frame({.maxWidth = ShopMetrics::artSide, .maxHeight = ShopMetrics::artSide})
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
       .padding({.top = 12})
       .background(shopStageGlow());
@@ -67,7 +67,7 @@ ui::View MVWideShopStage::body(ui::Context&) const {
   std::vector<ui::View> parts{shopArtArea(art)};
   if (hint) parts.push_back(shopHint(*hint));
   parts.push_back(dock.padding({.leading = 14, .bottom = 14, .trailing = 14}));
-  const ui::Shape card = ui::RoundedRectangle(Metrics::stageRadius);
+  const ui::Shape card = ui::RoundedRectangle(ShopMetrics::stageRadius);
   return ui::VStack({.spacing = 0}, std::move(parts))
       .background(ui::fill(card, MVColor::surface))
       .overlay(ui::strokeBorder(card, MVColor::hairline, 1))

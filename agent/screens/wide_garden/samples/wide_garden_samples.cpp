@@ -14,6 +14,7 @@
 #include "agent/screens/wide_garden/everyone_field.hpp"
 #include "agent/screens/wide_garden/wide_crowd.hpp"
 #include "agent/screens/wide_garden/wide_garden_hero.hpp"
+#include "agent/screens/wide_garden/wide_garden_shelf.hpp"
 #include "agent/screens/wide_garden/wide_podium.hpp"
 #include "agent/screens/wide_garden/wide_profile_hero.hpp"
 #include "agent/screens/wide_garden/wide_share_bar.hpp"
@@ -228,6 +229,44 @@ ui::View sampleShopPlaces() {
       .padding(16);
 }
 
+// Six pots, the third picked, the best and a new one marked, one in gold.
+ui::View sampleShelf() {
+  const auto pot = [](std::string id, MVPlantStage stage, std::string days, std::string dates,
+                      std::optional<MVWideGardenMark> mark, bool gold) {
+    return MVWideGardenShelfPot{.id = id,
+                                .stage = stage,
+                                .days = days,
+                                .dates = dates,
+                                .mark = std::move(mark),
+                                .gold = gold,
+                                .description = days + ", " + dates};
+  };
+  return ui::View(
+             MVWideGardenShelf{.pots = {pot("a", MVPlantStage::sprout, "3 days", "Jan 2 – Jan 5",
+                                            std::nullopt, false),
+                                        pot("b", MVPlantStage::bud, "21 days", "Jan 9 – Jan 30",
+                                            std::nullopt, false),
+                                        pot("c", MVPlantStage::tree, "96 days", "Feb 3 – May 10",
+                                            MVWideGardenMark::best("Best"), true),
+                                        pot("d", MVPlantStage::leafy, "9 days", "May 14 – May 23",
+                                            std::nullopt, false),
+                                        pot("e", MVPlantStage::bloom, "34 days", "Jun 1 – Jul 5",
+                                            std::nullopt, false),
+                                        pot("f", MVPlantStage::seed, "Today", "Since Jul 9",
+                                            MVWideGardenMark::new_("New"), false)},
+                               .selected = "c",
+                               .empty = {}})
+      .padding(16);
+}
+
+ui::View sampleShelfEmpty() {
+  return ui::View(MVWideGardenShelf{
+                      .empty = {.title = "No pots yet",
+                                .line = "Each stretch of days you keep becomes a pot on this "
+                                        "shelf, with the plant it grew."}})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -242,6 +281,8 @@ std::vector<ui::samples::SampleView> samples() {
       {.name = "wide-crowd", .size = {420, 320}, .make = sampleCrowd},
       {.name = "wide-share-bar", .size = {360, 110}, .make = sampleShareBar},
       {.name = "wide-garden-hero", .size = {820, 256}, .make = sampleHero},
+      {.name = "wide-garden-shelf", .size = {700, 300}, .make = sampleShelf},
+      {.name = "wide-garden-shelf-empty", .size = {700, 300}, .make = sampleShelfEmpty},
       {.name = "wide-showcase", .size = {340, 320}, .make = sampleShowcase},
       {.name = "wide-profile-hero",
        .size = {600, 280},
