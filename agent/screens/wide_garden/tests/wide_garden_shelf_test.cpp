@@ -56,21 +56,28 @@ TEST(WideGardenShelf, ColumnsShareTheWidthAndEveryPlankStandsUnderTheTallestPlan
     double width;
     double columnWidth;
     std::size_t columns;
+    ui::LayoutDirection direction = ui::LayoutDirection::leftToRight;
   };
-  for (const Case& c :
-       {Case{"three across 320", 320, 320.0 / 3, 3}, Case{"two across 300", 300, 150, 2},
-        Case{"narrower than a column: one of 104", 90, 104, 1}}) {
+  const Case cases[] = {
+      {"three across 320", 320, 320.0 / 3, 3},
+      {"two across 300", 300, 150, 2},
+      {"narrower than a column: one of 104", 90, 104, 1},
+      {"right to left, from the right edge", 300, 150, 2, ui::LayoutDirection::rightToLeft},
+  };
+  for (const Case& c : cases) {
     ShelfShown s;
     std::vector<MVWideGardenShelfPot> pots{
         shelfPotForTest("1", MVPlantStage::seed), shelfPotForTest("2", MVPlantStage::star),
         shelfPotForTest("3", MVPlantStage::seed), shelfPotForTest("4", MVPlantStage::bud)};
-    auto h = s.show(pots, std::nullopt, {.size = {c.width, 800}});
+    auto h = s.show(pots, std::nullopt, {.size = {c.width, 800}, .direction = c.direction});
+    const bool mirrored = c.direction == ui::LayoutDirection::rightToLeft;
     // The day counts: 4 at the top, 6 above the plant, the star's room, the plank, 8 above.
     const double firstRow = 4 + 6 + 150 + 9 + 8;
     const double rowHeight = 6 + 150 + 9 + 8 + 20 + 1 + 13.75 + 1 + 15;
     for (std::size_t i = 0; i < pots.size(); ++i) {
       const ui::Rect days = h.get(Query::text(pots[i].days)).frame();
-      const double column = static_cast<double>(i % c.columns);
+      const double leading = static_cast<double>(i % c.columns);
+      const double column = mirrored ? static_cast<double>(c.columns) - 1 - leading : leading;
       const double row = static_cast<double>(i / c.columns);
       EXPECT_NEAR(days.midX(), (column + 0.5) * c.columnWidth, 1e-9) << c.name << " " << i;
       EXPECT_NEAR(days.y, firstRow + row * (rowHeight + 18), 1e-9) << c.name << " " << i;

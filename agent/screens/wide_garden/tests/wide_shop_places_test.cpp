@@ -52,17 +52,24 @@ TEST(WideShopPlaces, TabsShareTheRowWithTheThumbnailCentredOverTheTitle) {
   struct Case {
     const char* name;
     ui::LayoutDirection direction;
+    double textScale;
     double firstX;  // the first tab's thumbnail
   };
-  for (const Case& c : {Case{"left to right", ui::LayoutDirection::leftToRight, 25},
-                        Case{"right to left", ui::LayoutDirection::rightToLeft, 208 + 25}}) {
+  const Case cases[] = {
+      {"left to right", ui::LayoutDirection::leftToRight, 1, 25},
+      {"right to left", ui::LayoutDirection::rightToLeft, 1, 208 + 25},
+      {"text size 1.5", ui::LayoutDirection::leftToRight, 1.5, 25},
+  };
+  for (const Case& c : cases) {
     ShopPlacesShown t;
-    auto h = t.show(0, {.size = {306, 200}, .direction = c.direction});
+    auto h = t.show(0, {.size = {306, 200}, .textScale = c.textScale, .direction = c.direction});
     const ui::Rect thumb = h.get(Query::text("thumb 0")).frame();
     EXPECT_EQ(thumb.midX(), c.firstX + 24) << c.name;
     EXPECT_EQ(h.get(Query::label("Head")).frame().width, 98) << c.name;
     EXPECT_EQ(h.get(Query::text("Head")).frame().y, 8 + 48 + 6) << c.name;
-    EXPECT_EQ(h.get(Query::label("Hands")).frame().height, 8 + 48 + 6 + 16.25 + 9) << c.name;
+    // The thumbnail keeps its 48 points; the title's line grows with the text.
+    EXPECT_EQ(h.get(Query::label("Hands")).frame().height, 8 + 48 + 6 + 16.25 * c.textScale + 9)
+        << c.name;
   }
 }
 
