@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -74,6 +75,29 @@ ui::View millionField() {
                                       .beds = std::move(beds)});
 }
 
+// Splits a frame's time between building it (views, layout, display list) and drawing it, as
+// counters beside the benchmark's own time.
+struct FrameSplit {
+  using Clock = std::chrono::steady_clock;
+  double build = 0, draw = 0;
+  std::size_t frames = 0;
+  template <class Build, class Draw>
+  void frame(Build b, Draw d) {
+    const auto t0 = Clock::now();
+    b();
+    const auto t1 = Clock::now();
+    d();
+    build += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    draw += std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+    ++frames;
+  }
+  void report(benchmark::State& state) const {
+    if (frames == 0) return;
+    state.counters["build_ms"] = build / static_cast<double>(frames);
+    state.counters["draw_ms"] = draw / static_cast<double>(frames);
+  }
+};
+
 struct FieldDrawing {
   ui::backends::FontLibrary fonts;
   ui::backends::PangoTextMeasurer text{fonts};
@@ -107,11 +131,16 @@ struct FieldDrawing {
 void BM_FieldFrameAt2x(benchmark::State& state) {
   FieldDrawing d;
   d.draw();  // the layer's pixels kept from here on
+  FrameSplit split;
   for (auto _ : state) {
-    d.host->setRoot(millionField());
-    d.host->update();
-    d.draw();
+    split.frame(
+        [&] {
+          d.host->setRoot(millionField());
+          d.host->update();
+        },
+        [&] { d.draw(); });
   }
+  split.report(state);
   if (const char* png = std::getenv("MARVANE_BENCH_PNG"))
     d.renderer.render(d.host->displayList(), {.size = kFieldScreen, .scale = 2}).writePng(png);
   std::size_t plants = 0;
@@ -128,12 +157,17 @@ void BM_FieldLensMoveAt2x(benchmark::State& state) {
   FieldDrawing d;
   d.draw();
   double x = 300;
+  FrameSplit split;
   for (auto _ : state) {
     x = x > 900 ? 300 : x + 7;
-    ui::InputRouter(*d.host).pointerMove({x, 420}, 0);
-    d.host->update();
-    d.draw();
+    split.frame(
+        [&] {
+          ui::InputRouter(*d.host).pointerMove({x, 420}, 0);
+          d.host->update();
+        },
+        [&] { d.draw(); });
   }
+  split.report(state);
 }
 BENCHMARK(BM_FieldLensMoveAt2x)->Unit(benchmark::kMillisecond);
 

@@ -33,6 +33,7 @@ struct FieldScene {
   const Field& field;
   const Field::Words& words;
   const std::vector<Field::Bed>& beds;
+  ui::Size card;
   ui::Rect frame;  // the field, in the card's coordinates
   std::shared_ptr<const MVWideEveryoneFieldLayout> layout;
   std::vector<MVPlantStage> stages;
@@ -161,15 +162,29 @@ FieldPlaced pointerArea(const FieldScene& s) {
                   s.frame.origin());
 }
 
+// The lens is the one layer that reaches past the card's edge, and the card's rounded edge
+// clips it there: clipping it alone (not the whole card) spares the card a layer of its own,
+// which would be composited again with its 60,000 plants on every frame.
+ui::Shape cardEdgeAround(ui::Size card, ui::Point lensOrigin) {
+  return ui::PathShape("everyoneCardEdge", [card, lensOrigin](const ui::Rect& lens) {
+    return ui::RoundedRectangle(FieldMetrics::corner)
+        .path({lens.x - lensOrigin.x, lens.y - lensOrigin.y, card.width, card.height});
+  });
+}
+
 void addLens(std::vector<FieldPlaced>& layers, const FieldScene& s) {
   const auto at = s.lens.get();
   if (!at) return;
-  layers.push_back(centredAt(MVWideEveryoneArt::lens(s.layout, s.stages, *at)
-                                 .allowsHitTesting(false)
-                                 .accessibilityHidden()
-                                 .accessibilityIdentifier("everyone.lens")
-                                 .transition(ui::Transition::opacity()),
-                             {s.frame.minX() + at->x, s.frame.minY() + at->y}));
+  const ui::Point center{s.frame.minX() + at->x, s.frame.minY() + at->y};
+  const double half = FieldMetrics::lensSize / 2;
+  layers.push_back(
+      centredAt(MVWideEveryoneArt::lens(s.layout, s.stages, *at)
+                    .clipShape(cardEdgeAround(s.card, {center.x - half, center.y - half}))
+                    .allowsHitTesting(false)
+                    .accessibilityHidden()
+                    .accessibilityIdentifier("everyone.lens")
+                    .transition(ui::Transition::opacity()),
+                center));
 }
 
 ui::View bedLabel(const FieldScene& s, std::size_t i, double width) {
@@ -320,7 +335,6 @@ ui::View fieldCard(ui::View content) {
               .minHeight = FieldMetrics::minimumHeight,
               .alignment = ui::Alignment::topLeading()})
       .background(ui::fill(card, MVColor::surface))
-      .clipShape(card)
       .overlay(ui::strokeBorder(card, MVColor::hairline, 1).allowsHitTesting(false));
 }
 
@@ -380,6 +394,7 @@ ui::View MVWideEveryoneField::body(ui::Context& ctx) const {
           const FieldScene scene{field,
                                  *field.words,
                                  *field.beds,
+                                 g.size,
                                  f,
                                  st.cache->layout(counts, yourBed(*field.beds), f.size()),
                                  std::move(stages),

@@ -1,5 +1,7 @@
 #include "agent/screens/wide_garden/everyone_field_art.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -19,16 +21,55 @@ constexpr double kLensRadius = MVWideEveryoneMetrics::lensSize / 2;
 // The lens reaches a radius in field points, and a margin for the plants whose art overhangs.
 constexpr double kLensReach = kLensRadius / MVWideEveryoneMetrics::lensZoom + 30;
 
+// The plant's foot in art units, as the plant art is authored (plant_art.hpp).
+constexpr ui::Point kLensArtFoot{134, 60};
+
+// Where each stage's art reaches, in art units from the plant's foot (its strokes included):
+// measured once from the parsed paths, so that the lens skips what it would not show.
+const std::array<ui::Rect, 9>& lensArtReach() {
+  static const std::array<ui::Rect, 9> reach = [] {
+    namespace Shapes = MarvaneDesign::MVPlantShapes;
+    std::array<ui::Rect, 9> out{};
+    const auto& ops = Shapes::plantArtOps();
+    const auto& paths = Shapes::plantParsedPaths();
+    for (std::size_t s = 0; s < out.size(); ++s) {
+      double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      for (const int id : Shapes::stageOpIds(MarvaneDesign::kPlantStages[s])) {
+        const auto op = ops.find(id);
+        const auto path = paths.find(id);
+        if (op == ops.end() || path == paths.end()) continue;
+        const double w = op->second.stroke ? op->second.width / 2 : 0;
+        const ui::Rect b = path->second.bounds();
+        x0 = std::min(x0, b.minX() - w - kLensArtFoot.x);
+        y0 = std::min(y0, b.minY() - w - kLensArtFoot.y);
+        x1 = std::max(x1, b.maxX() + w - kLensArtFoot.x);
+        y1 = std::max(y1, b.maxY() + w - kLensArtFoot.y);
+      }
+      out[s] = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return out;
+  }();
+  return reach;
+}
+
 void drawLensPlants(ui::GraphicsContext& g, const Layout& layout,
                     const std::vector<MVPlantStage>& stages, ui::Point center) {
   constexpr double z = MVWideEveryoneMetrics::lensZoom;
+  constexpr double side = MVWideEveryoneMetrics::lensSize;
   for (std::size_t i : lensPlants(layout, stages, center)) {
     const auto& plant = layout.plants[i];
+    const MVPlantStage stage = *plantStage(plant, stages);
+    const double scale = plant.rect.width * z / kArtPlantUnits;
+    const ui::Point foot{(plant.rect.midX() - center.x) * z + kLensRadius,
+                         (plant.rect.maxY() - center.y) * z + kLensRadius};
+    // A plant whose art lies wholly outside the lens's square is chosen but cannot be seen.
+    const ui::Rect& reach = lensArtReach()[static_cast<std::size_t>(stage)];
+    if (foot.x + reach.maxX() * scale < 0 || foot.x + reach.minX() * scale > side ||
+        foot.y + reach.maxY() * scale < 0 || foot.y + reach.minY() * scale > side)
+      continue;
     g.save();
-    g.translateBy((plant.rect.midX() - center.x) * z + kLensRadius,
-                  (plant.rect.maxY() - center.y) * z + kLensRadius);
-    MarvaneDesign::MVPlantShapes::plantStageOps(*plantStage(plant, stages), g,
-                                                plant.rect.width * z / kArtPlantUnits);
+    g.translateBy(foot.x, foot.y);
+    MarvaneDesign::MVPlantShapes::plantStageOps(stage, g, scale);
     g.restore();
   }
 }

@@ -2,9 +2,8 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
-#include "agent/kit/design/tokens/motion.hpp"
+#include "agent/screens/wide_garden/internal/wide_press.hpp"
 #include "agent/ui/image_view.hpp"
-#include "agent/ui/transaction.hpp"
 
 namespace MarvaneWideGarden {
 namespace {
@@ -29,8 +28,6 @@ ui::View shopTilePicture(const MVWideShopTile& t, bool hovering) {
       .offset(0, hovering ? -2 : 0);
 }
 
-ui::View plainShopTile(const ui::ButtonConfiguration& c) { return c.label; }
-
 }  // namespace
 
 ui::View MVWideShopTile::body(ui::Context& ctx) const {
@@ -48,19 +45,12 @@ ui::View MVWideShopTile::body(ui::Context& ctx) const {
                       .frame(std::nullopt, 16)
                       .padding({.leading = 4, .trailing = 4})})
           .contentShape(ui::Rectangle());
-  return ui::Button(
-             content, action ? action : [] {})
-      .buttonStyle(plainShopTile)
-      .animation(MVMotion::snapSpring, selected)
-      .onHover([hovering, hover = hover, tx = ctx.transactions()](bool inside) {
-        tx->withAnimation(MVMotion::snapSpring, [&] { hovering.set(inside); });
-        if (hover) hover(inside);
-      })
-      .accessibilityElement()
-      .accessibilityLabel(description)
-      .accessibilityAddTraits(selected ? ui::AccessibilityTrait::button |
-                                             ui::AccessibilityTrait::selected
-                                       : ui::AccessibilityTrait::button);
+  return internal::widePressable(ctx, hovering,
+                                 {.label = content,
+                                  .action = action,
+                                  .description = description,
+                                  .selected = selected,
+                                  .hover = hover});
 }
 
 }  // namespace MarvaneWideGarden

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/garden/plant.hpp"
 #include "agent/kit/garden/plant_stage.hpp"
@@ -13,9 +14,13 @@
 #include "agent/screens/wide_garden/everyone_field.hpp"
 #include "agent/screens/wide_garden/wide_crowd.hpp"
 #include "agent/screens/wide_garden/wide_garden_hero.hpp"
+#include "agent/screens/wide_garden/wide_garden_shelf.hpp"
 #include "agent/screens/wide_garden/wide_podium.hpp"
 #include "agent/screens/wide_garden/wide_profile_hero.hpp"
 #include "agent/screens/wide_garden/wide_share_bar.hpp"
+#include "agent/screens/wide_garden/wide_shop_dock.hpp"
+#include "agent/screens/wide_garden/wide_shop_places.hpp"
+#include "agent/screens/wide_garden/wide_shop_stage.hpp"
 #include "agent/screens/wide_garden/wide_shop_tile.hpp"
 #include "agent/screens/wide_garden/wide_showcase.hpp"
 #include "agent/ui/input.hpp"
@@ -177,6 +182,91 @@ ui::View sampleShopTiles() {
       .padding(16);
 }
 
+ui::View sampleShopButton(std::string title, MarvaneDesign::MVButtonVariant variant) {
+  using MarvaneDesign::MVButtonStyle;
+  return ui::Button(ui::Text(std::move(title)), [] {})
+      .buttonStyle(MarvaneDesign::mv(variant, MVButtonStyle::Size::medium, false));
+}
+
+ui::View sampleShopDock() {
+  using MarvaneDesign::MVButtonVariant;
+  return ui::View(MVWideShopDock{
+      .eyebrow = "Pots",
+      .title = "Golden pot",
+      .line = "Shines on the shelf and in everyone's field",
+      .buttons = ui::VStack({.alignment = ui::HorizontalAlignment::trailing(), .spacing = 8},
+                            {sampleShopButton("Buy for 120", MVButtonVariant::primary),
+                             sampleShopButton("Try it on", MVButtonVariant::secondary)})});
+}
+
+// The stage with its hint and dock, the piece on show a plant `artWidth` wide.
+ui::View sampleShopStage(std::optional<std::string> hint, double artWidth) {
+  return ui::View(MVWideShopStage{.hint = std::move(hint),
+                                  .art = ui::View(MarvaneDesign::MVPlant{
+                                      .stage = MVPlantStage::fruit,
+                                      .width = artWidth,
+                                      .pot = MarvaneDesign::MVPlantPot::gold}),
+                                  .dock = sampleShopDock()})
+      .padding(16);
+}
+
+// The place tabs with the second chosen and the last empty.
+ui::View sampleShopPlaces() {
+  const std::vector<MVWideShopPlace> places{{.title = "Pot", .wearing = "Golden pot"},
+                                            {.title = "Plant", .wearing = "Fruit tree"},
+                                            {.title = "Ribbon", .wearing = "Best stretch"},
+                                            {.title = "Sign", .wearing = "Nothing", .empty = true}};
+  return ui::View(MVWideShopPlaces{.places = places,
+                                   .selected = 1,
+                                   .thumb =
+                                       [](int i) {
+                                         return ui::View(MarvaneDesign::MVPlant{
+                                             .stage = MarvaneDesign::kPlantStages.at(
+                                                 static_cast<std::size_t>(2 * i)),
+                                             .width = 30,
+                                             .pot = MarvaneDesign::MVPlantPot::clay});
+                                       }})
+      .padding(16);
+}
+
+// Six pots, the third picked, the best and a new one marked, one in gold.
+ui::View sampleShelf() {
+  const auto pot = [](std::string id, MVPlantStage stage, std::string days, std::string dates,
+                      std::optional<MVWideGardenMark> mark, bool gold) {
+    return MVWideGardenShelfPot{.id = id,
+                                .stage = stage,
+                                .days = days,
+                                .dates = dates,
+                                .mark = std::move(mark),
+                                .gold = gold,
+                                .description = days + ", " + dates};
+  };
+  return ui::View(
+             MVWideGardenShelf{.pots = {pot("a", MVPlantStage::sprout, "3 days", "Jan 2 – Jan 5",
+                                            std::nullopt, false),
+                                        pot("b", MVPlantStage::bud, "21 days", "Jan 9 – Jan 30",
+                                            std::nullopt, false),
+                                        pot("c", MVPlantStage::tree, "96 days", "Feb 3 – May 10",
+                                            MVWideGardenMark::best("Best"), true),
+                                        pot("d", MVPlantStage::leafy, "9 days", "May 14 – May 23",
+                                            std::nullopt, false),
+                                        pot("e", MVPlantStage::bloom, "34 days", "Jun 1 – Jul 5",
+                                            std::nullopt, false),
+                                        pot("f", MVPlantStage::seed, "Today", "Since Jul 9",
+                                            MVWideGardenMark::new_("New"), false)},
+                               .selected = "c",
+                               .empty = {}})
+      .padding(16);
+}
+
+ui::View sampleShelfEmpty() {
+  return ui::View(MVWideGardenShelf{
+                      .empty = {.title = "No pots yet",
+                                .line = "Each stretch of days you keep becomes a pot on this "
+                                        "shelf, with the plant it grew."}})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -191,6 +281,8 @@ std::vector<ui::samples::SampleView> samples() {
       {.name = "wide-crowd", .size = {420, 320}, .make = sampleCrowd},
       {.name = "wide-share-bar", .size = {360, 110}, .make = sampleShareBar},
       {.name = "wide-garden-hero", .size = {820, 256}, .make = sampleHero},
+      {.name = "wide-garden-shelf", .size = {700, 300}, .make = sampleShelf},
+      {.name = "wide-garden-shelf-empty", .size = {700, 300}, .make = sampleShelfEmpty},
       {.name = "wide-showcase", .size = {340, 320}, .make = sampleShowcase},
       {.name = "wide-profile-hero",
        .size = {600, 280},
@@ -199,6 +291,16 @@ std::vector<ui::samples::SampleView> samples() {
        .size = {600, 280},
        .make = [] { return sampleProfileHero(std::nullopt, std::nullopt); }},
       {.name = "wide-shop-tiles", .size = {620, 230}, .make = sampleShopTiles},
+      {.name = "wide-shop-stage",
+       .size = {500, 660},
+       .make = [] { return sampleShopStage("Turn it with the arrow keys", 240); }},
+      {.name = "wide-shop-stage-plain",
+       .size = {760, 480},
+       .make = [] { return sampleShopStage(std::nullopt, 160); }},
+      {.name = "wide-shop-dock",
+       .size = {520, 140},
+       .make = [] { return sampleShopDock().padding(16); }},
+      {.name = "wide-shop-places", .size = {460, 130}, .make = sampleShopPlaces},
       {.name = "wide-everyone-field-waiting",
        .size = {900, 500},
        .make =

@@ -5,16 +5,20 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "agent/kit/garden/plant_pictures.hpp"
 #include "agent/screens/wide_garden/everyone_field_cache.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneWideGarden {
 namespace {
 
 using MarvaneDesign::MVPlantStage;
 using Layout = MVWideEveryoneFieldLayout;
+using ui::Query;
 using Counts = std::vector<std::int64_t>;
 namespace Art = MVWideEveryoneArt;
 
@@ -125,6 +129,37 @@ TEST(EveryoneFieldLens, ShowsThePlantsWithin54PointsOfThePointer) {
   EXPECT_EQ(k, shown.size());
   EXPECT_TRUE(
       Art::lensPlants(Layout({}, std::nullopt, {900, 500}), kArtNineStages, center).empty());
+}
+
+TEST(EveryoneFieldLens, DrawsOnlyTheChosenPlantsThatReachIntoItsSquare) {
+  // A dense field: many of the plants within 54 points of the pointer lie wholly outside the
+  // 168-point square that the lens shows, 3.5 times larger.
+  auto layout =
+      std::make_shared<const Layout>(Counts{4000, 3000, 5000}, std::nullopt, ui::Size{900, 500});
+  const ui::Point center{450, 300};
+  ui::testkit::ViewFixture f;
+  auto h = f.show(Art::lens(layout, kArtNineStages, center), {.size = {300, 300}});
+  const ui::Rect lens = h.get(Query::kind("canvas")).frame();
+  // The outlines and lines of each plant drawn, by where its foot (134, 60 in art units) lands.
+  std::map<std::pair<double, double>, ui::Rect> plants;
+  for (const auto& item : h.displayList()) {
+    const auto* fill = std::get_if<ui::FillItem>(&item.content);
+    const auto* stroke = std::get_if<ui::StrokeItem>(&item.content);
+    if ((fill == nullptr && stroke == nullptr) || (fill && fill->path.bounds().width == 168))
+      continue;  // neither an outline nor a line, or the lens's ground
+    const ui::Point foot = item.transform.apply({134, 60});
+    const ui::Rect b = fill ? fill->path.bounds() : stroke->path.bounds();
+    const ui::Point o = item.transform.apply(b.origin());
+    const ui::Rect drawn{o.x, o.y, b.width * item.transform.a, b.height * item.transform.d};
+    auto [at, fresh] = plants.try_emplace({foot.x, foot.y}, drawn);
+    if (!fresh) at->second = at->second.unionWith(drawn);
+  }
+  ASSERT_GT(plants.size(), 10U);
+  for (const auto& [foot, art] : plants)
+    EXPECT_TRUE(art.maxX() >= lens.minX() && art.minX() <= lens.maxX() &&
+                art.maxY() >= lens.minY() && art.minY() <= lens.maxY())
+        << foot.first << "," << foot.second;
+  EXPECT_LT(plants.size(), Art::lensPlants(*layout, kArtNineStages, center).size());
 }
 
 TEST(EveryoneFieldGround, RisesAboveTheFieldAndEndsSixPointsBelowIt) {

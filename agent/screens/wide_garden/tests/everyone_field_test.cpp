@@ -133,6 +133,61 @@ TEST_F(EveryoneFieldTest, TheLensFollowsThePointerAndLeavesWithIt) {
   EXPECT_FALSE(h.find(Query::testId("everyone.lens")));
 }
 
+// The clips in force around the plants' sprites and around the lens's first drawing, as the
+// display list nests its groups, in window points.
+struct FieldClips {
+  std::vector<ui::Rect> aroundPlants;  // the clips the plants are drawn in
+  std::vector<ui::Rect> aroundLens;    // those the lens's first drawing is in
+};
+FieldClips fieldClips(ui::Harness& h) {
+  FieldClips found;
+  std::vector<std::optional<ui::Rect>> open;
+  const auto clips = [&] {
+    std::vector<ui::Rect> out;
+    for (const auto& c : open)
+      if (c) out.push_back(*c);
+    return out;
+  };
+  bool lensSeen = false;
+  for (const auto& item : h.displayList()) {
+    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content)) {
+      std::optional<ui::Rect> clip;
+      if (g->clip) {
+        const ui::Rect b = g->clip->bounds();
+        const ui::Point o = item.transform.apply(b.origin());
+        clip = ui::Rect{o.x, o.y, b.width * item.transform.a, b.height * item.transform.d};
+      }
+      open.push_back(clip);
+    } else if (std::holds_alternative<ui::EndGroup>(item.content)) {
+      if (!open.empty()) open.pop_back();
+    } else if (std::holds_alternative<ui::SpriteItem>(item.content)) {
+      found.aroundPlants = clips();
+    } else if (const auto* fill = std::get_if<ui::FillItem>(&item.content);
+               fill && !lensSeen && fill->path.bounds().width == 168) {
+      lensSeen = true;  // the lens's ground, the first thing it draws
+      found.aroundLens = clips();
+    }
+  }
+  return found;
+}
+
+TEST_F(EveryoneFieldTest, TheCardClipsTheLensAtItsRoundedEdgeAndLeavesThePlantsUnclipped) {
+  auto h = f.show(ui::View(field({400, 300, 250})), {.size = {900, 500}, .reduceMotion = true});
+  // Nothing else reaches past the card: the plants need no clip (a clip would put the card and
+  // its plants in a layer of their own, composited again on every frame).
+  EXPECT_TRUE(fieldClips(h).aroundPlants.empty());
+  const ui::Rect area = h.get(Query::testId("everyone.field")).frame();
+  h.input().pointerMove({area.x + 4, area.y + 4}, 1);  // near the card's top-left corner
+  h.update();
+  ASSERT_TRUE(h.find(Query::testId("everyone.lens")));
+  const ui::Rect lens = h.get(Query::testId("everyone.lens")).frame();
+  EXPECT_LT(lens.minX(), 0);  // the lens reaches past the card's edge
+  const FieldClips clips = fieldClips(h);
+  EXPECT_TRUE(clips.aroundPlants.empty());
+  ASSERT_FALSE(clips.aroundLens.empty());
+  EXPECT_EQ(clips.aroundLens.front(), ui::Rect(0, 0, 900, 500));  // the card's rounded rectangle
+}
+
 TEST_F(EveryoneFieldTest, MovingTheLensDoesNotRepaintThePlants) {
   auto h = f.show(ui::View(field({400, 300, 250})), {.size = {900, 500}});
   const auto spritesOf = [&]() -> const ui::SpriteItem* {
