@@ -138,6 +138,10 @@ class Windows {
   virtual bool close(WindowId id) = 0;
   // Minimises the window (hiding an application minimises each of its windows).
   virtual bool minimise(WindowId id) = 0;
+  // Makes the desktop's own picture plain black: the root window's background, and the
+  // wallpaper it names for others to draw. For a picture on the desktop itself that must not
+  // show, where no window covers it; a desktop program's own window is a window like others.
+  virtual bool plainBackground() = 0;
 
   // Starts delivering events to `handler` on `queue`. False when the events cannot be watched
   // (a second start, or the desktop went away).

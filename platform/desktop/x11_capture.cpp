@@ -142,6 +142,15 @@ class X11ScreenCapture::Canvas {
     XRenderColor black{.red = 0, .green = 0, .blue = 0, .alpha = 0xFFFF};
     XRenderFillRectangle(c_.display(), PictOpSrc, picture_, &black, 0, 0,
                          static_cast<unsigned>(area_.width), static_cast<unsigned>(area_.height));
+    // The root window's own pixels where no window stands (a picture drawn on it, or set as its
+    // background without naming it a wallpaper): what lies under windows stays black, as the
+    // windows are painted over it.
+    GC gc = XCreateGC(c_.display(), pixmap_, 0, nullptr);
+    XSetSubwindowMode(c_.display(), gc, ClipByChildren);
+    XSetGraphicsExposures(c_.display(), gc, False);
+    XCopyArea(c_.display(), c_.root(), pixmap_, gc, 0, 0, static_cast<unsigned>(area_.width),
+              static_cast<unsigned>(area_.height), 0, 0);
+    XFreeGC(c_.display(), gc);
     const auto wallpaper = c_.numbers(c_.root(), "_XROOTPMAP_ID");
     if (wallpaper.empty() || wallpaper.front() == 0) return;
     // A wallpaper of another depth fails here and leaves black: errors are only counted.

@@ -414,6 +414,18 @@ bool X11Windows::minimise(WindowId id) {
   return queries_->sync() == 0;
 }
 
+bool X11Windows::plainBackground() {
+  std::lock_guard lock(queryMutex_);
+  Display* display = queries_->display();
+  const Window root = DefaultRootWindow(display);
+  XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+  XClearWindow(display, root);
+  // The pixmaps stay the program's that made them; only our naming of them goes.
+  for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"})
+    XDeleteProperty(display, root, queries_->atom(name));
+  return queries_->sync() == 0;
+}
+
 bool X11Windows::sendToWindowManager(WindowId id, const char* message, long first, long second) {
   std::lock_guard lock(queryMutex_);
   Display* display = queries_->display();

@@ -43,6 +43,7 @@ class X11Windows final : public Windows, public Screens {
   bool activate(WindowId id) override;
   bool close(WindowId id) override;
   bool minimise(WindowId id) override;
+  bool plainBackground() override;
   bool start(Executor& queue, EventHandler handler) override;
   void stop() override;
 

@@ -60,6 +60,9 @@ class ShieldCovers {
   void cover(const ShieldTarget& target, std::optional<std::int32_t> owner, const ui::Rect& frame);
   void lift(const ShieldTarget& target);
   void liftAll();
+  // A display's own picture flagged where no window stands: a display is never covered, its
+  // picture is made plain instead (platform::desktop::Windows::plainBackground).
+  bool plainBackground() { return windows_.plainBackground(); }
   // Orders the panels out but keeps them; the next cover() shows them again.
   void hide(const ShieldTarget& target);
 

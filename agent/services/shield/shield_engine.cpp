@@ -14,6 +14,12 @@ using platform::logPublic;
 using Level = ShieldScoring::Level;
 using Outcome = ShieldCadence::Outcome;
 
+namespace {
+// A region of the display that windows overlap for less than this share shows the display's
+// own picture.
+constexpr double kBareShare = 0.25;
+}  // namespace
+
 // What a look takes from the main queue to the vision queue.
 struct ShieldEngine::Job {
   std::uint64_t generation = 0;
@@ -41,6 +47,9 @@ struct ShieldEngine::LookResult {
   bool abandoned = false;
   std::vector<ShieldScreen> screens;  // without their images
   TargetLevels hits;
+  // Per display read, the highest level of the regions windows hardly overlap (its tiles and
+  // people there, not the whole display's own region).
+  std::map<std::uint32_t, Level> bare;
   std::set<ShieldTarget> seen;
   std::set<ShieldTarget> looked;
   long regions = 0;
@@ -242,6 +251,15 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
       }
     }
     TargetLevels levels = ShieldAgreement::levels(scored, job.manifest.agreeCount(), job.held);
+    // The display's own picture: the regions that windows overlap for less than a quarter.
+    auto& bare = out.bare[screen.displayID];
+    for (const auto& [region, level] : scored) {
+      if (!region.target.isDisplay() || region.kind == ShieldRegion::Kind::display) continue;
+      double overlapped = 0;
+      for (const ShieldWindow& window : screen.windows)
+        overlapped += window.frame.intersection(region.rect).area();
+      if (overlapped < kBareShare * region.rect.area()) bare = std::max(bare, level);
+    }
 
     if (const auto& second = job.manifest.verifier) {
       std::set<ShieldTarget> candidates;
@@ -322,6 +340,7 @@ void ShieldEngine::finishLook(LookResult result) {
     }
     const Moment now = d_.clock.continuousSeconds();
     const auto verdict = judge_.step(result.hits, result.seen, result.looked, now);
+    plainBareDisplays(result.bare);
     const long ms = std::lround((now - result.start) * 1000);
     apply(verdict.actions, result.screens);
     follow(result.screens);
@@ -372,6 +391,24 @@ std::optional<std::int32_t> ShieldEngine::owner(const ShieldTarget& target,
     if (found != screen.owners.end()) return found->second;
   }
   return std::nullopt;
+}
+
+// What no window covers is never covered by the judge: a display's own picture flagged strong,
+// or likely in two looks in a row, is made plain black instead.
+void ShieldEngine::plainBareDisplays(const std::map<std::uint32_t, Level>& bare) {
+  std::set<std::uint32_t> likely;
+  bool plain = false;
+  for (const auto& [display, level] : bare) {
+    if (level == Level::clean) continue;
+    if (level == Level::strong || bareLikely_.contains(display)) plain = true;
+    likely.insert(display);
+  }
+  bareLikely_ = plain ? std::set<std::uint32_t>{} : std::move(likely);
+  if (!plain) return;
+  if (d_.covers.plainBackground())
+    d_.log.notice("the desktop's own picture was flagged: made plain black");
+  else
+    d_.log.error("the desktop's own picture was flagged and could not be made plain");
 }
 
 void ShieldEngine::apply(const std::vector<ShieldJudge::Action>& actions,

@@ -122,6 +122,7 @@ class ShieldEngine {
   void apply(const std::vector<ShieldJudge::Action>& actions,
              const std::vector<ShieldScreen>& screens);
   void follow(const std::vector<ShieldScreen>& screens);
+  void plainBareDisplays(const std::map<std::uint32_t, ShieldScoring::Level>& bare);
   std::optional<ui::Rect> frame(const ShieldTarget& target,
                                 const std::vector<ShieldScreen>& screens) const;
   std::optional<std::int32_t> owner(const ShieldTarget& target,
@@ -131,6 +132,8 @@ class ShieldEngine {
 
   Seams d_;
   RegionPlan plan_{};
+  // Displays whose own picture read likely at the last look.
+  std::set<std::uint32_t> bareLikely_;
   // Touched only by the look on the classifier's queue.
   RegionReadings regionReadings_{};
   ShieldCadence cadence_{};

@@ -108,6 +108,12 @@ bool FakeWindows::minimise(WindowId id) {
   return true;
 }
 
+bool FakeWindows::plainBackground() {
+  std::lock_guard lock(mutex_);
+  requests_.push_back({Request::Kind::plainBackground, 0});
+  return true;
+}
+
 bool FakeWindows::start(Executor& queue, EventHandler handler) {
   std::lock_guard lock(mutex_);
   return delivery_.start(queue, std::move(handler));

@@ -22,7 +22,7 @@ namespace platform::desktop {
 class FakeWindows final : public Windows, public Screens {
  public:
   struct Request {
-    enum class Kind { activate, close, minimise };
+    enum class Kind { activate, close, minimise, plainBackground };
     Kind kind;
     WindowId window;
     bool operator==(const Request&) const = default;
@@ -52,6 +52,8 @@ class FakeWindows final : public Windows, public Screens {
   bool close(WindowId id) override;
   // Takes the window off screen; the active window becomes none when it was the one.
   bool minimise(WindowId id) override;
+  // Recorded with window 0.
+  bool plainBackground() override;
   bool start(Executor& queue, EventHandler handler) override;
   void stop() override;
 

@@ -88,6 +88,25 @@ TEST_F(X11CaptureTest, OurWindowsAreLeftOutAndWhatTheyCoverShowsThrough) {
   EXPECT_EQ(judged.image.bgra[3], 255);
 }
 
+// A picture on the root window itself, never named a wallpaper, shows where no window stands.
+TEST_F(X11CaptureTest, TheRootWindowsOwnPixelsAreInThePicture) {
+  Display* display = app_->display();
+  const Window root = DefaultRootWindow(display);
+  XSetWindowBackground(display, root, kRed);
+  XClearWindow(display, root);
+  XSync(display, False);
+  const Window blue = app_->open({.place = {0, 0, 200, 150}, .title = "blue", .colour = kBlue});
+  const Rect area = app_->onScreen(blue);
+  const ScreenPicture picture = captureShowing({}, 600, 440, kRed);
+  EXPECT_EQ(pixelAt(picture, 600, 440), kRed) << "the root's own red";
+  EXPECT_EQ(pixelAt(captureShowing({}, area.x + 20, area.y + 20, kBlue), area.x + 20, area.y + 20),
+            kBlue)
+      << "a window over it";
+  XSetWindowBackground(display, root, BlackPixel(display, DefaultScreen(display)));
+  XClearWindow(display, root);
+  XSync(display, False);
+}
+
 TEST_F(X11CaptureTest, AWindowCoveredSinceItAppearedStillShowsItsOwnContent) {
   const Window cover = app_->open({.place = {0, 0, 640, 480}, .title = "cover", .colour = kGreen});
   const Window under =

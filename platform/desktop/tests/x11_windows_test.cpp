@@ -4,6 +4,7 @@
 
 #include "platform/desktop/x11_windows.hpp"
 
+#include <X11/Xatom.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -308,6 +309,34 @@ TEST(X11WindowsOpen, AMissingDisplayIsUnavailable) {
   ASSERT_FALSE(opened);
   EXPECT_EQ(opened.error().reason, Unavailable::Reason::noDisplay);
   EXPECT_NE(opened.error().detail.find(":9731"), std::string::npos);
+}
+
+// The desktop's own picture made plain: the root's background black, and no wallpaper named.
+TEST_F(X11WindowsTest, ThePlainBackgroundIsBlackWithNoWallpaperNamed) {
+  Display* display = app_->display();
+  const Window root = DefaultRootWindow(display);
+  const Pixmap wallpaper = XCreatePixmap(display, root, 8, 8, DefaultDepth(display, 0));
+  const long id = static_cast<long>(wallpaper);
+  XChangeProperty(display, root, app_->atom("_XROOTPMAP_ID"), XA_PIXMAP, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&id), 1);
+  XSetWindowBackground(display, root, 0xD02020);
+  XClearWindow(display, root);
+  XSync(display, False);
+
+  ASSERT_TRUE(backend_->plainBackground());
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(display, root, app_->atom("_XROOTPMAP_ID"), 0, 1, False, AnyPropertyType,
+                     &type, &format, &count, &after, &data);
+  if (data != nullptr) XFree(data);
+  EXPECT_EQ(type, 0u) << "the wallpaper is still named";
+  XImage* pixel = XGetImage(display, root, 630, 470, 1, 1, AllPlanes, ZPixmap);
+  ASSERT_NE(pixel, nullptr);
+  EXPECT_EQ(XGetPixel(pixel, 0, 0) & 0xFFFFFF, 0u) << "the root's own red is gone";
+  XDestroyImage(pixel);
+  XFreePixmap(display, wallpaper);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "agent/services/shield/tests/plain_shield_cover.hpp"
 #include "agent/services/shield/tests/shield_fixtures.hpp"
 #include "agent/ui/testing/fake_window_host.hpp"
@@ -216,6 +218,31 @@ TEST_F(ShieldEngineTest, OnlyRegionsThatChangedAreClassifiedAgain) {
   withClock(true);
   pass(10);
   EXPECT_EQ(covers->targets(), (std::set<ShieldTarget>{ShieldTarget::window(kWindow)}));
+}
+
+// Red on the desktop itself, where no window stands: a display is never covered, its own
+// picture is made plain instead; red in the window alone never touches the desktop's picture.
+TEST_F(ShieldEngineTest, AFlaggedDesktopPictureIsMadePlain) {
+  const auto plainRequests = [&] {
+    const auto requests = desktop.requests();
+    return std::count_if(requests.begin(), requests.end(), [](const auto& r) {
+      return r.kind == desktop::FakeWindows::Request::Kind::plainBackground;
+    });
+  };
+  build();
+  engine->start();
+  paint(true);
+  pass(3);
+  ASSERT_EQ(covers->targets(), (std::set<ShieldTarget>{ShieldTarget::window(kWindow)}));
+  EXPECT_EQ(plainRequests(), 0);
+
+  auto image = solid(640, 480, 120, 120, 120);
+  paintRed(image, 400, 300, 240, 180);  // the corner no window reaches
+  pictures.setPictures({{{7, "screen", {0, 0, 640, 480}, {0, 0, 640, 480}, true}, image}});
+  pass(6);
+  EXPECT_GE(plainRequests(), 1);
+  EXPECT_TRUE(logged("the desktop's own picture was flagged: made plain black"));
+  EXPECT_EQ(covers->targets().count(ShieldTarget::display(7)), 0u) << "no cover over the display";
 }
 
 TEST_F(ShieldEngineTest, NoModelInstalledKeepsTheLoopIdle) {
