@@ -421,9 +421,8 @@ TEST(AgentDesktop, TheSealedAgentProtectsADesktopEndToEnd) {
   // The Safari watch kept its state; a new build asks for the registration, which this
   // desktop cannot do.
   EXPECT_TRUE(fs::exists(shared / "safari-watch.json"));
-  EXPECT_TRUE(within(5, [&] {
-    return logged("Marvane registered again for Safari: lsregister -1");
-  })) << log();
+  EXPECT_TRUE(within(5, [&] { return logged("Marvane could not register again for Safari"); }))
+      << log();
 
   // A second agent of this user exits at once, with status 0, and makes nothing.
   {

@@ -105,9 +105,13 @@ void AccessibilityReporter::writeNote(PermissionState accessibility, PermissionS
                    {platform::logPublic(std::string(error.what()))});
     return;
   }
-  const char* asked = !answer ? "not asked" : *answer ? "allowed" : "not allowed";
+  // What this desktop was asked: whether a fresh probe copy could read other programs'
+  // accessibility trees over the session's accessibility bus.
+  const char* asked = !answer   ? "no answer from a fresh probe"
+                      : *answer ? "a fresh probe reads the accessibility bus"
+                                : "a fresh probe cannot read the accessibility bus";
   env_.log.notice(
-      "Accessibility: %{public}s (macOS, asked fresh: %{public}s); Screen Recording: %{public}s",
+      "Accessibility: %{public}s (%{public}s); Screen Recording: %{public}s",
       {platform::logPublic(std::string(platform::rawValue(accessibility))),
        platform::logPublic(asked), platform::logPublic(std::string(platform::rawValue(screen)))});
   written_ = accessibility;

@@ -23,7 +23,15 @@ std::vector<fs::path> appExtensions(const fs::path& app) {
 }
 
 void reregister(PluginRegistry& registry, const fs::path& app, const platform::Logger& log) {
-  std::string line = "lsregister " + std::to_string(registry.registerApp(app));
+  const int registered = registry.registerApp(app);
+  if (registered == -1) {
+    // Nothing to register with: say what happened here, not what another system would do.
+    log.notice(
+        "Marvane could not register again for Safari: this desktop has no registry of "
+        "applications (lsregister -1)");
+    return;
+  }
+  std::string line = "lsregister " + std::to_string(registered);
   for (const fs::path& extension : appExtensions(app)) {
     line += ", add " + std::to_string(registry.pluginTool({"-a", extension.string()}));
     if (const auto identifier = bundleIdentifier(extension)) {

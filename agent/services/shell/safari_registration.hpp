@@ -8,8 +8,9 @@
 //   SafariRegistration::reregister(registry, mainAppBundle, log);
 //   // "Marvane registered again for Safari: lsregister 0, add 0, use 0"
 //
-// This desktop has no such registry: UnavailablePluginRegistry answers -1 to every call, so the
-// line shows what was tried and that nothing could be.
+// This desktop has no such registry: UnavailablePluginRegistry answers -1 to every call, and
+// a registration that cannot start logs that it could not ("... could not register again for
+// Safari: ...") and tries no more.
 
 #include <filesystem>
 #include <string>

@@ -348,7 +348,13 @@ void ShieldEngine::finishLook(LookResult result) {
     if (verdict.outcome != Outcome::clean || !verdict.actions.empty()) {
       char score[32];
       std::snprintf(score, sizeof score, "%.2f", result.bestLabel ? double(result.bestScore) : 0.0);
-      d_.log.notice(
+      // A cover up looks every second: the line is a notice when what the looks find changes,
+      // and a debug line while it stays the same.
+      const std::pair<Outcome, std::size_t> noted{verdict.outcome, d_.covers.targets().size()};
+      const bool news = !verdict.actions.empty() || lastNoted_ != noted;
+      lastNoted_ = noted;
+      d_.log.log(
+          news ? platform::LogLevel::notice : platform::LogLevel::debug,
           "look: %{public}s %{public}s %{public}s regions %{public}s (%{public}s unchanged) "
           "%{public}s ms; covers %{public}s",
           {logPublic(outcomeWord(verdict.outcome)), logPublic(result.bestLabel.value_or("-")),
@@ -356,6 +362,7 @@ void ShieldEngine::finishLook(LookResult result) {
            logPublic(std::to_string(result.reused)), logPublic(std::to_string(ms)),
            logPublic(std::to_string(d_.covers.targets().size()))});
     } else {
+      lastNoted_.reset();
       d_.log.debug(
           "look: clean, regions %{public}s (%{public}s unchanged) %{public}s ms, changed "
           "%{public}s",

@@ -132,6 +132,8 @@ class ShieldEngine {
 
   Seams d_;
   RegionPlan plan_{};
+  // What the last look that found something found, for its log line.
+  std::optional<std::pair<ShieldCadence::Outcome, std::size_t>> lastNoted_;
   // Displays whose own picture read likely at the last look.
   std::set<std::uint32_t> bareLikely_;
   // Touched only by the look on the classifier's queue.

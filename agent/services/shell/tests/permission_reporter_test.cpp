@@ -146,7 +146,7 @@ TEST_F(PermissionReporterTest, AsksPromptOnlyWhileOffAndAtMostEveryTenSeconds) {
   settle();
   EXPECT_EQ(prompts_.size(), 1u);
   const auto texts = sink_->texts();
-  EXPECT_NE(texts.back().find("asked fresh: not asked"), std::string::npos) << texts.back();
+  EXPECT_NE(texts.back().find("(no answer from a fresh probe)"), std::string::npos) << texts.back();
 }
 
 }  // namespace

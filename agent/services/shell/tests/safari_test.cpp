@@ -52,7 +52,9 @@ TEST_F(SafariTest, ReregistrationLogsEveryStatusInOrder) {
   sink_->clear();
   UnavailablePluginRegistry nothing;
   SafariRegistration::reregister(nothing, folder_.path() / "Elsewhere.app", log());
-  EXPECT_EQ(sink_->texts().back(), "Marvane registered again for Safari: lsregister -1");
+  EXPECT_EQ(sink_->texts().back(),
+            "Marvane could not register again for Safari: this desktop has no registry of "
+            "applications (lsregister -1)");
 }
 
 TEST_F(SafariTest, LaunchAndRegistrationRules) {
