@@ -61,8 +61,9 @@ int MVStoneSpot::fitCount(int count) const {
   // Clamped while still a double: a room that is not finite must not reach the conversion.
   double q = (room - 8 - MVTrailLayout::faceSize) / MVTrailLayout::faceStep;
   if (std::isnan(q)) q = 0;
-  const double further = std::trunc(std::clamp(q, 0.0, static_cast<double>(count)));
-  return std::min(static_cast<int>(further) + 1, count);
+  // and the faces after the first at most count − 1, so that adding the first cannot overflow.
+  const double further = std::trunc(std::clamp(q, 0.0, static_cast<double>(count - 1)));
+  return static_cast<int>(further) + 1;
 }
 
 namespace MVTrailLayout {
