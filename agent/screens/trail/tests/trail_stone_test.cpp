@@ -10,6 +10,7 @@
 
 #include "agent/kit/design/tokens/chapter_hue.hpp"
 #include "agent/screens/trail/coin_tag.hpp"
+#include "agent/screens/trail/tests/trail_test_support.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -18,10 +19,8 @@ namespace {
 
 using ui::Query;
 using K = MVTrailKind;
-
-MVTrailNode nodeOf(K kind) {
-  return {.day = 7, .kind = kind, .number = "7", .description = "Day 7"};
-}
+using testing::drawnAt;
+using testing::stopNode;
 
 ui::View framed(MVTrailStone stone) {
   return ui::View(std::move(stone)).padding(20).accessibilityIdentifier("stone");
@@ -53,7 +52,7 @@ TEST(TrailStoneTest, EachKindHasItsFaceLipAndBorderInBothAppearances) {
                         Case{K::gate, D, "#262529", "#414047", "#C8BBFF", 3},
                         Case{K::gateDone, L, "#FCFCFE", "#BCB9C8", "#7DB82F", 3}}) {
     ui::testkit::ViewFixture f;
-    ui::Harness h = f.show(framed({.node = nodeOf(c.kind)}), {.appearance = c.scheme});
+    ui::Harness h = f.show(framed({.node = stopNode(c.kind)}), {.appearance = c.scheme});
     const int kind = static_cast<int>(c.kind);
     EXPECT_EQ(hexOf(h, "face"), c.face) << kind;
     EXPECT_EQ(hexOf(h, "lip"), c.lip) << kind;
@@ -65,7 +64,7 @@ TEST(TrailStoneTest, EachKindHasItsFaceLipAndBorderInBothAppearances) {
 }
 
 TEST(TrailStoneTest, AGatesRingTakesItsChaptersHue) {
-  MVTrailNode gate = nodeOf(K::gate);
+  MVTrailNode gate = stopNode(K::gate);
   gate.hue = MarvaneDesign::MVChapterHue::coral;
   ui::testkit::ViewFixture f;
   ui::Harness h = f.show(framed({.node = gate}));
@@ -81,7 +80,7 @@ TEST(TrailStoneTest, StonesAreTheirKindsSizeAndSinkByTheirDepthWithOneTick) {
                         Case{K::today, 64, 60, 5}, Case{K::chest, 60, 60, 5}}) {
     ui::testkit::ViewFixture f;
     int taps = 0;
-    ui::Harness h = f.show(framed({.node = nodeOf(c.kind), .action = [&taps] { ++taps; }}));
+    ui::Harness h = f.show(framed({.node = stopNode(c.kind), .action = [&taps] { ++taps; }}));
     EXPECT_EQ(h.get(Query::testId("stone")).frame(), ui::Rect(0, 0, c.w + 40, c.h + 40));
     EXPECT_EQ(h.get(Query::testId("face")).frame(), ui::Rect(20, 20, c.w, c.h));
     EXPECT_EQ(h.get(Query::testId("lip")).drawTransform(), ui::Transform::translation(0, c.depth));
@@ -98,7 +97,7 @@ TEST(TrailStoneTest, StonesAreTheirKindsSizeAndSinkByTheirDepthWithOneTick) {
 
 TEST(TrailStoneTest, TodaysRingStandsSevenOutsideItsTile) {
   ui::testkit::ViewFixture f;
-  MVTrailNode today = nodeOf(K::today);
+  MVTrailNode today = stopNode(K::today);
   today.todayLabel = "today";
   ui::Harness h = f.show(framed({.node = today}));
   EXPECT_EQ(h.get(Query::testId("stone.ring")).frame(), ui::Rect(13, 13, 78, 74));
@@ -108,7 +107,7 @@ TEST(TrailStoneTest, TodaysRingStandsSevenOutsideItsTile) {
   EXPECT_EQ(h.get(Query::text("7")).textColor()->hex(), "#1B1433");
   // Other kinds have none.
   ui::testkit::ViewFixture g;
-  ui::Harness past = g.show(framed({.node = nodeOf(K::past)}));
+  ui::Harness past = g.show(framed({.node = stopNode(K::past)}));
   EXPECT_FALSE(past.find(Query::testId("stone.ring")).has_value());
 }
 
@@ -120,7 +119,7 @@ TEST(TrailStoneTest, NumbersInTheKindsInkOnOneLine) {
   for (const Case& c :
        {Case{K::past, "#FFFFFF"}, Case{K::golden, "#19171F"}, Case{K::future, "#565266"}}) {
     ui::testkit::ViewFixture f;
-    MVTrailNode node = nodeOf(c.kind);
+    MVTrailNode node = stopNode(c.kind);
     node.number = "1234567890";
     ui::Harness h = f.show(framed({.node = node}));
     const ui::Found number = h.get(Query::text("1234567890"));
@@ -140,7 +139,7 @@ TEST(TrailStoneTest, CornerMarksAndCoinTagsByKind) {
                         Case{K::gateDone, false, false, false}, Case{K::badge, false, false, true},
                         Case{K::chest, false, false, true}, Case{K::past, false, false, false}}) {
     ui::testkit::ViewFixture f;
-    MVTrailNode node = nodeOf(c.kind);
+    MVTrailNode node = stopNode(c.kind);
     node.coins = "+50";
     ui::Harness h = f.show(framed({.node = node}));
     const int kind = static_cast<int>(c.kind);
@@ -152,9 +151,9 @@ TEST(TrailStoneTest, CornerMarksAndCoinTagsByKind) {
 
 TEST(TrailStoneTest, AGateWithoutAStageHasAnEmptyFace) {
   ui::testkit::ViewFixture f;
-  ui::Harness bare = f.show(framed({.node = nodeOf(K::gate)}));
+  ui::Harness bare = f.show(framed({.node = stopNode(K::gate)}));
   EXPECT_FALSE(bare.find(Query::testId("flame.outer")).has_value());
-  MVTrailNode staged = nodeOf(K::gateDone);
+  MVTrailNode staged = stopNode(K::gateDone);
   staged.stage = MarvaneCore::EmberStage::glow;
   ui::testkit::ViewFixture g;
   ui::Harness h = g.show(framed({.node = staged}));
@@ -163,7 +162,7 @@ TEST(TrailStoneTest, AGateWithoutAStageHasAnEmptyFace) {
 
 TEST(TrailStoneTest, AnInertStoneIsReadButNotAnnouncedAsAButton) {
   ui::testkit::ViewFixture f;
-  ui::Harness inert = f.show(framed({.node = nodeOf(K::past)}));
+  ui::Harness inert = f.show(framed({.node = stopNode(K::past)}));
   const auto& quiet = inert.get(Query::label("Day 7")).element();
   EXPECT_FALSE(quiet.hasTrait(ui::AccessibilityTrait::button));
   // It still sinks and ticks under a press.
@@ -171,7 +170,7 @@ TEST(TrailStoneTest, AnInertStoneIsReadButNotAnnouncedAsAButton) {
   inert.release(Query::label("Day 7"));
   EXPECT_EQ(f.haptics.played.size(), 1u);
   ui::testkit::ViewFixture g;
-  ui::Harness live = g.show(framed({.node = nodeOf(K::past), .action = [] {}}));
+  ui::Harness live = g.show(framed({.node = stopNode(K::past), .action = [] {}}));
   const auto& button = live.get(Query::label("Day 7")).element();
   EXPECT_TRUE(button.hasTrait(ui::AccessibilityTrait::button));
   EXPECT_TRUE(button.children.empty());
