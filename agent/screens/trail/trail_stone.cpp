@@ -158,7 +158,8 @@ ui::View MVTrailStone::body(ui::Context& ctx) const {
           .accessibilityLabel(node.description);
   // The element stands for the button inside it, so it carries the button's trait itself, and
   // only when there is something to press.
-  return action ? stone.accessibilityAddTraits(ui::AccessibilityTrait::button) : stone;
+  return stone.accessibilityAddTraits(action ? ui::AccessibilityTrait::button
+                                             : ui::AccessibilityTrait::none);
 }
 
 }  // namespace MarvaneTrail
