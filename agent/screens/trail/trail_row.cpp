@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/screens/trail/best_flag.hpp"
+#include "agent/screens/trail/internal/placed_layers.hpp"
 #include "agent/screens/trail/read_stop.hpp"
 #include "agent/screens/trail/trail_bubble.hpp"
 #include "agent/screens/trail/trail_segments.hpp"
@@ -19,6 +20,14 @@ namespace MarvaneTrail {
 using namespace MarvaneDesign;
 
 namespace {
+
+using internal::placedAt;
+
+// A layer that only shows: placed, and outside everything else passing pointers over, as the
+// wrappers around a view take the pointers that reach none of what they hold.
+ui::View decor(const ui::View& layer, ui::Point at) {
+  return placedAt(layer, at).allowsHitTesting(false);
+}
 
 // What every layer of one row is placed from: the stone's centre and size, the side towards
 // the middle, and the row's width.
@@ -42,9 +51,9 @@ struct SideText {
   ui::Color firstInk;
   ui::Color secondInk;
   double width = 0;
-  double left = 0;
 };
 
+// Placed at (left, c − 19) by the caller.
 ui::View sideText(const SideText& t, const RowFrame& f) {
   const bool leading = f.inward > 0;
   const ui::TextAlignment align =
@@ -65,7 +74,6 @@ ui::View sideText(const SideText& t, const RowFrame& f) {
                      .spacing = 1},
                     std::move(lines))
       .frame(std::max(t.width, 0.0), std::nullopt, side)
-      .offset(t.left, f.c - 19)
       .accessibilityHidden();
 }
 
@@ -90,10 +98,12 @@ std::optional<ui::View> bush(const MVTrailRow& row, const RowFrame& f) {
   return ui::Canvas(
              [node = row.node, p](ui::GraphicsContext& ctx, ui::Size) { drawBush(ctx, node, p); })
       .accessibilityIdentifier("trail.bush")
-      .accessibilityHidden();
+      .accessibilityHidden()
+      .allowsHitTesting(false);
 }
 
-std::vector<ui::View> reading(const MVTrailRow& row, const RowFrame& f) {
+// The dotted link from the stone to the reading stop, and the reading's side text.
+std::vector<ui::View> readingDecor(const MVTrailRow& row, const RowFrame& f) {
   const MVTrailRead& read = *row.node.read;
   const double rx = f.x + 80 * f.inward;
   const ui::Point from{f.x + (f.hw + 4) * f.inward, f.c}, to{rx - 26 * f.inward, f.c};
@@ -105,35 +115,43 @@ std::vector<ui::View> reading(const MVTrailRow& row, const RowFrame& f) {
                                {.lineWidth = 5, .lineCap = ui::LineCap::round, .dash = {1, 10}});
                   })
                       .accessibilityIdentifier("trail.read-link")
-                      .accessibilityHidden();
+                      .accessibilityHidden()
+                      .allowsHitTesting(false);
   const double r = f.inward > 0 ? f.width - (22 + rx) : rx - 22;
-  const double width = std::min(r - 14, 124.0);
-  return {std::move(link),
-          ui::View(MVReadStop{.read = read, .action = row.onRead}).offset(rx - 22, f.c - 20),
-          sideText({.first = read.label,
-                    .second = read.title,
-                    .firstFont = mvFont(MVFace::nunitoBlack, 12, ui::TextStyle::footnote),
-                    .tracking = 0.48,
-                    .firstInk = MVColor::skyInk,
-                    .secondInk = read.done ? MVColor::text3 : MVColor::text2,
-                    .width = width,
-                    .left = f.inward > 0 ? rx + 32 : rx - 32 - std::max(width, 0.0)},
-                   f)
-              .accessibilityIdentifier("trail.read-text")};
+  const double width = std::max(std::min(r - 14, 124.0), 0.0);
+  const ui::View text =
+      sideText({.first = read.label,
+                .second = read.title,
+                .firstFont = mvFont(MVFace::nunitoBlack, 12, ui::TextStyle::footnote),
+                .tracking = 0.48,
+                .firstInk = MVColor::skyInk,
+                .secondInk = read.done ? MVColor::text3 : MVColor::text2,
+                .width = width},
+               f);
+  return {std::move(link), decor(text.accessibilityIdentifier("trail.read-text"),
+                                 {f.inward > 0 ? rx + 32 : rx - 32 - width, f.c - 19})};
+}
+
+// The reading stop, its 44 × 40 face centred 80 inside the stone.
+ui::View readStop(const MVTrailRow& row, const RowFrame& f) {
+  const double rx = f.x + 80 * f.inward;
+  return placedAt(ui::View(MVReadStop{.read = *row.node.read, .action = row.onRead}),
+                  {rx - 22, f.c - 20});
 }
 
 ui::View caption(const MVTrailRow& row, const RowFrame& f) {
   const double r = f.inward > 0 ? f.width - (f.x + f.hw) : f.x - f.hw;
-  const double width = std::min(r - 28, 132.0);
-  return sideText({.first = *row.node.caption,
-                   .second = row.node.captionSub,
-                   .firstFont = mvFont(MVFace::nunitoBlack, 14, ui::TextStyle::footnote),
-                   .firstInk = MVColor::text,
-                   .secondInk = row.node.best ? MVColor::sunInk : MVColor::text3,
-                   .width = width,
-                   .left = f.inward > 0 ? f.x + f.hw + 14 : f.x - f.hw - 14 - std::max(width, 0.0)},
-                  f)
-      .accessibilityIdentifier("trail.caption");
+  const double width = std::max(std::min(r - 28, 132.0), 0.0);
+  const ui::View text =
+      sideText({.first = *row.node.caption,
+                .second = row.node.captionSub,
+                .firstFont = mvFont(MVFace::nunitoBlack, 14, ui::TextStyle::footnote),
+                .firstInk = MVColor::text,
+                .secondInk = row.node.best ? MVColor::sunInk : MVColor::text3,
+                .width = width},
+               f);
+  return decor(text.accessibilityIdentifier("trail.caption"),
+               {f.inward > 0 ? f.x + f.hw + 14 : f.x - f.hw - 14 - width, f.c - 19});
 }
 
 // The flag's pole stands on the stone's outer shoulder; its cloth points outward.
@@ -141,38 +159,43 @@ ui::View bestFlag(const MVTrailRow& row, const RowFrame& f) {
   const bool big = isBig(row.node.kind);
   const double v = big ? f.inward * 0.7 * f.hw : (f.hw - 9) * f.inward;
   const double u = big ? f.c - 0.7 * f.hh : f.c - f.hh + 5;
-  return ui::View(MVBestFlag{.pointsLeft = f.inward > 0})
-      .offset(f.x - v - 16, u - 39)
-      .accessibilityIdentifier("trail.flag");
+  return decor(
+      ui::View(MVBestFlag{.pointsLeft = f.inward > 0}).accessibilityIdentifier("trail.flag"),
+      {f.x - v - 16, u - 39});
 }
 
 std::vector<ui::View> mascot(const MVTrailRow& row, const RowFrame& f) {
   const double left = f.inward < 0 ? f.x - f.hw - 10 - MVTrailLayout::emberWidth : f.x + f.hw + 10;
-  std::vector<ui::View> out{row.ember->frame(MVTrailLayout::emberWidth, 100)
-                                .offset(left, f.c - 80)
-                                .accessibilityIdentifier("trail.ember")};
+  std::vector<ui::View> out{
+      decor(row.ember->frame(MVTrailLayout::emberWidth, 100).accessibilityIdentifier("trail.ember"),
+            {left, f.c - 80})};
   if (row.emberLine) {
     const double bx = std::min(f.width - 186, std::max(10.0, left - 75));
-    out.push_back(ui::View(ui::Color::clear())
-                      .frame(MVTrailBubble::width, 0)
-                      .modifier(publishTrailBubble(*row.emberLine))
-                      .offset(bx, f.c - 90)
-                      .accessibilityHidden());
+    out.push_back(decor(ui::View(ui::Color::clear())
+                            .frame(MVTrailBubble::width, 0)
+                            .modifier(publishTrailBubble(*row.emberLine))
+                            .accessibilityHidden(),
+                        {bx, f.c - 90}));
   }
   return out;
 }
 
+// Back to front. Pointers reach only into the topmost layer that holds them, and the screen's
+// extra view may fill the row, so it lies under the reading stop and the stone; every layer
+// above them takes no pointers.
 std::vector<ui::View> layers(const MVTrailRow& row, const RowFrame& f) {
-  std::vector<ui::View> out{MVTrailSegments{.segments = row.geo.segments}};
+  std::vector<ui::View> out{
+      ui::View(MVTrailSegments{.segments = row.geo.segments}).allowsHitTesting(false)};
   if (auto b = bush(row, f)) out.push_back(std::move(*b));
   if (row.node.read)
-    for (ui::View& v : reading(row, f)) out.push_back(std::move(v));
-  out.push_back(ui::View(MVTrailStone{.node = row.node, .action = row.onStop})
-                    .offset(f.x - f.hw, f.c - f.hh)
-                    .accessibilityIdentifier("trail.stone"));
+    for (ui::View& v : readingDecor(row, f)) out.push_back(std::move(v));
+  if (row.outer) out.push_back(row.outer(MVStoneSpot::of(row.geo, row.node.kind, f.width)));
+  if (row.node.read) out.push_back(readStop(row, f));
+  out.push_back(placedAt(ui::View(MVTrailStone{.node = row.node, .action = row.onStop})
+                             .accessibilityIdentifier("trail.stone"),
+                         {f.x - f.hw, f.c - f.hh}));
   if (!row.node.read && row.node.caption) out.push_back(caption(row, f));
   if (row.node.best) out.push_back(bestFlag(row, f));
-  if (row.outer) out.push_back(row.outer(MVStoneSpot::of(row.geo, row.node.kind, f.width)));
   if (row.node.kind == MVTrailKind::today && row.ember)
     for (ui::View& v : mascot(row, f)) out.push_back(std::move(v));
   return out;
@@ -182,8 +205,7 @@ std::vector<ui::View> layers(const MVTrailRow& row, const RowFrame& f) {
 
 ui::View MVTrailRow::body(ui::Context&) const {
   return ui::GeometryReader([row = *this](const ui::GeometryProxy& g) {
-           return ui::ZStack(ui::Alignment::topLeading(),
-                             layers(row, RowFrame::of(row, g.size.width)))
+           return internal::placedLayers(layers(row, RowFrame::of(row, g.size.width)))
                .frame(g.size.width, row.geo.height, ui::Alignment::topLeading());
          })
       .frame(std::nullopt, geo.height)

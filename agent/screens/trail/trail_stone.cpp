@@ -134,7 +134,8 @@ ui::View cornerMarks(const MVTrailNode& node) {
     marks.push_back(ui::View(MVCoinTag{.text = *node.coins})
                         .offset(14, 42)
                         .accessibilityIdentifier("stone.coins"));
-  return ui::ZStack(ui::Alignment::topTrailing(), std::move(marks));
+  // Marks reach over the stone's corner: they take no pointers, so a press there is the stone's.
+  return ui::ZStack(ui::Alignment::topTrailing(), std::move(marks)).allowsHitTesting(false);
 }
 
 }  // namespace

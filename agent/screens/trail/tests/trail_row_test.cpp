@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "agent/screens/trail/friend_ghost.hpp"
 #include "agent/screens/trail/tests/trail_test_support.hpp"
 #include "agent/screens/trail/trail_bubble.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -118,9 +119,9 @@ TEST(TrailRowTest, ABestBadgeOnTheLeftPlantsItsFlagOnTheOuterShoulder) {
   ui::Harness h = showRow(f, {.node = badge, .geo = {82, 41, -1, {}}});
   // x = 127, inward 1: v = 21, u = 41 − 21; the flag's frame at (x − 37, c − 60).
   const ui::Found flag = h.get(Query::testId("trail.flag"));
-  const ui::Rect r = flag.frame();
-  const ui::Point corner = flag.drawTransform().apply({r.x, r.y});
-  // Mirrored about its middle: its left corner is drawn at the frame's right edge.
+  EXPECT_EQ(flag.frame(), ui::Rect(127 - 37, 41 - 60, 32, 40));
+  // Mirrored about its middle: the canvas's own left corner is drawn at the frame's right edge.
+  const ui::Point corner = flag.drawTransform().apply({0, 0});
   EXPECT_NEAR(corner.x, 127 - 37 + 32, 1e-9);
   EXPECT_NEAR(corner.y, 41 - 60, 1e-9);
 }
@@ -233,6 +234,44 @@ TEST(TrailRowTest, TheStoneCarriesTheStopsWordsAndAction) {
   EXPECT_TRUE(h.tap(Query::label("Day 7")));
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(h.find(Query::text("Start")).has_value());
+}
+
+// Pointers find views where layout put them, not where an offset draws them: the row places
+// its pressable views by layout, so each is pressed where it is seen, under the layers above.
+TEST(TrailRowTest, TheStoneTheReadingAndTheExtraViewArePressedWhereTheyAreDrawn) {
+  int stops = 0, reads = 0, extras = 0;
+  MVTrailNode today = stopNode(K::today);
+  today.read = kRead;
+  today.caption = "ignored";
+  today.best = true;
+  ui::testkit::ViewFixture f;
+  ui::Harness h = showRow(
+      f, {.node = today,
+          .geo = {108, 67, 1, {}},
+          .ember = ui::View(ui::Color::black()),
+          .emberLine = "Hi",
+          .onStop = [&stops] { ++stops; },
+          .onRead = [&reads] { ++reads; },
+          .outer =
+              [&extras](const MVStoneSpot& spot) {
+                return ui::View(MVFriendGhost{
+                    .spot = spot, .tag = "Invite", .description = "Invite", .action = [&extras] {
+                      ++extras;
+                    }});
+              }});
+  const auto pressAt = [&h](ui::Point p) {
+    ui::InputRouter input(h.host());
+    input.pointerDown(p, 0);
+    input.pointerUp(p, 0);
+    h.update();
+  };
+  pressAt({263, 67});  // the stone's centre, under its flag
+  pressAt({183, 67});  // the reading stop's centre
+  pressAt({323, 61});  // the invite's seat, right of the stone
+  pressAt({20, 20});   // where nothing is
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(extras, 1);
 }
 
 }  // namespace
