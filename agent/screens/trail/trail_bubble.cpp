@@ -47,7 +47,9 @@ struct TrailBubbleLayer {
   ui::View body(ui::Context& ctx) const {
     static constexpr ui::StateKey<MVTrailBubble::Key::Value> kTrailBubbleShown{"trail-bubble"};
     static constexpr ui::StateKey<ui::Point> kTrailBubbleOrigin{"trail-bubble-origin"};
+    static constexpr ui::StateKey<bool> kTrailBubbleRead{"trail-bubble-read"};
     const auto shown = ctx.state(kTrailBubbleShown, std::nullopt);
+    const auto read = ctx.state(kTrailBubbleRead, false);
     const auto origin = ctx.state(kTrailBubbleOrigin, ui::Point{});
     std::vector<ui::View> drawn;
     if (const auto bubble = shown.get()) {
@@ -63,8 +65,11 @@ struct TrailBubbleLayer {
                                  .allowsHitTesting(false);
     return content
         .modifier(ui::onPreferenceChange<MVTrailBubble::Key>(
-            [shown, tx = ctx.transactions()](const MVTrailBubble::Key::Value& bubble) {
-              if (bubble.has_value() == shown.get().has_value() || !tx)
+            [shown, read, tx = ctx.transactions()](const MVTrailBubble::Key::Value& bubble) {
+              // The first value is the trail as it opens: shown at once, without a motion.
+              const bool comesOrGoes = read.get() && bubble.has_value() != shown.get().has_value();
+              read.set(true);
+              if (!comesOrGoes || !tx)
                 shown.set(bubble);
               else
                 tx->withAnimation(MVMotion::standard, [&] { shown.set(bubble); });

@@ -35,6 +35,14 @@ ui::View page(std::vector<ui::View> spots) {
       .modifier(mvTrailBubbleLayer());
 }
 
+TEST(TrailBubbleTest, ABubbleThereAsTheTrailOpensIsShownAtOnce) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(page({spot("Hello", 40, 200)}), {.size = {300, 300}});
+  h.update();
+  EXPECT_FALSE(h.host().isAnimating(f.clock.now()));
+  EXPECT_TRUE(h.find(Query::text("Hello")).has_value());
+}
+
 TEST(TrailBubbleTest, NothingPublishedDrawsNothing) {
   ui::testkit::ViewFixture f;
   ui::Harness h = f.show(page({ui::View(ui::Color::black()).frame(20, 20)}), {.size = {300, 300}});
@@ -149,6 +157,7 @@ TEST(TrailBubbleTest, ItGrowsInUnlessMotionIsReducedAndAlwaysFades) {
     ui::State<bool> shown(std::make_shared<ui::detail::StateBox<bool>>());
     ui::Harness h = f.show(Coming{&shown}, {.size = {300, 300}, .reduceMotion = reduce});
     h.update();
+    // The trail opened without a bubble; now today's row says something.
     shown.set(true);
     h.update();
     const auto coming = bubbleBody(h, f.clock.now() + 0.04);
