@@ -12,6 +12,7 @@
 
 #include "agent/screens/trail/tests/trail_test_support.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
+#include "agent/ui/lazy_stacks.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -131,6 +132,44 @@ TEST(BandHeaderTest, EachDockingHopsAndTicksAndReduceMotionOnlyTicks) {
   const ui::Transform still = bandAt(true, 0.245, &ticks);
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(still, ui::Transform::translation(0, 100));
+}
+
+// Two chapters in a scroll view whose lazy stack pins its headers, as the trail screen shows
+// them: the second chapter's band scrolls up to the top edge, docks there and stays pinned.
+struct TwoChapters {
+  std::shared_ptr<int> docked;
+  ui::View body(ui::Context&) const {
+    const auto rows = [](std::size_t) {
+      return ui::View(ui::Color::clear()).frame(std::nullopt, MVTrailLayout::rowHeight);
+    };
+    std::vector<ui::LazySection> sections;
+    for (int chapter = 0; chapter < 2; ++chapter)
+      sections.push_back(
+          {.cells = {.count = 10, .cell = rows},
+           .header = ui::View(MVTrailBandHeader{.geo = kBandRow,
+                                                .onDock = [d = docked] { ++*d; },
+                                                .band = ui::View(ui::Color::black())})
+                         .accessibilityIdentifier("header" + std::to_string(chapter))});
+    return ui::ScrollView(
+               ui::LazyVStack({.spacing = 0, .pinnedHeaders = true}, std::move(sections)))
+        .modifier(ui::coordinateSpace(std::string(MVTrailBandHeader::scrollSpace)));
+  }
+};
+
+TEST(BandHeaderTest, InALazyStackTheNextChaptersBandPinsAtTheTopEdge) {
+  auto docked = std::make_shared<int>(0);
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(TwoChapters{docked}, {.size = {320, 500}});
+  h.update();
+  // The first band rests on the top edge from the start; the second is far below.
+  EXPECT_EQ(*docked, 1);
+  EXPECT_EQ(h.count(Query::testId("band.solid")), 1u);
+  // Scrolled so that the second band (68 + 820 down) reaches the top edge.
+  h.scroll(Query::testId("header0"), 68 + 10 * 82);
+  h.update();
+  EXPECT_EQ(*docked, 2);
+  EXPECT_NEAR(drawnAt(h.get(Query::testId("header1"))).y, 0, 0.5);
+  EXPECT_GE(h.count(Query::testId("band.solid")), 1u);
 }
 
 }  // namespace
