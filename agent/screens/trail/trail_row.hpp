@@ -11,7 +11,9 @@
 //              .outer = [&](const MVStoneSpot& spot) { return friendsOn(spot); }}
 //
 // The row is geo.height tall and as wide as offered; everything in it stands where the trail's
-// geometry puts it, from the row's top-left corner, whatever the writing direction.
+// geometry puts it, from the row's top-left corner, whatever the writing direction. The extra
+// view is offered the whole row and lies under the reading stop and the stone, so that a view
+// that fills the row never keeps a press from them.
 
 #include <functional>
 #include <optional>
