@@ -31,7 +31,7 @@ struct LipPressBody {
                                   .face = style.face,
                                   .lip = style.lip,
                                   .border = style.border,
-                                  .borderWidth = 2,
+                                  .borderWidth = style.borderWidth,
                                   .depth = style.depth,
                                   .pressed = pressed}));
     if (style.ticks)

@@ -32,8 +32,8 @@ struct LipShape {
 };
 
 // The button style: the label moved `depth` down while pressed, over a LipShape of a rounded
-// rectangle of `radius` (or of `shape`, when given) with a 2-point border; the press eases
-// down in 0.09 s and back in 0.13 s, and a press gives a selection tick only when `ticks`.
+// rectangle of `radius` (or of `shape`, when given) with a border `borderWidth` wide; the press
+// eases down in 0.09 s and back in 0.13 s, and a press gives a selection tick only when `ticks`.
 struct LipPress {
   ui::Color face;
   ui::Color lip;
@@ -42,6 +42,7 @@ struct LipPress {
   double depth = 4;
   bool ticks = false;
   std::optional<ui::Shape> shape{};
+  double borderWidth = 2;
 
   ui::View operator()(const ui::ButtonConfiguration& configuration) const;
 };
