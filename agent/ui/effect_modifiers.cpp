@@ -50,6 +50,11 @@ class GroupEffectNode final : public ModifierNode {
 
 enum class Effect { offset, scale, rotation };
 
+void shiftAccessibleFrames(AccessibilityElement& element, Point shift) {
+  element.frame = element.frame.offsetBy(shift.x, shift.y);
+  for (auto& child : element.children) shiftAccessibleFrames(child, shift);
+}
+
 // Moves, scales or turns the drawing without changing the layout.
 class TransformNode final : public ModifierNode {
  public:
@@ -72,6 +77,18 @@ class TransformNode final : public ModifierNode {
   }
   Point drawnShift() const override {
     return e_ == Effect::offset ? Point{rightToLeft() ? -a_ : a_, b_} : Point{};
+  }
+  // What assistive technology reads stands where the view is drawn, as pointers find it.
+  void accessibility(AXContext& ax) const override {
+    const Point shift = drawnShift();
+    if (shift.x == 0 && shift.y == 0) return ModifierNode::accessibility(ax);
+    std::vector<AccessibilityElement> moved;
+    AXContext inner{moved};
+    ModifierNode::accessibility(inner);
+    for (auto& element : moved) {
+      shiftAccessibleFrames(element, shift);
+      ax.out.push_back(std::move(element));
+    }
   }
   const char* kind() const override { return "transform"; }
 

@@ -174,6 +174,9 @@ bool reachesPast(const Node& n) {
 
 const Node* hitWithin(const Node& n, Point p) {
   if (n.blocksHitTesting() || std::string_view(n.kind()) == "hidden") return nullptr;
+  // A view moved where it draws (an offset) is hit where it is seen, not where layout put it.
+  const Point shift = n.drawnShift();
+  p = {p.x - shift.x, p.y - shift.y};
   // Outside its frame only a view inside that reaches out is hit, never this view itself.
   const bool inside = n.hitContains(p);
   if (!inside && !reachesPast(n)) return nullptr;

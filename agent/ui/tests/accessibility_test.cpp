@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -103,6 +105,30 @@ TEST(HitTesting, FrontmostViewUnderAPointAnswers) {
   EXPECT_EQ(front, 1);
   EXPECT_EQ(back, 1);
   EXPECT_EQ(h.host().hitTest({150, 5}), nullptr);
+}
+
+// A view moved by an offset is pressed and read where it is drawn, not where layout put it:
+// a button drawn 60 points right of its place is found there, and its old place shows what is
+// under it.
+TEST(HitTesting, AnOffsetViewIsFoundWhereItIsDrawn) {
+  testkit::Fixture f;
+  int moved = 0, under = 0;
+  View v = ZStack(Alignment::topLeading(),
+                  {Button(View(Color::black()).frame(100, 40), [&] { ++under; }),
+                   Button(Text("Moved").frame(30, 30), [&] { ++moved; }).offset(60, 0)});
+  Harness h(v, f.options({100, 40}));
+  for (const auto& [at, movedTaps, underTaps] :
+       {std::tuple{Point{75, 15}, 1, 0}, std::tuple{Point{15, 15}, 1, 1}}) {
+    const Node* hit = h.host().hitTest(at);
+    ASSERT_TRUE(hit) << at.x;
+    h.host().tap(*hit);
+    EXPECT_EQ(moved, movedTaps) << at.x;
+    EXPECT_EQ(under, underTaps) << at.x;
+  }
+  const AccessibilityElement* read = h.host().accessibilityElementAt({75, 15});
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->label, "Moved");
+  EXPECT_EQ(read->frame.x, 60);
 }
 
 }  // namespace
