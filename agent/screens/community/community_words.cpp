@@ -1,0 +1,11 @@
+#include "agent/screens/community/community_words.hpp"
+
+namespace MarvaneCommunity::CommunityWords {
+
+const std::vector<MarvaneCore::Phrase>& phrases() {
+  static const std::vector<MarvaneCore::Phrase> all{kBack, kOpensRoomPage, kOpenPinned,
+                                                    kPodiumPlace};
+  return all;
+}
+
+}  // namespace MarvaneCommunity::CommunityWords
