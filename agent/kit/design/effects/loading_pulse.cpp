@@ -17,8 +17,12 @@ struct Breathing {
     // False until first shown, then true for good: the repeating animation does the rest.
     static constexpr ui::StateKey<bool> kDim{"dim"};
     auto dim = ctx.state(kDim, false);
-    return content.opacity(dim.get() ? 0.45 : 1)
-        .animation(ui::Animation::easeInOut(0.9).repeatForever(true), dim.get())
+    // A window out of front stops breathing at full strength, and starts again when it comes
+    // back: a swing for ever would keep a hidden window drawing.
+    const bool swings = dim.get() && ctx.environment().scenePhase == ui::ScenePhase::active;
+    const auto swing = ui::Animation::easeInOut(0.9).repeatForever(true);
+    return content.opacity(swings ? 0.45 : 1)
+        .animation(swings ? std::optional(swing) : std::nullopt, swings)
         .modifier(ui::onAppear([dim] { dim.set(true); }));
   }
 };

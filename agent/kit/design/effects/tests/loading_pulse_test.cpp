@@ -36,6 +36,18 @@ TEST(LoadingPulseTest, DimsOnceShownAndRestsWithReduceMotion) {
   }
 }
 
+TEST(LoadingPulseTest, StopsWhileTheWindowIsNotInFrontAndSwingsAgainAfter) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(mvLoadingPulse(pulseBlock()));
+  h.setScenePhase(ui::ScenePhase::background);
+  EXPECT_FALSE(h.needsUpdate());
+  EXPECT_EQ(h.get(Query::testId("block")).opacity(), 1);
+  h.setScenePhase(ui::ScenePhase::active);
+  f.clock.advance(0.9);
+  h.update();
+  EXPECT_NEAR(h.get(Query::testId("block")).opacity(), 0.45, 1e-6);
+}
+
 TEST(LoadingPulseTest, ReadsAsOneElementInTheInterfaceLanguageOrTheCallersWords) {
   ui::EnvironmentValues german;
   german.set<mvWords>([](std::string_view key) {
