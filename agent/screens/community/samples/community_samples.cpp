@@ -1,19 +1,24 @@
 #include "agent/screens/community/samples/community_samples.hpp"
 
+#include <utility>
+
 #include "agent/screens/community/community_top_board_bars.hpp"
 #include "agent/screens/community/community_top_board_live.hpp"
 #include "agent/screens/community/community_top_board_side_swipe.hpp"
+#include "agent/screens/community/samples/streak_samples.hpp"
 #include "agent/screens/community/threads_board_chrome.hpp"
 
 namespace MarvaneCommunity {
 
 std::vector<ui::samples::SampleView> samples() {
-  return {
+  std::vector<ui::samples::SampleView> all{
       {"community-top-bars", {390, 900}, [] { return ui::View(MVCommunityTopBoardBars{}); }},
       {"community-side-swipe", {390, 560}, [] { return ui::View(MVCommunityTopBoardSideSwipe{}); }},
       {"community-live", {390, 560}, [] { return ui::View(MVCommunityTopBoardLive{}); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
+  for (auto& sample : streakSamples()) all.push_back(std::move(sample));
+  return all;
 }
 
 }  // namespace MarvaneCommunity
