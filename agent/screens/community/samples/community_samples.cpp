@@ -7,6 +7,7 @@
 #include "agent/screens/community/community_top_board_side_swipe.hpp"
 #include "agent/screens/community/samples/streak_samples.hpp"
 #include "agent/screens/community/threads_board_chrome.hpp"
+#include "agent/screens/community/threads_board_community_bars.hpp"
 
 namespace MarvaneCommunity {
 
@@ -15,6 +16,15 @@ std::vector<ui::samples::SampleView> samples() {
       {"community-top-bars", {390, 900}, [] { return ui::View(MVCommunityTopBoardBars{}); }},
       {"community-side-swipe", {390, 560}, [] { return ui::View(MVCommunityTopBoardSideSwipe{}); }},
       {"community-live", {390, 560}, [] { return ui::View(MVCommunityTopBoardLive{}); }},
+      {"threads-board-community-bars",
+       {390, 420},
+       [] { return ui::View(MVThreadsBoardCommunityBars{}); }},
+      {"threads-board-community-bars-large",
+       {390, 900},
+       [] {
+         return ui::View(MVThreadsBoardCommunityBars{})
+             .environment(&ui::EnvironmentValues::textScale, 3.0);
+       }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -8,11 +8,13 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/piece_colors.hpp"
+#include "agent/screens/community/community_row.hpp"
 #include "agent/screens/community/streak_board_row.hpp"
 #include "agent/screens/community/streak_board_row_skeleton.hpp"
 #include "agent/screens/community/streak_face_stack.hpp"
 #include "agent/screens/community/streak_podium.hpp"
 #include "agent/screens/community/streak_stat.hpp"
+#include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneCommunity {
 
@@ -78,10 +80,44 @@ ui::View boardRows() {
   return streakPage(ui::VStack({.spacing = 4}, std::move(rows)));
 }
 
+ui::View communityRows() {
+  const auto row = [](MVCommunityRow r) {
+    r.join = "Join";
+    r.joinedLabel = "Joined";
+    r.onJoin = [] {};
+    return ui::View(std::move(r));
+  };
+  return streakPage(ui::VStack(
+      {.spacing = 0},
+      {row({.icon = MVThreadIcon::waves,
+            .name = "Urges",
+            .intro = "Riding out the moment it hits",
+            .members = "2.3k members",
+            .onOpen = [] {}}),
+       row({.icon = MVThreadIcon::moon, .name = "Sleep", .members = "860 members", .joined = true}),
+       row({.icon = MVThreadIcon::routine,
+            .name = "Habits and routines",
+            .intro = "Small steps, every day",
+            .members = "1.1k members",
+            .busy = true}),
+       row({.icon = MVThreadIcon::people,
+            .name = "Loneliness and the long evenings when nobody is around",
+            .intro = "For the hours when the house is quiet and the phone is loud",
+            .members = "410 members",
+            .compact = true})}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> streakSamples() {
   return {{"community-podiums", {390, 720}, podiums},
+          {"community-rows", {390, 420}, communityRows},
+          {"community-rows-large",
+           {390, 900},
+           [] {
+             return communityRows().environment(&ui::EnvironmentValues::textScale,
+                                                ui::textScale(ui::DynamicTypeSize::accessibility2));
+           }},
           {.name = "community-board-rows",
            .size = {390, 420},
            .make = boardRows,
