@@ -8,6 +8,7 @@
 #include "agent/kit/threads/thread_icon.hpp"
 #include "agent/screens/community/chat_pinned_line.hpp"
 #include "agent/screens/community/community_room_button.hpp"
+#include "agent/screens/community/internal/board_page.hpp"
 #include "agent/screens/threads/community_switch.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
@@ -148,13 +149,10 @@ ui::View switches() {
 }
 
 ui::View boardColumn(std::vector<ui::View> rows, double spacing) {
-  return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = spacing},
-                    std::move(rows))
-      .padding(ui::Edges::vertical(), 12)
-      .frame({.maxWidth = ui::infinity,
-              .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::topLeading()})
-      .background(ui::fill(ui::Rectangle(), MVColor::page));
+  return internal::boardPage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = spacing},
+                 std::move(rows)),
+      ui::Alignment::topLeading());
 }
 
 }  // namespace MarvaneCommunity::MVCommunityTopBoard

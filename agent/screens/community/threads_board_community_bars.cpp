@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/community/community_banner.hpp"
 #include "agent/screens/community/community_bar.hpp"
+#include "agent/screens/community/internal/board_page.hpp"
 #include "agent/screens/community/join_button.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
 
@@ -78,11 +79,7 @@ ui::View MVThreadsBoardCommunityBars::body(ui::Context& ctx) const {
       ui::View(boardBar("Loneliness and the long evenings when nobody is around", "410 members",
                         "Loneliness, 410 members", true, {.joined = true, .busy = true})),
   };
-  return ui::VStack({.spacing = 16}, std::move(rows))
-      .padding(ui::Edges::vertical(), 12)
-      .frame(
-          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
-      .background(ui::fill(ui::Rectangle(), MVColor::page));
+  return internal::boardPage(ui::VStack({.spacing = 16}, std::move(rows)), ui::Alignment::top());
 }
 
 }  // namespace MarvaneCommunity

@@ -6,8 +6,12 @@
 #include "agent/screens/community/community_top_board_live.hpp"
 #include "agent/screens/community/community_top_board_side_swipe.hpp"
 #include "agent/screens/community/samples/streak_samples.hpp"
+#include "agent/screens/community/threads_board_cards.hpp"
+#include "agent/screens/community/threads_board_chip_rows.hpp"
 #include "agent/screens/community/threads_board_chrome.hpp"
 #include "agent/screens/community/threads_board_community_bars.hpp"
+#include "agent/screens/community/threads_board_most_helpful.hpp"
+#include "agent/screens/community/threads_board_top_strips.hpp"
 
 namespace MarvaneCommunity {
 
@@ -24,6 +28,37 @@ std::vector<ui::samples::SampleView> samples() {
        [] {
          return ui::View(MVThreadsBoardCommunityBars{})
              .environment(&ui::EnvironmentValues::textScale, 3.0);
+       }},
+      {"threads-board-cards", {390, 1000}, [] { return ui::View(MVThreadsBoardCards{}); }},
+      {.name = "threads-board-cards-edge",
+       .size = {390, 2200},
+       .make = [] { return ui::View(MVThreadsBoardCards{.edge = true}); },
+       .wordsMayOverflow = true},
+      {.name = "threads-board-chip-rows",
+       .size = {390, 420},
+       .make = [] { return ui::View(MVThreadsBoardChipRows{}); },
+       .wordsMayOverflow = true},
+      {.name = "threads-board-top-strips",
+       .size = {390, 560},
+       .make = [] { return ui::View(MVThreadsBoardTopStrips{}); },
+       .wordsMayOverflow = true},
+      {"threads-board-most-helpful",
+       {390, 640},
+       [] { return ui::View(MVThreadsBoardMostHelpful{}); }},
+      {.name = "threads-board-most-helpful-edges",
+       .size = {390, 640},
+       .make =
+           [] {
+             return ui::View(
+                 MVThreadsBoardMostHelpful{.sample = MVThreadsBoard::HelpfulSample::edges});
+           },
+       .wordsMayOverflow = true},
+      {"threads-board-most-helpful-rtl",
+       {390, 640},
+       [] {
+         return ui::View(MVThreadsBoardMostHelpful{.rtl = true})
+             .environment(&ui::EnvironmentValues::layoutDirection,
+                          ui::LayoutDirection::rightToLeft);
        }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };

@@ -20,8 +20,8 @@
 namespace MarvaneCommunity {
 namespace {
 
-using ui::Query;
 using MarvaneDesign::MVThreadIcon;
+using ui::Query;
 
 // The pill's fill and whether it has the brand border, from what is drawn.
 struct DrawnPill {
@@ -95,7 +95,8 @@ TEST(JoinButton, KeepsItsSizeAndTakesNoClicksWhileBusy) {
   };
   ui::Harness idle = f.show(make(false), {.size = {300, 100}});
   ui::Harness busy = f.show(make(true), {.size = {300, 100}});
-  EXPECT_EQ(busy.get(Query::label("Join Sleep")).frame(), idle.get(Query::label("Join Sleep")).frame());
+  EXPECT_EQ(busy.get(Query::label("Join Sleep")).frame(),
+            idle.get(Query::label("Join Sleep")).frame());
   busy.tap(Query::label("Join Sleep"));
   EXPECT_EQ(pressed, 0);
 }
@@ -140,7 +141,8 @@ TEST(CommunityRow, ShowsItsLinesAndStacksAtLargeSizes) {
 TEST(CommunityRow, OpensOnlyWithAnOpenAction) {
   ui::testkit::ViewFixture f;
   int opened = 0;
-  MVCommunityRow row{.name = "Sleep", .members = "2.3k members", .join = "Join", .joinedLabel = "Joined"};
+  MVCommunityRow row{
+      .name = "Sleep", .members = "2.3k members", .join = "Join", .joinedLabel = "Joined"};
   ui::Harness still = f.show(row, {.size = {390, 200}});
   EXPECT_FALSE(still.get(Query::text("Sleep")).element().hasTrait(ui::AccessibilityTrait::button));
   row.onOpen = [&] { ++opened; };
@@ -173,7 +175,8 @@ TEST(CommunityBar, ReadsBackHeadingThenControlsAndCutsTheNameFirst) {
   EXPECT_TRUE(h.get(Query::label("Loneliness, 2.3k members"))
                   .element()
                   .hasTrait(ui::AccessibilityTrait::header));
-  const ui::Found name = h.get(Query::text("Loneliness and the long evenings when nobody is around"));
+  const ui::Found name =
+      h.get(Query::text("Loneliness and the long evenings when nobody is around"));
   EXPECT_EQ(name.linesShown().size(), 1u);
   EXPECT_LT(name.frame().maxX(), h.get(Query::text("Share")).frame().x);
   // Without the count the name stands alone; the bar keeps its least height.
@@ -204,8 +207,8 @@ TEST(CommunityBar, IsTintedFlatAndFrostedWithAHairlineRaised) {
 TEST(CommunityBanner, ShowsTheTileAloneOrWithItsLineAndBell) {
   ui::testkit::ViewFixture f;
   int flips = 0;
-  ui::Harness alone = f.show(MVCommunityBanner{.icon = MVThreadIcon::moon, .line = ""},
-                             {.size = {390, 200}});
+  ui::Harness alone =
+      f.show(MVCommunityBanner{.icon = MVThreadIcon::moon, .line = ""}, {.size = {390, 200}});
   EXPECT_EQ(alone.count(Query::kind("text")), 0u);
   const std::string line =
       "A place for the nights that will not end, the naps that will not come and the mornings "
@@ -220,8 +223,8 @@ TEST(CommunityBanner, ShowsTheTileAloneOrWithItsLineAndBell) {
                                                   .action = [&] { ++flips; }}},
         {.size = {390, 300}});
     EXPECT_GT(h.get(Query::text(line)).linesShown().size(), 1u);
-    const ui::Found bell = h.get(Query::label(on ? "New-thread notifications on"
-                                                  : "New-thread notifications off"));
+    const ui::Found bell =
+        h.get(Query::label(on ? "New-thread notifications on" : "New-thread notifications off"));
     EXPECT_EQ(bell.frame().width, 44);
     EXPECT_EQ(bell.frame().maxX(), 390 - 16);
     EXPECT_EQ(bell.element().hasTrait(ui::AccessibilityTrait::selected), on);

@@ -1,0 +1,125 @@
+// The thread boards' shared samples (the long word, the carousel's cards and their reading,
+// the community links) and the boards' own state: shared chip choices, the strip that folds and
+// the carousel that opens.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "agent/screens/community/threads_board_chip_rows.hpp"
+#include "agent/screens/community/threads_board_most_helpful.hpp"
+#include "agent/screens/community/threads_board_samples.hpp"
+#include "agent/screens/community/threads_board_top_strips.hpp"
+#include "agent/ui/testing/harness.hpp"
+#include "agent/ui/testing/printers.hpp"
+#include "agent/ui/testing/view_fixture.hpp"
+
+namespace MarvaneCommunity {
+namespace {
+
+using ui::Query;
+namespace Board = MVThreadsBoard;
+
+TEST(ThreadsBoardSamples, TheLongWordAndTitleHaveTheirLengths) {
+  EXPECT_EQ(Board::longWord().size(), 301u);
+  EXPECT_EQ(Board::longWord().find(' '), std::string::npos);
+  EXPECT_EQ(Board::longTitle().size(), 114u);
+}
+
+TEST(ThreadsBoardSamples, EachCarouselSampleHasItsCardsAndReadings) {
+  struct Case {
+    Board::HelpfulSample sample;
+    bool rtl;
+    std::vector<std::string> ids;
+    std::vector<std::string> counts;
+    std::vector<bool> on;
+  } cases[] = {
+      {Board::HelpfulSample::three,
+       false,
+       {"harbor", "fern", "harbor2"},
+       {"13", "18", "9"},
+       {false, true, false}},
+      {Board::HelpfulSample::two, false, {"harbor", "willow"}, {"13", "12"}, {false, false}},
+      {Board::HelpfulSample::edges,
+       false,
+       {"long", "word", "none"},
+       {"1.2k", "2", ""},
+       {true, false, false}},
+      {Board::HelpfulSample::two,
+       true,
+       {"a", "b", "c"},
+       {"\xD9\xA1\xD9\xA3", "\xD9\xA1\xD9\xA8", "\xD9\xA9"},
+       {false, true, false}},
+  };
+  for (const Case& c : cases) {
+    const auto cards = Board::helpfulCards(c.sample, c.rtl);
+    ASSERT_EQ(cards.size(), c.ids.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      EXPECT_EQ(cards[i].id, c.ids[i]);
+      EXPECT_EQ(cards[i].helpful.value_or(""), c.counts[i]) << cards[i].id;
+      EXPECT_EQ(cards[i].on, c.on[i]) << cards[i].id;
+      EXPECT_EQ(cards[i].label, Board::helpfulLabel(cards[i].alias, cards[i].time, cards[i].text,
+                                                    cards[i].helpful));
+    }
+  }
+  const auto three = Board::helpfulCards(Board::HelpfulSample::three, false);
+  EXPECT_EQ(three[0].text.size(), 121u);
+  EXPECT_EQ(three[1].text.size(), 111u);
+  EXPECT_EQ(Board::helpfulCards(Board::HelpfulSample::two, false)[0].text,
+            three[0].text.substr(0, 59));
+  const auto edges = Board::helpfulCards(Board::HelpfulSample::edges, false);
+  EXPECT_EQ(edges[0].alias.size(), 47u);
+  EXPECT_EQ(edges[0].label, edges[0].alias + ", 6d, Short., 1.2k helpful");
+  EXPECT_EQ(edges[1].label, "Calm Willow, Just now, " + Board::longWord() + ", 2 helpful");
+  EXPECT_EQ(edges[2].label, "Open Sky, 12 Nov, A count the screen leaves out draws no foot.");
+}
+
+TEST(ThreadsBoardSamples, LinksOpenFourCommunitiesInOrder) {
+  std::vector<std::string> labels;
+  for (const auto& link : Board::communityLinks()) {
+    EXPECT_EQ(link.id, link.title);
+    labels.push_back(link.label);
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Open Urges", "Open First 30 days", "Open Sleep",
+                                              "Open Relationships"}));
+}
+
+bool chipChosen(ui::Harness& h, const std::string& title, std::size_t n = 0) {
+  return h.get(Query::label(title, n)).element().hasTrait(ui::AccessibilityTrait::selected);
+}
+
+TEST(ThreadsBoards, ChipChoicesShareTheirStateAndFixedOnesStay) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVThreadsBoardChipRows{}, {.size = {390, 420}});
+  // Rows 1 and 3 share the home choice; row 2's is fixed.
+  EXPECT_TRUE(chipChosen(h, "My communities", 0));
+  EXPECT_FALSE(chipChosen(h, "My communities", 1));
+  EXPECT_TRUE(chipChosen(h, "My communities", 2));
+  h.tap(Query::label("All", 2));
+  EXPECT_TRUE(chipChosen(h, "All", 0));
+  EXPECT_TRUE(chipChosen(h, "All", 1));
+  EXPECT_FALSE(chipChosen(h, "My communities", 2));
+  h.tap(Query::label("New"));
+  EXPECT_TRUE(chipChosen(h, "New"));
+  EXPECT_FALSE(chipChosen(h, "Active"));
+}
+
+TEST(ThreadsBoards, TheFirstStripFoldsAndTheCarouselOpens) {
+  ui::testkit::ViewFixture f;
+  ui::Harness strips = f.show(MVThreadsBoardTopStrips{}, {.size = {390, 560}});
+  EXPECT_EQ(strips.count(Query::label("Hide top this week")), 2u);
+  strips.tap(Query::label("Hide top this week", 0));
+  EXPECT_EQ(strips.count(Query::label("Hide top this week")), 1u);
+  EXPECT_EQ(strips.count(Query::label("Show top this week")), 2u);
+
+  ui::Harness folded = f.show(MVThreadsBoardMostHelpful{.open = false}, {.size = {390, 640}});
+  ui::Harness open = f.show(MVThreadsBoardMostHelpful{}, {.size = {390, 640}});
+  EXPECT_EQ(open.get(Query::label("Most helpful, 3 replies")).element().value, "Expanded");
+  EXPECT_EQ(folded.get(Query::label("Most helpful, 3 replies")).element().value, "Collapsed");
+  open.tap(Query::label("Most helpful, 3 replies"));
+  EXPECT_EQ(open.get(Query::label("Most helpful, 3 replies")).element().value, "Collapsed");
+}
+
+}  // namespace
+}  // namespace MarvaneCommunity
