@@ -9,11 +9,22 @@
 #include "agent/screens/community/threads_board_cards.hpp"
 #include "agent/screens/community/threads_board_chip_rows.hpp"
 #include "agent/screens/community/threads_board_chrome.hpp"
+#include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_community_bars.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
 
 namespace MarvaneCommunity {
+
+namespace {
+
+ui::ViewModifier rightToLeftSample() {
+  return ui::ViewModifier([](const ui::View& v) {
+    return v.environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::rightToLeft);
+  });
+}
+
+}  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
   std::vector<ui::samples::SampleView> all{
@@ -56,10 +67,19 @@ std::vector<ui::samples::SampleView> samples() {
       {"threads-board-most-helpful-rtl",
        {390, 640},
        [] {
-         return ui::View(MVThreadsBoardMostHelpful{.rtl = true})
-             .environment(&ui::EnvironmentValues::layoutDirection,
-                          ui::LayoutDirection::rightToLeft);
+         return ui::View(MVThreadsBoardMostHelpful{.rtl = true}).modifier(rightToLeftSample());
        }},
+      {"threads-board-communities",
+       {390, 1500},
+       [] { return ui::View(MVThreadsBoardCommunities{}); }},
+      {"threads-board-communities-urdu",
+       {390, 300},
+       [] {
+         return ui::View(MVThreadsBoardCommunities{.rtl = true}).modifier(rightToLeftSample());
+       }},
+      {"community-top-bars-rtl",
+       {390, 900},
+       [] { return ui::View(MVCommunityTopBoardBars{}).modifier(rightToLeftSample()); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

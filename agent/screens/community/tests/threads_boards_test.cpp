@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "agent/screens/community/threads_board_chip_rows.hpp"
+#include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_samples.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
@@ -119,6 +120,23 @@ TEST(ThreadsBoards, TheFirstStripFoldsAndTheCarouselOpens) {
   EXPECT_EQ(folded.get(Query::label("Most helpful, 3 replies")).element().value, "Collapsed");
   open.tap(Query::label("Most helpful, 3 replies"));
   EXPECT_EQ(open.get(Query::label("Most helpful, 3 replies")).element().value, "Collapsed");
+}
+
+TEST(ThreadsBoards, CommunitiesJoinAndLeaveWhileTheSectionCountStays) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVThreadsBoardCommunities{}, {.size = {390, 1500}});
+  EXPECT_EQ(h.count(Query::text("Joined \xC2\xB7 3")), 1u);
+  EXPECT_EQ(h.count(Query::label("Joined Urges")), 1u);
+  h.tap(Query::label("Joined Urges"));
+  EXPECT_EQ(h.count(Query::label("Join Urges")), 1u);
+  EXPECT_EQ(h.count(Query::text("Joined \xC2\xB7 3")), 1u);
+  h.tap(Query::label("Join Wins"));
+  EXPECT_EQ(h.count(Query::label("Joined Wins")), 1u);
+  EXPECT_EQ(h.count(Query::label("Joined Sleep")), 1u);
+  // The Urdu rows alone, no sections.
+  ui::Harness urdu = f.show(MVThreadsBoardCommunities{.rtl = true}, {.size = {390, 300}});
+  EXPECT_EQ(urdu.count(Query::text("First visit")), 0u);
+  EXPECT_EQ(urdu.count(Query::text("\xD9\x86\xDB\x8C\xD9\x86\xD8\xAF")), 1u);
 }
 
 }  // namespace
