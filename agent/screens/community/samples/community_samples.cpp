@@ -11,6 +11,7 @@
 #include "agent/screens/community/threads_board_chrome.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_community_bars.hpp"
+#include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
 
@@ -80,6 +81,16 @@ std::vector<ui::samples::SampleView> samples() {
       {"community-top-bars-rtl",
        {390, 900},
        [] { return ui::View(MVCommunityTopBoardBars{}).modifier(rightToLeftSample()); }},
+      {"threads-board-flat-rows", {390, 1400}, [] { return ui::View(MVThreadsBoardFlatRows{}); }},
+      {.name = "threads-board-flat-rows-community-edge",
+       .size = {390, 2600},
+       .make =
+           [] {
+             return ui::View(MVThreadsBoardFlatRows{.page = MVThreadsBoardFlatRows::Page::community,
+                                                    .edge = true,
+                                                    .stillMenus = true});
+           },
+       .wordsMayOverflow = true},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -9,6 +9,7 @@
 
 #include "agent/screens/community/threads_board_chip_rows.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
+#include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_samples.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
@@ -137,6 +138,37 @@ TEST(ThreadsBoards, CommunitiesJoinAndLeaveWhileTheSectionCountStays) {
   ui::Harness urdu = f.show(MVThreadsBoardCommunities{.rtl = true}, {.size = {390, 300}});
   EXPECT_EQ(urdu.count(Query::text("First visit")), 0u);
   EXPECT_EQ(urdu.count(Query::text("\xD9\x86\xDB\x8C\xD9\x86\xD8\xAF")), 1u);
+}
+
+TEST(ThreadsBoards, FlatRowsCountAMarkOnTheirBase) {
+  struct Case {
+    std::optional<int> base;
+    bool marked;
+    std::optional<std::string> shown;
+  } cases[] = {{48, false, "48"},
+               {48, true, "49"},
+               {std::nullopt, false, std::nullopt},
+               {std::nullopt, true, "1"},
+               {0, false, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(MVThreadsBoardFlatRows::helpfulCount(c.base, c.marked), c.shown);
+  ui::testkit::ViewFixture f;
+  ui::Harness home = f.show(MVThreadsBoardFlatRows{}, {.size = {390, 1400}});
+  // The meadow row starts marked; a press on the cedar row's helpful marks it.
+  EXPECT_GT(home.count(Query::text("96")), 0u);
+  EXPECT_GT(home.count(Query::text("48")), 0u);
+  EXPECT_EQ(home.count(Query::text("49")), 0u);
+  home.tap(Query::label("Helpful", 0));
+  EXPECT_GT(home.count(Query::text("49")), 0u);
+  EXPECT_EQ(home.count(Query::text("48")), 0u);
+  // The community page: no places, the river row instead of the pine one.
+  ui::Harness community =
+      f.show(MVThreadsBoardFlatRows{.page = MVThreadsBoardFlatRows::Page::community},
+             {.size = {390, 1400}});
+  EXPECT_EQ(community.count(Query::label("Open Urges")), 0u);
+  EXPECT_EQ(home.count(Query::label("Open Urges")), 1u);
+  EXPECT_EQ(community.count(Query::text("Cold shower actually worked tonight")), 1u);
+  EXPECT_EQ(home.count(Query::text("Cold shower actually worked tonight")), 0u);
 }
 
 }  // namespace
