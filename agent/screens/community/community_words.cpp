@@ -3,8 +3,9 @@
 namespace MarvaneCommunity::CommunityWords {
 
 const std::vector<MarvaneCore::Phrase>& phrases() {
-  static const std::vector<MarvaneCore::Phrase> all{kBack, kOpensRoomPage, kOpenPinned,
-                                                    kPodiumPlace};
+  static const std::vector<MarvaneCore::Phrase> all{
+      kBack,      kOpensRoomPage, kOpenPinned,        kPodiumPlace,
+      kNewThread, kNotNow,        kSeeAllCommunities, kSignIn};
   return all;
 }
 

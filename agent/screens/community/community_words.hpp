@@ -24,6 +24,14 @@ inline constexpr MarvaneCore::Phrase kPodiumPlace{
     "%1$lld. %2$@, %3$@",
     "Read out for a place of the streak podium: the place, the member's name and the streak."};
 
+// The titles of the buttons the feed cards board makes itself.
+inline constexpr MarvaneCore::Phrase kNewThread{"New thread",
+                                                "A feed card's button that starts a thread."};
+inline constexpr MarvaneCore::Phrase kNotNow{"Not now", "A feed card's button that puts it away."};
+inline constexpr MarvaneCore::Phrase kSeeAllCommunities{
+    "See all 12 communities", "A feed card's button that opens the list of communities."};
+inline constexpr MarvaneCore::Phrase kSignIn{"Sign in", "A feed card's button that signs in."};
+
 // Every phrase of the room, for the string catalogue.
 const std::vector<MarvaneCore::Phrase>& phrases();
 

@@ -11,6 +11,7 @@
 #include "agent/screens/community/threads_board_chrome.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_community_bars.hpp"
+#include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
@@ -91,6 +92,7 @@ std::vector<ui::samples::SampleView> samples() {
                                                     .stillMenus = true});
            },
        .wordsMayOverflow = true},
+      {"threads-board-feed-cards", {390, 1200}, [] { return ui::View(MVThreadsBoardFeedCards{}); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -9,6 +9,7 @@
 
 #include "agent/screens/community/threads_board_chip_rows.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
+#include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_samples.hpp"
@@ -169,6 +170,25 @@ TEST(ThreadsBoards, FlatRowsCountAMarkOnTheirBase) {
   EXPECT_EQ(home.count(Query::label("Open Urges")), 1u);
   EXPECT_EQ(community.count(Query::text("Cold shower actually worked tonight")), 1u);
   EXPECT_EQ(home.count(Query::text("Cold shower actually worked tonight")), 0u);
+}
+
+TEST(ThreadsBoards, FeedCardsJoinFromTheSuggestedCommunities) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVThreadsBoardFeedCards{}, {.size = {390, 1200}});
+  // The reading stays "Join" and the name in both states; the trait tells them apart.
+  const auto joined = [&](const char* name) {
+    return h.get(Query::label(std::string("Join ") + name))
+        .element()
+        .hasTrait(ui::AccessibilityTrait::selected);
+  };
+  EXPECT_TRUE(joined("Sleep"));
+  EXPECT_FALSE(joined("Urges"));
+  h.tap(Query::label("Join Urges"));
+  h.tap(Query::label("Join Sleep"));
+  EXPECT_TRUE(joined("Urges"));
+  EXPECT_FALSE(joined("Sleep"));
+  EXPECT_EQ(h.count(Query::text("Not now")), 2u);
+  EXPECT_EQ(h.count(Query::label("A thread")), 1u);
 }
 
 }  // namespace
