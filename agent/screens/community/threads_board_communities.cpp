@@ -9,6 +9,7 @@
 #include "agent/kit/threads/thread_heads.hpp"
 #include "agent/kit/threads/thread_list.hpp"
 #include "agent/screens/community/community_row.hpp"
+#include "agent/screens/community/internal/board_page.hpp"
 
 namespace MarvaneCommunity {
 
@@ -103,21 +104,18 @@ ui::View MVThreadsBoardCommunities::body(ui::Context& ctx) const {
       for (const BoardCommunity& c : boardCommunities()) {
         if (std::find(ids.begin(), ids.end(), c.id) == ids.end()) continue;
         const bool in = joined.get().contains(c.id);
-        out.push_back(ui::View(MVCommunityRow{.icon = c.icon,
-                                              .name = c.name,
-                                              .intro = c.intro,
-                                              .members = c.members,
-                                              .joined = in,
-                                              .join = "Join",
-                                              .joinedLabel = "Joined",
-                                              .joinAccessibility = joinReading(in, c.name),
-                                              .busy = c.busy,
-                                              .compact = c.compact,
-                                              .onJoin = [joined, id = std::string(c.id)] {
-                                                auto now = joined.get();
-                                                if (!now.erase(id)) now.insert(id);
-                                                joined.set(now);
-                                              }}));
+        out.push_back(ui::View(MVCommunityRow{
+            .icon = c.icon,
+            .name = c.name,
+            .intro = c.intro,
+            .members = c.members,
+            .joined = in,
+            .join = "Join",
+            .joinedLabel = "Joined",
+            .joinAccessibility = joinReading(in, c.name),
+            .busy = c.busy,
+            .compact = c.compact,
+            .onJoin = [joined, id = std::string(c.id)] { internal::toggleIn(joined, id); }}));
       }
       return listOf(std::move(out));
     };

@@ -12,6 +12,7 @@
 #include "agent/kit/threads/thread_list.hpp"
 #include "agent/screens/community/community_row.hpp"
 #include "agent/screens/community/community_words.hpp"
+#include "agent/screens/community/internal/board_page.hpp"
 #include "agent/screens/threads/thread_row.hpp"
 
 namespace MarvaneCommunity {
@@ -41,19 +42,16 @@ ui::View suggestedRows(const Joined& joined) {
   std::vector<ui::View> rows;
   for (const Suggested& c : all) {
     if (!rows.empty()) rows.push_back(ui::View(MVThreadDivider{}));
-    rows.push_back(ui::View(MVCommunityRow{.icon = c.icon,
-                                           .name = c.name,
-                                           .members = c.members,
-                                           .joined = joined.get().contains(c.id),
-                                           .join = "Join",
-                                           .joinedLabel = "Joined",
-                                           .joinAccessibility = std::string("Join ") + c.name,
-                                           .compact = true,
-                                           .onJoin = [joined, id = std::string(c.id)] {
-                                             auto now = joined.get();
-                                             if (!now.erase(id)) now.insert(id);
-                                             joined.set(now);
-                                           }}));
+    rows.push_back(ui::View(MVCommunityRow{
+        .icon = c.icon,
+        .name = c.name,
+        .members = c.members,
+        .joined = joined.get().contains(c.id),
+        .join = "Join",
+        .joinedLabel = "Joined",
+        .joinAccessibility = std::string("Join ") + c.name,
+        .compact = true,
+        .onJoin = [joined, id = std::string(c.id)] { internal::toggleIn(joined, id); }}));
   }
   return ui::View(MVThreadList{.content = ui::VStack({.spacing = 0}, std::move(rows))});
 }

@@ -6,6 +6,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/threads/thread_list.hpp"
+#include "agent/screens/community/internal/board_page.hpp"
 #include "agent/screens/community/threads_board_samples.hpp"
 #include "agent/screens/threads/thread_row.hpp"
 #include "agent/screens/threads/thread_row_skeleton.hpp"
@@ -41,11 +42,7 @@ MVThreadRow::Helpful helpfulPart(const FlatSample& s, const Marked& marked) {
           .count =
               s.helpfulWords ? s.helpfulWords : MVThreadsBoardFlatRows::helpfulCount(s.helpful, on),
           .on = on,
-          .action = [marked, key = std::string(s.key)] {
-            auto now = marked.get();
-            if (!now.erase(key)) now.insert(key);
-            marked.set(now);
-          }};
+          .action = [marked, key = std::string(s.key)] { internal::toggleIn(marked, key); }};
 }
 
 MVThreadRow flatRow(const FlatSample& s, MVThreadsBoardFlatRows::Page page, const Marked& marked) {

@@ -1,18 +1,30 @@
 #pragma once
 
-// The frame every sample board of the room shares: its column 12 points from the top and the
-// bottom, taking the space offered from the top, on a colour that fills it.
+// What the sample boards of the room share: their page and their sets of chosen ids.
+
+#include <set>
+#include <string>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/ui/state.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneCommunity::internal {
 
+// The column 12 points from the top and the bottom, taking the space offered from the top, on a
+// colour that fills it.
 inline ui::View boardPage(ui::View column, ui::Alignment alignment,
                           const ui::Color& background = MarvaneDesign::MVColor::page) {
   return column.padding(ui::Edges::vertical(), 12)
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = alignment})
       .background(ui::fill(ui::Rectangle(), background));
+}
+
+// The boards' sets of joined communities and marked rows: a press puts the id in or takes it out.
+inline void toggleIn(const ui::State<std::set<std::string>>& set, const std::string& id) {
+  auto now = set.get();
+  if (!now.erase(id)) now.insert(id);
+  set.set(now);
 }
 
 }  // namespace MarvaneCommunity::internal
