@@ -14,6 +14,7 @@
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
+#include "agent/screens/community/threads_board_sort_sheet.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
 
 namespace MarvaneCommunity {
@@ -93,6 +94,7 @@ std::vector<ui::samples::SampleView> samples() {
            },
        .wordsMayOverflow = true},
       {"threads-board-feed-cards", {390, 1200}, [] { return ui::View(MVThreadsBoardFeedCards{}); }},
+      {"threads-board-sort-sheet", {390, 900}, [] { return ui::View(MVThreadsBoardSortSheet{}); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -13,6 +13,7 @@
 #include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_samples.hpp"
+#include "agent/screens/community/threads_board_sort_sheet.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
@@ -189,6 +190,23 @@ TEST(ThreadsBoards, FeedCardsJoinFromTheSuggestedCommunities) {
   EXPECT_FALSE(joined("Sleep"));
   EXPECT_EQ(h.count(Query::text("Not now")), 2u);
   EXPECT_EQ(h.count(Query::label("A thread")), 1u);
+}
+
+TEST(ThreadsBoards, TheSortSheetKeepsItsSortAndLanguages) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVThreadsBoardSortSheet{}, {.size = {390, 900}});
+  const std::string active = "Active, Threads with new replies first";
+  const std::string fresh = "New, Newest threads first";
+  const std::string hindi =
+      "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80 \xC2\xB7 Hindi";
+  EXPECT_TRUE(chipChosen(h, active));
+  h.tap(Query::label(fresh));
+  EXPECT_TRUE(chipChosen(h, fresh));
+  EXPECT_FALSE(chipChosen(h, active));
+  EXPECT_EQ(h.get(Query::label(hindi)).element().value, "1");
+  h.tap(Query::label(hindi));
+  EXPECT_EQ(h.get(Query::label(hindi)).element().value, "0");
+  EXPECT_EQ(h.get(Query::label("English, Your app language")).element().value, "1");
 }
 
 }  // namespace
