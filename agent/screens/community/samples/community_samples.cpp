@@ -8,6 +8,7 @@
 #include "agent/screens/community/samples/streak_samples.hpp"
 #include "agent/screens/community/threads_board_cards.hpp"
 #include "agent/screens/community/threads_board_chip_rows.hpp"
+#include "agent/screens/community/threads_board_choices.hpp"
 #include "agent/screens/community/threads_board_chrome.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_community_bars.hpp"
@@ -95,6 +96,7 @@ std::vector<ui::samples::SampleView> samples() {
        .wordsMayOverflow = true},
       {"threads-board-feed-cards", {390, 1200}, [] { return ui::View(MVThreadsBoardFeedCards{}); }},
       {"threads-board-sort-sheet", {390, 900}, [] { return ui::View(MVThreadsBoardSortSheet{}); }},
+      {"threads-board-choices", {390, 1900}, [] { return ui::View(MVThreadsBoardChoices{}); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "agent/screens/community/ember_stand_in.hpp"
 #include "agent/screens/community/threads_board_chip_rows.hpp"
+#include "agent/screens/community/threads_board_choices.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
@@ -207,6 +209,36 @@ TEST(ThreadsBoards, TheSortSheetKeepsItsSortAndLanguages) {
   h.tap(Query::label(hindi));
   EXPECT_EQ(h.get(Query::label(hindi)).element().value, "0");
   EXPECT_EQ(h.get(Query::label("English, Your app language")).element().value, "1");
+}
+
+TEST(ThreadsBoards, ChoicesShareOneSortAndKeepTheirChecks) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVThreadsBoardChoices{}, {.size = {390, 1900}});
+  const std::string active = "Active, Threads with new replies first";
+  EXPECT_TRUE(chipChosen(h, active));
+  h.tap(Query::text("Self-harm"));
+  EXPECT_FALSE(chipChosen(h, active));
+  EXPECT_FALSE(chipChosen(h, "New, Newest threads first"));
+  EXPECT_EQ(h.get(Query::label("English, Your app language")).element().value, "1");
+  h.tap(Query::label("English, Your app language"));
+  EXPECT_EQ(h.get(Query::label("English, Your app language")).element().value, "0");
+}
+
+TEST(EmberStandIn, DrawsTheFlameCentredInTheLargestSquareAndSaysNothing) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(ui::View(MVEmberStandIn{}).frame(80, 93), {.size = {200, 200}});
+  EXPECT_TRUE(h.accessibilityTree().children.empty());
+  std::vector<std::string> fills;
+  double scale = 0, dy = 0;
+  for (const auto& item : h.displayList())
+    if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) {
+      fills.push_back(std::get<ui::RGBA>(fill->paint).hex());
+      scale = item.transform.a;
+      dy = item.transform.ty;
+    }
+  EXPECT_EQ(fills, (std::vector<std::string>{"#A08CF3", "#FFFFFF", "#19171F"}));
+  EXPECT_NEAR(scale, 80.0 / 24, 1e-9);
+  EXPECT_NEAR(dy, (93.0 - 80) / 2, 1e-9);
 }
 
 }  // namespace
