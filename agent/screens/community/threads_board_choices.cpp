@@ -8,6 +8,7 @@
 #include "agent/kit/threads/thread_heads.hpp"
 #include "agent/kit/threads/thread_list.hpp"
 #include "agent/screens/community/ember_stand_in.hpp"
+#include "agent/screens/community/internal/board_page.hpp"
 
 namespace MarvaneCommunity {
 
@@ -20,26 +21,18 @@ constexpr ui::StateKey<bool> kChoicesBoardEnglish{"choices-board-english"};
 constexpr ui::StateKey<bool> kChoicesBoardHindi{"choices-board-hindi"};
 constexpr ui::StateKey<bool> kChoicesBoardAdult{"choices-board-adult"};
 
-ui::View dividedList(std::vector<ui::View> rows) {
-  std::vector<ui::View> separated;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i > 0) separated.push_back(ui::View(MVThreadDivider{}));
-    separated.push_back(std::move(rows[i]));
-  }
-  return ui::View(MVThreadList{.content = ui::VStack({.spacing = 0}, std::move(separated))});
-}
-
 ui::View sortRows(const ui::State<std::string>& sort) {
   const auto row = [&](const char* id, MVThreadRadioRow r) {
     r.selected = sort.get() == id;
     r.action = [sort, id = std::string(id)] { sort.set(id); };
     return ui::View(std::move(r));
   };
-  return dividedList({row("active", {.title = "Active", .line = "Threads with new replies first"}),
-                      row("new", {.title = "New", .line = "Newest threads first"}),
-                      row("harm", {.title = "Self-harm",
-                                   .note = "We'll also show them where to find help.",
-                                   .compact = true})});
+  return internal::dividedList(
+      {row("active", {.title = "Active", .line = "Threads with new replies first"}),
+       row("new", {.title = "New", .line = "Newest threads first"}),
+       row("harm", {.title = "Self-harm",
+                    .note = "We'll also show them where to find help.",
+                    .compact = true})});
 }
 
 ui::View boardNotice(std::string title, std::string line, std::optional<std::string> button) {
@@ -64,12 +57,13 @@ ui::View MVThreadsBoardChoices::body(ui::Context& ctx) const {
                                  "Reports are private. Nobody is told who sent one.", "Close",
                                  [] {}}),
       sortRows(sort),
-      dividedList({ui::View(MVThreadCheckRow{"English", "Your app language", english.binding()}),
-                   ui::View(MVThreadCheckRow{
-                       "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80 "
-                       "\xC2\xB7 Hindi",
-                       std::nullopt, hindi.binding()}),
-                   ui::View(MVThreadLinkRow{"More languages", "29 more", [] {}})}),
+      internal::dividedList(
+          {ui::View(MVThreadCheckRow{"English", "Your app language", english.binding()}),
+           ui::View(MVThreadCheckRow{
+               "\xE0\xA4\xB9\xE0\xA4\xBF\xE0\xA4\xA8\xE0\xA5\x8D\xE0\xA4\xA6\xE0\xA5\x80 "
+               "\xC2\xB7 Hindi",
+               std::nullopt, hindi.binding()}),
+           ui::View(MVThreadLinkRow{"More languages", "29 more", [] {}})}),
       ui::View(MVCheckRow{"I'm 18 or older", adult.binding()}),
       ui::View(MVThreadHint{"Threads in other languages are hidden here, never removed."}),
       ui::View(

@@ -50,21 +50,12 @@ const std::vector<BoardCommunity>& boardCommunities() {
   return all;
 }
 
-ui::View listOf(std::vector<ui::View> rows) {
-  std::vector<ui::View> separated;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i > 0) separated.push_back(ui::View(MVThreadDivider{}));
-    separated.push_back(std::move(rows[i]));
-  }
-  return ui::View(MVThreadList{.content = ui::VStack({.spacing = 0}, std::move(separated))});
-}
-
 ui::View sectionLabel(const std::string& text, double above) {
   return ui::View(MVThreadSectionLabel{text}).padding(ui::EdgeInsets{above, 4, 8, 4});
 }
 
 ui::View urduRows() {
-  return listOf(
+  return internal::dividedList(
       {ui::View(MVCommunityRow{
            .icon = MVThreadIcon::waves,
            .name = "\xD8\xAE\xD9\x88\xD8\xA7\xDB\x81\xD8\xB4\xDB\x8C\xDA\xBA",
@@ -117,7 +108,7 @@ ui::View MVThreadsBoardCommunities::body(ui::Context& ctx) const {
             .compact = c.compact,
             .onJoin = [joined, id = std::string(c.id)] { internal::toggleIn(joined, id); }}));
       }
-      return listOf(std::move(out));
+      return internal::dividedList(std::move(out));
     };
     column = {sectionLabel("Joined \xC2\xB7 3", 0),
               rows({"urges", "first30", "sleep"}),

@@ -1,11 +1,15 @@
 #pragma once
 
-// What the sample boards of the room share: their page and their sets of chosen ids.
+// What the sample boards of the room share: their page, their lists and their sets of chosen
+// ids.
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/threads/thread_list.hpp"
 #include "agent/ui/state.hpp"
 #include "agent/ui/view.hpp"
 
@@ -18,6 +22,17 @@ inline ui::View boardPage(ui::View column, ui::Alignment alignment,
   return column.padding(ui::Edges::vertical(), 12)
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = alignment})
       .background(ui::fill(ui::Rectangle(), background));
+}
+
+// `rows` in a thread list, a divider between each two.
+inline ui::View dividedList(std::vector<ui::View> rows) {
+  std::vector<ui::View> separated;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) separated.push_back(ui::View(MarvaneDesign::MVThreadDivider{}));
+    separated.push_back(std::move(rows[i]));
+  }
+  return ui::View(
+      MarvaneDesign::MVThreadList{.content = ui::VStack({.spacing = 0}, std::move(separated))});
 }
 
 // The boards' sets of joined communities and marked rows: a press puts the id in or takes it out.
