@@ -71,11 +71,7 @@ std::vector<ui::View> edgeCards() {
                             .helpful = "49 helpful",
                             .replies = "50 replies",
                             .action = none}),
-      ui::View(MVThreadCard{
-          .alias = "Steady Pine",
-          .community = "Stress and anxiety",
-          .title = "Exams next week and the urges are louder",
-          .pills = {{"Being checked \xC2\xB7 only you can see it", MVThreadIcon::clock}}}),
+      ui::View(MVThreadsBoard::checkedCard()),
       ui::View(MVThreadCard{
                    .alias = "\xD9\x86\xD8\xB3\xD9\x8A\xD9\x85 \xD9\x87\xD8\xA7\xD8\xAF\xD8\xA6",
                    .community = "\xD8\xA7\xD9\x84\xD8\xB1\xD8\xBA\xD8\xA8\xD8\xA7\xD8\xAA",

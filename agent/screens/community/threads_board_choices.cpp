@@ -73,13 +73,10 @@ ui::View MVThreadsBoardChoices::body(ui::Context& ctx) const {
                   std::nullopt),
       boardNotice("Couldn't load threads", "Check your connection and try again.", "Try again"),
       ui::View(MVThreadListSkeleton{.rows = 3, .lead = MVThreadListSkeleton::Lead::tile})};
-  return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
-                    std::move(column))
-      .padding(16)
-      .frame({.maxWidth = ui::infinity,
-              .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::topLeading()})
-      .background(ui::fill(ui::Rectangle(), MVColor::page));
+  return internal::insetBoardPage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
+                 std::move(column)),
+      16);
 }
 
 }  // namespace MarvaneCommunity

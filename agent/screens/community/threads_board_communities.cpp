@@ -119,13 +119,10 @@ ui::View MVThreadsBoardCommunities::body(ui::Context& ctx) const {
               ui::View(MVThreadListSkeleton{.rows = 2, .lead = MVThreadListSkeleton::Lead::tile})
                   .padding(ui::Edges::only(ui::Edge::top), 18)};
   }
-  return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
-                    std::move(column))
-      .padding(12)
-      .frame({.maxWidth = ui::infinity,
-              .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::topLeading()})
-      .background(ui::fill(ui::Rectangle(), MVColor::page));
+  return internal::insetBoardPage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
+                 std::move(column)),
+      12);
 }
 
 }  // namespace MarvaneCommunity

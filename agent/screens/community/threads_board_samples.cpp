@@ -72,6 +72,14 @@ const std::string& longTitle() {
   return title;
 }
 
+MarvaneDesign::MVThreadCard checkedCard() {
+  return {.alias = "Steady Pine",
+          .community = "Stress and anxiety",
+          .title = "Exams next week and the urges are louder",
+          .pills = {
+              {"Being checked \xC2\xB7 only you can see it", MarvaneDesign::MVThreadIcon::clock}}};
+}
+
 std::string helpfulLabel(const std::string& alias, const std::optional<std::string>& time,
                          const std::string& text, const std::optional<std::string>& helpful) {
   std::string label = alias;

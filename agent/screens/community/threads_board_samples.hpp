@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/threads/thread_card.hpp"
 #include "agent/screens/threads/thread_chip_row.hpp"
 #include "agent/screens/threads/thread_helpful_card.hpp"
 
@@ -18,6 +19,9 @@ namespace MarvaneCommunity::MVThreadsBoard {
 const std::string& longWord();
 // A thread title of 114 characters, longer than any card or row shows whole.
 const std::string& longTitle();
+
+// The reader's own thread while it is checked: no time, counts or action, one pill.
+MarvaneDesign::MVThreadCard checkedCard();
 
 enum class HelpfulSample { three, two, edges };
 // The carousel's sample cards; right to left, the three Arabic cards whatever the sample.

@@ -3,9 +3,7 @@
 #include <set>
 #include <string>
 
-#include "agent/kit/design/controls/bottom_sheet.hpp"
-#include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/design/tokens/piece_colors.hpp"
+#include "agent/screens/community/internal/board_page.hpp"
 #include "agent/screens/threads/thread_sort_sheet.hpp"
 
 namespace MarvaneCommunity {
@@ -53,11 +51,7 @@ ui::View MVThreadsBoardSortSheet::body(ui::Context& ctx) const {
       .done = "Done",
       .onDone = [] {},
       .onClose = [] {}});
-  return ui::View(MVBottomSheetPanel{.background = MVSheetColor::bannerFace, .content = sheet})
-      .frame({.maxWidth = ui::infinity,
-              .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::bottom()})
-      .background(ui::fill(ui::Rectangle(), MVColor::scrim));
+  return internal::sheetBoardPage(sheet);
 }
 
 }  // namespace MarvaneCommunity

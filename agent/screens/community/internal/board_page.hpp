@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "agent/kit/design/controls/bottom_sheet.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/piece_colors.hpp"
 #include "agent/kit/threads/thread_list.hpp"
 #include "agent/ui/state.hpp"
 #include "agent/ui/view.hpp"
@@ -22,6 +24,28 @@ inline ui::View boardPage(ui::View column, ui::Alignment alignment,
   return column.padding(ui::Edges::vertical(), 12)
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = alignment})
       .background(ui::fill(ui::Rectangle(), background));
+}
+
+// A leading column `inset` points in on every edge, from the top-leading corner, on a colour that
+// fills the space.
+inline ui::View insetBoardPage(ui::View column, double inset,
+                               const ui::Color& background = MarvaneDesign::MVColor::page) {
+  return column.padding(inset)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(ui::fill(ui::Rectangle(), background));
+}
+
+// A sheet's content in its bottom panel over the dimmed page.
+inline ui::View sheetBoardPage(ui::View sheet) {
+  return ui::View(MarvaneDesign::MVBottomSheetPanel{
+                      .background = MarvaneDesign::MVSheetColor::bannerFace,
+                      .content = std::move(sheet)})
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::bottom()})
+      .background(ui::fill(ui::Rectangle(), MarvaneDesign::MVColor::scrim));
 }
 
 // `rows` in a thread list, a divider between each two.

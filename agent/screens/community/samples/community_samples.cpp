@@ -14,7 +14,10 @@
 #include "agent/screens/community/threads_board_community_bars.hpp"
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
+#include "agent/screens/community/threads_board_held.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
+#include "agent/screens/community/threads_board_posts.hpp"
+#include "agent/screens/community/threads_board_report.hpp"
 #include "agent/screens/community/threads_board_sort_sheet.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
 
@@ -97,6 +100,15 @@ std::vector<ui::samples::SampleView> samples() {
       {"threads-board-feed-cards", {390, 1200}, [] { return ui::View(MVThreadsBoardFeedCards{}); }},
       {"threads-board-sort-sheet", {390, 900}, [] { return ui::View(MVThreadsBoardSortSheet{}); }},
       {"threads-board-choices", {390, 1900}, [] { return ui::View(MVThreadsBoardChoices{}); }},
+      {.name = "threads-board-posts",
+       .size = {390, 1900},
+       .make = [] { return ui::View(MVThreadsBoardPosts{}); },
+       .wordsMayOverflow = true},
+      {"threads-board-posts-rtl",
+       {390, 500},
+       [] { return ui::View(MVThreadsBoardPosts{.rtl = true}).modifier(rightToLeftSample()); }},
+      {"threads-board-held", {390, 800}, [] { return ui::View(MVThreadsBoardHeld{}); }},
+      {"threads-board-report", {390, 900}, [] { return ui::View(MVThreadsBoardReport{}); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -13,7 +13,10 @@
 #include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
+#include "agent/screens/community/threads_board_held.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
+#include "agent/screens/community/threads_board_posts.hpp"
+#include "agent/screens/community/threads_board_report.hpp"
 #include "agent/screens/community/threads_board_samples.hpp"
 #include "agent/screens/community/threads_board_sort_sheet.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
@@ -239,6 +242,36 @@ TEST(EmberStandIn, DrawsTheFlameCentredInTheLargestSquareAndSaysNothing) {
   EXPECT_EQ(fills, (std::vector<std::string>{"#A08CF3", "#FFFFFF", "#19171F"}));
   EXPECT_NEAR(scale, 80.0 / 24, 1e-9);
   EXPECT_NEAR(dy, (93.0 - 80) / 2, 1e-9);
+}
+
+TEST(ThreadsBoards, TheFirstPostCountsItsHelpfulMark) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVThreadsBoardPosts{}, {.size = {390, 1900}});
+  EXPECT_EQ(h.get(Query::label("Helpful", 0)).element().value, "48");
+  EXPECT_TRUE(
+      h.get(Query::label("Helpful", 0)).element().hasTrait(ui::AccessibilityTrait::selected));
+  h.tap(Query::label("Helpful", 0));
+  EXPECT_EQ(h.get(Query::label("Helpful", 0)).element().value, "47");
+  // The locked post offers no reply; the one being checked and the removed one no actions.
+  EXPECT_EQ(h.count(Query::label("Reply")), 2u);
+  EXPECT_GT(h.count(Query::text("Removed by a moderator")), 0u);
+  ui::Harness arabic = f.show(MVThreadsBoardPosts{.rtl = true}, {.size = {390, 500}});
+  EXPECT_EQ(arabic.count(Query::text("Quiet Cedar")), 0u);
+}
+
+TEST(ThreadsBoards, TheReportSheetStartsOnSelfHarmAndTakesAnotherReason) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVThreadsBoardReport{}, {.size = {390, 900}});
+  const auto chosen = [&](const char* title) {
+    return h.get(Query::text(title)).element().hasTrait(ui::AccessibilityTrait::selected);
+  };
+  EXPECT_TRUE(chosen("Self-harm"));
+  h.tap(Query::text("Spam"));
+  EXPECT_TRUE(chosen("Spam"));
+  EXPECT_FALSE(chosen("Self-harm"));
+  ui::Harness held = f.show(MVThreadsBoardHeld{}, {.size = {390, 800}});
+  EXPECT_GT(held.count(Query::text("Being checked \xC2\xB7 only you can see it")), 0u);
+  EXPECT_EQ(held.count(Query::label("See my threads")), 1u);
 }
 
 }  // namespace
