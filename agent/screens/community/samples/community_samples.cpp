@@ -12,9 +12,11 @@
 #include "agent/screens/community/threads_board_chrome.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_community_bars.hpp"
+#include "agent/screens/community/threads_board_crisis.hpp"
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_held.hpp"
+#include "agent/screens/community/threads_board_mine.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_posts.hpp"
 #include "agent/screens/community/threads_board_report.hpp"
@@ -109,6 +111,8 @@ std::vector<ui::samples::SampleView> samples() {
        [] { return ui::View(MVThreadsBoardPosts{.rtl = true}).modifier(rightToLeftSample()); }},
       {"threads-board-held", {390, 800}, [] { return ui::View(MVThreadsBoardHeld{}); }},
       {"threads-board-report", {390, 900}, [] { return ui::View(MVThreadsBoardReport{}); }},
+      {"threads-board-mine", {390, 1100}, [] { return ui::View(MVThreadsBoardMine{}); }},
+      {"threads-board-crisis", {390, 1000}, [] { return ui::View(MVThreadsBoardCrisis{}); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -11,9 +11,11 @@
 #include "agent/screens/community/threads_board_chip_rows.hpp"
 #include "agent/screens/community/threads_board_choices.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
+#include "agent/screens/community/threads_board_crisis.hpp"
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
 #include "agent/screens/community/threads_board_held.hpp"
+#include "agent/screens/community/threads_board_mine.hpp"
 #include "agent/screens/community/threads_board_most_helpful.hpp"
 #include "agent/screens/community/threads_board_posts.hpp"
 #include "agent/screens/community/threads_board_report.hpp"
@@ -272,6 +274,18 @@ TEST(ThreadsBoards, TheReportSheetStartsOnSelfHarmAndTakesAnotherReason) {
   ui::Harness held = f.show(MVThreadsBoardHeld{}, {.size = {390, 800}});
   EXPECT_GT(held.count(Query::text("Being checked \xC2\xB7 only you can see it")), 0u);
   EXPECT_EQ(held.count(Query::label("See my threads")), 1u);
+}
+
+TEST(ThreadsBoards, MineOpensOnlyWhatMayOpenAndCrisisListsItsLines) {
+  ui::testkit::ViewFixture f;
+  ui::Harness mine = f.show(MVThreadsBoardMine{}, {.size = {390, 1100}});
+  EXPECT_EQ(mine.count(Query::label("Delete thread")), 3u);
+  EXPECT_EQ(mine.count(Query::label("Delete reply")), 3u);
+  EXPECT_GT(mine.count(Query::text("Threads \xC2\xB7 3")), 0u);
+  ui::Harness crisis = f.show(MVThreadsBoardCrisis{}, {.size = {390, 1000}});
+  EXPECT_GT(crisis.count(Query::text("Emergency")), 0u);
+  EXPECT_GT(crisis.count(Query::text("In another country")), 0u);
+  EXPECT_GT(crisis.count(Query::text("I'm okay for now")), 0u);
 }
 
 }  // namespace
