@@ -6,12 +6,14 @@
 #include "agent/screens/community/community_top_board_live.hpp"
 #include "agent/screens/community/community_top_board_side_swipe.hpp"
 #include "agent/screens/community/samples/streak_samples.hpp"
+#include "agent/screens/community/threads_board_bars.hpp"
 #include "agent/screens/community/threads_board_cards.hpp"
 #include "agent/screens/community/threads_board_chip_rows.hpp"
 #include "agent/screens/community/threads_board_choices.hpp"
 #include "agent/screens/community/threads_board_chrome.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
 #include "agent/screens/community/threads_board_community_bars.hpp"
+#include "agent/screens/community/threads_board_consent.hpp"
 #include "agent/screens/community/threads_board_crisis.hpp"
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
@@ -22,6 +24,7 @@
 #include "agent/screens/community/threads_board_report.hpp"
 #include "agent/screens/community/threads_board_sort_sheet.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
+#include "agent/screens/community/threads_board_tree.hpp"
 
 namespace MarvaneCommunity {
 
@@ -113,6 +116,23 @@ std::vector<ui::samples::SampleView> samples() {
       {"threads-board-report", {390, 900}, [] { return ui::View(MVThreadsBoardReport{}); }},
       {"threads-board-mine", {390, 1100}, [] { return ui::View(MVThreadsBoardMine{}); }},
       {"threads-board-crisis", {390, 1000}, [] { return ui::View(MVThreadsBoardCrisis{}); }},
+      {.name = "threads-board-tree",
+       .size = {390, 2600},
+       .make = [] { return ui::View(MVThreadsBoardTree{}); },
+       .wordsMayOverflow = true},
+      {"threads-board-tree-rtl",
+       {390, 600},
+       [] { return ui::View(MVThreadsBoardTree{.rtl = true}).modifier(rightToLeftSample()); }},
+      {"threads-board-bars", {390, 900}, [] { return ui::View(MVThreadsBoardBars{}); }},
+      {"threads-board-consent", {390, 1100}, [] { return ui::View(MVThreadsBoardConsent{}); }},
+      {"threads-board-consent-reply",
+       {390, 1100},
+       [] {
+         return ui::View(MVThreadsBoardConsent{.before = MVThreadsBoardConsent::Before::reply});
+       }},
+      {"threads-board-consent-rtl",
+       {390, 900},
+       [] { return ui::View(MVThreadsBoardConsent{.rtl = true}).modifier(rightToLeftSample()); }},
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "agent/screens/community/ember_stand_in.hpp"
+#include "agent/screens/community/threads_board_bars.hpp"
 #include "agent/screens/community/threads_board_chip_rows.hpp"
 #include "agent/screens/community/threads_board_choices.hpp"
 #include "agent/screens/community/threads_board_communities.hpp"
+#include "agent/screens/community/threads_board_consent.hpp"
 #include "agent/screens/community/threads_board_crisis.hpp"
 #include "agent/screens/community/threads_board_feed_cards.hpp"
 #include "agent/screens/community/threads_board_flat_rows.hpp"
@@ -22,6 +26,8 @@
 #include "agent/screens/community/threads_board_samples.hpp"
 #include "agent/screens/community/threads_board_sort_sheet.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
+#include "agent/screens/community/threads_board_tree.hpp"
+#include "agent/screens/threads/thread_reply_row.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -286,6 +292,72 @@ TEST(ThreadsBoards, MineOpensOnlyWhatMayOpenAndCrisisListsItsLines) {
   EXPECT_GT(crisis.count(Query::text("Emergency")), 0u);
   EXPECT_GT(crisis.count(Query::text("In another country")), 0u);
   EXPECT_GT(crisis.count(Query::text("I'm okay for now")), 0u);
+}
+
+// Three replies of the tree with the board's actions, on a marked set of their own.
+struct TreeRepliesProbe {
+  ui::View body(ui::Context& ctx) const {
+    static constexpr ui::StateKey<std::set<std::string>> kProbeMarked{"probe-marked"};
+    const auto marked = ctx.state(kProbeMarked, std::set<std::string>{"fern"});
+    using Offers = MVThreadsBoardTree::OffersReply;
+    const auto row = [&](const char* id, int base, Offers reply) {
+      return ui::View(MarvaneThreads::MVThreadReplyRow{
+          .alias = id,
+          .text = id,
+          .actions = MVThreadsBoardTree::replyActions(id, base, reply, marked)});
+    };
+    return ui::VStack(
+        {row("fern", 17, Offers::yes), row("sky", 0, Offers::yes), row("meadow", 340, Offers::no)});
+  }
+};
+
+TEST(ThreadsBoards, ReplyActionsCountOnTheirBaseAndOfferReplyWhereAsked) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(TreeRepliesProbe{}, {.size = {390, 800}});
+  EXPECT_EQ(h.get(Query::label("Helpful", 0)).element().value, "18");
+  EXPECT_TRUE(
+      h.get(Query::label("Helpful", 0)).element().hasTrait(ui::AccessibilityTrait::selected));
+  EXPECT_EQ(h.get(Query::label("Helpful", 1)).element().value, "0");
+  EXPECT_EQ(h.get(Query::label("Helpful", 2)).element().value, "340");
+  h.tap(Query::label("Helpful", 1));
+  EXPECT_EQ(h.get(Query::label("Helpful", 1)).element().value, "1");
+  h.tap(Query::label("Helpful", 0));
+  EXPECT_EQ(h.get(Query::label("Helpful", 0)).element().value, "17");
+  EXPECT_EQ(h.count(Query::label("More: Share, Report")), 3u);
+  EXPECT_EQ(h.count(Query::label("Reply")), 2u);
+}
+
+TEST(ThreadsBoards, TheReplyBarsShareTheirTextsAndTheConsentPageItsChoice) {
+  ui::testkit::ViewFixture f;
+  ui::Harness bars = f.show(MVThreadsBoardBars{}, {.size = {390, 900}});
+  std::size_t drafts = 0;
+  std::function<void(const ui::AccessibilityElement&)> walk =
+      [&](const ui::AccessibilityElement& e) {
+        if (e.value ==
+            "Trying this tonight. Thanks for the idea, it sounds simple enough to stick.")
+          ++drafts;
+        for (const auto& c : e.children) walk(c);
+      };
+  walk(bars.accessibilityTree());
+  EXPECT_EQ(drafts, 3u);
+  EXPECT_GT(bars.count(Query::text("Slow mode: one reply a minute here. Next in 0:42")), 0u);
+
+  ui::Harness thread = f.show(MVThreadsBoardConsent{}, {.size = {390, 1100}});
+  ui::Harness reply = f.show(MVThreadsBoardConsent{.before = MVThreadsBoardConsent::Before::reply},
+                             {.size = {390, 1100}});
+  ui::Harness arabic =
+      f.show(MVThreadsBoardConsent{.rtl = true, .before = MVThreadsBoardConsent::Before::reply},
+             {.size = {390, 900}});
+  EXPECT_EQ(thread.count(Query::label("Keep my threads members-only")), 1u);
+  EXPECT_EQ(reply.count(Query::label("Keep my threads members-only")), 0u);
+  EXPECT_EQ(arabic.count(Query::label(
+                "\xD8\xA7\xD8\xAC\xD8\xB9\xD9\x84 \xD9\x85\xD9\x88\xD8\xA7\xD8\xB6\xD9\x8A"
+                "\xD8\xB9\xD9\x8A \xD9\x84\xD9\x84\xD8\xA3\xD8\xB9\xD8\xB6\xD8\xA7\xD8\xA1 "
+                "\xD9\x81\xD9\x82\xD8\xB7")),
+            1u);
+  EXPECT_EQ(thread.get(Query::label("I'm 18 or older")).element().value, "0");
+  thread.tap(Query::label("I'm 18 or older"));
+  EXPECT_EQ(thread.get(Query::label("I'm 18 or older")).element().value, "1");
 }
 
 }  // namespace
