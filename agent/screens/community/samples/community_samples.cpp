@@ -41,6 +41,14 @@ ui::ViewModifier rightToLeftSample() {
 std::vector<ui::samples::SampleView> samples() {
   std::vector<ui::samples::SampleView> all{
       {"community-top-bars", {390, 900}, [] { return ui::View(MVCommunityTopBoardBars{}); }},
+      {.name = "community-top-bars-large",
+       .size = {390, 1500},
+       .make =
+           [] {
+             return ui::View(MVCommunityTopBoardBars{})
+                 .environment(&ui::EnvironmentValues::textScale, 3.0);
+           },
+       .wordsMayOverflow = true},
       {"community-side-swipe", {390, 560}, [] { return ui::View(MVCommunityTopBoardSideSwipe{}); }},
       {"community-live", {390, 560}, [] { return ui::View(MVCommunityTopBoardLive{}); }},
       {"threads-board-community-bars",
