@@ -18,14 +18,11 @@ namespace {
 constexpr std::array<double, 6> kAliasMarkSides{18, 20, 24, 16, 32, 40};
 constexpr double kAliasMarkRing = 1.25;
 
-// The eyes and pupils on the 24-unit grid of the flame (the thread icons' flame outline).
-struct AliasMarkFace {
-  ui::Path eyes, pupils;
-};
+}  // namespace
 
-const AliasMarkFace& aliasMarkFace() {
-  static const AliasMarkFace face = [] {
-    AliasMarkFace f;
+const MVAliasMarkFace& aliasMarkFace() {
+  static const MVAliasMarkFace face = [] {
+    MVAliasMarkFace f;
     f.eyes.addEllipse({7.1, 11.9, 4.2, 5});
     f.eyes.addEllipse({12.7, 11.9, 4.2, 5});
     f.pupils.addEllipse({8.15, 13.55, 2.7, 2.7});
@@ -34,8 +31,6 @@ const AliasMarkFace& aliasMarkFace() {
   }();
   return face;
 }
-
-}  // namespace
 
 double MVAliasMark::points(Size size) { return kAliasMarkSides.at(static_cast<std::size_t>(size)); }
 

@@ -14,9 +14,17 @@
 #include <string_view>
 
 #include "agent/ui/color.hpp"
+#include "agent/ui/path.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneDesign {
+
+// The mark's face on the 24-unit grid of the flame (the thread icons' flame outline): the eyes
+// and the pupils, read once per process.
+struct MVAliasMarkFace {
+  ui::Path eyes, pupils;
+};
+const MVAliasMarkFace& aliasMarkFace();
 
 struct MVAliasMark {
   // Sides in points at the standard text size.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/ui/display_list.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -34,6 +35,32 @@ TEST(LoadingPulseTest, DimsOnceShownAndRestsWithReduceMotion) {
     h.update();
     EXPECT_NEAR(h.get(Query::testId("block")).opacity(), c.settled, 1e-6) << c.reduceMotion;
   }
+}
+
+// The presented opacity of the block's group at `now`.
+double pulseOpacity(ui::Harness& h, double now) {
+  for (const auto& item : h.host().presentedList(now))
+    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content)) return g->opacity;
+  return 1;
+}
+
+TEST(LoadingPulseTest, SwingsWhileTheWindowIsInFrontAndRestsOutOfIt) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(mvLoadingPulse(pulseBlock()));
+  f.clock.advance(0.45);
+  EXPECT_TRUE(h.host().isAnimating(f.clock.now()));
+  const double halfWay = pulseOpacity(h, f.clock.now());
+  EXPECT_GT(halfWay, 0.45);
+  EXPECT_LT(halfWay, 1);
+  h.setScenePhase(ui::ScenePhase::background);
+  f.clock.advance(0.2);
+  h.update();
+  EXPECT_FALSE(h.host().isAnimating(f.clock.now()));
+  EXPECT_EQ(pulseOpacity(h, f.clock.now()), 1);
+  h.setScenePhase(ui::ScenePhase::active);
+  h.update();
+  f.clock.advance(0.3);
+  EXPECT_TRUE(h.host().isAnimating(f.clock.now()));
 }
 
 TEST(LoadingPulseTest, ReadsAsOneElementInTheInterfaceLanguageOrTheCallersWords) {
