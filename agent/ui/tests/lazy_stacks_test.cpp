@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/ui/input.hpp"
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/lazy_lines.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -118,6 +119,28 @@ TEST(LazyStacks, OnlyTheCellsInSightAndTheMarginAreBuilt) {
     EXPECT_EQ(h.get(Query::testId("row" + std::to_string(first))).frame().y,
               first * 30 - std::min(c.offset, 1000 * 30 - 100.0));
   }
+}
+
+// After the wheel moved the stack, a press anywhere in sight reaches the row drawn there,
+// the lower part of the view as well as the upper.
+TEST(LazyStacks, PressesReachTheRowsInSightAfterAScroll) {
+  testkit::Fixture f;
+  std::vector<int> pressed;
+  LazyCells cells{.count = 100, .cell = [&pressed](std::size_t i) {
+                    return Button(Text("r" + std::to_string(i)).frame(100, 30),
+                                  [&pressed, i] { pressed.push_back(static_cast<int>(i)); });
+                  }};
+  Harness h(ScrollView(LazyVStack({.spacing = 0, .margin = 30, .estimatedLength = 30}, cells)),
+            f.options({100, 100}));
+  InputRouter input(h.host());
+  input.scroll({50, 50}, 0, 40, 0);
+  h.update();
+  for (const double y : {5.0, 50.0, 85.0, 98.0}) {
+    input.pointerDown({50, y}, 1);
+    input.pointerUp({50, y}, 1.05);
+    h.update();
+  }
+  EXPECT_EQ(pressed, (std::vector<int>{1, 3, 4, 4}));
 }
 
 TEST(LazyStacks, CellsDisappearBeforeTheNewOnesAppearInOrder) {
