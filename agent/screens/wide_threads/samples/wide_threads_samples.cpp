@@ -1,0 +1,138 @@
+#include "agent/screens/wide_threads/samples/wide_threads_samples.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/wide_threads/wide_thread_divider.hpp"
+#include "agent/screens/wide_threads/wide_thread_post.hpp"
+#include "agent/screens/wide_threads/wide_thread_row.hpp"
+#include "agent/screens/wide_threads/wide_thread_row_skeleton.hpp"
+#include "agent/screens/wide_threads/wide_threads_segmented.hpp"
+#include "agent/ui/input.hpp"
+
+namespace MarvaneWideThreads {
+
+using namespace MarvaneDesign;
+
+namespace {
+
+ui::View widePage(ui::View content) {
+  return content.padding(24)
+      .frame({.maxWidth = ui::infinity,
+              .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading()})
+      .background(ui::fill(ui::Rectangle(), MVColor::surface));
+}
+
+ui::View wideRightToLeft(ui::View view) {
+  return view.environment(&ui::EnvironmentValues::layoutDirection,
+                          ui::LayoutDirection::rightToLeft);
+}
+
+std::vector<MVThreadAction::MenuItem> rowMenu() {
+  return {{.title = "Copy link", .systemImage = "link"},
+          {.title = "Follow", .systemImage = "bell"},
+          {.title = "Report", .systemImage = "flag", .destructive = true, .startsGroup = true}};
+}
+
+MVWideThreadRow fullRow(bool helpfulOn) {
+  return {.alias = "Quiet Cedar",
+          .details = {"Sleep", "2 h"},
+          .marks = {{"Pinned", MVThreadIcon::lock}},
+          .title = "Nights are the hardest part for me, what helps you get through them?",
+          .pills = {{"Cravings", MVThreadIcon::waves}, {"Day 12", MVThreadIcon::flame}},
+          .excerpt =
+              "I keep reaching for my phone at 2 am and then I cannot fall asleep again. "
+              "Does anyone else have a routine that works?",
+          .replies = MVWideThreadCount{.text = "14", .label = "14 replies"},
+          .helpful = MVWideThreadCount{.text = "32", .label = "32 helpful", .on = helpfulOn},
+          .moreLabel = "More",
+          .label = "Quiet Cedar, 2 hours ago, Nights are the hardest part for me",
+          .menu = rowMenu()};
+}
+
+ui::View rows() {
+  return widePage(ui::VStack(
+      {.spacing = 0},
+      {ui::View(fullRow(false)), ui::View(MVWideThreadDivider{}), ui::View(fullRow(true)),
+       ui::View(MVWideThreadDivider{}),
+       ui::View(MVWideThreadRow{.alias = " ",
+                                .details = {"Yesterday"},
+                                .title = "A row without a name, pills or counts",
+                                .label = "A row without a name"}),
+       ui::View(MVWideThreadDivider{}), ui::View(MVWideThreadRowSkeleton{.excerpt = true}),
+       ui::View(MVWideThreadRowSkeleton{})}));
+}
+
+// The pointer over the first row: its wash and its more button show.
+void hoverFirstRow(ui::ViewHost& host) {
+  ui::InputRouter input(host);
+  input.pointerMove({300, 80}, 0);
+  host.update();
+}
+
+std::vector<MVThreadAction> postActions(bool helpfulOn) {
+  return {MVThreadAction::helpful("Helpful", helpfulOn ? "33" : "32", helpfulOn, [] {}),
+          MVThreadAction::reply("Reply", [] {}), MVThreadAction::share("Share", [] {}),
+          MVThreadAction::report("Report", [] {}), MVThreadAction::more("More", rowMenu())};
+}
+
+ui::View post(bool loadingPlace, bool helpfulOn, std::string place = "Sleep") {
+  return widePage(ui::View(MVWideThreadPost{
+      .place = MVWideThreadPlace{.icon = MVThreadIcon::moon,
+                                 .shown = loadingPlace ? MVWideThreadPlace::Shown::loading()
+                                                       : MVWideThreadPlace::Shown::named(place),
+                                 .label = "Open the Sleep community",
+                                 .action = [] {}},
+      .marks = {{"Day 12", MVThreadIcon::flame}, {"Cravings", MVThreadIcon::waves}},
+      .alias = "Quiet Cedar",
+      .details = {"2 h", " ", "Edited"},
+      .title = "Nights are the hardest part for me, what helps you get through them?",
+      .text = "I keep reaching for my phone at 2 am and then I cannot fall asleep again. I have "
+              "tried reading, tea, and leaving it in the kitchen. Does anyone have a routine "
+              "that works on the bad nights?",
+      .actions = postActions(helpfulOn)}));
+}
+
+ui::View segmented() {
+  const std::vector<MVWideThreadsSegmented::Segment> segments{
+      {"new", "Newest"}, {"top", "Most helpful"}, {"open", "Unanswered"}};
+  return widePage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
+      {ui::View(MVWideThreadsSegmented{
+           .segments = segments, .selection = "top", .face = MVWideThreadsSegmented::Face::header}),
+       ui::View(MVWideThreadsSegmented{
+           .segments = segments, .selection = "new", .face = MVWideThreadsSegmented::Face::thread}),
+       ui::View(MVWideThreadsSegmented{.segments = segments,
+                                       .selection = "none",
+                                       .face = MVWideThreadsSegmented::Face::thread}),
+       wideRightToLeft(
+           ui::View(MVWideThreadsSegmented{.segments = segments,
+                                           .selection = "open",
+                                           .face = MVWideThreadsSegmented::Face::header}))}));
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {
+      {"wide-threads-rows", {760, 900}, rows},
+      {.name = "wide-threads-rows-hovered",
+       .size = {760, 420},
+       .make = rows,
+       .settle = hoverFirstRow},
+      {"wide-threads-rows-rtl", {760, 900}, [] { return wideRightToLeft(rows()); }},
+      {"wide-threads-post", {760, 420}, [] { return post(false, false); }},
+      {"wide-threads-post-helpful", {760, 420}, [] { return post(false, true); }},
+      {"wide-threads-post-loading-place", {760, 420}, [] { return post(true, false); }},
+      {"wide-threads-post-narrow",
+       {420, 600},
+       [] { return post(false, false, "Sleep and restless nights"); }},
+      {"wide-threads-post-rtl", {760, 420}, [] { return wideRightToLeft(post(false, false)); }},
+      {"wide-threads-segmented", {520, 240}, segmented},
+  };
+}
+
+}  // namespace MarvaneWideThreads
