@@ -5,10 +5,18 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/threads/sheet_foot.hpp"
+#include "agent/screens/wide_threads/wide_thread_dialog.hpp"
 #include "agent/screens/wide_threads/wide_thread_divider.hpp"
+#include "agent/screens/wide_threads/wide_thread_dock.hpp"
+#include "agent/screens/wide_threads/wide_thread_paper_buttons.hpp"
 #include "agent/screens/wide_threads/wide_thread_post.hpp"
+#include "agent/screens/wide_threads/wide_thread_reply_box.hpp"
+#include "agent/screens/wide_threads/wide_thread_reply_note.hpp"
 #include "agent/screens/wide_threads/wide_thread_row.hpp"
 #include "agent/screens/wide_threads/wide_thread_row_skeleton.hpp"
+#include "agent/screens/wide_threads/wide_thread_sheet_title.hpp"
 #include "agent/screens/wide_threads/wide_threads_segmented.hpp"
 #include "agent/ui/input.hpp"
 
@@ -114,6 +122,79 @@ ui::View segmented() {
                                            .face = MVWideThreadsSegmented::Face::header}))}));
 }
 
+enum class ReplyLook { off, on, busy, guest, waitWithContext, still };
+
+MVWideThreadReplyBox replyBox(ReplyLook look) {
+  const bool typed = look != ReplyLook::off && look != ReplyLook::still;
+  MVWideThreadReplyBox box{
+      .text = ui::Binding<std::string>::constant(
+          typed ? "Walking round the block when it hits helped me more than anything." : ""),
+      .alias = "Quiet Cedar",
+      .placeholder = "Write a reply",
+      .sendLabel = "Reply",
+      .sending = look == ReplyLook::busy};
+  if (look == ReplyLook::guest) box.guest = MVWideThreadReplyBox::Guest{"Sign in to reply"};
+  if (look == ReplyLook::waitWithContext) {
+    box.wait = "You can reply again in 2 minutes.";
+    box.context = MVWideThreadReplyBox::Context{
+        "Harbor", "Put the phone in another room at night, it really changed my evenings",
+        "Cancel"};
+  }
+  return box;
+}
+
+ui::View replyBoxes() {
+  std::vector<ui::View> boxes;
+  for (const ReplyLook look : {ReplyLook::off, ReplyLook::on, ReplyLook::busy, ReplyLook::guest,
+                               ReplyLook::waitWithContext})
+    boxes.push_back(ui::View(replyBox(look)));
+  boxes.push_back(ui::View(MVWideThreadReplyNote{
+      "Replies are closed on this thread. You can still read every reply and mark the helpful "
+      "ones.",
+      MVThreadIcon::lock}));
+  return widePage(ui::VStack({.spacing = 20}, std::move(boxes)))
+      .background(ui::fill(ui::Rectangle(), MVColor::page));
+}
+
+ui::View dock() {
+  return ui::VStack({.spacing = 0},
+                    {ui::Text("Words that scroll under the dock fade out behind it.")
+                         .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity}),
+                     ui::View(MVWideThreadDock{ui::View(replyBox(ReplyLook::on))})})
+      .background(ui::fill(ui::Rectangle(), MVColor::surface));
+}
+
+ui::View paperFoot(MVWideThreadPrimaryFace::State state) {
+  return ui::View(MVWideThreadSheetFoot::withHint(
+      "Ctrl+Enter posts, Escape closes",
+      ui::HStack({.spacing = 10},
+                 {ui::View(MVWideThreadPaperButtons{.cancel = "Cancel",
+                                                    .action = "Post",
+                                                    .state = state,
+                                                    .hint = "Add a title first"})})));
+}
+
+ui::View chrome() {
+  using State = MVWideThreadPrimaryFace::State;
+  return widePage(
+      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 18},
+                 {ui::View(MVWideThreadSheetTitle{.title = "New thread", .tag = "Draft"}),
+                  ui::View(MVWideThreadSheetTitle{
+                      .title = "A title long enough to wrap onto a second line beside its tag",
+                      .tag = "Public"}),
+                  paperFoot(State::off), paperFoot(State::on), paperFoot(State::busy)}));
+}
+
+ui::View dialog() {
+  return ui::View(MVWideThreadDialog{
+      .title = "Leave this draft?",
+      .line = "What you wrote stays on this device until you post it or throw it away.",
+      .buttons = ui::HStack({.spacing = 10}, {ui::View(MVWideThreadPaperButtons{
+                                                 .cancel = "Keep writing",
+                                                 .action = "Leave",
+                                                 .state = MVWideThreadPrimaryFace::State::on})})});
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -132,6 +213,16 @@ std::vector<ui::samples::SampleView> samples() {
        [] { return post(false, false, "Sleep and restless nights"); }},
       {"wide-threads-post-rtl", {760, 420}, [] { return wideRightToLeft(post(false, false)); }},
       {"wide-threads-segmented", {520, 240}, segmented},
+      {"wide-threads-reply-boxes", {760, 760}, replyBoxes},
+      {"wide-threads-reply-boxes-rtl", {760, 760}, [] { return wideRightToLeft(replyBoxes()); }},
+      {"wide-threads-reply-still",
+       {760, 160},
+       [] {
+         return widePage(ui::View(replyBox(ReplyLook::still)).environment<mvDrawsStill>(true));
+       }},
+      {"wide-threads-dock", {900, 260}, dock},
+      {"wide-threads-chrome", {640, 520}, chrome},
+      {"wide-threads-dialog", {420, 240}, dialog},
   };
 }
 
