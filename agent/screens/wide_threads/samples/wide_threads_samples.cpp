@@ -1,12 +1,23 @@
 #include "agent/screens/wide_threads/samples/wide_threads_samples.hpp"
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/kit/threads/community_tile.hpp"
 #include "agent/kit/threads/sheet_foot.hpp"
+#include "agent/kit/threads/thread_list.hpp"
+#include "agent/screens/wide_threads/wide_community_grid.hpp"
+#include "agent/screens/wide_threads/wide_community_head.hpp"
+#include "agent/screens/wide_threads/wide_community_head_skeleton.hpp"
+#include "agent/screens/wide_threads/wide_community_row_skeleton.hpp"
+#include "agent/screens/wide_threads/wide_community_share.hpp"
+#include "agent/screens/wide_threads/wide_language_chip.hpp"
+#include "agent/screens/wide_threads/wide_language_sheet.hpp"
 #include "agent/screens/wide_threads/wide_thread_dialog.hpp"
 #include "agent/screens/wide_threads/wide_thread_divider.hpp"
 #include "agent/screens/wide_threads/wide_thread_dock.hpp"
@@ -195,6 +206,56 @@ ui::View dialog() {
                                                  .state = MVWideThreadPrimaryFace::State::on})})});
 }
 
+ui::View communityRow(MVThreadIcon icon, const std::string& name, const std::string& line) {
+  return ui::HStack({.spacing = 12}, {ui::View(MVCommunityTile{icon, MVCommunityTile::Size::row}),
+                                      ui::View(MVThreadRowWords{.title = name, .line = line})})
+      .padding(ui::Edges::vertical(), 14)
+      .padding(ui::Edges::horizontal(), 14);
+}
+
+ui::View communityGrid(int columns) {
+  const std::vector<std::tuple<MVThreadIcon, std::string, std::string>> shown{
+      {MVThreadIcon::moon, "Sleep", "Nights, naps and the hour before bed"},
+      {MVThreadIcon::waves, "Cravings", "When the pull comes and what helps"},
+      {MVThreadIcon::people, "Partners", "For the people beside us"},
+      {MVThreadIcon::sprout, "First weeks", "The start, day by day"},
+      {MVThreadIcon::summit, "Milestones", "Ninety days and beyond"}};
+  std::vector<MVWideCommunityGrid::Item> items;
+  for (const auto& [icon, name, line] : shown)
+    items.push_back({name, communityRow(icon, name, line)});
+  return widePage(ui::VStack(
+      {.spacing = 16},
+      {ui::View(MVWideCommunityGrid{std::move(items), columns}),
+       ui::View(MVThreadList{
+           .content = ui::VStack(
+               {.spacing = 0}, {ui::View(MVWideCommunityRowSkeleton{.share = 0.5, .spoken = true}),
+                                ui::View(MVWideCommunityRowSkeleton{.share = 0.35})})})}));
+}
+
+ui::View communityHead() {
+  return widePage(ui::VStack(
+      {.spacing = 32},
+      {ui::View(MVWideCommunityHead{
+           .icon = MVThreadIcon::moon,
+           .name = "Sleep",
+           .members = "2,104 members",
+           .intro = "Nights, naps and the hour before bed. Share what helps you wind down and "
+                    "what keeps you up, and read how others get through the long nights.",
+           .actions = ui::HStack(
+               {.spacing = 8},
+               {ui::View(MVWideThreadPrimaryFace{.title = "Follow", .glyph = MVThreadIcon::plus}),
+                ui::View(MVWideCommunityShare{.label = "Share this community"})}),
+           .trailing = ui::View(MVWideLanguageChip{.language = "English", .spoken = "Language"})}),
+       ui::View(MVWideCommunityHeadSkeleton{}).environment<mvLayout>(MVLayout::wide)}));
+}
+
+ui::View languageChip() {
+  return widePage(
+      ui::HStack({.spacing = 12},
+                 {ui::View(MVWideLanguageChip{.language = "English", .spoken = "Language"}),
+                  ui::View(MVWideLanguageChip{.language = "Українська", .spoken = "Language"})}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -223,6 +284,18 @@ std::vector<ui::samples::SampleView> samples() {
       {"wide-threads-dock", {900, 260}, dock},
       {"wide-threads-chrome", {640, 520}, chrome},
       {"wide-threads-dialog", {420, 240}, dialog},
+      {"wide-threads-community-grid", {820, 520}, [] { return communityGrid(2); }},
+      {"wide-threads-community-grid-one-column", {520, 700}, [] { return communityGrid(1); }},
+      {"wide-threads-community-head", {900, 320}, communityHead},
+      // On the desktop the skeleton shows only a quarter second in, which a still picture never
+      // reaches: the phone family draws the same bones at once.
+      {"wide-threads-community-head-skeleton",
+       {900, 200},
+       [] {
+         return widePage(
+             ui::View(MVWideCommunityHeadSkeleton{}).environment<mvLayout>(MVLayout::phone));
+       }},
+      {"wide-threads-language-chip", {360, 90}, languageChip},
   };
 }
 
