@@ -16,8 +16,10 @@
 #include "agent/screens/wide_threads/wide_community_head_skeleton.hpp"
 #include "agent/screens/wide_threads/wide_community_row_skeleton.hpp"
 #include "agent/screens/wide_threads/wide_community_share.hpp"
+#include "agent/screens/wide_threads/wide_filter_line.hpp"
 #include "agent/screens/wide_threads/wide_language_chip.hpp"
 #include "agent/screens/wide_threads/wide_language_sheet.hpp"
+#include "agent/screens/wide_threads/wide_sort_panel.hpp"
 #include "agent/screens/wide_threads/wide_thread_dialog.hpp"
 #include "agent/screens/wide_threads/wide_thread_divider.hpp"
 #include "agent/screens/wide_threads/wide_thread_dock.hpp"
@@ -28,6 +30,7 @@
 #include "agent/screens/wide_threads/wide_thread_row.hpp"
 #include "agent/screens/wide_threads/wide_thread_row_skeleton.hpp"
 #include "agent/screens/wide_threads/wide_thread_sheet_title.hpp"
+#include "agent/screens/wide_threads/wide_threads_pop_up.hpp"
 #include "agent/screens/wide_threads/wide_threads_segmented.hpp"
 #include "agent/ui/input.hpp"
 
@@ -256,6 +259,59 @@ ui::View languageChip() {
                   ui::View(MVWideLanguageChip{.language = "Українська", .spoken = "Language"})}));
 }
 
+MVWideFilterLine filterLine(bool sortOpen, bool many) {
+  MVWideFilterLine line{
+      .choices = {{"all", "All threads", true},
+                  {"unanswered", "Unanswered"},
+                  {"following", "Following", true}},
+      .links = {{"saved", MVThreadIcon::bell, "Saved", "Saved threads"},
+                {"mine", MVThreadIcon::pencil, "My threads", "Threads I started"}},
+      .more = MVWideFilterMore{"More filters"},
+      .trailing = ui::View(MVWideThreadsPopUp{.title = "Most helpful",
+                                              .icon = MVThreadIcon::sliders,
+                                              .label = "Sort threads",
+                                              .open = sortOpen})};
+  if (many)
+    for (const char* name : {"Sleep", "Cravings", "Partners", "First weeks", "Milestones"})
+      line.choices.push_back({name, name});
+  return line;
+}
+
+ui::View filterLines() {
+  return widePage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 18},
+      {ui::View(filterLine(false, false)), ui::View(filterLine(true, false)),
+       ui::View(filterLine(false, true)),
+       ui::View(filterLine(false, true)).environment<mvDrawsStill>(true),
+       ui::HStack({.spacing = 12},
+                  {ui::View(MVWideThreadsPopUp{.title = "Newest",
+                                               .icon = MVThreadIcon::sliders,
+                                               .label = "Sort threads",
+                                               .look = MVWideThreadsPopUp::Look::compact}),
+                   ui::View(MVWideThreadsPopUp{.title = "Newest",
+                                               .icon = MVThreadIcon::sliders,
+                                               .label = "Sort threads",
+                                               .open = true,
+                                               .look = MVWideThreadsPopUp::Look::compact})})}));
+}
+
+ui::View sortPanel() {
+  return ui::View(MVWideSortPanel{
+                      .sortLabel = "Sort by",
+                      .sorts = {{"helpful", "Most helpful", "Threads people found useful"},
+                                {"new", "Newest", "The latest first"},
+                                {"open", "Unanswered", "Threads still waiting for a reply"}},
+                      .sort = "helpful",
+                      .languagesLabel = "Languages",
+                      .languages = {{"en", "English"}, {"pl", "Polski", "Wątki po polsku"}},
+                      .shown = {"en"},
+                      .more = MVWideSortPanel::Option{"all", "All languages", "Choose from 32"},
+                      .note = "Threads in other languages stay hidden until you pick them."})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::fill(ui::Rectangle(), MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -296,6 +352,9 @@ std::vector<ui::samples::SampleView> samples() {
              ui::View(MVWideCommunityHeadSkeleton{}).environment<mvLayout>(MVLayout::phone));
        }},
       {"wide-threads-language-chip", {360, 90}, languageChip},
+      {"wide-threads-filter-line", {820, 330}, filterLines},
+      {"wide-threads-filter-line-rtl", {820, 330}, [] { return wideRightToLeft(filterLines()); }},
+      {"wide-threads-sort-panel", {380, 620}, sortPanel},
   };
 }
 
