@@ -7,6 +7,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/kit/threads/community_tile.hpp"
 #include "agent/kit/threads/sheet_foot.hpp"
@@ -20,10 +21,16 @@
 #include "agent/screens/wide_threads/wide_language_chip.hpp"
 #include "agent/screens/wide_threads/wide_language_sheet.hpp"
 #include "agent/screens/wide_threads/wide_sort_panel.hpp"
+#include "agent/screens/wide_threads/wide_thread_audience.hpp"
 #include "agent/screens/wide_threads/wide_thread_dialog.hpp"
 #include "agent/screens/wide_threads/wide_thread_divider.hpp"
 #include "agent/screens/wide_threads/wide_thread_dock.hpp"
+#include "agent/screens/wide_threads/wide_thread_field_box.hpp"
+#include "agent/screens/wide_threads/wide_thread_meta_line.hpp"
+#include "agent/screens/wide_threads/wide_thread_notes.hpp"
 #include "agent/screens/wide_threads/wide_thread_paper_buttons.hpp"
+#include "agent/screens/wide_threads/wide_thread_place_button.hpp"
+#include "agent/screens/wide_threads/wide_thread_place_grid.hpp"
 #include "agent/screens/wide_threads/wide_thread_post.hpp"
 #include "agent/screens/wide_threads/wide_thread_reply_box.hpp"
 #include "agent/screens/wide_threads/wide_thread_reply_note.hpp"
@@ -312,6 +319,44 @@ ui::View sortPanel() {
       .background(ui::fill(ui::Rectangle(), MVColor::page));
 }
 
+ui::View newThreadFields() {
+  using Shown = MVWideThreadPlaceButton::Shown;
+  return widePage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 14},
+      {ui::View(MVWideThreadMetaLine{.alias = "Quiet Cedar",
+                                     .place = {{MVThreadIcon::moon, "Sleep"}},
+                                     .audience = {{true, "Public"}}}),
+       ui::View(
+           MVWideThreadPlaceButton{.shown = Shown::none("Pick a community"), .label = "Community"}),
+       ui::View(MVWideThreadPlaceButton{.icon = MVThreadIcon::moon,
+                                        .shown = Shown::named("Sleep"),
+                                        .label = "Community",
+                                        .open = true}),
+       ui::View(
+           MVWideThreadPlaceGrid{.options = {{"sleep", MVThreadIcon::moon, "Sleep"},
+                                             {"cravings", MVThreadIcon::waves, "Cravings"},
+                                             {"partners", MVThreadIcon::people, "Partners"},
+                                             {"first", MVThreadIcon::sprout, "First weeks"},
+                                             {"milestones", MVThreadIcon::summit, "Milestones"}},
+                                 .selected = "sleep"}),
+       ui::View(MVWideThreadFieldBox{
+           .focused = true,
+           .field = ui::Text("Nights are the hardest part for me").font(mvSystemFont(17))}),
+       ui::View(MVWideThreadFieldBox{
+           .minHeight = 80,
+           .maxHeight = 200,
+           .field = ui::Text("What helps you get through them?").foregroundStyle(MVColor::text3)}),
+       ui::View(
+           MVWideThreadAudience{.isPublic = true,
+                                .open = {"Public", "Anyone can read it, even without the app"},
+                                .members = {"Members only", "Only people in the app can read it"}}),
+       ui::View(MVWideThreadNotes{.alias = "You’ll post as Quiet Cedar",
+                                  .privacy = "Leave out names, places and contact details."}),
+       ui::View(MVWideThreadNotes{
+           .privacy = "Leave out names, places and contact details.",
+           .answer = MVWideThreadNotes::Answer{"Remove contact details to post", "Why?"}})}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -355,6 +400,10 @@ std::vector<ui::samples::SampleView> samples() {
       {"wide-threads-filter-line", {820, 330}, filterLines},
       {"wide-threads-filter-line-rtl", {820, 330}, [] { return wideRightToLeft(filterLines()); }},
       {"wide-threads-sort-panel", {380, 620}, sortPanel},
+      {"wide-threads-new-thread", {600, 900}, newThreadFields},
+      {"wide-threads-new-thread-rtl",
+       {600, 900},
+       [] { return wideRightToLeft(newThreadFields()); }},
   };
 }
 
