@@ -95,6 +95,13 @@ ui::View rows() {
        ui::View(MVWideThreadRowSkeleton{})}));
 }
 
+// Two rows, the first to be lit by the pointer.
+ui::View twoRows() {
+  return widePage(ui::VStack(
+      {.spacing = 0},
+      {ui::View(fullRow(false)), ui::View(MVWideThreadDivider{}), ui::View(fullRow(true))}));
+}
+
 // The pointer over the first row: its wash and its more button show.
 void hoverFirstRow(ui::ViewHost& host) {
   ui::InputRouter input(host);
@@ -363,8 +370,8 @@ std::vector<ui::samples::SampleView> samples() {
   return {
       {"wide-threads-rows", {760, 900}, rows},
       {.name = "wide-threads-rows-hovered",
-       .size = {760, 420},
-       .make = rows,
+       .size = {760, 460},
+       .make = twoRows,
        .settle = hoverFirstRow},
       {"wide-threads-rows-rtl", {760, 900}, [] { return wideRightToLeft(rows()); }},
       {"wide-threads-post", {760, 420}, [] { return post(false, false); }},

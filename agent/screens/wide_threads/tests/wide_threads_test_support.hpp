@@ -10,6 +10,7 @@
 
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/threads/tests/thread_room_test_support.hpp"
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/input.hpp"
@@ -21,11 +22,7 @@ inline ui::Point centre(const ui::Rect& r) { return {r.midX(), r.midY()}; }
 
 // The first line of every text drawn, in drawing order.
 inline std::vector<std::string> drawnTexts(ui::Harness& h) {
-  std::vector<std::string> out;
-  for (const auto& item : h.displayList())
-    if (const auto* t = std::get_if<ui::TextItem>(&item.content))
-      if (!t->lines.empty()) out.push_back(t->lines.front().text);
-  return out;
+  return MarvaneThreads::testing::drawnTexts(h.displayList());
 }
 
 // A primary click at `p`, held for 50 ms.
@@ -36,13 +33,7 @@ inline void clickAt(ui::InputRouter& input, ui::Point p, double time = 0) {
 
 // The labels of the accessibility tree in reading order.
 inline std::vector<std::string> readingOrder(ui::Harness& h) {
-  std::vector<std::string> order;
-  std::function<void(const ui::AccessibilityElement&)> walk = [&](const auto& e) {
-    if (!e.label.empty()) order.push_back(e.label);
-    for (const auto& c : e.children) walk(c);
-  };
-  walk(h.accessibilityTree());
-  return order;
+  return MarvaneThreads::testing::readingOrder(h.accessibilityTree());
 }
 
 // Where a path drawn by `item` lands in the window (its transforms move and scale only).
