@@ -114,5 +114,21 @@ TEST(WideLanguageSheet, WritesTheLanguageOnceAndOnlyAfterTheSheetHasGone) {
   }
 }
 
+TEST(WideLanguageSheet, APointerClickOnARowPicksIt) {
+  ui::testkit::ViewFixture f;
+  auto chosen = std::make_shared<std::vector<Tag>>();
+  auto seen = std::make_shared<std::vector<bool>>();
+  ui::Harness h = f.show(LanguageScreen{"de", chosen, seen}, {.size = {800, 700}});
+  ASSERT_EQ(h.sheets().count(), 1u);
+  ui::Harness& sheet = h.sheets().at(0).views();
+  ui::InputRouter input(sheet.host());
+  testing::clickAt(input, testing::centre(sheet.get(Query::text("Same as my phone")).frame()));
+  h.update();
+  h.update();
+  EXPECT_EQ(h.sheets().count(), 0u);
+  EXPECT_EQ(*chosen, std::vector<Tag>{std::nullopt});
+  EXPECT_EQ(*seen, std::vector<bool>{false});
+}
+
 }  // namespace
 }  // namespace MarvaneWideThreads
