@@ -18,6 +18,7 @@
 #include "agent/screens/threads/thread_paper_field.hpp"
 #include "agent/screens/threads/thread_post.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/backends/tests/keyboard.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "agent/ui/pasteboard.hpp"
 #include "platform/testing/private_window_manager.hpp"
@@ -77,16 +78,11 @@ class ThreadPaperWindowTest : public ui::backends::xtest::GtkHostWithWindowManag
     waitUntilShown();
     at_ = windows_->frame(id_);
   }
-  // Keys pressed together and let go in the reverse order.
+  // Keys pressed together and let go in the reverse order, then a moment for the window.
   void press(const std::vector<KeySym>& keys) {
-    Display* d = XOpenDisplay(server_->display().c_str());
-    ASSERT_NE(d, nullptr);
-    std::vector<unsigned> codes;
-    for (KeySym k : keys) codes.push_back(XKeysymToKeycode(d, k));
-    for (unsigned c : codes) XTestFakeKeyEvent(d, c, True, 0);
-    for (auto c = codes.rbegin(); c != codes.rend(); ++c) XTestFakeKeyEvent(d, *c, False, 0);
-    XFlush(d);
-    XCloseDisplay(d);
+    ui::backends::xtest::Keyboard keyboard(server_->display());
+    ASSERT_TRUE(keyboard.ready());
+    keyboard.press(keys);
     windows_->runFor(0.05);
   }
   // Every line of text the window draws, joined.

@@ -20,6 +20,7 @@
 #include "agent/screens/wide_threads/wide_thread_reply_box.hpp"
 #include "agent/screens/wide_threads/wide_thread_row.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/backends/tests/keyboard.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
 #include "platform/testing/private_window_manager.hpp"
 
@@ -39,37 +40,6 @@ class WideThreadsWindowTest : public ui::backends::xtest::GtkHostWithWindowManag
     return view.frame({.maxWidth = ui::infinity,
                        .maxHeight = ui::infinity,
                        .alignment = ui::Alignment::topLeading()});
-  }
-
-  // A key the server's keyboard lacks (a dead key) is given a spare key code first.
-  void pressMapped(Person& person, KeySym key) {
-    Display* d = XOpenDisplay(server_->display().c_str());
-    ASSERT_NE(d, nullptr);
-    if (XKeysymToKeycode(d, key) == 0) {
-      int low = 0, high = 0, per = 0;
-      XDisplayKeycodes(d, &low, &high);
-      KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(low), high - low + 1, &per);
-      int spare = 0;
-      for (int code = high; code >= low && spare == 0; --code) {
-        bool empty = true;
-        for (int i = 0; i < per; ++i)
-          if (map[(code - low) * per + i] != NoSymbol) empty = false;
-        if (empty) spare = code;
-      }
-      XFree(map);
-      KeySym symbols[] = {key, key};
-      XChangeKeyboardMapping(d, spare, 2, symbols, 1);
-      XSync(d, False);
-    }
-    windows_->runFor(0.1);
-    // Pressed on the connection that mapped it: another one may still hold the old keymap.
-    const unsigned code = XKeysymToKeycode(d, key);
-    XTestFakeKeyEvent(d, code, True, 0);
-    XTestFakeKeyEvent(d, code, False, 0);
-    XFlush(d);
-    XCloseDisplay(d);
-    windows_->runFor(0.1);
-    (void)person;
   }
 };
 
@@ -110,7 +80,9 @@ TEST_F(WideThreadsWindowTest, ADeadKeyComposesInTheReplyFieldAndCtrlEnterSendsOn
     person.key(XK_c);
     person.key(XK_a);
     person.key(XK_f);
-    pressMapped(person, XK_dead_acute);
+    ui::backends::xtest::Keyboard keys(server_->display());
+    ASSERT_TRUE(keys.ready());
+    keys.press({XK_dead_acute});
     person.key(XK_e);
     pumpUntil([&] { return *draft == "caf\xC3\xA9"; });
     EXPECT_EQ(*draft, "caf\xC3\xA9");  // "café", composed
