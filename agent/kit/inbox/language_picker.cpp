@@ -209,7 +209,8 @@ struct LanguageSheetBody {
       picked.set(std::nullopt);
       if (apply) apply(*pick);
     };
-    return presenter.modifier(ui::sheet(shown, applied, picker));
+    return presenter.modifier(
+        ui::sheet(shown, applied, sheet.framed ? sheet.framed(picker) : picker));
   }
 };
 

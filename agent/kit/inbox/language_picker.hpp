@@ -82,6 +82,8 @@ struct MVLanguageSheet {
   std::optional<std::string> phone{};
   std::optional<std::string> current{};
   std::function<void(std::optional<std::string>)> apply{};
+  // How the sheet frames the picker (a wide sheet's size, say); none: as it is.
+  std::function<ui::View(ui::View)> framed{};
 };
 ui::View mvLanguageSheet(ui::View presenter, MVLanguageSheet sheet);
 

@@ -30,7 +30,9 @@ ui::View MVCard::body(ui::Context&) const {
                    .background(ui::fill(shape, c.fill).accessibilityIdentifier("card-face"));
   if (c.border)
     v = v.overlay(
-        ui::strokeBorder(shape, *c.border, MVDepth::border).accessibilityIdentifier("card-border"));
+        ui::strokeBorder(shape, *c.border, MVDepth::border)
+            .accessibilityIdentifier("card-border")
+            .allowsHitTesting(false));  // drawn over the content, it must not take its clicks
   if (c.lip)
     v = v.background(
              ui::fill(shape, *c.lip).accessibilityIdentifier("card-lip").offset(0, MVDepth::lip),

@@ -9,6 +9,7 @@
 #include "agent/screens/threads/community_switch.hpp"
 #include "agent/screens/threads/my_thread_row.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
+#include "agent/screens/threads/samples/paper_board_samples.hpp"
 #include "agent/screens/threads/samples/post_samples.hpp"
 #include "agent/screens/threads/thread_chip_row.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
@@ -245,6 +246,7 @@ std::vector<ui::samples::SampleView> samples() {
   };
   // The thread page's pieces.
   for (auto& sample : postSamples()) all.push_back(std::move(sample));
+  for (auto& sample : paperBoardSamples()) all.push_back(std::move(sample));
   return all;
 }
 

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/ui/accessibility.hpp"
 #include "agent/ui/display_list.hpp"
 #include "agent/ui/environment.hpp"
 #include "agent/ui/geometry.hpp"
@@ -67,6 +69,26 @@ inline double drawnOpacity(const ui::DisplayList& list,
       opacity = groups.back();
   }
   return opacity;
+}
+
+// The labels of the accessibility tree in reading order.
+inline std::vector<std::string> readingOrder(const ui::AccessibilityElement& root) {
+  std::vector<std::string> order;
+  std::function<void(const ui::AccessibilityElement&)> walk = [&](const auto& e) {
+    if (!e.label.empty()) order.push_back(e.label);
+    for (const auto& c : e.children) walk(c);
+  };
+  walk(root);
+  return order;
+}
+
+// The first line of every text drawn, in drawing order.
+inline std::vector<std::string> drawnTexts(const ui::DisplayList& list) {
+  std::vector<std::string> out;
+  for (const auto& item : list)
+    if (const auto* t = std::get_if<ui::TextItem>(&item.content))
+      if (!t->lines.empty()) out.push_back(t->lines.front().text);
+  return out;
 }
 
 }  // namespace MarvaneThreads::testing
