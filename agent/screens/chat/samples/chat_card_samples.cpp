@@ -1,0 +1,164 @@
+#include "agent/screens/chat/samples/chat_card_samples.hpp"
+
+#include <string>
+#include <vector>
+
+#include "agent/kit/chat/chat_colors.hpp"
+#include "agent/screens/chat/chat_action_card.hpp"
+#include "agent/screens/chat/chat_action_overlay.hpp"
+#include "agent/screens/chat/chat_avatar.hpp"
+#include "agent/screens/chat/chat_jump.hpp"
+#include "agent/screens/chat/chat_menu.hpp"
+#include "agent/screens/chat/chat_pinned.hpp"
+#include "agent/screens/chat/chat_skeleton.hpp"
+#include "agent/screens/chat/chat_team_avatar.hpp"
+#include "agent/screens/chat/chat_thumb_view.hpp"
+#include "agent/screens/chat/chat_toast.hpp"
+#include "agent/screens/chat/chat_words.hpp"
+#include "agent/screens/chat/marvane_mark_tile.hpp"
+#include "agent/ui/view_host.hpp"
+
+namespace MarvaneChat {
+namespace {
+
+using MarvaneDesign::MVChatColor::page;
+
+// The card's words in English: the string table's keys.
+MVChatCardWords sampleCardWords() { return ChatWords::cardWords(MarvaneCore::StringTable{}); }
+
+std::vector<MVChatReactionGroup> sampleGroups() {
+  return {{"👍", 12, {{"ada", "Ada Lovelace", "AL", 1}, {"bo", "Bo", "B", 3}, {"cy", "Cy", "C", 5}}},
+          {"❤️", 4, {{"dee", "Dee", "D", 0}, {"ada", "Ada Lovelace", "AL", 1}}},
+          {"😂", 1, {{"eli", "Eli", "E", 6}}}};
+}
+
+MVChatActionCard sampleCard() {
+  std::vector<std::string> picker;
+  for (const char* e :
+       {"😀", "😃",    "😄",    "😁",    "😆",    "😅",    "🤣", "😂",    "🙂", "🙃", "😉", "😊",
+        "😇", "🥰", "😍",    "🤩", "😘",    "😗",    "😚",    "😙",    "😋",    "😛",    "😜", "🤪",
+        "😝", "🤑", "🤗", "🤭", "🤫", "🤔", "🤐", "🤨", "😐",    "😑",    "😶", "😏"})
+    picker.push_back(e);
+  return {.quick = {"👍", "❤️", "😂", "😮", "😢", "🙏"},
+          .picker = picker,
+          .rows = {{.id = "reply", .systemImage = "arrow.uturn.backward", .label = "Reply"},
+                   {.id = "copy", .systemImage = "square.on.square", .label = "Copy text"},
+                   {.id = "delete",
+                    .systemImage = "trash",
+                    .label = "Delete",
+                    .danger = true,
+                    .trailing = MVChatActionRow::Trailing{"Report", "Report message", {}}}},
+          .reactions = sampleGroups(),
+          .header = MVChatCardHeader{.name = "Ada Lovelace",
+                                     .initials = "AL",
+                                     .hue = 1,
+                                     .deviceLabel = "From the desktop"},
+          .words = sampleCardWords()};
+}
+
+ui::samples::SampleView onPage(std::string name, ui::Size size, std::function<ui::View()> make) {
+  return {.name = std::move(name), .size = size, .make = [make = std::move(make)] {
+            return make()
+                .padding(12)
+                .frame({.maxWidth = ui::infinity,
+                        .maxHeight = ui::infinity,
+                        .alignment = ui::Alignment::topLeading()})
+                .background(ui::View(page));
+          }};
+}
+
+ui::View sampleOverlay() {
+  const ui::Rect bubble{24, 120, 220, 64};
+  return ui::ZStack(ui::Alignment::topLeading(),
+                    {ui::fill(ui::RoundedRectangle(18), MarvaneDesign::MVChatColor::incomingBubble)
+                         .frame(bubble.width, bubble.height)
+                         .padding(ui::EdgeInsets{bubble.y, bubble.x, 0, 0}),
+                     ui::View(MVChatActionOverlay{.bubble = bubble,
+                                                  .topChrome = 40,
+                                                  .card = sampleCard(),
+                                                  .closeLabel = "Close message actions"})});
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> cardSamples() {
+  return {
+      onPage("chat-action-card", {300, 320}, [] { return ui::View(sampleCard()); }),
+      onPage("chat-action-card-who-reacted", {300, 320},
+             [] {
+               MVChatActionCard card = sampleCard();
+               card.startsOnReactors = true;
+               return ui::View(card);
+             }),
+      onPage("chat-action-card-bare", {300, 100},
+             [] {
+               MVChatActionCard card = sampleCard();
+               card.rows.clear();
+               card.reactions.reset();
+               card.header.reset();
+               return ui::View(card);
+             }),
+      {.name = "chat-action-overlay",
+       .size = {360, 560},
+       // Shown without motion, so that the card stands at once where it springs to.
+       .make =
+           [] {
+             return sampleOverlay()
+                 .background(ui::View(page))
+                 .environment(&ui::EnvironmentValues::reduceMotion, true);
+           },
+       .settle = [](ui::ViewHost& host) { host.update(); }},
+      onPage("chat-menu", {260, 220},
+             [] {
+               using Tone = MVChatMenu::Item::Tone;
+               return ui::View(MVChatMenu{{{"bell", "Mute the room", Tone::standard, {}},
+                                           {"checkmark.circle", "Mark as read", Tone::leaf, {}},
+                                           {"flag", "Report", Tone::danger, {}}}});
+             }),
+      onPage("chat-pinned-bar", {360, 190},
+             [] {
+               return ui::VStack({.spacing = 10},
+                                 {ui::View(MVChatPinned{.count = 1,
+                                                        .title = "Pinned message",
+                                                        .line = "Welcome to the room, everyone"}),
+                                  ui::View(MVChatPinned{.count = 3,
+                                                        .title = "Pinned messages",
+                                                        .line = "Saturday's meeting moves to 11"}),
+                                  ui::View(MVChatPinned{.count = 2,
+                                                        .title = "Pinned message",
+                                                        .line = "A voice note from the team",
+                                                        .thumb = MVChatThumb::Voice{}})});
+             }),
+      onPage("chat-jump-and-toast", {260, 90},
+             [] {
+               return ui::HStack({.spacing = 16},
+                                 {ui::View(MVChatJump{.count = 4, .label = "Jump to newest"}),
+                                  ui::View(MVChatJump{.count = 0, .label = "Jump to newest"}),
+                                  ui::View(MVToast{.text = "Copied"})});
+             }),
+      onPage("chat-skeleton", {340, 940},
+             [] { return ui::View(MVChatSkeleton{.maxBubble = 300, .label = "Loading"}); }),
+      onPage("chat-faces", {420, 70},
+             [] {
+               return ui::HStack(
+                   {.spacing = 10},
+                   {ui::View(MVChatAvatar{.name = "Ada", .initials = "AL", .hue = 1, .size = 40}),
+                    ui::View(MVChatAvatar{
+                        .name = "Bo", .initials = "BO", .hue = 4, .streak = true, .size = 40}),
+                    ui::View(MVChatAvatar{.name = "Cy", .initials = "CY", .size = 40}),
+                    ui::View(MVChatAvatar{.name = "Dee",
+                                          .initials = "D",
+                                          .hue = 2,
+                                          .photo = "https://media.example/dee.jpg",
+                                          .size = 40}),
+                    ui::View(MVChatTeamAvatar{.size = 40, .label = "Marvane team"}),
+                    ui::View(MVMarvaneMarkTile{.side = 40}).clipShape(ui::RoundedRectangle(10)),
+                    ui::View(MVChatThumbView{
+                        .thumb = MVChatThumb::Album{.count = 12}, .side = 40, .radius = 8}),
+                    ui::View(
+                        MVChatThumbView{.thumb = MVChatThumb::Video{}, .side = 40, .radius = 8})});
+             }),
+  };
+}
+
+}  // namespace MarvaneChat
