@@ -7,6 +7,8 @@
 #include "agent/screens/chat/chat_action_card.hpp"
 #include "agent/screens/chat/chat_action_overlay.hpp"
 #include "agent/screens/chat/chat_avatar.hpp"
+#include "agent/screens/chat/chat_header.hpp"
+#include "agent/screens/chat/chat_icon_button.hpp"
 #include "agent/screens/chat/chat_jump.hpp"
 #include "agent/screens/chat/chat_menu.hpp"
 #include "agent/screens/chat/chat_pinned.hpp"
@@ -81,8 +83,36 @@ ui::View sampleOverlay() {
 
 }  // namespace
 
+// A room's header at rest with its picture, or connecting with a thread glyph.
+enum class SampleHeader : bool { resting, connecting };
+
+ui::View sampleHeader(SampleHeader kind) {
+  const bool working = kind == SampleHeader::connecting;
+  std::vector<MVChatReactor> faces;
+  for (const char* who : {"Ada", "Bo", "Cy", "Dee"})
+    faces.push_back(
+        {.id = who, .name = who, .initials = std::string(1, who[0]), .hue = who[0] % 8});
+  MVChatHeader header{
+      .title = "Sober October",
+      .line = working ? "Connecting…" : "1,204 members",
+      .working = working,
+      .faces = faces,
+      .rowHeight = 56,
+      .words = {.back = "Back", .opensPage = "Opens the room’s page"},
+      .onBack = [] {},
+      .onTitle = [] {},
+      .trailing = ui::View(MVChatIconButton{.systemImage = "bell", .label = "Mute"})};
+  if (working) header.glyph = MarvaneDesign::MVThreadIcon::people;
+  return ui::View(header);
+}
+
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      onPage("chat-header", {380, 200},
+             [] {
+               return ui::VStack({.spacing = 10}, {sampleHeader(SampleHeader::resting),
+                                                   sampleHeader(SampleHeader::connecting)});
+             }),
       onPage("chat-action-card", {300, 320}, [] { return ui::View(sampleCard()); }),
       onPage("chat-action-card-who-reacted", {300, 320},
              [] {

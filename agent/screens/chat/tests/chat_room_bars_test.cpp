@@ -11,6 +11,7 @@
 
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/chat/chat_haptics.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/screens/chat/chat_jump.hpp"
 #include "agent/screens/chat/chat_pinned.hpp"
 #include "agent/screens/chat/chat_skeleton.hpp"
