@@ -95,6 +95,8 @@ inline const ui::Color& hue(std::optional<int> index) {
 inline const ui::Color initials = adaptiveColor(0xFFFFFF, 0x1C1C1F);
 inline const ui::Color& streakRing = MVColor::leafInk;
 inline const ui::Color raised = adaptiveColor(0xFCFCFE, 0x2E2D32);
+// Floating cards of the chat's overlays (the person menu), a shade apart from `raised`.
+inline const ui::Color popover = adaptiveColor(0xFCFBFE, 0x2E2D32);
 inline const ui::Color& bar = pane;
 inline const ui::Color& hairline = MVColor::line;
 inline const ui::Color& rim = rimLight;
