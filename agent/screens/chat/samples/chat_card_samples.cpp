@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "agent/kit/chat/chat_colors.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/chat/chat_action_card.hpp"
 #include "agent/screens/chat/chat_action_overlay.hpp"
 #include "agent/screens/chat/chat_avatar.hpp"
@@ -12,6 +13,7 @@
 #include "agent/screens/chat/chat_jump.hpp"
 #include "agent/screens/chat/chat_menu.hpp"
 #include "agent/screens/chat/chat_pinned.hpp"
+#include "agent/screens/chat/chat_rules_intro.hpp"
 #include "agent/screens/chat/chat_skeleton.hpp"
 #include "agent/screens/chat/chat_team_avatar.hpp"
 #include "agent/screens/chat/chat_thumb_view.hpp"
@@ -106,8 +108,51 @@ ui::View sampleHeader(SampleHeader kind) {
   return ui::View(header);
 }
 
+// The introduction's sample pages, a welcome and three rules, with a plain circle for the mascot.
+MVChatRulesIntro sampleIntro(int startPage) {
+  using Tint = MVChatRulesPage::Tint;
+  ui::AttributedText agreement;
+  agreement.append("By posting you accept our ")
+      .append("community terms", {.link = "https://marvane.example/terms"})
+      .append(".");
+  return {
+      .pages = {{.title = "Welcome to the community",
+                 .line = "A room to share what helps.",
+                 .tint = Tint::brand},
+                {.eyebrow = "RULE 1",
+                 .title = "Be kind",
+                 .line = "Everyone here is working on something hard.",
+                 .tint = Tint::coral},
+                {.eyebrow = "RULE 2",
+                 .title = "Keep it private",
+                 .line = "What is shared here stays here.",
+                 .tint = Tint::sky},
+                {.eyebrow = "RULE 3",
+                 .title = "No links to harm",
+                 .line = "Nothing that pulls anyone back.",
+                 .tint = Tint::sun}},
+      .footnote = "Breaking a rule can end your access to the chat.",
+      .agreement = MVChatRulesIntro::underlineLinks(agreement),
+      .next = "Next",
+      .done = "I agree",
+      .skip = "Skip",
+      .startPage = startPage,
+      .still = true,
+      .ember =
+          [](int) { return ui::fill(ui::Circle(), MarvaneDesign::MVColor::brand).frame(160, 160); },
+      .onDone = [] {}};
+}
+
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      {.name = "chat-rules-intro",
+       .size = {390, 844},
+       .make = [] { return ui::View(sampleIntro(1)); },
+       .settle = [](ui::ViewHost& host) { host.update(); }},
+      {.name = "chat-rules-intro-last",
+       .size = {390, 844},
+       .make = [] { return ui::View(sampleIntro(3)); },
+       .settle = [](ui::ViewHost& host) { host.update(); }},
       onPage("chat-header", {380, 200},
              [] {
                return ui::VStack({.spacing = 10}, {sampleHeader(SampleHeader::resting),
