@@ -1,5 +1,6 @@
 #include "agent/screens/chat/samples/chat_card_samples.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,14 @@
 #include "agent/screens/chat/chat_action_card.hpp"
 #include "agent/screens/chat/chat_action_overlay.hpp"
 #include "agent/screens/chat/chat_avatar.hpp"
+#include "agent/screens/chat/chat_composed_words.hpp"
 #include "agent/screens/chat/chat_header.hpp"
 #include "agent/screens/chat/chat_icon_button.hpp"
 #include "agent/screens/chat/chat_jump.hpp"
 #include "agent/screens/chat/chat_menu.hpp"
 #include "agent/screens/chat/chat_pinned.hpp"
+#include "agent/screens/chat/chat_pinned_card.hpp"
+#include "agent/screens/chat/chat_pinned_sheet.hpp"
 #include "agent/screens/chat/chat_rules_intro.hpp"
 #include "agent/screens/chat/chat_skeleton.hpp"
 #include "agent/screens/chat/chat_team_avatar.hpp"
@@ -143,8 +147,46 @@ MVChatRulesIntro sampleIntro(int startPage) {
       .onDone = [] {}};
 }
 
+ui::View samplePinnedSheet() {
+  const MVChatPinnedCard::Labels labels{"Reply", "Copy", "Share"};
+  std::vector<ui::View> cards{
+      ui::View(MVChatPinnedCard{
+          .name = "Marvane team",
+          .team = true,
+          .thumb = MVChatThumb::Voice{},
+          .time = "Mon 9:41",
+          .text = "Welcome! Read the rules at https://marvane.example/rules before you post.",
+          .reactions = {{"🙏", 9, false}, {"❤️", 4, true}},
+          .mine = "❤️",
+          .replies = 12,
+          .quick = {"👍", "❤️", "🙏"},
+          .labels = labels,
+          .teamLabel = "Marvane team"}),
+      ui::View(MVChatPinnedCard{.name = "Ada Lovelace",
+                                .initials = "AL",
+                                .hue = 1,
+                                .time = "Sun 18:02",
+                                .text = "Saturday's meeting moves to 11.",
+                                .quick = {"👍", "❤️", "🙏"},
+                                .labels = labels})};
+  return ui::View(MVChatPinnedSheet{.title = "Pinned messages",
+                                    .count = 2,
+                                    .empty = "Nothing pinned yet",
+                                    .cards = ui::VStack({.spacing = 10}, std::move(cards))});
+}
+
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      {.name = "chat-pinned-sheet",
+       .size = {390, 640},
+       .make =
+           [] {
+             return samplePinnedSheet()
+                 .background(ui::View(MarvaneDesign::MVChatColor::pane))
+                 .environment<mvChatComposedWords>(
+                     std::make_shared<MVChatComposedWords>(MVChatLinkDetector::make()));
+           },
+       .settle = [](ui::ViewHost& host) { host.update(); }},
       {.name = "chat-rules-intro",
        .size = {390, 844},
        .make = [] { return ui::View(sampleIntro(1)); },
