@@ -13,7 +13,9 @@
 #include "agent/screens/chat/chat_header.hpp"
 #include "agent/screens/chat/chat_icon_button.hpp"
 #include "agent/screens/chat/chat_jump.hpp"
+#include "agent/screens/chat/chat_mention_jump.hpp"
 #include "agent/screens/chat/chat_menu.hpp"
+#include "agent/screens/chat/chat_person_menu.hpp"
 #include "agent/screens/chat/chat_pinned.hpp"
 #include "agent/screens/chat/chat_pinned_card.hpp"
 #include "agent/screens/chat/chat_pinned_sheet.hpp"
@@ -24,6 +26,7 @@
 #include "agent/screens/chat/chat_toast.hpp"
 #include "agent/screens/chat/chat_words.hpp"
 #include "agent/screens/chat/marvane_mark_tile.hpp"
+#include "agent/screens/chat/mention_suggestions.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace MarvaneChat {
@@ -175,8 +178,43 @@ ui::View samplePinnedSheet() {
                                     .cards = ui::VStack({.spacing = 10}, std::move(cards))});
 }
 
+ui::View sampleSuggestions() {
+  std::vector<MVMentionSuggestions::Person> people;
+  for (const char* who : {"Ada Lovelace", "Bo Lindqvist", "Cy Okafor", "Dee Marsh"})
+    people.push_back({.id = who,
+                      .name = who,
+                      .line = "Member since March",
+                      .initials = std::string(1, who[0]),
+                      .hue = who[0] % 8,
+                      .streak = who[0] == 'B'});
+  return ui::VStack(
+      {.spacing = 12},
+      {ui::View(MVMentionSuggestions{
+           .content = MVMentionSuggestions::People{"Members", "2 online", people}}),
+       ui::View(MVMentionSuggestions{
+           .content =
+               MVMentionSuggestions::Info{"Mention someone",
+                                          "Type @ and a name to tell them about a message."}}),
+       ui::HStack(
+           {.spacing = 16},
+           {ui::View(MVChatPersonMenu{
+                .name = "Ada Lovelace",
+                .initials = "AL",
+                .hue = 1,
+                .chip =
+                    MarvaneDesign::MVRelationChip{
+                        .text = "Friend",
+                        .systemImage = "person.2",
+                        .tone = MarvaneDesign::MVRelationChip::Tone::leaf},
+                .items =
+                    {{"person.crop.circle", "View profile", MVChatMenu::Item::Tone::standard, {}},
+                     {"flag", "Report", MVChatMenu::Item::Tone::danger, {}}}}),
+            ui::View(MVChatMentionJump{.count = 2, .label = "Jump to mentions"})})});
+}
+
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      onPage("chat-mention-suggestions", {380, 520}, [] { return sampleSuggestions(); }),
       {.name = "chat-pinned-sheet",
        .size = {390, 640},
        .make =
