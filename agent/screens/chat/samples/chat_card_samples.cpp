@@ -10,6 +10,8 @@
 #include "agent/screens/chat/chat_action_overlay.hpp"
 #include "agent/screens/chat/chat_avatar.hpp"
 #include "agent/screens/chat/chat_composed_words.hpp"
+#include "agent/screens/chat/chat_dialog.hpp"
+#include "agent/screens/chat/chat_dialog_text.hpp"
 #include "agent/screens/chat/chat_header.hpp"
 #include "agent/screens/chat/chat_icon_button.hpp"
 #include "agent/screens/chat/chat_jump.hpp"
@@ -19,6 +21,7 @@
 #include "agent/screens/chat/chat_pinned.hpp"
 #include "agent/screens/chat/chat_pinned_card.hpp"
 #include "agent/screens/chat/chat_pinned_sheet.hpp"
+#include "agent/screens/chat/chat_radio_list.hpp"
 #include "agent/screens/chat/chat_rules_intro.hpp"
 #include "agent/screens/chat/chat_skeleton.hpp"
 #include "agent/screens/chat/chat_team_avatar.hpp"
@@ -212,8 +215,24 @@ ui::View sampleSuggestions() {
             ui::View(MVChatMentionJump{.count = 2, .label = "Jump to mentions"})})});
 }
 
+ui::View sampleDialog() {
+  using Ink = MVChatDialog::Action::Ink;
+  return ui::View(MVChatDialog{
+      .title = "Report this message?",
+      .actions = {{.label = "Cancel", .ink = Ink::secondary},
+                  {.label = "Report", .ink = Ink::danger}},
+      .content = ui::VStack(
+          {.alignment = ui::HorizontalAlignment::leading(), .spacing = 8},
+          {ui::View(MVChatDialogText{.text = "The team reads every report within a day."}),
+           ui::View(MVChatRadioList{
+               .options =
+                   {{"spam", "Spam"}, {"abuse", "Abuse or harassment"}, {"harm", "Harmful links"}},
+               .selection = ui::Binding<std::optional<std::string>>::constant("abuse")})})});
+}
+
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      onPage("chat-dialog", {420, 480}, [] { return sampleDialog(); }),
       onPage("chat-mention-suggestions", {380, 520}, [] { return sampleSuggestions(); }),
       {.name = "chat-pinned-sheet",
        .size = {390, 640},
