@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "agent/kit/chat/chat_colors.hpp"
+#include "agent/kit/chat/section_head.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/chat/chat_action_card.hpp"
 #include "agent/screens/chat/chat_action_overlay.hpp"
@@ -29,7 +30,10 @@
 #include "agent/screens/chat/chat_toast.hpp"
 #include "agent/screens/chat/chat_words.hpp"
 #include "agent/screens/chat/marvane_mark_tile.hpp"
+#include "agent/screens/chat/mention_button.hpp"
 #include "agent/screens/chat/mention_suggestions.hpp"
+#include "agent/screens/chat/room_hero.hpp"
+#include "agent/screens/chat/room_tile.hpp"
 #include "agent/ui/view_host.hpp"
 
 namespace MarvaneChat {
@@ -230,8 +234,31 @@ ui::View sampleDialog() {
                .selection = ui::Binding<std::optional<std::string>>::constant("abuse")})})});
 }
 
+ui::View sampleRoomPage() {
+  const auto person = [](const char* name, int hue) {
+    return ui::HStack(
+        {.spacing = 10},
+        {ui::View(MVChatAvatar{
+             .name = name, .initials = std::string(1, name[0]), .hue = hue, .size = 36}),
+         ui::Text(name), ui::Spacer(0),
+         ui::View(MVMentionButton{.label = std::string("Mention ") + name})});
+  };
+  return ui::VStack(
+      {.spacing = 16},
+      {ui::View(MVRoomHero{.title = "Sober October", .line = "1,204 members · 38 online"}),
+       ui::HStack({.spacing = 8},
+                  {ui::View(MVRoomTile{.systemImage = "book", .title = "Rules", .line = "4 rules"}),
+                   ui::View(MVRoomTile{
+                       .systemImage = "at", .title = "Mentions", .line = "2 new", .count = 2}),
+                   ui::View(MVRoomTile{.systemImage = "pin", .title = "Pinned", .count = 120})}),
+       ui::View(
+           MarvaneDesign::MVSectionHead{.title = "MEMBERS", .link = "See all", .onLink = [] {}}),
+       ui::VStack({.spacing = 8}, {person("Ada Lovelace", 1), person("Bo Lindqvist", 4)})});
+}
+
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      onPage("chat-room-page", {380, 520}, [] { return sampleRoomPage(); }),
       onPage("chat-dialog", {420, 480}, [] { return sampleDialog(); }),
       onPage("chat-mention-suggestions", {380, 520}, [] { return sampleSuggestions(); }),
       {.name = "chat-pinned-sheet",
