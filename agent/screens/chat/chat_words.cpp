@@ -67,6 +67,9 @@ constexpr Phrase kCloseActions{"Close message actions",
 constexpr Phrase kBack{"Back", "The chat room header's button that leaves the room."};
 constexpr Phrase kOpensRoomPage{"Opens the room\u2019s page",
                                 "What a press on the chat room's name does, read out."};
+constexpr Phrase kCloseRules{"Close community rules",
+                             "The dimmed room behind the community rules, read out; a press closes "
+                             "them."};
 constexpr Phrase kOpenPinned{"Open pinned messages",
                              "What a press on the pinned-message bar does."};
 
@@ -131,6 +134,7 @@ std::string closeActions(const StringTable& table) { return localized(kCloseActi
 std::string back(const StringTable& table) { return localized(kBack, table); }
 std::string opensRoomPage(const StringTable& table) { return localized(kOpensRoomPage, table); }
 std::string openPinned(const StringTable& table) { return localized(kOpenPinned, table); }
+std::string closeRules(const StringTable& table) { return localized(kCloseRules, table); }
 MVChatCardWords cardWords(const StringTable& table) {
   const auto kept = std::make_shared<const StringTable>(table);
   return {.moreReactions = moreReactions(table),
@@ -172,7 +176,8 @@ const std::vector<Phrase>& phrases() {
                                        kCloseActions,
                                        kBack,
                                        kOpensRoomPage,
-                                       kOpenPinned};
+                                       kOpenPinned,
+                                       kCloseRules};
   return all;
 }
 

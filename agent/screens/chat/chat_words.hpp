@@ -62,6 +62,8 @@ std::string closeActions(const StringTable& table);
 std::string back(const StringTable& table);
 std::string opensRoomPage(const StringTable& table);
 std::string openPinned(const StringTable& table);
+// The dimmed room behind the community rules, read out.
+std::string closeRules(const StringTable& table);
 // All the action card's words at once; the counts keep their own copy of the table.
 MVChatCardWords cardWords(const StringTable& table);
 

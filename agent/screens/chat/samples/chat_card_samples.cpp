@@ -24,6 +24,7 @@
 #include "agent/screens/chat/chat_pinned_sheet.hpp"
 #include "agent/screens/chat/chat_radio_list.hpp"
 #include "agent/screens/chat/chat_rules_intro.hpp"
+#include "agent/screens/chat/chat_rules_overlay.hpp"
 #include "agent/screens/chat/chat_skeleton.hpp"
 #include "agent/screens/chat/chat_team_avatar.hpp"
 #include "agent/screens/chat/chat_thumb_view.hpp"
@@ -256,8 +257,31 @@ ui::View sampleRoomPage() {
        ui::VStack({.spacing = 8}, {person("Ada Lovelace", 1), person("Bo Lindqvist", 4)})});
 }
 
+ui::View sampleRulesOverlay() {
+  return ui::View(MVChatRulesOverlay{
+      .visible = true,
+      .title = "Community rules",
+      .line = "Three things keep this room a safe place to talk.",
+      .rules = {{"heart", false, "Be kind", "Everyone here is working on something hard."},
+                {"eye", true, "Keep it private", "What is shared here stays here."},
+                {"nosign", false, "No links to harm", "Nothing that pulls anyone back."}},
+      .consequence = "Breaking a rule can end your access to the chat.",
+      .button = "GOT IT",
+      .closeLabel = "Close community rules"});
+}
+
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      {.name = "chat-rules-overlay",
+       .size = {390, 760},
+       // Shown without motion, so that the panel stands at once where it springs to.
+       .make =
+           [] {
+             return sampleRulesOverlay()
+                 .background(ui::View(page))
+                 .environment(&ui::EnvironmentValues::reduceMotion, true);
+           },
+       .settle = [](ui::ViewHost& host) { host.update(); }},
       onPage("chat-room-page", {380, 520}, [] { return sampleRoomPage(); }),
       onPage("chat-dialog", {420, 480}, [] { return sampleDialog(); }),
       onPage("chat-mention-suggestions", {380, 520}, [] { return sampleSuggestions(); }),
