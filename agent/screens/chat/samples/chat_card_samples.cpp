@@ -272,6 +272,10 @@ ui::View sampleRulesOverlay() {
 
 std::vector<ui::samples::SampleView> cardSamples() {
   return {
+      // The voice notes' artwork for the desktop's media controls, as it is drawn at scale 2.
+      {.name = "chat-mark-tile",
+       .size = {300, 300},
+       .make = [] { return ui::View(MVMarvaneMarkTile{.side = 300}); }},
       {.name = "chat-rules-overlay",
        .size = {390, 760},
        // Shown without motion, so that the panel stands at once where it springs to.

@@ -18,6 +18,7 @@
 #include "agent/media/tests/media_fixtures.hpp"
 #include "agent/screens/chat/chat_team_avatar.hpp"
 #include "agent/screens/chat/marvane_mark.hpp"
+#include "agent/screens/chat/marvane_mark_tile.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 #include "platform/clock/testing/manual_clock.hpp"
@@ -169,6 +170,16 @@ TEST_F(ChatAvatarTest, TheStreakRingLiesInsideTheEdge) {
       EXPECT_NEAR(ring.width, 40 - 1.5, 1e-6);
     }
   EXPECT_TRUE(ringed);
+}
+
+TEST(MarvaneMarkTest, TheArtworkTileIs300PointsWithTheMarkInItsMiddle60Percent) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(ui::View(MVMarvaneMarkTile{.side = 300}).accessibilityIdentifier("tile"),
+                         {.size = {400, 400}});
+  EXPECT_EQ(h.get(Query::testId("tile")).frame(), ui::Rect(0, 0, 300, 300));
+  const ui::Rect mark = h.get(Query::kind("canvas")).frame();
+  EXPECT_EQ(mark, ui::Rect(60, 60, 180, 180));
+  EXPECT_TRUE(h.accessibilityTree().children.empty());
 }
 
 TEST(MarvaneMarkTest, TheMarkFitsItsCanvasCentred) {
