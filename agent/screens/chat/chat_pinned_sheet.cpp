@@ -34,9 +34,10 @@ ui::View pinnedTop(MVChatPinnedSheet::Layout layout) {
 
 ui::View pinnedHead(const MVChatPinnedSheet& s) {
   std::vector<ui::View> row{
+      // The pinned messages' accent (#5640C2, dark #D3C9FC), not the fill of accent buttons.
       ui::Symbol("pin")
           .font(mvSystemFont(22))
-          .foregroundStyle(MVChatColor::accent)
+          .foregroundStyle(MVChatColor::pin)
           .accessibilityHidden(),
       ui::Text(s.title)
           .font(MVChatType::font(MVChatType::Weight::bold, ui::TextStyle::title3, 18))

@@ -59,6 +59,21 @@ TEST(ChatPinnedSheetTest, TheCountBadgeFromTwoAndTheEmptyTextAtNone) {
   }
 }
 
+TEST(ChatPinnedSheetTest, ThePinTakesThePinnedAccentInBothAppearances) {
+  for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h =
+        f.show(ui::View(MVChatPinnedSheet{.title = "Pinned", .count = 0, .empty = "None"}),
+               {.size = {390, 400}, .appearance = scheme});
+    std::optional<ui::RGBA> pin;
+    for (const auto& item : h.displayList())
+      if (const auto* symbol = std::get_if<ui::SymbolItem>(&item.content))
+        if (symbol->name == "pin") pin = symbol->color;
+    EXPECT_EQ(pin, MarvaneDesign::MVChatColor::pin.resolve(scheme));
+    EXPECT_EQ(pin->hex(), scheme == ui::ColorScheme::light ? "#5640C2" : "#D3C9FC");
+  }
+}
+
 struct CardShownPinned {
   ui::testkit::ViewFixture f;
   std::vector<std::string> events;
