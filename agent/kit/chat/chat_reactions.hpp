@@ -9,10 +9,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "agent/kit/chat/bubble_frames.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneDesign {
@@ -29,6 +31,8 @@ struct Reaction {
 // The enclosing chat bubble's identity, for the views inside it; absent outside a bubble.
 struct MVChatBubbleActions {
   std::string id;
+  // The chat's frame store, shared with its presenter; none: the bubble reports nothing.
+  std::shared_ptr<MVChatBubbleFrames> frames{};
   // Opens the message's menu, on the interface thread; none: the message has no menu.
   std::function<void()> onOpen{};
 };

@@ -8,6 +8,7 @@
 #include "agent/kit/chat/chat_type.hpp"
 #include "agent/kit/pictures/chat_media_block.hpp"
 #include "agent/kit/pictures/media_pieces.hpp"
+#include "agent/screens/chat/chat_bubble_hooks.hpp"
 #include "agent/screens/chat/chat_composed_words.hpp"
 #include "agent/ui/text_modifiers.hpp"
 
@@ -228,7 +229,7 @@ ui::View MVChatBubble::body(ui::Context& ctx) const {
                                                                        .outgoing = outgoing,
                                                                        .edge = edgeWidth()}));
   }
-  return bubble;
+  return ui::View(MVChatBubbleHooks{.content = bubble, .shape = outline, .outgoing = outgoing});
 }
 
 }  // namespace MarvaneChat

@@ -89,6 +89,17 @@ struct MVChatActionRow {
   std::function<void()> action{};
 };
 
+// The card's own fixed words, looked up by the caller (ChatWords::cardWords): the grid's
+// toggle both ways, the way back from who reacted, the summary of none, and the counts.
+struct MVChatCardWords {
+  std::string moreReactions;
+  std::string fewerReactions;
+  std::string backToActions;
+  std::string noReactions;
+  std::function<std::string(std::int64_t)> reactionCount{};    // "3 reactions"
+  std::function<std::string(std::int64_t)> reactionSummary{};  // "3 reactions. Show who reacted"
+};
+
 namespace MVChatActionMetrics {
 inline constexpr double cardWidth = 268;
 inline constexpr double cornerRadius = 16;

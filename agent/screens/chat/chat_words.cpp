@@ -1,5 +1,7 @@
 #include "agent/screens/chat/chat_words.hpp"
 
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace MarvaneChat::ChatWords {
@@ -40,6 +42,36 @@ constexpr Phrase kMarvaneTeam{"Marvane team",
 constexpr Phrase kCommunityChat{"Community chat",
                                 "Where a voice note is from, as the desktop's media controls "
                                 "show it."};
+
+// The message action card, the overlay round it and the room's bars.
+constexpr Phrase kReactionOne{"%lld reaction", "A message's reactions counted, for one."};
+constexpr Phrase kReactionMany{"%lld reactions",
+                               "A message's reactions counted, for any other number."};
+constexpr Phrase kReactionSummaryOne{"%lld reaction. Show who reacted",
+                                     "The action card's reaction summary read out, for one."};
+constexpr Phrase kReactionSummaryMany{"%lld reactions. Show who reacted",
+                                      "The action card's reaction summary read out, for any "
+                                      "other number."};
+constexpr Phrase kNoReactions{"No reactions",
+                              "The action card's summary of a message nobody reacted to."};
+constexpr Phrase kMoreReactions{"More reactions",
+                                "The button that opens the action card's emoji grid."};
+constexpr Phrase kFewerReactions{"Fewer reactions",
+                                 "The button that closes the action card's emoji grid."};
+constexpr Phrase kBackToActions{"Back to message actions",
+                                "The button that leaves the page of who reacted for the card's "
+                                "actions."};
+constexpr Phrase kCloseActions{"Close message actions",
+                               "The dimmed room round the action card, read out; a press closes "
+                               "the card."};
+constexpr Phrase kBack{"Back", "The chat room header's button that leaves the room."};
+constexpr Phrase kOpensRoomPage{"Opens the room\u2019s page",
+                                "What a press on the chat room's name does, read out."};
+constexpr Phrase kCloseRules{"Close community rules",
+                             "The dimmed room behind the community rules, read out; a press closes "
+                             "them."};
+constexpr Phrase kOpenPinned{"Open pinned messages",
+                             "What a press on the pinned-message bar does."};
 
 std::string filled(const Phrase& phrase, const StringTable& table,
                    const std::vector<std::string>& arguments) {
@@ -87,14 +119,65 @@ std::string loadingEarlier(const StringTable& table) { return localized(kLoading
 std::string marvaneTeam(const StringTable& table) { return localized(kMarvaneTeam, table); }
 std::string communityChat(const StringTable& table) { return localized(kCommunityChat, table); }
 
+std::string reactionCount(const StringTable& table, std::int64_t count) {
+  return filled(count == 1 ? kReactionOne : kReactionMany, table, {std::to_string(count)});
+}
+std::string reactionSummary(const StringTable& table, std::int64_t count) {
+  return filled(count == 1 ? kReactionSummaryOne : kReactionSummaryMany, table,
+                {std::to_string(count)});
+}
+std::string noReactions(const StringTable& table) { return localized(kNoReactions, table); }
+std::string moreReactions(const StringTable& table) { return localized(kMoreReactions, table); }
+std::string fewerReactions(const StringTable& table) { return localized(kFewerReactions, table); }
+std::string backToActions(const StringTable& table) { return localized(kBackToActions, table); }
+std::string closeActions(const StringTable& table) { return localized(kCloseActions, table); }
+std::string back(const StringTable& table) { return localized(kBack, table); }
+std::string opensRoomPage(const StringTable& table) { return localized(kOpensRoomPage, table); }
+std::string openPinned(const StringTable& table) { return localized(kOpenPinned, table); }
+std::string closeRules(const StringTable& table) { return localized(kCloseRules, table); }
+MVChatCardWords cardWords(const StringTable& table) {
+  const auto kept = std::make_shared<const StringTable>(table);
+  return {.moreReactions = moreReactions(table),
+          .fewerReactions = fewerReactions(table),
+          .backToActions = backToActions(table),
+          .noReactions = noReactions(table),
+          .reactionCount = [kept](std::int64_t n) { return reactionCount(*kept, n); },
+          .reactionSummary = [kept](std::int64_t n) { return reactionSummary(*kept, n); }};
+}
+
 const std::vector<Phrase>& phrases() {
-  static const std::vector<Phrase> all{kVoiceNote,         kVoiceNoteOf,    kVideo,
-                                       kVideoOf,           kAlbumOf,        kTimes,
-                                       kPlaying,           kPlayingOf,      kPausedAt,
-                                       kCouldNotPlayRetry, kLoading,        kPlayed,
-                                       kNotPlayed,         kPlaybackSpeed,  kMessageOptions,
-                                       kCouldNotPlayLine,  kLoadingEarlier, kMarvaneTeam,
-                                       kCommunityChat};
+  static const std::vector<Phrase> all{kVoiceNote,
+                                       kVoiceNoteOf,
+                                       kVideo,
+                                       kVideoOf,
+                                       kAlbumOf,
+                                       kTimes,
+                                       kPlaying,
+                                       kPlayingOf,
+                                       kPausedAt,
+                                       kCouldNotPlayRetry,
+                                       kLoading,
+                                       kPlayed,
+                                       kNotPlayed,
+                                       kPlaybackSpeed,
+                                       kMessageOptions,
+                                       kCouldNotPlayLine,
+                                       kLoadingEarlier,
+                                       kMarvaneTeam,
+                                       kCommunityChat,
+                                       kReactionOne,
+                                       kReactionMany,
+                                       kReactionSummaryOne,
+                                       kReactionSummaryMany,
+                                       kNoReactions,
+                                       kMoreReactions,
+                                       kFewerReactions,
+                                       kBackToActions,
+                                       kCloseActions,
+                                       kBack,
+                                       kOpensRoomPage,
+                                       kOpenPinned,
+                                       kCloseRules};
   return all;
 }
 

@@ -7,11 +7,13 @@
 //   ChatWords::voiceNote(table);                         // "Voice note"
 //   ChatWords::pausedAt(table, "3 seconds");             // "Paused at 3 seconds"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "agent/core/phrase.hpp"
 #include "agent/core/string_table.hpp"
+#include "agent/screens/chat/chat_card_data.hpp"
 
 namespace MarvaneChat::ChatWords {
 
@@ -45,6 +47,25 @@ std::string loadingEarlier(const StringTable& table);
 // What the desktop's media controls show of a note.
 std::string marvaneTeam(const StringTable& table);
 std::string communityChat(const StringTable& table);
+
+// The message action card: its reactions counted ("3 reactions") and its summary read out
+// ("3 reactions. Show who reacted"), singular for exactly one; the summary of none, the grid's
+// toggle both ways, the way back from who reacted, and the dimmed room round the card.
+std::string reactionCount(const StringTable& table, std::int64_t count);
+std::string reactionSummary(const StringTable& table, std::int64_t count);
+std::string noReactions(const StringTable& table);
+std::string moreReactions(const StringTable& table);
+std::string fewerReactions(const StringTable& table);
+std::string backToActions(const StringTable& table);
+std::string closeActions(const StringTable& table);
+// The room header's back button and the hint of its name; the pinned bar's hint.
+std::string back(const StringTable& table);
+std::string opensRoomPage(const StringTable& table);
+std::string openPinned(const StringTable& table);
+// The dimmed room behind the community rules, read out.
+std::string closeRules(const StringTable& table);
+// All the action card's words at once; the counts keep their own copy of the table.
+MVChatCardWords cardWords(const StringTable& table);
 
 // Every phrase of the room, for the string catalogue.
 const std::vector<MarvaneCore::Phrase>& phrases();

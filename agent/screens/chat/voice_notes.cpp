@@ -49,7 +49,7 @@ MVVoiceNotes::MVVoiceNotes(MVVoiceNotesParts parts)
                                              .title = ChatWords::voiceNote(table),
                                              .artist = ChatWords::marvaneTeam(table),
                                              .album = ChatWords::communityChat(table),
-                                             .artwork = {}});
+                                             .artwork = parts.artwork});
   // The store answers on its own queue; the answer goes to the interface thread, where the
   // note's audio finds itself again (or nothing, once it was released).
   MarvaneMedia::MediaStore& store = cache_->store;

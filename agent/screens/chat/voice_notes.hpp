@@ -13,7 +13,9 @@
 // Interface thread only; it outlives every window that shows its view.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "agent/kit/chat/voice_note.hpp"
@@ -48,6 +50,10 @@ struct MVVoiceNotesParts {
   // False: the desktop's media controls are never claimed (shells may show what plays on the
   // lock screen).
   bool publishesNowPlaying = true;
+  // The path of the media controls' artwork: MVMarvaneMarkTile at side 300 drawn at scale 2
+  // into a PNG in the agent's cache, made by the entry (which holds the renderer) on first use;
+  // none: no artwork.
+  std::function<std::optional<std::string>()> artwork{};
 };
 
 class MVVoiceNotes {

@@ -89,6 +89,25 @@ inline const ui::Color& hue(std::optional<int> index) {
   return hues[static_cast<std::size_t>(*index)];
 }
 
+// The chat room's surfaces and marks beyond the bubble: a face's initials and streak ring, the
+// raised card of menus and the action card, the bars, hairlines, rims and scrim, the accent
+// fill with what sits on it, and the pinned message's accent.
+inline const ui::Color initials = adaptiveColor(0xFFFFFF, 0x1C1C1F);
+inline const ui::Color& streakRing = MVColor::leafInk;
+inline const ui::Color raised = adaptiveColor(0xFCFCFE, 0x2E2D32);
+// Floating cards of the chat's overlays (the person menu), a shade apart from `raised`.
+inline const ui::Color popover = adaptiveColor(0xFCFBFE, 0x2E2D32);
+inline const ui::Color& bar = pane;
+inline const ui::Color& hairline = MVColor::line;
+inline const ui::Color& rim = rimLight;
+inline const ui::Color& rimSoft = rimFade;
+inline const ui::Color scrim = adaptiveColor(0x19171F, 0x0B0A0E, 0.42, 0.72);
+inline const ui::Color& accent = button;
+inline const ui::Color& onAccent = onButton;
+inline const ui::Color& pin = MVColor::momentEyebrow;
+// The product mark's leaf, on the accent in both appearances.
+inline const ui::Color& markLeaf = MVColor::hillFront;
+
 // Media.
 inline const ui::Color& mediaFill = MVColor::sunTint;
 inline const ui::Color mediaEdge = adaptiveColor(0x19171F, 0xFFFFFF, 0.1, 0.1);

@@ -19,6 +19,7 @@
 #include "agent/screens/chat/chat_row.hpp"
 #include "agent/screens/chat/chat_typing.hpp"
 #include "agent/screens/chat/internal/typing_pill.hpp"
+#include "agent/screens/chat/samples/chat_card_samples.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
 #include "agent/screens/chat/voice_player.hpp"
 
@@ -276,7 +277,7 @@ ui::samples::SampleView bubblesSample(std::string name, ui::Size size) {
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {
+  std::vector<ui::samples::SampleView> all{
       voiceSample("chat-voice-unplayed", SampleState::unplayed, 0),
       voiceSample("chat-voice-loading", SampleState::loading, 0),
       voiceSample("chat-voice-playing", SampleState::playing, 18.4),
@@ -338,6 +339,8 @@ std::vector<ui::samples::SampleView> samples() {
                  .background(ui::View(MarvaneDesign::MVColor::page));
            }},
   };
+  for (auto& more : cardSamples()) all.push_back(std::move(more));
+  return all;
 }
 
 }  // namespace MarvaneChat
