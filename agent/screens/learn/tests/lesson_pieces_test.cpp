@@ -11,6 +11,7 @@
 #include "agent/screens/learn/outline_row.hpp"
 #include "agent/screens/learn/takeaways.hpp"
 #include "agent/screens/learn/try_this.hpp"
+#include "agent/ui/locale_environment.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneLearn {
@@ -56,6 +57,83 @@ TEST_F(LessonPiecesTest, TheBarSharesItsWidthAndReadsAsItsDescription) {
     EXPECT_EQ(h.get(Query::label("Step 3 of 5")).element().children.size(), 0u);
     EXPECT_EQ(segments.fillColor()->hex(), MVColor::brand.resolve(scheme).hex());
   }
+}
+
+TEST_F(LessonPiecesTest, TakeawaysNumberInTheUsersDigitsAndNeverCutAPoint) {
+  std::vector<std::string> items(10, "Short");
+  items[9] = std::string(200, 'w') + " end";
+  ui::EnvironmentValues env;
+  env.set<ui::UserLocaleKey>("ar-EG");
+  ui::Harness arabic = f.show(MVTakeaways{.eyebrow = "Takeaways", .items = items},
+                              {.size = {300, 2000}, .environment = env});
+  EXPECT_TRUE(arabic.find(Query::text("\u0661\u0660")));  // ten
+  ui::Harness h = f.show(MVTakeaways{.eyebrow = "Takeaways", .items = items},
+                         {.size = {300, 2000}, .textScale = 1.5});
+  const auto last = h.get(Query::text(items[9])).linesShown();
+  EXPECT_GT(last.size(), 2u);
+  EXPECT_EQ(last.back().find("\u2026"), std::string::npos);
+  EXPECT_FALSE(h.find(Query::label("10")));  // the numbers are not read
+  EXPECT_TRUE(ui::has(h.get(Query::label("Takeaways")).element().traits,
+                      ui::AccessibilityTrait::header));
+  ui::Harness none = f.show(MVTakeaways{.eyebrow = "Takeaways", .items = {}});
+  EXPECT_EQ(none.count(Query::kind("text")), 1u);
+}
+
+TEST_F(LessonPiecesTest, TryThisPutsItsButtonUnderTheWordsOnAPhoneAndBesideThemWide) {
+  int tries = 0;
+  auto block = [&](std::optional<std::string> action) {
+    return MVTryThis{.eyebrow = "Try this",
+                     .text = "Breathe out for six.",
+                     .action = std::move(action),
+                     .systemImage = "wind",
+                     .onAction = [&] { ++tries; }};
+  };
+  for (const auto layout : {MarvaneDesign::MVLayout::phone, MarvaneDesign::MVLayout::wide}) {
+    ui::EnvironmentValues env;
+    env.set<MarvaneDesign::mvLayout>(layout);
+    ui::Harness h = f.show(block("Start"), {.size = {500, 400}, .environment = env});
+    const ui::Rect words = h.get(Query::text("Breathe out for six.")).frame();
+    const ui::Rect button = h.get(Query::label("Start")).frame();
+    if (layout == MarvaneDesign::MVLayout::phone) {
+      EXPECT_GT(button.y, words.maxY());
+      EXPECT_EQ(button.x, words.x);
+    } else {
+      EXPECT_EQ(button.maxX(), 500);
+      EXPECT_GT(button.x, words.maxX());
+    }
+    EXPECT_TRUE(h.tap(Query::label("Start")));
+    ui::Harness quiet = f.show(block(std::nullopt), {.size = {500, 400}, .environment = env});
+    EXPECT_FALSE(quiet.find(Query::label("Start")));
+    // 18 above the words, under the top hairline.
+    EXPECT_EQ(quiet.get(Query::text("Try this")).frame().y, 18);
+  }
+  EXPECT_EQ(tries, 2);
+}
+
+TEST_F(LessonPiecesTest, AnUnnumberedOutlineRowAsksInSkyAndALongTitleStopsAtTwoLines) {
+  for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+    ui::Harness h = f.show(MVOutlineRow{.title = std::string(160, 'w') + " end"},
+                           {.size = {300, 300}, .appearance = scheme});
+    EXPECT_EQ(h.get(Query::testId("outline-badge")).fillColor()->hex(),
+              MVColor::skyTint.resolve(scheme).hex());
+    EXPECT_EQ(h.get(Query::kind("text")).linesShown().size(), 2u);
+    ui::Harness numbered = f.show(MVOutlineRow{.number = 3, .title = "Waves"},
+                                  {.size = {300, 300}, .appearance = scheme});
+    EXPECT_EQ(numbered.get(Query::testId("outline-badge")).fillColor()->hex(),
+              MVColor::well.resolve(scheme).hex());
+    EXPECT_EQ(numbered.get(Query::testId("outline-badge")).frame(), (ui::Rect{0, 4 + 6, 28, 28}));
+    EXPECT_TRUE(numbered.find(Query::label("Waves")));
+  }
+}
+
+TEST_F(LessonPiecesTest, TheCaptionKeepsToOneLine) {
+  ui::Harness h = f.show(MVMeta{.text = std::string(120, 'w'), .systemImage = "clock"},
+                         {.size = {200, 100}});
+  const auto lines = h.get(Query::kind("text")).linesShown();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\u2026"), std::string::npos);
+  EXPECT_EQ(h.get(Query::kind("text")).textColor()->hex(),
+            MVColor::text3.resolve(ui::ColorScheme::light).hex());
 }
 
 }  // namespace
