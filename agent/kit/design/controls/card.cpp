@@ -30,7 +30,10 @@ ui::View MVCard::body(ui::Context&) const {
                    .background(ui::fill(shape, c.fill).accessibilityIdentifier("card-face"));
   if (c.border)
     v = v.overlay(
-        ui::strokeBorder(shape, *c.border, MVDepth::border).accessibilityIdentifier("card-border"));
+        // Drawn over the content, but never in the way of a click meant for it.
+        ui::strokeBorder(shape, *c.border, MVDepth::border)
+            .accessibilityIdentifier("card-border")
+            .allowsHitTesting(false));
   if (c.lip)
     v = v.background(
              ui::fill(shape, *c.lip).accessibilityIdentifier("card-lip").offset(0, MVDepth::lip),
