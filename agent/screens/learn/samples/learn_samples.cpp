@@ -10,6 +10,7 @@
 #include "agent/screens/learn/course_list_row.hpp"
 #include "agent/screens/learn/course_path.hpp"
 #include "agent/screens/learn/course_trail.hpp"
+#include "agent/screens/learn/learn_art.hpp"
 #include "agent/screens/learn/learn_ring.hpp"
 #include "agent/screens/learn/lesson_bar.hpp"
 #include "agent/screens/learn/lesson_beads_row.hpp"
@@ -19,6 +20,7 @@
 #include "agent/screens/learn/path_next_card.hpp"
 #include "agent/screens/learn/takeaways.hpp"
 #include "agent/screens/learn/try_this.hpp"
+#include "agent/screens/learn/up_next_card.hpp"
 
 namespace MarvaneLearn {
 
@@ -145,6 +147,48 @@ ui::View trailAndDots() {
        MVPartDots{.steps = 6, .done = 6, .description = "All steps done"}}));
 }
 
+ui::View upNext(MVLayout layout, bool resuming) {
+  std::optional<MVUpNextResume> resume;
+  if (resuming)
+    resume = MVUpNextResume{.eyebrow = "Lesson 2 of 5",
+                            .title = "Riding the wave of a strong urge",
+                            .detail = "4 min left",
+                            .action = "Resume",
+                            .fraction = 0.4,
+                            .description = "Resume lesson 2"};
+  return onPage(
+      ui::View(MVUpNextCard{.eyebrow = "Up next",
+                            .title = "Urges and how they pass",
+                            .line = "Five short lessons on what an urge is and how it fades.",
+                            .meta = "5 lessons, 25 minutes",
+                            .action = "Start course",
+                            .actionImage = "play.fill",
+                            .resume = resume,
+                            .onStart = [] {},
+                            .onResume = [] {},
+                            .art = courseArt})
+          .environment<MarvaneDesign::mvLayout>(layout));
+}
+
+ui::View artPlaceholders() {
+  using MarvaneDesign::MVLearnTone;
+  return onPage(ui::HStack({.spacing = 16}, {MVLearnArt{.urls = {},
+                                                        .iconKey = "moon",
+                                                        .tone = MVLearnTone::sky,
+                                                        .size = {120, 80},
+                                                        .radius = 16},
+                                             MVLearnArt{.urls = {std::nullopt},
+                                                        .iconKey = "compass",
+                                                        .tone = MVLearnTone::sun,
+                                                        .size = {80, 80},
+                                                        .radius = 40},
+                                             MVLearnArt{.urls = {},
+                                                        .iconKey = "users",
+                                                        .tone = MVLearnTone::coral,
+                                                        .size = {64, 96},
+                                                        .radius = 8}}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -159,6 +203,10 @@ std::vector<ui::samples::SampleView> samples() {
       {"learn-course-path-phone", {390, 700}, coursePath},
       {"learn-course-path-wide", {900, 760}, [] { return wide(coursePath(), MVPageWidth::wide); }},
       {"learn-trail-dots", {390, 200}, trailAndDots},
+      {"learn-up-next-phone", {390, 520}, [] { return upNext(MVLayout::phone, true); }},
+      {"learn-up-next-wide", {900, 360}, [] { return wide(upNext(MVLayout::wide, true)); }},
+      {"learn-up-next-plain", {390, 420}, [] { return upNext(MVLayout::phone, false); }},
+      {"learn-art-placeholders", {390, 140}, artPlaceholders},
   };
 }
 

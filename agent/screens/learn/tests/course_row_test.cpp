@@ -1,8 +1,6 @@
 // The course list row in both families and the learn ring: frames, what each family shows,
 // colours by token, the one accessibility element, right to left, and the ring's clamp.
 
-#include "agent/screens/learn/course_list_row.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/learn/course_list_row.hpp"
 #include "agent/screens/learn/learn_ring.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -72,7 +71,8 @@ TEST_F(CourseRowTest, AnEmptyLineIsHiddenAndTheNumberIsInkOnlyOnceStarted) {
   for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
     ui::Harness started = show(row(true, ""), MVLayout::wide, {.appearance = scheme});
     EXPECT_EQ(started.count(Query::kind("text")), 2u);  // the number and the title
-    EXPECT_EQ(started.get(Query::text("02")).textColor()->hex(), MVColor::ink.resolve(scheme).hex());
+    EXPECT_EQ(started.get(Query::text("02")).textColor()->hex(),
+              MVColor::ink.resolve(scheme).hex());
     ui::Harness fresh = show(row(false), MVLayout::phone, {.appearance = scheme});
     EXPECT_EQ(fresh.get(Query::text("02")).textColor()->hex(),
               MVColor::textFaint.resolve(scheme).hex());

@@ -73,8 +73,8 @@ TEST_F(LessonPiecesTest, TakeawaysNumberInTheUsersDigitsAndNeverCutAPoint) {
   EXPECT_GT(last.size(), 2u);
   EXPECT_EQ(last.back().find("\u2026"), std::string::npos);
   EXPECT_FALSE(h.find(Query::label("10")));  // the numbers are not read
-  EXPECT_TRUE(ui::has(h.get(Query::label("Takeaways")).element().traits,
-                      ui::AccessibilityTrait::header));
+  EXPECT_TRUE(
+      ui::has(h.get(Query::label("Takeaways")).element().traits, ui::AccessibilityTrait::header));
   ui::Harness none = f.show(MVTakeaways{.eyebrow = "Takeaways", .items = {}});
   EXPECT_EQ(none.count(Query::kind("text")), 1u);
 }
@@ -127,8 +127,8 @@ TEST_F(LessonPiecesTest, AnUnnumberedOutlineRowAsksInSkyAndALongTitleStopsAtTwoL
 }
 
 TEST_F(LessonPiecesTest, TheCaptionKeepsToOneLine) {
-  ui::Harness h = f.show(MVMeta{.text = std::string(120, 'w'), .systemImage = "clock"},
-                         {.size = {200, 100}});
+  ui::Harness h =
+      f.show(MVMeta{.text = std::string(120, 'w'), .systemImage = "clock"}, {.size = {200, 100}});
   const auto lines = h.get(Query::kind("text")).linesShown();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("\u2026"), std::string::npos);

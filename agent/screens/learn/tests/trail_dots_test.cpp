@@ -2,12 +2,11 @@
 // label and the room made for it, halos, links by the road's rule, the dots' marks and the
 // link's drawn line.
 
-#include "agent/screens/learn/course_trail.hpp"
-
 #include <gtest/gtest.h>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/learn/course_trail.hpp"
 #include "agent/screens/learn/part_dots.hpp"
 #include "agent/screens/learn/path_next_card.hpp"
 #include "agent/screens/learn/trail_link.hpp"
@@ -52,11 +51,12 @@ TEST_F(TrailDotsTest, TheNextCardFillsItsContainerButStaysNarrowOnAWidePage) {
 }
 
 TEST_F(TrailDotsTest, TheTrailsLabelFloatsOverTheNextStoneWithRoomMadeAbove) {
-  ui::Harness h = f.show(ui::View(MVCourseTrail{.stones = {State::read, State::next, State::upcoming},
-                                                .nextLabel = "Now",
-                                                .description = "Lesson 2 is next"})
-                             .accessibilityIdentifier("trail"),
-                         {.size = {400, 200}});
+  ui::Harness h =
+      f.show(ui::View(MVCourseTrail{.stones = {State::read, State::next, State::upcoming},
+                                    .nextLabel = "Now",
+                                    .description = "Lesson 2 is next"})
+                 .accessibilityIdentifier("trail"),
+             {.size = {400, 200}});
   EXPECT_EQ(h.count(Query::testId("trail-link-solid")), 1u);
   EXPECT_EQ(h.count(Query::testId("trail-link-dotted")), 1u);
   const ui::Rect label = h.get(Query::text("Now")).frame();
@@ -65,7 +65,8 @@ TEST_F(TrailDotsTest, TheTrailsLabelFloatsOverTheNextStoneWithRoomMadeAbove) {
   EXPECT_TRUE(h.get(Query::label("Lesson 2 is next")).element().children.empty());
 
   ui::Harness noNext = f.show(
-      MVCourseTrail{.stones = {State::read, State::upcoming}, .nextLabel = "Now", .description = "x"},
+      MVCourseTrail{
+          .stones = {State::read, State::upcoming}, .nextLabel = "Now", .description = "x"},
       {.size = {400, 200}});
   EXPECT_EQ(noNext.get(Query::testId("stone-face")).frame().y, 0);
   EXPECT_FALSE(noNext.find(Query::text("Now")));
@@ -88,10 +89,12 @@ TEST_F(TrailDotsTest, OnlyTheHighlightedStoneOfTheTrailShowsAHalo) {
 }
 
 TEST_F(TrailDotsTest, PartDotsMarkDoneCurrentAndAheadWithTheCheckAsADiamond) {
-  ui::Harness h = f.show(ui::View(MVPartDots{.steps = 4, .done = 2, .current = 2,
-                                             .checkLast = true, .description = "Step 3 of 4"})
-                             .accessibilityIdentifier("dots"),
-                         {.size = {400, 100}});
+  ui::Harness h = f.show(
+      ui::View(
+          MVPartDots{
+              .steps = 4, .done = 2, .current = 2, .checkLast = true, .description = "Step 3 of 4"})
+          .accessibilityIdentifier("dots"),
+      {.size = {400, 100}});
   EXPECT_EQ(h.count(Query::testId("dot-done")), 2u);
   EXPECT_EQ(h.count(Query::testId("dot-ring")), 1u);
   EXPECT_EQ(h.count(Query::testId("dot-ahead")), 1u);
@@ -108,8 +111,8 @@ TEST_F(TrailDotsTest, PartDotsMarkDoneCurrentAndAheadWithTheCheckAsADiamond) {
   EXPECT_EQ(ringOverDone.count(Query::testId("dot-done")), 2u);
 
   for (const int steps : {0, -3}) {
-    ui::Harness none = f.show(ui::View(MVPartDots{.steps = steps, .description = "x"})
-                                  .accessibilityIdentifier("dots"));
+    ui::Harness none = f.show(
+        ui::View(MVPartDots{.steps = steps, .description = "x"}).accessibilityIdentifier("dots"));
     EXPECT_EQ(none.get(Query::testId("dots")).frame().height, 16);
     EXPECT_EQ(none.count(Query::testId("dot-ahead")), 0u);
   }
