@@ -76,11 +76,15 @@ CropBox box(const Placement& p, ui::Size image) {
   const double m = shorterSide(turned);
   if (m <= 0) return {.turns = q.turns, .left = 0, .top = 0, .width = 1, .height = 1};
   const double c = m / q.zoom;
-  CropBox b{.turns = q.turns, .left = 0, .top = 0, .width = std::min(1.0, c / turned.width),
+  CropBox b{.turns = q.turns,
+            .left = 0,
+            .top = 0,
+            .width = std::min(1.0, c / turned.width),
             .height = std::min(1.0, c / turned.height)};
-  b.left = std::min(std::max(0.0, (turned.width / 2 - q.x * c - c / 2) / turned.width), 1 - b.width);
-  b.top = std::min(std::max(0.0, (turned.height / 2 - q.y * c - c / 2) / turned.height),
-                   1 - b.height);
+  b.left =
+      std::min(std::max(0.0, (turned.width / 2 - q.x * c - c / 2) / turned.width), 1 - b.width);
+  b.top =
+      std::min(std::max(0.0, (turned.height / 2 - q.y * c - c / 2) / turned.height), 1 - b.height);
   return b;
 }
 

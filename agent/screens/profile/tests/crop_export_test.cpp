@@ -111,9 +111,9 @@ TEST_F(CropExportTest, BrokenRequestsGiveNothing) {
   const CropBox whole{0, 0, 0, 1, 1};
   for (const double side : {0.5, 0.0, -4.0, 4097.0, 65536.0, kNaN, kInf})
     EXPECT_FALSE(cropExportJPEG(picture, whole, 1 << 20, side)) << side;
-  const CropBox broken[] = {{0, 0, 0, 0, 1},    {0, 0, 0, -1, 1},   {0, 0, 0, kNaN, 1},
-                            {0, kNaN, 0, 1, 1}, {0, 0, 1.5, 1, 1},  {0, -0.1, 0, 1, 1},
-                            {0, 0, 0, 1.2, 1},  {0, 0, 0, 1, 0},    {0, 0, kInf, 1, 1}};
+  const CropBox broken[] = {{0, 0, 0, 0, 1},    {0, 0, 0, -1, 1},  {0, 0, 0, kNaN, 1},
+                            {0, kNaN, 0, 1, 1}, {0, 0, 1.5, 1, 1}, {0, -0.1, 0, 1, 1},
+                            {0, 0, 0, 1.2, 1},  {0, 0, 0, 1, 0},   {0, 0, kInf, 1, 1}};
   for (const CropBox& b : broken)
     EXPECT_FALSE(cropExportJPEG(picture, b, 1 << 20, 64)) << b.left << " " << b.width;
   EXPECT_FALSE(cropExportJPEG(Bitmap{}, whole, 1 << 20, 64));
