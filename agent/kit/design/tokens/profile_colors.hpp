@@ -12,3 +12,22 @@ inline const ui::Color shade = ui::Color::hex(0x0E0D10, 158.0 / 255.0);
 inline const ui::Color hint = ui::Color::hex(0xC0BDCB);
 
 }  // namespace MarvaneDesign::MVCropColor
+
+namespace MarvaneDesign::MVProfileColor {
+
+// The board the kept flames stand on.
+inline const ui::Color shelf = adaptiveColor(0xE9DFC9, 0x37363C);
+
+}  // namespace MarvaneDesign::MVProfileColor
+
+// The year calendar's days by activity level, the empty day, and today's ring.
+namespace MarvaneDesign::MVCalendarColor {
+
+inline const ui::Color level1 = adaptiveColor(0xC4F28C, 0x3F6B0E);
+inline const ui::Color level2 = adaptiveColor(0x66CC74, 0x6A9E25);
+inline const ui::Color level3 = ui::Color::hex(0x7DB82F);
+inline const ui::Color level4 = adaptiveColor(0x6A9E25, 0xC4F28C);
+inline const ui::Color empty = adaptiveColor(0xE8E6F0, 0x37363C);
+inline const ui::Color todayRing = adaptiveColor(0x5957BC, 0xC8BBFF);
+
+}  // namespace MarvaneDesign::MVCalendarColor

@@ -68,11 +68,11 @@ struct FlameModifierTest : ::testing::Test {
 };
 
 TEST_F(FlameModifierTest, EachModifierMovesByItsOwnChannel) {
-  ui::Harness h = f.show(ui::HStack({.spacing = 0},
-                                    {flameShake(block("shaken"), motion),
-                                     flameNudge(block("nudged"), motion, 1),
-                                     block("rippled").modifier(MVFlameRipple{motion, 0})}),
-                         {.size = {200, 100}});
+  ui::Harness h =
+      f.show(ui::HStack({.spacing = 0}, {flameShake(block("shaken"), motion),
+                                         flameNudge(block("nudged"), motion, 1),
+                                         block("rippled").modifier(MVFlameRipple{motion, 0})}),
+             {.size = {200, 100}});
   EXPECT_EQ(h.get(Query::testId("rippled")).drawTransform(), ui::Transform{});
   motion->apply({4, -2}, {0, 6, 0}, {1}, std::nullopt);
   h.update();
@@ -100,8 +100,8 @@ TEST_F(FlameModifierTest, AViewIsBuiltAgainOnlyWhenItsOwnChannelChanges) {
 }
 
 TEST_F(FlameModifierTest, WithoutAMotionTheContentIsLeftAsItIs) {
-  ui::Harness h = f.show(ui::HStack({flameShake(block("a"), nullptr),
-                                     block("b").modifier(MVFlameRipple{nullptr, 0})}));
+  ui::Harness h = f.show(ui::HStack(
+      {flameShake(block("a"), nullptr), block("b").modifier(MVFlameRipple{nullptr, 0})}));
   EXPECT_EQ(h.get(Query::testId("a")).drawTransform(), ui::Transform{});
   EXPECT_EQ(h.get(Query::testId("b")).drawTransform(), ui::Transform{});
 }
