@@ -28,7 +28,7 @@ ui::View MVHeldPill::body(ui::Context&) const {
       .frame(std::nullopt, kPillHeight)
       .background(ui::fill(ui::Capsule(), MVColor::sunTint).accessibilityIdentifier("pill-face"))
       .background(
-          ui::fill(ui::Capsule(), behind).padding(-kPillRing).accessibilityIdentifier("pill-ring"))
+          ui::fill(ui::Capsule(), behind).accessibilityIdentifier("pill-ring").padding(-kPillRing))
       .fixedSize();
 }
 

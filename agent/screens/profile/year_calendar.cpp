@@ -117,6 +117,7 @@ ui::View weeks(const MVYearCalendar& c, double cell, std::shared_ptr<ui::ScrollP
                          MVCalendarCells{.columns = c.columns, .cell = cell, .onDay = c.onDay},
                          ui::HStack({.spacing = 0}, std::move(anchors))}),
              ui::Axis::horizontal)
+      .frame(std::nullopt, kMonthRow + MVCalendarCells::kRows * pitch - MVCalendarCells::kGap)
       .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::hidden))
       .modifier(ui::scrollPosition(position))
       .modifier(ui::task(ask, [position, focus](ui::TaskToken) {

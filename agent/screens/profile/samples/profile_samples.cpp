@@ -1,7 +1,99 @@
 #include "agent/screens/profile/samples/profile_samples.hpp"
 
+#include <string>
+#include <vector>
+
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/profile/held_pill.hpp"
+#include "agent/screens/profile/kept_shelf.hpp"
+#include "agent/screens/profile/profile_chip.hpp"
+#include "agent/screens/profile/section_count.hpp"
+#include "agent/screens/profile/section_head.hpp"
+#include "agent/screens/profile/year_calendar.hpp"
+
 namespace MarvaneProfile {
 
-std::vector<ui::samples::SampleView> samples() { return {}; }
+namespace {
+
+using MarvaneDesign::MVLayout;
+
+ui::View onPage(ui::View content) {
+  return content.padding(16)
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MarvaneDesign::MVColor::page));
+}
+
+ui::View inLayout(ui::View content, MVLayout layout) {
+  return content.environment<MarvaneDesign::mvLayout>(layout);
+}
+
+// A year whose activity rises and falls, today near its end.
+std::vector<MVCalendarWeek> sampleYear() {
+  std::vector<MVCalendarWeek> weeks(53, MVCalendarWeek(7));
+  for (std::size_t w = 0; w < weeks.size(); ++w)
+    for (std::size_t d = 0; d < 7; ++d) {
+      if (w == 0 && d < 3) continue;  // the year starts on a Thursday
+      if (w == 52 && d > 2) continue;
+      weeks[w][d] = MVCalendarCell{.level = static_cast<int>((w * 7 + d * 3) % 6), .today = false};
+    }
+  weeks[50][4] = MVCalendarCell{.level = 3, .today = true};
+  return weeks;
+}
+
+ui::View yearCalendar(MVLayout layout) {
+  static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::vector<MVCalendarMonth> months;
+  for (int m = 0; m < 12; ++m) months.push_back({m * 53 / 12, kMonths[m]});
+  return onPage(inLayout(MVYearCalendar{.title = "2026",
+                                        .canPick = true,
+                                        .columns = sampleYear(),
+                                        .months = months,
+                                        .weekdays = {"M", "T", "W", "T", "F", "S", "S"},
+                                        .less = "Less",
+                                        .more = "More",
+                                        .todayLabel = "Today",
+                                        .description = "212 active days in 2026",
+                                        .pickLabel = "Choose a year",
+                                        .onPick = [] {},
+                                        .onDay = [](int, int) {}},
+                         layout));
+}
+
+ui::View keptShelf(MVLayout layout, bool opens) {
+  MVKeptShelf shelf{.streaks = {{3, false}, {41, true}, {12, false}},
+                    .caption = "Streaks you kept going, best first.",
+                    .unit = [](long long n) { return std::string(n == 1 ? "day" : "days"); },
+                    .flameLabel = [](long long n) { return std::to_string(n) + " days"; }};
+  if (opens) shelf.onOpen = [] {};
+  ui::View v = inLayout(shelf, layout);
+  if (layout == MVLayout::wide) v = v.frame(360, 260);
+  return onPage(v);
+}
+
+ui::View smallPieces() {
+  return onPage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 18},
+      {MVSectionHead{.title = "Kept streaks", .link = "See all", .onLink = [] {}},
+       MVSectionCount{.title = "Badges", .count = 12345},
+       ui::HStack({.spacing = 10}, {mvProfileChip("Message", "message", [] {}),
+                                    mvProfileChip("Follow", "person.badge.plus", [] {})}),
+       MVHeldPill{.text = "Held for 2 h", .behind = MarvaneDesign::MVColor::page}}));
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> samples() {
+  return {
+      {"profile-year-calendar-phone", {390, 330}, [] { return yearCalendar(MVLayout::phone); }},
+      {"profile-year-calendar-wide", {1100, 260}, [] { return yearCalendar(MVLayout::wide); }},
+      {"profile-kept-shelf-phone", {390, 280}, [] { return keptShelf(MVLayout::phone, false); }},
+      {"profile-kept-shelf-button", {390, 280}, [] { return keptShelf(MVLayout::phone, true); }},
+      {"profile-kept-shelf-wide", {400, 300}, [] { return keptShelf(MVLayout::wide, false); }},
+      {"profile-small-pieces", {390, 260}, smallPieces},
+  };
+}
 
 }  // namespace MarvaneProfile
