@@ -10,6 +10,8 @@ namespace MarvaneDesign::MVCropColor {
 inline const ui::Color backdrop = ui::Color::hex(0x0E0D10);
 inline const ui::Color shade = ui::Color::hex(0x0E0D10, 158.0 / 255.0);
 inline const ui::Color hint = ui::Color::hex(0xC0BDCB);
+inline const ui::Color ring = ui::Color::hex(0xFFFFFF);
+inline const ui::Color knobShadow = ui::Color::hex(0x000000, 0.25);
 
 }  // namespace MarvaneDesign::MVCropColor
 
@@ -31,3 +33,11 @@ inline const ui::Color empty = adaptiveColor(0xE8E6F0, 0x37363C);
 inline const ui::Color todayRing = adaptiveColor(0x5957BC, 0xC8BBFF);
 
 }  // namespace MarvaneDesign::MVCalendarColor
+
+namespace MarvaneDesign::MVProfileColor {
+
+// The letter on an initial tile, and the band darkening its bottom edge.
+inline const ui::Color onSky = ui::Color::hex(0xFFFFFF);
+inline const ui::Color tileBand = ui::Color::hex(0x000000, 0.14);
+
+}  // namespace MarvaneDesign::MVProfileColor

@@ -5,12 +5,18 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/profile/busy_ring.hpp"
+#include "agent/screens/profile/crop_darkroom.hpp"
+#include "agent/screens/profile/crop_previews.hpp"
 #include "agent/screens/profile/held_pill.hpp"
+#include "agent/screens/profile/initial_tile.hpp"
 #include "agent/screens/profile/kept_shelf.hpp"
+#include "agent/screens/profile/me_face.hpp"
 #include "agent/screens/profile/profile_chip.hpp"
 #include "agent/screens/profile/section_count.hpp"
 #include "agent/screens/profile/section_head.hpp"
 #include "agent/screens/profile/year_calendar.hpp"
+#include "agent/screens/profile/zoom_row.hpp"
 
 namespace MarvaneProfile {
 
@@ -83,6 +89,64 @@ ui::View smallPieces() {
        MVHeldPill{.text = "Held for 2 h", .behind = MarvaneDesign::MVColor::page}}));
 }
 
+// A picture for the cropper: warm at the top left, cool at the bottom right, with a disc.
+MarvaneMedia::SharedBitmap samplePhoto() {
+  auto b = std::make_shared<MarvaneMedia::Bitmap>();
+  b->width = 320;
+  b->height = 240;
+  b->bytesPerRow = 320 * 4;
+  b->pixels.resize(b->bytesPerRow * 240);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 320; ++x) {
+      std::uint8_t* p = &b->pixels[b->bytesPerRow * y + x * 4u];
+      const int dx = x - 170, dy = y - 110;
+      const bool disc = dx * dx + dy * dy < 60 * 60;
+      p[0] = static_cast<std::uint8_t>(disc ? 250 : 255 - x / 2);
+      p[1] = static_cast<std::uint8_t>(disc ? 200 : 90 + y / 3);
+      p[2] = static_cast<std::uint8_t>(disc ? 80 : 120 + x / 3);
+      p[3] = 255;
+    }
+  return b;
+}
+
+ui::View mascot() { return ui::fill(ui::Circle(), MarvaneDesign::MVColor::sun).frame(20, 20); }
+
+ui::View cropper() {
+  static Placement placed{.zoom = 1.4, .x = 0.05, .y = 0, .turns = 0};
+  const ui::Binding<Placement> bound([] { return placed; }, [](Placement p) { placed = p; });
+  return ui::VStack({.spacing = 12},
+                    {ui::View(MVCropDarkroom{.image = samplePhoto(),
+                                             .circle = 240,
+                                             .hint = "Drag to move, pinch or Ctrl-scroll to zoom",
+                                             .placement = bound})
+                         .frame(std::nullopt, 300),
+                     MVZoomRow{.at = CropMath::sliderPosition(placed.zoom),
+                               .enabled = true,
+                               .label = "Zoom",
+                               .outLabel = "Zoom out",
+                               .inLabel = "Zoom in",
+                               .onAt = [](double) {}},
+                     MVCropPreviews{.title = "Preview",
+                                    .image = samplePhoto(),
+                                    .placement = placed,
+                                    .names = {"Profile", "Lists", "Groups"},
+                                    .ember = mascot()}})
+      .background(ui::View(MarvaneDesign::MVColor::page));
+}
+
+ui::View faces() {
+  auto ember = [] { return mascot(); };
+  return onPage(ui::HStack(
+      {.spacing = 24},
+      {MVMeFace{.size = 96, .behind = MarvaneDesign::MVColor::page, .badge = true, .ember = ember},
+       MVMeFace{.picture = samplePhoto(),
+                .size = 96,
+                .behind = MarvaneDesign::MVColor::page,
+                .badge = true,
+                .ember = ember},
+       ui::ZStack({MVInitialTile{.letter = "M", .size = 72}, MVBusyRing{.size = 72}})}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -93,6 +157,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-kept-shelf-button", {390, 280}, [] { return keptShelf(MVLayout::phone, true); }},
       {"profile-kept-shelf-wide", {400, 300}, [] { return keptShelf(MVLayout::wide, false); }},
       {"profile-small-pieces", {390, 260}, smallPieces},
+      {"profile-cropper", {390, 620}, cropper},
+      {"profile-faces", {390, 150}, faces},
   };
 }
 
