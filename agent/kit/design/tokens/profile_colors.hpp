@@ -41,3 +41,11 @@ inline const ui::Color onSky = ui::Color::hex(0xFFFFFF);
 inline const ui::Color tileBand = ui::Color::hex(0x000000, 0.14);
 
 }  // namespace MarvaneDesign::MVProfileColor
+
+namespace MarvaneDesign::MVProfileColor {
+
+// The dark toasts' sentence and the shadow they float on.
+inline const ui::Color toastText = ui::Color::hex(0xFFFFFF);
+inline const ui::Color toastShadow = ui::Color::hex(0x120E2E, 0.25);
+
+}  // namespace MarvaneDesign::MVProfileColor

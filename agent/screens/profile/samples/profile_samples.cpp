@@ -8,13 +8,24 @@
 #include "agent/screens/profile/busy_ring.hpp"
 #include "agent/screens/profile/crop_darkroom.hpp"
 #include "agent/screens/profile/crop_previews.hpp"
+#include "agent/screens/profile/door_toast.hpp"
+#include "agent/screens/profile/ember_sheet.hpp"
+#include "agent/screens/profile/face_choice.hpp"
 #include "agent/screens/profile/held_pill.hpp"
 #include "agent/screens/profile/initial_tile.hpp"
 #include "agent/screens/profile/kept_shelf.hpp"
 #include "agent/screens/profile/me_face.hpp"
+#include "agent/screens/profile/note_toast.hpp"
+#include "agent/screens/profile/people_card.hpp"
+#include "agent/screens/profile/photo_chip.hpp"
 #include "agent/screens/profile/profile_chip.hpp"
+#include "agent/screens/profile/read_only_field.hpp"
+#include "agent/screens/profile/relation_chip.hpp"
 #include "agent/screens/profile/section_count.hpp"
 #include "agent/screens/profile/section_head.hpp"
+#include "agent/screens/profile/seen_preview.hpp"
+#include "agent/screens/profile/seen_row.hpp"
+#include "agent/screens/profile/toggle_card.hpp"
 #include "agent/screens/profile/year_calendar.hpp"
 #include "agent/screens/profile/zoom_row.hpp"
 
@@ -147,6 +158,82 @@ ui::View faces() {
        ui::ZStack({MVInitialTile{.letter = "M", .size = 72}, MVBusyRing{.size = 72}})}));
 }
 
+ui::View people() {
+  using Count = MVPeopleCard::Count;
+  return onPage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 14},
+      {MVPeopleCard{.friends = Count::ready(1234),
+                    .followers = Count::loading(),
+                    .following = Count::unavailable(),
+                    .labels = {"Friends", "Followers", "Following"},
+                    .newFollowers = true,
+                    .footnote = "Only you see who follows you.",
+                    .onOpen = [](MVPeopleCard::Cell) {}},
+       ui::HStack({.spacing = 8}, {MVRelationChip{.text = "Friends",
+                                                  .systemImage = "person.2",
+                                                  .tone = MVRelationChip::Tone::leaf},
+                                   MVRelationChip{.text = "Follows you",
+                                                  .systemImage = "person.fill",
+                                                  .tone = MVRelationChip::Tone::brand}})}));
+}
+
+ui::View sheet(bool busy) {
+  return onPage(
+      MVEmberSheet{.title = "Hide your flame?",
+                   .line = "Friends will no longer see your streak on your profile.",
+                   .primary = "Keep it showing",
+                   .onPrimary = [] {},
+                   .secondary = "Hide my flame",
+                   .onSecondary = [] {},
+                   .look = MVEmberSheet::Second::danger,
+                   .busy = busy,
+                   .ember = ui::fill(ui::Circle(), MarvaneDesign::MVColor::sun).frame(90, 90),
+                   .extra = ui::EmptyView()});
+}
+
+ui::View seenAndControls() {
+  static bool shown = true;
+  const ui::Binding<bool> isOn([] { return shown; }, [](bool v) { shown = v; });
+  return onPage(ui::VStack(
+      {.alignment = ui::HorizontalAlignment::leading(), .spacing = 12},
+      {MVSeenRow{
+           .systemImage = "eye",
+           .title = "Who saw your flame",
+           .line = "3 people today",
+           .divider = true,
+           .onTap = [] {},
+           .trail = ui::Symbol("chevron.forward").foregroundStyle(MarvaneDesign::MVColor::text3)},
+       MVSeenPreview{.name = "Maya",
+                     .line = "Saw your flame this morning",
+                     .face = MVInitialTile{.letter = "M", .size = 40}},
+       ui::HStack({.spacing = 8}, {MVPhotoChip{.label = "Change photo",
+                                               .systemImage = "camera",
+                                               .tone = MVPhotoChip::Tone::brand,
+                                               .action = [] {}},
+                                   MVPhotoChip{.label = "Remove",
+                                               .systemImage = "trash",
+                                               .tone = MVPhotoChip::Tone::ink,
+                                               .action = [] {}}}),
+       MVToggleCard{.title = "Show my flame", .line = "Friends see your streak.", .isOn = isOn},
+       MVReadOnlyField{.text = "maya@example.com"},
+       MVFaceChoice{.title = "Duvaz",
+                    .line = "Your flame as your face",
+                    .selected = true,
+                    .action = [] {},
+                    .lead = MVInitialTile{.letter = "D", .size = 36}}}));
+}
+
+ui::View toasts() {
+  return onPage(ui::VStack(
+      {.spacing = 16}, {MVNoteToast{.text = "Photo saved", .systemImage = "checkmark.circle.fill"},
+                        MVDoorToast{.text = "Maya opened the door for you",
+                                    .systemImage = "door.left.hand.open",
+                                    .action = "Open",
+                                    .onAction = [] {},
+                                    .close = "Close",
+                                    .onClose = [] {}}}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -159,6 +246,11 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-small-pieces", {390, 260}, smallPieces},
       {"profile-cropper", {390, 620}, cropper},
       {"profile-faces", {390, 150}, faces},
+      {"profile-people", {390, 260}, people},
+      {"profile-ember-sheet", {390, 520}, [] { return sheet(false); }},
+      {"profile-ember-sheet-busy", {390, 520}, [] { return sheet(true); }},
+      {"profile-seen-and-controls", {390, 620}, seenAndControls},
+      {"profile-toasts", {390, 220}, toasts},
   };
 }
 
