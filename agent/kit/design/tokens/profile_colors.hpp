@@ -49,3 +49,15 @@ inline const ui::Color toastText = ui::Color::hex(0xFFFFFF);
 inline const ui::Color toastShadow = ui::Color::hex(0x120E2E, 0.25);
 
 }  // namespace MarvaneDesign::MVProfileColor
+
+// The streak tile's gold state and the best-ever chip.
+namespace MarvaneDesign::MVFlameColor {
+
+inline const ui::Color gold = ui::Color::hex(0xFFC94D);
+inline const ui::Color goldBadge = ui::Color::hex(0x5A4210);
+inline const ui::Color goldCountDark = ui::Color::hex(0xFFDC7A);
+inline const ui::Color chip = ui::Color::hex(0xFFDC7A);
+inline const ui::Color chipInk = ui::Color::hex(0x3A2600);
+inline const ui::Color chipLip = ui::Color::hex(0xB98B1E);
+
+}  // namespace MarvaneDesign::MVFlameColor

@@ -11,20 +11,25 @@
 #include "agent/screens/profile/door_toast.hpp"
 #include "agent/screens/profile/ember_sheet.hpp"
 #include "agent/screens/profile/face_choice.hpp"
+#include "agent/screens/profile/flame_streak_tile.hpp"
 #include "agent/screens/profile/held_pill.hpp"
 #include "agent/screens/profile/initial_tile.hpp"
 #include "agent/screens/profile/kept_shelf.hpp"
 #include "agent/screens/profile/me_face.hpp"
 #include "agent/screens/profile/note_toast.hpp"
 #include "agent/screens/profile/people_card.hpp"
+#include "agent/screens/profile/person_name.hpp"
 #include "agent/screens/profile/photo_chip.hpp"
 #include "agent/screens/profile/profile_chip.hpp"
+#include "agent/screens/profile/profile_stats.hpp"
 #include "agent/screens/profile/read_only_field.hpp"
 #include "agent/screens/profile/relation_chip.hpp"
+#include "agent/screens/profile/scheme_swatch.hpp"
 #include "agent/screens/profile/section_count.hpp"
 #include "agent/screens/profile/section_head.hpp"
 #include "agent/screens/profile/seen_preview.hpp"
 #include "agent/screens/profile/seen_row.hpp"
+#include "agent/screens/profile/stat_tile.hpp"
 #include "agent/screens/profile/toggle_card.hpp"
 #include "agent/screens/profile/year_calendar.hpp"
 #include "agent/screens/profile/zoom_row.hpp"
@@ -234,6 +239,45 @@ ui::View toasts() {
                                     .onClose = [] {}}}));
 }
 
+ui::View streakTiles() {
+  auto gold = std::make_shared<MVFlameMotion>();
+  gold->tile.set(MVFlameTileLook{.gold = 1, .chip = MVBestEverPose::settled()});
+  return onPage(ui::VStack(
+      {.spacing = 20},
+      {ui::View(MVFlameStreakTile{.value = "41", .label = "day streak", .best = "Best ever"})
+           .frame(std::nullopt, 90),
+       ui::View(MVFlameStreakTile{.value = "120",
+                                  .label = "days, your longest yet",
+                                  .best = "Best ever",
+                                  .legend = true,
+                                  .motion = gold})
+           .frame(std::nullopt, 90),
+       ui::View(MVFlameStreakTile{.value = "7",
+                                  .label = "day streak",
+                                  .reveal = MVFlameStreakTile::Reveal::waiting})
+           .frame(std::nullopt, 90)}));
+}
+
+ui::View personAndStats() {
+  using Hue = MarvaneDesign::MVIconTile::Hue;
+  return onPage(ui::VStack(
+      {.spacing = 16},
+      {MVPersonName{.name = "Maya Okafor", .since = "Here since March", .you = "That's you"},
+       mvProfileStats(
+           {MVProfileStat{
+                .systemImage = "flame", .hue = Hue::sun, .value = "41", .label = "day streak"},
+            MVProfileStat{.systemImage = "star",
+                          .hue = Hue::brand,
+                          .value = "12",
+                          .label = "badges earned so far"}}),
+       MVStatTile{
+           .value = "212", .label = "active days", .systemImage = "calendar", .hue = Hue::leaf},
+       ui::HStack({.spacing = 16}, {MVSchemeSwatch{.name = "Light", .selected = false},
+                                    ui::View(MVSchemeSwatch{.name = "Dark", .selected = true})
+                                        .environment(&ui::EnvironmentValues::colorScheme,
+                                                     ui::ColorScheme::dark)})}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -251,6 +295,8 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-ember-sheet-busy", {390, 520}, [] { return sheet(true); }},
       {"profile-seen-and-controls", {390, 620}, seenAndControls},
       {"profile-toasts", {390, 220}, toasts},
+      {"profile-streak-tiles", {390, 380}, streakTiles},
+      {"profile-person-and-stats", {390, 520}, personAndStats},
   };
 }
 
