@@ -61,3 +61,21 @@ inline const ui::Color chipInk = ui::Color::hex(0x3A2600);
 inline const ui::Color chipLip = ui::Color::hex(0xB98B1E);
 
 }  // namespace MarvaneDesign::MVFlameColor
+
+// The portrait ring of each of the mascot's nine stages, spark to starfire, and the shades
+// under a portrait.
+namespace MarvaneDesign::MVStageRingColor {
+
+inline const ui::Color spark = ui::Color::hex(0x8A5CEB);
+inline const ui::Color flicker = ui::Color::hex(0x9B6CF2);
+inline const ui::Color glow = ui::Color::hex(0xAE6BF0);
+inline const ui::Color flame = ui::Color::hex(0xC95BE6);
+inline const ui::Color blaze = ui::Color::hex(0xE3559F);
+inline const ui::Color bonfire = ui::Color::hex(0xF2667A);
+inline const ui::Color beacon = ui::Color::hex(0xFF8A3D);
+inline const ui::Color sun = ui::Color::hex(0xFFB52E);
+inline const ui::Color starfire = ui::Color::hex(0xFFE27A);
+inline const ui::Color groundShadow = ui::Color::hex(0x000000, 0.16);
+inline const ui::Color lightGlow = ui::Color::hex(0x000000, 0.13);
+
+}  // namespace MarvaneDesign::MVStageRingColor

@@ -19,7 +19,9 @@
 #include "agent/screens/profile/note_toast.hpp"
 #include "agent/screens/profile/people_card.hpp"
 #include "agent/screens/profile/person_name.hpp"
+#include "agent/screens/profile/person_stage.hpp"
 #include "agent/screens/profile/photo_chip.hpp"
+#include "agent/screens/profile/portrait.hpp"
 #include "agent/screens/profile/profile_chip.hpp"
 #include "agent/screens/profile/profile_stats.hpp"
 #include "agent/screens/profile/read_only_field.hpp"
@@ -278,6 +280,27 @@ ui::View personAndStats() {
                                                      ui::ColorScheme::dark)})}));
 }
 
+ui::View personStage() {
+  return ui::VStack(
+             {.spacing = 24},
+             {MVPersonStage{
+                  .photo = std::nullopt,
+                  .ring = emberStageRing(MarvaneCore::EmberStage::blaze),
+                  .held = "Held 2 h",
+                  .metrics = MVPersonStageMetrics::phone(),
+                  .washed = true,
+                  .ember = ui::fill(ui::Circle(), MarvaneDesign::MVColor::sun).frame(110, 110)},
+              MVPortrait{.image = samplePhoto(),
+                         .size = 100,
+                         .ring = emberStageRing(MarvaneCore::EmberStage::beacon),
+                         .behind = MarvaneDesign::MVColor::page,
+                         .held = "Held 2 h",
+                         .shadow = true}})
+      .frame(
+          {.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+      .background(ui::View(MarvaneDesign::MVColor::page));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -297,6 +320,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-toasts", {390, 220}, toasts},
       {"profile-streak-tiles", {390, 380}, streakTiles},
       {"profile-person-and-stats", {390, 520}, personAndStats},
+      {"profile-person-stage", {390, 380}, personStage},
   };
 }
 
