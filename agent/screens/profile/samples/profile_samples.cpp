@@ -12,6 +12,8 @@
 #include "agent/screens/profile/ember_sheet.hpp"
 #include "agent/screens/profile/face_choice.hpp"
 #include "agent/screens/profile/flame_streak_tile.hpp"
+#include "agent/screens/profile/follow_button.hpp"
+#include "agent/screens/profile/follow_skeleton.hpp"
 #include "agent/screens/profile/held_pill.hpp"
 #include "agent/screens/profile/initial_tile.hpp"
 #include "agent/screens/profile/kept_shelf.hpp"
@@ -26,6 +28,7 @@
 #include "agent/screens/profile/profile_stats.hpp"
 #include "agent/screens/profile/read_only_field.hpp"
 #include "agent/screens/profile/relation_chip.hpp"
+#include "agent/screens/profile/row_more_glyph.hpp"
 #include "agent/screens/profile/scheme_swatch.hpp"
 #include "agent/screens/profile/section_count.hpp"
 #include "agent/screens/profile/section_head.hpp"
@@ -301,6 +304,21 @@ ui::View personStage() {
       .background(ui::View(MarvaneDesign::MVColor::page));
 }
 
+ui::View followButtons() {
+  const MVFollowButton::Labels words{"Follow", "Follow back", "Following", "Friends"};
+  std::vector<ui::View> smalls;
+  for (const auto s : {MVFollowState::follow, MVFollowState::following, MVFollowState::friends})
+    smalls.push_back(MVFollowButton{
+        .state = s, .labels = words, .size = MVFollowButton::Size::small, .action = [] {}});
+  smalls.push_back(MVRowMoreGlyph{});
+  return onPage(ui::VStack(
+      {.spacing = 12},
+      {MVFollowButton{.state = MVFollowState::followBack, .labels = words, .action = [] {}},
+       ui::HStack({.spacing = 8}, std::move(smalls)),
+       MVFollowButtonSkeleton{.size = MVFollowButton::Size::large}, mvPersonRowSkeleton(0),
+       mvPersonRowSkeleton(-1)}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -321,6 +339,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-streak-tiles", {390, 380}, streakTiles},
       {"profile-person-and-stats", {390, 520}, personAndStats},
       {"profile-person-stage", {390, 380}, personStage},
+      {"profile-follow-buttons", {390, 360}, followButtons},
   };
 }
 
