@@ -79,3 +79,10 @@ inline const ui::Color groundShadow = ui::Color::hex(0x000000, 0.16);
 inline const ui::Color lightGlow = ui::Color::hex(0x000000, 0.13);
 
 }  // namespace MarvaneDesign::MVStageRingColor
+
+namespace MarvaneDesign::MVProfileColor {
+
+// A picked reason's row.
+inline const ui::Color reasonPicked = adaptiveColor(0xF3F0FF, 0x302A4B);
+
+}  // namespace MarvaneDesign::MVProfileColor

@@ -27,6 +27,7 @@
 #include "agent/screens/profile/profile_chip.hpp"
 #include "agent/screens/profile/profile_stats.hpp"
 #include "agent/screens/profile/read_only_field.hpp"
+#include "agent/screens/profile/reason_row.hpp"
 #include "agent/screens/profile/relation_chip.hpp"
 #include "agent/screens/profile/row_more_glyph.hpp"
 #include "agent/screens/profile/scheme_swatch.hpp"
@@ -339,7 +340,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-streak-tiles", {390, 380}, streakTiles},
       {"profile-person-and-stats", {390, 520}, personAndStats},
       {"profile-person-stage", {390, 380}, personStage},
-      {"profile-follow-buttons", {390, 360}, followButtons},
+      {"profile-follow-buttons", {390, 500}, followButtons},
   };
 }
 
