@@ -10,25 +10,25 @@ namespace MarvaneProfile {
 using namespace MarvaneDesign;
 
 namespace {
-constexpr double kStatTileRadius = 24;
-constexpr double kStatTilePadding = 12;
-constexpr double kStatTileGap = 12;
-constexpr double kStatTileValue = 26;
+constexpr double kStatCardRadius = 24;
+constexpr double kStatCardPadding = 12;
+constexpr double kStatCardGap = 12;
+constexpr double kStatCardValue = 26;
 }  // namespace
 
 ui::View MVStatTile::body(ui::Context&) const {
   return MVCard{
       .look = MVCard::Look::standard,
-      .radius = kStatTileRadius,
-      .padding = kStatTilePadding,
+      .radius = kStatCardRadius,
+      .padding = kStatCardPadding,
       .content =
           ui::HStack(
-              {.spacing = kStatTileGap},
+              {.spacing = kStatCardGap},
               {MVIconTile{.systemName = systemImage, .hue = hue, .look = MVIconTile::Look::tint},
                ui::VStack(
                    {.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
                    {ui::Text(value)
-                        .font(mvFont(MVFace::fredokaSemiBold, kStatTileValue, ui::TextStyle::title))
+                        .font(mvFont(MVFace::fredokaSemiBold, kStatCardValue, ui::TextStyle::title))
                         .monospacedDigit()
                         .foregroundStyle(MVColor::text),
                     mvTextStyle(ui::Text(label), MVTextStyle::body)

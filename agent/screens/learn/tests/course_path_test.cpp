@@ -179,6 +179,7 @@ TEST_F(CoursePathTest, ContextMenusOpenInANewWindowOnlyWhenAsked) {
       if (!withWindows) continue;
       ASSERT_EQ(menus[0].items.size(), 1u);
       EXPECT_EQ(menus[0].items[0].title, "Open in New Window");
+      EXPECT_EQ(menus[0].items[0].systemImage, "macwindow.badge.plus");
       ui::InputRouter::choose(menus[0].items[0]);
     }
     const std::vector<std::string> expected =

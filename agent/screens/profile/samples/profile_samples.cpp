@@ -25,6 +25,8 @@
 #include "agent/screens/profile/photo_chip.hpp"
 #include "agent/screens/profile/portrait.hpp"
 #include "agent/screens/profile/profile_chip.hpp"
+#include "agent/screens/profile/profile_foot.hpp"
+#include "agent/screens/profile/profile_problem.hpp"
 #include "agent/screens/profile/profile_stats.hpp"
 #include "agent/screens/profile/read_only_field.hpp"
 #include "agent/screens/profile/reason_row.hpp"
@@ -320,6 +322,16 @@ ui::View followButtons() {
        mvPersonRowSkeleton(-1)}));
 }
 
+ui::View footAndProblem() {
+  return onPage(ui::VStack(
+      {.spacing = 28},
+      {MVProfileProblem{.title = "Can't load this page",
+                        .line = "Check your connection and try once more.",
+                        .retry = "Try again",
+                        .onRetry = [] {}},
+       MVProfileFoot{.text = "Only the friends you choose see your streak and your badges."}}));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -341,6 +353,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-person-and-stats", {390, 520}, personAndStats},
       {"profile-person-stage", {390, 380}, personStage},
       {"profile-follow-buttons", {390, 500}, followButtons},
+      {"profile-foot-and-problem", {390, 320}, footAndProblem},
   };
 }
 
