@@ -156,6 +156,23 @@ TEST_F(CoursePathTest, TheRoadRunsFromFaceCentreToFaceCentreSolidThenDotted) {
   }
 }
 
+TEST_F(CoursePathTest, AtLargeTextTheRowsGrowAndTheRoadStillMeetsTheStones) {
+  const auto items = std::vector<MVPathItem>{item("a", State::read, std::string(60, 'x')),
+                                             item("b", State::read), item("c", State::upcoming)};
+  ui::EnvironmentValues env;
+  env.set<MarvaneDesign::mvLayout>(MVLayout::phone);
+  ui::Harness normal = f.show(path(items), {.size = {400, 1200}, .environment = env});
+  ui::Harness large =
+      f.show(path(items), {.size = {400, 1200}, .textScale = 1.5, .environment = env});
+  const auto s = stones(large);
+  EXPECT_GT(s[1].y, stones(normal)[1].y);  // the wrapped title pushed the next row down
+  const auto road = large.get(Query::testId("road-solid"));
+  const auto drawn = road.stroke();
+  ASSERT_TRUE(drawn);
+  const auto& e = drawn->path.elements();
+  EXPECT_DOUBLE_EQ(road.frame().y + e[1].p[2].y, s[1].y + 24);
+}
+
 TEST_F(CoursePathTest, RowsOpenTheirLessonAndTheNextRowOnlyByItsStone) {
   ui::Harness h = show(path({item("a", State::read), item("b", State::next)}));
   EXPECT_TRUE(h.tap(Query::label("Open a")));

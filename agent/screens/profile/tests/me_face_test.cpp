@@ -101,6 +101,21 @@ TEST_F(MeFaceTest, ALoadedPhotoCarriesTheBadgeOverItsEdgeAndAFailureFallsBack) {
   EXPECT_FALSE(failing.find(Query::testId("ember-badge")));
 }
 
+TEST_F(MeFaceTest, ThePhotoReplacesTheDiscWithAFadeUnlessMotionIsReduced) {
+  for (const bool reduce : {false, true}) {
+    ui::Harness h = show(face("https://p.example/fade-" + std::to_string(reduce) + ".jpg"), reduce);
+    settle(h);
+    answer(200);
+    for (int i = 0; i < 20 && !h.find(Query::testId("me-face-photo")); ++i) {
+      background.runPending();
+      main.runPending();
+      h.update();
+    }
+    ASSERT_TRUE(h.find(Query::testId("me-face-photo")));
+    EXPECT_EQ(h.host().isAnimating(f.clock.now() + 0.05), !reduce) << reduce;
+  }
+}
+
 TEST_F(MeFaceTest, APhotoHeldInMemoryShowsInTheFirstFrameWithoutAFetch) {
   ui::Harness first = show(face(kPhoto));
   settle(first);
