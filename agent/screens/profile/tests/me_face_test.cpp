@@ -7,16 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/pictures/media_link.hpp"
-#include "agent/media/photo_memory.hpp"
-#include "agent/media/tests/media_fixtures.hpp"
 #include "agent/screens/profile/busy_ring.hpp"
 #include "agent/screens/profile/ember_disc.hpp"
 #include "agent/screens/profile/initial_tile.hpp"
-#include "agent/ui/testing/view_fixture.hpp"
-#include "platform/clock/testing/manual_clock.hpp"
-#include "platform/http/testing/fake_http_client.hpp"
-#include "platform/queue/testing/manual_executor.hpp"
+#include "agent/screens/profile/tests/photo_memory_bench.hpp"
 
 namespace MarvaneProfile {
 namespace {
@@ -34,18 +28,7 @@ TEST(EmberBadge, SizesAndOffsetsFollowTheFace) {
   }
 }
 
-struct MeFaceTest : ::testing::Test {
-  ui::testkit::ViewFixture f;
-  platform::ManualClock clock;
-  platform::ManualExecutor main{clock};
-  platform::ManualExecutor background{clock};
-  platform::http::FakeHttpClient http;
-  MarvaneMedia::DecodeBudget budget{64 * 1024 * 1024};
-  std::shared_ptr<MarvaneMedia::PhotoMemory> memory =
-      std::make_shared<MarvaneMedia::PhotoMemory>(MarvaneMedia::PhotoMemoryParts{
-          .http = http, .decodeBudget = budget, .main = main, .background = background});
-  const platform::Bytes jpeg = MarvaneMedia::testing::jpegOf(96, 96);
-
+struct MeFaceTest : ::testing::Test, testing::PhotoMemoryBench {
   MVMeFace face(std::optional<std::string> url, double size = 96) {
     return {.url = std::move(url),
             .size = size,
@@ -56,20 +39,7 @@ struct MeFaceTest : ::testing::Test {
             }};
   }
   ui::Harness show(ui::View v, bool reduce = false) {
-    return f.show(v.environment<MarvaneDesign::mvPhotoMemory>(memory),
-                  {.size = {200, 200}, .reduceMotion = reduce});
-  }
-  void settle(ui::Harness& h) {
-    for (int i = 0; i < 20; ++i) {
-      background.runPending();
-      main.runPending();
-      h.update();
-    }
-  }
-  void answer(int status) {
-    for (const auto& waiting : http.pending())
-      http.respond(waiting.id, platform::http::Response{
-                                   .status = status, .headers = {}, .body = jpeg, .url = kPhoto});
+    return PhotoMemoryBench::show(v, {.size = {200, 200}, .reduceMotion = reduce});
   }
 };
 

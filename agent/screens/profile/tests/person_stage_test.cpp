@@ -7,14 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/pictures/media_link.hpp"
-#include "agent/media/photo_memory.hpp"
-#include "agent/media/tests/media_fixtures.hpp"
 #include "agent/screens/profile/portrait.hpp"
-#include "agent/ui/testing/view_fixture.hpp"
-#include "platform/clock/testing/manual_clock.hpp"
-#include "platform/http/testing/fake_http_client.hpp"
-#include "platform/queue/testing/manual_executor.hpp"
+#include "agent/screens/profile/tests/photo_memory_bench.hpp"
 
 namespace MarvaneProfile {
 namespace {
@@ -39,17 +33,7 @@ TEST(PersonStageMetrics, ThePortraitPillAndPaddingOfEachPreset) {
             "#FFE27A");
 }
 
-struct PersonStageTest : ::testing::Test {
-  ui::testkit::ViewFixture f;
-  platform::ManualClock clock;
-  platform::ManualExecutor main{clock};
-  platform::ManualExecutor background{clock};
-  platform::http::FakeHttpClient http;
-  MarvaneMedia::DecodeBudget budget{64 * 1024 * 1024};
-  std::shared_ptr<MarvaneMedia::PhotoMemory> memory =
-      std::make_shared<MarvaneMedia::PhotoMemory>(MarvaneMedia::PhotoMemoryParts{
-          .http = http, .decodeBudget = budget, .main = main, .background = background});
-
+struct PersonStageTest : ::testing::Test, testing::PhotoMemoryBench {
   MVPersonStage stage(std::optional<std::string> photo,
                       MVPersonStage::Alone alone = MVPersonStage::Alone::no, double cast = 1) {
     return {.photo = std::move(photo),
@@ -61,25 +45,11 @@ struct PersonStageTest : ::testing::Test {
             .metrics = MVPersonStageMetrics::phone(),
             .ember = ui::View(ui::Color::clear()).frame(std::nullopt, 120)};
   }
-  ui::Harness show(ui::View v) {
-    return f.show(v.environment<MarvaneDesign::mvPhotoMemory>(memory), {.size = {390, 400}});
-  }
-  void settle(ui::Harness& h) {
-    for (int i = 0; i < 20; ++i) {
-      background.runPending();
-      main.runPending();
-      h.update();
-    }
-  }
+  ui::Harness show(ui::View v) { return PhotoMemoryBench::show(v, {.size = {390, 400}}); }
   void remember() {
     ui::Harness h = show(stage(kStagePhoto));
     settle(h);
-    for (const auto& waiting : http.pending())
-      http.respond(waiting.id,
-                   platform::http::Response{.status = 200,
-                                            .headers = {},
-                                            .body = MarvaneMedia::testing::jpegOf(100, 100),
-                                            .url = kStagePhoto});
+    answer(200, 100);
     settle(h);
   }
 };
