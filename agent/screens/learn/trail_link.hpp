@@ -1,6 +1,6 @@
 #pragma once
 
-// The short straight road piece between the marks of the course trail and the part dots:
+// The short straight stretch of road between the marks of the course trail and the part dots:
 // solid in brand, or dots in the line colour, its rounded caps flush with its ends. As long as
 // its frame allows and `width` + 2 high.
 //

@@ -1,7 +1,7 @@
 #include "agent/screens/profile/door_toast.hpp"
 
 #include "agent/kit/design/controls/button_style.hpp"
-#include "agent/screens/profile/internal/toast_pieces.hpp"
+#include "agent/screens/profile/internal/toast_ground.hpp"
 
 namespace MarvaneProfile {
 

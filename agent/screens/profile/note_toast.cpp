@@ -1,6 +1,6 @@
 #include "agent/screens/profile/note_toast.hpp"
 
-#include "agent/screens/profile/internal/toast_pieces.hpp"
+#include "agent/screens/profile/internal/toast_ground.hpp"
 
 namespace MarvaneProfile {
 

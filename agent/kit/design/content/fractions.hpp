@@ -1,6 +1,6 @@
 #pragma once
 
-// The one way the learning and profile pieces hold a caller's number to what a drawing can
+// The one way the learning and profile views hold a caller's number to what a drawing can
 // take: a fraction within 0 ... 1 and a duration of zero or more, where a number that is none
 // (NaN) reads as nothing done and no time at all, so that it never reaches a frame or a cast.
 //

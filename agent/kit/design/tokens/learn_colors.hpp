@@ -1,6 +1,6 @@
 #pragma once
 
-// The colours of the learning screens' own pieces that no wider token carries: the lesson
+// The colours of the learning screens' own views that no wider token carries: the lesson
 // bar's current and resting segments, and the rims of the path's next and upcoming stones.
 
 #include "agent/kit/design/tokens/color_tokens.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the learning pieces share in how they write: whole numbers in the user's locale, and
+// What the learning views share in how they write: whole numbers in the user's locale, and
 // the display face of the interface language.
 
 #include <string>

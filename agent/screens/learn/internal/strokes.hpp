@@ -1,6 +1,6 @@
 #pragma once
 
-// The strokes the learning pieces draw their rings, roads and links with.
+// The strokes the learning views draw their rings, roads and links with.
 
 #include <utility>
 #include <vector>

@@ -43,7 +43,7 @@ ui::View wide(ui::View content, MVPageWidth width = MVPageWidth::regular) {
       .environment<MarvaneDesign::mvPageWidth>(width);
 }
 
-ui::View lessonPieces() {
+ui::View lessonBlocks() {
   return onPage(ui::VStack(
       {.alignment = ui::HorizontalAlignment::leading(), .spacing = 18},
       {MVLessonBar{.steps = 5, .done = 2, .current = 2, .description = "Step 3 of 5"},
@@ -193,7 +193,7 @@ ui::View artPlaceholders() {
 
 std::vector<ui::samples::SampleView> samples() {
   return {
-      {"learn-lesson-pieces", {390, 520}, lessonPieces},
+      {"learn-lesson-blocks", {390, 520}, lessonBlocks},
       {"learn-try-this-phone", {390, 220}, [] { return tryThis(MVLayout::phone); }},
       {"learn-try-this-wide", {640, 160}, [] { return tryThis(MVLayout::wide); }},
       {"learn-stones-beads", {390, 220}, stones},

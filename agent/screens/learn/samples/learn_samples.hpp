@@ -1,6 +1,6 @@
 #pragma once
 
-// Sample views of the learning pieces: lesson bars and blocks, stones, beads and the legend,
+// Sample views of the learning views: lesson bars and blocks, stones, beads and the legend,
 // course rows and rings, the course path in both families, the trail and the part dots.
 
 #include <vector>

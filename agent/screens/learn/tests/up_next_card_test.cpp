@@ -1,6 +1,6 @@
 // The up-next card in both families: the art's side, the header's arrangement, which texts
-// show, the resume row's padding, ring and trailing piece, the menus each family offers, and
-// what assistive technologies read.
+// show, the resume row's padding, ring and trailing word or chevron, the menus each family offers,
+// and what assistive technologies read.
 
 #include "agent/screens/learn/up_next_card.hpp"
 

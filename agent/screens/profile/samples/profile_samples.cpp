@@ -103,7 +103,7 @@ ui::View keptShelf(MVLayout layout, bool opens) {
   return onPage(v);
 }
 
-ui::View smallPieces() {
+ui::View smallControls() {
   return onPage(ui::VStack(
       {.alignment = ui::HorizontalAlignment::leading(), .spacing = 18},
       {MVSectionHead{.title = "Kept streaks", .link = "See all", .onLink = [] {}},
@@ -341,7 +341,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-kept-shelf-phone", {390, 280}, [] { return keptShelf(MVLayout::phone, false); }},
       {"profile-kept-shelf-button", {390, 280}, [] { return keptShelf(MVLayout::phone, true); }},
       {"profile-kept-shelf-wide", {400, 300}, [] { return keptShelf(MVLayout::wide, false); }},
-      {"profile-small-pieces", {390, 260}, smallPieces},
+      {"profile-small-controls", {390, 260}, smallControls},
       {"profile-cropper", {390, 620}, cropper},
       {"profile-faces", {390, 150}, faces},
       {"profile-people", {390, 260}, people},

@@ -1,6 +1,6 @@
 #pragma once
 
-// Sample views of the me and profile pieces: the cropper's darkroom, zoom row and previews,
+// Sample views of the me and profile components: the cropper's darkroom, zoom row and previews,
 // and the profile page's tiles.
 
 #include <vector>

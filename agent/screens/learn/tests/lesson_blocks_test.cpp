@@ -1,4 +1,4 @@
-// The lesson pieces: the bar's segments, the takeaways' numbers, the try-this block in both
+// The lesson blocks: the bar's segments, the takeaways' numbers, the try-this block in both
 // families, the caption and the outline row.
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace {
 namespace MVColor = MarvaneDesign::MVColor;
 using ui::Query;
 
-struct LessonPiecesTest : ::testing::Test {
+struct LessonBlocksTest : ::testing::Test {
   ui::testkit::ViewFixture f;
 };
 
@@ -45,7 +45,7 @@ TEST(LessonBarSegments, DoneComesBeforeCurrent) {
   }
 }
 
-TEST_F(LessonPiecesTest, TheBarSharesItsWidthAndReadsAsItsDescription) {
+TEST_F(LessonBlocksTest, TheBarSharesItsWidthAndReadsAsItsDescription) {
   for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
     ui::Harness h =
         f.show(MVLessonBar{.steps = 5, .done = 2, .current = 2, .description = "Step 3 of 5"},
@@ -59,7 +59,7 @@ TEST_F(LessonPiecesTest, TheBarSharesItsWidthAndReadsAsItsDescription) {
   }
 }
 
-TEST_F(LessonPiecesTest, TakeawaysNumberInTheUsersDigitsAndNeverCutAPoint) {
+TEST_F(LessonBlocksTest, TakeawaysNumberInTheUsersDigitsAndNeverCutAPoint) {
   std::vector<std::string> items(10, "Short");
   items[9] = std::string(200, 'w') + " end";
   ui::EnvironmentValues env;
@@ -79,7 +79,7 @@ TEST_F(LessonPiecesTest, TakeawaysNumberInTheUsersDigitsAndNeverCutAPoint) {
   EXPECT_EQ(none.count(Query::kind("text")), 1u);
 }
 
-TEST_F(LessonPiecesTest, TryThisPutsItsButtonUnderTheWordsOnAPhoneAndBesideThemWide) {
+TEST_F(LessonBlocksTest, TryThisPutsItsButtonUnderTheWordsOnAPhoneAndBesideThemWide) {
   int tries = 0;
   auto block = [&](std::optional<std::string> action) {
     return MVTryThis{.eyebrow = "Try this",
@@ -110,7 +110,7 @@ TEST_F(LessonPiecesTest, TryThisPutsItsButtonUnderTheWordsOnAPhoneAndBesideThemW
   EXPECT_EQ(tries, 2);
 }
 
-TEST_F(LessonPiecesTest, AnUnnumberedOutlineRowAsksInSkyAndALongTitleStopsAtTwoLines) {
+TEST_F(LessonBlocksTest, AnUnnumberedOutlineRowAsksInSkyAndALongTitleStopsAtTwoLines) {
   for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
     ui::Harness h = f.show(MVOutlineRow{.title = std::string(160, 'w') + " end"},
                            {.size = {300, 300}, .appearance = scheme});
@@ -126,7 +126,7 @@ TEST_F(LessonPiecesTest, AnUnnumberedOutlineRowAsksInSkyAndALongTitleStopsAtTwoL
   }
 }
 
-TEST_F(LessonPiecesTest, TheCaptionKeepsToOneLine) {
+TEST_F(LessonBlocksTest, TheCaptionKeepsToOneLine) {
   ui::Harness h =
       f.show(MVMeta{.text = std::string(120, 'w'), .systemImage = "clock"}, {.size = {200, 100}});
   const auto lines = h.get(Query::kind("text")).linesShown();

@@ -1,5 +1,5 @@
-// The me page's pieces: the kept shelf's slots, flames, counts and containers, the held pill,
-// the section head's link, the chip press and the section count.
+// The me page's cards and controls: the kept shelf's slots, flames, counts and containers, the held
+// pill, the section head's link, the chip press and the section count.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace MVColor = MarvaneDesign::MVColor;
 using MarvaneDesign::MVLayout;
 using ui::Query;
 
-struct MePiecesTest : ::testing::Test {
+struct MePageTest : ::testing::Test {
   ui::testkit::ViewFixture f;
   std::vector<long long> unitsAsked;
   int opened = 0;
@@ -45,7 +45,7 @@ struct MePiecesTest : ::testing::Test {
   }
 };
 
-TEST_F(MePiecesTest, TheShelfShowsTheFirstFiveStreaksWithTheBestCrowned) {
+TEST_F(MePageTest, TheShelfShowsTheFirstFiveStreaksWithTheBestCrowned) {
   ui::Harness h =
       show(shelf({{0, false}, {41, true}, {2, false}, {3, true}, {4, false}, {99, false}}));
   for (const std::string label : {"0 day flame", "41 day flame", "4 day flame"})
@@ -60,7 +60,7 @@ TEST_F(MePiecesTest, TheShelfShowsTheFirstFiveStreaksWithTheBestCrowned) {
   EXPECT_EQ(unitsAsked, (std::vector<long long>{0, 41, 2, 3, 4}));
 }
 
-TEST_F(MePiecesTest, AnEmptyShelfStillStandsAndOpensWhenItCan) {
+TEST_F(MePageTest, AnEmptyShelfStillStandsAndOpensWhenItCan) {
   ui::Harness h = show(shelf({}, true));
   EXPECT_TRUE(h.find(Query::testId("shelf-board")));
   EXPECT_TRUE(h.find(Query::text("Kept")));
@@ -71,7 +71,7 @@ TEST_F(MePiecesTest, AnEmptyShelfStillStandsAndOpensWhenItCan) {
   EXPECT_EQ(opened, 2);
 }
 
-TEST_F(MePiecesTest, TheBoardIsRaisedUnderTheFlames) {
+TEST_F(MePageTest, TheBoardIsRaisedUnderTheFlames) {
   ui::Harness h = show(shelf({{5, false}}));
   const auto board = h.get(Query::testId("shelf-board"));
   EXPECT_EQ(board.drawTransform().ty, -8);
@@ -79,7 +79,7 @@ TEST_F(MePiecesTest, TheBoardIsRaisedUnderTheFlames) {
   EXPECT_EQ(board.fillColor()->hex(), "#E9DFC9");
 }
 
-TEST_F(MePiecesTest, TheHeldPillFitsItsWordsAndWearsTheSurfaceAsARing) {
+TEST_F(MePageTest, TheHeldPillFitsItsWordsAndWearsTheSurfaceAsARing) {
   const std::string words(40, 'w');
   ui::Harness h = show(ui::View(MVHeldPill{.text = words, .behind = MVColor::surface}));
   EXPECT_EQ(h.get(Query::text(words)).linesShown(), std::vector<std::string>{words});
@@ -91,7 +91,7 @@ TEST_F(MePiecesTest, TheHeldPillFitsItsWordsAndWearsTheSurfaceAsARing) {
             MVColor::sunInk.resolve(ui::ColorScheme::light).hex());
 }
 
-TEST_F(MePiecesTest, TheSectionLinkNeedsBothWordsAndAction) {
+TEST_F(MePageTest, TheSectionLinkNeedsBothWordsAndAction) {
   int links = 0;
   struct Case {
     bool words, action, shown;
@@ -111,7 +111,7 @@ TEST_F(MePiecesTest, TheSectionLinkNeedsBothWordsAndAction) {
   EXPECT_EQ(links, 1);
 }
 
-TEST_F(MePiecesTest, AChipSinksOntoItsLipAndTicksOncePerPress) {
+TEST_F(MePageTest, AChipSinksOntoItsLipAndTicksOncePerPress) {
   int taps = 0;
   ui::Harness h = show(mvProfileChip("Message", "message", [&] { ++taps; }));
   EXPECT_EQ(h.get(Query::testId("chip-face")).frame().height, 34);
@@ -127,7 +127,7 @@ TEST_F(MePiecesTest, AChipSinksOntoItsLipAndTicksOncePerPress) {
             MVColor::personInk.resolve(ui::ColorScheme::light).hex());
 }
 
-TEST_F(MePiecesTest, TheSectionCountGroupsItsDigitsAndReadsAsAHeader) {
+TEST_F(MePageTest, TheSectionCountGroupsItsDigitsAndReadsAsAHeader) {
   ui::Harness h = show(MVSectionCount{.title = "Badges", .count = 12345});
   EXPECT_TRUE(h.find(Query::text("12,345")));
   const auto& tree = h.accessibilityTree();

@@ -19,7 +19,7 @@ namespace MVColor = MarvaneDesign::MVColor;
 using Count = MVPeopleCard::Count;
 using ui::Query;
 
-struct PeoplePiecesTest : ::testing::Test {
+struct PeopleTest : ::testing::Test {
   ui::testkit::ViewFixture f;
   std::vector<MVPeopleCard::Cell> opened;
 
@@ -39,7 +39,7 @@ struct PeoplePiecesTest : ::testing::Test {
   }
 };
 
-TEST_F(PeoplePiecesTest, EachCountShowsAndReadsItsOwnWay) {
+TEST_F(PeopleTest, EachCountShowsAndReadsItsOwnWay) {
   ui::Harness h = show(card(Count::ready(1234), Count::loading(), Count::unavailable()));
   EXPECT_TRUE(h.find(Query::text("1,234")));
   EXPECT_EQ(h.get(Query::label("Friends")).element().value, "1,234");
@@ -55,7 +55,7 @@ TEST_F(PeoplePiecesTest, EachCountShowsAndReadsItsOwnWay) {
   EXPECT_EQ(h.get(Query::testId("people-tile", 2)).frame().height, tall);
 }
 
-TEST_F(PeoplePiecesTest, OnlyTheFollowersTileWearsTheDot) {
+TEST_F(PeopleTest, OnlyTheFollowersTileWearsTheDot) {
   ui::Harness h = show(card(Count::ready(1), Count::ready(2), Count::ready(3), true));
   ASSERT_EQ(h.count(Query::testId("people-dot")), 1u);
   const ui::Rect tile = h.get(Query::testId("people-tile", 1)).frame();
@@ -66,7 +66,7 @@ TEST_F(PeoplePiecesTest, OnlyTheFollowersTileWearsTheDot) {
   EXPECT_EQ(none.count(Query::testId("people-dot")), 0u);
 }
 
-TEST_F(PeoplePiecesTest, ATapOpensItsCellAndThePressShrinksAndTicks) {
+TEST_F(PeopleTest, ATapOpensItsCellAndThePressShrinksAndTicks) {
   ui::Harness h = show(card(Count::ready(1), Count::ready(2), Count::ready(3)));
   h.press(Query::label("Following"));
   EXPECT_NEAR(h.get(Query::testId("people-tile", 2)).drawTransform().a, 0.96, 1e-12);
@@ -76,7 +76,7 @@ TEST_F(PeoplePiecesTest, ATapOpensItsCellAndThePressShrinksAndTicks) {
   EXPECT_EQ(f.haptics.played, std::vector<ui::HapticFeedback>{ui::HapticFeedback::selection});
 }
 
-TEST_F(PeoplePiecesTest, TheRelationChipTakesItsTonesColours) {
+TEST_F(PeopleTest, TheRelationChipTakesItsTonesColours) {
   for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
     ui::Harness h = show(
         MVRelationChip{
@@ -90,7 +90,7 @@ TEST_F(PeoplePiecesTest, TheRelationChipTakesItsTonesColours) {
   }
 }
 
-TEST_F(PeoplePiecesTest, TheSheetsSecondActionIsOptionalAndStillWhileBusy) {
+TEST_F(PeopleTest, TheSheetsSecondActionIsOptionalAndStillWhileBusy) {
   int primary = 0, secondary = 0;
   auto sheet = [&](std::optional<std::string> second, bool busy) {
     return MVEmberSheet{.title = "Hide your flame?",
@@ -120,7 +120,7 @@ TEST_F(PeoplePiecesTest, TheSheetsSecondActionIsOptionalAndStillWhileBusy) {
   EXPECT_EQ(secondary, 1);
 }
 
-TEST_F(PeoplePiecesTest, ASeenRowIsOneButtonAcrossItsGapsOnlyWithAnAction) {
+TEST_F(PeopleTest, ASeenRowIsOneButtonAcrossItsGapsOnlyWithAnAction) {
   int taps = 0;
   MVSeenRow row{.systemImage = "eye",
                 .title = "Who saw",
@@ -142,7 +142,7 @@ TEST_F(PeoplePiecesTest, ASeenRowIsOneButtonAcrossItsGapsOnlyWithAnAction) {
   EXPECT_FALSE(inert.tap(Query::text("Who saw")));
 }
 
-TEST_F(PeoplePiecesTest, ASeenPreviewKeepsItsNameToOneLine) {
+TEST_F(PeopleTest, ASeenPreviewKeepsItsNameToOneLine) {
   const std::string name(80, 'n');
   ui::Harness h = show(MVSeenPreview{.name = name,
                                      .line = std::string(120, 'w') + " end",
