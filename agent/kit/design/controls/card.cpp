@@ -30,10 +30,9 @@ ui::View MVCard::body(ui::Context&) const {
                    .background(ui::fill(shape, c.fill).accessibilityIdentifier("card-face"));
   if (c.border)
     v = v.overlay(
-        // Drawn over the content, but never in the way of a click meant for it.
         ui::strokeBorder(shape, *c.border, MVDepth::border)
             .accessibilityIdentifier("card-border")
-            .allowsHitTesting(false));
+            .allowsHitTesting(false));  // drawn over the content, it must not take its clicks
   if (c.lip)
     v = v.background(
              ui::fill(shape, *c.lip).accessibilityIdentifier("card-lip").offset(0, MVDepth::lip),

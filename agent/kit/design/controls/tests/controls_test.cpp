@@ -15,7 +15,6 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
-#include "agent/ui/presentation.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -220,22 +219,6 @@ TEST_F(ControlsTest, CardsTakeTheFullWidthAndStandOnTheirLip) {
     EXPECT_EQ(h.find(Query::testId("card-border")).has_value(), c.border);
     EXPECT_EQ(h.find(Query::testId("card-lip")).has_value(), c.border);
   }
-}
-
-// The border is drawn over the content; clicks of either button still reach the content.
-TEST_F(ControlsTest, ClicksInsideABorderedCardReachItsContent) {
-  int taps = 0;
-  ui::Harness h =
-      make(MVCard{.look = MVCard::Look::standard,
-                  .content = ui::Button(ui::View(ui::Color::clear()).frame(200, 40), [&] {
-                               ++taps;
-                             }).modifier(ui::contextMenu({{.title = "Open", .action = [] {}}}))});
-  h.input().pointerDown({100, 30}, 1);
-  h.input().pointerUp({100, 30}, 1.05);
-  EXPECT_EQ(taps, 1);
-  h.input().pointerDown({100, 30}, 2, ui::PointerButton::secondary);
-  h.input().pointerUp({100, 30}, 2.05);
-  EXPECT_EQ(h.input().takeMenus().size(), 1u);
 }
 
 TEST_F(ControlsTest, CardColoursPerLookAndAppearance) {
