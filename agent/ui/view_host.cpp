@@ -196,8 +196,14 @@ const Node* hitWithin(const Node& n, Point p) {
     if (const Node* hit = hitWithin(*order[1], p)) return hit;
     return hitWithin(*order[0], p);
   }
-  for (auto it = order.rbegin(); it != order.rend(); ++it)
-    if (const Node* hit = hitWithin(**it, p)) return hit;
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const Node* hit = hitWithin(**it, p);
+    if (!hit) continue;
+    // The empty part of a container inside a hit shape is the shape's: a background
+    // behind must not take it.
+    if (inside && std::string_view(n.kind()) == "contentShape" && !solidAt(*hit)) return &n;
+    return hit;
+  }
   return inside ? &n : nullptr;
 }
 }  // namespace

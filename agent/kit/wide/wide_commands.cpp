@@ -24,7 +24,8 @@ struct OpeningInNewWindow {
   ui::View body(ui::Context& ctx) const {
     // Looked up at every build, so a change of language shows in the next menu.
     const std::string title = kitWord(ctx.environment().get<mvWords>(), "Open in New Window");
-    return view.modifier(ui::contextMenu({{.title = title, .action = action}}));
+    return view.modifier(ui::contextMenu(
+        {{.title = title, .action = action, .systemImage = "macwindow.badge.plus"}}));
   }
 };
 

@@ -1665,6 +1665,8 @@ void CairoRenderer::drawSymbol(Canvas& canvas, const SymbolItem& symbol, const T
   setTransform(cr, unit.concatenating(t));
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A dashed stroke drawn before must not dot the symbol's lines.
+  cairo_set_dash(cr, nullptr, 0, 0);
   setRGBA(cr, {symbol.color.red, symbol.color.green, symbol.color.blue, 1});
   for (const auto& layer : found->layers) {
     const bool erasing =

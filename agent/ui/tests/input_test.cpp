@@ -136,6 +136,25 @@ TEST(Input, AContentIsAskedBeforeItsBackground) {
   EXPECT_EQ(behind, 1);
 }
 
+TEST(Input, AContentShapeOverABackgroundTakesThePressBetweenItsWords) {
+  // A row whose hit shape is its whole rectangle, on a card that takes taps itself: a press
+  // in the gap between the row's two words is the row's, not the card's.
+  testkit::ViewFixture f;
+  int row = 0, card = 0;
+  View rowLabel = HStack({.spacing = 40}, {Text("one"), Text("two")}).contentShape(Rectangle());
+  Harness h = f.show(Button(rowLabel, [&] { ++row; })
+                         .padding(20)
+                         .background(View(Color::hex(0xEEEEEE)).onTapGesture([&] { ++card; })),
+                     {.size = {300, 200}});
+  h.update();
+  const Rect one = h.get(Query::text("one")).frame();
+  InputRouter input(h.host());
+  input.pointerDown({one.maxX() + 20, one.midY()}, 0);
+  input.pointerUp({one.maxX() + 20, one.midY()}, 0);
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(card, 0);
+}
+
 TEST(Input, DragsStartPastTheirMinimumDistanceAndCancelTheTap) {
   testkit::Fixture f;
   std::vector<Point> changed;

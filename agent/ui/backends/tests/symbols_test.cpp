@@ -270,5 +270,33 @@ TEST_F(SymbolRenderTest, StrokesFollowTheFontWeightAndFillsKeepTheirShape) {
   EXPECT_NEAR(inkOf(draw("minus", 40, 2), 48).first, 8.8, 0.2);
 }
 
+TEST_F(SymbolRenderTest, ADashedStrokeDrawnBeforeLeavesTheSymbolsLinesWhole) {
+  // A dotted line along the top margin, then the minus sign: the sign's bar is solid as when
+  // drawn alone.
+  const double side = 40;
+  Path dots;
+  dots.moveTo({0, 2});
+  dots.lineTo({side + 2 * kMargin, 2});
+  StrokeStyle dotted;
+  dotted.lineWidth = 2;
+  dotted.lineCap = LineCap::round;
+  dotted.dash = {0.1, 8};
+  const DisplayItem line{StrokeItem{dots, RGBA{1, 0, 0, 1}, dotted}, {}, nullptr};
+  const DisplayItem minus{SymbolItem{"minus",
+                                     {kMargin, kMargin, side, side},
+                                     Font::system(side, FontWeight::regular),
+                                     {0, 0, 1, 1}},
+                          {},
+                          nullptr};
+  const RenderedImage alone = draw("minus", side, 2);
+  const RenderedImage after = renderer_.render(
+      {line, minus}, {.size = {side + 2 * kMargin, side + 2 * kMargin}, .scale = 2});
+  // Across the bar's middle row, from the bar's left end to its right.
+  const int y = static_cast<int>((kMargin + side / 2) * 2);
+  for (int x = static_cast<int>((kMargin + 0.25 * side) * 2);
+       x < static_cast<int>((kMargin + 0.75 * side) * 2); ++x)
+    EXPECT_NEAR(after.pixel(x, y).alpha, alone.pixel(x, y).alpha, 1e-3) << x;
+}
+
 }  // namespace
 }  // namespace ui::backends
