@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/chat/relation_chip.hpp"
+#include "agent/kit/chat/section_head.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/profile/busy_ring.hpp"
@@ -30,11 +32,9 @@
 #include "agent/screens/profile/profile_stats.hpp"
 #include "agent/screens/profile/read_only_field.hpp"
 #include "agent/screens/profile/reason_row.hpp"
-#include "agent/screens/profile/relation_chip.hpp"
 #include "agent/screens/profile/row_more_glyph.hpp"
 #include "agent/screens/profile/scheme_swatch.hpp"
 #include "agent/screens/profile/section_count.hpp"
-#include "agent/screens/profile/section_head.hpp"
 #include "agent/screens/profile/seen_preview.hpp"
 #include "agent/screens/profile/seen_row.hpp"
 #include "agent/screens/profile/stat_tile.hpp"
@@ -47,6 +47,8 @@ namespace MarvaneProfile {
 namespace {
 
 using MarvaneDesign::MVLayout;
+using MarvaneDesign::MVRelationChip;
+using MarvaneDesign::MVSectionHead;
 
 ui::View onPage(ui::View content) {
   return content.padding(16)

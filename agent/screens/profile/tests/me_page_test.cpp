@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/chat/section_head.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/profile/held_pill.hpp"
 #include "agent/screens/profile/kept_shelf.hpp"
 #include "agent/screens/profile/profile_chip.hpp"
 #include "agent/screens/profile/section_count.hpp"
-#include "agent/screens/profile/section_head.hpp"
 #include "agent/ui/locale_environment.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -18,6 +18,7 @@ namespace {
 
 namespace MVColor = MarvaneDesign::MVColor;
 using MarvaneDesign::MVLayout;
+using MarvaneDesign::MVSectionHead;
 using ui::Query;
 
 struct MePageTest : ::testing::Test {

@@ -6,7 +6,6 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/profile/ember_sheet.hpp"
 #include "agent/screens/profile/people_card.hpp"
-#include "agent/screens/profile/relation_chip.hpp"
 #include "agent/screens/profile/seen_preview.hpp"
 #include "agent/screens/profile/seen_row.hpp"
 #include "agent/ui/locale_environment.hpp"
@@ -74,20 +73,6 @@ TEST_F(PeopleTest, ATapOpensItsCellAndThePressShrinksAndTicks) {
   EXPECT_TRUE(h.tap(Query::label("Following")));
   EXPECT_EQ(opened, std::vector<MVPeopleCard::Cell>{MVPeopleCard::Cell::following});
   EXPECT_EQ(f.haptics.played, std::vector<ui::HapticFeedback>{ui::HapticFeedback::selection});
-}
-
-TEST_F(PeopleTest, TheRelationChipTakesItsTonesColours) {
-  for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
-    ui::Harness h = show(
-        MVRelationChip{
-            .text = "Friends", .systemImage = "person.2.fill", .tone = MVRelationChip::Tone::leaf},
-        {.appearance = scheme});
-    EXPECT_EQ(h.get(Query::testId("relation-chip")).fillColor()->hex(),
-              MVColor::leafTint.resolve(scheme).hex());
-    EXPECT_EQ(h.get(Query::text("Friends")).textColor()->hex(),
-              MVColor::leafInk.resolve(scheme).hex());
-    EXPECT_GE(h.get(Query::testId("relation-chip")).frame().height, 26);
-  }
 }
 
 TEST_F(PeopleTest, TheSheetsSecondActionIsOptionalAndStillWhileBusy) {
