@@ -10,6 +10,7 @@
 #include "agent/kit/pictures/media_link.hpp"
 #include "agent/kit/pictures/person_name.hpp"
 #include "agent/kit/pictures/photo_face.hpp"
+#include "agent/kit/pictures/testing/photo_memory_fixture.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -47,7 +48,7 @@ struct ReusedFace {
 };
 
 // A photo memory over an HTTP client that answers when the test says so.
-class PhotoFaceTest : public ::testing::Test {
+class PhotoFaceTest : public ::testing::Test, protected MarvaneDesign::testing::PhotoMemoryFixture {
  protected:
   ui::Harness show(ui::View view) {
     return f.show(view.environment<mvPhotoMemory>(memory), {.size = {100, 100}});
@@ -59,14 +60,6 @@ class PhotoFaceTest : public ::testing::Test {
         http.respond(waiting.id, platform::http::Response{
                                      .status = status, .headers = {}, .body = jpeg, .url = url});
       }
-    }
-  }
-  // Runs the interface thread and the decoding until nothing is left to do.
-  void settle(ui::Harness& h) {
-    for (int i = 0; i < 20; ++i) {
-      background.runPending();
-      main.runPending();
-      h.update();
     }
   }
   bool showsPicture(ui::Harness& h) {
@@ -81,15 +74,6 @@ class PhotoFaceTest : public ::testing::Test {
     return MVPhotoFace{.url = std::move(url), .size = 44, .placeholder = ui::Text("P")};
   }
 
-  ui::testkit::ViewFixture f;
-  platform::ManualClock clock;
-  platform::ManualExecutor main{clock};
-  platform::ManualExecutor background{clock};
-  platform::http::FakeHttpClient http;
-  MarvaneMedia::DecodeBudget budget{64 * 1024 * 1024};
-  std::shared_ptr<MarvaneMedia::PhotoMemory> memory =
-      std::make_shared<MarvaneMedia::PhotoMemory>(MarvaneMedia::PhotoMemoryParts{
-          .http = http, .decodeBudget = budget, .main = main, .background = background});
   const platform::Bytes jpeg = MarvaneMedia::testing::jpegOf(132, 132);
 };
 

@@ -14,6 +14,7 @@
 #include "agent/kit/chat/chat_colors.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/pictures/media_link.hpp"
+#include "agent/kit/pictures/testing/photo_memory_fixture.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
 #include "agent/screens/chat/chat_team_avatar.hpp"
@@ -33,7 +34,8 @@ using ui::Query;
 
 constexpr const char* kAvatarPhoto = "https://p.example/ada.jpg";
 
-class ChatAvatarTest : public ::testing::Test {
+class ChatAvatarTest : public ::testing::Test,
+                       protected MarvaneDesign::testing::PhotoMemoryFixture {
  protected:
   ui::Harness show(ui::View view, bool measuring = false) {
     ui::testkit::ShowOptions shown{.size = {200, 100}};
@@ -46,13 +48,6 @@ class ChatAvatarTest : public ::testing::Test {
       http.respond(waiting.id,
                    platform::http::Response{
                        .status = status, .headers = {}, .body = jpeg, .url = kAvatarPhoto});
-  }
-  void settle(ui::Harness& h) {
-    for (int i = 0; i < 20; ++i) {
-      background.runPending();
-      main.runPending();
-      h.update();
-    }
   }
   static std::size_t pictures(ui::Harness& h) {
     std::size_t n = 0;
@@ -67,15 +62,6 @@ class ChatAvatarTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  ui::testkit::ViewFixture f;
-  platform::ManualClock clock;
-  platform::ManualExecutor main{clock};
-  platform::ManualExecutor background{clock};
-  platform::http::FakeHttpClient http;
-  MarvaneMedia::DecodeBudget budget{64 * 1024 * 1024};
-  std::shared_ptr<MarvaneMedia::PhotoMemory> memory =
-      std::make_shared<MarvaneMedia::PhotoMemory>(MarvaneMedia::PhotoMemoryParts{
-          .http = http, .decodeBudget = budget, .main = main, .background = background});
   const platform::Bytes jpeg = MarvaneMedia::testing::jpegOf(96, 96);
 };
 

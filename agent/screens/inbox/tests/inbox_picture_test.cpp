@@ -11,6 +11,7 @@
 #include <string>
 
 #include "agent/kit/pictures/media_link.hpp"
+#include "agent/kit/pictures/testing/photo_memory_fixture.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -41,7 +42,8 @@ struct ReusedPicture {
   }
 };
 
-class InboxPictureTest : public ::testing::Test {
+class InboxPictureTest : public ::testing::Test,
+                         protected MarvaneDesign::testing::PhotoMemoryFixture {
  protected:
   ui::Harness show(ui::View view) {
     return f.show(view.environment<MarvaneDesign::mvPhotoMemory>(memory), {.size = {200, 100}});
@@ -51,13 +53,6 @@ class InboxPictureTest : public ::testing::Test {
       if (waiting.request.url == url)
         http.respond(waiting.id, platform::http::Response{
                                      .status = status, .headers = {}, .body = jpeg, .url = url});
-  }
-  void settle(ui::Harness& h) {
-    for (int i = 0; i < 20; ++i) {
-      background.runPending();
-      main.runPending();
-      h.update();
-    }
   }
   // Answers the second address and waits for its picture.
   void loadSecond(ui::Harness& h) {
@@ -69,15 +64,6 @@ class InboxPictureTest : public ::testing::Test {
     return h.count(Query::testId("inbox-picture-image")) == 1;
   }
 
-  ui::testkit::ViewFixture f;
-  platform::ManualClock clock;
-  platform::ManualExecutor main{clock};
-  platform::ManualExecutor background{clock};
-  platform::http::FakeHttpClient http;
-  MarvaneMedia::DecodeBudget budget{64 * 1024 * 1024};
-  std::shared_ptr<MarvaneMedia::PhotoMemory> memory =
-      std::make_shared<MarvaneMedia::PhotoMemory>(MarvaneMedia::PhotoMemoryParts{
-          .http = http, .decodeBudget = budget, .main = main, .background = background});
   const platform::Bytes jpeg = MarvaneMedia::testing::jpegOf(132, 132);
   std::optional<ui::Binding<std::string>> address;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "agent/kit/pictures/media_link.hpp"
+#include "agent/kit/pictures/testing/photo_memory_fixture.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -17,34 +18,13 @@
 
 namespace MarvaneProfile::testing {
 
-struct PhotoMemoryBench {
-  ui::testkit::ViewFixture f;
-  platform::ManualClock clock;
-  platform::ManualExecutor main{clock};
-  platform::ManualExecutor background{clock};
-  platform::http::FakeHttpClient http;
-  MarvaneMedia::DecodeBudget budget{64 * 1024 * 1024};
-  std::shared_ptr<MarvaneMedia::PhotoMemory> memory =
-      std::make_shared<MarvaneMedia::PhotoMemory>(MarvaneMedia::PhotoMemoryParts{
-          .http = http, .decodeBudget = budget, .main = main, .background = background});
-
+struct PhotoMemoryBench : MarvaneDesign::testing::PhotoMemoryFixture {
   ui::Harness show(ui::View v, ui::testkit::ShowOptions o = {}) {
     return f.show(v.environment<MarvaneDesign::mvPhotoMemory>(memory), std::move(o));
   }
-  void settle(ui::Harness& h) {
-    for (int i = 0; i < 20; ++i) {
-      background.runPending();
-      main.runPending();
-      h.update();
-    }
-  }
   // Answers every waiting request with `status` and a picture of `side` pixels.
   void answer(int status, int side = 96) {
-    const platform::Bytes jpeg = MarvaneMedia::testing::jpegOf(side, side);
-    for (const auto& waiting : http.pending())
-      http.respond(waiting.id,
-                   platform::http::Response{
-                       .status = status, .headers = {}, .body = jpeg, .url = waiting.request.url});
+    answerAll(status, MarvaneMedia::testing::jpegOf(side, side));
   }
 };
 

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "agent/kit/pictures/media_link.hpp"
+#include "agent/kit/pictures/testing/photo_memory_fixture.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/media/tests/media_fixtures.hpp"
 #include "agent/screens/trail/friend_edge_pill.hpp"
@@ -86,24 +87,13 @@ struct ReusedFriendFace {
 };
 
 // The photo memory over an HTTP client that answers when the test says so.
-class FriendPhotoTest : public ::testing::Test {
+class FriendPhotoTest : public ::testing::Test,
+                        protected MarvaneDesign::testing::PhotoMemoryFixture {
  protected:
   ui::Harness show(ui::View view) {
     return f.show(view.environment<MarvaneDesign::mvPhotoMemory>(memory), {.size = {100, 100}});
   }
-  void answerAll() {
-    for (const auto& waiting : http.pending())
-      http.respond(waiting.id,
-                   platform::http::Response{
-                       .status = 200, .headers = {}, .body = jpeg, .url = waiting.request.url});
-  }
-  void settle(ui::Harness& h) {
-    for (int i = 0; i < 20; ++i) {
-      background.runPending();
-      main.runPending();
-      h.update();
-    }
-  }
+  void answerAll() { PhotoMemoryFixture::answerAll(200, jpeg); }
   bool showsPicture(ui::Harness& h) {
     for (const auto& item : h.displayList())
       if (const auto* image = std::get_if<ui::ImageItem>(&item.content); image && image->bitmap)
@@ -111,15 +101,6 @@ class FriendPhotoTest : public ::testing::Test {
     return false;
   }
 
-  ui::testkit::ViewFixture f;
-  platform::ManualClock clock;
-  platform::ManualExecutor main{clock};
-  platform::ManualExecutor background{clock};
-  platform::http::FakeHttpClient http;
-  MarvaneMedia::DecodeBudget budget{64 * 1024 * 1024};
-  std::shared_ptr<MarvaneMedia::PhotoMemory> memory =
-      std::make_shared<MarvaneMedia::PhotoMemory>(MarvaneMedia::PhotoMemoryParts{
-          .http = http, .decodeBudget = budget, .main = main, .background = background});
   const platform::Bytes jpeg = MarvaneMedia::testing::jpegOf(132, 132);
 };
 
