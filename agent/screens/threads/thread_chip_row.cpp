@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "agent/kit/chat/chat_pane.hpp"
 #include "agent/kit/design/controls/button_style.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
@@ -130,7 +131,7 @@ ui::View MVThreadChipRow::body(ui::Context& ctx) const {
                        : ui::ScrollView(line, ui::Axis::horizontal)
                              .modifier(ui::scrollIndicators(ui::ScrollIndicatorVisibility::hidden));
   shown = raised
-              ? shown.background(ui::fill(ui::Rectangle(), ui::Material::bar))
+              ? shown.modifier(chatPane(ui::Rectangle(), MVChatEdge::bottom, MVChatPaneRim::off))
                     .overlay(ui::fill(ui::Rectangle(), MVColor::line)
                                  .frame({.maxWidth = ui::infinity, .minHeight = 1, .maxHeight = 1})
                                  .allowsHitTesting(false)

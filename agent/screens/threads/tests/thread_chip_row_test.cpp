@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "agent/kit/design/tokens/chat_tokens.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/ui/input.hpp"
 #include "agent/ui/testing/harness.hpp"
@@ -45,6 +51,35 @@ TEST(ThreadChipRow, DrawsNothingEmptyAndASeparatorOnlyBeforeLinks) {
   ui::testkit::ViewFixture f;
   ui::Harness none = f.show(ui::View(MVThreadChipRow{}).accessibilityIdentifier("row"));
   EXPECT_TRUE(none.displayList().empty());
+}
+
+// Raised over the feed the row stands on the chat's pane (its veil of the pane colour over the
+// system's thin material); resting, on the page colour.
+TEST(ThreadChipRow, RaisedItStandsOnTheChatPaneElseOnThePage) {
+  const auto fills = [](ui::Harness& h) {
+    std::vector<std::string> out;
+    for (const auto& item : h.displayList())
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+        if (const auto* colour = std::get_if<ui::RGBA>(&fill->paint)) out.push_back(colour->hex());
+    return out;
+  };
+  const auto has = [](const std::vector<std::string>& all, const std::string& hex) {
+    return std::find(all.begin(), all.end(), hex) != all.end();
+  };
+  for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+    ui::testkit::ViewFixture f;
+    const std::vector<Choice> choices{{"new", "Newest", true}};
+    ui::Harness raised = f.show(MVThreadChipRow{.choices = choices, .raised = true},
+                                {.size = {360, 100}, .appearance = scheme});
+    ui::Harness resting =
+        f.show(MVThreadChipRow{.choices = choices}, {.size = {360, 100}, .appearance = scheme});
+    const std::string pane = MarvaneDesign::MVChatColor::pane.opacity(0.82).resolve(scheme).hex();
+    const std::string page = MarvaneDesign::MVColor::page.resolve(scheme).hex();
+    EXPECT_TRUE(has(fills(raised), pane));
+    EXPECT_FALSE(has(fills(raised), page));
+    EXPECT_TRUE(has(fills(resting), page));
+    EXPECT_FALSE(has(fills(resting), pane));
+  }
 }
 
 TEST(ThreadChipRow, FoldsUpByTheHeightTheHeaderGivesAway) {
