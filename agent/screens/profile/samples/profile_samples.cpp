@@ -23,6 +23,7 @@
 #include "agent/screens/profile/note_toast.hpp"
 #include "agent/screens/profile/people_card.hpp"
 #include "agent/screens/profile/person_name.hpp"
+#include "agent/screens/profile/person_row.hpp"
 #include "agent/screens/profile/person_stage.hpp"
 #include "agent/screens/profile/photo_chip.hpp"
 #include "agent/screens/profile/portrait.hpp"
@@ -324,6 +325,35 @@ ui::View followButtons() {
        mvPersonRowSkeleton(-1)}));
 }
 
+ui::View personRows() {
+  const MVFollowButton::Labels words{"Follow", "Follow back", "Following", "Friends"};
+  const auto follow = [&](MVFollowState state) {
+    return ui::View(MVFollowButton{
+        .state = state, .labels = words, .size = MVFollowButton::Size::small, .action = [] {}});
+  };
+  return onPage(ui::VStack({.spacing = 0}, {MVPersonRow{.name = "Ada Lovelace",
+                                                        .line = "3 friends in common",
+                                                        .friendsLine = true,
+                                                        .initials = "AL",
+                                                        .hue = 2,
+                                                        .onOpen = [] {},
+                                                        .trailing = follow(MVFollowState::follow)},
+                                            MVPersonRow{.name = "Grace",
+                                                        .line = "Here now",
+                                                        .here = true,
+                                                        .initials = "G",
+                                                        .hue = 5,
+                                                        .streak = true,
+                                                        .onOpen = [] {},
+                                                        .trailing = follow(MVFollowState::friends)},
+                                            MVPersonRow{.name = "Katherine Johnson",
+                                                        .line = "Joined this week",
+                                                        .initials = "KJ",
+                                                        .isNew = true,
+                                                        .trailing = MVRowMoreGlyph{}},
+                                            mvPersonRowSkeleton(1)}));
+}
+
 ui::View footAndProblem() {
   return onPage(ui::VStack(
       {.spacing = 28},
@@ -355,6 +385,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-person-and-stats", {390, 520}, personAndStats},
       {"profile-person-stage", {390, 380}, personStage},
       {"profile-follow-buttons", {390, 500}, followButtons},
+      {"profile-person-rows", {390, 300}, personRows},
       {"profile-foot-and-problem", {390, 320}, footAndProblem},
   };
 }
