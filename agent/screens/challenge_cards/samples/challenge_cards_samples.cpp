@@ -7,6 +7,7 @@
 #include "agent/screens/challenge_cards/finish_stones.hpp"
 #include "agent/screens/challenge_cards/flag_stone.hpp"
 #include "agent/screens/challenge_cards/gold_stone.hpp"
+#include "agent/screens/challenge_cards/samples/list_samples.hpp"
 #include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards {
@@ -90,13 +91,15 @@ ui::View endedStones() {
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
-  return {
+  std::vector<ui::samples::SampleView> all{
       {"challenge-cards-finish-gathering", {400, 146}, finishStonesGathering},
       {"challenge-cards-finish-merging", {400, 146}, finishStonesMerging},
       {"challenge-cards-finish-year", {400, 200}, finishStonesYear},
       {"challenge-cards-run-bars", {360, 120}, runBars},
       {"challenge-cards-ended-stones", {340, 130}, endedStones},
   };
+  for (auto& sample : look::listSamples()) all.push_back(std::move(sample));
+  return all;
 }
 
 }  // namespace MarvaneChallengeCards
