@@ -7,6 +7,7 @@
 #include "agent/screens/challenge_cards/finish_stones.hpp"
 #include "agent/screens/challenge_cards/flag_stone.hpp"
 #include "agent/screens/challenge_cards/gold_stone.hpp"
+#include "agent/screens/challenge_cards/samples/join_samples.hpp"
 #include "agent/screens/challenge_cards/samples/list_samples.hpp"
 #include "agent/ui/layout.hpp"
 
@@ -99,6 +100,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-cards-ended-stones", {340, 130}, endedStones},
   };
   for (auto& sample : look::listSamples()) all.push_back(std::move(sample));
+  for (auto& sample : look::joinSamples()) all.push_back(std::move(sample));
   return all;
 }
 
