@@ -4,6 +4,7 @@
 
 #include "agent/kit/challenge/challenge_keyframes.hpp"
 #include "agent/screens/challenge_cards/challenge_join_button.hpp"
+#include "agent/screens/challenge_cards/create_name_field.hpp"
 #include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards::look {
@@ -31,6 +32,24 @@ ui::View joinPhase(MVJoinPhase phase, std::vector<double> moments) {
   return ui::VStack({.spacing = 28}, std::move(rows)).padding(24);
 }
 
+// The name field holding a suggestion, one the person typed with its counter, and an empty
+// one with its prompt, the middle one focused.
+ui::View nameFields() {
+  const auto field = [](std::string name, bool suggested, bool focused) {
+    return ui::View(MVCreateNameField{.text = ui::Binding<std::string>::constant(std::move(name)),
+                                      .label = "Name",
+                                      .placeholder = "Name your challenge",
+                                      .suggested = suggested,
+                                      .mark = "suggested",
+                                      .count = "13/40",
+                                      .edit = "Edit",
+                                      .focused = ui::Binding<bool>::constant(focused)});
+  };
+  return ui::VStack({.spacing = 4}, {field("Evenings off", true, false),
+                                     field("Morning walks", false, true), field("", false, false)})
+      .padding(ui::Edges::horizontal(), 16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> joinSamples() {
@@ -46,6 +65,7 @@ std::vector<ui::samples::SampleView> joinSamples() {
        [] {
          return joinPhase(MVJoinPhase::joined, {150, 300, 600, 1300});
        }},
+      {"challenge-cards-name-fields", {360, 320}, nameFields},
       {"challenge-cards-join-failed",
        {420, 250},
        [] {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The join flow's samples: the join key in each phase, full and compact, held at moments of
-// its motion, for challenge_cards_samples.cpp to list with the room's others.
+// The join and create flows' samples: the join key in each phase, full and compact, held at
+// moments of its motion, and the name field, for challenge_cards_samples.cpp to list.
 
 #include <vector>
 
