@@ -3,8 +3,12 @@
 #include <string>
 
 #include "agent/kit/challenge/challenge_keyframes.hpp"
+#include "agent/kit/challenge/parts/seed_glyph.hpp"
+#include "agent/screens/challenge_cards/challenge_day_count.hpp"
 #include "agent/screens/challenge_cards/challenge_join_button.hpp"
 #include "agent/screens/challenge_cards/create_name_field.hpp"
+#include "agent/screens/challenge_cards/create_top_bar.hpp"
+#include "agent/screens/challenge_cards/round_step_key.hpp"
 #include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards::look {
@@ -50,6 +54,42 @@ ui::View nameFields() {
       .padding(ui::Edges::horizontal(), 16);
 }
 
+// The create flow's head: the top bar with its backdrop half in, and day counts of a short and
+// a long sentence (the long one at three quarters), one key of each at its limit.
+ui::View dayCounts() {
+  const auto count = [](std::string text, std::string number, bool canLess, bool canMore) {
+    return ui::View(MVChallengeDayCount{.text = std::move(text),
+                                        .number = std::move(number),
+                                        .line = "A strong start",
+                                        .accessibilityLabel = "A count",
+                                        .canLess = canLess,
+                                        .canMore = canMore,
+                                        .lessLabel = "Fewer days",
+                                        .moreLabel = "More days",
+                                        .onLess = [](bool) {},
+                                        .onMore = [](bool) {},
+                                        .onLimit = [] {},
+                                        .mark = MVSeedGlyph{.size = 18}});
+  };
+  return ui::VStack({.spacing = 20}, {MVCreateTopBar{.title = "New challenge",
+                                                     .closeLabel = "Close",
+                                                     .backdrop = 0.5,
+                                                     .onClose = [] {}},
+                                      count("30 days", "30", true, true),
+                                      count("for 1000000000 days", "1000000000", false, true),
+                                      count("365 days", "365", true, false)})
+      .padding(ui::Edges::horizontal(), 12);
+}
+
+// The step keys on and off, large and small, one held down.
+ui::View stepKeys() {
+  MVRoundStepKey off = MVRoundStepKey::simple("minus", "Fewer", false, 48, [] {});
+  return ui::HStack({.spacing = 16}, {MVRoundStepKey::simple("plus", "More", true, 48, [] {}), off,
+                                      MVRoundStepKey::simple("plus", "More", true, 44, [] {}),
+                                      MVRoundStepKey::simple("minus", "Fewer", false, 44, [] {})})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> joinSamples() {
@@ -66,6 +106,8 @@ std::vector<ui::samples::SampleView> joinSamples() {
          return joinPhase(MVJoinPhase::joined, {150, 300, 600, 1300});
        }},
       {"challenge-cards-name-fields", {360, 320}, nameFields},
+      {"challenge-cards-day-counts", {390, 520}, dayCounts},
+      {"challenge-cards-step-keys", {280, 90}, stepKeys},
       {"challenge-cards-join-failed",
        {420, 250},
        [] {
