@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/challenge_cards/count_text.hpp"
+#include "agent/screens/challenge_cards/internal/divider_rule.hpp"
 
 namespace MarvaneChallengeCards {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kFootSpacing = 10;
 constexpr double kFootTop = 14;
-constexpr double kFootRule = 2;
 constexpr double kFootPeopleSize = 13;
 constexpr double kFootPeopleLine = 1.3;
 constexpr int kFootPeopleLines = 2;
@@ -30,10 +30,7 @@ ui::View MVChallengeCardFoot::body(ui::Context&) const {
                           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
   return ui::HStack({.spacing = kFootSpacing}, {faces, sentence, end})
       .padding(ui::Edges::only(ui::Edge::top), kFootTop)
-      .overlay(
-          ui::fill(ui::Rectangle(), MVColor::divider)
-              .frame({.maxWidth = ui::infinity, .minHeight = kFootRule, .maxHeight = kFootRule}),
-          ui::Alignment::top());
+      .overlay(internal::dividerRule(), ui::Alignment::top());
 }
 
 }  // namespace MarvaneChallengeCards

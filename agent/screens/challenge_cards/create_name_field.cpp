@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/wide/wide_line_box.hpp"
+#include "agent/screens/challenge_cards/internal/divider_rule.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/text_edit_buffer.hpp"
@@ -22,7 +23,6 @@ namespace {
 constexpr double kNameBoxRadius = 16;
 constexpr double kNameBoxMinHeight = 48;
 constexpr double kNameBorder = 2;
-constexpr double kNameRule = 2;
 constexpr double kNameFocusSeconds = 0.12;
 
 constexpr ui::StateKey<std::optional<ui::CharacterRange>> kNameSelection{"selection"};
@@ -137,10 +137,7 @@ ui::View MVCreateNameField::body(ui::Context& ctx) const {
       .padding(ui::EdgeInsets{.top = 12, .bottom = 14})
       .contentShape(ui::Rectangle())
       .onTapGesture([focus] { focus.set(true); })
-      .overlay(
-          ui::fill(ui::Rectangle(), MVColor::divider)
-              .frame({.maxWidth = ui::infinity, .minHeight = kNameRule, .maxHeight = kNameRule}),
-          ui::Alignment::bottom())
+      .overlay(internal::dividerRule(), ui::Alignment::bottom())
       .modifier(ui::onChange(isFocused,
                              [entry, isSuggested](const bool&, const bool& now) {
                                entry.set({entry.get().count + 1, now && isSuggested});

@@ -2,13 +2,19 @@
 
 #include <vector>
 
+#include "agent/kit/challenge/parts/challenge_main_key.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/screens/challenge_cards/challenge_run_bar.hpp"
+#include "agent/screens/challenge_cards/ended_foot.hpp"
+#include "agent/screens/challenge_cards/ended_stage.hpp"
+#include "agent/screens/challenge_cards/ended_wash.hpp"
+#include "agent/screens/challenge_cards/ended_words.hpp"
 #include "agent/screens/challenge_cards/finish_stones.hpp"
 #include "agent/screens/challenge_cards/flag_stone.hpp"
 #include "agent/screens/challenge_cards/gold_stone.hpp"
 #include "agent/screens/challenge_cards/samples/join_samples.hpp"
 #include "agent/screens/challenge_cards/samples/list_samples.hpp"
+#include "agent/screens/challenge_cards/share_key_label.hpp"
 #include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards {
@@ -89,6 +95,29 @@ ui::View endedStones() {
       .padding(16);
 }
 
+// The ended screen's frame put together: the wash, the gold stone on its stage, the words with
+// the eyebrow still coming in, and the foot.
+ui::View endedScreen() {
+  return ui::VStack(
+             {.spacing = 0},
+             {ui::View(
+                  MVEndedStage{.content = MVGoldStone{.number = "30", .description = "30 days"}})
+                  .padding(ui::Edges::only(ui::Edge::top), 24),
+              ui::View(
+                  MVEndedWords{.eyebrow = "Challenge complete",
+                               .title = "Thirty clean days in a row",
+                               .line = "You kept every one of them, and the last was the easiest.",
+                               .eyebrowIn = {0.6, 6},
+                               .titleIn = {1, 1},
+                               .lineIn = {1, 0}})
+                  .padding(ui::Edges::vertical(), 16),
+              ui::Spacer(),
+              MVEndedFoot{.primary = MarvaneDesign::MVChallengeMainKey{.title = "Start another",
+                                                                       .action = [] {}},
+                          .share = ui::Button(ui::View(MVShareKeyLabel{}), [] {})}})
+      .background(ui::View(MVEndedWash{.above = 0}), ui::Alignment::top());
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -98,6 +127,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-cards-finish-year", {400, 200}, finishStonesYear},
       {"challenge-cards-run-bars", {360, 120}, runBars},
       {"challenge-cards-ended-stones", {340, 130}, endedStones},
+      {"challenge-cards-ended-screen", {390, 560}, endedScreen},
   };
   for (auto& sample : look::listSamples()) all.push_back(std::move(sample));
   for (auto& sample : look::joinSamples()) all.push_back(std::move(sample));

@@ -21,6 +21,7 @@ inline std::string paintHex(const ui::Paint& p) {
   if (const auto c = ui::solidColor(p)) return c->hex();
   if (const auto* l = std::get_if<ui::ResolvedLinear>(&p)) return l->stops.at(0).color.hex();
   if (const auto* r = std::get_if<ui::ResolvedRadial>(&p)) return r->stops.at(0).color.hex();
+  if (const auto* e = std::get_if<ui::ResolvedElliptical>(&p)) return e->stops.at(0).color.hex();
   return "gradient";
 }
 
