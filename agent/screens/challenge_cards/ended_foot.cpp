@@ -7,8 +7,6 @@ namespace MarvaneChallengeCards {
 
 using namespace MarvaneDesign;
 
-namespace {}  // namespace
-
 ui::View MVEndedFoot::body(ui::Context&) const {
   return ui::HStack({.alignment = ui::VerticalAlignment::top(), .spacing = 10},
                     {primary.frame({.maxWidth = ui::infinity}), share})
