@@ -4,10 +4,19 @@
 
 #include "agent/kit/challenge/challenge_keyframes.hpp"
 #include "agent/kit/challenge/parts/seed_glyph.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/challenge_cards/challenge_day_count.hpp"
+#include "agent/screens/challenge_cards/challenge_door.hpp"
 #include "agent/screens/challenge_cards/challenge_join_button.hpp"
+#include "agent/screens/challenge_cards/challenge_new_button.hpp"
+#include "agent/screens/challenge_cards/challenge_problem.hpp"
+#include "agent/screens/challenge_cards/challenge_ticket.hpp"
+#include "agent/screens/challenge_cards/challenge_toast.hpp"
 #include "agent/screens/challenge_cards/create_name_field.hpp"
 #include "agent/screens/challenge_cards/create_top_bar.hpp"
+#include "agent/screens/challenge_cards/invite_code_boxes.hpp"
+#include "agent/screens/challenge_cards/invite_code_field.hpp"
+#include "agent/screens/challenge_cards/paste_key.hpp"
 #include "agent/screens/challenge_cards/round_step_key.hpp"
 #include "agent/ui/layout.hpp"
 
@@ -90,6 +99,37 @@ ui::View stepKeys() {
       .padding(16);
 }
 
+// The join page's pieces: the way in, the code field part typed, the boxes with a problem and
+// on a ticket, the paste key, the new-challenge key, a ticket, both toasts and the notice.
+ui::View joinPieces() {
+  using Look = InviteCodeRules::Look;
+  return ui::VStack(
+             {.spacing = 14},
+             {MVChallengeDoor{.title = "Join with a code",
+                              .line = "A friend sent you six letters",
+                              .artBackground = MVColor::skyTint,
+                              .art = MVChallengeTicket{.code = "K7Q", .width = 56},
+                              .action = [] {}},
+              MVInviteCodeField{.code = ui::Binding<std::string>::constant("K7Q"),
+                                .label = "Invite code",
+                                .typing = true},
+              MVInviteCodeBoxes{.code = "K7Q2MZ", .look = Look::problem, .label = "Invite code"},
+              MVInviteCodeBoxes{.code = "K7Q2MX", .look = Look::ticket, .label = "Invite code"},
+              ui::HStack(
+                  {.spacing = 12},
+                  {MVPasteKey{.title = "Paste", .action = [] {}},
+                   MVChallengeNewButton{.title = "New", .label = "New challenge", .action = [] {}},
+                   MVChallengeTicket{.code = "K7Q", .width = 100}}),
+              ui::HStack(
+                  {.spacing = 8},
+                  {MVChallengeToast{.kind = MVChallengeToast::Kind::done, .text = "Copied"},
+                   MVChallengeToast{.kind = MVChallengeToast::Kind::failed, .text = "Try again"}}),
+              MVChallengeProblem{.title = "That code has ended",
+                                 .line = "Ask whoever sent it for a new one.",
+                                 .face = MVChallengeTicket{.code = "", .width = 40}}})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> joinSamples() {
@@ -108,6 +148,7 @@ std::vector<ui::samples::SampleView> joinSamples() {
       {"challenge-cards-name-fields", {360, 320}, nameFields},
       {"challenge-cards-day-counts", {390, 520}, dayCounts},
       {"challenge-cards-step-keys", {280, 90}, stepKeys},
+      {"challenge-cards-join-pieces", {390, 720}, joinPieces},
       {"challenge-cards-join-failed",
        {420, 250},
        [] {
