@@ -14,6 +14,7 @@
 #include "agent/screens/challenge_cards/challenge_toast.hpp"
 #include "agent/screens/challenge_cards/create_name_field.hpp"
 #include "agent/screens/challenge_cards/create_top_bar.hpp"
+#include "agent/screens/challenge_cards/growth_track.hpp"
 #include "agent/screens/challenge_cards/invite_code_boxes.hpp"
 #include "agent/screens/challenge_cards/invite_code_field.hpp"
 #include "agent/screens/challenge_cards/paste_key.hpp"
@@ -90,6 +91,24 @@ ui::View dayCounts() {
       .padding(ui::Edges::horizontal(), 12);
 }
 
+// The growth track a third of the way, 30 days chosen, in both directions.
+ui::View growthTracks() {
+  const std::vector<int> stops{7, 14, 30, 60, 90};
+  const auto row = [stops](ui::LayoutDirection d) {
+    return ui::View(MVGrowthTrack{.stops = stops,
+                                  .fraction = 0.5,
+                                  .selected = 30,
+                                  .stopFraction = [](int i) { return i / 4.0; },
+                                  .nearest = [](double) { return 30; },
+                                  .label = [](int v) { return std::to_string(v) + "d"; },
+                                  .onPick = [](int) {}})
+        .environment(&ui::EnvironmentValues::layoutDirection, d);
+  };
+  return ui::VStack({.spacing = 12},
+                    {row(ui::LayoutDirection::leftToRight), row(ui::LayoutDirection::rightToLeft)})
+      .padding(12);
+}
+
 // The step keys on and off, large and small, one held down.
 ui::View stepKeys() {
   MVRoundStepKey off = MVRoundStepKey::simple("minus", "Fewer", false, 48, [] {});
@@ -148,6 +167,7 @@ std::vector<ui::samples::SampleView> joinSamples() {
       {"challenge-cards-name-fields", {360, 320}, nameFields},
       {"challenge-cards-day-counts", {390, 520}, dayCounts},
       {"challenge-cards-step-keys", {280, 90}, stepKeys},
+      {"challenge-cards-growth-tracks", {360, 180}, growthTracks},
       {"challenge-cards-join-pieces", {390, 720}, joinPieces},
       {"challenge-cards-join-failed",
        {420, 250},
