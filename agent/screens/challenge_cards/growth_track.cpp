@@ -53,16 +53,19 @@ ui::View trackFill(const MVGrowthTrack& t, double w, ui::LayoutDirection d) {
                 fill.x, kTrackTop);
 }
 
-ui::View stopLabel(const MVGrowthTrack& t, int value, bool passed, bool chosen) {
+// Where a stop stands against the fill, and whether it is the chosen one.
+enum class StopStand { ahead, passed, chosen };
+
+ui::View stopLabel(const MVGrowthTrack& t, int value, StopStand stand) {
   const std::string words = t.label ? t.label(value) : std::string();
-  if (chosen)
+  if (stand == StopStand::chosen)
     return mvLineBoxFaced(ui::Text(words),
                           {.size = 17, .line = 18.0 / 17, .relativeTo = ui::TextStyle::callout})
         .foregroundStyle(MVChallengeColor::ink)
         .fixedSize();
   return mvLineBox(ui::Text(words),
                    MVLineBox::weighted(MVWeight::black, 14, 18.0 / 14, ui::TextStyle::footnote))
-      .foregroundStyle(passed ? MVColor::text2 : MVColor::text3)
+      .foregroundStyle(stand == StopStand::passed ? MVColor::text2 : MVColor::text3)
       .fixedSize();
 }
 
@@ -81,7 +84,11 @@ std::vector<ui::View> trackStops(const MVGrowthTrack& t, double w, ui::LayoutDir
                      .frame(kStopDot, kStopDot),
                  x - kStopDot / 2, kTrackTop + (kTrackHeight - kStopDot) / 2)
               .id(2 * i));
-    out.push_back(placed(stopLabel(t, v, passed, chosen).frame(kStopLabelWidth, std::nullopt),
+    out.push_back(placed(stopLabel(t, v,
+                                   chosen   ? StopStand::chosen
+                                   : passed ? StopStand::passed
+                                            : StopStand::ahead)
+                             .frame(kStopLabelWidth, std::nullopt),
                          x - kStopLabelWidth / 2, kStopLabelTop)
                       .id(2 * i + 1));
   }

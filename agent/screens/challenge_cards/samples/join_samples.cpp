@@ -14,11 +14,17 @@
 #include "agent/screens/challenge_cards/challenge_toast.hpp"
 #include "agent/screens/challenge_cards/create_name_field.hpp"
 #include "agent/screens/challenge_cards/create_top_bar.hpp"
+#include "agent/screens/challenge_cards/day1_strip.hpp"
+#include "agent/screens/challenge_cards/form_row.hpp"
 #include "agent/screens/challenge_cards/growth_track.hpp"
 #include "agent/screens/challenge_cards/invite_code_boxes.hpp"
 #include "agent/screens/challenge_cards/invite_code_field.hpp"
 #include "agent/screens/challenge_cards/paste_key.hpp"
+#include "agent/screens/challenge_cards/pick_chosen.hpp"
+#include "agent/screens/challenge_cards/pick_row.hpp"
 #include "agent/screens/challenge_cards/round_step_key.hpp"
+#include "agent/screens/challenge_cards/step_strip.hpp"
+#include "agent/screens/challenge_cards/step_strip_text.hpp"
 #include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards::look {
@@ -89,6 +95,36 @@ ui::View dayCounts() {
                                       count("for 1000000000 days", "1000000000", false, true),
                                       count("365 days", "365", true, false)})
       .padding(ui::Edges::horizontal(), 12);
+}
+
+// The create flow's settings: two form rows, two pick rows (one chosen), the day-one strip with
+// its second day chosen, and the step strip at its lower limit.
+ui::View createRows() {
+  return ui::VStack({.spacing = 8},
+                    {MVFormRow{.icon = MVChallengeIcon::calendar,
+                               .label = "Starts",
+                               .value = "Monday 3 March",
+                               .divider = true,
+                               .action = [] {}},
+                     MVFormRow{.icon = MVFormRow::iconForSymbol("globe"),
+                               .label = "Who can join",
+                               .value = "Anyone with the code",
+                               .action = [] {}},
+                     MVPickRow{.icon = MVChallengeIcon::users,
+                               .title = "Friends I invite",
+                               .action = [] {},
+                               .trail = MVPickChosen{.value = "Chosen"}},
+                     MVPickRow{.icon = MVChallengeIcon::lock, .title = "Only me", .action = [] {}},
+                     MVDay1Strip{.days = {{"Today", "3", "Today"},
+                                          {"Tue", "4", "Tuesday"},
+                                          {"Wed", "5", "Wednesday"},
+                                          {"Thu", "6", "Thursday"}},
+                                 .selected = 1,
+                                 .onPick = [](int) {}},
+                     MVStepStrip{.fewer = {"Fewer", false, [] {}},
+                                 .more = {"More", true, [] {}},
+                                 .value = MVStepStripText{.text = "1 seed a week", .number = "1"}}})
+      .padding(16);
 }
 
 // The growth track a third of the way, 30 days chosen, in both directions.
@@ -168,6 +204,7 @@ std::vector<ui::samples::SampleView> joinSamples() {
       {"challenge-cards-day-counts", {390, 520}, dayCounts},
       {"challenge-cards-step-keys", {280, 90}, stepKeys},
       {"challenge-cards-growth-tracks", {360, 180}, growthTracks},
+      {"challenge-cards-create-rows", {390, 520}, createRows},
       {"challenge-cards-join-pieces", {390, 720}, joinPieces},
       {"challenge-cards-join-failed",
        {420, 250},
