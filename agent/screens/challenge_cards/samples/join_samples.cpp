@@ -5,6 +5,7 @@
 #include "agent/kit/challenge/challenge_keyframes.hpp"
 #include "agent/kit/challenge/parts/seed_glyph.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/challenge_cards/challenge_day_count.hpp"
 #include "agent/screens/challenge_cards/challenge_door.hpp"
 #include "agent/screens/challenge_cards/challenge_join_button.hpp"
@@ -19,6 +20,7 @@
 #include "agent/screens/challenge_cards/growth_track.hpp"
 #include "agent/screens/challenge_cards/invite_code_boxes.hpp"
 #include "agent/screens/challenge_cards/invite_code_field.hpp"
+#include "agent/screens/challenge_cards/invite_ticket.hpp"
 #include "agent/screens/challenge_cards/paste_key.hpp"
 #include "agent/screens/challenge_cards/pick_chosen.hpp"
 #include "agent/screens/challenge_cards/pick_row.hpp"
@@ -127,6 +129,22 @@ ui::View createRows() {
       .padding(16);
 }
 
+// The invite ticket with a head of two lines over the code, and a stub with the paste key.
+ui::View inviteTicket() {
+  return ui::View(
+             MVInviteTicket{.head = ui::VStack(
+                                {.spacing = 12},
+                                {ui::Text("Ask a friend to join you for thirty clean days")
+                                     .font(mvFont(MVFace::nunitoBlack, 17, ui::TextStyle::headline))
+                                     .foregroundStyle(MVColor::text)
+                                     .multilineTextAlignment(ui::TextAlignment::center),
+                                 MVInviteCodeBoxes{.code = "K7Q2MX",
+                                                   .look = InviteCodeRules::Look::ticket,
+                                                   .label = "Invite code"}}),
+                            .stub = MVPasteKey{.title = "Copy the code", .action = [] {}}})
+      .padding(16);
+}
+
 // The growth track a third of the way, 30 days chosen, in both directions.
 ui::View growthTracks() {
   const std::vector<int> stops{7, 14, 30, 60, 90};
@@ -205,6 +223,7 @@ std::vector<ui::samples::SampleView> joinSamples() {
       {"challenge-cards-step-keys", {280, 90}, stepKeys},
       {"challenge-cards-growth-tracks", {360, 180}, growthTracks},
       {"challenge-cards-create-rows", {390, 520}, createRows},
+      {"challenge-cards-invite-ticket", {360, 330}, inviteTicket},
       {"challenge-cards-join-pieces", {390, 720}, joinPieces},
       {"challenge-cards-join-failed",
        {420, 250},
