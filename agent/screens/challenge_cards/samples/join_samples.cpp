@@ -17,6 +17,7 @@
 #include "agent/screens/challenge_cards/create_top_bar.hpp"
 #include "agent/screens/challenge_cards/day1_strip.hpp"
 #include "agent/screens/challenge_cards/form_row.hpp"
+#include "agent/screens/challenge_cards/growth_stage.hpp"
 #include "agent/screens/challenge_cards/growth_track.hpp"
 #include "agent/screens/challenge_cards/invite_code_boxes.hpp"
 #include "agent/screens/challenge_cards/invite_code_field.hpp"
@@ -145,6 +146,19 @@ ui::View inviteTicket() {
       .padding(16);
 }
 
+// The growth stage held still with a stand-in sprout on its ground.
+ui::View growthStage() {
+  return ui::View(MVGrowthStage{.height = 190,
+                                .top = 40,
+                                .overlap = 10,
+                                .stage = 2,
+                                .plant = MVChallengeGlyph{.icon = MVChallengeIcon::sprout,
+                                                          .size = 96,
+                                                          .stroke = 2,
+                                                          .color = MVColor::leafInk}})
+      .environment<MVChallengeFrozenKey>(2000.0);
+}
+
 // The growth track a third of the way, 30 days chosen, in both directions.
 ui::View growthTracks() {
   const std::vector<int> stops{7, 14, 30, 60, 90};
@@ -224,6 +238,7 @@ std::vector<ui::samples::SampleView> joinSamples() {
       {"challenge-cards-growth-tracks", {360, 180}, growthTracks},
       {"challenge-cards-create-rows", {390, 520}, createRows},
       {"challenge-cards-invite-ticket", {360, 330}, inviteTicket},
+      {"challenge-cards-growth-stage", {390, 240}, growthStage},
       {"challenge-cards-join-pieces", {390, 720}, joinPieces},
       {"challenge-cards-join-failed",
        {420, 250},
