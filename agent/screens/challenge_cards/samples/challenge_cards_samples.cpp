@@ -6,6 +6,8 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/screens/challenge_cards/challenge_run_bar.hpp"
+#include "agent/screens/challenge_cards/confetti_burst.hpp"
+#include "agent/screens/challenge_cards/confetti_cannons.hpp"
 #include "agent/screens/challenge_cards/ended_foot.hpp"
 #include "agent/screens/challenge_cards/ended_key.hpp"
 #include "agent/screens/challenge_cards/ended_month_card.hpp"
@@ -166,6 +168,12 @@ std::vector<ui::samples::SampleView> samples() {
       {"challenge-cards-ended-stones", {340, 130}, endedStones},
       {"challenge-cards-ended-screen", {390, 560}, endedScreen},
       {"challenge-cards-ended-month", {390, 520}, endedMonth},
+      {"challenge-cards-confetti",
+       {390, 400},
+       [] {
+         return ui::ZStack(
+             {MVConfettiCannons{.t = 0.7}, MVConfettiBurst{.t = 0.5, .origin = {0.5, 0.3}}});
+       }},
   };
   for (auto& sample : look::listSamples()) all.push_back(std::move(sample));
   for (auto& sample : look::joinSamples()) all.push_back(std::move(sample));
