@@ -1,9 +1,11 @@
 #pragma once
 
 // One burst of the kit's confetti out of a point of the view, drawn for `t` seconds since it
-// started; nothing before. It takes no taps and says nothing.
+// started; nothing before. It says nothing, and its drawing takes no taps; laid over controls
+// it is placed with .allowsHitTesting(false) too, since the layer counts a component's own
+// frame as hit.
 //
-//   MVConfettiBurst{.t = seconds, .origin = {0.5, 0.3}}
+//   ui::View(MVConfettiBurst{.t = seconds, .origin = {0.5, 0.3}}).allowsHitTesting(false)
 
 #include "agent/ui/geometry.hpp"
 #include "agent/ui/view.hpp"

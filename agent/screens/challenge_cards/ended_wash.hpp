@@ -2,7 +2,8 @@
 
 // The soft wash of colour behind the top of the ended screen: the stage wash of a running
 // protection, reaching `above` points above where it is put and ending 266 points below its
-// top. It takes no taps and says nothing.
+// top. It says nothing, and its drawing takes no taps; laid over controls it is placed with
+// .allowsHitTesting(false) too, since the layer counts a component's own frame as hit.
 //
 //   content.background(MVEndedWash{.above = 54}, ui::Alignment::top())
 

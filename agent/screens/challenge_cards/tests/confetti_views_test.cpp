@@ -60,5 +60,20 @@ TEST(ConfettiViewsTest, TheCannonsFireTheSameSetFromBothEdgesMirrored) {
   EXPECT_TRUE(testing::drawnFills(before).empty());
 }
 
+// Laid over a control as the layer asks of a view that lets taps through (its own frame would
+// take them otherwise), the burst leaves the control pressable.
+TEST(ConfettiViewsTest, OverAControlTheBurstLetsItsTapsThrough) {
+  ui::testkit::ViewFixture f;
+  int taps = 0;
+  ui::Harness h =
+      f.show(ui::ZStack({ui::Button(ui::View(ui::Color::white()).frame(200, 200), [&] { ++taps; }),
+                         ui::View(MVConfettiBurst{.t = 0.5}).allowsHitTesting(false)}),
+             {.size = {200, 200}});
+  h.input().pointerDown({100, 150}, 0);
+  h.input().pointerUp({100, 150}, 0.05);
+  h.update();
+  EXPECT_EQ(taps, 1);
+}
+
 }  // namespace
 }  // namespace MarvaneChallengeCards
