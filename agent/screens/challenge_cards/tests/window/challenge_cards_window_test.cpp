@@ -1,6 +1,7 @@
 // The create flow's keys in a real window on a private X server, worked by a person through the
-// server's test extension: a held step key repeats until it is let go, and entering the name
-// field while it holds a suggestion selects it, so typing replaces it.
+// server's test extension: a held step key repeats until it is let go, entering the name field
+// while it holds a suggestion selects it, so typing replaces it, and the invite code's hidden
+// field takes typed letters as the code.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "agent/screens/challenge_cards/create_name_field.hpp"
+#include "agent/screens/challenge_cards/invite_code_field.hpp"
 #include "agent/screens/challenge_cards/round_step_key.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 
@@ -74,6 +76,35 @@ TEST_F(ChallengeCardsWindowTest, EnteringASuggestedNameSelectsItSoTypingReplaces
   person.key(XK_R);
   pumpUntil([&] { return name != "Evenings off"; });
   EXPECT_EQ(name, "r");
+}
+
+TEST_F(ChallengeCardsWindowTest, TheHiddenCodeFieldTakesTypedLettersAsTheCode) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::string code;
+  std::vector<std::string> typed;
+  const ui::Binding<std::string> bound([&] { return code; },
+                                       [&](std::string c) { code = std::move(c); });
+  const ui::WindowId id = windows_->open(
+      ui::GeometryReader([&](const ui::GeometryProxy&) {
+        return ui::View(
+                   MVInviteCodeField{.code = bound,
+                                     .label = "Invite code",
+                                     .onType = [&](const std::string& c) { typed.push_back(c); }})
+            .padding(16);
+      }),
+      {.title = "code", .size = {390, 120}});
+  waitUntilShown();
+  const ui::Rect at = windows_->frame(id);
+  person.click({at.x + 195, at.y + 16 + 29});
+  windows_->runFor(0.2);
+  for (const KeySym k : {XK_k, XK_7, XK_minus, XK_q}) {
+    person.key(k);
+    windows_->runFor(0.05);
+  }
+  pumpUntil([&] { return code.size() == 3; });
+  EXPECT_EQ(code, "K7Q");
+  EXPECT_EQ(typed.back(), "K7Q");
 }
 
 }  // namespace
