@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/challenge_colors.hpp"
 #include "agent/kit/design/tokens/finish_stone_colors.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
+#include "agent/screens/challenge_cards/internal/motion_math.hpp"
 #include "agent/ui/canvas.hpp"
 #include "agent/ui/path.hpp"
 
@@ -30,8 +31,6 @@ constexpr double kFinishRestFadeMs = 300;
 constexpr double kFinishMergeGoneMs = 320;
 constexpr double kFinishUnseen = 0.01;
 
-double unitClamp(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
-
 struct FinishPaint {
   ui::Color face;
   ui::Color lip;
@@ -53,7 +52,7 @@ FinishPaint lookPaint(MVFinishStoneLook look) {
 double flightProgress(const MVFinishStones& s, std::size_t i) {
   const double start = s.gather + static_cast<double>(i) * s.gatherEach;
   if (!(s.gatherMs > 0)) return s.t >= start ? 1 : 0;
-  return unitClamp((s.t - start) / s.gatherMs);
+  return internal::unitClamp((s.t - start) / s.gatherMs);
 }
 
 bool inBestRun(const MVFinishStones& s, std::size_t i, std::size_t& k) {
@@ -80,7 +79,8 @@ FinishMotion heldMotion(const MVFinishStones& s, std::size_t i, ui::Point rest, 
       .scale = 1 - 0.7 * e,
       .opacity = 1,
       .paint = {MVPalette::leaf500, MVPalette::leaf600}};
-  if (s.t >= s.medalPop) m.opacity = std::pow(1 - unitClamp((s.t - s.medalPop) / kFinishFadeMs), 3);
+  if (s.t >= s.medalPop)
+    m.opacity = std::pow(1 - internal::unitClamp((s.t - s.medalPop) / kFinishFadeMs), 3);
   return m;
 }
 
@@ -88,7 +88,7 @@ FinishMotion runMotion(const MVFinishStones& s, std::size_t i, ui::Point rest, u
   FinishMotion m{.at = rest, .scale = 1, .opacity = 1, .paint = lookPaint(s.looks[i])};
   std::size_t k = 0;
   if (!inBestRun(s, i, k)) {
-    m.opacity = std::pow(1 - unitClamp((s.t - s.merge) / kFinishRestFadeMs), 3);
+    m.opacity = std::pow(1 - internal::unitClamp((s.t - s.merge) / kFinishRestFadeMs), 3);
     return m;
   }
   if (k < s.lights.size() && s.t >= s.lights[k]) {
@@ -96,7 +96,7 @@ FinishMotion runMotion(const MVFinishStones& s, std::size_t i, ui::Point rest, u
     m.paint = {MVPalette::sun500, MVPalette::sun600};
     m.scale = 1 + 0.25 * std::cos(d / 30) * std::exp(-d / 80);
   }
-  const double q = unitClamp((s.t - s.merge) / kFinishMergeMs);
+  const double q = internal::unitClamp((s.t - s.merge) / kFinishMergeMs);
   const double mix = q * q;
   m.at = {rest.x + (end.x - rest.x) * mix, rest.y + (end.y - rest.y) * mix};
   m.opacity = mix > 0 ? 1 - mix : 1;

@@ -4,14 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "agent/screens/challenge_cards/internal/motion_math.hpp"
+
 namespace MarvaneChallengeCards {
 
 namespace {
 
 constexpr double kJoinReducedMs = 1300;
-
-double joinClamp(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
-double joinEaseOut(double c) { return 1 - std::pow(1 - c, 3); }
 
 }  // namespace
 
@@ -33,16 +32,16 @@ double tint(MVJoinPhase phase, bool reduceMotion, double e) {
   if (phase == MVJoinPhase::failed && !reduceMotion) {
     double k = 0;
     if (e < 80) {
-      k = joinClamp(e / 80);
+      k = internal::unitClamp(e / 80);
     } else if (e <= 280) {
       k = 1;
     } else {
-      k = joinClamp(1 - (e - 280) / 340);
+      k = internal::unitClamp(1 - (e - 280) / 340);
     }
     return k * 0.85;
   }
   if (phase == MVJoinPhase::joined)
-    return reduceMotion ? 1 : joinEaseOut(joinClamp((e - 150) / 200));
+    return reduceMotion ? 1 : internal::easeOutCubic(internal::unitClamp((e - 150) / 200));
   return 0;
 }
 
@@ -52,12 +51,12 @@ Slide title(MVJoinPhase phase, bool reduceMotion, std::optional<MVJoinPhase> bef
       return {1, 0};
     case MVJoinPhase::failed: {
       if (reduceMotion || before != MVJoinPhase::joining) return {1, 0};
-      const double b = std::pow(1 - joinClamp((e - 60) / 180), 3);
+      const double b = std::pow(1 - internal::unitClamp((e - 60) / 180), 3);
       return {1 - b, -10 * b};
     }
     case MVJoinPhase::joining:
       if (!reduceMotion) {
-        const double v = joinEaseOut(joinClamp(e / 140));
+        const double v = internal::easeOutCubic(internal::unitClamp(e / 140));
         return {1 - v, -10 * v};
       }
       break;
@@ -67,15 +66,15 @@ Slide title(MVJoinPhase phase, bool reduceMotion, std::optional<MVJoinPhase> bef
   return {0, -10};
 }
 
-double tick(double e) { return joinEaseOut(joinClamp((e - 200) / 260)); }
+double tick(double e) { return internal::easeOutCubic(internal::unitClamp((e - 200) / 260)); }
 
 double tickScale(double e) {
-  const double h = joinClamp((e - 200) / 300) - 1;
+  const double h = internal::unitClamp((e - 200) / 300) - 1;
   return 0.5 + 0.5 * (1 + 2.7 * h * h * h + 1.7 * h * h);
 }
 
 Slide words(bool reduceMotion, double e) {
-  const double r = reduceMotion ? 1 : joinEaseOut(joinClamp((e - 270) / 220));
+  const double r = reduceMotion ? 1 : internal::easeOutCubic(internal::unitClamp((e - 270) / 220));
   return {r, (1 - r) * 8};
 }
 

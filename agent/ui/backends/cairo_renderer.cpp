@@ -1059,13 +1059,22 @@ struct CairoRenderer::Canvas {
             .concatenating(pixelsOf(scale))
             .concatenating(ProjectiveTransform::of(Transform::translation(-a[0], -a[1])));
     // The map is the same at any scale of its matrix: a larger one keeps its small
-    // (perspective) entries precise in pixman's fixed point.
+    // (perspective) entries precise in pixman's fixed point. But pixman carries a row's first
+    // point (x, y, w) in 16.16 numbers too, which end at 32768: so the matrix is scaled no
+    // further than keeps every corner of the new surface within half of that.
     double largest = 0;
     for (double v : toLayer.m) largest = std::max(largest, std::abs(v));
-    if (!(largest > 0) || !std::isfinite(largest)) return s;
+    double reach = 0;
+    for (const double x : {0.0, static_cast<double>(out[2])})
+      for (const double y : {0.0, static_cast<double>(out[3])})
+        for (int r = 0; r < 3; ++r)
+          reach = std::max(reach, std::abs(toLayer.m[r * 3] * x + toLayer.m[r * 3 + 1] * y +
+                                           toLayer.m[r * 3 + 2]));
+    if (!(largest > 0) || !std::isfinite(largest) || !std::isfinite(reach)) return s;
+    const double factor = reach > 0 ? std::min(256 / largest, 16384 / reach) : 256 / largest;
     pixman_f_transform f;
     for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) f.m[r][c] = toLayer.m[r * 3 + c] * (256 / largest);
+      for (int c = 0; c < 3; ++c) f.m[r][c] = toLayer.m[r * 3 + c] * factor;
     pixman_transform t;
     if (!pixman_transform_from_pixman_f_transform(&t, &f)) return s;
     cairo_surface_flush(layer);

@@ -82,5 +82,28 @@ TEST_F(ProjectiveRenderTest, ATurnedSquareIsNarrowerAndItsNearEdgeTaller) {
   EXPECT_GT(nearBottom.y - nearTop.y, 60);
 }
 
+// Pixman carries each row's first point in 16.16 numbers: a tall layer must still reach its
+// bottom rows, rather than repeat the last row it could reach.
+TEST_F(ProjectiveRenderTest, ATallGroupNoddedSlightlyKeepsItsLowerHalf) {
+  const RGBA blue{0, 0, 1, 1};
+  Path top, bottom;
+  top.addRect({10, 10, 80, 290});
+  bottom.addRect({10, 300, 80, 290});
+  BeginGroup g;
+  g.projection = rotation3D(0.02, {1, 0, 0}, {50, 300}, 0, 0.5, {80, 580});
+  for (double scale : {1.0, 2.0}) {
+    const auto image =
+        renderer_.render({turnItem(g), turnItem(FillItem{top, kTurnRed}),
+                          turnItem(FillItem{bottom, blue}), turnItem(EndGroup{})},
+                         {.size = {100, 600}, .scale = scale, .background = kTurnWhite});
+    const auto px = [&](double x, double y) {
+      return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)).hex();
+    };
+    EXPECT_EQ(px(50, 100), "#FF0000") << scale;
+    EXPECT_EQ(px(50, 400), "#0000FF") << scale;
+    EXPECT_EQ(px(50, 570), "#0000FF") << scale;
+  }
+}
+
 }  // namespace
 }  // namespace ui::backends::projective_probes
