@@ -83,6 +83,7 @@ TEST_F(WideThreadsWindowTest, ADeadKeyComposesInTheReplyFieldAndCtrlEnterSendsOn
     ui::backends::xtest::Keyboard keys(server_->display());
     ASSERT_TRUE(keys.ready());
     keys.press({XK_dead_acute});
+    windows_->runFor(0.2);  // the dead key taken before the letter it composes with
     person.key(XK_e);
     pumpUntil([&] { return *draft == "caf\xC3\xA9"; });
     EXPECT_EQ(*draft, "caf\xC3\xA9");  // "café", composed

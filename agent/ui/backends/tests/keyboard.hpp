@@ -31,7 +31,9 @@ class Keyboard {
     for (KeySym k : keys) codes.push_back(codeOf(k));
     for (unsigned c : codes) XTestFakeKeyEvent(d_, c, True, 0);
     for (auto c = codes.rbegin(); c != codes.rend(); ++c) XTestFakeKeyEvent(d_, *c, False, 0);
-    XFlush(d_);
+    // Handled by the server before this returns: the test's next keys, sent on another
+    // connection, cannot overtake these on a busy machine.
+    XSync(d_, False);
   }
 
  private:

@@ -33,7 +33,8 @@ using platform::fixtures::sharedXServer;
 
 // Input as a person makes it: the server's test extension moves the pointer, presses
 // buttons and keys, and the server delivers them to the window under the pointer or with
-// the keyboard.
+// the keyboard. Each action is handled by the server before it returns, so input sent on
+// another connection of the test (a second keyboard) keeps its place in the order.
 class Person {
  public:
   explicit Person(const std::string& display) : d_(XOpenDisplay(display.c_str())) {}
@@ -48,7 +49,7 @@ class Person {
     moveTo(at);
     XTestFakeButtonEvent(d_, button, True, 0);
     XTestFakeButtonEvent(d_, button, False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   // Presses the primary button at `from`, moves to `to` in a few steps and releases there.
   void drag(Point from, Point to) {
@@ -57,34 +58,34 @@ class Person {
     for (int step = 1; step <= 4; ++step)
       moveTo({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
     XTestFakeButtonEvent(d_, 1, False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   void moveTo(Point at) {
     XTestFakeMotionEvent(d_, 0, static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   void key(KeySym key) {
     const unsigned k = XKeysymToKeycode(d_, key);
     XTestFakeKeyEvent(d_, k, True, 0);
     XTestFakeKeyEvent(d_, k, False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   void press(unsigned button) {
     XTestFakeButtonEvent(d_, button, True, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   void release(unsigned button) {
     XTestFakeButtonEvent(d_, button, False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   // A key held down until keyUp: the server repeats it meanwhile, as a keyboard does.
   void keyDown(KeySym key) {
     XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, key), True, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   void keyUp(KeySym key) {
     XTestFakeKeyEvent(d_, XKeysymToKeycode(d_, key), False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   // Clicks the primary button at `at` with `modifier` held.
   void clickWith(KeySym modifier, Point at) {
@@ -94,7 +95,7 @@ class Person {
     XTestFakeButtonEvent(d_, 1, True, 0);
     XTestFakeButtonEvent(d_, 1, False, 0);
     XTestFakeKeyEvent(d_, m, False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   // Turns the wheel `steps` steps where the pointer is: button 4 away from the user, 5
   // towards.
@@ -103,7 +104,7 @@ class Person {
       XTestFakeButtonEvent(d_, button, True, 0);
       XTestFakeButtonEvent(d_, button, False, 0);
     }
-    XFlush(d_);
+    XSync(d_, False);
   }
   // The same with `modifier` held, then let go.
   void wheelWith(KeySym modifier, unsigned button, int steps) {
@@ -111,7 +112,7 @@ class Person {
     XTestFakeKeyEvent(d_, m, True, 0);
     wheel(button, steps);
     XTestFakeKeyEvent(d_, m, False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
   void chord(KeySym modifier, KeySym key) {
     const unsigned m = XKeysymToKeycode(d_, modifier), k = XKeysymToKeycode(d_, key);
@@ -119,7 +120,7 @@ class Person {
     XTestFakeKeyEvent(d_, k, True, 0);
     XTestFakeKeyEvent(d_, k, False, 0);
     XTestFakeKeyEvent(d_, m, False, 0);
-    XFlush(d_);
+    XSync(d_, False);
   }
 
  private:
