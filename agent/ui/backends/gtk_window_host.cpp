@@ -590,6 +590,7 @@ void GtkWindowHost::draw(Window& w, void* cairo) {
   gtk::paint(renderer_, list, w.frame.size(), w.area,
              windowBackground(w.content->host().environment().colorScheme), cairo);
   ++framesDrawn_;
+  if (w.inputMethod) w.inputMethod->placeCaret(w.content->input().caretRect());
 }
 
 // GTK's signal handlers of a sheet's window; `data` is the Sheet. A sheet whose views are
@@ -697,6 +698,7 @@ void GtkWindowHost::syncSheets(Window& w) {
     ScrollEvents::listen(s.area, ScrollEvents::sheet<SheetEvents>, data);
     g_signal_connect(s.window, "map-event", G_CALLBACK(SheetEvents::map), data);
     g_signal_connect(s.window, "delete-event", G_CALLBACK(SheetEvents::deleted), data);
+    listenForInputMethod(s);
     g_signal_connect(s.window, "key-press-event", G_CALLBACK(SheetEvents::keyPress), data);
     gtk_widget_add_tick_callback(s.area, SheetEvents::tick, data, nullptr);
     w.sheets.emplace(s.id, std::move(owned));
@@ -704,7 +706,25 @@ void GtkWindowHost::syncSheets(Window& w) {
   }
 }
 
+// A sheet's input method, as its window's: typed text to the sheet's views and then the
+// shortcuts, composed text to its focused view. A sheet whose views are gone takes neither.
+void GtkWindowHost::listenForInputMethod(Sheet& s) {
+  s.inputMethod = std::make_unique<GtkInputMethod>(
+      s.window, GtkInputMethod::Sink{.type =
+                                         [&s](const KeyPress& press) {
+                                           PresentedSheets::Sheet* v = s.views();
+                                           return v != nullptr &&
+                                                  (v->key(press) || s.host->shortcuts_.run(press));
+                                         },
+                                     .mark =
+                                         [&s](const MarkedText& marked) {
+                                           PresentedSheets::Sheet* v = s.views();
+                                           return v != nullptr && v->input().mark(marked);
+                                         }});
+}
+
 void GtkWindowHost::closeSheet(Sheet& s) {
+  s.inputMethod.reset();
   g_signal_handlers_disconnect_by_data(s.area, &s);
   g_signal_handlers_disconnect_by_data(s.window, &s);
   gtk_widget_destroy(s.window);
@@ -723,6 +743,7 @@ void GtkWindowHost::drawSheet(Sheet& s, void* cairo) {
   gtk::paint(renderer_, list, views->size(), s.area,
              background ? background->resolve(scheme) : windowBackground(scheme), cairo);
   ++framesDrawn_;
+  if (s.inputMethod) s.inputMethod->placeCaret(views->input().caretRect());
 }
 
 void GtkWindowHost::setScenePhase(Window& w, ScenePhase phase) {
@@ -744,6 +765,15 @@ void GtkWindowHost::applyReader() {
     views.setEnvironment(std::move(env));
     gtk_widget_queue_draw(w->area);
   }
+}
+
+std::optional<Rect> GtkWindowHost::inputCaret(WindowId id) const {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return std::nullopt;
+  const Window& w = *it->second;
+  const GtkInputMethod* im =
+      w.sheets.empty() ? w.inputMethod.get() : w.sheets.rbegin()->second->inputMethod.get();
+  return im != nullptr ? im->caretTold() : std::nullopt;
 }
 
 std::vector<Rect> GtkWindowHost::sheetFrames(WindowId id) const {

@@ -29,6 +29,8 @@ struct GtkWindowHost::Sheet {
   Size size;
   GtkWidget* window = nullptr;
   GtkWidget* area = nullptr;
+  // Ahead of the sheet's own key handler, as a window's (below).
+  std::unique_ptr<GtkInputMethod> inputMethod;
   PresentedSheets::Sheet* views() const;
 };
 
