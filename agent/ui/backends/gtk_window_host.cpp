@@ -620,13 +620,15 @@ struct SheetEvents {
     if (PresentedSheets::Sheet* v = of(data).views()) v->dismiss();
     return TRUE;  // the window closes once the views stop presenting the sheet
   }
+  // Presses as a window takes them: Ctrl with the primary button is a secondary one (its
+  // release ends nothing), any other button the middle one.
   static gboolean buttonPress(GtkWidget*, GdkEventButton* e, gpointer data) {
     Sheet& s = of(data);
     PresentedSheets::Sheet* v = s.views();
-    if (v == nullptr || e->type != GDK_BUTTON_PRESS || (e->button != 1 && e->button != 3))
-      return FALSE;
-    v->input().pointerDown({e->x, e->y}, now(s),
-                           e->button == 1 ? PointerButton::primary : PointerButton::secondary);
+    if (v == nullptr || e->type != GDK_BUTTON_PRESS) return FALSE;
+    const PointerButton button = pointerButtonOf(e->button, (e->state & GDK_CONTROL_MASK) != 0);
+    s.input.secondaryPress = e->button == 1 && button == PointerButton::secondary;
+    v->input().pointerDown({e->x, e->y}, now(s), button);
     gtk_widget_queue_draw(s.area);
     return TRUE;
   }
@@ -634,6 +636,7 @@ struct SheetEvents {
     Sheet& s = of(data);
     PresentedSheets::Sheet* v = s.views();
     if (v == nullptr || e->button != 1) return FALSE;
+    if (std::exchange(s.input.secondaryPress, false)) return TRUE;
     v->input().pointerUp({e->x, e->y}, now(s));
     gtk_widget_queue_draw(s.area);
     return TRUE;
@@ -642,6 +645,28 @@ struct SheetEvents {
     Sheet& s = of(data);
     if (PresentedSheets::Sheet* v = s.views()) v->input().pointerMove({e->x, e->y}, now(s));
     return TRUE;
+  }
+  static gboolean leave(GtkWidget*, GdkEventCrossing*, gpointer data) {
+    if (PresentedSheets::Sheet* v = of(data).views()) v->input().pointerExit();
+    return FALSE;
+  }
+  // The press's grab went to another window: the press is over.
+  static gboolean grabBroken(GtkWidget*, GdkEvent*, gpointer data) {
+    Sheet& s = of(data);
+    s.input.secondaryPress = false;
+    if (PresentedSheets::Sheet* v = s.views()) v->input().cancelPress();
+    return FALSE;
+  }
+  static gboolean keyReleased(GtkWidget*, GdkEventKey* e, gpointer data) {
+    Sheet& s = of(data);
+    s.input.keysDown.erase(e->hardware_keycode);
+    PresentedSheets::Sheet* v = s.views();
+    if (v == nullptr) return FALSE;
+    KeyPress press = gtk::keyPressOf(e);
+    press.phase = KeyPhase::up;
+    const bool taken = v->input().key(press);
+    if (taken) gtk_widget_queue_draw(s.area);
+    return taken ? TRUE : FALSE;
   }
   static gboolean keyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
     Sheet& s = of(data);
@@ -652,7 +677,10 @@ struct SheetEvents {
                          .shift = (state & GDK_SHIFT_MASK) != 0,
                          .command = (state & GDK_CONTROL_MASK) != 0,
                          .option = (state & GDK_MOD1_MASK) != 0,
-                         .text = typedText(e)};
+                         .text = typedText(e),
+                         .phase = s.input.keysDown.insert(e->hardware_keycode).second
+                                      ? KeyPhase::down
+                                      : KeyPhase::repeat};
     const bool taken = v->key(press) || s.host->shortcuts_.run(press);
     gtk_widget_queue_draw(s.area);
     return taken ? TRUE : FALSE;
@@ -689,17 +717,20 @@ void GtkWindowHost::syncSheets(Window& w) {
     gtk_window_move(window,
                     static_cast<int>(std::lround(w.frame.x + (w.frame.width - s.size.width) / 2)),
                     static_cast<int>(std::lround(w.frame.y)));
-    s.area = addCanvas(s.window, 0);
+    s.area = addCanvas(s.window, GDK_LEAVE_NOTIFY_MASK);
     gpointer data = &s;
     g_signal_connect(s.area, "draw", G_CALLBACK(SheetEvents::draw), data);
     g_signal_connect(s.area, "button-press-event", G_CALLBACK(SheetEvents::buttonPress), data);
     g_signal_connect(s.area, "button-release-event", G_CALLBACK(SheetEvents::buttonRelease), data);
     g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(SheetEvents::motion), data);
+    g_signal_connect(s.area, "leave-notify-event", G_CALLBACK(SheetEvents::leave), data);
+    g_signal_connect(s.area, "grab-broken-event", G_CALLBACK(SheetEvents::grabBroken), data);
     ScrollEvents::listen(s.area, ScrollEvents::sheet<SheetEvents>, data);
     g_signal_connect(s.window, "map-event", G_CALLBACK(SheetEvents::map), data);
     g_signal_connect(s.window, "delete-event", G_CALLBACK(SheetEvents::deleted), data);
     listenForInputMethod(s);
     g_signal_connect(s.window, "key-press-event", G_CALLBACK(SheetEvents::keyPress), data);
+    g_signal_connect(s.window, "key-release-event", G_CALLBACK(SheetEvents::keyReleased), data);
     gtk_widget_add_tick_callback(s.area, SheetEvents::tick, data, nullptr);
     w.sheets.emplace(s.id, std::move(owned));
     gtk_widget_show_all(s.window);

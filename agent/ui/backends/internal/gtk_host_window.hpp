@@ -31,6 +31,7 @@ struct GtkWindowHost::Sheet {
   GtkWidget* area = nullptr;
   // Ahead of the sheet's own key handler, as a window's (below).
   std::unique_ptr<GtkInputMethod> inputMethod;
+  GtkInputState input;  // keys held and a Ctrl-click's release, as a window's
   PresentedSheets::Sheet* views() const;
 };
 

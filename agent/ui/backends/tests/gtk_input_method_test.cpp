@@ -254,15 +254,10 @@ TEST_F(GtkSheetInputMethodTest, TheSheetsEditorComposesAndTakesTheCommit) {
   Keyboard keys(server_->display());
   ASSERT_TRUE(keys.ready());
   auto text = std::make_shared<std::string>();
-  const WindowId id = windows_->open(SheetComposer{text}, {.title = "sheet", .size = {300, 200}});
-  waitUntilShown();
-  const Rect at = windows_->frame(id);
-  person.click({at.x + 150, at.y + 100});
-  pumpUntil([&] { return windows_->sheetFrames(id).size() == 1; });
-  ASSERT_EQ(windows_->sheetFrames(id).size(), 1u);
-  windows_->runFor(0.3);
-  const Rect sheet = windows_->sheetFrames(id)[0];
-  person.click({sheet.x + 100, sheet.y + 18});
+  const auto sheet = openAndPresentSheet(SheetComposer{text}, person);
+  ASSERT_TRUE(sheet);
+  const WindowId id = sheetParent_;
+  person.click({sheet->x + 100, sheet->y + 18});
   windows_->runFor(0.1);
 
   keys.press({XK_Control_L, XK_Shift_L, XK_u});
