@@ -603,6 +603,8 @@ struct SheetEvents {
   static gboolean draw(GtkWidget*, cairo_t* cr, gpointer data) {
     Sheet& s = of(data);
     s.host->drawSheet(s, cr);
+    // The views may have changed the look they ask for under a resting pointer.
+    showPointerStyle(s);
     return TRUE;
   }
   static gboolean tick(GtkWidget* area, GdkFrameClock*, gpointer data) {
@@ -629,6 +631,7 @@ struct SheetEvents {
     const PointerButton button = pointerButtonOf(e->button, (e->state & GDK_CONTROL_MASK) != 0);
     s.input.secondaryPress = e->button == 1 && button == PointerButton::secondary;
     v->input().pointerDown({e->x, e->y}, now(s), button);
+    showPointerStyle(s);
     gtk_widget_queue_draw(s.area);
     return TRUE;
   }
@@ -638,13 +641,20 @@ struct SheetEvents {
     if (v == nullptr || e->button != 1) return FALSE;
     if (std::exchange(s.input.secondaryPress, false)) return TRUE;
     v->input().pointerUp({e->x, e->y}, now(s));
+    showPointerStyle(s);
     gtk_widget_queue_draw(s.area);
     return TRUE;
   }
   static gboolean motion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     Sheet& s = of(data);
     if (PresentedSheets::Sheet* v = s.views()) v->input().pointerMove({e->x, e->y}, now(s));
+    showPointerStyle(s);
     return TRUE;
+  }
+  // The cursor the sheet's views ask for under the pointer.
+  static void showPointerStyle(Sheet& s) {
+    if (PresentedSheets::Sheet* v = s.views())
+      InputEvents::showPointerStyle(s.area, s.input, v->input().pointerStyle());
   }
   static gboolean leave(GtkWidget*, GdkEventCrossing*, gpointer data) {
     if (PresentedSheets::Sheet* v = of(data).views()) v->input().pointerExit();

@@ -2,7 +2,7 @@
 // above the presenter's, sized to its content; Escape typed into it closes it through the
 // presenter's flag, with one dismissal; the presenter's scene is inactive while its sheet
 // has the keyboard; its views hear keys go down, repeat and go up, Ctrl-clicks and the
-// middle button as a window's do.
+// middle button, and set the cursor, as a window's do.
 
 #include <gtest/gtest.h>
 
@@ -111,6 +111,7 @@ struct ListeningSheet {
     auto h = heard;
     View content = View(Color::hex(0x336699))
                        .frame(240, 90)
+                       .modifier(pointerStyle(PointerStyle::grabIdle))
                        .modifier(focusable())
                        .modifier(onKeyPress({" "}, KeyPhases::all(),
                                             [h](const KeyPress& k) {
@@ -137,6 +138,9 @@ TEST_F(GtkSheetTest, ASheetsViewsHearKeyPhasesCtrlClicksAndTheMiddleButton) {
   const Point inside{sheet->x + 120, sheet->y + 45};
   person.click(inside);  // focuses the view
   windows_->runFor(0.1);
+  person.moveTo({inside.x + 2, inside.y});
+  pumpUntil([&] { return xtest::cursorOnScreen(server_->display()) == "grab"; });
+  EXPECT_EQ(xtest::cursorOnScreen(server_->display()), "grab");
 
   person.keyDown(XK_space);
   pumpUntil([&] { return heard->phases.size() >= 3; });
