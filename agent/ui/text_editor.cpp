@@ -343,8 +343,10 @@ struct EditorPointer {
       selection->set(now);
     }
   }
-  DragGesture gesture() const {
-    return {.minimumDistance = 0,
+  // Text that cannot change has no caret to place: its press is left to the views around
+  // it (a row's tap, a long press), and only a drag that moves selects.
+  DragGesture gesture(bool readOnly) const {
+    return {.minimumDistance = readOnly ? 3.0 : 0.0,
             .onChanged = [p = *this](const DragValue& v) { p.moved(v); },
             .onEnded =
                 [p = *this](const DragValue& v) {
@@ -573,7 +575,7 @@ class TextEditorImpl final : public internal::ViewImpl {
       }
     }
     InputHandlers h{
-        .drag = EditorPointer{text_, state, options_.selection}.gesture(),
+        .drag = EditorPointer{text_, state, options_.selection}.gesture(options_.readOnly),
         .focusable = true,
         .focusChange =
             [state](bool focused) {

@@ -524,3 +524,31 @@ TEST_F(EditorPointerTest, TheRouterTellsWhereTheFocusedEditorShowsItsCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+// Selectable text inside a control: a click runs the control, a drag selects the words
+// from where it began.
+TEST(SelectableText, AClickReachesTheControlAroundItAndADragSelects) {
+  testkit::Fixture f;
+  int taps = 0;
+  Harness h(VStack({Button(SelectableText("code 4711").font(Font::system(20)).frame(200, 30),
+                           [&taps] { ++taps; }),
+                    Spacer()})
+                .frame(300, 200, Alignment::topLeading()),
+            f.options({300, 200}));
+  const Rect text = h.get(Query::kind("textEditor")).frame();
+  const Point at{text.x + 52, text.y + 10};
+  h.input().pointerDown(at, 0);
+  h.input().pointerUp(at, 0.05);
+  EXPECT_EQ(taps, 1);
+
+  h.input().pointerDown(at, 1);
+  h.input().pointerMove({text.x + 95, text.y + 10}, 1.05);
+  h.input().pointerUp({text.x + 95, text.y + 10}, 1.1);
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(h.key({.key = "c", .command = true}));
+  EXPECT_EQ(h.pasteboard().readString(), "4711");
+}
+
+}  // namespace
