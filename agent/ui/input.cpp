@@ -508,6 +508,12 @@ bool InputRouter::mark(const MarkedText& marked) {
   return false;
 }
 
+std::optional<Rect> InputRouter::caretRect() const {
+  for (const Node* n = focus_ ? node(*focus_) : nullptr; n; n = n->parent())
+    if (auto caret = n->caretRect()) return caret;
+  return std::nullopt;
+}
+
 bool InputRouter::key(const KeyPress& press) {
   refresh();
   const bool up = press.phase == KeyPhase::up;

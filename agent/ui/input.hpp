@@ -91,6 +91,9 @@ class InputRouter {
   // empty text ends the composition); returns whether one took it. The composed text
   // is committed as a key press that types it.
   bool mark(const MarkedText& marked);
+  // Where the focused view shows its caret, host points (an input method's candidates
+  // stand by it); none when no focused view shows one.
+  std::optional<Rect> caretRect() const;
   // Ends text editing: no view keeps the focus (nothing happens when none has it).
   void endEditing();
   // Brings the views up to date and focus in line with their focus bindings, after state

@@ -50,6 +50,9 @@ struct EditorState {
   std::vector<std::pair<std::optional<double>, TextLayout>> laid{};
   TextParagraphs paragraphs{};
   double placedWidth = 0;
+  Point placedOrigin{};  // the frame's corner in host points, where presses are read from
+  // Where a press in the text began: the selection's anchor while the pointer drags.
+  std::optional<std::size_t> pressAnchor{};
   std::string composed{};
 
   void forgetLayouts() { laid.clear(); }
@@ -149,6 +152,16 @@ struct EditorGeometry {
   }
   std::size_t lineEnd(std::size_t line) const {
     return layout.lines[line].start + layout.lines[line].length;
+  }
+  // The character boundary nearest to `p`, a point from the text's top left corner: on
+  // the line under it, the start above the first line and the end below the last (as a
+  // click under a short text puts the caret after it).
+  std::size_t offsetNear(Point p, const TextEditBuffer& buffer) const {
+    if (layout.lines.empty() || p.y < 0) return 0;
+    std::size_t line = 0;
+    while (line + 1 < layout.lines.size() && lineTop(line + 1) <= p.y) ++line;
+    if (p.y >= lineTop(line) + lineHeight()) return text.size();
+    return offsetAt(line, p.x, buffer);
   }
 };
 
@@ -300,6 +313,50 @@ bool editorKey(EditorKeyContext k, const KeyPress& press) {
   return settle(true);
 }
 
+// The pointer in the text: a press puts the caret at the character boundary nearest to it,
+// a drag selects from there to where the pointer is. While an input method composes, the
+// caret stays with the composition until the input method ends it.
+struct EditorPointer {
+  Binding<std::string> text;
+  std::shared_ptr<EditorState> state;
+  std::optional<Binding<CharacterRange>> selection;
+
+  std::size_t offsetAt(Point host) const {
+    EditorState& s = *state;
+    const TextLayout& layout =
+        s.layoutAt(s.placedWidth > 0 ? std::optional(s.placedWidth) : std::nullopt);
+    const EditorGeometry g{layout, s.setting, s.buffer.text(), s.placedWidth};
+    return g.offsetNear({host.x - s.placedOrigin.x, host.y - s.placedOrigin.y + s.scroll},
+                        s.buffer);
+  }
+  void moved(const DragValue& v) const {
+    EditorState& s = *state;
+    if (s.composing()) return;
+    s.buffer.follow(text.get());
+    if (!s.pressAnchor) s.pressAnchor = offsetAt(v.startLocation);
+    s.buffer.select(*s.pressAnchor, offsetAt(v.location));
+    s.goalX.reset();
+    s.invalidator->invalidate();
+    const CharacterRange now = s.buffer.characterSelection();
+    if (selection && s.seenSelection != now) {
+      s.seenSelection = now;
+      selection->set(now);
+    }
+  }
+  // Text that cannot change has no caret to place: its press is left to the views around
+  // it (a row's tap, a long press), and only a drag that moves selects.
+  DragGesture gesture(bool readOnly) const {
+    return {.minimumDistance = readOnly ? 3.0 : 0.0,
+            .onChanged = [p = *this](const DragValue& v) { p.moved(v); },
+            .onEnded =
+                [p = *this](const DragValue& v) {
+                  p.moved(v);
+                  p.state->pressAnchor.reset();
+                },
+            .onCancelled = [s = state] { s->pressAnchor.reset(); }};
+  }
+};
+
 RGBA editorForeground(const EnvironmentValues& env, const Rect& r) {
   if (env.foregroundStyle)
     if (auto c = solidColor(resolve(*env.foregroundStyle, env.colorScheme, r))) return *c;
@@ -341,6 +398,7 @@ class TextEditorNode final : public Node {
     frame_ = f;
     EditorState& s = *state_;
     s.placedWidth = std::max(0.0, f.width);
+    s.placedOrigin = f.origin();
     const TextLayout& l = s.layoutAt(s.placedWidth);
     if (l.lines.empty()) return;
     const EditorGeometry g = geometry(l);
@@ -377,17 +435,23 @@ class TextEditorNode final : public Node {
                       withoutRuns(s.setting.styling)},
              this);
     }
-    if (s.focused && !readOnly_ && !l.lines.empty()) {
-      const std::size_t line = g.lineOf(s.shownCaret());
-      // The caret after a full line stays inside the frame.
-      const double x =
-          std::max(0.0, std::min(g.xOf(s.shownCaret(), line), s.placedWidth - kEditorCaretWidth));
-      dc.add(
-          FillItem{rectPath({frame_.x + x, top + g.lineTop(line), kEditorCaretWidth, l.lineHeight}),
-                   tint_.resolve(env().colorScheme)},
-          this);
-    }
+    if (const auto caret = caretRect())
+      dc.add(FillItem{rectPath(*caret), tint_.resolve(env().colorScheme)}, this);
     dc.add(EndGroup{}, this);
+  }
+
+  std::optional<Rect> caretRect() const override {
+    EditorState& s = *state_;
+    if (!s.focused || readOnly_) return std::nullopt;
+    const TextLayout& l = s.layoutAt(s.placedWidth);
+    if (l.lines.empty()) return std::nullopt;
+    const EditorGeometry g = geometry(l);
+    const std::size_t line = g.lineOf(s.shownCaret());
+    // The caret after a full line stays inside the frame.
+    const double x =
+        std::max(0.0, std::min(g.xOf(s.shownCaret(), line), s.placedWidth - kEditorCaretWidth));
+    return Rect{frame_.x + x, frame_.y - s.scroll + g.lineTop(line), kEditorCaretWidth,
+                l.lineHeight};
   }
 
   const InputHandlers* input() const override { return env().isEnabled ? &h_ : nullptr; }
@@ -511,6 +575,7 @@ class TextEditorImpl final : public internal::ViewImpl {
       }
     }
     InputHandlers h{
+        .drag = EditorPointer{text_, state, options_.selection}.gesture(options_.readOnly),
         .focusable = true,
         .focusChange =
             [state](bool focused) {

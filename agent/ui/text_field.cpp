@@ -42,6 +42,10 @@ struct Editing {
   bool focused = false;
   MarkedText marked{};  // what an input method composes, shown in place of the selection
   std::shared_ptr<Invalidator> invalidator{};
+  // Where the caret was last drawn, from the text's top left corner, and its height: what
+  // an input method is told, for its window of candidates to stand by it.
+  double caretX = 0;
+  double caretHeight = 0;
 
   // Text changed by someone else puts the caret at its end, with nothing selected.
   void follow(const std::string& text) {
@@ -200,12 +204,21 @@ bool edit(KeyContext k, const KeyPress& press) {
 class TextFieldNode final : public ModifierNode {
  public:
   TextFieldNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> body, InputHandlers h,
-                std::string placeholder, std::string text)
+                std::string placeholder, std::string text, std::shared_ptr<const Editing> editing)
       : ModifierNode(id, std::move(env), std::move(body)),
         h_(std::move(h)),
         placeholder_(std::move(placeholder)),
-        text_(std::move(text)) {}
+        text_(std::move(text)),
+        editing_(std::move(editing)) {}
   const InputHandlers* input() const override { return env().isEnabled ? &h_ : nullptr; }
+  // The text stands inside the border's padding, and its line in the middle of the field.
+  std::optional<Rect> caretRect() const override {
+    if (!editing_->focused) return std::nullopt;
+    const double inset = env().get<TextFieldStyleKey>() == TextFieldStyle::plain ? 0 : 6;
+    return Rect{frame_.x + inset + editing_->caretX,
+                frame_.y + (frame_.height - editing_->caretHeight) / 2, kCaretWidth,
+                editing_->caretHeight};
+  }
   void accessibility(AXContext& ax) const override {
     AccessibilityElement el{.label = placeholder_,
                             .value = text_,
@@ -222,6 +235,7 @@ class TextFieldNode final : public ModifierNode {
   InputHandlers h_;
   std::string placeholder_;
   std::string text_;
+  std::shared_ptr<const Editing> editing_;
 };
 
 class TextFieldImpl final : public internal::ViewImpl {
@@ -255,12 +269,12 @@ class TextFieldImpl final : public internal::ViewImpl {
                         }};
     return std::make_unique<TextFieldNode>(
         s.id(), s.env(), internal::buildChild(look(s, text, *editing), s.inStack(std::nullopt), 0),
-        std::move(h), placeholder_, text);
+        std::move(h), placeholder_, text, editing);
   }
 
  private:
   // The text (or the placeholder) on one line, and the caret over it while focused.
-  View look(const internal::BuildScope& s, const std::string& text, const Editing& e) const {
+  View look(const internal::BuildScope& s, const std::string& text, Editing& e) const {
     const EnvironmentValues& env = *s.env();
     const TextMeasurer& measurer = *s.graph().services().text;
     const TextStyling styling{.tracking = env.tracking, .monospacedDigits = env.monospacedDigits};
@@ -300,6 +314,8 @@ class TextFieldImpl final : public internal::ViewImpl {
     if (e.focused) {
       const double x =
           measure(std::string_view(composing ? composed : text).substr(0, caret)).size.width;
+      e.caretX = x;
+      e.caretHeight = lineHeight;
       layers.push_back(fill(Rectangle(), env.tint.value_or(kAccent))
                            .frame(kCaretWidth, lineHeight)
                            .offset(x, 0)

@@ -148,11 +148,14 @@ KeyPhase InputEvents::pressPhase(GtkWindowHost::Window& w, GdkEventKey* e) {
 }
 
 void InputEvents::showPointerStyle(GtkWindowHost::Window& w) {
-  GdkWindow* window = w.area ? gtk_widget_get_window(w.area) : nullptr;
+  showPointerStyle(w.area, w.input, w.content->input().pointerStyle());
+}
+
+void InputEvents::showPointerStyle(GtkWidget* area, GtkInputState& input, PointerStyle style) {
+  GdkWindow* window = area ? gtk_widget_get_window(area) : nullptr;
   if (window == nullptr) return;
-  const PointerStyle style = w.content->input().pointerStyle();
-  if (w.input.shown == style) return;
-  w.input.shown = style;
+  if (input.shown == style) return;
+  input.shown = style;
   // A theme without the name leaves the window's own cursor.
   GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(window), cursorName(style));
   gdk_window_set_cursor(window, cursor);

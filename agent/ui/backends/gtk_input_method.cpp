@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "agent/ui/backends/internal/gtk_host_window.hpp"
@@ -94,6 +96,24 @@ GtkInputMethod::~GtkInputMethod() {
   gtk_im_context_set_client_window(context_, nullptr);
   g_object_unref(context_);
   g_object_unref(window_);
+}
+
+void GtkInputMethod::placeCaret(std::optional<Rect> caret) {
+  if (!caret || !std::isfinite(caret->x) || !std::isfinite(caret->y) ||
+      !std::isfinite(caret->width) || !std::isfinite(caret->height))
+    return;
+  // The window's points are its pixels at scale 1; GDK scales them itself. Far outside
+  // any window a place means nothing, and the conversion to int must stay defined.
+  const auto whole = [](double v) {
+    return static_cast<int>(std::lround(std::clamp(v, -1e6, 1e6)));
+  };
+  GdkRectangle r{whole(caret->x), whole(caret->y), std::max(1, whole(caret->width)),
+                 std::max(1, whole(caret->height))};
+  const Rect told{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width),
+                  static_cast<double>(r.height)};
+  if (caretTold_ == told) return;
+  caretTold_ = told;
+  gtk_im_context_set_cursor_location(context_, &r);
 }
 
 bool GtkInputMethod::wanted() { return composing_ || sink_.mark({}); }

@@ -11,9 +11,12 @@
 //
 //   GtkInputMethod im(window, {.type = [&](const KeyPress& p) { return content.key(p); },
 //                              .mark = [&](const MarkedText& m) { return input.mark(m); }});
+//   im.placeCaret(input.caretRect());  // after each frame: the candidates follow the caret
 
 #include <functional>
+#include <optional>
 
+#include "agent/ui/geometry.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/marked_text.hpp"
 
@@ -37,6 +40,12 @@ class GtkInputMethod {
   GtkInputMethod(const GtkInputMethod&) = delete;
   GtkInputMethod& operator=(const GtkInputMethod&) = delete;
 
+  // Where the focused view shows its caret, in the window's points: the input method's
+  // window of candidates stands by it. None leaves the last place told.
+  void placeCaret(std::optional<Rect> caret);
+  // The caret's place last told to the input method, in whole pixels.
+  std::optional<Rect> caretTold() const { return caretTold_; }
+
  private:
   struct Events;
   friend struct Events;
@@ -48,6 +57,7 @@ class GtkInputMethod {
   Sink sink_;
   GdkEventKey* filtering_ = nullptr;  // the key press the input method is reading
   bool composing_ = false;
+  std::optional<Rect> caretTold_{};
 };
 
 }  // namespace ui::backends

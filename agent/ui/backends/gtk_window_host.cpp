@@ -590,6 +590,7 @@ void GtkWindowHost::draw(Window& w, void* cairo) {
   gtk::paint(renderer_, list, w.frame.size(), w.area,
              windowBackground(w.content->host().environment().colorScheme), cairo);
   ++framesDrawn_;
+  if (w.inputMethod) w.inputMethod->placeCaret(w.content->input().caretRect());
 }
 
 // GTK's signal handlers of a sheet's window; `data` is the Sheet. A sheet whose views are
@@ -602,6 +603,8 @@ struct SheetEvents {
   static gboolean draw(GtkWidget*, cairo_t* cr, gpointer data) {
     Sheet& s = of(data);
     s.host->drawSheet(s, cr);
+    // The views may have changed the look they ask for under a resting pointer.
+    showPointerStyle(s);
     return TRUE;
   }
   static gboolean tick(GtkWidget* area, GdkFrameClock*, gpointer data) {
@@ -619,13 +622,16 @@ struct SheetEvents {
     if (PresentedSheets::Sheet* v = of(data).views()) v->dismiss();
     return TRUE;  // the window closes once the views stop presenting the sheet
   }
+  // Presses as a window takes them: Ctrl with the primary button is a secondary one (its
+  // release ends nothing), any other button the middle one.
   static gboolean buttonPress(GtkWidget*, GdkEventButton* e, gpointer data) {
     Sheet& s = of(data);
     PresentedSheets::Sheet* v = s.views();
-    if (v == nullptr || e->type != GDK_BUTTON_PRESS || (e->button != 1 && e->button != 3))
-      return FALSE;
-    v->input().pointerDown({e->x, e->y}, now(s),
-                           e->button == 1 ? PointerButton::primary : PointerButton::secondary);
+    if (v == nullptr || e->type != GDK_BUTTON_PRESS) return FALSE;
+    const PointerButton button = pointerButtonOf(e->button, (e->state & GDK_CONTROL_MASK) != 0);
+    s.input.secondaryPress = e->button == 1 && button == PointerButton::secondary;
+    v->input().pointerDown({e->x, e->y}, now(s), button);
+    showPointerStyle(s);
     gtk_widget_queue_draw(s.area);
     return TRUE;
   }
@@ -633,14 +639,44 @@ struct SheetEvents {
     Sheet& s = of(data);
     PresentedSheets::Sheet* v = s.views();
     if (v == nullptr || e->button != 1) return FALSE;
+    if (std::exchange(s.input.secondaryPress, false)) return TRUE;
     v->input().pointerUp({e->x, e->y}, now(s));
+    showPointerStyle(s);
     gtk_widget_queue_draw(s.area);
     return TRUE;
   }
   static gboolean motion(GtkWidget*, GdkEventMotion* e, gpointer data) {
     Sheet& s = of(data);
     if (PresentedSheets::Sheet* v = s.views()) v->input().pointerMove({e->x, e->y}, now(s));
+    showPointerStyle(s);
     return TRUE;
+  }
+  // The cursor the sheet's views ask for under the pointer.
+  static void showPointerStyle(Sheet& s) {
+    if (PresentedSheets::Sheet* v = s.views())
+      InputEvents::showPointerStyle(s.area, s.input, v->input().pointerStyle());
+  }
+  static gboolean leave(GtkWidget*, GdkEventCrossing*, gpointer data) {
+    if (PresentedSheets::Sheet* v = of(data).views()) v->input().pointerExit();
+    return FALSE;
+  }
+  // The press's grab went to another window: the press is over.
+  static gboolean grabBroken(GtkWidget*, GdkEvent*, gpointer data) {
+    Sheet& s = of(data);
+    s.input.secondaryPress = false;
+    if (PresentedSheets::Sheet* v = s.views()) v->input().cancelPress();
+    return FALSE;
+  }
+  static gboolean keyReleased(GtkWidget*, GdkEventKey* e, gpointer data) {
+    Sheet& s = of(data);
+    s.input.keysDown.erase(e->hardware_keycode);
+    PresentedSheets::Sheet* v = s.views();
+    if (v == nullptr) return FALSE;
+    KeyPress press = gtk::keyPressOf(e);
+    press.phase = KeyPhase::up;
+    const bool taken = v->input().key(press);
+    if (taken) gtk_widget_queue_draw(s.area);
+    return taken ? TRUE : FALSE;
   }
   static gboolean keyPress(GtkWidget*, GdkEventKey* e, gpointer data) {
     Sheet& s = of(data);
@@ -651,7 +687,10 @@ struct SheetEvents {
                          .shift = (state & GDK_SHIFT_MASK) != 0,
                          .command = (state & GDK_CONTROL_MASK) != 0,
                          .option = (state & GDK_MOD1_MASK) != 0,
-                         .text = typedText(e)};
+                         .text = typedText(e),
+                         .phase = s.input.keysDown.insert(e->hardware_keycode).second
+                                      ? KeyPhase::down
+                                      : KeyPhase::repeat};
     const bool taken = v->key(press) || s.host->shortcuts_.run(press);
     gtk_widget_queue_draw(s.area);
     return taken ? TRUE : FALSE;
@@ -688,23 +727,45 @@ void GtkWindowHost::syncSheets(Window& w) {
     gtk_window_move(window,
                     static_cast<int>(std::lround(w.frame.x + (w.frame.width - s.size.width) / 2)),
                     static_cast<int>(std::lround(w.frame.y)));
-    s.area = addCanvas(s.window, 0);
+    s.area = addCanvas(s.window, GDK_LEAVE_NOTIFY_MASK);
     gpointer data = &s;
     g_signal_connect(s.area, "draw", G_CALLBACK(SheetEvents::draw), data);
     g_signal_connect(s.area, "button-press-event", G_CALLBACK(SheetEvents::buttonPress), data);
     g_signal_connect(s.area, "button-release-event", G_CALLBACK(SheetEvents::buttonRelease), data);
     g_signal_connect(s.area, "motion-notify-event", G_CALLBACK(SheetEvents::motion), data);
+    g_signal_connect(s.area, "leave-notify-event", G_CALLBACK(SheetEvents::leave), data);
+    g_signal_connect(s.area, "grab-broken-event", G_CALLBACK(SheetEvents::grabBroken), data);
     ScrollEvents::listen(s.area, ScrollEvents::sheet<SheetEvents>, data);
     g_signal_connect(s.window, "map-event", G_CALLBACK(SheetEvents::map), data);
     g_signal_connect(s.window, "delete-event", G_CALLBACK(SheetEvents::deleted), data);
+    listenForInputMethod(s);
     g_signal_connect(s.window, "key-press-event", G_CALLBACK(SheetEvents::keyPress), data);
+    g_signal_connect(s.window, "key-release-event", G_CALLBACK(SheetEvents::keyReleased), data);
     gtk_widget_add_tick_callback(s.area, SheetEvents::tick, data, nullptr);
     w.sheets.emplace(s.id, std::move(owned));
     gtk_widget_show_all(s.window);
   }
 }
 
+// A sheet's input method, as its window's: typed text to the sheet's views and then the
+// shortcuts, composed text to its focused view. A sheet whose views are gone takes neither.
+void GtkWindowHost::listenForInputMethod(Sheet& s) {
+  s.inputMethod = std::make_unique<GtkInputMethod>(
+      s.window, GtkInputMethod::Sink{.type =
+                                         [&s](const KeyPress& press) {
+                                           PresentedSheets::Sheet* v = s.views();
+                                           return v != nullptr &&
+                                                  (v->key(press) || s.host->shortcuts_.run(press));
+                                         },
+                                     .mark =
+                                         [&s](const MarkedText& marked) {
+                                           PresentedSheets::Sheet* v = s.views();
+                                           return v != nullptr && v->input().mark(marked);
+                                         }});
+}
+
 void GtkWindowHost::closeSheet(Sheet& s) {
+  s.inputMethod.reset();
   g_signal_handlers_disconnect_by_data(s.area, &s);
   g_signal_handlers_disconnect_by_data(s.window, &s);
   gtk_widget_destroy(s.window);
@@ -723,6 +784,7 @@ void GtkWindowHost::drawSheet(Sheet& s, void* cairo) {
   gtk::paint(renderer_, list, views->size(), s.area,
              background ? background->resolve(scheme) : windowBackground(scheme), cairo);
   ++framesDrawn_;
+  if (s.inputMethod) s.inputMethod->placeCaret(views->input().caretRect());
 }
 
 void GtkWindowHost::setScenePhase(Window& w, ScenePhase phase) {
@@ -744,6 +806,15 @@ void GtkWindowHost::applyReader() {
     views.setEnvironment(std::move(env));
     gtk_widget_queue_draw(w->area);
   }
+}
+
+std::optional<Rect> GtkWindowHost::inputCaret(WindowId id) const {
+  auto it = windows_.find(id);
+  if (it == windows_.end()) return std::nullopt;
+  const Window& w = *it->second;
+  const GtkInputMethod* im =
+      w.sheets.empty() ? w.inputMethod.get() : w.sheets.rbegin()->second->inputMethod.get();
+  return im != nullptr ? im->caretTold() : std::nullopt;
 }
 
 std::vector<Rect> GtkWindowHost::sheetFrames(WindowId id) const {

@@ -109,6 +109,9 @@ class GtkWindowHost final : public WindowHost {
   std::uint64_t framesDrawn() const { return framesDrawn_; }
   // The sheets a window shows now, oldest first, and where each is on the desktop.
   std::vector<Rect> sheetFrames(WindowId id) const;
+  // Where the input method of a window (of its newest sheet, while it shows one) was last
+  // told the caret is, in that window's pixels: its candidates stand there.
+  std::optional<Rect> inputCaret(WindowId id) const;
 
  private:
   struct Window;
@@ -142,6 +145,7 @@ class GtkWindowHost final : public WindowHost {
   // it holds while shown.
   void prepareStanding(Window& w);
   void listenForInputMethod(Window& w);
+  void listenForInputMethod(Sheet& s);
   void grabKeyboard(Window& w);
   void releaseKeyboard(Window& w);
   // A window movable by its background: a primary press where no view takes it picks the

@@ -119,6 +119,9 @@ class Node {
   // A vertical scroll view keeps `length` points of room past its content's end (a bar laid
   // over its bottom edge); whether this view is one.
   virtual bool setContentEndInset(double) { return false; }
+  // Where a view that edits text shows its caret (host points), for the input method's
+  // window of candidates to stand by; none while it shows no caret.
+  virtual std::optional<Rect> caretRect() const { return std::nullopt; }
 
   // Geometry reads (coordinate_spaces.hpp): the name of the coordinate space this view
   // opens, and how far it moves what it draws (an offset), which frames in a space follow.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "agent/ui/inline_picker.hpp"
+#include "agent/ui/input.hpp"
 #include "agent/ui/popup_views.hpp"
 #include "agent/ui/slider.hpp"
 #include "agent/ui/text_editor.hpp"
@@ -78,12 +79,34 @@ View controls() {
       .background(kEditorCard);
 }
 
+// A drag through the words of an editor: the selection runs from the press, across the
+// line's end, to where the pointer was let go.
+View dragSelection() {
+  return VStack({boxed(TextEditor(held("Press in the words and drag\nacross two lines"),
+                                  {.maxLines = 4})),
+                 Spacer()})
+      .font(Font::system(15))
+      .padding(16)
+      .background(kEditorCard);
+}
+
+void dragThroughTheWords(ViewHost& host) {
+  InputRouter pointer(host);
+  pointer.pointerDown({70, 32}, 0);
+  pointer.pointerMove({110, 50}, 0.1);
+  pointer.pointerUp({110, 50}, 0.2);
+}
+
 }  // namespace
 
 std::vector<SampleView> editingSamples() {
   return {{"text-editors", {320, 460}, editors},
           {"menu-rows", {280, 200}, menuRows},
-          {"slider-and-picker", {320, 260}, controls}};
+          {"slider-and-picker", {320, 260}, controls},
+          {.name = "editor-drag-selection",
+           .size = {300, 110},
+           .make = dragSelection,
+           .settle = dragThroughTheWords}};
 }
 
 }  // namespace ui::samples

@@ -14,6 +14,7 @@
 #include "agent/ui/preferences.hpp"
 #include "agent/ui/projective.hpp"
 #include "agent/ui/safe_area.hpp"
+#include "agent/ui/stroke_outline.hpp"
 
 namespace ui::samples {
 
@@ -213,6 +214,31 @@ View canvasBitmap() {
   });
 }
 
+// Shapes drawn as the outlines of their own strokes: a ring filled and the same ring traced,
+// a dashed rounded square's dashes traced, and a zigzag's round joins and caps traced.
+View strokeOutlines() {
+  const auto tile = [](View shape, const std::string& word) {
+    return VStack({.spacing = 6}, {shape.frame(70, 70), geometryLabel(word)});
+  };
+  Path zigzag;
+  zigzag.addLines({{6, 60}, {24, 12}, {42, 58}, {64, 10}});
+  const Shape zig = PathShape("zigzag", [zigzag](const Rect& r) {
+    return zigzag.transformed(Transform::translation(r.x, r.y));
+  });
+  return HStack({.spacing = 16},
+                {tile(fill(StrokedShape(Circle(), {.lineWidth = 14}), kGeometryAccent), "filled"),
+                 tile(stroke(StrokedShape(Circle(), {.lineWidth = 14}), kGeometryInk), "traced"),
+                 tile(stroke(StrokedShape(RoundedRectangle(12), {.lineWidth = 8, .dash = {14, 8}}),
+                             kGeometryAccent),
+                      "dashes"),
+                 tile(stroke(StrokedShape(zig, {.lineWidth = 10,
+                                                .lineCap = LineCap::round,
+                                                .lineJoin = LineJoin::round}),
+                             kGeometryInk),
+                      "joins")})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<SampleView> geometrySamples() {
@@ -227,7 +253,8 @@ std::vector<SampleView> geometrySamples() {
            .size = {240, 260},
            .make = barUnderScroll,
            .settle = scrollToTheEnd},
-          {"canvas-bitmap", {300, 140}, canvasBitmap}};
+          {"canvas-bitmap", {300, 140}, canvasBitmap},
+          {"stroke-outline", {380, 130}, strokeOutlines}};
 }
 
 }  // namespace ui::samples

@@ -429,3 +429,126 @@ TEST(SelectableText, SelectsAndCopiesButNeverChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press in the text puts the caret at the nearest character boundary of the line under
+// it (a scrolled editor counts the lines scrolled out); a drag selects from the press.
+struct EditorPointerTest : TextEditorTest {
+  void replaceWith(const std::string& t) {
+    h.key({.key = "a", .command = true});
+    h.type(t);
+  }
+  Point at(Point local) {
+    const Rect e = editor().frame();
+    return {e.x + local.x, e.y + local.y};
+  }
+  void pressAt(Point local) {
+    h.input().pointerDown(at(local), 0);
+    h.input().pointerUp(at(local), 0.05);
+  }
+};
+
+TEST_F(EditorPointerTest, APressPutsTheCaretAtTheNearestBoundaryOfTheLineUnderIt) {
+  focus();
+  const struct {
+    const char* text;
+    Point press;        // from the editor's top left corner
+    const char* typed;  // "|" typed where the caret went
+  } cases[] = {
+      {"abcdef\nab\nabcdefgh", {34, 5}, "abc|def\nab\nabcdefgh"},
+      {"abcdef\nab\nabcdefgh", {36, 5}, "abcd|ef\nab\nabcdefgh"},
+      {"abcdef\nab\nabcdefgh", {95, 30}, "abcdef\nab|\nabcdefgh"},  // past a short line's end
+      {"abcdef\nab\nabcdefgh", {1, 60}, "abcdef\nab\n|abcdefgh"},
+      {"ab", {5, 40}, "ab|"},                        // under the last line: the end
+      {"one two three", {2, 30}, "one two |three"},  // a wrapped line
+      {"a\U0001F1E9\U0001F1EAb", {22, 5}, "a\U0001F1E9\U0001F1EA|b"},  // never inside the flag
+      {"1\n2\n3\n4\n5\n6", {5, 2}, "1\n2\n|3\n4\n5\n6"},  // two lines scrolled out above
+  };
+  for (const auto& c : cases) {
+    replaceWith(c.text);
+    pressAt(c.press);
+    h.type("|");
+    EXPECT_EQ(text(), c.typed) << c.text << " at " << c.press.x << "," << c.press.y;
+  }
+}
+
+TEST_F(EditorPointerTest, ADragSelectsFromThePressEitherWayAndTheBindingHearsIt) {
+  focus();
+  replaceWith("abcdefgh\nabcdefgh");
+  h.input().pointerDown(at({20, 5}), 0);
+  EXPECT_TRUE(h.find(Query::text("chars 2+0")));  // the press alone places the caret
+  h.input().pointerMove(at({50, 30}), 0.05);
+  h.input().pointerUp(at({50, 30}), 0.1);
+  EXPECT_TRUE(h.find(Query::text("chars 2+12")));
+  EXPECT_EQ(fills(0.3).size(), 2u);  // a tint on each line
+
+  h.input().pointerDown(at({50, 30}), 1);  // backwards: the caret ends at the start
+  h.input().pointerMove(at({20, 5}), 1.05);
+  h.input().pointerUp(at({20, 5}), 1.1);
+  EXPECT_TRUE(h.find(Query::text("chars 2+12")));
+  h.key({.key = "ArrowLeft", .shift = true});
+  EXPECT_TRUE(h.find(Query::text("chars 1+13")));
+  h.type("X");
+  EXPECT_EQ(text(), "aXfgh");
+}
+
+TEST_F(EditorPointerTest, APressWhileComposingLeavesTheCaretWithTheComposition) {
+  focus();
+  replaceWith("abcd");
+  EXPECT_TRUE(h.input().mark({"u4", 2}));
+  pressAt({5, 5});
+  EXPECT_EQ(editor().linesShown(), std::vector<std::string>{"abcdu4"});
+  h.input().mark({});
+  h.type("!");
+  EXPECT_EQ(text(), "abcd!");
+}
+
+// The caret's place, for an input method's window of candidates: the drawn caret's, in
+// host points, and none while the editor is not focused or cannot change.
+TEST_F(EditorPointerTest, TheRouterTellsWhereTheFocusedEditorShowsItsCaret) {
+  EXPECT_FALSE(h.input().caretRect());
+  focus();
+  replaceWith("abc\nde");
+  ASSERT_TRUE(h.input().caretRect());
+  EXPECT_EQ(*h.input().caretRect(), *caret());
+  EXPECT_EQ(h.input().caretRect()->x - editor().frame().x, 20);
+  EXPECT_EQ(h.input().caretRect()->y - editor().frame().y, 25);
+  h.input().endEditing();
+  EXPECT_FALSE(h.input().caretRect());
+
+  testkit::Fixture readOnly;
+  Harness selectable(SelectableText("code").frame(200, 50), readOnly.options({200, 50}));
+  selectable.click(Query::kind("textEditor"));
+  EXPECT_FALSE(selectable.input().caretRect());
+}
+
+}  // namespace
+
+namespace {
+
+// Selectable text inside a control: a click runs the control, a drag selects the words
+// from where it began.
+TEST(SelectableText, AClickReachesTheControlAroundItAndADragSelects) {
+  testkit::Fixture f;
+  int taps = 0;
+  Harness h(VStack({Button(SelectableText("code 4711").font(Font::system(20)).frame(200, 30),
+                           [&taps] { ++taps; }),
+                    Spacer()})
+                .frame(300, 200, Alignment::topLeading()),
+            f.options({300, 200}));
+  const Rect text = h.get(Query::kind("textEditor")).frame();
+  const Point at{text.x + 52, text.y + 10};
+  h.input().pointerDown(at, 0);
+  h.input().pointerUp(at, 0.05);
+  EXPECT_EQ(taps, 1);
+
+  h.input().pointerDown(at, 1);
+  h.input().pointerMove({text.x + 95, text.y + 10}, 1.05);
+  h.input().pointerUp({text.x + 95, text.y + 10}, 1.1);
+  EXPECT_EQ(taps, 1);
+  EXPECT_TRUE(h.key({.key = "c", .command = true}));
+  EXPECT_EQ(h.pasteboard().readString(), "4711");
+}
+
+}  // namespace

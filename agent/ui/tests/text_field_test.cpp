@@ -318,3 +318,28 @@ TEST(TextField, AClickPastItsTextFocusesAFieldOnABackground) {
 }
 
 }  // namespace
+
+namespace {
+
+// The input method is told where the caret is drawn, in both styles; none while the field
+// is not focused.
+TEST(TextField, TheRouterTellsWhereTheFocusedFieldShowsItsCaret) {
+  for (TextFieldStyle style : {TextFieldStyle::plain, TextFieldStyle::automatic}) {
+    testkit::Fixture f;
+    Harness h(Form{std::make_shared<Seen>(), style}, f.options({300, 300}));
+    EXPECT_FALSE(h.input().caretRect());
+    h.click(Query::kind("textField"));
+    h.type("abc");
+    h.key({.key = "ArrowLeft"});
+    const Found drawn = h.get(Query::testId("caret"));
+    Rect caret = drawn.frame();
+    caret.x += drawn.drawTransform().tx;
+    caret.y += drawn.drawTransform().ty;
+    ASSERT_TRUE(h.input().caretRect());
+    EXPECT_EQ(*h.input().caretRect(), caret);
+    h.input().endEditing();
+    EXPECT_FALSE(h.input().caretRect());
+  }
+}
+
+}  // namespace

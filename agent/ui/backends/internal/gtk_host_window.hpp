@@ -29,6 +29,9 @@ struct GtkWindowHost::Sheet {
   Size size;
   GtkWidget* window = nullptr;
   GtkWidget* area = nullptr;
+  // Ahead of the sheet's own key handler, as a window's (below).
+  std::unique_ptr<GtkInputMethod> inputMethod;
+  GtkInputState input;  // keys held and a Ctrl-click's release, as a window's
   PresentedSheets::Sheet* views() const;
 };
 

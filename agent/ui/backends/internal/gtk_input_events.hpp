@@ -35,6 +35,8 @@ struct InputEvents {
   static KeyPhase pressPhase(GtkWindowHost::Window& w, GdkEventKey* e);
   // Sets the cursor the views ask for now.
   static void showPointerStyle(GtkWindowHost::Window& w);
+  // Sets `style` as the cursor of a drawing area (a window's or a sheet's), unless shown.
+  static void showPointerStyle(GtkWidget* area, GtkInputState& input, PointerStyle style);
   // Ctrl with the wheel magnifies about the pointer instead of scrolling: whether it did.
   static bool magnifyWheel(GtkWindowHost::Window& w, GdkEventScroll* e);
   static void endMagnifying(GtkWindowHost::Window& w);

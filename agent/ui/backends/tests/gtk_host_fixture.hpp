@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/desktop_reader_settings.hpp"
@@ -71,6 +72,21 @@ class GtkHostTest : public ::testing::Test {
     windows_->runFor(0.1);
   }
 
+  // Shows `root` in a window and clicks its middle, which presents a sheet: the sheet's
+  // frame on the desktop once it is on the screen, none when it never came.
+  std::optional<Rect> openAndPresentSheet(View root, Person& person) {
+    const WindowId id = windows_->open(std::move(root), {.title = "sheet", .size = {300, 200}});
+    waitUntilShown();
+    const Rect at = windows_->frame(id);
+    person.click({at.x + 150, at.y + 100});
+    pumpUntil([&] { return windows_->sheetFrames(id).size() == 1; });
+    if (windows_->sheetFrames(id).size() != 1) return std::nullopt;
+    windows_->runFor(0.3);
+    sheetParent_ = id;
+    return windows_->sheetFrames(id)[0];
+  }
+
+  WindowId sheetParent_ = 0;  // the window openAndPresentSheet opened
   static inline PrivateXServer* server_ = nullptr;
   static inline std::unique_ptr<FontLibrary> fonts_;
   testkit::RecordingHaptics haptics_;

@@ -1,7 +1,8 @@
 // The desktop's input method between the keyboard and a text editor, with GTK's own
 // simple input method: a character by its code (Ctrl+Shift+U), an accent by a dead key,
-// and a composition called off with Escape. Keys come through the X server's test
-// extension.
+// and a composition called off with Escape, in a window and in a sheet's window; the
+// caret's place told to the input method; the caret put and the text selected with the
+// pointer. Keys and clicks come through the X server's test extension.
 
 #include "agent/ui/backends/gtk_input_method.hpp"
 
@@ -18,6 +19,7 @@
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/pasteboard.hpp"
+#include "agent/ui/presentation.hpp"
 #include "agent/ui/text_editor.hpp"
 
 namespace ui::backends {
@@ -147,6 +149,98 @@ TEST_F(GtkInputMethodTest, APasteKeepsItsLineBreaksAndTheEditorGrowsToFourLines)
   EXPECT_NEAR(editorFrame().height, 4 * oneLine, 2);
   // The last line shows: the first is scrolled out.
   EXPECT_EQ(shown(), "twothreefourfive");
+}
+
+// A click puts the caret between the characters under it and a drag selects, in a real
+// window with the real text stack; the input method hears where the caret went.
+TEST_F(GtkInputMethodTest, AClickPlacesTheCaretADragSelectsAndTheInputMethodHearsWhere) {
+  Pasteboard* board = windows_->views(id_)->environment().get<PasteboardKey>();
+  ASSERT_NE(board, nullptr);
+  board->writeString("hello world");
+  keys_->press({XK_Control_L, XK_v});
+  waitFor([&] { return text_ == "hello world"; });
+  windows_->runFor(0.1);
+  const Font font = Font::system(16);
+  const auto along = [&](std::string_view part) { return measurer_->advance(part, font, {}); };
+  const Rect window = windows_->frame(id_);
+  const Rect editor = editorFrame();
+  const double middle = editor.y + editor.height / 2;
+  xtest::Person person(server_->display());
+  person.click({window.x + editor.x + along("hello") + 1, window.y + middle});
+  windows_->runFor(0.1);
+  keys_->press({XK_x});
+  waitFor([&] { return text_ == "hellox world"; });
+  EXPECT_EQ(text_, "hellox world");
+  windows_->runFor(0.1);
+  ASSERT_TRUE(windows_->inputCaret(id_));
+  EXPECT_NEAR(windows_->inputCaret(id_)->x, editor.x + along("hellox"), 1.5);
+  EXPECT_NEAR(windows_->inputCaret(id_)->y, editor.y, 1);
+  EXPECT_NEAR(windows_->inputCaret(id_)->height, editor.height, 1);
+
+  person.drag({window.x + editor.x + along("hellox ") + 1, window.y + middle},
+              {window.x + editor.x + along("hellox world") + 20, window.y + middle});
+  windows_->runFor(0.1);
+  keys_->press({XK_y});
+  waitFor([&] { return text_ == "hellox y"; });
+  EXPECT_EQ(text_, "hellox y");
+}
+
+// A sheet's window composes as the main window does: the editor in the sheet shows the
+// composition, takes the commit and tells the input method where its caret is.
+struct SheetComposer {
+  std::shared_ptr<std::string> text;
+  View body(Context& ctx) const {
+    static constexpr ui::StateKey<bool> kComposerShown{"composerShown"};
+    auto shown = ctx.state(kComposerShown, false);
+    const Binding<std::string> bound([t = text] { return *t; },
+                                     [t = text](std::string v) { *t = std::move(v); });
+    View content =
+        VStack({TextEditor(bound).font(Font::system(16)), Spacer()}).padding(10).frame(240, 90);
+    return Button(Text("Write").frame(300, 200), [shown] { shown.set(true); })
+        .modifier(ui::sheet(
+            shown.binding(), [] {}, content));
+  }
+};
+
+class GtkSheetInputMethodTest : public xtest::GtkHostTest {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+    GtkHostTest::SetUpTestSuite();
+  }
+};
+
+TEST_F(GtkSheetInputMethodTest, TheSheetsEditorComposesAndTakesTheCommit) {
+  xtest::Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  Keyboard keys(server_->display());
+  ASSERT_TRUE(keys.ready());
+  auto text = std::make_shared<std::string>();
+  const auto sheet = openAndPresentSheet(SheetComposer{text}, person);
+  ASSERT_TRUE(sheet);
+  const WindowId id = sheetParent_;
+  person.click({sheet->x + 100, sheet->y + 18});
+  windows_->runFor(0.1);
+
+  keys.press({XK_Control_L, XK_Shift_L, XK_u});
+  keys.press({XK_4});
+  keys.press({XK_1});
+  windows_->runFor(0.2);
+  EXPECT_EQ(*text, "");  // composed, not typed
+  keys.press({XK_space});
+  pumpUntil([&] { return *text == "A"; }, 5);
+  EXPECT_EQ(*text, "A");
+  keys.press({XK_dead_acute});
+  keys.press({XK_e});
+  pumpUntil([&] { return *text == "A\u00e9"; }, 5);
+  EXPECT_EQ(*text, "A\u00e9");
+  windows_->runFor(0.1);
+  // Its caret, in the sheet's own window, after the two characters.
+  const auto caret = windows_->inputCaret(id);
+  ASSERT_TRUE(caret);
+  EXPECT_NEAR(caret->x, 10 + measurer_->advance("A\u00e9", Font::system(16), {}), 1.5);
+  EXPECT_NEAR(caret->y, 10, 1);
+  windows_->close(id);
 }
 
 }  // namespace
