@@ -391,6 +391,18 @@ bool drawable(const DisplayItem& item, const Rect& visible) {
 
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
 
+// Where something starting at `at` (pixels) starts: the whole pixel, and the quarters of one
+// past it in `phase` (0 to 3).
+int pixelStart(double at, int& phase) {
+  double whole = std::floor(at);
+  phase = static_cast<int>(std::lround((at - whole) * 4));
+  if (phase == 4) {
+    whole += 1;
+    phase = 0;
+  }
+  return static_cast<int>(whole);
+}
+
 // The pixels `path` covers under `t` when it is a rectangle whose edges fall on pixel
 // boundaries: such a clip covers each pixel wholly or not at all.
 std::optional<Box> pixelRect(const Path& path, const Transform& t, double scale) {
@@ -782,12 +794,42 @@ struct CairoRenderer::Scratch {
   }
 };
 
+// Which pixels of a picture a sprite shows: the picture drawn at the sprite's size in pixels
+// (in 64ths of one), and, where the sprite's transform only moves and stretches it, at the
+// quarter of a pixel it starts at, so that it is stamped at a whole pixel without resampling.
+// A turned sprite's raster starts at a whole pixel and is resampled where it is stamped.
+struct SpriteRasterKey {
+  const DisplayList* items = nullptr;
+  std::int64_t width = 0, height = 0;  // 64ths of a pixel
+  int phaseX = 0, phaseY = 0;          // quarters of a pixel
+  bool aligned = false;
+  friend bool operator==(const SpriteRasterKey&, const SpriteRasterKey&) = default;
+};
+
+struct SpriteRasterHash {
+  std::size_t operator()(const SpriteRasterKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.items);
+    for (const std::int64_t v :
+         {k.width, k.height, std::int64_t{k.phaseX * 8 + k.phaseY * 2 + (k.aligned ? 1 : 0)}})
+      h = h * 1099511628211ULL ^ std::hash<std::int64_t>{}(v);
+    return h;
+  }
+};
+
 // A sprites' picture in pixels, kept from frame to frame while it is shown at that size.
 struct CairoRenderer::PictureRaster {
   std::shared_ptr<const DisplayList> items;
-  int width = 0, height = 0;
   std::unique_ptr<RenderedImage> image;
+  double width = 0, height = 0;  // pixels the picture covers, from the raster's quarter pixel
+  Box ink{};                     // the raster's pixels that are not clear: all a stamp changes
   bool used = false;
+};
+
+struct CairoRenderer::PictureRasters {
+  std::unordered_map<SpriteRasterKey, PictureRaster, SpriteRasterHash> byKey;
+  // Past this many rasters a frame, the sprites left share one raster per picture, as large
+  // as the largest of them, resampled to each (a field of sprites of ever new sizes).
+  static constexpr std::size_t kMostRasters = 512;
 };
 
 // A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
@@ -881,18 +923,9 @@ struct CairoRenderer::Canvas {
     const Transform& t = item.transform;
     const Rect b = fill.path.bounds();
     // Where the outline starts, in whole pixels and quarters.
-    const auto start = [](double at, int& phase) {
-      double whole = std::floor(at);
-      phase = static_cast<int>(std::lround((at - whole) * 4));
-      if (phase == 4) {
-        whole += 1;
-        phase = 0;
-      }
-      return static_cast<int>(whole);
-    };
     int phaseX = 0, phaseY = 0;
-    const int x0 = start(scale * (t.a * b.x + t.tx), phaseX);
-    const int y0 = start(scale * (t.d * b.y + t.ty), phaseY);
+    const int x0 = pixelStart(scale * (t.a * b.x + t.tx), phaseX);
+    const int y0 = pixelStart(scale * (t.d * b.y + t.ty), phaseY);
     const int box =
         std::clamp(static_cast<int>(std::lround(sh.radius * scale / 2)), 0, kLargestBox);
     const double alpha = std::get<RGBA>(fill.paint).alpha;
@@ -1268,7 +1301,8 @@ CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
     : fonts_(fonts),
       log_(std::move(log)),
       context_(fonts.newContext()),
-      scratch_(std::make_unique<Scratch>()) {}
+      scratch_(std::make_unique<Scratch>()),
+      pictures_(std::make_unique<PictureRasters>()) {}
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
@@ -1299,8 +1333,8 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   rasterisePictures(list, std::isfinite(given.scale) && given.scale > 0 ? given.scale : 1);
   RenderedImage image = renderFrame(list, given);
   scratch_->endFrame();
-  std::erase_if(pictures_, [](const PictureRaster& p) { return !p.used; });
-  for (auto& p : pictures_) p.used = false;
+  std::erase_if(pictures_->byKey, [](const auto& p) { return !p.second.used; });
+  for (auto& p : pictures_->byKey) p.second.used = false;
   return image;
 }
 
@@ -1367,85 +1401,168 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
   return RenderedImage(image);
 }
 
-// Each picture of the list's sprites in pixels, as large as its largest sprite shows it: kept
-// from the frames before while the same picture is shown at the same size.
+namespace {
+
+// The raster a sprite is stamped from, for a picture `size` points large under `t` at `scale`
+// pixels a point; none for a sprite too large, too small or placed nowhere.
+std::optional<SpriteRasterKey> spriteRasterKey(const Picture& picture, const Sprite& s,
+                                               const Transform& t, double scale, int& x0, int& y0) {
+  if (!picture.items || !(picture.size.width > 0) || !(picture.size.height > 0) || !(s.width > 0) ||
+      !(s.height > 0))
+    return std::nullopt;
+  const bool aligned = t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
+  const double k = aligned ? 1 : std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+  const double w = s.width * (aligned ? t.a : k) * scale,
+               h = s.height * (aligned ? t.d : k) * scale;
+  if (!(w >= 0.25 && h >= 0.25 && w <= 4096 && h <= 4096)) return std::nullopt;
+  SpriteRasterKey key{
+      picture.items.get(), std::llround(w * 64), std::llround(h * 64), 0, 0, aligned};
+  if (aligned) {
+    const double x = scale * (t.a * s.x + t.tx), y = scale * (t.d * s.y + t.ty);
+    if (!(std::abs(x) < 1e8 && std::abs(y) < 1e8)) return std::nullopt;
+    x0 = pixelStart(x, key.phaseX);
+    y0 = pixelStart(y, key.phaseY);
+  }
+  return key;
+}
+
+// The largest raster of a picture (the one its sprites share past the most rasters a frame).
+SpriteRasterKey largestRasterKey(const Picture& picture, double width, double height) {
+  return {picture.items.get(), std::llround(width * 64), std::llround(height * 64), 0, 0, false};
+}
+
+}  // namespace
+
+// Each picture of the list's sprites in pixels at the size and start each sprite shows it: kept
+// from the frames before while the same picture is shown so. Done before the frame is drawn,
+// as a raster is drawn on the scratch memory the frame's layers use.
 void CairoRenderer::rasterisePictures(const DisplayList& list, double scale) {
+  auto& kept = pictures_->byKey;
+  std::size_t made = 0;
+  const auto make = [&](const Picture& p, const SpriteRasterKey& key) {
+    auto [at, fresh] = kept.try_emplace(key);
+    at->second.used = true;
+    if (!fresh) return;
+    ++made;
+    const double w = static_cast<double>(key.width) / 64, h = static_cast<double>(key.height) / 64;
+    const double dx = key.phaseX / 4.0, dy = key.phaseY / 4.0;
+    // Drawn at its own size, stretched to the sprite's pixels, from its quarter of a pixel.
+    const Transform fit = Transform::scale(w / p.size.width, h / p.size.height)
+                              .concatenating(Transform::translation(dx, dy));
+    DisplayList scaled = *p.items;
+    for (auto& d : scaled) d.transform = d.transform.concatenating(fit);
+    at->second.items = p.items;
+    at->second.width = w;
+    at->second.height = h;
+    at->second.image = std::make_unique<RenderedImage>(
+        renderFrame(scaled, {.size = {std::ceil(dx + w), std::ceil(dy + h)}, .scale = 1}));
+    at->second.ink = inkedBox(at->second.image->surface());
+  };
   for (const DisplayItem& item : list) {
     const auto* sprites = std::get_if<SpriteItem>(&item.content);
     if (!sprites || !sprites->pictures || !sprites->sprites) continue;
-    const Transform& t = item.transform;
-    const double k = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) * scale;
     const auto& pictures = *sprites->pictures;
     std::vector<double> wide(pictures.size(), 0), tall(pictures.size(), 0);
+    std::vector<bool> shared(pictures.size(), false);
     for (const Sprite& s : *sprites->sprites) {
       if (s.picture >= pictures.size()) continue;
-      wide[s.picture] = std::max(wide[s.picture], static_cast<double>(s.width));
-      tall[s.picture] = std::max(tall[s.picture], static_cast<double>(s.height));
+      int x0 = 0, y0 = 0;
+      const auto key = spriteRasterKey(pictures[s.picture], s, item.transform, scale, x0, y0);
+      if (!key) continue;
+      wide[s.picture] = std::max(wide[s.picture], static_cast<double>(key->width) / 64);
+      tall[s.picture] = std::max(tall[s.picture], static_cast<double>(key->height) / 64);
+      if (made < PictureRasters::kMostRasters || kept.contains(*key))
+        make(pictures[s.picture], *key);
+      else
+        shared[s.picture] = true;
     }
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-      const Picture& p = pictures[i];
-      const double w = std::ceil(wide[i] * k), h = std::ceil(tall[i] * k);
-      if (!p.items || !(w >= 1 && h >= 1 && w <= 4096 && h <= 4096) || !(p.size.width > 0) ||
-          !(p.size.height > 0))
-        continue;
-      const int pw = static_cast<int>(w), ph = static_cast<int>(h);
-      auto kept = std::find_if(pictures_.begin(), pictures_.end(), [&](const PictureRaster& r) {
-        return r.items == p.items && r.width == pw && r.height == ph;
-      });
-      if (kept != pictures_.end()) {
-        kept->used = true;
-        continue;
-      }
-      // Drawn at its own size, scaled to the sprite's pixels.
-      const double sx = pw / p.size.width, sy = ph / p.size.height;
-      DisplayList scaled = *p.items;
-      for (auto& d : scaled) d.transform = d.transform.concatenating(Transform::scale(sx, sy));
-      auto image =
-          std::make_unique<RenderedImage>(renderFrame(scaled, {.size = {w, h}, .scale = 1}));
-      pictures_.push_back({p.items, pw, ph, std::move(image), true});
-    }
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+      if (shared[i]) make(pictures[i], largestRasterKey(pictures[i], wide[i], tall[i]));
   }
 }
 
-// Stamps a picture's pixels at every sprite that reaches the canvas.
+// Stamps a picture's pixels at every sprite that reaches the canvas: at a whole pixel where its
+// raster was drawn at the sprite's start, else resampled.
 void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Transform& t) {
   if (!item.pictures || !item.sprites) return;
   cairo_t* cr = canvas.cr();
-  setTransform(cr, t);
   const auto& pictures = *item.pictures;
-  std::vector<cairo_pattern_t*> patterns(pictures.size(), nullptr);
-  std::vector<const PictureRaster*> rasters(pictures.size(), nullptr);
-  for (std::size_t i = 0; i < pictures.size(); ++i)
-    for (const auto& r : pictures_)
-      if (r.items == pictures[i].items && (!rasters[i] || r.width > rasters[i]->width))
-        rasters[i] = &r;
-  const Rect visible{0, 0, canvas.pixelWidth / canvas.scale, canvas.pixelHeight / canvas.scale};
-  for (const Sprite& s : *item.sprites) {
-    if (s.picture >= pictures.size() || !rasters[s.picture] || !(s.width > 0) || !(s.height > 0) ||
-        s.opacity <= 0)
-      continue;
-    if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
-    const PictureRaster& r = *rasters[s.picture];
-    cairo_pattern_t*& pattern = patterns[s.picture];
-    if (!pattern) pattern = cairo_pattern_create_for_surface(r.image->surface());
-    cairo_matrix_t m;
-    cairo_matrix_init_scale(&m, r.width / s.width, r.height / s.height);
-    cairo_matrix_translate(&m, -s.x, -s.y);
-    cairo_pattern_set_matrix(pattern, &m);
-    cairo_set_source(cr, pattern);
-    if (s.opacity >= 1) {
-      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
+  const auto& kept = pictures_->byKey;
+  const double scale = canvas.scale;
+  const Rect visible{0, 0, canvas.pixelWidth / scale, canvas.pixelHeight / scale};
+  // The largest raster of each picture, found once, for the sprites that have none of their own.
+  std::vector<const PictureRaster*> largest(pictures.size(), nullptr);
+  std::vector<bool> sought(pictures.size(), false);
+  const auto largestOf = [&](std::uint32_t i) {
+    if (!sought[i]) {
+      sought[i] = true;
+      std::int64_t most = -1;
+      for (const auto& [key, raster] : kept)
+        if (key.items == pictures[i].items.get() && !key.aligned && key.width > most) {
+          most = key.width;
+          largest[i] = &raster;
+        }
+    }
+    return largest[i];
+  };
+  const auto paint = [&](double opacity) {
+    if (opacity >= 1) {
       cairo_fill(cr);
     } else {
       cairo_save(cr);
-      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
       cairo_clip(cr);
-      cairo_paint_with_alpha(cr, s.opacity);
+      cairo_paint_with_alpha(cr, opacity);
       cairo_restore(cr);
     }
+  };
+  for (const Sprite& s : *item.sprites) {
+    if (s.picture >= pictures.size() || !(s.width > 0) || !(s.height > 0) || s.opacity <= 0)
+      continue;
+    if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
+    int x0 = 0, y0 = 0;
+    const auto key = spriteRasterKey(pictures[s.picture], s, t, scale, x0, y0);
+    if (!key) continue;
+    const auto found = kept.find(*key);
+    if (found != kept.end() && isEmpty(found->second.ink)) continue;
+    if (found != kept.end() && key->aligned) {
+      // In canvas pixels, its raster at a whole one.
+      const Box& ink = found->second.ink;
+      cairo_identity_matrix(cr);
+      cairo_scale(cr, 1 / scale, 1 / scale);
+      cairo_set_source_surface(cr, found->second.image->surface(), x0, y0);
+      cairo_rectangle(cr, x0 + ink[0], y0 + ink[1], ink[2], ink[3]);
+      paint(s.opacity);
+      continue;
+    }
+    const PictureRaster* r = found != kept.end() ? &found->second : largestOf(s.picture);
+    if (!r) continue;
+    cairo_surface_t* raster = r->image->surface();
+    setTransform(cr, t);
+    cairo_set_source_surface(cr, raster, 0, 0);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, r->width / s.width, r->height / s.height);
+    cairo_matrix_translate(&m, -s.x, -s.y);
+    cairo_pattern_set_matrix(cairo_get_source(cr), &m);
+    if (found != kept.end()) {
+      // A raster of the sprite's own size, turned: neighbours blended, as any filter would at
+      // that scale, and painted over the whole pixels it may reach, where its own clear edge
+      // bounds it; a turned rectangle would have Cairo build a mask of it first.
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+      // Its ink, in the sprite's units (a pixel wider for the blend at its edge).
+      const Box& ink = r->ink;
+      const double ux = s.width / r->width, uy = s.height / r->height;
+      const Rect reach = mappedBounds(t, {s.x + (ink[0] - 1) * ux, s.y + (ink[1] - 1) * uy,
+                                          (ink[2] + 2) * ux, (ink[3] + 2) * uy});
+      const double left = std::floor(reach.x * scale) - 1, top = std::floor(reach.y * scale) - 1;
+      cairo_identity_matrix(cr);
+      cairo_scale(cr, 1 / scale, 1 / scale);
+      cairo_rectangle(cr, left, top, std::ceil(reach.maxX() * scale) + 1 - left,
+                      std::ceil(reach.maxY() * scale) + 1 - top);
+    } else {
+      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
+    }
+    paint(s.opacity);
   }
-  for (cairo_pattern_t* p : patterns)
-    if (p) cairo_pattern_destroy(p);
 }
 
 void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
