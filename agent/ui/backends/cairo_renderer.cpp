@@ -15,6 +15,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -830,6 +831,10 @@ struct CairoRenderer::PictureRasters {
   // Past this many rasters a frame, the sprites left share one raster per picture, as large
   // as the largest of them, resampled to each (a field of sprites of ever new sizes).
   static constexpr std::size_t kMostRasters = 512;
+  // So do all the sprites of an item of more than this many (a field of thousands, drawn
+  // into a layer that keeps its pixels): looking up a raster of its own for each would cost
+  // more than it saves.
+  static constexpr std::size_t kMostExactSprites = 4096;
 };
 
 // A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
@@ -1426,9 +1431,15 @@ std::optional<SpriteRasterKey> spriteRasterKey(const Picture& picture, const Spr
   return key;
 }
 
-// The largest raster of a picture (the one its sprites share past the most rasters a frame).
+// The largest raster of a picture (the one its sprites share past the most rasters a frame),
+// in whole pixels.
 SpriteRasterKey largestRasterKey(const Picture& picture, double width, double height) {
-  return {picture.items.get(), std::llround(width * 64), std::llround(height * 64), 0, 0, false};
+  return {picture.items.get(),
+          std::llround(std::ceil(width)) * 64,
+          std::llround(std::ceil(height)) * 64,
+          0,
+          0,
+          false};
 }
 
 }  // namespace
@@ -1463,8 +1474,20 @@ void CairoRenderer::rasterisePictures(const DisplayList& list, double scale) {
     if (!sprites || !sprites->pictures || !sprites->sprites) continue;
     const auto& pictures = *sprites->pictures;
     std::vector<double> wide(pictures.size(), 0), tall(pictures.size(), 0);
-    std::vector<bool> shared(pictures.size(), false);
-    for (const Sprite& s : *sprites->sprites) {
+    const bool many = sprites->sprites->size() > PictureRasters::kMostExactSprites;
+    std::vector<bool> shared(pictures.size(), many);
+    if (many) {
+      const Transform& t = item.transform;
+      const double k = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) * scale;
+      for (const Sprite& s : *sprites->sprites) {
+        if (s.picture >= pictures.size()) continue;
+        wide[s.picture] = std::max(wide[s.picture], static_cast<double>(s.width) * k);
+        tall[s.picture] = std::max(tall[s.picture], static_cast<double>(s.height) * k);
+      }
+    }
+    const std::span<const Sprite> each =
+        many ? std::span<const Sprite>() : std::span<const Sprite>(*sprites->sprites);
+    for (const Sprite& s : each) {
       if (s.picture >= pictures.size()) continue;
       int x0 = 0, y0 = 0;
       const auto key = spriteRasterKey(pictures[s.picture], s, item.transform, scale, x0, y0);
@@ -1476,8 +1499,12 @@ void CairoRenderer::rasterisePictures(const DisplayList& list, double scale) {
       else
         shared[s.picture] = true;
     }
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-      if (shared[i]) make(pictures[i], largestRasterKey(pictures[i], wide[i], tall[i]));
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      const double w = std::ceil(wide[i]), h = std::ceil(tall[i]);
+      if (shared[i] && pictures[i].items && w >= 1 && h >= 1 && w <= 4096 && h <= 4096 &&
+          pictures[i].size.width > 0 && pictures[i].size.height > 0)
+        make(pictures[i], largestRasterKey(pictures[i], w, h));
+    }
   }
 }
 
@@ -1515,16 +1542,18 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
       cairo_restore(cr);
     }
   };
+  const bool many = item.sprites->size() > PictureRasters::kMostExactSprites;
   for (const Sprite& s : *item.sprites) {
     if (s.picture >= pictures.size() || !(s.width > 0) || !(s.height > 0) || s.opacity <= 0)
       continue;
     if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
     int x0 = 0, y0 = 0;
-    const auto key = spriteRasterKey(pictures[s.picture], s, t, scale, x0, y0);
-    if (!key) continue;
-    const auto found = kept.find(*key);
+    const auto key =
+        many ? std::nullopt : spriteRasterKey(pictures[s.picture], s, t, scale, x0, y0);
+    if (!key && !many) continue;
+    const auto found = key ? kept.find(*key) : kept.end();
     if (found != kept.end() && isEmpty(found->second.ink)) continue;
-    if (found != kept.end() && key->aligned) {
+    if (found != kept.end() && key && key->aligned) {
       // In canvas pixels, its raster at a whole one.
       const Box& ink = found->second.ink;
       cairo_identity_matrix(cr);
