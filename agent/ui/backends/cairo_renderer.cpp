@@ -702,7 +702,6 @@ void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
 
 struct CairoRenderer::Scratch {
   std::vector<std::vector<unsigned char>> layers;  // by depth
-  std::vector<unsigned char> mask;
   BlurPlanes<std::uint32_t> narrow;
   BlurPlanes<std::uint64_t> wide;
   // Colour-adjusted layers of the last frames, by what their groups drew and where: a
@@ -738,6 +737,21 @@ struct CairoRenderer::Scratch {
   std::vector<unsigned char> coverage;  // an outline's drawn pixels, before the blur
   static constexpr std::size_t kMostMasks = 64;
 
+  // The blurred alpha of shadowed layers of the last frames, by the layer's alpha and where
+  // the blur is wanted about it (a panel drawn again casts the same shadow wherever it is).
+  struct LayerShadow {
+    int box = 0;
+    int width = 0, height = 0;  // the layer's
+    Box out{};                  // the blurred part, from the layer's top-left pixel
+    std::vector<unsigned char> alpha;
+    int stride = 0;
+    std::vector<unsigned char> pixels;
+    bool used = false;
+  };
+  std::vector<LayerShadow> layerShadows;
+  std::vector<unsigned char> alphaProbe;  // this layer's alpha, to look for it among them
+  static constexpr std::size_t kMostLayerShadows = 16;
+
   // Lines of text shaped for the last frames, by their text: a line drawn again in the same
   // font, styling and runs is not shaped again.
   struct ShapedLine {
@@ -771,6 +785,8 @@ struct CairoRenderer::Scratch {
     for (auto& a : adjusted) a.used = false;
     std::erase_if(masks, [](const ShadowMask& m) { return !m.used; });
     for (auto& m : masks) m.used = false;
+    std::erase_if(layerShadows, [](const LayerShadow& m) { return !m.used; });
+    for (auto& m : layerShadows) m.used = false;
     spent.clear();
     lineCount = 0;
     for (auto it = lines.begin(); it != lines.end();) {
@@ -1249,23 +1265,57 @@ struct CairoRenderer::Canvas {
     const Box out = intersection(
         {ink[0] - reach, ink[1] - reach, ink[2] + 2 * reach, ink[3] + 2 * reach}, plan.extent);
     if (isEmpty(out)) return;
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, out[2]);
-    auto& memory = scratch->mask;
-    memory.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(out[3]));
     cairo_surface_flush(layer);
-    // The sums of a blur reach 255 * (2 * box + 1)^6: 32 bits hold them up to a box of 7.
-    if (box <= 7)
-      blurAlpha(surfaceBytes(layer), plan.area, out, box, memory.data(), stride, scratch->narrow);
-    else
-      blurAlpha(surfaceBytes(layer), plan.area, out, box, memory.data(), stride, scratch->wide);
+    const Scratch::LayerShadow& blurredAlpha = layerShadow(layer, plan.area, out, box);
     cairo_surface_t* mask =
-        cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_A8, out[2], out[3], stride);
+        cairo_image_surface_create_for_data(const_cast<unsigned char*>(blurredAlpha.pixels.data()),
+                                            CAIRO_FORMAT_A8, out[2], out[3], blurredAlpha.stride);
     cairo_surface_set_device_scale(mask, scale, scale);
     cairo_surface_set_device_offset(mask, -out[0], -out[1]);
     cairo_set_source_rgba(below, sh.color.red, sh.color.green, sh.color.blue,
                           sh.color.alpha * opacity);
     cairo_mask_surface(below, mask, sh.x, sh.y);
     cairo_surface_destroy(mask);
+  }
+
+  // The layer's alpha (covering `area`) blurred by boxes of `box` over `out`: kept from an
+  // earlier frame or group whose layer had the same alpha, or blurred now.
+  const Scratch::LayerShadow& layerShadow(cairo_surface_t* layer, const Box& area, const Box& out,
+                                          int box) const {
+    const Bytes from = surfaceBytes(layer);
+    const int w = area[2], h = area[3];
+    auto& probe = scratch->alphaProbe;
+    probe.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const unsigned char* row = from.data + static_cast<std::ptrdiff_t>(y) * from.stride;
+      unsigned char* to = probe.data() + static_cast<std::ptrdiff_t>(y) * w;
+      for (int x = 0; x < w; ++x) to[x] = row[x * from.size];
+    }
+    const Box relative{out[0] - area[0], out[1] - area[1], out[2], out[3]};
+    auto& kept = scratch->layerShadows;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Scratch::LayerShadow& k) {
+      return k.box == box && k.width == w && k.height == h && k.out == relative && k.alpha == probe;
+    });
+    if (found != kept.end()) {
+      found->used = true;
+      return *found;
+    }
+    if (kept.size() >= Scratch::kMostLayerShadows) kept.erase(kept.begin());
+    Scratch::LayerShadow& made = kept.emplace_back();
+    made.box = box;
+    made.width = w;
+    made.height = h;
+    made.out = relative;
+    made.alpha = probe;
+    made.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, out[2]);
+    made.pixels.resize(static_cast<std::size_t>(made.stride) * static_cast<std::size_t>(out[3]));
+    made.used = true;
+    // The sums of a blur reach 255 * (2 * box + 1)^6: 32 bits hold them up to a box of 7.
+    if (box <= 7)
+      blurAlpha(from, area, out, box, made.pixels.data(), made.stride, scratch->narrow);
+    else
+      blurAlpha(from, area, out, box, made.pixels.data(), made.stride, scratch->wide);
+    return made;
   }
 
   // 64-bit sums hold 255 * (2 * box + 1)^6 with room for rounding up to a box of 283.

@@ -189,6 +189,39 @@ TEST_F(CompositingRenderTest, AdjustedPixelsAreKeptOnlyWhileTheGroupDrawsTheSame
   EXPECT_EQ(render(red).pixel(25, 25).hex(), "#363636");
 }
 
+// A layer's shadow is blurred once and kept while the layer's ink stays the same, wherever it
+// is drawn; a layer of other ink, of the same size and in the same place, casts its own.
+TEST_F(CompositingRenderTest, AKeptShadowIsTheOneItsLayerCastsDrawnAnew) {
+  const auto card = [](double x, double y, double notch) {
+    BeginGroup g;
+    g.shadow = Shadow{.color = {0, 0, 0, 0.5}, .radius = 8, .x = 2, .y = 4};
+    return DisplayList{at(g), at(FillItem{box(x, y, 30, 20), kRed}),
+                       at(FillItem{box(x + notch, y + 20, 6, 6), kBlue}), at(EndGroup{})};
+  };
+  const struct {
+    const char* name;
+    DisplayList list;
+    int shadowX, shadowY;  // a pixel below the card, in its shadow
+  } frames[] = {{"first", card(10, 10, 0), 25, 38},
+                {"again", card(10, 10, 0), 25, 38},
+                {"moved", card(45, 50, 0), 60, 78},
+                {"other ink, same box", card(10, 10, 24), 25, 38},
+                {"back", card(10, 10, 0), 25, 38}};
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.name);
+    const auto kept = render(frame.list);
+    CairoRenderer fresh{
+        *fonts_, platform::Logger(std::make_shared<platform::MemorySink>(), "test", "fresh")};
+    const auto drawnAnew =
+        fresh.render(frame.list, {.size = {100, 100}, .scale = 1, .background = kWhite});
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) differing += kept.pixel(x, y) == drawnAnew.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(kept.pixel(frame.shadowX, frame.shadowY).hex(), "#FFFFFF");
+  }
+}
+
 TEST_F(CompositingRenderTest, ABlurSoftensEdgesAndSpreadsPastThem) {
   BeginGroup g;
   g.blur = 8;
