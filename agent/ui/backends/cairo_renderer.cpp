@@ -171,6 +171,8 @@ constexpr int kAlphaByte = std::endian::native == std::endian::little ? 3 : 0;
 template <class Sum>
 struct BlurPlanes {
   std::vector<Sum> a, b, sums;
+  std::vector<unsigned char> cutMask;  // the blur of a plane with its repeated rows left out
+  std::vector<char> sameRow, sameColumn;
 };
 
 // One box pass down the columns of a plane of `h` rows of `w`: a running sum per column,
@@ -264,22 +266,12 @@ Bytes surfaceBytes(cairo_surface_t* surface, int channel = kAlphaByte) {
   return {cairo_image_surface_get_data(surface) + channel, cairo_image_surface_get_stride(surface)};
 }
 
-// The blur of `in` (whose pixels cover `area` of the canvas) over `out`, a part of the
-// canvas, into an A8 plane of out's size, written `step` bytes apart (to blur an ARGB layer a
-// channel at a time). Pixels outside `area` count as clear.
+// The blur of the plane in `planes.a` (h rows of w) into an A8 plane, written `step` bytes
+// apart.
 template <class Sum>
-void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsigned char* mask,
-               int maskStride, BlurPlanes<Sum>& planes, int step = 1) {
-  const int w = out[2], h = out[3];
-  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  planes.a.assign(n, 0);
-  planes.b.resize(n);
-  const Box from = intersection(area, out);
-  for (int y = from[1]; y < from[1] + from[3]; ++y) {
-    const unsigned char* row = in.data + static_cast<std::ptrdiff_t>(y - area[1]) * in.stride;
-    Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
-    for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * in.size];
-  }
+void blurPlane(BlurPlanes<Sum>& planes, int w, int h, int box, unsigned char* mask, int maskStride,
+               int step) {
+  planes.b.resize(planes.a.size());
   if (box == 0) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
@@ -319,6 +311,100 @@ void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsign
       mask[static_cast<std::ptrdiff_t>(y) * maskStride + x * step] =
           static_cast<unsigned char>(std::min<std::uint64_t>(q, 255));
     }
+  }
+}
+
+// Where a plane's rows (or, turned, its columns) may be left out of a blur of three passes of
+// `box` and filled in again: the longest run of equal neighbours, less the 3 box rows on each
+// side that the blur reaches from either end and one row of the middle that stands for the
+// rest. Every row of the middle blurs to what that one does, and the rows left out are
+// reached by no other row's blur: the result is exact.
+struct PlaneCut {
+  int from = 0;  // the first left out
+  int count = 0;
+  // A row of the full plane as a row of the cut one.
+  int kept(int y) const {
+    if (y < from) return y;
+    if (y < from + count) return from - 1;
+    return y - count;
+  }
+};
+
+// From whether each row is the same as the one before it.
+PlaneCut planeCut(const std::vector<char>& sameAsBefore, int box) {
+  const int n = static_cast<int>(sameAsBefore.size());
+  int best = 0, bestLength = 1;
+  for (int start = 0; start < n;) {
+    int end = start + 1;
+    while (end < n && sameAsBefore[static_cast<std::size_t>(end)]) ++end;
+    if (end - start > bestLength) {
+      best = start;
+      bestLength = end - start;
+    }
+    start = end;
+  }
+  const int reach = 3 * box;
+  if (bestLength <= 2 * reach + 1) return {};
+  return {best + reach + 1, bestLength - (2 * reach + 1)};
+}
+
+// The blur of `in` (whose pixels cover `area` of the canvas) over `out`, a part of the
+// canvas, into an A8 plane of out's size, written `step` bytes apart (to blur an ARGB layer a
+// channel at a time). Pixels outside `area` count as clear. A rounded card's rows and columns
+// are mostly the same as their neighbours: those are blurred once each.
+template <class Sum>
+void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsigned char* mask,
+               int maskStride, BlurPlanes<Sum>& planes, int step = 1) {
+  const int w = out[2], h = out[3];
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  planes.a.assign(n, 0);
+  const Box from = intersection(area, out);
+  for (int y = from[1]; y < from[1] + from[3]; ++y) {
+    const unsigned char* row = in.data + static_cast<std::ptrdiff_t>(y - area[1]) * in.stride;
+    Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
+    for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * in.size];
+  }
+  const auto at = [&](int x, int y) {
+    return planes
+        .a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+  };
+  // Which rows and columns are the same as the ones before them, found a row at a time.
+  auto& sameRow = planes.sameRow;
+  auto& sameColumn = planes.sameColumn;
+  sameRow.assign(static_cast<std::size_t>(h), 0);
+  sameColumn.assign(static_cast<std::size_t>(w), 1);
+  if (w > 0) sameColumn[0] = 0;
+  for (int y = 0; y < h; ++y) {
+    const Sum* row = &planes.a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+    if (y > 0) sameRow[static_cast<std::size_t>(y)] = std::equal(row, row + w, row - w) ? 1 : 0;
+    for (int x = 1; x < w; ++x)
+      sameColumn[static_cast<std::size_t>(x)] &= row[x] == row[x - 1] ? 1 : 0;
+  }
+  const PlaneCut rows = planeCut(sameRow, box);
+  const PlaneCut columns = planeCut(sameColumn, box);
+  if (rows.count == 0 && columns.count == 0) {
+    blurPlane(planes, w, h, box, mask, maskStride, step);
+    return;
+  }
+  // The cut plane, blurred, then spread back over the whole.
+  const int cw = w - columns.count, ch = h - rows.count;
+  auto& cut = planes.b;
+  cut.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
+  for (int y = 0, cy = 0; y < h; ++y) {
+    if (y >= rows.from && y < rows.from + rows.count) continue;
+    Sum* to = cut.data() + static_cast<std::size_t>(cy++) * static_cast<std::size_t>(cw);
+    for (int x = 0, cx = 0; x < w; ++x)
+      if (x < columns.from || x >= columns.from + columns.count) to[cx++] = at(x, y);
+  }
+  planes.a.swap(planes.b);
+  auto& blurred = planes.cutMask;
+  blurred.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
+  blurPlane(planes, cw, ch, box, blurred.data(), cw, 1);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row =
+        blurred.data() + static_cast<std::size_t>(rows.kept(y)) * static_cast<std::size_t>(cw);
+    unsigned char* to = mask + static_cast<std::ptrdiff_t>(y) * maskStride;
+    for (int x = 0; x < w; ++x) to[x * step] = row[columns.kept(x)];
   }
 }
 

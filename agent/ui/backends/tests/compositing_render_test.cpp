@@ -222,6 +222,44 @@ TEST_F(CompositingRenderTest, AKeptShadowIsTheOneItsLayerCastsDrawnAnew) {
   }
 }
 
+// A long card's shadow is blurred with most of its equal rows and columns left out and filled
+// in again: a card in the middle of the canvas casts a shadow as even as itself, mirrored
+// left to right and top to bottom, whether it is one fill or a layer of two.
+TEST_F(CompositingRenderTest, ALongCardsShadowIsEvenAllRound) {
+  const Rect card{20, 30, 160, 40};
+  BeginGroup shadowed;
+  shadowed.shadow = Shadow{.color = {0, 0, 0, 0.6}, .radius = 10, .x = 0, .y = 0};
+  const Path outline = roundedRectPath(card, CornerRadii::all(8), RoundedCornerStyle::circular);
+  Path upper, lower;
+  upper.addRect({card.x, card.y, card.width, card.height / 2});
+  lower.addRect({card.x, card.y + card.height / 2, card.width, card.height / 2});
+  const struct {
+    const char* name;
+    DisplayList list;
+  } cards[] = {
+      {"one fill", {at(shadowed), at(FillItem{outline, kRed}), at(EndGroup{})}},
+      {"a layer of two",
+       {at(shadowed), at(FillItem{upper, kRed}), at(FillItem{lower, kBlue}), at(EndGroup{})}},
+  };
+  for (const auto& c : cards) {
+    SCOPED_TRACE(c.name);
+    const auto image = render(c.list, {200, 100});
+    int uneven = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        if (card.insetBy(-1, -1).contains({x + 0.5, y + 0.5})) continue;  // the card's own ink
+        // Within a step or two of 255: the corners' own edges are mirrored only so closely.
+        const double a = image.pixel(x, y).red;
+        const double most = std::max(std::abs(a - image.pixel(199 - x, y).red),
+                                     std::abs(a - image.pixel(x, 99 - y).red));
+        uneven += most * 255 < 2.5 ? 0 : 1;
+      }
+    EXPECT_EQ(uneven, 0);
+    EXPECT_LT(image.pixel(100, 25).red, 0.9);  // the shadow shows above the card's middle
+    EXPECT_LT(image.pixel(15, 50).red, 0.9);   // and beside it
+  }
+}
+
 TEST_F(CompositingRenderTest, ABlurSoftensEdgesAndSpreadsPastThem) {
   BeginGroup g;
   g.blur = 8;
