@@ -22,7 +22,7 @@ using namespace MarvaneDesign;
 namespace A = MVMeadowArt;
 
 ui::View meadowLandscape(const MVGardenMeadow& meadow, double width, bool dark,
-                         const std::shared_ptr<MVPlantPictures>& pictures) {
+                         const std::shared_ptr<A::Pictures>& pictures) {
   // The plants are shared, not copied, by every frame's drawing.
   auto plants = std::make_shared<const std::vector<MVMeadowPlant>>(meadow.plants);
   const double dim = dark ? 0.4 : 1;
@@ -75,8 +75,8 @@ ui::View meadowHeader(ui::Context& ctx, const MVGardenMeadow& meadow) {
 ui::View MVGardenMeadow::body(ui::Context& ctx) const {
   // The stage pictures live as long as the meadow does, so that the renderer keeps their pixels
   // from frame to frame.
-  static constexpr ui::StateKey<std::shared_ptr<MVPlantPictures>> kMeadowPictures{"pictures"};
-  const auto pictures = ctx.state(kMeadowPictures, std::make_shared<MVPlantPictures>()).get();
+  static constexpr ui::StateKey<std::shared_ptr<A::Pictures>> kMeadowPictures{"pictures"};
+  const auto pictures = ctx.state(kMeadowPictures, std::make_shared<A::Pictures>()).get();
   const bool dark = ctx.environment().colorScheme == ui::ColorScheme::dark;
   const ui::View header = meadowHeader(ctx, *this);
   ui::View scene =

@@ -44,6 +44,34 @@ void fillHill(ui::GraphicsContext& g, const ui::Path& path, const ui::Color& col
   g.restore();
 }
 
+// The shadow under a plant, an ellipse filling the picture's box.
+constexpr ui::Size kShadowPictureSize{96, 24};
+
+std::shared_ptr<const std::vector<ui::Picture>> shadowPicture(const ui::GraphicsContext& g) {
+  return std::make_shared<const std::vector<ui::Picture>>(
+      1, g.picture(kShadowPictureSize, [](ui::GraphicsContext& p) {
+        ui::Path shadow;
+        shadow.addEllipse({0, 0, kShadowPictureSize.width, kShadowPictureSize.height});
+        p.fill(shadow, MarvaneDesign::MVGardenColor::gardenShadow);
+      }));
+}
+
+// The shadow stretched to `box`, faded by the plant's growth. The fade goes on the stamp, so
+// that a faded meadow needs no layer for each shadow.
+void stampShadow(ui::GraphicsContext& g, const Pictures& pictures, const ui::Rect& box,
+                 double opacity) {
+  g.save();
+  const double faded = g.opacity() * opacity;
+  g.setOpacity(1);
+  g.drawSprites(pictures.shadow, std::make_shared<const std::vector<ui::Sprite>>(
+                                     1, ui::Sprite{.x = static_cast<float>(box.x),
+                                                   .y = static_cast<float>(box.y),
+                                                   .width = static_cast<float>(box.width),
+                                                   .height = static_cast<float>(box.height),
+                                                   .opacity = static_cast<float>(faded)}));
+  g.restore();
+}
+
 }  // namespace
 
 Row row(int index) { return kMeadowRows[static_cast<std::size_t>(std::clamp(index, 0, 2))]; }
@@ -101,10 +129,11 @@ void drawHills(ui::GraphicsContext& g, ui::Size size, double dim) {
 }
 
 void drawPlants(ui::GraphicsContext& g, double width, const std::vector<MVMeadowPlant>& plants,
-                std::optional<double> time, MarvaneDesign::MVPlantPictures& pictures) {
+                std::optional<double> time, Pictures& pictures) {
   const double s = width / kDesignWidth;
   if (!(std::isfinite(s) && s > 0)) return;
   const auto t = meadowClock(time);
+  if (!pictures.shadow) pictures.shadow = shadowPicture(g);
   for (std::size_t i = 0; i < plants.size(); ++i) {
     const auto grown = growth(t, i);
     if (!grown) continue;
@@ -116,24 +145,17 @@ void drawPlants(ui::GraphicsContext& g, double width, const std::vector<MVMeadow
     const double cx = plantCentreX(plant.x, s);
     const double gy = (static_cast<double>(plant.nudge) * kNudgeUnits + r.ground) * s;
     const double k = r.plantScale * s;
-    g.save();
-    g.setOpacity(g.opacity() * gr);
-    ui::Path shadow;
-    shadow.addEllipse({cx - 48 * k, gy + s - 12 * k, 96 * k, 24 * k});
-    g.fill(shadow, MarvaneDesign::MVGardenColor::gardenShadow);
-    g.restore();
+    stampShadow(g, pictures, {cx - 48 * k, gy + s - 12 * k, 96 * k, 24 * k}, gr);
     g.save();
     g.translateBy(cx, gy);
-    const double angle = t ? swayAngle(plant.x, *t) : 0;
-    g.rotate(angle);
-    if (gr < 1 || angle != 0) {
-      // A plant that grows or sways changes every frame: drawn from its outlines. A still one
-      // is a stamp of its stage's picture, whose pixels the renderer keeps.
+    g.rotate(t ? swayAngle(plant.x, *t) : 0);
+    if (gr < 1) {
+      // A growing plant changes size every frame: drawn from its outlines.
       g.scaleBy(widthFactor(gr), heightFactor(gr));
       MarvaneDesign::MVPlantShapes::plantStageOps(plant.stage, g, k);
     } else {
       g.scaleBy(k, k);
-      pictures.stamp(g, plant.stage);
+      pictures.stages.stamp(g, plant.stage);
     }
     g.restore();
   }

@@ -9,9 +9,14 @@
 //   MVMeadowArt::drawHills(ctx, size, dim);
 //   MVMeadowArt::drawPlants(ctx, width, plants, time, pictures);   // pictures kept by the owner
 //
+// Every plant and its shadow is a stamp of a picture drawn once, turned as the plant sways, so
+// that a frame of hundreds of swaying plants is hundreds of stamps rather than thousands of
+// outlines; the renderer keeps the pictures' pixels from frame to frame.
+//
 // One meadow unit is width ÷ 320 points; the landscape is 214 units high.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,10 +52,17 @@ double swayAngle(float x, double time);
 
 // The hills at `dim` of their opacity (0.4 in the dark appearance).
 void drawHills(ui::GraphicsContext& g, ui::Size size, double dim);
+// The pictures a meadow stamps: the nine stages and the plants' shadow, made on the first
+// frame and kept by the meadow's owner while it draws.
+struct Pictures {
+  MarvaneDesign::MVPlantPictures stages;
+  std::shared_ptr<const std::vector<ui::Picture>> shadow;
+};
+
 // The plants of a landscape `width` wide, in the order given, with their shadows, each a stamp
 // of its stage's picture from `pictures`.
 void drawPlants(ui::GraphicsContext& g, double width, const std::vector<MVMeadowPlant>& plants,
-                std::optional<double> time, MarvaneDesign::MVPlantPictures& pictures);
+                std::optional<double> time, Pictures& pictures);
 
 // Where the tag over plant `youIndex` stands in the card: its centre, how far above it the
 // tag still is as it drops in, and its opacity. None for an index outside the plants.

@@ -178,7 +178,7 @@ void addLens(std::vector<FieldPlaced>& layers, const FieldScene& s) {
   const ui::Point center{s.frame.minX() + at->x, s.frame.minY() + at->y};
   const double half = FieldMetrics::lensSize / 2;
   layers.push_back(
-      centredAt(MVWideEveryoneArt::lens(s.layout, s.stages, *at)
+      centredAt(MVWideEveryoneArt::lens(s.layout, s.stages, *at, s.pictures)
                     .clipShape(cardEdgeAround(s.card, {center.x - half, center.y - half}))
                     .allowsHitTesting(false)
                     .accessibilityHidden()

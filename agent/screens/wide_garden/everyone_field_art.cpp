@@ -52,8 +52,11 @@ const std::array<ui::Rect, 9>& lensArtReach() {
   return reach;
 }
 
+// Each plant a stamp of its stage's picture: a lens of small plants is a few dozen stamps
+// rather than a thousand outlines.
 void drawLensPlants(ui::GraphicsContext& g, const Layout& layout,
-                    const std::vector<MVPlantStage>& stages, ui::Point center) {
+                    const std::vector<MVPlantStage>& stages, ui::Point center,
+                    MarvaneDesign::MVPlantPictures& pictures) {
   constexpr double z = MVWideEveryoneMetrics::lensZoom;
   constexpr double side = MVWideEveryoneMetrics::lensSize;
   for (std::size_t i : lensPlants(layout, stages, center)) {
@@ -69,7 +72,8 @@ void drawLensPlants(ui::GraphicsContext& g, const Layout& layout,
       continue;
     g.save();
     g.translateBy(foot.x, foot.y);
-    MarvaneDesign::MVPlantShapes::plantStageOps(stage, g, scale);
+    g.scaleBy(scale, scale);
+    pictures.stamp(g, stage);
     g.restore();
   }
 }
@@ -143,15 +147,15 @@ ui::View plants(std::shared_ptr<const Layout> layout, std::vector<MVPlantStage> 
 }
 
 ui::View lens(std::shared_ptr<const Layout> layout, std::vector<MVPlantStage> stages,
-              ui::Point center) {
+              ui::Point center, std::shared_ptr<MarvaneDesign::MVPlantPictures> pictures) {
   const double d = MVWideEveryoneMetrics::lensSize;
-  return ui::Canvas(
-             [layout, stages = std::move(stages), center](ui::GraphicsContext& g, ui::Size size) {
-               ui::Path all;
-               all.addRect({0, 0, size.width, size.height});
-               g.fill(all, MVColor::leafTint);
-               drawLensPlants(g, *layout, stages, center);
-             })
+  return ui::Canvas([layout, stages = std::move(stages), center, pictures = std::move(pictures)](
+                        ui::GraphicsContext& g, ui::Size size) {
+           ui::Path all;
+           all.addRect({0, 0, size.width, size.height});
+           g.fill(all, MVColor::leafTint);
+           drawLensPlants(g, *layout, stages, center, *pictures);
+         })
       .frame(d, d)
       .clipShape(ui::Circle())
       .overlay(ui::strokeBorder(ui::Circle(), MVColor::surface, 3))

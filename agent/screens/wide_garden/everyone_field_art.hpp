@@ -7,7 +7,8 @@
 //
 //   auto layout = std::make_shared<const MVWideEveryoneFieldLayout>(cache.layout(...));
 //   MVWideEveryoneArt::plants(layout, stages, pictures)   // framed to the field by the caller
-//   MVWideEveryoneArt::lens(layout, stages, pointer)      // 168 x 168, centred on the pointer
+//   MVWideEveryoneArt::lens(layout, stages, pointer, pictures)   // 168 x 168, centred on the
+//   pointer
 
 #include <cstdint>
 #include <memory>
@@ -73,8 +74,10 @@ ui::Path groundPath(double width, const ui::Rect& field);
 ui::View plants(std::shared_ptr<const MVWideEveryoneFieldLayout> layout,
                 std::vector<MarvaneDesign::MVPlantStage> stages,
                 std::shared_ptr<MarvaneDesign::MVPlantPictures> pictures);
+// The lens's plants are stamps of `pictures`, the field's own.
 ui::View lens(std::shared_ptr<const MVWideEveryoneFieldLayout> layout,
-              std::vector<MarvaneDesign::MVPlantStage> stages, ui::Point center);
+              std::vector<MarvaneDesign::MVPlantStage> stages, ui::Point center,
+              std::shared_ptr<MarvaneDesign::MVPlantPictures> pictures);
 
 }  // namespace MVWideEveryoneArt
 }  // namespace MarvaneWideGarden

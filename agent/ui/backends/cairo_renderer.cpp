@@ -15,6 +15,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -170,6 +171,8 @@ constexpr int kAlphaByte = std::endian::native == std::endian::little ? 3 : 0;
 template <class Sum>
 struct BlurPlanes {
   std::vector<Sum> a, b, sums;
+  std::vector<unsigned char> cutMask;  // the blur of a plane with its repeated rows left out
+  std::vector<char> sameRow, sameColumn;
 };
 
 // One box pass down the columns of a plane of `h` rows of `w`: a running sum per column,
@@ -263,22 +266,12 @@ Bytes surfaceBytes(cairo_surface_t* surface, int channel = kAlphaByte) {
   return {cairo_image_surface_get_data(surface) + channel, cairo_image_surface_get_stride(surface)};
 }
 
-// The blur of `in` (whose pixels cover `area` of the canvas) over `out`, a part of the
-// canvas, into an A8 plane of out's size, written `step` bytes apart (to blur an ARGB layer a
-// channel at a time). Pixels outside `area` count as clear.
+// The blur of the plane in `planes.a` (h rows of w) into an A8 plane, written `step` bytes
+// apart.
 template <class Sum>
-void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsigned char* mask,
-               int maskStride, BlurPlanes<Sum>& planes, int step = 1) {
-  const int w = out[2], h = out[3];
-  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  planes.a.assign(n, 0);
-  planes.b.resize(n);
-  const Box from = intersection(area, out);
-  for (int y = from[1]; y < from[1] + from[3]; ++y) {
-    const unsigned char* row = in.data + static_cast<std::ptrdiff_t>(y - area[1]) * in.stride;
-    Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
-    for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * in.size];
-  }
+void blurPlane(BlurPlanes<Sum>& planes, int w, int h, int box, unsigned char* mask, int maskStride,
+               int step) {
+  planes.b.resize(planes.a.size());
   if (box == 0) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x)
@@ -318,6 +311,100 @@ void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsign
       mask[static_cast<std::ptrdiff_t>(y) * maskStride + x * step] =
           static_cast<unsigned char>(std::min<std::uint64_t>(q, 255));
     }
+  }
+}
+
+// Where a plane's rows (or, turned, its columns) may be left out of a blur of three passes of
+// `box` and filled in again: the longest run of equal neighbours, less the 3 box rows on each
+// side that the blur reaches from either end and one row of the middle that stands for the
+// rest. Every row of the middle blurs to what that one does, and the rows left out are
+// reached by no other row's blur: the result is exact.
+struct PlaneCut {
+  int from = 0;  // the first left out
+  int count = 0;
+  // A row of the full plane as a row of the cut one.
+  int kept(int y) const {
+    if (y < from) return y;
+    if (y < from + count) return from - 1;
+    return y - count;
+  }
+};
+
+// From whether each row is the same as the one before it.
+PlaneCut planeCut(const std::vector<char>& sameAsBefore, int box) {
+  const int n = static_cast<int>(sameAsBefore.size());
+  int best = 0, bestLength = 1;
+  for (int start = 0; start < n;) {
+    int end = start + 1;
+    while (end < n && sameAsBefore[static_cast<std::size_t>(end)]) ++end;
+    if (end - start > bestLength) {
+      best = start;
+      bestLength = end - start;
+    }
+    start = end;
+  }
+  const int reach = 3 * box;
+  if (bestLength <= 2 * reach + 1) return {};
+  return {best + reach + 1, bestLength - (2 * reach + 1)};
+}
+
+// The blur of `in` (whose pixels cover `area` of the canvas) over `out`, a part of the
+// canvas, into an A8 plane of out's size, written `step` bytes apart (to blur an ARGB layer a
+// channel at a time). Pixels outside `area` count as clear. A rounded card's rows and columns
+// are mostly the same as their neighbours: those are blurred once each.
+template <class Sum>
+void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsigned char* mask,
+               int maskStride, BlurPlanes<Sum>& planes, int step = 1) {
+  const int w = out[2], h = out[3];
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  planes.a.assign(n, 0);
+  const Box from = intersection(area, out);
+  for (int y = from[1]; y < from[1] + from[3]; ++y) {
+    const unsigned char* row = in.data + static_cast<std::ptrdiff_t>(y - area[1]) * in.stride;
+    Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
+    for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * in.size];
+  }
+  const auto at = [&](int x, int y) {
+    return planes
+        .a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+  };
+  // Which rows and columns are the same as the ones before them, found a row at a time.
+  auto& sameRow = planes.sameRow;
+  auto& sameColumn = planes.sameColumn;
+  sameRow.assign(static_cast<std::size_t>(h), 0);
+  sameColumn.assign(static_cast<std::size_t>(w), 1);
+  if (w > 0) sameColumn[0] = 0;
+  for (int y = 0; y < h; ++y) {
+    const Sum* row = &planes.a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+    if (y > 0) sameRow[static_cast<std::size_t>(y)] = std::equal(row, row + w, row - w) ? 1 : 0;
+    for (int x = 1; x < w; ++x)
+      sameColumn[static_cast<std::size_t>(x)] &= row[x] == row[x - 1] ? 1 : 0;
+  }
+  const PlaneCut rows = planeCut(sameRow, box);
+  const PlaneCut columns = planeCut(sameColumn, box);
+  if (rows.count == 0 && columns.count == 0) {
+    blurPlane(planes, w, h, box, mask, maskStride, step);
+    return;
+  }
+  // The cut plane, blurred, then spread back over the whole.
+  const int cw = w - columns.count, ch = h - rows.count;
+  auto& cut = planes.b;
+  cut.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
+  for (int y = 0, cy = 0; y < h; ++y) {
+    if (y >= rows.from && y < rows.from + rows.count) continue;
+    Sum* to = cut.data() + static_cast<std::size_t>(cy++) * static_cast<std::size_t>(cw);
+    for (int x = 0, cx = 0; x < w; ++x)
+      if (x < columns.from || x >= columns.from + columns.count) to[cx++] = at(x, y);
+  }
+  planes.a.swap(planes.b);
+  auto& blurred = planes.cutMask;
+  blurred.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
+  blurPlane(planes, cw, ch, box, blurred.data(), cw, 1);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row =
+        blurred.data() + static_cast<std::size_t>(rows.kept(y)) * static_cast<std::size_t>(cw);
+    unsigned char* to = mask + static_cast<std::ptrdiff_t>(y) * maskStride;
+    for (int x = 0; x < w; ++x) to[x * step] = row[columns.kept(x)];
   }
 }
 
@@ -390,6 +477,18 @@ bool drawable(const DisplayItem& item, const Rect& visible) {
 }
 
 bool whole(double v) { return std::abs(v - std::round(v)) < 1e-6; }
+
+// Where something starting at `at` (pixels) starts: the whole pixel, and the quarters of one
+// past it in `phase` (0 to 3).
+int pixelStart(double at, int& phase) {
+  double whole = std::floor(at);
+  phase = static_cast<int>(std::lround((at - whole) * 4));
+  if (phase == 4) {
+    whole += 1;
+    phase = 0;
+  }
+  return static_cast<int>(whole);
+}
 
 // The pixels `path` covers under `t` when it is a rectangle whose edges fall on pixel
 // boundaries: such a clip covers each pixel wholly or not at all.
@@ -689,7 +788,6 @@ void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
 
 struct CairoRenderer::Scratch {
   std::vector<std::vector<unsigned char>> layers;  // by depth
-  std::vector<unsigned char> mask;
   BlurPlanes<std::uint32_t> narrow;
   BlurPlanes<std::uint64_t> wide;
   // Colour-adjusted layers of the last frames, by what their groups drew and where: a
@@ -725,6 +823,21 @@ struct CairoRenderer::Scratch {
   std::vector<unsigned char> coverage;  // an outline's drawn pixels, before the blur
   static constexpr std::size_t kMostMasks = 64;
 
+  // The blurred alpha of shadowed layers of the last frames, by the layer's alpha and where
+  // the blur is wanted about it (a panel drawn again casts the same shadow wherever it is).
+  struct LayerShadow {
+    int box = 0;
+    int width = 0, height = 0;  // the layer's
+    Box out{};                  // the blurred part, from the layer's top-left pixel
+    std::vector<unsigned char> alpha;
+    int stride = 0;
+    std::vector<unsigned char> pixels;
+    bool used = false;
+  };
+  std::vector<LayerShadow> layerShadows;
+  std::vector<unsigned char> alphaProbe;  // this layer's alpha, to look for it among them
+  static constexpr std::size_t kMostLayerShadows = 16;
+
   // Lines of text shaped for the last frames, by their text: a line drawn again in the same
   // font, styling and runs is not shaped again.
   struct ShapedLine {
@@ -758,6 +871,8 @@ struct CairoRenderer::Scratch {
     for (auto& a : adjusted) a.used = false;
     std::erase_if(masks, [](const ShadowMask& m) { return !m.used; });
     for (auto& m : masks) m.used = false;
+    std::erase_if(layerShadows, [](const LayerShadow& m) { return !m.used; });
+    for (auto& m : layerShadows) m.used = false;
     spent.clear();
     lineCount = 0;
     for (auto it = lines.begin(); it != lines.end();) {
@@ -782,12 +897,46 @@ struct CairoRenderer::Scratch {
   }
 };
 
+// Which pixels of a picture a sprite shows: the picture drawn at the sprite's size in pixels
+// (in 64ths of one), and, where the sprite's transform only moves and stretches it, at the
+// quarter of a pixel it starts at, so that it is stamped at a whole pixel without resampling.
+// A turned sprite's raster starts at a whole pixel and is resampled where it is stamped.
+struct SpriteRasterKey {
+  const DisplayList* items = nullptr;
+  std::int64_t width = 0, height = 0;  // 64ths of a pixel
+  int phaseX = 0, phaseY = 0;          // quarters of a pixel
+  bool aligned = false;
+  friend bool operator==(const SpriteRasterKey&, const SpriteRasterKey&) = default;
+};
+
+struct SpriteRasterHash {
+  std::size_t operator()(const SpriteRasterKey& k) const {
+    std::size_t h = std::hash<const void*>{}(k.items);
+    for (const std::int64_t v :
+         {k.width, k.height, std::int64_t{k.phaseX * 8 + k.phaseY * 2 + (k.aligned ? 1 : 0)}})
+      h = h * 1099511628211ULL ^ std::hash<std::int64_t>{}(v);
+    return h;
+  }
+};
+
 // A sprites' picture in pixels, kept from frame to frame while it is shown at that size.
 struct CairoRenderer::PictureRaster {
   std::shared_ptr<const DisplayList> items;
-  int width = 0, height = 0;
   std::unique_ptr<RenderedImage> image;
+  double width = 0, height = 0;  // pixels the picture covers, from the raster's quarter pixel
+  Box ink{};                     // the raster's pixels that are not clear: all a stamp changes
   bool used = false;
+};
+
+struct CairoRenderer::PictureRasters {
+  std::unordered_map<SpriteRasterKey, PictureRaster, SpriteRasterHash> byKey;
+  // Past this many rasters a frame, the sprites left share one raster per picture, as large
+  // as the largest of them, resampled to each (a field of sprites of ever new sizes).
+  static constexpr std::size_t kMostRasters = 512;
+  // So do all the sprites of an item of more than this many (a field of thousands, drawn
+  // into a layer that keeps its pixels): looking up a raster of its own for each would cost
+  // more than it saves.
+  static constexpr std::size_t kMostExactSprites = 4096;
 };
 
 // A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
@@ -881,18 +1030,9 @@ struct CairoRenderer::Canvas {
     const Transform& t = item.transform;
     const Rect b = fill.path.bounds();
     // Where the outline starts, in whole pixels and quarters.
-    const auto start = [](double at, int& phase) {
-      double whole = std::floor(at);
-      phase = static_cast<int>(std::lround((at - whole) * 4));
-      if (phase == 4) {
-        whole += 1;
-        phase = 0;
-      }
-      return static_cast<int>(whole);
-    };
     int phaseX = 0, phaseY = 0;
-    const int x0 = start(scale * (t.a * b.x + t.tx), phaseX);
-    const int y0 = start(scale * (t.d * b.y + t.ty), phaseY);
+    const int x0 = pixelStart(scale * (t.a * b.x + t.tx), phaseX);
+    const int y0 = pixelStart(scale * (t.d * b.y + t.ty), phaseY);
     const int box =
         std::clamp(static_cast<int>(std::lround(sh.radius * scale / 2)), 0, kLargestBox);
     const double alpha = std::get<RGBA>(fill.paint).alpha;
@@ -1220,23 +1360,57 @@ struct CairoRenderer::Canvas {
     const Box out = intersection(
         {ink[0] - reach, ink[1] - reach, ink[2] + 2 * reach, ink[3] + 2 * reach}, plan.extent);
     if (isEmpty(out)) return;
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, out[2]);
-    auto& memory = scratch->mask;
-    memory.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(out[3]));
     cairo_surface_flush(layer);
-    // The sums of a blur reach 255 * (2 * box + 1)^6: 32 bits hold them up to a box of 7.
-    if (box <= 7)
-      blurAlpha(surfaceBytes(layer), plan.area, out, box, memory.data(), stride, scratch->narrow);
-    else
-      blurAlpha(surfaceBytes(layer), plan.area, out, box, memory.data(), stride, scratch->wide);
+    const Scratch::LayerShadow& blurredAlpha = layerShadow(layer, plan.area, out, box);
     cairo_surface_t* mask =
-        cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_A8, out[2], out[3], stride);
+        cairo_image_surface_create_for_data(const_cast<unsigned char*>(blurredAlpha.pixels.data()),
+                                            CAIRO_FORMAT_A8, out[2], out[3], blurredAlpha.stride);
     cairo_surface_set_device_scale(mask, scale, scale);
     cairo_surface_set_device_offset(mask, -out[0], -out[1]);
     cairo_set_source_rgba(below, sh.color.red, sh.color.green, sh.color.blue,
                           sh.color.alpha * opacity);
     cairo_mask_surface(below, mask, sh.x, sh.y);
     cairo_surface_destroy(mask);
+  }
+
+  // The layer's alpha (covering `area`) blurred by boxes of `box` over `out`: kept from an
+  // earlier frame or group whose layer had the same alpha, or blurred now.
+  const Scratch::LayerShadow& layerShadow(cairo_surface_t* layer, const Box& area, const Box& out,
+                                          int box) const {
+    const Bytes from = surfaceBytes(layer);
+    const int w = area[2], h = area[3];
+    auto& probe = scratch->alphaProbe;
+    probe.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const unsigned char* row = from.data + static_cast<std::ptrdiff_t>(y) * from.stride;
+      unsigned char* to = probe.data() + static_cast<std::ptrdiff_t>(y) * w;
+      for (int x = 0; x < w; ++x) to[x] = row[x * from.size];
+    }
+    const Box relative{out[0] - area[0], out[1] - area[1], out[2], out[3]};
+    auto& kept = scratch->layerShadows;
+    auto found = std::find_if(kept.begin(), kept.end(), [&](const Scratch::LayerShadow& k) {
+      return k.box == box && k.width == w && k.height == h && k.out == relative && k.alpha == probe;
+    });
+    if (found != kept.end()) {
+      found->used = true;
+      return *found;
+    }
+    if (kept.size() >= Scratch::kMostLayerShadows) kept.erase(kept.begin());
+    Scratch::LayerShadow& made = kept.emplace_back();
+    made.box = box;
+    made.width = w;
+    made.height = h;
+    made.out = relative;
+    made.alpha = probe;
+    made.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, out[2]);
+    made.pixels.resize(static_cast<std::size_t>(made.stride) * static_cast<std::size_t>(out[3]));
+    made.used = true;
+    // The sums of a blur reach 255 * (2 * box + 1)^6: 32 bits hold them up to a box of 7.
+    if (box <= 7)
+      blurAlpha(from, area, out, box, made.pixels.data(), made.stride, scratch->narrow);
+    else
+      blurAlpha(from, area, out, box, made.pixels.data(), made.stride, scratch->wide);
+    return made;
   }
 
   // 64-bit sums hold 255 * (2 * box + 1)^6 with room for rounding up to a box of 283.
@@ -1277,7 +1451,8 @@ CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
     : fonts_(fonts),
       log_(std::move(log)),
       context_(fonts.newContext()),
-      scratch_(std::make_unique<Scratch>()) {}
+      scratch_(std::make_unique<Scratch>()),
+      pictures_(std::make_unique<PictureRasters>()) {}
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
@@ -1308,8 +1483,8 @@ RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions
   rasterisePictures(list, std::isfinite(given.scale) && given.scale > 0 ? given.scale : 1);
   RenderedImage image = renderFrame(list, given);
   scratch_->endFrame();
-  std::erase_if(pictures_, [](const PictureRaster& p) { return !p.used; });
-  for (auto& p : pictures_) p.used = false;
+  std::erase_if(pictures_->byKey, [](const auto& p) { return !p.second.used; });
+  for (auto& p : pictures_->byKey) p.second.used = false;
   return image;
 }
 
@@ -1376,85 +1551,192 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
   return RenderedImage(image);
 }
 
-// Each picture of the list's sprites in pixels, as large as its largest sprite shows it: kept
-// from the frames before while the same picture is shown at the same size.
+namespace {
+
+// The raster a sprite is stamped from, for a picture `size` points large under `t` at `scale`
+// pixels a point; none for a sprite too large, too small or placed nowhere.
+std::optional<SpriteRasterKey> spriteRasterKey(const Picture& picture, const Sprite& s,
+                                               const Transform& t, double scale, int& x0, int& y0) {
+  if (!picture.items || !(picture.size.width > 0) || !(picture.size.height > 0) || !(s.width > 0) ||
+      !(s.height > 0))
+    return std::nullopt;
+  const bool aligned = t.b == 0 && t.c == 0 && t.a > 0 && t.d > 0;
+  const double k = aligned ? 1 : std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+  const double w = s.width * (aligned ? t.a : k) * scale,
+               h = s.height * (aligned ? t.d : k) * scale;
+  if (!(w >= 0.25 && h >= 0.25 && w <= 4096 && h <= 4096)) return std::nullopt;
+  SpriteRasterKey key{
+      picture.items.get(), std::llround(w * 64), std::llround(h * 64), 0, 0, aligned};
+  if (aligned) {
+    const double x = scale * (t.a * s.x + t.tx), y = scale * (t.d * s.y + t.ty);
+    if (!(std::abs(x) < 1e8 && std::abs(y) < 1e8)) return std::nullopt;
+    x0 = pixelStart(x, key.phaseX);
+    y0 = pixelStart(y, key.phaseY);
+  }
+  return key;
+}
+
+// The largest raster of a picture (the one its sprites share past the most rasters a frame),
+// in whole pixels.
+SpriteRasterKey largestRasterKey(const Picture& picture, double width, double height) {
+  return {picture.items.get(),
+          std::llround(std::ceil(width)) * 64,
+          std::llround(std::ceil(height)) * 64,
+          0,
+          0,
+          false};
+}
+
+}  // namespace
+
+// Each picture of the list's sprites in pixels at the size and start each sprite shows it: kept
+// from the frames before while the same picture is shown so. Done before the frame is drawn,
+// as a raster is drawn on the scratch memory the frame's layers use.
 void CairoRenderer::rasterisePictures(const DisplayList& list, double scale) {
+  auto& kept = pictures_->byKey;
+  std::size_t made = 0;
+  const auto make = [&](const Picture& p, const SpriteRasterKey& key) {
+    auto [at, fresh] = kept.try_emplace(key);
+    at->second.used = true;
+    if (!fresh) return;
+    ++made;
+    const double w = static_cast<double>(key.width) / 64, h = static_cast<double>(key.height) / 64;
+    const double dx = key.phaseX / 4.0, dy = key.phaseY / 4.0;
+    // Drawn at its own size, stretched to the sprite's pixels, from its quarter of a pixel.
+    const Transform fit = Transform::scale(w / p.size.width, h / p.size.height)
+                              .concatenating(Transform::translation(dx, dy));
+    DisplayList scaled = *p.items;
+    for (auto& d : scaled) d.transform = d.transform.concatenating(fit);
+    at->second.items = p.items;
+    at->second.width = w;
+    at->second.height = h;
+    at->second.image = std::make_unique<RenderedImage>(
+        renderFrame(scaled, {.size = {std::ceil(dx + w), std::ceil(dy + h)}, .scale = 1}));
+    at->second.ink = inkedBox(at->second.image->surface());
+  };
   for (const DisplayItem& item : list) {
     const auto* sprites = std::get_if<SpriteItem>(&item.content);
     if (!sprites || !sprites->pictures || !sprites->sprites) continue;
-    const Transform& t = item.transform;
-    const double k = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) * scale;
     const auto& pictures = *sprites->pictures;
     std::vector<double> wide(pictures.size(), 0), tall(pictures.size(), 0);
-    for (const Sprite& s : *sprites->sprites) {
+    const bool many = sprites->sprites->size() > PictureRasters::kMostExactSprites;
+    std::vector<bool> shared(pictures.size(), many);
+    if (many) {
+      const Transform& t = item.transform;
+      const double k = std::sqrt(std::abs(t.a * t.d - t.b * t.c)) * scale;
+      for (const Sprite& s : *sprites->sprites) {
+        if (s.picture >= pictures.size()) continue;
+        wide[s.picture] = std::max(wide[s.picture], static_cast<double>(s.width) * k);
+        tall[s.picture] = std::max(tall[s.picture], static_cast<double>(s.height) * k);
+      }
+    }
+    const std::span<const Sprite> each =
+        many ? std::span<const Sprite>() : std::span<const Sprite>(*sprites->sprites);
+    for (const Sprite& s : each) {
       if (s.picture >= pictures.size()) continue;
-      wide[s.picture] = std::max(wide[s.picture], static_cast<double>(s.width));
-      tall[s.picture] = std::max(tall[s.picture], static_cast<double>(s.height));
+      int x0 = 0, y0 = 0;
+      const auto key = spriteRasterKey(pictures[s.picture], s, item.transform, scale, x0, y0);
+      if (!key) continue;
+      wide[s.picture] = std::max(wide[s.picture], static_cast<double>(key->width) / 64);
+      tall[s.picture] = std::max(tall[s.picture], static_cast<double>(key->height) / 64);
+      if (made < PictureRasters::kMostRasters || kept.contains(*key))
+        make(pictures[s.picture], *key);
+      else
+        shared[s.picture] = true;
     }
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-      const Picture& p = pictures[i];
-      const double w = std::ceil(wide[i] * k), h = std::ceil(tall[i] * k);
-      if (!p.items || !(w >= 1 && h >= 1 && w <= 4096 && h <= 4096) || !(p.size.width > 0) ||
-          !(p.size.height > 0))
-        continue;
-      const int pw = static_cast<int>(w), ph = static_cast<int>(h);
-      auto kept = std::find_if(pictures_.begin(), pictures_.end(), [&](const PictureRaster& r) {
-        return r.items == p.items && r.width == pw && r.height == ph;
-      });
-      if (kept != pictures_.end()) {
-        kept->used = true;
-        continue;
-      }
-      // Drawn at its own size, scaled to the sprite's pixels.
-      const double sx = pw / p.size.width, sy = ph / p.size.height;
-      DisplayList scaled = *p.items;
-      for (auto& d : scaled) d.transform = d.transform.concatenating(Transform::scale(sx, sy));
-      auto image =
-          std::make_unique<RenderedImage>(renderFrame(scaled, {.size = {w, h}, .scale = 1}));
-      pictures_.push_back({p.items, pw, ph, std::move(image), true});
+      const double w = std::ceil(wide[i]), h = std::ceil(tall[i]);
+      if (shared[i] && pictures[i].items && w >= 1 && h >= 1 && w <= 4096 && h <= 4096 &&
+          pictures[i].size.width > 0 && pictures[i].size.height > 0)
+        make(pictures[i], largestRasterKey(pictures[i], w, h));
     }
   }
 }
 
-// Stamps a picture's pixels at every sprite that reaches the canvas.
+// Stamps a picture's pixels at every sprite that reaches the canvas: at a whole pixel where its
+// raster was drawn at the sprite's start, else resampled.
 void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Transform& t) {
   if (!item.pictures || !item.sprites) return;
   cairo_t* cr = canvas.cr();
-  setTransform(cr, t);
   const auto& pictures = *item.pictures;
-  std::vector<cairo_pattern_t*> patterns(pictures.size(), nullptr);
-  std::vector<const PictureRaster*> rasters(pictures.size(), nullptr);
-  for (std::size_t i = 0; i < pictures.size(); ++i)
-    for (const auto& r : pictures_)
-      if (r.items == pictures[i].items && (!rasters[i] || r.width > rasters[i]->width))
-        rasters[i] = &r;
-  const Rect visible{0, 0, canvas.pixelWidth / canvas.scale, canvas.pixelHeight / canvas.scale};
-  for (const Sprite& s : *item.sprites) {
-    if (s.picture >= pictures.size() || !rasters[s.picture] || !(s.width > 0) || !(s.height > 0) ||
-        s.opacity <= 0)
-      continue;
-    if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
-    const PictureRaster& r = *rasters[s.picture];
-    cairo_pattern_t*& pattern = patterns[s.picture];
-    if (!pattern) pattern = cairo_pattern_create_for_surface(r.image->surface());
-    cairo_matrix_t m;
-    cairo_matrix_init_scale(&m, r.width / s.width, r.height / s.height);
-    cairo_matrix_translate(&m, -s.x, -s.y);
-    cairo_pattern_set_matrix(pattern, &m);
-    cairo_set_source(cr, pattern);
-    if (s.opacity >= 1) {
-      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
+  const auto& kept = pictures_->byKey;
+  const double scale = canvas.scale;
+  const Rect visible{0, 0, canvas.pixelWidth / scale, canvas.pixelHeight / scale};
+  // The largest raster of each picture, found once, for the sprites that have none of their own.
+  std::vector<const PictureRaster*> largest(pictures.size(), nullptr);
+  std::vector<bool> sought(pictures.size(), false);
+  const auto largestOf = [&](std::uint32_t i) {
+    if (!sought[i]) {
+      sought[i] = true;
+      std::int64_t most = -1;
+      for (const auto& [key, raster] : kept)
+        if (key.items == pictures[i].items.get() && !key.aligned && key.width > most) {
+          most = key.width;
+          largest[i] = &raster;
+        }
+    }
+    return largest[i];
+  };
+  const auto paint = [&](double opacity) {
+    if (opacity >= 1) {
       cairo_fill(cr);
     } else {
       cairo_save(cr);
-      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
       cairo_clip(cr);
-      cairo_paint_with_alpha(cr, s.opacity);
+      cairo_paint_with_alpha(cr, opacity);
       cairo_restore(cr);
     }
+  };
+  const bool many = item.sprites->size() > PictureRasters::kMostExactSprites;
+  for (const Sprite& s : *item.sprites) {
+    if (s.picture >= pictures.size() || !(s.width > 0) || !(s.height > 0) || s.opacity <= 0)
+      continue;
+    if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
+    int x0 = 0, y0 = 0;
+    const auto key =
+        many ? std::nullopt : spriteRasterKey(pictures[s.picture], s, t, scale, x0, y0);
+    if (!key && !many) continue;
+    const auto found = key ? kept.find(*key) : kept.end();
+    if (found != kept.end() && isEmpty(found->second.ink)) continue;
+    if (found != kept.end() && key && key->aligned) {
+      // In canvas pixels, its raster at a whole one.
+      const Box& ink = found->second.ink;
+      cairo_identity_matrix(cr);
+      cairo_scale(cr, 1 / scale, 1 / scale);
+      cairo_set_source_surface(cr, found->second.image->surface(), x0, y0);
+      cairo_rectangle(cr, x0 + ink[0], y0 + ink[1], ink[2], ink[3]);
+      paint(s.opacity);
+      continue;
+    }
+    const PictureRaster* r = found != kept.end() ? &found->second : largestOf(s.picture);
+    if (!r) continue;
+    cairo_surface_t* raster = r->image->surface();
+    setTransform(cr, t);
+    cairo_set_source_surface(cr, raster, 0, 0);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, r->width / s.width, r->height / s.height);
+    cairo_matrix_translate(&m, -s.x, -s.y);
+    cairo_pattern_set_matrix(cairo_get_source(cr), &m);
+    if (found != kept.end()) {
+      // A raster of the sprite's own size, turned: neighbours blended, as any filter would at
+      // that scale, and painted over the whole pixels it may reach, where its own clear edge
+      // bounds it; a turned rectangle would have Cairo build a mask of it first.
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+      // Its ink, in the sprite's units (a pixel wider for the blend at its edge).
+      const Box& ink = r->ink;
+      const double ux = s.width / r->width, uy = s.height / r->height;
+      const Rect reach = mappedBounds(t, {s.x + (ink[0] - 1) * ux, s.y + (ink[1] - 1) * uy,
+                                          (ink[2] + 2) * ux, (ink[3] + 2) * uy});
+      const double left = std::floor(reach.x * scale) - 1, top = std::floor(reach.y * scale) - 1;
+      cairo_identity_matrix(cr);
+      cairo_scale(cr, 1 / scale, 1 / scale);
+      cairo_rectangle(cr, left, top, std::ceil(reach.maxX() * scale) + 1 - left,
+                      std::ceil(reach.maxY() * scale) + 1 - top);
+    } else {
+      cairo_rectangle(cr, s.x, s.y, s.width, s.height);
+    }
+    paint(s.opacity);
   }
-  for (cairo_pattern_t* p : patterns)
-    if (p) cairo_pattern_destroy(p);
 }
 
 void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {

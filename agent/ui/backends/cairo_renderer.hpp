@@ -74,6 +74,7 @@ class CairoRenderer {
   struct Canvas;
   struct Scratch;
   struct PictureRaster;
+  struct PictureRasters;
   RenderedImage renderFrame(const DisplayList& list, const RenderOptions& options);
   void rasterisePictures(const DisplayList& list, double scale);
   void drawSprites(Canvas& canvas, const SpriteItem& sprites, const Transform& t);
@@ -102,9 +103,9 @@ class CairoRenderer {
   platform::Logger log_;
   PangoContext* context_;
   std::set<std::string> reported_;
-  std::unique_ptr<Scratch> scratch_;     // layer, mask and blur memory reused from frame to frame
-  BitmapSurfaces bitmaps_;               // pictures converted for Cairo while they live
-  std::vector<PictureRaster> pictures_;  // sprites' pictures in pixels, kept while shown
+  std::unique_ptr<Scratch> scratch_;  // layer, mask and blur memory reused from frame to frame
+  BitmapSurfaces bitmaps_;            // pictures converted for Cairo while they live
+  std::unique_ptr<PictureRasters> pictures_;  // sprites' pictures in pixels, kept while shown
 };
 
 }  // namespace ui::backends

@@ -185,13 +185,13 @@ TEST(GardenMeadow, ItsEntranceShowsOnlyThePlantsThatHaveStarted) {
   }
 }
 
-TEST(GardenMeadow, StampsStillPlantsFromPicturesAndDrawsMovingOnesFromOutlines) {
+TEST(GardenMeadow, StampsGrownPlantsFromPicturesAndDrawsGrowingOnesFromOutlines) {
   struct Case {
     std::optional<double> time;
-    std::size_t stamps;
+    std::size_t stamps;  // a shadow under every plant started, and each plant grown
   };
-  // 800 ms in, the grown plants sway (and the rest grow); from 12 s on all stand still.
-  const Case cases[] = {{std::nullopt, 28}, {800, 0}, {12500, 28}};
+  // 800 ms in, the six grown plants sway and seventeen more grow; from 12 s on all stand still.
+  const Case cases[] = {{std::nullopt, 56}, {800, 23 + 6}, {12500, 56}};
   for (const Case& c : cases) {
     ui::testkit::ViewFixture f;
     ui::Harness h =

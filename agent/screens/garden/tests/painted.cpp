@@ -33,6 +33,14 @@ std::vector<double> fillOpacities(ui::Harness& h, std::string_view hex) {
     } else if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) {
       const auto* c = plainPaint(fill->paint);
       if (isColour(c, hex)) found.push_back(groups.back() * c->alpha);
+    } else if (const auto* stamps = std::get_if<ui::SpriteItem>(&item.content)) {
+      for (const ui::Sprite& s : *stamps->sprites) {
+        for (const auto& drawn : *(*stamps->pictures)[s.picture].items) {
+          const auto* inPicture = std::get_if<ui::FillItem>(&drawn.content);
+          const auto* c = inPicture ? plainPaint(inPicture->paint) : nullptr;
+          if (isColour(c, hex)) found.push_back(groups.back() * s.opacity * c->alpha);
+        }
+      }
     }
   }
   return found;

@@ -18,7 +18,8 @@ struct Painted {
 };
 
 // The opacity every fill of `hex` ("#RRGGBB") was drawn at: its paint's under the groups
-// open around it, in drawing order.
+// open around it, in drawing order; a picture's fills count once for each stamp of it, faded
+// by the stamp.
 std::vector<double> fillOpacities(ui::Harness& h, std::string_view hex);
 
 // The boxes of the strokes of `hex`, in the window's coordinates.

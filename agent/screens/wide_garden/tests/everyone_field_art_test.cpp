@@ -138,21 +138,20 @@ TEST(EveryoneFieldLens, DrawsOnlyTheChosenPlantsThatReachIntoItsSquare) {
       std::make_shared<const Layout>(Counts{4000, 3000, 5000}, std::nullopt, ui::Size{900, 500});
   const ui::Point center{450, 300};
   ui::testkit::ViewFixture f;
-  auto h = f.show(Art::lens(layout, kArtNineStages, center), {.size = {300, 300}});
+  auto h = f.show(
+      Art::lens(layout, kArtNineStages, center, std::make_shared<MarvaneDesign::MVPlantPictures>()),
+      {.size = {300, 300}});
   const ui::Rect lens = h.get(Query::kind("canvas")).frame();
-  // The outlines and lines of each plant drawn, by where its foot (134, 60 in art units) lands.
+  // The box of each plant's stamp (which holds its art), by where it lands.
   std::map<std::pair<double, double>, ui::Rect> plants;
   for (const auto& item : h.displayList()) {
-    const auto* fill = std::get_if<ui::FillItem>(&item.content);
-    const auto* stroke = std::get_if<ui::StrokeItem>(&item.content);
-    if ((fill == nullptr && stroke == nullptr) || (fill && fill->path.bounds().width == 168))
-      continue;  // neither an outline nor a line, or the lens's ground
-    const ui::Point foot = item.transform.apply({134, 60});
-    const ui::Rect b = fill ? fill->path.bounds() : stroke->path.bounds();
-    const ui::Point o = item.transform.apply(b.origin());
-    const ui::Rect drawn{o.x, o.y, b.width * item.transform.a, b.height * item.transform.d};
-    auto [at, fresh] = plants.try_emplace({foot.x, foot.y}, drawn);
-    if (!fresh) at->second = at->second.unionWith(drawn);
+    const auto* stamps = std::get_if<ui::SpriteItem>(&item.content);
+    if (stamps == nullptr) continue;
+    for (const ui::Sprite& s : *stamps->sprites) {
+      const ui::Point o = item.transform.apply({s.x, s.y});
+      plants.try_emplace(
+          {o.x, o.y}, ui::Rect{o.x, o.y, s.width * item.transform.a, s.height * item.transform.d});
+    }
   }
   ASSERT_GT(plants.size(), 10U);
   for (const auto& [foot, art] : plants)

@@ -160,8 +160,8 @@ FieldClips fieldClips(ui::Harness& h) {
       open.push_back(clip);
     } else if (std::holds_alternative<ui::EndGroup>(item.content)) {
       if (!open.empty()) open.pop_back();
-    } else if (std::holds_alternative<ui::SpriteItem>(item.content)) {
-      found.aroundPlants = clips();
+    } else if (!lensSeen && std::holds_alternative<ui::SpriteItem>(item.content)) {
+      found.aroundPlants = clips();  // the field's plants (the lens's own stamps come after)
     } else if (const auto* fill = std::get_if<ui::FillItem>(&item.content);
                fill && !lensSeen && fill->path.bounds().width == 168) {
       lensSeen = true;  // the lens's ground, the first thing it draws

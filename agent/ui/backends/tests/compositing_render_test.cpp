@@ -189,6 +189,77 @@ TEST_F(CompositingRenderTest, AdjustedPixelsAreKeptOnlyWhileTheGroupDrawsTheSame
   EXPECT_EQ(render(red).pixel(25, 25).hex(), "#363636");
 }
 
+// A layer's shadow is blurred once and kept while the layer's ink stays the same, wherever it
+// is drawn; a layer of other ink, of the same size and in the same place, casts its own.
+TEST_F(CompositingRenderTest, AKeptShadowIsTheOneItsLayerCastsDrawnAnew) {
+  const auto card = [](double x, double y, double notch) {
+    BeginGroup g;
+    g.shadow = Shadow{.color = {0, 0, 0, 0.5}, .radius = 8, .x = 2, .y = 4};
+    return DisplayList{at(g), at(FillItem{box(x, y, 30, 20), kRed}),
+                       at(FillItem{box(x + notch, y + 20, 6, 6), kBlue}), at(EndGroup{})};
+  };
+  const struct {
+    const char* name;
+    DisplayList list;
+    int shadowX, shadowY;  // a pixel below the card, in its shadow
+  } frames[] = {{"first", card(10, 10, 0), 25, 38},
+                {"again", card(10, 10, 0), 25, 38},
+                {"moved", card(45, 50, 0), 60, 78},
+                {"other ink, same box", card(10, 10, 24), 25, 38},
+                {"back", card(10, 10, 0), 25, 38}};
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.name);
+    const auto kept = render(frame.list);
+    CairoRenderer fresh{
+        *fonts_, platform::Logger(std::make_shared<platform::MemorySink>(), "test", "fresh")};
+    const auto drawnAnew =
+        fresh.render(frame.list, {.size = {100, 100}, .scale = 1, .background = kWhite});
+    int differing = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) differing += kept.pixel(x, y) == drawnAnew.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(kept.pixel(frame.shadowX, frame.shadowY).hex(), "#FFFFFF");
+  }
+}
+
+// A long card's shadow is blurred with most of its equal rows and columns left out and filled
+// in again: a card in the middle of the canvas casts a shadow as even as itself, mirrored
+// left to right and top to bottom, whether it is one fill or a layer of two.
+TEST_F(CompositingRenderTest, ALongCardsShadowIsEvenAllRound) {
+  const Rect card{20, 30, 160, 40};
+  BeginGroup shadowed;
+  shadowed.shadow = Shadow{.color = {0, 0, 0, 0.6}, .radius = 10, .x = 0, .y = 0};
+  const Path outline = roundedRectPath(card, CornerRadii::all(8), RoundedCornerStyle::circular);
+  Path upper, lower;
+  upper.addRect({card.x, card.y, card.width, card.height / 2});
+  lower.addRect({card.x, card.y + card.height / 2, card.width, card.height / 2});
+  const struct {
+    const char* name;
+    DisplayList list;
+  } cards[] = {
+      {"one fill", {at(shadowed), at(FillItem{outline, kRed}), at(EndGroup{})}},
+      {"a layer of two",
+       {at(shadowed), at(FillItem{upper, kRed}), at(FillItem{lower, kBlue}), at(EndGroup{})}},
+  };
+  for (const auto& c : cards) {
+    SCOPED_TRACE(c.name);
+    const auto image = render(c.list, {200, 100});
+    int uneven = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 200; ++x) {
+        if (card.insetBy(-1, -1).contains({x + 0.5, y + 0.5})) continue;  // the card's own ink
+        // Within a step or two of 255: the corners' own edges are mirrored only so closely.
+        const double a = image.pixel(x, y).red;
+        const double most = std::max(std::abs(a - image.pixel(199 - x, y).red),
+                                     std::abs(a - image.pixel(x, 99 - y).red));
+        uneven += most * 255 < 2.5 ? 0 : 1;
+      }
+    EXPECT_EQ(uneven, 0);
+    EXPECT_LT(image.pixel(100, 25).red, 0.9);  // the shadow shows above the card's middle
+    EXPECT_LT(image.pixel(15, 50).red, 0.9);   // and beside it
+  }
+}
+
 TEST_F(CompositingRenderTest, ABlurSoftensEdgesAndSpreadsPastThem) {
   BeginGroup g;
   g.blur = 8;
