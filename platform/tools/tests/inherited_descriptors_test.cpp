@@ -61,8 +61,19 @@ TEST_F(InheritableDescriptors, ADetachedProgramHoldsOnlyItsStandardStreams) {
   const auto started = startDetached({"/bin/sleep", {"60"}});
   ASSERT_TRUE(started.ok());
   const pid_t pid = *started;
-  // posix_spawn returns once the program runs, so its descriptors are final here.
-  const auto open = fs::testing::openDescriptors(std::to_string(pid));
+  // posix_spawn returns once the program runs, so what it inherited is there from the start;
+  // the program may open a file of its own for a moment as it starts (its locale), which the
+  // listing waits out.
+  std::vector<fs::testing::OpenDescriptor> open;
+  for (int look = 0; look < 100; ++look) {
+    open = fs::testing::openDescriptors(std::to_string(pid));
+    for (const auto& descriptor : open) {
+      EXPECT_EQ(descriptor.target.rfind("socket:", 0), std::string::npos) << descriptor.fd;
+      EXPECT_EQ(descriptor.target.rfind("pipe:", 0), std::string::npos) << descriptor.fd;
+    }
+    if (numbersOf(open) == std::vector<int>{0, 1, 2}) break;
+    ::usleep(10'000);
+  }
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
   EXPECT_EQ(numbersOf(open), (std::vector<int>{0, 1, 2}));
