@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "agent/ui/backends/internal/pango_direction.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
 
@@ -1807,9 +1808,20 @@ std::optional<std::size_t> rollingSplit(const std::vector<TextLine>& before,
 void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transform& t) {
   cairo_t* cr = canvas.cr();
   setTransform(cr, t);
-  pango_context_set_base_dir(context_, text.styling.direction == LayoutDirection::rightToLeft
-                                           ? PANGO_DIRECTION_RTL
-                                           : PANGO_DIRECTION_LTR);
+  // The text's direction from its first line with a strong character, as the measurer took it
+  // from the whole text.
+  PangoDirection own = PANGO_DIRECTION_NEUTRAL;
+  for (const auto& line : text.lines) {
+    own = internal::ownDirectionOf(line.text);
+    if (own == PANGO_DIRECTION_LTR || own == PANGO_DIRECTION_RTL) break;
+  }
+  // Lines are shaped in that direction (kept per styling, the direction with it); where they
+  // stand is the item's alignment.
+  TextStyling shaping = text.styling;
+  shaping.direction = internal::baseDirectionOf(own, text.styling.direction) == PANGO_DIRECTION_RTL
+                          ? LayoutDirection::rightToLeft
+                          : LayoutDirection::leftToRight;
+  pango_context_set_base_dir(context_, internal::baseDirectionOf(own, text.styling.direction));
   // The context follows the drawing's scale and turn and the surface's font options; it is
   // matched again only when one of them changed since it last was.
   auto& matched = scratch_->textContext;
@@ -1828,7 +1840,7 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
     std::swap(matched.seen, matched.surfaceOptions);
   }
   if (!text.outgoing) {
-    drawLines(cr, text, text.lines, text.font, text.origin, {});
+    drawLines(cr, text, shaping, text.lines, text.font, text.origin, {});
     return;
   }
   // A numeric text part way through its change. Figures roll: the old ones leave one way
@@ -1841,19 +1853,21 @@ void CairoRenderer::drawText(Canvas& canvas, const TextItem& text, const Transfo
         (text.numeric == NumericDirection::countingDown ? -1 : 1) * text.font.size;
     using Keep = LinePart::Keep;
     if (*split > 0)
-      drawLines(cr, text, text.lines, text.font, text.origin,
+      drawLines(cr, text, shaping, text.lines, text.font, text.origin,
                 {.split = *split, .keep = Keep::before});
-    drawLines(cr, text, old.lines, old.font, old.origin, {1 - p, -p * travel, *split, Keep::after});
-    drawLines(cr, text, text.lines, text.font, text.origin,
+    drawLines(cr, text, shaping, old.lines, old.font, old.origin,
+              {1 - p, -p * travel, *split, Keep::after});
+    drawLines(cr, text, shaping, text.lines, text.font, text.origin,
               {p, (1 - p) * travel, *split, Keep::after});
     return;
   }
-  drawLines(cr, text, old.lines, old.font, old.origin, {.opacity = 1 - p});
-  drawLines(cr, text, text.lines, text.font, text.origin, {.opacity = p});
+  drawLines(cr, text, shaping, old.lines, old.font, old.origin, {.opacity = 1 - p});
+  drawLines(cr, text, shaping, text.lines, text.font, text.origin, {.opacity = p});
 }
 
-void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
-                              const Font& font, Point origin, const LinePart& part) {
+void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const TextStyling& shaping,
+                              const std::vector<TextLine>& lines, const Font& font, Point origin,
+                              const LinePart& part) {
   if (part.opacity <= 0) return;
   setRGBA(cr, {text.color.red, text.color.green, text.color.blue, text.color.alpha * part.opacity});
   for (const auto& shown : lines) {
@@ -1865,7 +1879,7 @@ void CairoRenderer::drawLines(cairo_t* cr, const TextItem& text, const std::vect
         if (r.color) r.color->alpha *= part.opacity;
     }
     const TextLine& line = faded ? *faded : shown;
-    PangoLayout* layout = shaped(line, font, text.styling, nullptr);
+    PangoLayout* layout = shaped(line, font, shaping, nullptr);
     double x = origin.x;
     if (text.alignment == TextAlignment::center) x += (text.width - line.width) / 2;
     if (text.alignment == TextAlignment::trailing) x += text.width - line.width;

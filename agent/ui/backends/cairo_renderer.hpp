@@ -88,8 +88,10 @@ class CairoRenderer {
     std::size_t split = 0;
     enum class Keep { all, before, after } keep = Keep::all;
   };
-  void drawLines(cairo_t* cr, const TextItem& text, const std::vector<TextLine>& lines,
-                 const Font& font, Point origin, const LinePart& part);
+  // `shaping`: the item's styling in the direction its text is shaped in.
+  void drawLines(cairo_t* cr, const TextItem& text, const TextStyling& shaping,
+                 const std::vector<TextLine>& lines, const Font& font, Point origin,
+                 const LinePart& part);
   // The line shaped in its font and styling, kept from an earlier frame when it was drawn there;
   // the font is described here when no description is given.
   PangoLayout* shaped(const TextLine& line, const Font& font, const TextStyling& styling,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "agent/ui/backends/face_name.hpp"
+#include "agent/ui/backends/internal/pango_direction.hpp"
 #include "platform/text/unicode.hpp"
 
 namespace ui::backends {
@@ -285,9 +286,7 @@ PangoTextMeasurer::~PangoTextMeasurer() { g_object_unref(context_); }
 
 TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
   const TextStyling& styling = rq.styling;
-  pango_context_set_base_dir(context_, styling.direction == LayoutDirection::rightToLeft
-                                           ? PANGO_DIRECTION_RTL
-                                           : PANGO_DIRECTION_LTR);
+  pango_context_set_base_dir(context_, internal::baseDirectionOf(rq.text, styling.direction));
   const auto [text, runs] = cased(std::string(rq.text), styling);
   const Measure measure{context_, fonts_, rq.font, styling};
   auto full = measure.layout(text, runs);
@@ -355,9 +354,7 @@ TextLayout PangoTextMeasurer::layout(const TextLayoutRequest& rq) const {
 
 double PangoTextMeasurer::advance(std::string_view text, const Font& font,
                                   const TextStyling& styling) const {
-  pango_context_set_base_dir(context_, styling.direction == LayoutDirection::rightToLeft
-                                           ? PANGO_DIRECTION_RTL
-                                           : PANGO_DIRECTION_LTR);
+  pango_context_set_base_dir(context_, internal::baseDirectionOf(text, styling.direction));
   const auto [shown, runs] = cased(std::string(text), styling);
   return widthOf(makeLayout(context_, fonts_, font, styling, runs, shown).get());
 }
