@@ -6,6 +6,8 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/threads/thread_icon.hpp"
+#include "agent/screens/chat/chat_header.hpp"
+#include "agent/screens/chat/chat_icon_button.hpp"
 #include "agent/screens/community/chat_pinned_line.hpp"
 #include "agent/screens/community/community_room_button.hpp"
 #include "agent/screens/community/internal/board_page.hpp"
@@ -106,6 +108,17 @@ MVCommunityTopBar roomBar(RoomBarSample sample) {
           .onUnfold = [] {},
           .trailing = roomTrailing(sample.line, sample.state, sample.tap),
           .below = pinned(sample.pinnedCount, sample.pinnedPhoto)};
+}
+
+ui::View phoneHeader() {
+  return ui::View(MarvaneChat::MVChatHeader{
+      .title = "Community chat",
+      .line = "3,128 members \xC2\xB7 128 online",
+      .rowHeight = 48,
+      .onBack = [] {},
+      .onTitle = [] {},
+      .trailing = MarvaneChat::MVChatIconButton{.systemImage = "trophy", .label = "Top streaks"},
+      .below = pinned(1, false).value_or(ui::EmptyView())});
 }
 
 ui::View newThreadPair(const std::string& title) {

@@ -39,6 +39,8 @@ ui::View roomTrailing(std::optional<std::string> line, RoomState state, RoomTap 
 // None below 1 pin; else the pinned line, with a voice note's thumbnail for `photo`.
 std::optional<ui::View> pinned(int count, bool photo);
 MVCommunityTopBar roomBar(RoomBarSample sample);
+// The phone's chat header, for comparison: title and member line, a trophy button, one pin.
+ui::View phoneHeader();
 // The new-thread button folded and open, pushed to the trailing edge.
 ui::View newThreadPair(const std::string& title);
 // Switches at rest and part way through swipes, folded, and right to left.

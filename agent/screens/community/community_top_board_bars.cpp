@@ -45,6 +45,7 @@ ui::View MVCommunityTopBoardBars::body(ui::Context&) const {
                                .pinnedCount = 3})),
       ui::View(
           Board::roomBar({.pinnedCount = 2, .pinnedPhoto = true, .tap = Board::RoomTap::fixed})),
+      Board::phoneHeader(),
       ui::View(Board::threadsBar(
           Fold::open, tamilSides(),
           "\xE0\xAE\x9A\xE0\xAE\xAE\xE0\xAF\x82\xE0\xAE\x95\xE0\xAE\xAE\xE0\xAF\x8D",
