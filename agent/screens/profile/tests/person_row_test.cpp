@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -43,6 +47,39 @@ TEST(PersonRowTest, TheSecondLineIsGreenForFriendsOrSomeoneHere) {
   ui::testkit::ViewFixture f;
   ui::Harness one = f.show(MVPersonRow{.name = "Ada", .initials = "A"}, {.size = {390, 100}});
   EXPECT_EQ(one.count(Query::kind("text")), 2u) << "the name and the avatar's initials";
+}
+
+// At two widths, both appearances and a large text size: one line each, the trailing view whole
+// at the row's end, the line in the appearance's green.
+TEST(PersonRowTest, NarrowDarkAndLargeTheRowKeepsItsLinesAndItsTrailingView) {
+  for (const double width : {390.0, 240.0})
+    for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark})
+      for (const double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(std::to_string(width) + " " + std::to_string(scale));
+        ui::testkit::ViewFixture f;
+        ui::Harness h = f.show(MVPersonRow{.name = "Katherine Johnson of the long name",
+                                           .line = "3 friends in common with you",
+                                           .friendsLine = true,
+                                           .initials = "KJ",
+                                           .trailing = ui::Button(ui::Text("Follow"), [] {})},
+                               {.size = {width, 200}, .appearance = scheme, .textScale = scale});
+        const ui::Rect follow = h.get(Query::text("Follow")).frame();
+        EXPECT_LE(follow.x + follow.width, width + 1e-9);
+        EXPECT_LE(h.get(Query::text("Katherine Johnson of the long name")).frame().x +
+                      h.get(Query::text("Katherine Johnson of the long name")).frame().width,
+                  follow.x + 1e-9);
+        EXPECT_EQ(h.get(Query::text("3 friends in common with you")).textColor()->hex(),
+                  MVColor::leafInk.resolve(scheme).hex());
+        // The avatar and the texts are read as one element holding the name and the line.
+        std::function<bool(const ui::AccessibilityElement&)> oneElement =
+            [&](const ui::AccessibilityElement& e) {
+              if (e.label.find("Katherine Johnson of the long name") != std::string::npos &&
+                  e.label.find("3 friends in common with you") != std::string::npos)
+                return true;
+              return std::any_of(e.children.begin(), e.children.end(), oneElement);
+            };
+        EXPECT_TRUE(oneElement(h.host().accessibilityTree()));
+      }
 }
 
 TEST(PersonRowTest, WithOnOpenTheMainPartIsAButtonThatTicksAndTheTrailingViewIsItsOwn) {
