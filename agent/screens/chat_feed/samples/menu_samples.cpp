@@ -1,0 +1,9 @@
+#include <vector>
+
+#include "agent/screens/chat_feed/samples/chat_feed_sample_groups.hpp"
+
+namespace MarvaneChatFeed::samples_detail {
+
+std::vector<ui::samples::SampleView> menuSamples() { return {}; }
+
+}  // namespace MarvaneChatFeed::samples_detail
