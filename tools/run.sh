@@ -19,6 +19,8 @@
 #   MARVANE_DNS_PORT=N       the proxy's port (a free one by default)
 #   MARVANE_JOBS=N           parallel compile jobs (all processors by default)
 #   MARVANE_BUILD=DIR        the build folder (build/run by default)
+#   MARVANE_BUILT=1          the programs in MARVANE_BUILD are built already (the end-to-end
+#                            test runs the test build's): no packages installed, nothing built
 #   MARVANE_LOG_LEVEL=LEVEL  debug, info, default, error or fault (info)
 #   MARVANE_NO_FILTER=1      no content filter (run as root, it judges every new outbound
 #                            connection of the whole machine while it runs)
@@ -28,15 +30,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
-
 build=${MARVANE_BUILD:-build/run}
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
-cmake --build "$build" --target marvane-net marvane-net-client marvane-seal MarvaneGuardian \
-  marvane-install marvane-package marvane-nmh marvane-agent marvane-safari ui-look \
-  --parallel "${MARVANE_JOBS:-$(nproc)}"
+if [[ -z ${MARVANE_BUILT:-} ]]; then
+  tools/install-deps.sh
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
+  cmake --build "$build" --target marvane-net marvane-net-client marvane-seal MarvaneGuardian \
+    marvane-install marvane-package marvane-nmh marvane-agent marvane-safari ui-look \
+    --parallel "${MARVANE_JOBS:-$(nproc)}"
+fi
 
 root=$(realpath -m "${1:-$build/root}")
 folder="$root/root/Library/Application Support/Marvane"
@@ -279,9 +282,32 @@ if [[ $(id -u) -eq 0 && -z ${MARVANE_NO_FILTER:-} && -n $line ]] &&
       -addext "subjectAltName=DNS:blocked.example,DNS:debian.org" 2>/dev/null || rm -f "$tls/cert.pem"
   fi
   if [[ -s $tls/cert.pem ]]; then
-    openssl s_server -accept 127.0.0.1:443 -cert "$tls/cert.pem" -key "$tls/key.pem" -www \
-      -quiet >/dev/null 2>&1 &
+    # A connection of its own for each client, its handshake in that connection's thread: the
+    # filter's reset leaves the server's end of a blocked connection waiting for a hello that
+    # never comes, which would hold up a server that serves one connection at a time.
+    python3 - "$tls/cert.pem" "$tls/key.pem" >/dev/null 2>&1 <<'PY' &
+import http.server, ssl, sys
+class Answer(http.server.BaseHTTPRequestHandler):
+    timeout = 10
+    def do_HEAD(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", "3")
+        self.end_headers()
+    def do_GET(self):
+        self.do_HEAD()
+        self.wfile.write(b"ok\n")
+    def log_message(self, *arguments):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 443), Answer)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[1], sys.argv[2])
+server.socket = context.wrap_socket(server.socket, server_side=True,
+                                    do_handshake_on_connect=False)
+server.serve_forever()
+PY
     tls_pid=$!
+    for _ in $(seq 50); do ss -Htln 'sport = :443' 2>/dev/null | grep -q . && break; sleep 0.1; done
   fi
 fi
 trap 'kill -TERM "$pid" $guardian_pid 2>/dev/null || true' INT TERM
