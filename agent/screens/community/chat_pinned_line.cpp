@@ -46,7 +46,7 @@ ui::View pinnedRow(const MVChatPinnedLine& pinned) {
       pinnedText(pinned.line)};
   if (pinned.thumb)
     parts.push_back(
-        pinned.thumb->frame(24, 24).clipShape(ui::RoundedRectangle(6)).accessibilityHidden());
+        ui::View(MarvaneChat::MVChatThumbView{.thumb = *pinned.thumb, .side = 24, .radius = 6}));
   else if (const auto more = MVChatPinnedLine::moreBadge(pinned.count))
     parts.push_back(pinnedBadge(*more));
   const ui::View rule = ui::View(MVColor::lineSoft).frame(std::nullopt, 1).accessibilityHidden();

@@ -51,8 +51,14 @@ TEST(CommunityRoomButton, ShowsFacesBeforeTheDotAndTheConnectingLineBeforeBoth) 
             .label = "Community chat",
             .action = [] {}},
         {.size = {300, 100}});
-    EXPECT_EQ(h.count(Query::text("128 online")), 1u) << c.name;
+    EXPECT_GE(h.count(Query::text("128 online")), 1u) << c.name;
     EXPECT_EQ(drawsLiveDot(h), c.dot) << c.name;
+    // Connecting, the words are the chat's syncing label: a band sweeps through them.
+    bool sweeps = false;
+    for (const auto& item : h.displayList())
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+        sweeps = sweeps || std::holds_alternative<ui::ResolvedLinear>(fill->paint);
+    EXPECT_EQ(sweeps, c.working) << c.name;
     EXPECT_EQ(h.count(Query::text("A")), c.initials ? 1u : 0u) << c.name;
   }
 }
@@ -81,6 +87,32 @@ TEST(CommunityRoomButton, ShowsThePictureAloneWhereTheStatusCannotStand) {
     const ui::Rect button = h.get(Query::label("Room")).frame();
     EXPECT_GE(button.width, 44) << c.name;
     EXPECT_GE(button.height, 44) << c.name;
+  }
+}
+
+// The room's own picture fills the 32-point circle; without one the group's symbol stands on
+// the chat's accent colour.
+TEST(CommunityRoomButton, DrawsTheRoomsPictureOrTheGroupsSymbol) {
+  auto picture = std::make_shared<MarvaneMedia::Bitmap>(MarvaneMedia::Bitmap{
+      .width = 2, .height = 2, .bytesPerRow = 8, .pixels = std::vector<std::uint8_t>(16, 0xFF)});
+  for (const bool withPicture : {false, true}) {
+    ui::testkit::ViewFixture f;
+    MVCommunityRoomButton room{.label = "Room", .action = [] {}};
+    if (withPicture) room.picture = picture;
+    ui::Harness h = f.show(room, {.size = {300, 100}});
+    const ui::ImageItem* image = nullptr;
+    bool symbol = false;
+    for (const auto& item : h.displayList()) {
+      if (const auto* drawn = std::get_if<ui::ImageItem>(&item.content)) image = drawn;
+      symbol = symbol || std::holds_alternative<ui::SymbolItem>(item.content);
+    }
+    EXPECT_TRUE(symbol) << withPicture;  // the placeholder lies under the picture
+    ASSERT_EQ(image != nullptr, withPicture);
+    if (image) {
+      EXPECT_EQ(image->bitmap, picture);
+      EXPECT_EQ(image->rect.width, 32);
+      EXPECT_EQ(image->rect.height, 32);
+    }
   }
 }
 
@@ -128,7 +160,7 @@ TEST(ChatPinnedLine, SaysWhoPinnedAndCountsTheRest) {
   for (const Case& c : cases) {
     ui::testkit::ViewFixture f;
     MVChatPinnedLine line{.count = c.count, .title = "Pinned", .line = "Welcome", .action = [] {}};
-    if (c.thumb) line.thumb = ui::View(ui::Color::hex(0x123456));
+    if (c.thumb) line.thumb = MarvaneChat::MVChatThumb::Voice{};
     ui::Harness h = f.show(line, {.size = {390, 100}});
     EXPECT_EQ(h.count(Query::text("+2")), c.badge ? 1u : 0u) << c.count;
     if (!c.thumb) {
