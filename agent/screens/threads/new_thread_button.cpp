@@ -65,7 +65,13 @@ ui::View MVNewThreadButton::body(ui::Context& ctx) const {
   // Its text grows with the reader's size up to the first accessibility size.
   const double largest = ui::textScale(ui::DynamicTypeSize::accessibility1);
   const double scale = std::isfinite(env.textScale) ? std::clamp(env.textScale, 0.0, largest) : 1;
-  return ui::Button(newThreadFace(title, folded, scale), action)
+  ui::View face = newThreadFace(title, folded, scale);
+  // With reduce motion nothing morphs: a fold makes a new face, and the two cross-fade, held
+  // at their trailing edges.
+  if (env.reduceMotion)
+    face = ui::ZStack(ui::Alignment::trailing(),
+                      {face.id(folded).transition(ui::Transition::opacity())});
+  return ui::Button(face, action)
       .buttonStyle(NewThreadPress{env.colorScheme})
       .modifier(ui::dynamicTypeSizeUpTo(ui::DynamicTypeSize::accessibility1))
       .animation(env.reduceMotion ? ui::Animation::easeInOut(0.2) : ui::Animation::spring(0.34, 1),

@@ -46,6 +46,53 @@ TEST(NewThreadButton, FoldsToARoundButtonThatStillReadsItsTitle) {
   }
 }
 
+// How many pencils the presented frame draws, and the title's opacity there (0 when it is not
+// drawn): the text's colour and its groups' opacities together.
+struct ShownFace {
+  std::size_t pencils = 0;
+  double titleAlpha = 0;
+};
+ShownFace presentedFace(const ui::DisplayList& list, const std::string& title) {
+  ShownFace shown;
+  std::vector<double> groups{1};
+  for (const auto& item : list) {
+    if (const auto* begin = std::get_if<ui::BeginGroup>(&item.content))
+      groups.push_back(groups.back() * begin->opacity);
+    else if (std::holds_alternative<ui::EndGroup>(item.content))
+      groups.pop_back();
+    else if (std::holds_alternative<ui::StrokeItem>(item.content))
+      ++shown.pencils;
+    else if (const auto* text = std::get_if<ui::TextItem>(&item.content);
+             text && !text->lines.empty() && text->lines.front().text == title)
+      shown.titleAlpha = text->color.alpha * groups.back();
+  }
+  return shown;
+}
+
+// Folding, part way through its motion: one face that morphs, its title leaving; with reduce
+// motion the open face and the folded one are both drawn, cross-fading.
+TEST(NewThreadButton, WithReduceMotionTheTwoFacesCrossFade) {
+  for (const bool reduceMotion : {false, true}) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h = f.show(MVNewThreadButton{"New thread", false, [] {}},
+                           {.size = {300, 100}, .reduceMotion = reduceMotion});
+    const std::size_t pencil = presentedFace(h.host().presentedList(f.clock.now()), "").pencils;
+    ASSERT_GT(pencil, 0u);
+    h.host().setRoot(f.placed(MVNewThreadButton{"New thread", true, [] {}}));
+    h.update();
+    f.clock.advance(0.1);
+    const ShownFace mid = presentedFace(h.host().presentedList(f.clock.now()), "New thread");
+    EXPECT_EQ(mid.pencils, reduceMotion ? 2 * pencil : pencil) << reduceMotion;
+    EXPECT_GT(mid.titleAlpha, 0) << reduceMotion;
+    EXPECT_LT(mid.titleAlpha, 1) << reduceMotion;
+    f.clock.advance(2);
+    const ShownFace settled = presentedFace(h.host().presentedList(f.clock.now()), "New thread");
+    EXPECT_EQ(settled.pencils, pencil) << reduceMotion;
+    EXPECT_EQ(settled.titleAlpha, 0) << reduceMotion;
+    EXPECT_EQ(h.get(Query::label("New thread")).frame().size(), (ui::Size{48, 48}));
+  }
+}
+
 TEST(ThreadComposerBar, KeepsTheTitleCentredWhateverTheCancelWidth) {
   for (const char* cancel : {"X", "Cancel and throw away"}) {
     ui::testkit::ViewFixture f;
