@@ -142,6 +142,41 @@ TEST(CommunityTopBar, KeepsItsOpenFootprintWhenFolded) {
   }
 }
 
+// At the largest text size the bar is drawn at its cap, and long side names shrink (and at
+// last are cut) so that the back button, the switch and two trailing buttons all stay on a
+// 390-point bar, none over another.
+TEST(CommunityTopBar, AtTheLargestTextSizeEverythingStaysOnTheBar) {
+  for (const bool folded : {false, true}) {
+    ui::testkit::ViewFixture f;
+    const auto trailingButton = [](const char* label) {
+      return ui::Button(ui::View(ui::Color::black()).frame(44, 44), [] {})
+          .accessibilityLabel(label);
+    };
+    ui::Harness h = f.show(
+        MVCommunityTopBar{.sides = {"Chat room", "Discussions"},
+                          .selected = 1,
+                          .sidesLabel = "Community",
+                          .heading = "Threads",
+                          .folded = folded,
+                          .onBack = [] {},
+                          .onSelect = [](int) {},
+                          .onUnfold = [] {},
+                          .trailing = ui::HStack({.spacing = 0}, {trailingButton("Communities"),
+                                                                  trailingButton("My threads")})},
+        {.size = {390, 300}, .textScale = 5});
+    std::vector<ui::Rect> frames;
+    for (const char* label : {"Back", "Chat room", "Discussions", "Communities", "My threads"}) {
+      if (folded && (std::string(label) == "Communities" || std::string(label) == "My threads"))
+        continue;
+      frames.push_back(h.get(Query::label(label)).frame());
+      EXPECT_GE(frames.back().x, 0) << label << folded;
+      EXPECT_LE(frames.back().maxX(), 390 + 1e-9) << label << folded;
+    }
+    for (std::size_t i = 1; i < frames.size(); ++i)
+      EXPECT_LE(frames[i - 1].maxX(), frames[i].x + 1e-9) << i << folded;
+  }
+}
+
 TEST(CommunityTopBar, FoldedTheSwitchTakesTheRowBetweenTwoSlots) {
   for (bool back : {true, false}) {
     ui::testkit::ViewFixture f;
