@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/screens/chat/chat_face_pile.hpp"
 #include "agent/screens/chat/chat_group_avatar.hpp"
 #include "agent/screens/chat/chat_syncing_label.hpp"
@@ -64,6 +65,15 @@ ui::View roomContent(const MVCommunityRoomButton& room, const ui::EnvironmentVal
   return ui::ViewThatFits({beside, avatarAlone(room)}, {.horizontal = true, .vertical = false});
 }
 
+// Held at the accessibility sizes, the room's picture and the label, large.
+MVLargeContent roomLargeContent(const MVCommunityRoomButton& room) {
+  return {.glyph =
+              [picture = room.picture](double side) {
+                return ui::View(MarvaneChat::MVChatGroupAvatar{.image = picture, .size = side});
+              },
+          .title = room.label};
+}
+
 }  // namespace
 
 ui::View MVCommunityRoomButton::body(ui::Context& ctx) const {
@@ -71,7 +81,8 @@ ui::View MVCommunityRoomButton::body(ui::Context& ctx) const {
   ui::View content = roomContent(*this, env);
   if (!action)
     return content.accessibilityElement(ui::AccessibilityChildBehavior::ignore)
-        .accessibilityLabel(label);
+        .accessibilityLabel(label)
+        .modifier(mvLargeContent(roomLargeContent(*this)));
   const MVChatHaptics* haptics = &MVChatHaptics::of(env);
   ui::HapticPlayer* device = ctx.haptics();
   const auto run = action;
@@ -82,7 +93,8 @@ ui::View MVCommunityRoomButton::body(ui::Context& ctx) const {
                     })
       .buttonStyle(MVTopPress{})
       .accessibilityLabel(label)
-      .accessibilityHint(kitWord(env.get<mvWords>(), CommunityWords::kOpensRoomPage.key));
+      .accessibilityHint(kitWord(env.get<mvWords>(), CommunityWords::kOpensRoomPage.key))
+      .modifier(mvLargeContent(roomLargeContent(*this)));
 }
 
 }  // namespace MarvaneCommunity

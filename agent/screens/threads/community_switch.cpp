@@ -11,6 +11,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/kit/design/tokens/piece_colors.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/kit/threads/reach_shape.hpp"
 #include "agent/ui/layout.hpp"
 #include "agent/ui/lifecycle.hpp"
@@ -207,7 +208,8 @@ ui::View MVCommunitySwitch::body(ui::Context& ctx) const {
             [onSelect, index, committed] {
               if (onSelect && index != committed) onSelect(index);
             })
-            .accessibilityLabel(options[i]);
+            .accessibilityLabel(options[i])
+            .modifier(mvLargeContent({.title = options[i]}));
     // The trait is always applied (none when not chosen): a modifier that comes and goes would
     // change the view's structure, and the state of what is inside (a bounce, a mark's
     // animation) would start afresh.

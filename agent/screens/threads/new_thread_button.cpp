@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/kit/threads/thread_icon.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/text_modifiers.hpp"
@@ -76,7 +77,13 @@ ui::View MVNewThreadButton::body(ui::Context& ctx) const {
       .modifier(ui::dynamicTypeSizeUpTo(ui::DynamicTypeSize::accessibility1))
       .animation(env.reduceMotion ? ui::Animation::easeInOut(0.2) : ui::Animation::spring(0.34, 1),
                  folded)
-      .accessibilityLabel(title);
+      .accessibilityLabel(title)
+      .modifier(mvLargeContent(
+          {.glyph =
+               [](double side) {
+                 return ui::View(MVThreadGlyph{MVThreadIcon::pencil, side, 2.4, MVColor::text});
+               },
+           .title = title}));
 }
 
 }  // namespace MarvaneThreads

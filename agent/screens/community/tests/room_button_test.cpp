@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "agent/kit/chat/chat_haptics.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/screens/community/chat_pinned_line.hpp"
 #include "agent/screens/community/community_room_button.hpp"
+#include "agent/screens/community/top_bar_icon_button.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -141,6 +143,55 @@ TEST(CommunityRoomButton, IsAButtonWithItsHintOnlyWithAnAction) {
   EXPECT_FALSE(element.hasTrait(ui::AccessibilityTrait::button));
   EXPECT_TRUE(element.hint.empty());
   EXPECT_TRUE(element.children.empty());
+}
+
+// Held at an accessibility size on a page with the viewer, the back button and the room button,
+// a button or not, show their labels large over the page, with their glyphs.
+TEST(CommunityBarPieces, HeldAtAnAccessibilitySizeShowTheirLabelsLarge) {
+  struct Case {
+    const char* label;
+    ui::View piece;
+  } cases[] = {
+      {"Back", ui::View(MVTopBarIconButton{.icon = MVTopIcon::back,
+                                           .label = "Back",
+                                           .size = 22,
+                                           .color = MarvaneDesign::MVColor::text,
+                                           .action = [] {}})},
+      {"Room",
+       ui::View(MVCommunityRoomButton{.line = "128 online", .label = "Room", .action = [] {}})},
+      {"Still room", ui::View(MVCommunityRoomButton{.line = "128 online", .label = "Still room"})},
+  };
+  for (const Case& c : cases) {
+    ui::testkit::ViewFixture f;
+    // The viewer around a page that fills the window, as a page does.
+    ui::Harness h = f.show(f.placed(c.piece).modifier(MarvaneDesign::mvLargeContentViewer()),
+                           {.size = {390, 600}, .textScale = 3});
+    const ui::Rect at = h.get(Query::label(c.label)).frame();
+    h.input().pointerDown({at.midX(), at.midY()}, 0);
+    f.clock.advance(0.6);
+    h.update();
+    std::optional<double> titleTop;
+    for (const auto& item : h.displayList())
+      if (const auto* text = std::get_if<ui::TextItem>(&item.content))
+        if (!text->lines.empty() && text->lines.front().text == c.label && text->font.size == 28)
+          titleTop = item.transform.apply(text->origin).y;
+    ASSERT_TRUE(titleTop) << c.label;
+    // The glyph stands in its 64-point square, 12 points over the title.
+    bool glyph = false;
+    for (const auto& item : h.displayList()) {
+      std::optional<ui::Rect> drawn;
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) drawn = fill->path.bounds();
+      if (const auto* stroke = std::get_if<ui::StrokeItem>(&item.content))
+        drawn = stroke->path.bounds();
+      if (!drawn) continue;
+      const ui::Point top = item.transform.apply({drawn->x, drawn->y});
+      const ui::Point end = item.transform.apply({drawn->maxX(), drawn->maxY()});
+      glyph = glyph || (top.y >= *titleTop - 12 - 64 - 1e-6 && end.y <= *titleTop - 12 + 1e-6 &&
+                        end.x - top.x > 10 && end.x - top.x <= 64 + 1e-6);
+    }
+    EXPECT_TRUE(glyph) << c.label;
+    h.input().pointerUp({at.midX(), at.midY()}, 0.6);
+  }
 }
 
 TEST(ChatPinnedLine, SaysWhoPinnedAndCountsTheRest) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/threads/large_content.hpp"
+#include "agent/screens/threads/community_switch.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
@@ -90,6 +92,45 @@ TEST(NewThreadButton, WithReduceMotionTheTwoFacesCrossFade) {
     EXPECT_EQ(settled.pencils, pencil) << reduceMotion;
     EXPECT_EQ(settled.titleAlpha, 0) << reduceMotion;
     EXPECT_EQ(h.get(Query::label("New thread")).frame().size(), (ui::Size{48, 48}));
+  }
+}
+
+// Whether the large content panel is drawn with `title`: its words at the panel's one size.
+bool drawsLarge(ui::Harness& h, const std::string& title) {
+  for (const auto& item : h.displayList())
+    if (const auto* text = std::get_if<ui::TextItem>(&item.content))
+      if (!text->lines.empty() && text->lines.front().text == title && text->font.size == 28)
+        return true;
+  return false;
+}
+
+// Held at the accessibility sizes on a page with the viewer, each piece of the header shows
+// its words large; the switch's sides their names, the buttons their titles.
+TEST(ThreadHeaderPieces, HeldAtTheAccessibilitySizesEachShowsItsWordsLarge) {
+  struct Case {
+    const char* held;
+    ui::View piece;
+  } cases[] = {
+      {"New thread", ui::View(MVNewThreadButton{"New thread", false, [] {}})},
+      {"Communities", ui::View(MVThreadHeaderButton{MVThreadIcon::grid, "Communities", [] {}})},
+      {"Threads", ui::View(MVCommunitySwitch{
+                      .options = {"Chat", "Threads"}, .label = "Sides", .onSelect = [](int) {}})},
+  };
+  for (const Case& c : cases) {
+    for (const double scale : {1.0, 3.0}) {
+      ui::testkit::ViewFixture f;
+      // The viewer around a page that fills the window, as a page does.
+      ui::Harness h = f.show(f.placed(c.piece).modifier(MarvaneDesign::mvLargeContentViewer()),
+                             {.size = {390, 600}, .textScale = scale});
+      const ui::Rect at = h.get(Query::label(c.held)).frame();
+      h.input().pointerDown({at.midX(), at.midY()}, 0);
+      f.clock.advance(0.6);
+      h.update();
+      EXPECT_EQ(drawsLarge(h, c.held), scale > 1) << c.held << " " << scale;
+      h.input().pointerUp({at.midX(), at.midY()}, 0.6);
+      h.update();
+      EXPECT_FALSE(drawsLarge(h, c.held)) << c.held;
+    }
   }
 }
 
