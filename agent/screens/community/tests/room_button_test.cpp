@@ -92,6 +92,28 @@ TEST(CommunityRoomButton, ShowsThePictureAloneWhereTheStatusCannotStand) {
   }
 }
 
+// Connecting in a window that is not in front, the line rests: no sweep, and nothing asks for
+// another frame.
+TEST(CommunityRoomButton, TheConnectingLineRestsWhileItsWindowIsNotInFront) {
+  for (const auto phase :
+       {ui::ScenePhase::active, ui::ScenePhase::inactive, ui::ScenePhase::background}) {
+    ui::testkit::ViewFixture f;
+    ui::EnvironmentValues env;
+    env.scenePhase = phase;
+    ui::Harness h = f.show(
+        MVCommunityRoomButton{
+            .line = "Connecting\u2026", .working = true, .label = "Room", .action = [] {}},
+        {.size = {300, 100}, .environment = env});
+    bool sweeps = false;
+    for (const auto& item : h.displayList())
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+        sweeps = sweeps || std::holds_alternative<ui::ResolvedLinear>(fill->paint);
+    const bool front = phase == ui::ScenePhase::active;
+    EXPECT_EQ(sweeps, front);
+    EXPECT_EQ(h.host().nextUpdateTime().has_value(), front);
+  }
+}
+
 // The room's own picture fills the 32-point circle; without one the group's symbol stands on
 // the chat's accent colour.
 TEST(CommunityRoomButton, DrawsTheRoomsPictureOrTheGroupsSymbol) {
