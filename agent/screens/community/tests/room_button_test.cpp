@@ -242,6 +242,22 @@ TEST(ChatPinnedLine, SaysWhoPinnedAndCountsTheRest) {
   }
 }
 
+// In a right-to-left window the badge still reads "+2", not "2+", at the line's leading end.
+TEST(ChatPinnedLine, TheBadgeReadsLeftToRightInARightToLeftWindow) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h =
+      f.show(MVChatPinnedLine{.count = 3, .title = "Pinned", .line = "Welcome", .action = [] {}},
+             {.size = {390, 100}, .direction = ui::LayoutDirection::rightToLeft});
+  for (const auto& item : h.displayList())
+    if (const auto* text = std::get_if<ui::TextItem>(&item.content)) {
+      const bool badge = !text->lines.empty() && text->lines.front().text == "+2";
+      EXPECT_EQ(text->styling.direction,
+                badge ? ui::LayoutDirection::leftToRight : ui::LayoutDirection::rightToLeft)
+          << text->lines.front().text;
+    }
+  EXPECT_LT(h.get(Query::text("+2")).frame().x, h.get(Query::text("Welcome")).frame().x);
+}
+
 TEST(ChatPinnedLine, ReachesBelowItselfAndOpensThePins) {
   for (auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
     ui::testkit::ViewFixture f;
