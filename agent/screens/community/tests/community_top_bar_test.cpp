@@ -177,6 +177,52 @@ TEST(CommunityTopBar, AtTheLargestTextSizeEverythingStaysOnTheBar) {
   }
 }
 
+// How many switch tracks the presented frame draws, and how strongly the faintest is.
+struct ShownTracks {
+  std::size_t count = 0;
+  double faintest = 1;
+};
+ShownTracks presentedTracks(const ui::DisplayList& list) {
+  ShownTracks shown;
+  std::vector<double> groups{1};
+  for (const auto& item : list) {
+    if (const auto* begin = std::get_if<ui::BeginGroup>(&item.content)) {
+      groups.push_back(groups.back() * begin->opacity);
+    } else if (std::holds_alternative<ui::EndGroup>(item.content)) {
+      groups.pop_back();
+    } else if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) {
+      const auto colour = ui::solidColor(fill->paint);
+      if (!colour || colour->hex().substr(0, 7) != "#E8E6F0") continue;
+      ++shown.count;
+      shown.faintest = std::min(shown.faintest, colour->alpha * groups.back());
+    }
+  }
+  return shown;
+}
+
+// Folding, part way through: without reduce motion the one row springs into its folded shape;
+// with it the open row fades out as the folded one fades in, over 0.2 seconds.
+TEST(CommunityTopBar, WithReduceMotionFoldingCrossFadesTheRows) {
+  for (const bool reduceMotion : {false, true}) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h = f.show(barWithMarker({}), {.size = {390, 300}, .reduceMotion = reduceMotion});
+    ASSERT_EQ(presentedTracks(h.host().presentedList(f.clock.now())).count, 1u);
+    h.host().setRoot(f.placed(barWithMarker({.folded = true})));
+    h.update();
+    f.clock.advance(0.1);
+    const ShownTracks mid = presentedTracks(h.host().presentedList(f.clock.now()));
+    EXPECT_EQ(mid.count, reduceMotion ? 2u : 1u) << reduceMotion;
+    if (reduceMotion) {
+      EXPECT_GT(mid.faintest, 0);
+      EXPECT_LT(mid.faintest, 1);
+    }
+    f.clock.advance(reduceMotion ? 0.15 : 2);  // the fade is over by 0.2 seconds
+    const ShownTracks settled = presentedTracks(h.host().presentedList(f.clock.now()));
+    EXPECT_EQ(settled.count, 1u) << reduceMotion;
+    EXPECT_EQ(settled.faintest, 1) << reduceMotion;
+  }
+}
+
 TEST(CommunityTopBar, FoldedTheSwitchTakesTheRowBetweenTwoSlots) {
   for (bool back : {true, false}) {
     ui::testkit::ViewFixture f;
