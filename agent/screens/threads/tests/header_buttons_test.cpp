@@ -6,6 +6,7 @@
 #include "agent/kit/threads/large_content.hpp"
 #include "agent/screens/threads/community_switch.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
+#include "agent/screens/threads/thread_chip_row.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
 #include "agent/ui/testing/harness.hpp"
@@ -104,17 +105,24 @@ bool drawsLarge(ui::Harness& h, const std::string& title) {
   return false;
 }
 
-// Held at the accessibility sizes on a page with the viewer, each piece of the header shows
-// its words large; the switch's sides their names, the buttons their titles.
+// Held at the accessibility sizes on a page with the viewer, each piece of the header and the
+// chip row shows its words large: the switch's sides their names, the buttons and chips their
+// titles (a link chip its title, not its longer spoken label), the filter its label.
 TEST(ThreadHeaderPieces, HeldAtTheAccessibilitySizesEachShowsItsWordsLarge) {
   struct Case {
     const char* held;
     ui::View piece;
+    const char* shown = nullptr;  // none: the label held
   } cases[] = {
       {"New thread", ui::View(MVNewThreadButton{"New thread", false, [] {}})},
       {"Communities", ui::View(MVThreadHeaderButton{MVThreadIcon::grid, "Communities", [] {}})},
       {"Threads", ui::View(MVCommunitySwitch{
                       .options = {"Chat", "Threads"}, .label = "Sides", .onSelect = [](int) {}})},
+      {"All", ui::View(MVThreadChipRow{.choices = {{"all", "All", true, [] {}}}})},
+      {"Sort and language",
+       ui::View(MVThreadChipRow{.filter = MVThreadChipRow::Filter{"Sort and language"}})},
+      {"Open Urges", ui::View(MVThreadChipRow{.links = {{"urges", "Urges", "Open Urges", [] {}}}}),
+       "Urges"},
   };
   for (const Case& c : cases) {
     for (const double scale : {1.0, 3.0}) {
@@ -126,10 +134,11 @@ TEST(ThreadHeaderPieces, HeldAtTheAccessibilitySizesEachShowsItsWordsLarge) {
       h.input().pointerDown({at.midX(), at.midY()}, 0);
       f.clock.advance(0.6);
       h.update();
-      EXPECT_EQ(drawsLarge(h, c.held), scale > 1) << c.held << " " << scale;
+      const std::string shown = c.shown ? c.shown : c.held;
+      EXPECT_EQ(drawsLarge(h, shown), scale > 1) << c.held << " " << scale;
       h.input().pointerUp({at.midX(), at.midY()}, 0.6);
       h.update();
-      EXPECT_FALSE(drawsLarge(h, c.held)) << c.held;
+      EXPECT_FALSE(drawsLarge(h, shown)) << c.held;
     }
   }
 }
