@@ -126,42 +126,83 @@ struct Desk {
   }
 };
 
-void BM_ShieldOneLook(benchmark::State& state, ModelSource source, ShieldModel::Passes passes) {
+// The rules a look runs by: "today" takes over only regions whose prints did not change at all,
+// finds people at every read and sends a display's regions through the network in one batch;
+// then each lever on its own; then all of them (the engine's defaults).
+enum Lever : int { kToday, kPeople, kPartly, kStagger, kThrough, kOneEach, kNonVoting, kAll };
+ShieldEngine::LookRules lookRules(int lever) {
+  const ShieldEngine::LookRules all{};
+  ShieldEngine::LookRules rules{.readings = {.partlyChangedCells = 0,
+                                             .readThrough = RegionReadings::ReadThrough::none,
+                                             .stagger = RegionReadings::Stagger::none,
+                                             .nonVoting = RegionReadings::NonVoting::classify},
+                                .mostPeopleReuses = 0,
+                                .passes = ShieldModel::Passes::oneForAll};
+  switch (lever) {
+    case kPeople:
+      rules.mostPeopleReuses = all.mostPeopleReuses;
+      break;
+    case kPartly:
+      rules.readings.partlyChangedCells = all.readings.partlyChangedCells;
+      break;
+    case kStagger:
+      rules.readings.stagger = all.readings.stagger;
+      break;
+    case kThrough:
+      rules.readings.readThrough = all.readings.readThrough;
+      rules.readings.partlyChangedCells = all.readings.partlyChangedCells;
+      break;
+    case kOneEach:
+      rules.passes = all.passes;
+      break;
+    case kNonVoting:
+      rules.readings.nonVoting = all.readings.nonVoting;
+      break;
+    case kAll:
+      rules = all;
+      break;
+    default:
+      break;
+  }
+  return rules;
+}
+
+// A first look of a new screen: nothing kept from earlier looks, every planned region due.
+void BM_ShieldOneLook(benchmark::State& state, ModelSource source, int lever) {
   const ShieldModel* classifier = source();
   if (classifier == nullptr) return state.SkipWithError("no model (see the file's top)");
+  const auto rules = lookRules(lever);
   Desk desk;
   const RegionPlan plan{};
   double cpu = 0;
-  long regions = 0;
+  long classified = 0;
   for (auto _ : state) {
+    RegionReadings fresh(rules.readings);
     const double began = processSeconds();
     auto screens = desk.capturer.capture({});
+    fresh.beginLook("bench", 0);
     for (const ShieldScreen& screen : *screens) {
       const auto people = findPeople(screen.image);
       const auto planned =
           plan.plan(screen.displayID, screen.windows, people, {0, 0, 1920, 1080}, 224);
-      std::vector<ShieldRect> rects;
-      for (const auto& region : planned) rects.push_back(region.rect);
-      benchmark::DoNotOptimize(classifier->readings(screen.image, rects, passes));
-      regions = long(rects.size());
+      const auto read = fresh.read(
+          screen.image, screen.displayID, planned, [&](const std::vector<ShieldRect>& rects) {
+            return std::optional(classifier->readings(screen.image, rects, rules.passes));
+          });
+      benchmark::DoNotOptimize(read);
+      if (read) classified = read->classified;
     }
     cpu += processSeconds() - began;
   }
   const double perLook = cpu / double(state.iterations());
-  state.counters["regions"] = double(regions);
+  state.counters["regions"] = double(classified);
   state.counters["cpu_ms_per_look"] = perLook * 1000;
-  state.counters["cpu_s_per_min_gap1"] = perLook * 60;
-  state.counters["cpu_s_per_min_gap2"] = perLook * 30;
-  state.counters["cpu_s_per_min_gap6"] = perLook * 10;
 }
-BENCHMARK_CAPTURE(BM_ShieldOneLook, toy, model, ShieldModel::Passes::oneEach)
+BENCHMARK_CAPTURE(BM_ShieldOneLook, toy, model, kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier_today, realClassifier, kToday)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier_batched, realClassifier,
-                  ShieldModel::Passes::oneForAll)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier, realClassifier, ShieldModel::Passes::oneEach)
+BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier, realClassifier, kAll)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -222,6 +263,20 @@ void BM_ShieldCaptureListAndPrint(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(desk.capturer.capture({}));
 }
 BENCHMARK(BM_ShieldCaptureListAndPrint)->Unit(benchmark::kMillisecond);
+
+// The 16 x 16 colour prints of the 22 planned regions, by which a look tells which changed.
+void BM_ShieldRegionPrints(benchmark::State& state) {
+  Desk desk;
+  const auto image = desktop::solidImage(1920, 1080, 200, 200, 205);
+  const auto planned =
+      RegionPlan{}.plan(1, desk.capturer.capture({})->front().windows, {}, {0, 0, 1920, 1080}, 224);
+  for (auto _ : state) {
+    for (const auto& region : planned)
+      benchmark::DoNotOptimize(RegionReadings::printOf(image, region.rect));
+  }
+  state.counters["regions"] = double(planned.size());
+}
+BENCHMARK(BM_ShieldRegionPrints)->Unit(benchmark::kMillisecond);
 
 void BM_ShieldFindPeople(benchmark::State& state) {
   const auto image = desktop::solidImage(1920, 1080, 200, 200, 205);
@@ -351,7 +406,7 @@ struct Scene {
 // What one run of the engine cost.
 struct RunCost {
   double cpu = 0;        // the engine's processor seconds, the painting of the scene left out
-  double firstLook = 0;  // those of the first look
+  double firstLook = 0;  // those of the first look, before the time measured
   long looks = 0;
   long regions = 0;  // classified
 };
@@ -369,7 +424,7 @@ ModelManifest benchManifest(const ShieldModel& model, std::map<std::string, floa
 }
 
 // The engine on fakes of the desktop, every queue run by hand; `script` changes the scene at
-// each whole second and says whether it did.
+// each whole second of the `seconds` measured and says whether it did.
 RunCost runEngine(const ShieldModel& model, const ShieldEngine::LookRules& rules, double seconds,
                   const std::function<bool(Scene&, int)>& script) {
   const bool real = model.labels().size() > 2;
@@ -430,62 +485,30 @@ RunCost runEngine(const ShieldModel& model, const ShieldEngine::LookRules& rules
   static const std::regex regionsRead("regions ([0-9]+)");
   std::size_t linesSeen = 0;
   engine.start();
-  for (int step = 0; step < int(seconds * 10); ++step) {
-    if (step % 10 == 0 && script(scene, step / 10))
+  // Ten seconds on the screen as it is first (its first look among them, counted apart), then
+  // the scripted time.
+  constexpr int kWarmUpSteps = 100;
+  for (int step = -kWarmUpSteps; step < int(seconds * 10); ++step) {
+    if (step >= 0 && step % 10 == 0 && script(scene, step / 10))
       desk.pictures.setPictures({{screen, scene.paint()}});
     const double began = processSeconds();
     main.advance(0.1);
     const double spent = processSeconds() - began;
-    cost.cpu += spent;
     const auto lines = sink->texts();
     for (; linesSeen < lines.size(); ++linesSeen) {
       const std::string& line = lines[linesSeen];
       if (line.rfind("look:", 0) != 0) continue;
-      if (cost.looks++ == 0) cost.firstLook = spent;
+      if (cost.firstLook == 0) cost.firstLook = spent;
+      if (step < 0) continue;
+      ++cost.looks;
       std::smatch found;
       if (std::regex_search(line, found, regionsRead)) cost.regions += std::stol(found[1]);
     }
+    if (step >= 0) cost.cpu += spent;
   }
   engine.stop();
   fs::remove_all(shared);
   return cost;
-}
-
-// The rules a look runs by: "today" takes over only regions whose prints did not change at all,
-// finds people at every read and sends a display's regions through the network in one batch;
-// then each lever on its own; then all of them (the engine's defaults).
-enum Lever : int { kToday, kPeople, kPartly, kStagger, kThrough, kOneEach, kAll };
-ShieldEngine::LookRules lookRules(int lever) {
-  const ShieldEngine::LookRules all{};
-  ShieldEngine::LookRules rules{.readings = {.partlyChangedCells = 0,
-                                             .readThrough = RegionReadings::ReadThrough::none,
-                                             .stagger = RegionReadings::Stagger::none},
-                                .mostPeopleReuses = 0,
-                                .passes = ShieldModel::Passes::oneForAll};
-  switch (lever) {
-    case kPeople:
-      rules.mostPeopleReuses = all.mostPeopleReuses;
-      break;
-    case kPartly:
-      rules.readings.partlyChangedCells = all.readings.partlyChangedCells;
-      break;
-    case kStagger:
-      rules.readings.stagger = all.readings.stagger;
-      break;
-    case kThrough:
-      rules.readings.readThrough = all.readings.readThrough;
-      rules.readings.partlyChangedCells = all.readings.partlyChangedCells;
-      break;
-    case kOneEach:
-      rules.passes = all.passes;
-      break;
-    case kAll:
-      rules = all;
-      break;
-    default:
-      break;
-  }
-  return rules;
 }
 
 void report(benchmark::State& state, const RunCost& cost, double seconds) {
@@ -525,9 +548,10 @@ void BM_ShieldStillScreen(benchmark::State& state, ModelSource source) {
   report(state, cost, 120);
 }
 // Arguments: 0 today, 1 people kept, 2 partly changed regions kept, 3 re-readings spread,
-// 4 the display's regions read through its windows (with 2), 5 one pass a region, 6 all.
+// 4 the display's regions read through its windows (with 2), 5 one pass a region, 6 regions
+// that do not vote left unread, 7 all.
 BENCHMARK_CAPTURE(BM_ShieldMinuteOfUse, classifier, realClassifier)
-    ->DenseRange(0, 6)
+    ->DenseRange(kToday, kAll)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_ShieldStillScreen, classifier, realClassifier)

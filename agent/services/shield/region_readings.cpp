@@ -144,10 +144,16 @@ std::optional<RegionReadings::Read> RegionReadings::read(const platform::desktop
   // The region the tiles being met were cut from: the plan puts a rectangle's tiles after its
   // own region and the people in it.
   const ShieldRegion* cutFrom = nullptr;
+  long skipped = 0;
   for (std::size_t i = 0; i < regions.size(); ++i) {
     const ShieldRegion& region = regions[i];
     if (region.kind == ShieldRegion::Kind::window || region.kind == ShieldRegion::Kind::display)
       cutFrom = &region;
+    if (!region.votes && rules_.nonVoting == NonVoting::skip) {
+      readings[i] = Reading{};
+      ++skipped;
+      continue;
+    }
     prints[i] = printOf(image, region.rect);
     const auto key = keyOf(display, region);
     first[i] = key && !kept_.contains(*key);
@@ -181,7 +187,8 @@ std::optional<RegionReadings::Read> RegionReadings::read(const platform::desktop
   }
   Read out;
   out.classified = static_cast<long>(rects.size());
-  out.reused = static_cast<long>(regions.size() - rects.size());
+  out.reused = static_cast<long>(regions.size() - rects.size()) - skipped;
+  out.skipped = skipped;
   for (auto& reading : readings) out.readings.push_back(std::move(*reading));
   return out;
 }

@@ -43,6 +43,7 @@ class RegionReadings {
 
   enum class Stagger : bool { none, spread };
   enum class ReadThrough : bool { none, windows };
+  enum class NonVoting : bool { classify, skip };
 
   struct Rules {
     // Looks in a row a kept reading may stand for its region.
@@ -55,6 +56,9 @@ class RegionReadings {
     // Whether a region reaching beyond a window of the look leaves the window's cells to it.
     ReadThrough readThrough = ReadThrough::windows;
     Stagger stagger = Stagger::spread;
+    // A region that does not vote (the whole of a tiled rectangle, whose tiles vote for it)
+    // changes no outcome: it is not classified, and an empty reading stands for it.
+    NonVoting nonVoting = NonVoting::skip;
   };
 
   using Print = platform::desktop::ColourThumbnail;
@@ -85,12 +89,14 @@ class RegionReadings {
   static int changedCells(const Print& a, const Print& b, const ShieldRect& area,
                           const std::vector<ShieldRect>& inside = {});
 
-  // The readings of a display's regions, in their order: the kept ones where they stand, the
-  // others classified in one call and kept. Nothing when the classifier answers nothing.
+  // The readings of a display's regions, in their order: the kept ones where they stand, empty
+  // ones for regions that do not vote (unless the rules classify them), the others classified
+  // in one call and kept. Nothing when the classifier answers nothing.
   struct Read {
     std::vector<Reading> readings;
     long classified = 0;
     long reused = 0;
+    long skipped = 0;
   };
   using Classify =
       std::function<std::optional<std::vector<Reading>>(const std::vector<ShieldRect>& rects)>;

@@ -97,7 +97,6 @@ TEST(RegionReadingsTest, RegionsWithoutAPrintAreNeverKept) {
   }
 }
 
-
 // ---- what a look may take over when a region changed a little --------------------------------
 
 const ShieldScoring kReadingsScoring{{{"porn", 0.6f}}, 0.9f};
@@ -216,6 +215,36 @@ TEST(RegionReadingsTest, RegionsFirstReadTogetherAreReadAfreshOnDifferentLooks) 
   // Spread: two a look after the first, each still read afresh every sixth look.
   EXPECT_EQ(freshPerLook(RegionReadings()),
             (std::vector<long>{12, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+}
+
+TEST(RegionReadingsTest, ARegionThatDoesNotVoteIsNotClassified) {
+  // A tiled window: its whole does not vote, its tile does.
+  ShieldRegion whole = kWindowRegion;
+  whole.votes = false;
+  const ShieldRegion tile{
+      ShieldRegion::Kind::tile, {100, 80, 120, 96}, ShieldTarget::window(42), true};
+  const auto image = solid(640, 480, 120, 120, 120);
+  const auto readOnce = [&](RegionReadings readings) {
+    std::vector<std::vector<ShieldRect>> asked;
+    readings.beginLook("1", 0, kReadingsScoring);
+    const auto read =
+        readings.read(image, 7, {whole, tile}, [&](const std::vector<ShieldRect>& rects) {
+          asked.push_back(rects);
+          return std::optional(std::vector<Reading>(rects.size(), kClean));
+        });
+    return std::pair(*read, asked);
+  };
+  const auto [skipping, askedSkipping] = readOnce(RegionReadings());
+  EXPECT_EQ(askedSkipping, (std::vector<std::vector<ShieldRect>>{{tile.rect}}));
+  EXPECT_EQ(skipping.readings, (std::vector<Reading>{Reading{}, kClean}));
+  EXPECT_EQ(skipping.classified, 1);
+  EXPECT_EQ(skipping.skipped, 1);
+  EXPECT_EQ(skipping.reused, 0);
+
+  const auto [all, askedAll] =
+      readOnce(RegionReadings({.nonVoting = RegionReadings::NonVoting::classify}));
+  EXPECT_EQ(askedAll, (std::vector<std::vector<ShieldRect>>{{whole.rect, tile.rect}}));
+  EXPECT_EQ(all.classified, 2);
 }
 
 }  // namespace
