@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -138,32 +140,25 @@ ShieldEngine::LookRules lookRules(int lever) {
                                              .nonVoting = RegionReadings::NonVoting::classify},
                                 .mostPeopleReuses = 0,
                                 .passes = ShieldModel::Passes::oneForAll};
-  switch (lever) {
-    case kPeople:
-      rules.mostPeopleReuses = all.mostPeopleReuses;
-      break;
-    case kPartly:
-      rules.readings.partlyChangedCells = all.readings.partlyChangedCells;
-      break;
-    case kStagger:
-      rules.readings.stagger = all.readings.stagger;
-      break;
-    case kThrough:
-      rules.readings.readThrough = all.readings.readThrough;
-      rules.readings.partlyChangedCells = all.readings.partlyChangedCells;
-      break;
-    case kOneEach:
-      rules.passes = all.passes;
-      break;
-    case kNonVoting:
-      rules.readings.nonVoting = all.readings.nonVoting;
-      break;
-    case kAll:
-      rules = all;
-      break;
-    default:
-      break;
-  }
+  using Rules = ShieldEngine::LookRules;
+  // What each lever takes from the engine's defaults, in the order of Lever.
+  static const std::function<void(Rules&, const Rules&)> kTakes[] = {
+      [](Rules&, const Rules&) {},
+      [](Rules& r, const Rules& a) { r.mostPeopleReuses = a.mostPeopleReuses; },
+      [](Rules& r, const Rules& a) {
+        r.readings.partlyChangedCells = a.readings.partlyChangedCells;
+      },
+      [](Rules& r, const Rules& a) { r.readings.stagger = a.readings.stagger; },
+      [](Rules& r, const Rules& a) {
+        r.readings.readThrough = a.readings.readThrough;
+        r.readings.partlyChangedCells = a.readings.partlyChangedCells;
+      },
+      [](Rules& r, const Rules& a) { r.passes = a.passes; },
+      [](Rules& r, const Rules& a) { r.readings.nonVoting = a.readings.nonVoting; },
+      [](Rules& r, const Rules& a) { r = a; },
+  };
+  static_assert(std::size(kTakes) == kAll + 1);
+  if (lever >= 0 && lever <= kAll) kTakes[lever](rules, all);
   return rules;
 }
 

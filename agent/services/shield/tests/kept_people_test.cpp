@@ -28,7 +28,8 @@ TEST(KeptPeopleTest, PeopleFoundStandWhileTheScreenStaysTheSameForAFewLooks) {
   EXPECT_FALSE(people.reuse(1, peoplePrint(100))) << "found again after three";
   people.keep(1, peoplePrint(100), {});
   people.beginLook(0);
-  EXPECT_EQ(people.reuse(1, peoplePrint(100)), std::vector<ShieldRect>{}) << "none found stands too";
+  EXPECT_EQ(people.reuse(1, peoplePrint(100)), std::vector<ShieldRect>{})
+      << "none found stands too";
 }
 
 TEST(KeptPeopleTest, AChangedScreenAnotherDisplayNoPrintOrNewEpochFindsThemAfresh) {
