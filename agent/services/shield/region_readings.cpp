@@ -121,7 +121,7 @@ void RegionReadings::keep(std::uint32_t display, const ShieldRegion& region, Pri
   const auto key = keyOf(display, region);
   if (!key || print.grey.empty()) return;
   kept_[*key] = {std::move(print), std::move(reading),
-                 std::clamp(alreadyUsed, 0, rules_.mostReuses), true};
+                 std::max(0, std::min(alreadyUsed, rules_.mostReuses)), true};
 }
 
 std::optional<RegionReadings::Read> RegionReadings::read(const platform::desktop::Image& image,
@@ -175,13 +175,13 @@ std::optional<RegionReadings::Read> RegionReadings::read(const platform::desktop
   if (!rects.empty()) {
     auto classified = classify(rects);
     if (!classified || classified->size() != rects.size()) return std::nullopt;
-    int firsts = 0;
+    long firsts = 0;
     for (std::size_t j = 0; j < fresh.size(); ++j) {
       const std::size_t i = fresh[j];
       readings[i] = (*classified)[j];
       int alreadyUsed = 0;
-      if (first[i] && rules_.stagger == Stagger::spread)
-        alreadyUsed = firsts++ % (rules_.mostReuses + 1);
+      if (first[i] && rules_.stagger == Stagger::spread && rules_.mostReuses > 0)
+        alreadyUsed = static_cast<int>(firsts++ % (long{rules_.mostReuses} + 1));
       keep(display, regions[i], std::move(prints[i]), *readings[i], alreadyUsed);
     }
   }
