@@ -227,18 +227,20 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
   printf '{"blockPage.on":%s}\n' "$([[ $block_pages == on ]] && echo true || echo false)" \
     >"$agent_defaults"
   # The AI shield's model: the real classifier (tools/shield-model), converted once when npm,
-  # node and Debian's python3-onnx are there, laid in the agent's shared folder as the model
-  # service would, signed with the development key; the agent believes that key only from the
-  # key file given with --model-keys. Without the tools the shield waits for a model.
+  # node and Debian's python3-onnx are there (or the model.onnx and labels.txt of the folder
+  # MARVANE_SHIELD_CLASSIFIER names), laid in the agent's shared folder as the model service
+  # would, signed with the development key; the agent believes that key only from the key file
+  # given with --model-keys. Without a model the shield waits for one.
   shield_keys=()
   shield_model=${MARVANE_SHIELD_CLASSIFIER:-build/shield-model}
-  if tools/shield-model/make-classifier.sh "$shield_model" >"$root/shield-model.log" 2>&1; then
+  if timeout 300 tools/shield-model/make-classifier.sh "$shield_model" \
+    >"$root/shield-model.log" 2>&1; then
     shared="$root${home:-$HOME}/Library/Application Support/Marvane"  # the agent's shared folder
     mkdir -p "$shared" && chmod 700 "$shared"
     tools/shield-model/install-local-model.py --key "$keys/private.key" --shared "$shared" \
       "$shield_model" "$keys/model-keys.json" >>"$root/shield-model.log"
     shield_keys=(--model-keys "$keys/model-keys.json")
-    echo "AI shield: the converted classifier, laid in $shared/ai-shield"
+    echo "AI shield: the classifier of $shield_model laid in $shared/ai-shield"
   else
     echo "AI shield: no classifier made (see $root/shield-model.log): the shield waits for one"
   fi

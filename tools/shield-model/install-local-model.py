@@ -6,8 +6,12 @@ the development key into the signed envelope the agent checks, and installs the 
 SHARED/ai-shield (models/VERSION/manifest.json and model.onnx.zip, then current.json). Writes the
 key's public half to KEYS_OUT, a JSON list the agent takes with --model-keys.
 
-  install-local-model.py --key PRIVATE --shared SHARED [--side 224]
-                         [--likely Porn=0.6,Hentai=0.6,Sexy=0.8] [--strong 0.9] MODEL_DIR KEYS_OUT
+  install-local-model.py --key PRIVATE --shared SHARED [--side N]
+                         [--likely LABEL=THRESHOLD,...] [--strong 0.9] MODEL_DIR KEYS_OUT
+
+The input side is the ONNX model's own (224 when Debian's onnx module cannot tell); the watched
+labels are those of the model named Porn, Hentai or Sexy in any case (0.6, 0.6 and 0.8), so a
+test's model with the labels "neutral" and "porn" is laid as readily as the real classifier.
 
 PRIVATE is a development key as marvane-seal keygen writes it (the Base64 of the 32-byte
 Ed25519 seed, mode 0600); the signature is made by OpenSSL's command line. The version is named
@@ -26,6 +30,7 @@ import tempfile
 import zipfile
 
 STORE = "https://models.marvane.corvella.in/aishield/"
+WATCHED = {"porn": 0.6, "hentai": 0.6, "sexy": 0.8}
 # The DER prefix of a PKCS #8 Ed25519 private key, before its 32-byte seed.
 ED25519_PKCS8 = bytes.fromhex("302e020100300506032b657004220420")
 
@@ -91,12 +96,22 @@ def package(model_dir):
     return data.getvalue(), labels
 
 
+def input_side(model_file):
+    try:
+        import onnx
+    except ImportError:
+        return 224
+    dims = onnx.load(model_file).graph.input[0].type.tensor_type.shape.dim
+    sides = [d.dim_value for d in dims[2:]]
+    return min(sides) if len(sides) == 2 and min(sides) > 0 else 224
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--key", required=True)
     parser.add_argument("--shared", required=True)
-    parser.add_argument("--side", type=int, default=224)
-    parser.add_argument("--likely", default="Porn=0.6,Hentai=0.6,Sexy=0.8")
+    parser.add_argument("--side", type=int)
+    parser.add_argument("--likely")
     parser.add_argument("--strong", type=float, default=0.9)
     parser.add_argument("model_dir")
     parser.add_argument("keys_out")
@@ -106,11 +121,17 @@ def main():
     zipped, labels = package(args.model_dir)
     digest = hashlib.sha256(zipped).hexdigest()
     likely = {}
-    for pair in args.likely.split(","):
-        label, _, threshold = pair.partition("=")
-        if label not in labels:
-            fail("the model has no label " + label)
-        likely[label] = float(threshold)
+    if args.likely:
+        for pair in args.likely.split(","):
+            label, _, threshold = pair.partition("=")
+            if label not in labels:
+                fail("the model has no label " + label)
+            likely[label] = float(threshold)
+    else:
+        likely = {label: WATCHED[label.lower()] for label in labels if label.lower() in WATCHED}
+        if not likely:
+            fail("the model has none of the labels Porn, Hentai or Sexy: give --likely")
+    side = args.side or input_side(os.path.join(args.model_dir, "model.onnx"))
     version = "local-" + digest[:12]
     manifest = {
         "schema": "aishield-model/v1",
@@ -119,7 +140,7 @@ def main():
         "url": STORE + version + "/model.onnx.zip",
         "size": len(zipped),
         "sha256": digest,
-        "input": {"width": args.side, "height": args.side},
+        "input": {"width": side, "height": side},
         "labels": labels,
         "likely": likely,
         "strong": args.strong,

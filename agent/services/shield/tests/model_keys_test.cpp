@@ -156,9 +156,8 @@ TEST_F(ModelKeysTest, AModelLaidForALocalRunLoadsWithTheKeyFileLaidBesideIt) {
   ::chmod(seed.c_str(), 0600);
   const fs::path shared = base / "shared", keyFile = base / "model-keys.json";
   const std::string lay = "/usr/bin/python3 " MARVANE_SHIELD_LOCAL_INSTALLER " --key '" +
-                          seed.string() + "' --shared '" + shared.string() +
-                          "' --side 64 --likely porn=0.6 '" + classifier.string() + "' '" +
-                          keyFile.string() + "' >/dev/null";
+                          seed.string() + "' --shared '" + shared.string() + "' '" +
+                          classifier.string() + "' '" + keyFile.string() + "' >/dev/null";
   ASSERT_EQ(std::system(lay.c_str()), 0);
 
   const auto files = ShieldModelFiles::under(shared);
