@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the network extension locally: installs what the build needs, builds the programs
 # (Release, no sanitizers) in build/run, lays a local system root with a sample policy
-# (adult blocking on, the site "blocked.example" blocked, the Uninstall lock held for an hour),
+# (adult blocking on, the site "blocked.example" blocked, the AI shield on, the Uninstall lock
+# held for an hour),
 # assembles the application with tools/make-app.sh, sealed with a development team key (made
 # once in build/run, never committed), installs it in the root, and starts the extension from
 # it: the DNS proxy on a loopback port and the service socket for the other programs.
@@ -55,7 +56,7 @@ if [[ ! -e "$folder/policy.json" ]]; then
   # agent keeps the main application open. The app "org.example.game" always rests.
   now=$(date +%s%3N)
   (umask 077 && cat >"$folder/policy.json.tmp" <<JSON
-{"schema":"policy/v1","version":1,"updatedAt":$now,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]},"apps":[{"bundleID":"org.example.game","kind":"always"}],"locks":{"uninstallUntil":$((now + 3600000)),"uninstallStartedAt":$now}}
+{"schema":"policy/v1","version":1,"updatedAt":$now,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]},"apps":[{"bundleID":"org.example.game","kind":"always"}],"aiShield":{"on":true},"locks":{"uninstallUntil":$((now + 3600000)),"uninstallStartedAt":$now}}
 JSON
   )
   mv -f "$folder/policy.json.tmp" "$folder/policy.json"
@@ -228,7 +229,25 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
   [[ -n ${MARVANE_BLOCK_PAGE:-} ]] && block_pages=on
   printf '{"blockPage.on":%s}\n' "$([[ $block_pages == on ]] && echo true || echo false)" \
     >"$agent_defaults"
-  setsid "$agent_program" --root "$root" --team-keys "$keys/team-keys.json" \
+  # The AI shield's model: the real classifier (tools/shield-model), converted once when npm,
+  # node and Debian's python3-onnx are there (or the model.onnx and labels.txt of the folder
+  # MARVANE_SHIELD_CLASSIFIER names), laid in the agent's shared folder as the model service
+  # would, signed with the development key; the agent believes that key only from the key file
+  # given with --model-keys. Without a model the shield waits for one.
+  shield_keys=()
+  shield_model=${MARVANE_SHIELD_CLASSIFIER:-build/shield-model}
+  if timeout 300 tools/shield-model/make-classifier.sh "$shield_model" \
+    >"$root/shield-model.log" 2>&1; then
+    shared="$root${home:-$HOME}/Library/Application Support/Marvane"  # the agent's shared folder
+    mkdir -p "$shared" && chmod 700 "$shared"
+    tools/shield-model/install-local-model.py --key "$keys/private.key" --shared "$shared" \
+      "$shield_model" "$keys/model-keys.json" >>"$root/shield-model.log"
+    shield_keys=(--model-keys "$keys/model-keys.json")
+    echo "AI shield: the classifier of $shield_model laid in $shared/ai-shield"
+  else
+    echo "AI shield: no classifier made (see $root/shield-model.log): the shield waits for one"
+  fi
+  setsid "$agent_program" --root "$root" --team-keys "$keys/team-keys.json" "${shield_keys[@]}" \
     --log-level "${MARVANE_LOG_LEVEL:-info}" >"$root/marvane-agent.out" 2>>"$agent_log" &
   agent_pid=$!
   # The resting app: ui-look showing the kit's control sheet in a window, sealed as

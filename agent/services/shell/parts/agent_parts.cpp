@@ -562,12 +562,15 @@ std::unique_ptr<MacAIShield::ShieldEngine> AgentServices::makeShield(std::functi
       .watchdog = watchdog_,
       .loadModels =
           [this] {
+            auto keys = MacAIShield::ManifestVerifier::keyList(false, {});
+            keys.insert(keys.end(), basics_.options.modelKeys.begin(),
+                        basics_.options.modelKeys.end());
             return MacAIShield::ShieldModelStore(
                        {.files = MacAIShield::ShieldModelFiles::under(basics_.shared.url()),
                         .workFolder =
                             basics_.paths.userApplicationSupport() / "Marvane Agent" / "AIShield",
                         .build = basics_.build.value_or(0),
-                        .keys = MacAIShield::ManifestVerifier::keyList(false, {})})
+                        .keys = std::move(keys)})
                 .load();
           },
       .isOn = std::move(isOn),

@@ -94,6 +94,8 @@ namespace MarvaneShell {
 struct AgentOptions {
   std::filesystem::path root;
   platform::codesign::TeamKeys teamKeys;
+  // Keys beside the backend's that the shield's model manifests may be signed by (--model-keys).
+  std::vector<platform::Bytes> modelKeys = {};
   std::shared_ptr<platform::LogSink> sink;
   std::filesystem::path executable;
   MarvaneDesign::KitBundle kit;
