@@ -10,6 +10,8 @@
 #   - the block notice of a browser's query is shown by the notification server;
 #   - the resting app is covered by the agent's block window (the screenshot is kept in the
 #     build folder as run-end-to-end.png);
+#   - with the run's shield given a toy model of the test's that flags red pictures, a red
+#     window is covered by the shield (run-end-to-end-shield.png);
 #   - the guardian writes the Chromium manifest into Chromium's Linux folder under the root,
 #     naming the host it keeps in the application, and reports no tampering at its first check;
 #   - no program refuses another's report.
@@ -28,7 +30,7 @@ skip() {
 }
 [[ $(id -u) -eq 0 ]] || skip "needs root"
 for tool in Xvfb openbox dbus-daemon dunst dunstctl unshare ip python3 openssl curl getent ss \
-  iptables dig; do
+  iptables dig xmessage unzip; do
   command -v "$tool" >/dev/null || skip "needs $tool"
 done
 for program in netext/marvane-net guardian/MarvaneGuardian agent/marvane-agent \
@@ -45,6 +47,17 @@ echo "nameserver 127.0.0.2" >"$scratch/resolv.conf"
 mkdir -p "$scratch/root/usr/share/applications"
 printf '[Desktop Entry]\nType=Application\nName=Chromium\nExec=/usr/bin/chromium %%U\n' \
   >"$scratch/root/usr/share/applications/chromium.desktop"
+
+# The shield's model for this run: the shield tests' toy, which flags reddish pictures, in the
+# folder form the run lays (model.onnx and labels.txt), so no classifier is fetched.
+/usr/bin/python3 "$source/agent/services/shield/tests/make_test_model.py" "$scratch/toy.zip" \
+  --labels neutral,porn --flagged porn || skip "no toy model (Debian's python3-onnx)"
+mkdir -p "$scratch/toy" && unzip -q "$scratch/toy.zip" -d "$scratch/toy"
+
+# The run's own screenshot maker (tools/run.sh), for a second picture: DISPLAY FILE.
+sed -n "/^  python3 - \"\$1\" \"\$2\" <<'PY'\$/,/^PY\$/p" "$source/tools/run.sh" | sed '1d;$d' \
+  >"$scratch/screenshot.py"
+[[ -s $scratch/screenshot.py ]] || skip "no screenshot maker in tools/run.sh"
 
 # The stub resolver: every A question answered 192.0.2.7, every question written down.
 cat >"$scratch/stub.py" <<'PY'
@@ -86,7 +99,7 @@ python3 "$scratch/stub.py" "$scratch/stub.log" &
 stub=$!
 unset DISPLAY
 cd "$source"
-MARVANE_BUILT=1 MARVANE_BUILD="$build" MARVANE_BLOCK_PAGE=1 \
+MARVANE_BUILT=1 MARVANE_BUILD="$build" MARVANE_BLOCK_PAGE=1 MARVANE_SHIELD_CLASSIFIER="$scratch/toy" \
   setsid tools/run.sh "$scratch/root" >"$scratch/run.out" 2>&1 &
 run=$!
 root=$scratch/root
@@ -120,6 +133,23 @@ check "the resting app is covered" \
   "$root/marvane-agent.log"
 if [[ -s $root/agent-screen.png ]]; then cp "$root/agent-screen.png" "$build/run-end-to-end.png"; fi
 check "the screen was saved" test -s "$build/run-end-to-end.png"
+
+# The shield: the resting app closed (its cover goes with it), then a red window, which the toy
+# model flags, is covered within the looks' cadence.
+check "the shield's model loaded" grep -q "model .* loaded" "$root/marvane-agent.log"
+pkill -f -- "--window --view kit-controls"
+display=":$(tr -d '\n' <"$root/xvfb.display")"
+DISPLAY=$display xmessage -bg red -fg red -geometry 640x480+200+150 -title shown "a red page" &
+red=$!
+covered=0
+for _ in $(seq 60); do
+  grep -q "\[aishield\] covered" "$root/marvane-agent.log" && { covered=1; break; }
+  sleep 0.5
+done
+check "the shield covers a window its model flags" test "$covered" -eq 1
+sleep 1
+python3 "$scratch/screenshot.py" "$display" "$build/run-end-to-end-shield.png"
+kill "$red" 2>/dev/null
 
 # The guardian's first check: the manifests, and no tamper word for a running filter.
 manifest=$root/etc/chromium/native-messaging-hosts/in.corvella.marvane.json
