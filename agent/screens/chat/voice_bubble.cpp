@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/chat/chat_words.hpp"
+#include "agent/screens/chat/internal/voice_spoken.hpp"
 #include "agent/screens/chat/internal/voice_style.hpp"
 #include "agent/screens/chat/voice_look.hpp"
 #include "agent/screens/chat/voice_meta_line.hpp"
@@ -110,27 +111,6 @@ ui::View arranged(ui::View disc, ui::View wave, ui::View meta, bool large) {
       .padding({.leading = kLeadingPad, .trailing = kTrailingPad});
 }
 
-std::string spokenValue(const MVVoiceBubble& b, std::optional<double> known) {
-  const MVVoicePlayer& p = *b.player;
-  const std::string& url = b.note.url;
-  const MVVoiceSpeech speech = b.wording->speech();
-  if (p.isFailed(url)) return "";
-  if (p.machine().current == url) {
-    switch (p.machine().phase) {
-      case MVVoicePhase::loading:
-        return ChatWords::loading(b.wording->table);
-      case MVVoicePhase::playing:
-        return speech.playing(known, p.speed(), p.elapsed(url));
-      case MVVoicePhase::idle:
-      case MVVoicePhase::paused:
-        return speech.paused(p.elapsed(url));
-    }
-  }
-  if (p.hasProgress(url)) return speech.paused(p.elapsed(url));
-  return p.hasPlayed(url) ? ChatWords::played(b.wording->table)
-                          : ChatWords::notPlayed(b.wording->table);
-}
-
 }  // namespace
 
 ui::View MVVoiceBubble::body(ui::Context& ctx) const {
@@ -193,7 +173,7 @@ ui::View MVVoiceBubble::body(ui::Context& ctx) const {
           .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
           .accessibilityLabel(player->isFailed(url) ? ChatWords::couldNotPlayRetry(table)
                                                     : wording->speech().noteLabel(known))
-          .accessibilityValue(spokenValue(*this, known))
+          .accessibilityValue(internal::voiceSpokenValue(*player, url, known, *wording))
           .accessibilityAddTraits(ui::AccessibilityTrait::button)
           .modifier(ui::accessibilityDefaultAction(toggle))
           .modifier(ui::accessibilityAdjustableAction([self, known](ui::AccessibilityAdjustment a) {

@@ -20,13 +20,13 @@
 #include "agent/screens/chat/chat_typing.hpp"
 #include "agent/screens/chat/internal/typing_pill.hpp"
 #include "agent/screens/chat/samples/chat_card_samples.hpp"
+#include "agent/screens/chat/samples/still_voice.hpp"
+#include "agent/screens/chat/samples/team_media_samples.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
 #include "agent/screens/chat/voice_player.hpp"
 
 namespace MarvaneChat {
 namespace {
-
-using platform::audio::AudioEvent;
 
 constexpr const char* kSampleNote = "https://media.example/voice/sample.m4a";
 constexpr double kSampleLength = 47;
@@ -34,64 +34,14 @@ const std::vector<std::int64_t> kSampleLevels = {2,  5,  9, 14, 11, 7,  4,  6,  
                                                  9,  5,  3, 8,  15, 21, 19, 13, 6,  4,  7,  11,
                                                  16, 12, 8, 5,  3,  6,  10, 14, 9,  4,  2,  3};
 
-// How the standing engine answers: it plays when asked, waits for its data for ever, or
-// fails from the start.
-enum class StillEngine { plays, waits, fails };
-
-// An engine that stands at one place and answers as it is told to.
-class StillAudio final : public platform::audio::AudioPlayer {
- public:
-  StillAudio(double at, StillEngine engine) : at_(at), engine_(engine) {}
-  void setOnEvent(EventHandler handler) override { handler_ = std::move(handler); }
-  void load(const std::string&, float, double) override {
-    if (engine_ == StillEngine::fails) tell(platform::audio::PlaybackFailed{});
-  }
-  void play() override {
-    if (engine_ == StillEngine::plays) {
-      tell(platform::audio::ControlChanged{platform::audio::TimeControl::playing});
-    }
-  }
-  void pause() override {
-    tell(platform::audio::ControlChanged{platform::audio::TimeControl::paused});
-  }
-  void seek(double seconds) override { at_ = seconds; }
-  void setRate(float) override {}
-  double position() const override { return at_; }
-  void release() override { handler_ = {}; }
-
- private:
-  void tell(const AudioEvent& event) {
-    if (handler_) handler_(event);
-  }
-  double at_;
-  StillEngine engine_;
-  EventHandler handler_;
-};
-
-class NoControls final : public platform::media_controls::MediaControls {
- public:
-  void setOnRemote(RemoteHandler) override {}
-  void activate() override {}
-  void nowPlaying(const std::optional<platform::media_controls::NowPlaying>&) override {}
-  void deactivate() override {}
-};
-
-struct SampleVoice {
-  NoControls controls;
-  std::unique_ptr<MVVoicePlayer> player;
-};
-
 enum class SampleState { unplayed, loading, playing, paused, failed, scrubbing, fastest, large };
 
 std::shared_ptr<MVVoicePlayer> samplePlayer(SampleState state, double at) {
-  auto voice = std::make_shared<SampleVoice>();
   const StillEngine engine = state == SampleState::failed    ? StillEngine::fails
                              : state == SampleState::loading ? StillEngine::waits
                                                              : StillEngine::plays;
-  voice->player = std::make_unique<MVVoicePlayer>(MVVoicePlayerParts{
-      .makeBackend = [at, engine] { return std::make_unique<StillAudio>(at, engine); },
-      .system = voice->controls});
-  MVVoicePlayer& p = *voice->player;
+  auto shared = stillPlayer(at, engine);
+  MVVoicePlayer& p = *shared;
   switch (state) {
     case SampleState::unplayed:
       break;
@@ -117,7 +67,7 @@ std::shared_ptr<MVVoicePlayer> samplePlayer(SampleState state, double at) {
       p.beginScrub(kSampleNote, 0.62);
       break;
   }
-  return {voice, voice->player.get()};
+  return shared;
 }
 
 ui::samples::SampleView voiceSample(std::string name, SampleState state, double at,
@@ -340,6 +290,7 @@ std::vector<ui::samples::SampleView> samples() {
            }},
   };
   for (auto& more : cardSamples()) all.push_back(std::move(more));
+  for (auto& more : teamMediaSamples()) all.push_back(std::move(more));
   return all;
 }
 
