@@ -47,19 +47,6 @@ struct KeptLevels {
   std::shared_ptr<const std::vector<std::int64_t>> levels;
 };
 
-const char* discSymbol(Disc disc) {
-  switch (disc) {
-    case Disc::play:
-      return "play.fill";
-    case Disc::pause:
-    case Disc::loading:
-      return "pause.fill";
-    case Disc::retry:
-      return "arrow.clockwise";
-  }
-  return "play.fill";
-}
-
 // What the disc shows: its symbol, whether the ring turns on it, and how its symbol changes.
 struct DiscShown {
   Disc disc = Disc::play;
@@ -70,12 +57,12 @@ struct DiscShown {
 ui::View discFace(const DiscShown& shown) {
   const Disc disc = shown.disc;
   const auto weight = disc == Disc::retry ? ui::FontWeight::heavy : ui::FontWeight::bold;
-  ui::View icon =
-      ui::ReplacingSymbol(discSymbol(disc), shown.reduceMotion ? ui::SymbolReplacement::fade
-                                                               : ui::SymbolReplacement::downUp)
-          .font(mvSystemFont(16, weight))
-          .foregroundStyle(MVColor::sunInk)
-          .offset(disc == Disc::play ? kPlayNudge : 0, 0);
+  ui::View icon = ui::ReplacingSymbol(internal::voiceDiscSymbol(disc),
+                                      shown.reduceMotion ? ui::SymbolReplacement::fade
+                                                         : ui::SymbolReplacement::downUp)
+                      .font(mvSystemFont(16, weight))
+                      .foregroundStyle(MVColor::sunInk)
+                      .offset(disc == Disc::play ? kPlayNudge : 0, 0);
   ui::View spinner = disc == Disc::loading && shown.ring
                          ? ui::View(MVVoiceRing{}).transition(ui::Transition::opacity())
                          : ui::EmptyView();

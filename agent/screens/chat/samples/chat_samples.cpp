@@ -24,6 +24,7 @@
 #include "agent/screens/chat/samples/team_media_samples.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
 #include "agent/screens/chat/voice_player.hpp"
+#include "agent/screens/chat/voice_still.hpp"
 
 namespace MarvaneChat {
 namespace {
@@ -86,6 +87,35 @@ ui::samples::SampleView voiceSample(std::string name, SampleState state, double 
                   // The reader's second accessibility size: the line moves under the strip.
                   if (state == SampleState::large) env.textScale = 33.0 / 17;
                 });
+          }};
+}
+
+// Pictures of a bubble in each look, one under another, without a player.
+ui::samples::SampleView stillsSample(std::string name) {
+  return {.name = std::move(name), .size = {300, 300}, .make = [] {
+            using Disc = MVVoiceLook::Disc;
+            using Meta = MVVoiceLook::Meta;
+            const std::vector<MVVoiceLook> looks = {
+                {.disc = Disc::play, .meta = Meta::Length{kSampleLength, true}},
+                {.disc = Disc::loading, .meta = Meta::Length{kSampleLength, false}},
+                {.disc = Disc::pause, .fraction = 0.4, .meta = Meta::Elapsed{18.4}, .chip = true},
+                {.disc = Disc::play,
+                 .fraction = 0.62,
+                 .meta = Meta::Scrub{29.1},
+                 .chip = true,
+                 .scrubbing = true},
+                {.disc = Disc::retry, .meta = Meta::Failed{}, .failed = true},
+            };
+            std::vector<ui::View> stills;
+            for (const auto& look : looks) {
+              stills.push_back(ui::View(MVVoiceStill{.look = look, .levels = kSampleLevels}));
+            }
+            return ui::VStack({.spacing = 12}, std::move(stills))
+                .padding(8)
+                .frame({.maxWidth = ui::infinity,
+                        .maxHeight = ui::infinity,
+                        .alignment = ui::Alignment::top()})
+                .background(ui::View(MarvaneDesign::MVColor::surface));
           }};
 }
 
@@ -237,6 +267,7 @@ std::vector<ui::samples::SampleView> samples() {
       voiceSample("chat-voice-failed", SampleState::failed, 0),
       voiceSample("chat-voice-narrow", SampleState::playing, 18.4, {200, 60}),
       voiceSample("chat-voice-large-text", SampleState::large, 18.4, {300, 110}),
+      stillsSample("chat-voice-stills"),
       composerSample("chat-composer-empty", {.text = ""}, 100),
       composerSample("chat-composer-text", {.text = "See you at the meeting!"}, 100),
       composerSample("chat-composer-four-lines",
