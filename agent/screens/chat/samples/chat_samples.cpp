@@ -16,6 +16,7 @@
 #include "agent/screens/chat/chat_guest_pane.hpp"
 #include "agent/screens/chat/chat_loading_older.hpp"
 #include "agent/screens/chat/chat_notice.hpp"
+#include "agent/screens/chat/chat_pinned.hpp"
 #include "agent/screens/chat/chat_row.hpp"
 #include "agent/screens/chat/chat_typing.hpp"
 #include "agent/screens/chat/internal/typing_pill.hpp"
@@ -23,6 +24,7 @@
 #include "agent/screens/chat/samples/still_voice.hpp"
 #include "agent/screens/chat/samples/team_media_samples.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
+#include "agent/screens/chat/voice_note_view.hpp"
 #include "agent/screens/chat/voice_player.hpp"
 #include "agent/screens/chat/voice_still.hpp"
 
@@ -164,6 +166,108 @@ ui::samples::SampleView typingSample(std::string name, int count) {
           }};
 }
 
+// A message in its row, the sender's face beside the last of a run.
+ui::View sampleRow(MVChatBubble b, bool mine) {
+  const std::string letter = b.name ? b.name->substr(0, 1) : std::string("?");
+  const int hue = b.hue.value_or(0);
+  return ui::View(MVChatRow{
+      .bubble = b,
+      .showsAvatar = b.last,
+      .maxWidth = 260,
+      .side = mine ? MVChatRow::Side::outgoing : MVChatRow::Side::incoming,
+      .onAvatar = [] {},
+      .avatar = ui::View(MarvaneDesign::MVPersonFace{.letter = letter, .hue = hue, .size = 32}),
+      .openProfileLabel = "Open profile"});
+}
+
+MarvaneDesign::MVChatMedia samplePicture(const std::string& name, double aspect) {
+  return {.kind = MarvaneDesign::MVChatMedia::Kind::image,
+          .url = "https://media.example/room/" + name + ".jpg",
+          .aspect = aspect,
+          .width = 240};
+}
+
+// A room as a member sees it: the pinned bar over words with reactions, a photo, an album of
+// three, the team's voice note playing and the member's own reply.
+ui::samples::SampleView roomSample(
+    std::string name, ui::LayoutDirection direction = ui::LayoutDirection::leftToRight) {
+  return {.name = std::move(name), .size = {360, 860}, .make = [direction] {
+            const MVChatBubble::Labels labels{.admin = "Admin",
+                                              .sending = "Sending",
+                                              .quoteHint = "Goes to the message it answers"};
+            using MarvaneDesign::MVChatMedia;
+            const MVChatMedia note{.kind = MVChatMedia::Kind::audio,
+                                   .url = kSampleNote,
+                                   .duration = kSampleLength,
+                                   .waveform = kSampleLevels,
+                                   .width = 240};
+            std::vector<ui::View> rows = {
+                sampleRow({.name = "Mira",
+                           .hue = 0,
+                           .content = MVChatBubble::Text{"Photos from Saturday's walk!"},
+                           .time = "9:41",
+                           .reactions = {{"😍", 5, false}, {"🙌", 2, true}},
+                           .last = false,
+                           .wash = 0,
+                           .labels = labels},
+                          false),
+                sampleRow({.name = "Mira",
+                           .hue = 0,
+                           .time = "9:41",
+                           .first = false,
+                           .last = false,
+                           .wash = 0,
+                           .labels = labels,
+                           .media = {samplePicture("lake", 4.0 / 3)}},
+                          false),
+                sampleRow({.name = "Mira",
+                           .hue = 0,
+                           .content = MVChatBubble::Text{"And the rest of the group"},
+                           .time = "9:42",
+                           .first = false,
+                           .wash = 0,
+                           .labels = labels,
+                           .media = {samplePicture("group", 1), samplePicture("trail", 0.75),
+                                     samplePicture("summit", 1.5)}},
+                          false),
+                sampleRow({.name = "Team",
+                           .time = "9:44",
+                           .reactions = {{"🙏", 9, false}},
+                           .admin = true,
+                           .wash = 0,
+                           .labels = labels,
+                           .media = {note}},
+                          false),
+                sampleRow({.content = MVChatBubble::Text{"Thanks, that helped a lot"},
+                           .time = "9:45",
+                           .reactions = {{"❤️", 1, false}},
+                           .wash = 0,
+                           .outgoing = true,
+                           .labels = labels},
+                          true),
+            };
+            auto wording = std::make_shared<const MVVoiceWording>(
+                MVVoiceWording{.table = {}, .formats = {}, .locale = "en_US"});
+            return ui::VStack({.spacing = 8},
+                              {ui::View(MVChatPinned{
+                                   .count = 2,
+                                   .title = "Pinned message",
+                                   .line = "Saturday's walk starts at the lake at 10",
+                                   .thumb = MVChatThumb::Photo{"https://media.example/lake.jpg"},
+                                   .hint = "Open pinned messages"}),
+                               ui::VStack({.spacing = 4}, std::move(rows)).padding(12)})
+                .frame({.maxWidth = ui::infinity,
+                        .maxHeight = ui::infinity,
+                        .alignment = ui::Alignment::top()})
+                .background(ui::View(MarvaneDesign::MVChatColor::page))
+                .environment<mvChatComposedWords>(
+                    std::make_shared<MVChatComposedWords>(MVChatLinkDetector::make()))
+                .environment<MarvaneDesign::mvVoiceNotePlayer>(
+                    voiceNoteView(samplePlayer(SampleState::playing, 18.4), wording))
+                .environment(&ui::EnvironmentValues::layoutDirection, direction);
+          }};
+}
+
 // A stretch of a room: someone's run with reactions, the user's replies (one still sending), a
 // mention of the user, an administrator's note and a removed message.
 ui::samples::SampleView bubblesSample(std::string name, ui::Size size) {
@@ -171,19 +275,7 @@ ui::samples::SampleView bubblesSample(std::string name, ui::Size size) {
       .name = std::move(name), .size = size, .make = [] {
         const MVChatBubble::Labels labels{
             .admin = "Admin", .sending = "Sending", .quoteHint = "Goes to the message it answers"};
-        auto row = [](MVChatBubble b, bool mine) {
-          const std::string letter = b.name ? b.name->substr(0, 1) : std::string("?");
-          const int hue = b.hue.value_or(0);
-          return ui::View(MVChatRow{
-              .bubble = b,
-              .showsAvatar = b.last,
-              .maxWidth = 260,
-              .side = mine ? MVChatRow::Side::outgoing : MVChatRow::Side::incoming,
-              .onAvatar = [] {},
-              .avatar =
-                  ui::View(MarvaneDesign::MVPersonFace{.letter = letter, .hue = hue, .size = 32}),
-              .openProfileLabel = "Open profile"});
-        };
+        const auto row = sampleRow;
         std::vector<ui::View> rows = {
             row({.name = "Mira",
                  .hue = 0,
@@ -294,6 +386,8 @@ std::vector<ui::samples::SampleView> samples() {
       typingSample("chat-typing-three", 3),
       typingSample("chat-typing-many", 7),
       bubblesSample("chat-bubbles-room", {360, 640}),
+      roomSample("chat-room"),
+      roomSample("chat-room-right-to-left", ui::LayoutDirection::rightToLeft),
       bubblesSample("chat-bubbles-narrow", {240, 820}),
       {.name = "chat-day-and-notice",
        .size = {360, 200},

@@ -75,9 +75,10 @@ ui::samples::SampleView sectionSample(std::string name, MVTeamMediaState::Value 
           }};
 }
 
-ui::samples::SampleView gridSample(std::string name, MVTeamMediaGrid::More more,
-                                   std::size_t count) {
-  return {.name = std::move(name), .size = {320, 560}, .make = [more, count] {
+ui::samples::SampleView gridSample(
+    std::string name, MVTeamMediaGrid::More more, std::size_t count,
+    ui::LayoutDirection direction = ui::LayoutDirection::leftToRight) {
+  return {.name = std::move(name), .size = {320, 560}, .make = [more, count, direction] {
             const TeamSampleParts parts = teamSampleParts();
             return onTeamPage(ui::ScrollView(MVTeamMediaGrid{.tiles = teamSampleTiles(count),
                                                              .more = more,
@@ -86,7 +87,8 @@ ui::samples::SampleView gridSample(std::string name, MVTeamMediaGrid::More more,
                                                              .onLast = [] {},
                                                              .onOpen = [](const auto&) {},
                                                              .player = parts.player,
-                                                             .wording = parts.wording}));
+                                                             .wording = parts.wording}))
+                .environment(&ui::EnvironmentValues::layoutDirection, direction);
           }};
 }
 
@@ -98,7 +100,8 @@ std::vector<ui::samples::SampleView> teamMediaSamples() {
       sectionSample("chat-team-media-section-loading", MVTeamMediaState::Loading{}),
       sectionSample("chat-team-media-section-failed", MVTeamMediaState::Failed{}),
       gridSample("chat-team-media-grid", MVTeamMediaGrid::More::loading, 14),
-      gridSample("chat-team-media-grid-failed-more", MVTeamMediaGrid::More::failed, 7),
+      gridSample("chat-team-media-grid-failed-more", MVTeamMediaGrid::More::failed, 7,
+                 ui::LayoutDirection::rightToLeft),
       {.name = "chat-team-media-grid-loading",
        .size = {320, 340},
        .make = [] { return onTeamPage(ui::View(MVTeamMediaGridLoading{.label = "Loading"})); }},
