@@ -308,6 +308,30 @@ TEST_F(TeamMediaTest, TheStripShowsTheFirstFourOrItsCellsOrItsFailure) {
   }
 }
 
+TEST_F(TeamMediaTest, TheStripCrossFadesBetweenStatesButNotForAnEqualOne) {
+  const auto section = [this](MVTeamMediaState::Value state) {
+    return ui::testkit::ViewFixture::placed(ui::View(MVTeamMediaSection{.title = "From the team",
+                                                                        .state = std::move(state),
+                                                                        .player = shared(),
+                                                                        .wording = wording_}));
+  };
+  const std::vector<ui::Animation> curve{ui::Animation::timingCurve(0.2, 0, 0, 1, 0.2)};
+  ui::Harness h = show(ui::View(MVTeamMediaSection{.title = "From the team",
+                                                   .state = MVTeamMediaState::Loading{},
+                                                   .player = shared(),
+                                                   .wording = wording_}));
+  for (const auto& [state, animates] : std::vector<std::pair<MVTeamMediaState::Value, bool>>{
+           {MVTeamMediaState::Ready{photos(2)}, true},
+           {MVTeamMediaState::Ready{photos(2)}, false},
+           {MVTeamMediaState::Ready{photos(3)}, true},
+           {MVTeamMediaState::Failed{}, true}}) {
+    h.host().setRoot(section(state));
+    h.update();
+    EXPECT_EQ(h.host().animations(), animates ? curve : std::vector<ui::Animation>{})
+        << state.index();
+  }
+}
+
 TEST_F(TeamMediaTest, TheGridsSideIsAThirdOfTheWidthLessTheGaps) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const std::pair<double, double> cases[] = {{310, 102}, {100, 32}, {311, 102}, {7, 1},
