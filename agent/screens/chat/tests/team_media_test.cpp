@@ -23,6 +23,7 @@
 #include "agent/ui/internal/node.hpp"
 #include "agent/ui/scrolling.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
+#include "agent/ui/text_modifiers.hpp"
 
 namespace MarvaneChat {
 namespace {
@@ -135,6 +136,22 @@ TEST_F(TeamMediaTest, TheBadgeHoldsThePlayGlyphALengthOrACount) {
       EXPECT_NEAR(badge.maxY(), 76 - 5 - (18 - badge.height) / 2, 0.5) << "inset 5 from the foot";
     }
     EXPECT_EQ(h.get(Query::testId("t")).frame(), (ui::Rect{0, 0, 76, 76}));
+  }
+}
+
+TEST_F(TeamMediaTest, TheBadgeAndTheVoiceTimeStopGrowingAtTheFirstAccessibilitySize) {
+  const MVTeamMediaTileModel video{.id = "v", .kind = MVTeamMedia::Video{.length = 65.0}};
+  const MVTeamMediaTileModel voice{.id = "n",
+                                   .kind = MVTeamMedia::Voice{.url = kTeamNote, .length = 47.0}};
+  const double first = ui::textScale(ui::DynamicTypeSize::accessibility1);
+  for (const auto& [model, text] : {std::pair{video, "1:05"}, std::pair{voice, "0:47"}}) {
+    SCOPED_TRACE(text);
+    auto height = [&](double scale) {
+      ui::Harness h = show(ui::View(tile(model)), {.size = {76, 76}, .textScale = scale});
+      return h.get(Query::text(text)).frame().height;
+    };
+    EXPECT_LT(height(1), height(first));
+    EXPECT_EQ(height(first), height(3.5));
   }
 }
 
