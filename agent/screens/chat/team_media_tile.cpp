@@ -1,5 +1,6 @@
 #include "agent/screens/chat/team_media_tile.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -34,6 +35,9 @@ std::optional<double> finiteLength(std::optional<double> length) {
   return std::nullopt;
 }
 
+// An album's count as the server sent it; a negative one counts as none.
+long long albumCount(const MVTeamMedia::Album& album) { return std::max(0LL, album.count); }
+
 // What the corner badge holds; neither: no badge.
 struct TeamBadge {
   std::optional<std::string> glyph;
@@ -47,8 +51,9 @@ TeamBadge badgeOf(const MVTeamMedia::Kind& kind, const MVVoiceWording& wording) 
             .text = length ? std::optional(wording.clock(*length)) : std::nullopt};
   }
   if (const auto* album = std::get_if<MVTeamMedia::Album>(&kind)) {
-    return {.glyph = album->coverIsVideo ? std::optional<std::string>("play.fill") : std::nullopt,
-            .text = wording.formats.number(static_cast<double>(album->count), wording.locale)};
+    return {
+        .glyph = album->coverIsVideo ? std::optional<std::string>("play.fill") : std::nullopt,
+        .text = wording.formats.number(static_cast<double>(albumCount(*album)), wording.locale)};
   }
   return {};
 }
@@ -113,7 +118,7 @@ std::string MVTeamMediaTileModel::spokenLabel(const MVVoiceWording& wording) con
         } else if constexpr (std::is_same_v<K, MVTeamMedia::Video>) {
           return speech.videoLabel(finiteLength(k.length));
         } else if constexpr (std::is_same_v<K, MVTeamMedia::Album>) {
-          return speech.albumLabel(k.count);
+          return speech.albumLabel(albumCount(k));
         } else {
           return speech.noteLabel(finiteLength(k.length));
         }

@@ -95,6 +95,7 @@ TEST_F(TeamMediaTest, ATileIsReadAsItsKindThenItsDay) {
       {MVTeamMedia::Video{.length = 65.0}, "", "Video, 1 minute, 5 seconds"},
       {MVTeamMedia::Video{.length = nan}, "", "Video"},
       {MVTeamMedia::Album{.count = 6}, "May 3", "Album of 6, May 3"},
+      {MVTeamMedia::Album{.count = -2}, "", "Album of 0"},
       {MVTeamMedia::Voice{.url = kTeamNote}, "", "Voice note"},
       {MVTeamMedia::Voice{.url = kTeamNote, .length = 47.0}, "", "Voice note, 47 seconds"},
   };
@@ -125,6 +126,7 @@ TEST_F(TeamMediaTest, TheBadgeHoldsThePlayGlyphALengthOrACount) {
        MVTeamMedia::Album{.coverIsVideo = true, .count = 0},
        {"play.fill"},
        "0"},
+      {"album of a negative count", MVTeamMedia::Album{.count = -7}, {}, "0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
