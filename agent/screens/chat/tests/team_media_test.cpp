@@ -274,6 +274,22 @@ TEST_F(TeamMediaTest, TheVoiceTilesColoursComeFromTheSunTokensAndItsBarFillsFrom
   }
 }
 
+TEST_F(TeamMediaTest, OnlyTheTileOfThePlayingNoteAsksForEveryFrame) {
+  const auto voice = [](const char* url) {
+    return MVTeamMediaTileModel{.id = url, .kind = MVTeamMedia::Voice{.url = url, .length = 40.0}};
+  };
+  ui::Harness quiet = show(ui::View(tile(voice(kTeamNote))));
+  EXPECT_EQ(quiet.host().nextUpdateTime(), std::nullopt) << "nothing plays: no frames";
+
+  playing("https://media.example/team/other.m4a", 2);
+  ui::Harness other = show(ui::View(tile(voice(kTeamNote))));
+  EXPECT_EQ(other.host().nextUpdateTime(), std::nullopt) << "another note plays";
+
+  playing(kTeamNote, 2);
+  ui::Harness mine = show(ui::View(tile(voice(kTeamNote))));
+  EXPECT_TRUE(mine.host().nextUpdateTime().has_value()) << "its own note plays";
+}
+
 TEST_F(TeamMediaTest, TheStripShowsTheFirstFourOrItsCellsOrItsFailure) {
   int seen = 0, retried = 0;
   std::vector<std::string> openedIds;
