@@ -380,6 +380,12 @@ TEST_F(TeamMediaTest, TheGridsSideIsAThirdOfTheWidthLessTheGaps) {
   EXPECT_EQ(h.get(Query::label("Photo, Day 0")).frame(), (ui::Rect{0, 0, 102, 102}));
   EXPECT_EQ(h.get(Query::label("Photo, Day 2")).frame(), (ui::Rect{208, 0, 102, 102}));
   EXPECT_EQ(h.get(Query::label("Photo, Day 3")).frame(), (ui::Rect{0, 104, 102, 102}));
+
+  ui::Harness rtl =
+      show(ui::View(MVTeamMediaGrid{.tiles = photos(4), .player = shared(), .wording = wording_}),
+           {.size = {310, 400}, .direction = ui::LayoutDirection::rightToLeft});
+  EXPECT_EQ(rtl.get(Query::label("Photo, Day 0")).frame().x, 208) << "the first tile on the right";
+  EXPECT_EQ(rtl.get(Query::label("Photo, Day 3")).frame().x, 208);
 }
 
 TEST_F(TeamMediaTest, TheGridBuildsWhatIsInSightAndAsksForMoreAtEachSightOfTheLast) {
