@@ -21,7 +21,7 @@ constexpr double kGridFooterHeight = 56;
 constexpr double kGridFooterSpacing = 12;
 constexpr double kGridSpinner = 20;
 
-ui::View gridFooter(const MVTeamMediaGrid& g, internal::VoiceFeel feel) {
+ui::View teamGridFooter(const MVTeamMediaGrid& g, internal::VoiceFeel feel) {
   switch (g.more) {
     case MVTeamMediaGrid::More::none:
       return ui::EmptyView();
@@ -40,7 +40,7 @@ ui::View gridFooter(const MVTeamMediaGrid& g, internal::VoiceFeel feel) {
 }
 
 // What every cell of one build shares, kept once rather than copied per cell.
-struct GridCells {
+struct TeamGridCells {
   std::vector<MVTeamMediaTileModel> tiles;
   double side = 1;
   std::function<void()> onLast;
@@ -49,7 +49,7 @@ struct GridCells {
   std::shared_ptr<const MVVoiceWording> wording;
 };
 
-ui::View gridCell(const std::shared_ptr<const GridCells>& all, std::size_t i) {
+ui::View teamGridCell(const std::shared_ptr<const TeamGridCells>& all, std::size_t i) {
   const MVTeamMediaTileModel& model = all->tiles[i];
   ui::View tile = MVTeamMediaTile{.model = model,
                                   .side = all->side,
@@ -80,18 +80,18 @@ ui::View MVTeamMediaGrid::body(ui::Context& ctx) const {
   // Until the first measure every tile would be a point wide and all of them, the last too,
   // in sight at once: the grid waits for its width before it builds any.
   const bool measured = width.get() > 0;
-  const auto all = std::make_shared<const GridCells>(GridCells{.tiles = tiles,
-                                                               .side = side,
-                                                               .onLast = onLast,
-                                                               .onOpen = onOpen,
-                                                               .player = player,
-                                                               .wording = wording});
+  const auto all = std::make_shared<const TeamGridCells>(TeamGridCells{.tiles = tiles,
+                                                                       .side = side,
+                                                                       .onLast = onLast,
+                                                                       .onOpen = onOpen,
+                                                                       .player = player,
+                                                                       .wording = wording});
   ui::LazyGridOptions options{.spacing = gap, .lineSpacing = gap};
   options.columns.assign(3, ui::GridItem::fixed(side));
   const ui::View grid = internal::teamMediaMeasured(
       ui::LazyVGrid(options,
                     ui::LazyCells{.count = measured ? tiles.size() : 0,
-                                  .cell = [all](std::size_t i) { return gridCell(all, i); },
+                                  .cell = [all](std::size_t i) { return teamGridCell(all, i); },
                                   .id =
                                       [all](std::size_t i) {
                                         return static_cast<std::uint64_t>(
@@ -99,7 +99,7 @@ ui::View MVTeamMediaGrid::body(ui::Context& ctx) const {
                                       }}),
       width);
   const internal::VoiceFeel feel{MVChatHaptics::of(ctx.environment()), ctx.haptics()};
-  return ui::VStack({.spacing = 0}, {grid, gridFooter(*this, feel)});
+  return ui::VStack({.spacing = 0}, {grid, teamGridFooter(*this, feel)});
 }
 
 }  // namespace MarvaneChat

@@ -26,7 +26,7 @@ constexpr double kNoticeBelowGlyph = 16;
 constexpr double kNoticeBelowTitle = 4;
 constexpr double kNoticeBelowLine = 20;
 
-ui::View noticeGlyph(const std::string& name) {
+ui::View teamNoticeGlyph(const std::string& name) {
   return ui::Symbol(name)
       .font(mvSystemFont(kNoticeGlyph, ui::FontWeight::semibold))
       .foregroundStyle(MVChatColor::ink.opacity(kNoticeGlyphInk))
@@ -36,19 +36,19 @@ ui::View noticeGlyph(const std::string& name) {
       .accessibilityHidden();
 }
 
-ui::View noticeWords(const std::string& text, Weight weight, ui::TextStyle style, double size,
-                     const ui::Color& color) {
+ui::View teamNoticeWords(const std::string& text, Weight weight, ui::TextStyle style, double size,
+                         const ui::Color& color) {
   return ui::Text(text)
       .font(MVChatType::font(weight, style, size))
       .foregroundStyle(color)
       .multilineTextAlignment(ui::TextAlignment::center);
 }
 
-ui::View noticeButton(const std::string& words, internal::VoiceFeel feel,
-                      std::function<void()> retry) {
+ui::View teamNoticeButton(const std::string& words, internal::VoiceFeel feel,
+                          std::function<void()> retry) {
   return ui::Button(
-             noticeWords(words, Weight::semibold, ui::TextStyle::subheadline, kNoticeLine,
-                         MVChatColor::ink)
+             teamNoticeWords(words, Weight::semibold, ui::TextStyle::subheadline, kNoticeLine,
+                             MVChatColor::ink)
                  .padding({.top = 10, .leading = 18, .bottom = 10, .trailing = 18})
                  .background(ui::fill(ui::Capsule(), MVChatColor::ink.opacity(kNoticeButtonInk))),
              [feel, retry = std::move(retry)] {
@@ -63,14 +63,14 @@ ui::View noticeButton(const std::string& words, internal::VoiceFeel feel,
 
 ui::View MVTeamMediaGridNotice::body(ui::Context& ctx) const {
   std::vector<ui::View> column{
-      noticeGlyph(systemImage),
-      noticeWords(title, Weight::bold, ui::TextStyle::title3, kNoticeTitle, MVChatColor::text)
+      teamNoticeGlyph(systemImage),
+      teamNoticeWords(title, Weight::bold, ui::TextStyle::title3, kNoticeTitle, MVChatColor::text)
           .padding({.bottom = kNoticeBelowTitle}),
-      noticeWords(line, Weight::regular, ui::TextStyle::subheadline, kNoticeLine,
-                  MVChatColor::text2)};
+      teamNoticeWords(line, Weight::regular, ui::TextStyle::subheadline, kNoticeLine,
+                      MVChatColor::text2)};
   if (retry) {
     const internal::VoiceFeel feel{MVChatHaptics::of(ctx.environment()), ctx.haptics()};
-    column.push_back(noticeButton(*retry, feel, onRetry));
+    column.push_back(teamNoticeButton(*retry, feel, onRetry));
   }
   return ui::VStack({.spacing = 0}, std::move(column))
       .padding({.top = 48, .leading = 32, .bottom = 48, .trailing = 32})

@@ -18,7 +18,7 @@ constexpr double kSectionRows = 8;
 constexpr double kSectionCellRadius = 12;
 constexpr double kSectionFailedSpacing = 12;
 
-ui::View readyStrip(const MVTeamMediaSection& s, const MVTeamMediaState::Ready& ready) {
+ui::View teamReadyStrip(const MVTeamMediaSection& s, const MVTeamMediaState::Ready& ready) {
   std::vector<ui::View> tiles;
   const std::size_t shown = std::min(ready.tiles.size(), MVTeamMediaSection::count);
   for (std::size_t i = 0; i < shown; ++i) {
@@ -38,7 +38,7 @@ ui::View readyStrip(const MVTeamMediaSection& s, const MVTeamMediaState::Ready& 
   return ui::HStack({.spacing = MVTeamMediaSection::gap}, std::move(tiles));
 }
 
-ui::View loadingStrip(const MVVoiceWording& wording) {
+ui::View teamLoadingStrip(const MVVoiceWording& wording) {
   std::vector<ui::View> cells;
   for (std::size_t i = 0; i < MVTeamMediaSection::count; ++i) {
     cells.push_back(ui::fill(ui::RoundedRectangle(kSectionCellRadius), MVColor::sunken)
@@ -49,7 +49,7 @@ ui::View loadingStrip(const MVVoiceWording& wording) {
       .accessibilityLabel(ChatWords::loading(wording.table));
 }
 
-ui::View failedStrip(const MVTeamMediaSection& s, internal::VoiceFeel feel) {
+ui::View teamFailedStrip(const MVTeamMediaSection& s, internal::VoiceFeel feel) {
   return ui::HStack({.spacing = kSectionFailedSpacing},
                     {mvTextStyle(ui::Text(s.failedLine), MVTextStyle::body)
                          .foregroundStyle(MVColor::text3)
@@ -58,7 +58,7 @@ ui::View failedStrip(const MVTeamMediaSection& s, internal::VoiceFeel feel) {
       .frame({.minHeight = MVTeamMediaSection::side});
 }
 
-ui::View sectionHead(const MVTeamMediaSection& s) {
+ui::View teamSectionHead(const MVTeamMediaSection& s) {
   if (std::holds_alternative<MVTeamMediaState::Ready>(s.state)) {
     return ui::View(MVSectionHead{.title = s.title, .link = s.seeAll, .onLink = s.onSeeAll});
   }
@@ -74,17 +74,17 @@ ui::View MVTeamMediaSection::body(ui::Context& ctx) const {
       [&](const auto& shown) -> ui::View {
         using S = std::decay_t<decltype(shown)>;
         if constexpr (std::is_same_v<S, MVTeamMediaState::Ready>) {
-          return readyStrip(*this, shown);
+          return teamReadyStrip(*this, shown);
         } else if constexpr (std::is_same_v<S, MVTeamMediaState::Loading>) {
-          return loadingStrip(*wording);
+          return teamLoadingStrip(*wording);
         } else {
-          return failedStrip(*this, feel);
+          return teamFailedStrip(*this, feel);
         }
       },
       state);
   const std::size_t which = state.index();
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = kSectionRows},
-                    {sectionHead(*this).id(which).transition(ui::Transition::opacity()),
+                    {teamSectionHead(*this).id(which).transition(ui::Transition::opacity()),
                      std::move(strip).id(which).transition(ui::Transition::opacity())})
       .animation(internal::voiceCurve(0.2), state);
 }

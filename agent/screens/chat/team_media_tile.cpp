@@ -30,13 +30,13 @@ constexpr double kTeamBadgeHeight = 18;
 constexpr double kTeamBadgeInset = 5;
 constexpr double kTeamTilePressed = 0.96;
 
-std::optional<double> finiteLength(std::optional<double> length) {
+std::optional<double> teamFiniteLength(std::optional<double> length) {
   if (length && std::isfinite(*length)) return length;
   return std::nullopt;
 }
 
 // An album's count as the server sent it; a negative one counts as none.
-long long albumCount(const MVTeamMedia::Album& album) { return std::max(0LL, album.count); }
+long long teamAlbumCount(const MVTeamMedia::Album& album) { return std::max(0LL, album.count); }
 
 // What the corner badge holds; neither: no badge.
 struct TeamBadge {
@@ -44,21 +44,21 @@ struct TeamBadge {
   std::optional<std::string> text;
 };
 
-TeamBadge badgeOf(const MVTeamMedia::Kind& kind, const MVVoiceWording& wording) {
+TeamBadge teamBadgeOf(const MVTeamMedia::Kind& kind, const MVVoiceWording& wording) {
   if (const auto* video = std::get_if<MVTeamMedia::Video>(&kind)) {
-    const auto length = finiteLength(video->length);
+    const auto length = teamFiniteLength(video->length);
     return {.glyph = "play.fill",
             .text = length ? std::optional(wording.clock(*length)) : std::nullopt};
   }
   if (const auto* album = std::get_if<MVTeamMedia::Album>(&kind)) {
-    return {
-        .glyph = album->coverIsVideo ? std::optional<std::string>("play.fill") : std::nullopt,
-        .text = wording.formats.number(static_cast<double>(albumCount(*album)), wording.locale)};
+    return {.glyph = album->coverIsVideo ? std::optional<std::string>("play.fill") : std::nullopt,
+            .text = wording.formats.number(static_cast<double>(teamAlbumCount(*album)),
+                                           wording.locale)};
   }
   return {};
 }
 
-ui::View badgeView(const TeamBadge& badge, const ui::EnvironmentValues& env) {
+ui::View teamBadgeView(const TeamBadge& badge, const ui::EnvironmentValues& env) {
   if (!badge.glyph && !badge.text) return ui::EmptyView();
   std::vector<ui::View> items;
   if (badge.glyph) {
@@ -81,25 +81,25 @@ ui::View badgeView(const TeamBadge& badge, const ui::EnvironmentValues& env) {
       .padding(kTeamBadgeInset);
 }
 
-ui::View pictureLayer(const std::optional<std::string>& url, double side) {
+ui::View teamPictureLayer(const std::optional<std::string>& url, double side) {
   if (url) return ui::View(MVChatThumbImage{.url = *url, .side = side});
   return ui::fill(ui::Rectangle(), MVPalette::ink900);
 }
 
-std::optional<std::string> pictureOf(const MVTeamMedia::Kind& kind) {
+std::optional<std::string> teamPictureOf(const MVTeamMedia::Kind& kind) {
   if (const auto* photo = std::get_if<MVTeamMedia::Photo>(&kind)) return photo->url;
   if (const auto* video = std::get_if<MVTeamMedia::Video>(&kind)) return video->poster;
   if (const auto* album = std::get_if<MVTeamMedia::Album>(&kind)) return album->cover;
   return std::nullopt;
 }
 
-ui::View pictureFace(const MVTeamMediaTile& t, const ui::EnvironmentValues& env) {
+ui::View teamPictureFace(const MVTeamMediaTile& t, const ui::EnvironmentValues& env) {
   const ui::Shape corners = ui::RoundedRectangle(std::max(0.0, t.radius));
   ui::View edge =
       t.radius > 0 ? ui::strokeBorder(corners, MVTeamMediaTile::edge(env), 1) : ui::EmptyView();
   return ui::ZStack(ui::Alignment::bottomLeading(),
-                    {pictureLayer(pictureOf(t.model.kind), t.side).frame(t.side, t.side),
-                     badgeView(badgeOf(t.model.kind, *t.wording), env)})
+                    {teamPictureLayer(teamPictureOf(t.model.kind), t.side).frame(t.side, t.side),
+                     teamBadgeView(teamBadgeOf(t.model.kind, *t.wording), env)})
       .frame(t.side, t.side)
       .clipShape(corners)
       .overlay(std::move(edge))
@@ -116,11 +116,11 @@ std::string MVTeamMediaTileModel::spokenLabel(const MVVoiceWording& wording) con
         if constexpr (std::is_same_v<K, MVTeamMedia::Photo>) {
           return ChatWords::photo(wording.table);
         } else if constexpr (std::is_same_v<K, MVTeamMedia::Video>) {
-          return speech.videoLabel(finiteLength(k.length));
+          return speech.videoLabel(teamFiniteLength(k.length));
         } else if constexpr (std::is_same_v<K, MVTeamMedia::Album>) {
-          return speech.albumLabel(albumCount(k));
+          return speech.albumLabel(teamAlbumCount(k));
         } else {
-          return speech.noteLabel(finiteLength(k.length));
+          return speech.noteLabel(teamFiniteLength(k.length));
         }
       },
       kind);
@@ -151,7 +151,7 @@ ui::View MVTeamMediaTile::body(ui::Context& ctx) const {
   const auto& env = ctx.environment();
   const internal::VoiceFeel feel{MVChatHaptics::of(env), ctx.haptics()};
   const auto open = onOpen;
-  return ui::Button(pictureFace(*this, env),
+  return ui::Button(teamPictureFace(*this, env),
                     [feel, open] {
                       feel.play(MVHaptic::controlTap);
                       if (open) open();
