@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/screens/chat/chat_row.hpp"
+#include "agent/screens/chat/chat_team_avatar.hpp"
+#include "agent/screens/chat/marvane_mark_tile.hpp"
 #include "agent/screens/chat/samples/still_voice.hpp"
 #include "agent/screens/chat/team_media_grid.hpp"
 #include "agent/screens/chat/team_media_loading.hpp"
@@ -92,6 +95,38 @@ ui::samples::SampleView gridSample(
           }};
 }
 
+// The team's face: its avatar at the sizes the chat uses, the mark's tile with rounded
+// corners, and two of its messages under the avatar.
+ui::View teamFacesPreview() {
+  const MVChatBubble::Labels labels{.admin = "Admin", .sending = "Sending", .quoteHint = ""};
+  auto teamRow = [&labels](std::string words, bool last) {
+    return ui::View(
+        MVChatRow{.bubble = {.content = MVChatBubble::Text{std::move(words)},
+                             .time = "9:30",
+                             .first = !last,
+                             .last = last,
+                             .admin = true,
+                             .wash = 0,
+                             .labels = labels},
+                  .showsAvatar = last,
+                  .maxWidth = 260,
+                  .onAvatar = [] {},
+                  .avatar = ui::View(MVChatTeamAvatar{.size = 32, .label = "Marvane team"}),
+                  .openProfileLabel = "Open the team's page"});
+  };
+  std::vector<ui::View> faces;
+  for (const double size : {24.0, 36.0, 48.0, 64.0}) {
+    faces.push_back(ui::View(MVChatTeamAvatar{.size = size, .label = "Marvane team"}));
+  }
+  faces.push_back(ui::View(MVMarvaneMarkTile{.side = 64}).clipShape(ui::RoundedRectangle(16)));
+  return ui::VStack(
+             {.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
+             {ui::HStack({.spacing = 12}, std::move(faces)),
+              ui::VStack({.spacing = 4}, {teamRow("New: voice notes in the room", false),
+                                          teamRow("Tap one to listen, hold to react", true)})})
+      .padding(16);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> teamMediaSamples() {
@@ -102,6 +137,9 @@ std::vector<ui::samples::SampleView> teamMediaSamples() {
       gridSample("chat-team-media-grid", MVTeamMediaGrid::More::loading, 14),
       gridSample("chat-team-media-grid-failed-more", MVTeamMediaGrid::More::failed, 7,
                  ui::LayoutDirection::rightToLeft),
+      {.name = "chat-team-faces",
+       .size = {360, 230},
+       .make = [] { return onTeamPage(teamFacesPreview(), ui::Alignment::topLeading()); }},
       {.name = "chat-team-media-grid-loading",
        .size = {320, 340},
        .make = [] { return onTeamPage(ui::View(MVTeamMediaGridLoading{.label = "Loading"})); }},
