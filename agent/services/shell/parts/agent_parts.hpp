@@ -44,6 +44,7 @@
 #include "agent/services/shell/desktop_readings.hpp"
 #include "agent/services/shell/notifications_ask.hpp"
 #include "agent/services/shell/parts/guide_parts.hpp"
+#include "agent/services/shell/parts/voice_artwork.hpp"
 #include "agent/services/shell/safari_check.hpp"
 #include "agent/services/shell/service_wiring.hpp"
 #include "agent/services/shell/session_end.hpp"
@@ -179,8 +180,11 @@ class AgentBasics {
        .decodeBudget = decodeBudget,
        .cacheFolder = MarvaneMedia::defaultMediaFolder(paths).parent_path() / "MarvaneVoice",
        .defaults = defaults ? &*defaults : nullptr,
-       .wording = {
-           .table = *language.bundle(), .formats = formatters, .locale = language.locale()}}};
+       .wording = {.table = *language.bundle(), .formats = formatters, .locale = language.locale()},
+       .artwork = voiceArtwork(
+           {.fonts = [this]() -> const ui::backends::FontLibrary& { return fonts.library(); },
+            .log = logFor("voice"),
+            .folder = MarvaneMedia::defaultMediaFolder(paths).parent_path() / "MarvaneArtwork"})}};
   platform::notify::FolderNotifier systemNotifier;
   platform::notify::FolderNotifier userNotifier;
   platform::codesign::SealPeerVerifier peers;
