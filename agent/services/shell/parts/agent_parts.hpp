@@ -174,6 +174,27 @@ class AgentBasics {
                                          .decodeBudget = decodeBudget,
                                          .main = loop,
                                          .background = pictureQueue});
+  // The voice notes' one player over their own cache, GStreamer and the desktop's media keys.
+  MarvaneChat::MVVoiceNotes voiceNotes{
+      {.main = loop,
+       .http = pictureHttp,
+       .clock = clock,
+       .decodeBudget = decodeBudget,
+       .cacheFolder = MarvaneMedia::defaultMediaFolder(paths).parent_path() / "MarvaneVoice",
+       .defaults = defaults ? &*defaults : nullptr,
+       .wording = {
+           .table = *language.bundle(), .formats = formatters, .locale = language.locale()}}};
+  platform::notify::FolderNotifier systemNotifier;
+  platform::notify::FolderNotifier userNotifier;
+  platform::codesign::SealPeerVerifier peers;
+  platform::xpc::SocketTransport transport;
+  MacIPC::NetServiceClient net;
+  platform::notices::DesktopNoticeCenter notices;
+  AgentStore store;
+  NetServicePolicySource source;
+  AgentPolicy policy;
+  platform::desktop::PidfdExitWatcher exits;
+  platform::desktop::GioDesktopEntries entries;
   // Lesson pictures: the media store's memory, disk cache and network over the pictures' HTTP
   // client and decode budget, and one memory of the addresses that never give a picture.
   MarvaneMedia::MediaMemory lessonMemory{MarvaneMedia::MediaStore::kMemoryLimit};
@@ -197,27 +218,6 @@ class AgentBasics {
                                                      .network = lessonNetwork,
                                                      .placeholders = lessonPlaceholders,
                                                      .main = loop}))});
-  // The voice notes' one player over their own cache, GStreamer and the desktop's media keys.
-  MarvaneChat::MVVoiceNotes voiceNotes{
-      {.main = loop,
-       .http = pictureHttp,
-       .clock = clock,
-       .decodeBudget = decodeBudget,
-       .cacheFolder = MarvaneMedia::defaultMediaFolder(paths).parent_path() / "MarvaneVoice",
-       .defaults = defaults ? &*defaults : nullptr,
-       .wording = {
-           .table = *language.bundle(), .formats = formatters, .locale = language.locale()}}};
-  platform::notify::FolderNotifier systemNotifier;
-  platform::notify::FolderNotifier userNotifier;
-  platform::codesign::SealPeerVerifier peers;
-  platform::xpc::SocketTransport transport;
-  MacIPC::NetServiceClient net;
-  platform::notices::DesktopNoticeCenter notices;
-  AgentStore store;
-  NetServicePolicySource source;
-  AgentPolicy policy;
-  platform::desktop::PidfdExitWatcher exits;
-  platform::desktop::GioDesktopEntries entries;
 
  private:
   std::optional<MarvaneEmber::EmberBundleSearch> ember_;
