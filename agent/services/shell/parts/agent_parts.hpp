@@ -27,11 +27,16 @@
 #include "agent/core/app_language.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/kit_bundle.hpp"
+#include "agent/kit/pictures/media_link.hpp"
 #include "agent/media/decode_budget.hpp"
+#include "agent/media/disk_cache.hpp"
+#include "agent/media/media_memory.hpp"
+#include "agent/media/media_network.hpp"
 #include "agent/media/media_store.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/screens/chat/voice_notes.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
+#include "agent/screens/learn/learn_art_link.hpp"
 #include "agent/services/guides/panel/app_windows.hpp"
 #include "agent/services/guides/panel/door_guide_panel.hpp"
 #include "agent/services/guides/panel/guide_coordinator.hpp"
@@ -196,6 +201,29 @@ class AgentBasics {
   AgentPolicy policy;
   platform::desktop::PidfdExitWatcher exits;
   platform::desktop::GioDesktopEntries entries;
+  // Lesson pictures: the media store's memory, disk cache and network over the pictures' HTTP
+  // client and decode budget, and one memory of the addresses that never give a picture.
+  MarvaneMedia::MediaMemory lessonMemory{MarvaneMedia::MediaStore::kMemoryLimit};
+  MarvaneMedia::MediaDisk lessonDisk{MarvaneMedia::defaultMediaFolder(paths),
+                                     MarvaneMedia::MediaStore::kDiskLimit};
+  MarvaneMedia::MediaNetwork lessonNetwork{nullptr};
+  MarvaneMedia::ThumbHashCache lessonPlaceholders{pictureQueue};
+  MarvaneMedia::MediaStore lessonMedia{{.memory = lessonMemory,
+                                        .disk = lessonDisk,
+                                        .network = lessonNetwork,
+                                        .http = pictureHttp,
+                                        .clock = clock,
+                                        .decodeBudget = decodeBudget},
+                                       {}};
+  const std::shared_ptr<MarvaneLearn::MVLearnArtLink> learnArt =
+      std::make_shared<MarvaneLearn::MVLearnArtLink>(MarvaneLearn::MVLearnArtLink{
+          .source = std::make_shared<MarvaneLearn::MVLearnStoreSource>(
+              std::make_shared<MarvaneDesign::MVMediaStore>(
+                  MarvaneDesign::MVMediaStore::Parts{.store = lessonMedia,
+                                                     .memory = lessonMemory,
+                                                     .network = lessonNetwork,
+                                                     .placeholders = lessonPlaceholders,
+                                                     .main = loop}))});
 
  private:
   std::optional<MarvaneEmber::EmberBundleSearch> ember_;
