@@ -1,9 +1,73 @@
+#include <string>
 #include <vector>
 
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/screens/chat_feed/message_menu_layer.hpp"
 #include "agent/screens/chat_feed/samples/chat_feed_sample_groups.hpp"
 
 namespace MarvaneChatFeed::samples_detail {
 
-std::vector<ui::samples::SampleView> menuSamples() { return {}; }
+namespace {
+
+using namespace MarvaneDesign;
+
+const ui::Rect kSampleMessage{60, 210, 300, 64};
+
+std::vector<std::string> sampleQuick() { return {"👍", "❤️", "😂", "😮", "😢", "🙏"}; }
+
+// Forty-one emoji: one more than the grid shows without scrolling.
+std::vector<std::string> sampleMore() {
+  return {"😀",    "😃",    "😄",    "😁", "😆",    "🥹", "😅",    "🤣",  "🥲", "☺️", "😊",
+          "😇",    "🙂", "🙃", "😉", "😌",    "😍",    "🥰", "😘",     "😗",    "😙",      "😚",
+          "😋",    "😛",    "😝",    "😜", "🤪", "🤨", "🧐", "🤓",  "😎",    "🥸",   "🤩",
+          "🥳", "😏",    "😒",    "😞", "😔",    "😟",    "😕",    "❤️"};
+}
+
+std::vector<MVWideMessageMenuItem> sampleItems() {
+  return {{.id = "reply", .systemImage = "arrow.uturn.backward", .title = "Reply"},
+          {.id = "edit", .systemImage = "pencil", .title = "Edit message"},
+          {.id = "pin", .systemImage = "pin", .title = "Pin for everyone", .dimmed = true},
+          {.id = "report", .systemImage = "flag", .title = "Report message", .startsGroup = true},
+          {.id = "delete",
+           .systemImage = "trash",
+           .title = "Delete for everyone",
+           .destructive = true}};
+}
+
+ui::View sampleMenu(MVWideMessageMenuMode mode, MVChatMenuOpener opener) {
+  const ui::View message = ui::fill(ui::RoundedRectangle(18), MVColor::surface)
+                               .frame(kSampleMessage.width, kSampleMessage.height)
+                               .padding(ui::EdgeInsets{kSampleMessage.y, kSampleMessage.x, 0, 0});
+  const MVWideMessageMenuLayer layer{.mode = mode,
+                                     .opener = opener,
+                                     .anchor = kSampleMessage,
+                                     .opensRight = true,
+                                     .quick = sampleQuick(),
+                                     .more = sampleMore(),
+                                     .mine = "❤️",
+                                     .items = sampleItems(),
+                                     .labels = {.menu = "Message menu", .more = "More reactions"},
+                                     .isOpen = [] { return true; }};
+  return ui::ZStack(ui::Alignment::topLeading(), {ui::View(MVColor::page), message, layer})
+      .environment<mvDrawsStill>(true);
+}
+
+}  // namespace
+
+std::vector<ui::samples::SampleView> menuSamples() {
+  using Mode = MVWideMessageMenuMode;
+  return {
+      {"chat-feed-menu-full",
+       {700, 520},
+       [] { return sampleMenu(Mode::full, MVChatMenuOpener::pointer); }},
+      {"chat-feed-menu-reactions",
+       {700, 360},
+       [] { return sampleMenu(Mode::reactions, MVChatMenuOpener::react); }},
+      {"chat-feed-menu-picker",
+       {700, 560},
+       [] { return sampleMenu(Mode::picker, MVChatMenuOpener::react); }},
+  };
+}
 
 }  // namespace MarvaneChatFeed::samples_detail
