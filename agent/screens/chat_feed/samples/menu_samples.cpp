@@ -1,8 +1,11 @@
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/screens/chat_feed/composer.hpp"
 #include "agent/screens/chat_feed/message_menu_layer.hpp"
 #include "agent/screens/chat_feed/samples/chat_feed_sample_groups.hpp"
 
@@ -53,6 +56,29 @@ ui::View sampleMenu(MVWideMessageMenuMode mode, MVChatMenuOpener opener) {
       .environment<mvDrawsStill>(true);
 }
 
+ui::View sampleComposer(std::string text, bool replying) {
+  auto held = std::make_shared<std::string>(std::move(text));
+  std::optional<MarvaneChat::MVChatComposerContext> context;
+  if (replying)
+    context = MarvaneChat::MVChatComposerContext{
+        .title = "Replying to Mira", .line = "See you at the lake at six?", .cancel = "Cancel"};
+  return ui::View(MVWideComposer{.text = ui::Binding<std::string>(
+                                     [held] { return *held; },
+                                     [held](std::string t) { *held = std::move(t); }),
+                                 .placeholder = "Message",
+                                 .sendLabel = "Send",
+                                 .context = context,
+                                 .onDrop = [] {}})
+      .padding(16)
+      .background(ui::View(MVColor::page));
+}
+
+std::string sampleLongText() {
+  std::string out;
+  while (out.size() < 1204) out += "Long walks help. ";
+  return out.substr(0, 1204);
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> menuSamples() {
@@ -67,6 +93,16 @@ std::vector<ui::samples::SampleView> menuSamples() {
       {"chat-feed-menu-picker",
        {700, 560},
        [] { return sampleMenu(Mode::picker, MVChatMenuOpener::react); }},
+      {"chat-feed-composer-empty", {560, 90}, [] { return sampleComposer("", false); }},
+      {"chat-feed-composer-ready",
+       {560, 90},
+       [] { return sampleComposer("Shall we walk at six?", false); }},
+      {"chat-feed-composer-reply",
+       {560, 150},
+       [] { return sampleComposer("Yes, by the boat house", true); }},
+      {"chat-feed-composer-over",
+       {560, 220},
+       [] { return sampleComposer(sampleLongText(), false); }},
   };
 }
 
