@@ -6,6 +6,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/screens/chat_feed/composer.hpp"
+#include "agent/screens/chat_feed/media_viewer.hpp"
 #include "agent/screens/chat_feed/message_menu_layer.hpp"
 #include "agent/screens/chat_feed/samples/chat_feed_sample_groups.hpp"
 
@@ -79,6 +80,27 @@ std::string sampleLongText() {
   return out.substr(0, 1204);
 }
 
+ui::View sampleViewer() {
+  return MVWideMediaViewer{
+      .items = {{.url = "https://media.example/lake.jpg", .aspect = 1.5, .alt = "The lake at six"},
+                {.url = "https://media.example/boat.jpg", .aspect = 0.75},
+                {.kind = MVChatMedia::Kind::video, .url = "https://media.example/walk.webm"}},
+      .start = 1,
+      .title = "Mira Okafor",
+      .words = {.done = "Done",
+                .previous = "Previous",
+                .next = "Next",
+                .share = "Share",
+                .save = "Save",
+                .play = "Play",
+                .pause = "Pause",
+                .counter = [](int at,
+                              int of) { return std::to_string(at) + " of " + std::to_string(of); }},
+      .onShare = [](std::size_t) {},
+      .onSave = [](std::size_t) {},
+      .onClose = [] {}};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> menuSamples() {
@@ -103,6 +125,7 @@ std::vector<ui::samples::SampleView> menuSamples() {
       {"chat-feed-composer-over",
        {560, 220},
        [] { return sampleComposer(sampleLongText(), false); }},
+      {"chat-feed-viewer", {720, 480}, sampleViewer},
   };
 }
 
