@@ -8,6 +8,8 @@
 #include "agent/screens/chat_feed/composer.hpp"
 #include "agent/screens/chat_feed/media_viewer.hpp"
 #include "agent/screens/chat_feed/message_menu_layer.hpp"
+#include "agent/screens/chat_feed/pinned_strip.hpp"
+#include "agent/screens/chat_feed/rules_dialog.hpp"
 #include "agent/screens/chat_feed/samples/chat_feed_sample_groups.hpp"
 
 namespace MarvaneChatFeed::samples_detail {
@@ -101,6 +103,33 @@ ui::View sampleViewer() {
       .onClose = [] {}};
 }
 
+ui::View sampleStrip(int more) {
+  return ui::View(MVWidePinnedStrip{.line = "Walk at six by the boat house, then supper together",
+                                    .more = more,
+                                    .label = "Pinned messages",
+                                    .action = [] {}})
+      .padding(12)
+      .background(ui::View(MVColor::page));
+}
+
+ui::View sampleRules() {
+  return MVWideRulesDialog{
+      .title = "House rules",
+      .line = "A few things keep this room kind and safe for everyone in it.",
+      .rules = {{.systemImage = "heart", .title = "Be kind", .line = "No insults or put-downs."},
+                {.systemImage = "bubble.left",
+                 .slashed = true,
+                 .title = "No links",
+                 .line = "Links are held back for everyone's safety."},
+                {.systemImage = "person",
+                 .title = "Keep names private",
+                 .line = "Share nothing that shows who someone is."}},
+      .consequence = "Break these and you may be taken out of the room.",
+      .button = "Got it",
+      .closeLabel = "Close",
+      .onDone = [] {}};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> menuSamples() {
@@ -126,6 +155,9 @@ std::vector<ui::samples::SampleView> menuSamples() {
        {560, 220},
        [] { return sampleComposer(sampleLongText(), false); }},
       {"chat-feed-viewer", {720, 480}, sampleViewer},
+      {"chat-feed-pinned-strip", {480, 68}, [] { return sampleStrip(3); }},
+      {"chat-feed-pinned-strip-single", {480, 68}, [] { return sampleStrip(0); }},
+      {"chat-feed-rules-dialog", {600, 560}, sampleRules},
   };
 }
 
