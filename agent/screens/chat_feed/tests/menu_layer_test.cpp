@@ -92,6 +92,9 @@ TEST_F(MenuLayerFixture, ArrowsLightEntriesAndReturnRunsTheLitOne) {
   EXPECT_EQ(closes, 0);
   EXPECT_TRUE(press(h, "Escape"));
   EXPECT_EQ(closes, 1);
+  // Assistive technologies close it by the escape action of the whole menu.
+  h.activate(ui::Query::label("Message menu"), "escape");
+  EXPECT_EQ(closes, 2);
 }
 
 TEST_F(MenuLayerFixture, TheLitEntryGoesOutWhenTheItemsChange) {
