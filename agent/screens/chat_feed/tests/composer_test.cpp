@@ -105,6 +105,22 @@ TEST_F(ComposerFixture, SendsOnlyAReadyTextByButtonAndByReturn) {
   EXPECT_EQ(draft, " \n hi");  // the caller decides what sending does to the text
 }
 
+TEST_F(ComposerFixture, TheSendButtonKeepsItsPlaceAtTwoWidthsAndLargeText) {
+  draft = "Shall we walk at six?";
+  for (const double width : {320.0, 560.0}) {
+    for (const double scale : {1.0, 1.5}) {
+      ui::Harness h = show({.size = {width, 300}, .textScale = scale});
+      const ui::Rect send = h.get(ui::Query::label("Send")).frame();
+      EXPECT_EQ(send.size(), (ui::Size{34, 34}));
+      EXPECT_EQ(send.maxX(), width - 6);
+      const ui::Rect field = h.get(ui::Query::kind("textEditor")).frame();
+      EXPECT_EQ(field.x, 16);
+      EXPECT_EQ(field.maxX(), send.minX() - 10);
+      EXPECT_EQ(send.maxY(), field.maxY() + 7);  // the row aligns at the bottom
+    }
+  }
+}
+
 TEST_F(ComposerFixture, PastTheLimitTheCounterShowsAndNothingSends) {
   draft = repeated("a", 1001);
   for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {

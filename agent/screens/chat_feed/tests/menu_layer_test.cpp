@@ -186,10 +186,13 @@ TEST_F(MenuLayerFixture, AMenuNoLongerOpenLetsEverythingThrough) {
 }
 
 TEST_F(MenuLayerFixture, RightToLeftArrowsFollowTheBarAsDrawn) {
-  ui::Harness h =
-      f.show(layer({}), {.size = {1000, 800}, .direction = ui::LayoutDirection::rightToLeft});
+  ui::Harness h = f.show(layer(std::vector<MVWideMessageMenuItem>{item("Reply")}),
+                         {.size = {1000, 800}, .direction = ui::LayoutDirection::rightToLeft});
   h.update();
-  // The pieces keep their absolute places; the left arrow goes to the next emoji.
+  // The pieces keep their absolute places, their insides follow the direction: the first
+  // emoji stands at the bar's right, and the left arrow goes to the next one.
+  EXPECT_EQ(h.get(ui::Query::label("Reply")).frame().x, 500 + 6);
+  EXPECT_GT(h.get(ui::Query::label("👍")).frame().x, h.get(ui::Query::label("❤️")).frame().x);
   press(h, "ArrowLeft");
   press(h, "ArrowLeft");
   press(h, "Return");

@@ -19,6 +19,8 @@ namespace {
 
 namespace MVColor = MarvaneDesign::MVColor;
 
+MVWideReactionPicker picker(std::vector<std::string> more, std::vector<std::string>* said);
+
 struct MenuPiecesFixture : ::testing::Test {
   ui::testkit::ViewFixture f;
   std::vector<std::string> said;
@@ -95,6 +97,21 @@ TEST_F(MenuPiecesFixture, TheListDividesGroupsAndInksItsRows) {
     h.click(ui::Query::label("Pin"));
   }
   EXPECT_EQ(said, (std::vector<std::string>{"pin", "pin"}));
+}
+
+TEST_F(MenuPiecesFixture, LargeTextKeepsTheMeasuresThePlacementCountsOn) {
+  const std::vector<MVWideMessageMenuItem> items{{.id = "r", .title = "Reply to this message"},
+                                                 {.id = "c", .title = "Copy"}};
+  ui::Harness h =
+      f.show(MVWideMessageMenuList{.items = items}, {.size = {400, 300}, .textScale = 1.5});
+  h.update();
+  EXPECT_EQ(h.get(ui::Query::label("Copy")).frame(), (ui::Rect{6, 42, 224, 36}));
+  ui::Harness b = f.show(bar({"👍", "❤️"}), {.size = {400, 100}, .textScale = 1.5});
+  b.update();
+  EXPECT_EQ(b.get(ui::Query::label("More reactions")).frame(), (ui::Rect{82, 6, 36, 36}));
+  ui::Harness p = f.show(picker({"a"}, &said), {.size = {500, 400}, .textScale = 1.5});
+  p.update();
+  EXPECT_EQ(p.get(ui::Query::label("More reactions")).frame().size(), (ui::Size{324, 289}));
 }
 
 TEST_F(MenuPiecesFixture, ALongTitleIsCutInTheMiddleOnOneLine) {
