@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "agent/screens/chat_feed/message_menu_layer.hpp"
+#include "agent/ui/pointer_input.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneChatFeed {
@@ -162,6 +163,27 @@ TEST_F(MenuLayerFixture, ClicksOnThePiecesWorkAndClicksElsewhereClose) {
   // Once it has asked, it stays quiet: a key passes and a window event asks nothing more.
   EXPECT_FALSE(press(h, "Escape"));
   h.input().windowEvent(ui::WindowEvent::focusLost);
+  EXPECT_EQ(closes, 1);
+}
+
+// The wheel and secondary clicks are not taken from the views under the menu, but the
+// layer's empty space takes the pointer itself, so here they are only seen to close it.
+TEST_F(MenuLayerFixture, TheWheelAndSecondaryClicksOffThePiecesClose) {
+  mode = MVWideMessageMenuMode::picker;
+  ui::Harness h = show(replyFirst());
+  // Over the picker, the wheel and a secondary click stay with the menu.
+  const ui::Rect grid = h.get(ui::Query::label("🙂")).frame();
+  h.input().scroll({grid.midX(), grid.midY()}, 0, 40, 0);
+  h.input().pointerDown({grid.midX(), grid.midY()}, 0.1, ui::PointerButton::secondary);
+  h.input().pointerUp({grid.midX(), grid.midY()}, 0.15);
+  h.update();
+  EXPECT_EQ(closes, 0);
+  h.input().scroll({900, 700}, 0, 40, 1);
+  EXPECT_EQ(closes, 1);
+  closes = 0;
+  ui::Harness again = show(replyFirst());
+  again.input().pointerDown({900, 700}, 2, ui::PointerButton::secondary);
+  again.input().pointerUp({900, 700}, 2.05);
   EXPECT_EQ(closes, 1);
 }
 
