@@ -34,7 +34,7 @@ ui::Animation composerCurve(double seconds) {
   return ui::Animation::timingCurve(0.2, 0, 0, 1, seconds);
 }
 
-ui::View sendButton(const MVWideComposer& c, bool ready) {
+ui::View composerSendButton(const MVWideComposer& c, bool ready) {
   return ui::Button(
              ui::Symbol("arrow.right")
                  .font(mvSystemFont(kComposerSendSymbol, ui::FontWeight::heavy))
@@ -51,7 +51,7 @@ ui::View sendButton(const MVWideComposer& c, bool ready) {
       .modifier(ui::help(c.sendLabel));
 }
 
-ui::View fieldRow(const MVWideComposer& c, const MVWideComposerText& facts, bool dropping) {
+ui::View composerFieldRow(const MVWideComposer& c, const MVWideComposerText& facts, bool dropping) {
   const ui::Color edge =
       facts.over ? MVColor::coralInk : (dropping ? MVColor::brand : MVColor::line);
   const bool ready = facts.ready;
@@ -74,13 +74,13 @@ ui::View fieldRow(const MVWideComposer& c, const MVWideComposerText& facts, bool
   return ui::HStack({.alignment = ui::VerticalAlignment::bottom(), .spacing = kComposerRowGap},
                     {field.padding(ui::Edges::vertical(), kComposerFieldInset)
                          .frame({.maxWidth = ui::infinity}),
-                     sendButton(c, ready)})
+                     composerSendButton(c, ready)})
       .padding(ui::EdgeInsets{6, 16, 6, 6})
       .background(ui::fill(pill, MVColor::surface))
       .overlay(ui::strokeBorder(pill, edge, dropping ? 2 : 1).allowsHitTesting(false));
 }
 
-ui::View counterLine(const MVWideComposerText& facts) {
+ui::View composerCounterLine(const MVWideComposerText& facts) {
   return ui::Text(facts.counter)
       .font(MVChatType::font(MVChatType::Weight::regular, ui::TextStyle::caption2,
                              kComposerCounterSize))
@@ -103,8 +103,8 @@ ui::View MVWideComposer::body(ui::Context& ctx) const {
                                                                       .onCancel = onCancelContext})
                                  .transition(ui::Transition::opacity())
                            : ui::EmptyView());
-  column.push_back(fieldRow(*this, facts, over));
-  if (facts.over) column.push_back(counterLine(facts));
+  column.push_back(composerFieldRow(*this, facts, over));
+  if (facts.over) column.push_back(composerCounterLine(facts));
   ui::View stack =
       ui::VStack({.alignment = ui::HorizontalAlignment::trailing(), .spacing = kComposerGap},
                  std::move(column))

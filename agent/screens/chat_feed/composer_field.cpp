@@ -16,28 +16,28 @@ namespace {
 constexpr double kFieldTextSize = 15;
 constexpr double kFieldMinHeight = 22;
 
-ui::Font fieldFont() {
+ui::Font wideFieldFont() {
   return MVChatType::font(MVChatType::Weight::regular, ui::TextStyle::body, kFieldTextSize);
 }
 
 // Where the field's keyboard focus stands, and the last request it acted on.
-struct FieldFocus {
+struct WideFieldFocus {
   bool focused = false;
   int acted = 0;
-  friend bool operator==(const FieldFocus&, const FieldFocus&) = default;
+  friend bool operator==(const WideFieldFocus&, const WideFieldFocus&) = default;
 };
 
-ui::View stillField(const MVWideTextField& f) {
+ui::View wideStillField(const MVWideTextField& f) {
   const std::string& now = f.text.get();
   return ui::Text(now.empty() ? f.placeholder : now)
-      .font(fieldFont())
+      .font(wideFieldFont())
       .foregroundStyle(now.empty() ? MVColor::textFaint : MVColor::text)
       .frame({.maxWidth = ui::infinity,
               .minHeight = kFieldMinHeight,
               .alignment = ui::Alignment::leading()});
 }
 
-std::function<ui::CommandOutcome(ui::EditorCommand)> fieldCommands(const MVWideTextField& f) {
+std::function<ui::CommandOutcome(ui::EditorCommand)> wideFieldCommands(const MVWideTextField& f) {
   return [onReturn = f.onReturn, onEscape = f.onEscape](ui::EditorCommand c) {
     switch (c) {
       case ui::EditorCommand::enter:
@@ -59,12 +59,12 @@ std::function<ui::CommandOutcome(ui::EditorCommand)> fieldCommands(const MVWideT
 }  // namespace
 
 ui::View MVWideTextField::body(ui::Context& ctx) const {
-  if (ctx.environment().get<mvDrawsStill>()) return stillField(*this);
-  static constexpr ui::StateKey<FieldFocus> kFieldFocus{"wide-field-focus"};
-  const auto focus = ctx.state(kFieldFocus, FieldFocus{});
+  if (ctx.environment().get<mvDrawsStill>()) return wideStillField(*this);
+  static constexpr ui::StateKey<WideFieldFocus> kFieldFocus{"wide-field-focus"};
+  const auto focus = ctx.state(kFieldFocus, WideFieldFocus{});
   const ui::Binding<bool> focused([focus] { return focus.get().focused; },
                                   [focus, onFocus = onFocus](bool now) {
-                                    FieldFocus f = focus.get();
+                                    WideFieldFocus f = focus.get();
                                     if (f.focused == now) return;
                                     f.focused = now;
                                     focus.set(f);
@@ -74,7 +74,7 @@ ui::View MVWideTextField::body(ui::Context& ctx) const {
   // value takes it when it first shows.
   const int request = focusRequest;
   const auto actOn = [focus, focused, request] {
-    FieldFocus f = focus.get();
+    WideFieldFocus f = focus.get();
     if (f.acted == request) return;
     f.acted = request;
     focus.set(f);
@@ -82,12 +82,12 @@ ui::View MVWideTextField::body(ui::Context& ctx) const {
   };
   return ui::TextEditor(text, {.prompt = placeholder,
                                .promptColor = MVColor::textFaint,
-                               .promptFont = fieldFont(),
+                               .promptFont = wideFieldFont(),
                                .minLines = 1,
                                .maxLines = maxLines,
                                .tint = MVColor::ink,
-                               .onCommand = fieldCommands(*this)})
-      .font(fieldFont())
+                               .onCommand = wideFieldCommands(*this)})
+      .font(wideFieldFont())
       .foregroundStyle(MVColor::text)
       .accessibilityLabel(placeholder)
       .modifier(ui::focused(focused))

@@ -32,7 +32,7 @@ std::optional<CropKey> cropKeyOf(const ui::KeyPress& p) {
 
 // The zoom `by` steps along the logarithmic scale, the offsets scaled about the window's
 // centre so that the point under it stays put.
-Placement zoomed(const Placement& p, double by) {
+Placement cropZoomed(const Placement& p, double by) {
   const double level =
       p.zoom > 1 ? std::log(std::min(p.zoom, CropMath::maxZoom)) / std::log(CropMath::maxZoom) : 0;
   const double next = std::clamp(std::clamp(level, 0.0, 1.0) + by, 0.0, 1.0);
@@ -65,10 +65,10 @@ std::optional<Placement> apply(const ui::KeyPress& press, const Placement& place
       p.y += pan;
       break;
     case CropKey::zoomIn:
-      p = zoomed(p, zoomStep);
+      p = cropZoomed(p, zoomStep);
       break;
     case CropKey::zoomOut:
-      p = zoomed(p, -zoomStep);
+      p = cropZoomed(p, -zoomStep);
       break;
     case CropKey::turn:
       p = {.zoom = p.zoom, .x = -p.y, .y = p.x, .turns = (p.turns & 3) + 1};

@@ -61,7 +61,7 @@ ui::View viewerIcon(const std::string& symbol, const std::string& label, bool en
       .modifier(ui::help(label));
 }
 
-ui::View titleBlock(const ViewerNow& n) {
+ui::View viewerTitleBlock(const ViewerNow& n) {
   std::vector<ui::View> lines{mvTextStyle(ui::Text(n.v.title), MVTextStyle::label)
                                   .foregroundStyle(MVColor::text)
                                   .lineLimit(1)};
@@ -73,7 +73,7 @@ ui::View titleBlock(const ViewerNow& n) {
       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
 }
 
-ui::View header(const ViewerNow& n) {
+ui::View viewerHeader(const ViewerNow& n) {
   const MVWideMediaViewer& v = n.v;
   std::vector<ui::View> row{ui::Button(v.words.done,
                                        [close = v.onClose] {
@@ -83,7 +83,7 @@ ui::View header(const ViewerNow& n) {
                                                            .size = MVButtonStyle::Size::small,
                                                            .fillWidth = false})
                                 .modifier(ui::keyboardShortcut({.key = "Escape"})),
-                            titleBlock(n)};
+                            viewerTitleBlock(n)};
   if (v.items.size() >= 2) {
     const std::size_t last = v.items.size() - 1;
     row.push_back(viewerIcon("chevron.backward", v.words.previous, n.at && *n.at > 0,
@@ -108,7 +108,7 @@ ui::View header(const ViewerNow& n) {
                ui::Alignment::bottom());
 }
 
-ui::View itemView(const MVWideMediaViewer& v, const MVChatMedia& item, ui::Size size) {
+ui::View viewerItem(const MVWideMediaViewer& v, const MVChatMedia& item, ui::Size size) {
   const std::string label = item.alt.value_or(v.title);
   if (item.isVideo())
     return ui::View(MVWideVideo{.url = item.url,
@@ -130,7 +130,7 @@ ui::View itemView(const MVWideMediaViewer& v, const MVChatMedia& item, ui::Size 
       .accessibilityAddTraits(ui::AccessibilityTrait::image);
 }
 
-ui::View stage(const ViewerNow& n) {
+ui::View viewerStage(const ViewerNow& n) {
   const MVWideMediaViewer& v = n.v;
   const auto at = n.at;
   return ui::View(MVColor::night950)
@@ -138,7 +138,7 @@ ui::View stage(const ViewerNow& n) {
       .overlay(ui::GeometryReader([self = v, at](const ui::GeometryProxy& g) {
         if (!at) return ui::EmptyView();
         const MVChatMedia& item = self.items[*at];
-        return itemView(self, item, MVWideMediaRules::fitted(g.size, item.aspect, item.pixels))
+        return viewerItem(self, item, MVWideMediaRules::fitted(g.size, item.aspect, item.pixels))
             .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity})
             .id(*at)
             .transition(ui::Transition::opacity());
@@ -146,7 +146,7 @@ ui::View stage(const ViewerNow& n) {
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity});
 }
 
-ui::View caption(const ViewerNow& n) {
+ui::View viewerCaption(const ViewerNow& n) {
   if (!n.at) return ui::EmptyView();
   const auto& alt = n.v.items[*n.at].alt;
   if (!alt || alt->empty()) return ui::EmptyView();
@@ -180,7 +180,7 @@ ui::View MVWideMediaViewer::body(ui::Context& ctx) const {
     ctx.announce(now.counter());
     index.set({.index = index.get().index, .spoken = index.get().index});
   }
-  return ui::VStack({.spacing = 0}, {header(now), stage(now), caption(now)})
+  return ui::VStack({.spacing = 0}, {viewerHeader(now), viewerStage(now), viewerCaption(now)})
       .animation(ui::Animation::timingCurve(0.2, 0, 0, 1, 0.2), now.at.value_or(0))
       .background(ui::View(MVColor::page))
       .modifier(ui::focusable())

@@ -9,25 +9,25 @@ namespace MarvaneChatFeed::MVWideMediaRules {
 
 namespace {
 
-bool usable(double v) { return std::isfinite(v) && v > 0; }
+bool viewerUsable(double v) { return std::isfinite(v) && v > 0; }
 
-double sideOrZero(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
+double viewerSideOrZero(double v) { return std::isfinite(v) && v > 0 ? v : 0; }
 
 }  // namespace
 
 double aspectOf(std::optional<double> aspect, std::optional<ui::Size> pixels) {
   double a = 1;
-  if (aspect && usable(*aspect)) {
+  if (aspect && viewerUsable(*aspect)) {
     a = *aspect;
-  } else if (pixels && usable(pixels->width) && std::isfinite(pixels->height)) {
+  } else if (pixels && viewerUsable(pixels->width) && std::isfinite(pixels->height)) {
     a = pixels->width / std::max(pixels->height, 1.0);
   }
   return std::isfinite(a) ? std::max(a, minAspect) : 1;
 }
 
 ui::Size fitted(ui::Size stage, std::optional<double> aspect, std::optional<ui::Size> pixels) {
-  const double w = std::max(sideOrZero(stage.width) - 2 * stageInset, 1.0);
-  const double h = std::max(sideOrZero(stage.height) - 2 * stageInset, 1.0);
+  const double w = std::max(viewerSideOrZero(stage.width) - 2 * stageInset, 1.0);
+  const double h = std::max(viewerSideOrZero(stage.height) - 2 * stageInset, 1.0);
   const double a = aspectOf(aspect, pixels);
   const ui::Size size = a >= w / h ? ui::Size{w, w / a} : ui::Size{a * h, h};
   return {MarvaneDesign::mvRoundHalfAway(size.width), MarvaneDesign::mvRoundHalfAway(size.height)};

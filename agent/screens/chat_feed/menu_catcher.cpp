@@ -16,7 +16,8 @@ struct CatcherLatch {
   bool closed = false;
 };
 
-MVWideMenuCatcherRules::Event eventOf(const ui::MonitoredEvent& e, const MVWideMenuProbes* probes) {
+MVWideMenuCatcherRules::Event catcherEventOf(const ui::MonitoredEvent& e,
+                                             const MVWideMenuProbes* probes) {
   using Kind = MVWideMenuCatcherRules::Event::Kind;
   MVWideMenuCatcherRules::Event out{};
   switch (e.kind) {
@@ -68,7 +69,7 @@ ui::View MVWideMenuCatcher::body(ui::Context& ctx) const {
   const auto monitor = [latch, close, probes = probes, isOpen = isOpen,
                         onKey = onKey](const ui::MonitoredEvent& e) {
     const bool quiet = latch->closed || (isOpen && !isOpen());
-    auto verdict = MVWideMenuCatcherRules::decide(eventOf(e, probes.get()), quiet);
+    auto verdict = MVWideMenuCatcherRules::decide(catcherEventOf(e, probes.get()), quiet);
     if (verdict.offer) verdict = MVWideMenuCatcherRules::afterOffer(onKey && onKey(*verdict.offer));
     if (verdict.close) close();
     return verdict.consume;

@@ -6,11 +6,11 @@ namespace MarvaneChatFeed::MVWideMenuKeys {
 
 namespace {
 
-std::ptrdiff_t signedCount(std::size_t n) { return static_cast<std::ptrdiff_t>(n); }
+std::ptrdiff_t menuSignedCount(std::size_t n) { return static_cast<std::ptrdiff_t>(n); }
 
 // From nothing lit: up goes to the last row, down and the sideways arrows to the list's or
 // the bar's first entry.
-std::optional<Spot> fromNothing(Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
+std::optional<Spot> menuFromNothing(Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
   const std::optional<Spot> firstBar =
       c > 0 ? std::optional<Spot>(Spot::bar(0)) : std::optional<Spot>();
   switch (key) {
@@ -27,7 +27,7 @@ std::optional<Spot> fromNothing(Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
   }
 }
 
-Spot onBar(Spot s, Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
+Spot menuOnBar(Spot s, Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
   switch (key) {
     case Key::down:
       return r > 0 ? Spot::row(0) : s;
@@ -40,7 +40,7 @@ Spot onBar(Spot s, Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
   }
 }
 
-Spot inList(Spot s, Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
+Spot menuInList(Spot s, Key key, std::ptrdiff_t c, std::ptrdiff_t r) {
   switch (key) {
     case Key::up:
       if (s.index > 0) return Spot::row(s.index - 1);
@@ -68,20 +68,20 @@ std::optional<Key> keyOf(const ui::KeyPress& p) {
 std::optional<Spot> move(std::optional<Spot> spot, Key key, std::size_t barCount,
                          std::size_t rowCount) {
   if (key == Key::choose || key == Key::escape) return spot;
-  const std::ptrdiff_t c = signedCount(barCount), r = signedCount(rowCount);
-  if (!spot) return fromNothing(key, c, r);
-  return spot->kind == Spot::Kind::bar ? onBar(*spot, key, c, r) : inList(*spot, key, c, r);
+  const std::ptrdiff_t c = menuSignedCount(barCount), r = menuSignedCount(rowCount);
+  if (!spot) return menuFromNothing(key, c, r);
+  return spot->kind == Spot::Kind::bar ? menuOnBar(*spot, key, c, r) : menuInList(*spot, key, c, r);
 }
 
 Choice chosen(std::optional<Spot> spot, std::size_t quickCount, std::size_t itemCount) {
   if (!spot) return {};
   const std::ptrdiff_t i = spot->index;
   if (spot->kind == Spot::Kind::row) {
-    if (i >= 0 && i < signedCount(itemCount))
+    if (i >= 0 && i < menuSignedCount(itemCount))
       return {Choice::Kind::row, static_cast<std::size_t>(i)};
     return {};
   }
-  if (i >= 0 && i < signedCount(quickCount))
+  if (i >= 0 && i < menuSignedCount(quickCount))
     return {Choice::Kind::pick, static_cast<std::size_t>(i)};
   return {Choice::Kind::more, 0};
 }

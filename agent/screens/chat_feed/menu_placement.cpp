@@ -9,24 +9,27 @@ namespace MarvaneChatFeed::MVWideMessageMenuPlacement {
 
 namespace {
 
-double finiteOrZero(double v) { return std::isfinite(v) ? v : 0; }
+double menuFiniteOrZero(double v) { return std::isfinite(v) ? v : 0; }
 
-ui::Rect saneRect(ui::Rect r) {
-  return {finiteOrZero(r.x), finiteOrZero(r.y), finiteOrZero(r.width), finiteOrZero(r.height)};
+ui::Rect menuSaneRect(ui::Rect r) {
+  return {menuFiniteOrZero(r.x), menuFiniteOrZero(r.y), menuFiniteOrZero(r.width),
+          menuFiniteOrZero(r.height)};
 }
 
-ui::Size saneSize(ui::Size s) { return {finiteOrZero(s.width), finiteOrZero(s.height)}; }
+ui::Size menuSaneSize(ui::Size s) {
+  return {menuFiniteOrZero(s.width), menuFiniteOrZero(s.height)};
+}
 
 // The lower edge wins when the room is too small: the piece then sticks out at the right or
 // the bottom, never at the left or the top.
-double clampLowFirst(double v, double lo, double hi) { return std::max(lo, std::min(hi, v)); }
+double menuClampLowFirst(double v, double lo, double hi) { return std::max(lo, std::min(hi, v)); }
 
 // The bounds less the margin, as edges: a small layer gives a maximum below the minimum.
 struct MenuInset {
   double minX, minY, maxX, maxY;
 };
 
-MenuInset insetOf(ui::Size bounds) {
+MenuInset menuInsetOf(ui::Size bounds) {
   return {margin, margin, bounds.width - margin, bounds.height - margin};
 }
 
@@ -34,12 +37,12 @@ MenuInset insetOf(ui::Size bounds) {
 
 Frames fullFrames(ui::Rect anchorIn, bool opensRight, ui::Size barIn, ui::Size listIn,
                   ui::Size boundsIn) {
-  const ui::Rect anchor = saneRect(anchorIn);
-  const ui::Size bar = saneSize(barIn), list = saneSize(listIn);
-  const MenuInset in = insetOf(saneSize(boundsIn));
+  const ui::Rect anchor = menuSaneRect(anchorIn);
+  const ui::Size bar = menuSaneSize(barIn), list = menuSaneSize(listIn);
+  const MenuInset in = menuInsetOf(menuSaneSize(boundsIn));
   const bool point = anchor.width == 0 && anchor.height == 0;
   const double preferredX = opensRight ? anchor.maxX() : anchor.minX() - list.width;
-  const double listX = clampLowFirst(preferredX, in.minX, in.maxX - list.width);
+  const double listX = menuClampLowFirst(preferredX, in.minX, in.maxX - list.width);
   double top = point ? anchor.minY() : anchor.minY() + nudge;
   double barY = top - MVWideMessageMenuMetrics::gap - bar.height;
   const double overflow = top + list.height - in.maxY;
@@ -53,29 +56,30 @@ Frames fullFrames(ui::Rect anchorIn, bool opensRight, ui::Size barIn, ui::Size l
     barY += shortfall;
   }
   const double barX =
-      clampLowFirst(listX + (list.width - bar.width) / 2, in.minX, in.maxX - bar.width);
+      menuClampLowFirst(listX + (list.width - bar.width) / 2, in.minX, in.maxX - bar.width);
   return {.bar = ui::Rect{barX, barY, bar.width, bar.height},
           .list = ui::Rect{listX, top, list.width, list.height},
           .picker = std::nullopt};
 }
 
 ui::Rect reactionBarFrame(ui::Rect anchorIn, ui::Size barIn, ui::Size boundsIn) {
-  const ui::Rect anchor = saneRect(anchorIn);
-  const ui::Size bar = saneSize(barIn);
-  const MenuInset in = insetOf(saneSize(boundsIn));
+  const ui::Rect anchor = menuSaneRect(anchorIn);
+  const ui::Size bar = menuSaneSize(barIn);
+  const MenuInset in = menuInsetOf(menuSaneSize(boundsIn));
   double y = anchor.minY() - MVWideMessageMenuMetrics::gap - bar.height;
   if (in.minY > y) y = anchor.maxY() + MVWideMessageMenuMetrics::gap;
-  y = clampLowFirst(y, in.minY, in.maxY - bar.height);
-  const double x = clampLowFirst(anchor.midX() - bar.width / 2, in.minX, in.maxX - bar.width);
+  y = menuClampLowFirst(y, in.minY, in.maxY - bar.height);
+  const double x = menuClampLowFirst(anchor.midX() - bar.width / 2, in.minX, in.maxX - bar.width);
   return {x, y, bar.width, bar.height};
 }
 
 ui::Rect pickerFrame(ui::Rect barIn, ui::Size pickerIn, ui::Size boundsIn) {
-  const ui::Rect bar = saneRect(barIn);
-  const ui::Size picker = saneSize(pickerIn);
-  const MenuInset in = insetOf(saneSize(boundsIn));
-  const double x = clampLowFirst(bar.midX() - picker.width / 2, in.minX, in.maxX - picker.width);
-  const double y = clampLowFirst(bar.minY(), in.minY, in.maxY - picker.height);
+  const ui::Rect bar = menuSaneRect(barIn);
+  const ui::Size picker = menuSaneSize(pickerIn);
+  const MenuInset in = menuInsetOf(menuSaneSize(boundsIn));
+  const double x =
+      menuClampLowFirst(bar.midX() - picker.width / 2, in.minX, in.maxX - picker.width);
+  const double y = menuClampLowFirst(bar.minY(), in.minY, in.maxY - picker.height);
   return {x, y, picker.width, picker.height};
 }
 

@@ -37,7 +37,7 @@ ui::View barPop(const ui::View& button, BarMotion m, int place) {
   return button.scaleEffect(scale, scale).opacity(m.shown ? 1 : 0).animation(pop, m.shown);
 }
 
-ui::View emojiButton(const MVWideReactionBar& bar, int i, BarMotion m) {
+ui::View barEmojiButton(const MVWideReactionBar& bar, int i, BarMotion m) {
   const std::string& e = bar.quick[static_cast<std::size_t>(i)];
   const bool mine = bar.mine == e;
   ui::View button = ui::Button(ui::Text(e)
@@ -54,7 +54,7 @@ ui::View emojiButton(const MVWideReactionBar& bar, int i, BarMotion m) {
   return barPop(button, m, i);
 }
 
-ui::View moreButton(const MVWideReactionBar& bar, BarMotion m) {
+ui::View barMoreButton(const MVWideReactionBar& bar, BarMotion m) {
   const int n = static_cast<int>(bar.quick.size());
   const ui::View button = ui::Button(ui::Symbol("plus")
                                          .font(mvSystemFont(kBarPlusSize, ui::FontWeight::semibold))
@@ -82,8 +82,8 @@ ui::View MVWideReactionBar::body(ui::Context& ctx) const {
   std::vector<ui::View> buttons;
   buttons.reserve(quick.size() + 1);
   for (std::size_t i = 0; i < quick.size(); ++i)
-    buttons.push_back(emojiButton(*this, static_cast<int>(i), m));
-  buttons.push_back(moreButton(*this, m));
+    buttons.push_back(barEmojiButton(*this, static_cast<int>(i), m));
+  buttons.push_back(barMoreButton(*this, m));
   return mvWideFloating(
              ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = BarM::barSpacing},
                         std::move(buttons))

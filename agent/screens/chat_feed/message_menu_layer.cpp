@@ -70,7 +70,7 @@ struct MenuPickerCard {
   }
 };
 
-void chooseSpot(const MVWideMessageMenuLayer& m, std::optional<Spot> spot) {
+void menuChooseSpot(const MVWideMessageMenuLayer& m, std::optional<Spot> spot) {
   const auto c = MVWideMenuKeys::chosen(spot, m.quick.size(), m.items.size());
   switch (c.kind) {
     case MVWideMenuKeys::Choice::Kind::row:
@@ -133,9 +133,9 @@ struct MenuPieces final : ui::Layout {
   }
 };
 
-ui::View placedPiece(const ui::View& piece, const ui::Rect& frame, ui::LayoutDirection direction,
-                     ui::UnitPoint anchor, double scale,
-                     const std::shared_ptr<MVWideMenuProbes>& probes, MenuPieceSlot slot) {
+ui::View menuPlacedPiece(const ui::View& piece, const ui::Rect& frame,
+                         ui::LayoutDirection direction, ui::UnitPoint anchor, double scale,
+                         const std::shared_ptr<MVWideMenuProbes>& probes, MenuPieceSlot slot) {
   const ui::View entered =
       MenuEntrance{.content = piece.environment(&ui::EnvironmentValues::layoutDirection, direction),
                    .anchor = anchor,
@@ -167,7 +167,7 @@ ui::View MVWideMessageMenuLayer::body(ui::Context& ctx) const {
                                                m.quick.size(), m.items.size());
     switch (pressed.kind) {
       case MVWideMenuKeys::Pressed::Kind::choose:
-        chooseSpot(m, pressed.spot);
+        menuChooseSpot(m, pressed.spot);
         break;
       case MVWideMenuKeys::Pressed::Kind::close:
         if (m.onClose) m.onClose();
@@ -214,14 +214,14 @@ ui::View MVWideMessageMenuLayer::body(ui::Context& ctx) const {
                                              .onMore = self.onMore};
       const auto from =
           f.bar->minY() > self.anchor.maxY() ? ui::UnitPoint::top() : ui::UnitPoint::bottom();
-      shown.push_back(placedPiece(bar, *f.bar, direction, from, 0.9, probes, kMenuBarSlot));
+      shown.push_back(menuPlacedPiece(bar, *f.bar, direction, from, 0.9, probes, kMenuBarSlot));
     }
     if (f.list) {
       const ui::View list = MVWideMessageMenuList{
           .items = self.items, .lit = litOf(Spot::Kind::row), .onLight = light(Spot::Kind::row)};
       const auto from = f.list->minX() >= self.anchor.midX() ? ui::UnitPoint::topLeading()
                                                              : ui::UnitPoint::topTrailing();
-      shown.push_back(placedPiece(list, *f.list, direction, from, 0.94, probes, kMenuListSlot));
+      shown.push_back(menuPlacedPiece(list, *f.list, direction, from, 0.94, probes, kMenuListSlot));
     }
     if (f.picker) {
       const ui::View picker = MVWideReactionPicker{.quick = self.quick,
@@ -229,8 +229,8 @@ ui::View MVWideMessageMenuLayer::body(ui::Context& ctx) const {
                                                    .mine = self.mine,
                                                    .title = self.labels.more,
                                                    .onPick = self.onPick};
-      shown.push_back(placedPiece(ui::View(MenuPickerCard{picker}), *f.picker, direction,
-                                  ui::UnitPoint::top(), 0.96, probes, kMenuPickerSlot));
+      shown.push_back(menuPlacedPiece(ui::View(MenuPickerCard{picker}), *f.picker, direction,
+                                      ui::UnitPoint::top(), 0.96, probes, kMenuPickerSlot));
     }
     return ui::LayoutView(MenuPieces{}, std::move(shown))
         .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight);

@@ -39,7 +39,7 @@ ui::View rulesText(const std::string& text, MVWeight weight, double size, ui::Te
       .fixedSize({.horizontal = false, .vertical = true});
 }
 
-ui::View closeButton(const MVWideRulesDialog& d) {
+ui::View rulesCloseButton(const MVWideRulesDialog& d) {
   return ui::Button(ui::Symbol("xmark")
                         .font(mvSystemFont(kRulesCloseSymbol, ui::FontWeight::bold))
                         .foregroundStyle(MVColor::text2)
@@ -53,7 +53,7 @@ ui::View closeButton(const MVWideRulesDialog& d) {
       .modifier(ui::help(d.closeLabel));
 }
 
-ui::View header(const MVWideRulesDialog& d) {
+ui::View rulesHeader(const MVWideRulesDialog& d) {
   const ui::View texts =
       ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 6},
                  {mvLineBoxFaced(ui::Text(d.title),
@@ -65,10 +65,10 @@ ui::View header(const MVWideRulesDialog& d) {
                             MVColor::text2)})
           .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
   return ui::HStack({.alignment = ui::VerticalAlignment::top(), .spacing = 16},
-                    {texts, closeButton(d)});
+                    {texts, rulesCloseButton(d)});
 }
 
-ui::View ruleRow(const MarvaneChat::MVChatRulesOverlay::Rule& rule) {
+ui::View rulesRow(const MarvaneChat::MVChatRulesOverlay::Rule& rule) {
   const ui::View glyph =
       ui::View(MarvaneChat::MVChatRuleGlyph{
                    .systemImage = rule.systemImage, .slashed = rule.slashed, .ink = MVColor::ink})
@@ -88,7 +88,7 @@ ui::View ruleRow(const MarvaneChat::MVChatRulesOverlay::Rule& rule) {
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 
-ui::View warning(const MVWideRulesDialog& d) {
+ui::View rulesWarning(const MVWideRulesDialog& d) {
   return ui::HStack({.alignment = ui::VerticalAlignment::center(), .spacing = 12},
                     {ui::Symbol("exclamationmark.triangle")
                          .font(mvSystemFont(15, ui::FontWeight::semibold))
@@ -102,20 +102,20 @@ ui::View warning(const MVWideRulesDialog& d) {
       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
 }
 
-ui::View content(const MVWideRulesDialog& d) {
+ui::View rulesContent(const MVWideRulesDialog& d) {
   // Rules keep their place by position: two rules of one title stay two rows.
   std::vector<ui::View> rows;
-  for (const auto& rule : d.rules) rows.push_back(ruleRow(rule));
+  for (const auto& rule : d.rules) rows.push_back(rulesRow(rule));
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 0},
-                    {header(d),
+                    {rulesHeader(d),
                      ui::VStack({.alignment = ui::HorizontalAlignment::leading(), .spacing = 16},
                                 std::move(rows))
                          .padding(ui::EdgeInsets{kRulesSectionGap, 0, 0, 0}),
-                     warning(d).padding(ui::EdgeInsets{kRulesSectionGap, 0, 0, 0})})
+                     rulesWarning(d).padding(ui::EdgeInsets{kRulesSectionGap, 0, 0, 0})})
       .padding(ui::EdgeInsets{26, 28, 24, 28});
 }
 
-ui::View footer(const MVWideRulesDialog& d) {
+ui::View rulesFooter(const MVWideRulesDialog& d) {
   return ui::HStack(
              {ui::Spacer(0), ui::Button(d.button, d.onDone)
                                  .buttonStyle(MVButtonStyle{.variant = MVButtonVariant::primary,
@@ -131,7 +131,7 @@ ui::View footer(const MVWideRulesDialog& d) {
 }  // namespace
 
 ui::View MVWideRulesDialog::body(ui::Context& ctx) const {
-  const ui::View inner = content(*this);
+  const ui::View inner = rulesContent(*this);
   const ui::View scrolled =
       ctx.environment().get<mvDrawsStill>() ? inner : ui::View(MVWideSheetScroll{inner});
   return MVWideSheet{.width = width,
@@ -141,7 +141,7 @@ ui::View MVWideRulesDialog::body(ui::Context& ctx) const {
                      .padding = 0,
                      .scrolls = false,
                      .background = MVColor::surface}
-      .apply(ui::VStack({.spacing = 0}, {scrolled, footer(*this)}));
+      .apply(ui::VStack({.spacing = 0}, {scrolled, rulesFooter(*this)}));
 }
 
 }  // namespace MarvaneChatFeed
