@@ -18,7 +18,7 @@ namespace {
 
 namespace MVColor = MarvaneDesign::MVColor;
 
-std::string repeated(const std::string& piece, std::size_t n) {
+std::string composerRepeated(const std::string& piece, std::size_t n) {
   std::string out;
   for (std::size_t i = 0; i < n; ++i) out += piece;
   return out;
@@ -35,11 +35,11 @@ TEST(ComposerRules, ReadinessAndTheCounter) {
       {"empty", "", false, false, ""},
       {"only white space and breaks", "  \n\t \u00a0\n", false, false, ""},
       {"words", "  hi\n", true, false, ""},
-      {"exactly the limit", repeated("a", 1000), true, false, ""},
-      {"one past it", repeated("a", 1001), false, true, "1001/1000"},
+      {"exactly the limit", composerRepeated("a", 1000), true, false, ""},
+      {"one past it", composerRepeated("a", 1001), false, true, "1001/1000"},
       // Counted as a reader sees them: 1000 accented letters of two code points each.
-      {"a thousand clusters", repeated("e\u0301", 1000), true, false, ""},
-      {"past it by clusters", repeated("e\u0301", 1204), false, true, "1204/1000"},
+      {"a thousand clusters", composerRepeated("e\u0301", 1000), true, false, ""},
+      {"past it by clusters", composerRepeated("e\u0301", 1204), false, true, "1204/1000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +122,7 @@ TEST_F(ComposerFixture, TheSendButtonKeepsItsPlaceAtTwoWidthsAndLargeText) {
 }
 
 TEST_F(ComposerFixture, PastTheLimitTheCounterShowsAndNothingSends) {
-  draft = repeated("a", 1001);
+  draft = composerRepeated("a", 1001);
   for (const ui::ColorScheme scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
     ui::Harness h = show({.size = {420, 400}, .appearance = scheme});
     EXPECT_EQ(h.get(ui::Query::text("1001/1000")).textColor(), MVColor::coralInk.resolve(scheme));
@@ -131,7 +131,7 @@ TEST_F(ComposerFixture, PastTheLimitTheCounterShowsAndNothingSends) {
     h.click(ui::Query::label("Send"));
   }
   EXPECT_EQ(sent, 0);
-  draft = repeated("a", 1000);
+  draft = composerRepeated("a", 1000);
   ui::Harness h = show();
   EXPECT_EQ(h.count(ui::Query::text("1000/1000")), 0u);
 }

@@ -19,7 +19,7 @@ namespace {
 
 namespace MVColor = MarvaneDesign::MVColor;
 
-MVWideReactionPicker picker(std::vector<std::string> more, std::vector<std::string>* said);
+MVWideReactionPicker menuPicker(std::vector<std::string> more, std::vector<std::string>* said);
 
 struct MenuPiecesFixture : ::testing::Test {
   ui::testkit::ViewFixture f;
@@ -109,7 +109,7 @@ TEST_F(MenuPiecesFixture, LargeTextKeepsTheMeasuresThePlacementCountsOn) {
   ui::Harness b = f.show(bar({"👍", "❤️"}), {.size = {400, 100}, .textScale = 1.5});
   b.update();
   EXPECT_EQ(b.get(ui::Query::label("More reactions")).frame(), (ui::Rect{82, 6, 36, 36}));
-  ui::Harness p = f.show(picker({"a"}, &said), {.size = {500, 400}, .textScale = 1.5});
+  ui::Harness p = f.show(menuPicker({"a"}, &said), {.size = {500, 400}, .textScale = 1.5});
   p.update();
   EXPECT_EQ(p.get(ui::Query::label("More reactions")).frame().size(), (ui::Size{324, 289}));
 }
@@ -138,7 +138,7 @@ TEST_F(MenuPiecesFixture, OnlyTheDarkCardHasARim) {
   EXPECT_EQ(strokes(ui::ColorScheme::dark), 1u);
 }
 
-MVWideReactionPicker picker(std::vector<std::string> more, std::vector<std::string>* said) {
+MVWideReactionPicker menuPicker(std::vector<std::string> more, std::vector<std::string>* said) {
   return {.quick = {"👍", "❤️"},
           .more = std::move(more),
           .mine = "❤️",
@@ -146,16 +146,16 @@ MVWideReactionPicker picker(std::vector<std::string> more, std::vector<std::stri
           .onPick = [said](const std::string& e) { said->push_back(e); }};
 }
 
-std::vector<std::string> someEmoji(std::size_t n) {
+std::vector<std::string> pickerSampleEmoji(std::size_t n) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < n; ++i) out.push_back("e" + std::to_string(i));
   return out;
 }
 
 TEST_F(MenuPiecesFixture, ThePickerKeepsItsSizeAndMarksTheUsersReaction) {
-  std::vector<std::string> grid = someEmoji(12);
+  std::vector<std::string> grid = pickerSampleEmoji(12);
   grid.push_back("❤️");
-  ui::Harness h = f.show(picker(grid, &said), {.size = {500, 400}});
+  ui::Harness h = f.show(menuPicker(grid, &said), {.size = {500, 400}});
   h.update();
   EXPECT_EQ(h.get(ui::Query::label("More reactions")).frame().size(), (ui::Size{324, 289}));
   EXPECT_EQ(h.get(ui::Query::label("👍")).frame(), (ui::Rect{12, 12, 40, 40}));
@@ -175,7 +175,7 @@ TEST_F(MenuPiecesFixture, ThePickerKeepsItsSizeAndMarksTheUsersReaction) {
 TEST_F(MenuPiecesFixture, FortyEmojiFitAndTheFortyFirstScrolls) {
   for (const std::size_t n : {40u, 41u}) {
     SCOPED_TRACE(n);
-    ui::Harness h = f.show(picker(someEmoji(n), &said), {.size = {500, 400}});
+    ui::Harness h = f.show(menuPicker(pickerSampleEmoji(n), &said), {.size = {500, 400}});
     h.update();
     const ui::Rect last = h.get(ui::Query::label("e" + std::to_string(n - 1))).frame();
     const bool inside = last.maxY() <= 77 + 200;

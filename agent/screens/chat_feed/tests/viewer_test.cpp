@@ -43,8 +43,8 @@ class RecordingVideo final : public MarvaneMedia::VideoPlayer {
   std::shared_ptr<VideoLog> log_;
 };
 
-MVChatMedia picture(const std::string& url, std::optional<double> aspect = std::nullopt,
-                    std::optional<std::string> alt = std::nullopt) {
+MVChatMedia viewerPicture(const std::string& url, std::optional<double> aspect = std::nullopt,
+                          std::optional<std::string> alt = std::nullopt) {
   return {.url = url, .aspect = aspect, .alt = alt};
 }
 
@@ -90,8 +90,8 @@ struct ViewerFixture : ::testing::Test {
 };
 
 TEST_F(ViewerFixture, StartsWithinTheItemsAndStepsWithoutWrapping) {
-  const std::vector<MVChatMedia> five{picture("a"), picture("b"), picture("c"), picture("d"),
-                                      picture("e")};
+  const std::vector<MVChatMedia> five{viewerPicture("a"), viewerPicture("b"), viewerPicture("c"),
+                                      viewerPicture("d"), viewerPicture("e")};
   for (const auto& [start, shown] :
        std::vector<std::pair<int, std::string>>{{-3, "1 of 5"}, {9, "5 of 5"}, {2, "3 of 5"}}) {
     ui::Harness h = show(viewer(five, start));
@@ -120,7 +120,7 @@ TEST_F(ViewerFixture, StartsWithinTheItemsAndStepsWithoutWrapping) {
 
 TEST_F(ViewerFixture, OneItemHasNoCounterNorStepsAndNoSaveWithoutItsAction) {
   saves = false;
-  ui::Harness h = show(viewer({picture("a")}));
+  ui::Harness h = show(viewer({viewerPicture("a")}));
   EXPECT_EQ(h.count(ui::Query::label("Previous")), 0u);
   EXPECT_EQ(h.count(ui::Query::label("Next")), 0u);
   EXPECT_EQ(h.count(ui::Query::label("Save")), 0u);
@@ -130,7 +130,7 @@ TEST_F(ViewerFixture, OneItemHasNoCounterNorStepsAndNoSaveWithoutItsAction) {
 
 TEST_F(ViewerFixture, AShorterListKeepsTheIndexInsideIt) {
   std::vector<MVChatMedia> eight;
-  for (int i = 0; i < 8; ++i) eight.push_back(picture("p" + std::to_string(i)));
+  for (int i = 0; i < 8; ++i) eight.push_back(viewerPicture("p" + std::to_string(i)));
   ui::Harness h = show(viewer(eight, 7));
   // The caller's list shrinks to five while the viewer shows the eighth.
   h.host().setRoot(f.placed(viewer({eight.begin(), eight.begin() + 5}, 7)));
@@ -148,7 +148,7 @@ TEST_F(ViewerFixture, AShorterListKeepsTheIndexInsideIt) {
   EXPECT_EQ(said, (std::vector<std::string>{"share 4", "save 4"}));
 }
 
-bool namedImage(ui::Harness& h, const std::string& label) {
+bool viewerNamedImage(ui::Harness& h, const std::string& label) {
   for (std::size_t i = 0; i < h.count(ui::Query::label(label)); ++i)
     if (h.get(ui::Query::label(label, i)).element().hasTrait(ui::AccessibilityTrait::image))
       return true;
@@ -156,7 +156,7 @@ bool namedImage(ui::Harness& h, const std::string& label) {
 }
 
 TEST_F(ViewerFixture, APictureIsFittedOnTheStageAndNamed) {
-  ui::Harness h = show(viewer({picture("a", 2.0, "A boat at the lake"), picture("b")}));
+  ui::Harness h = show(viewer({viewerPicture("a", 2.0, "A boat at the lake"), viewerPicture("b")}));
   // Wider than the stage: the full width less 16 on each side, half as tall.
   const ui::Found a = h.get(ui::Query::label("A boat at the lake"));
   EXPECT_TRUE(a.element().hasTrait(ui::AccessibilityTrait::image));
@@ -165,13 +165,13 @@ TEST_F(ViewerFixture, APictureIsFittedOnTheStageAndNamed) {
   // The next picture has no words: no caption, and it is named by the title.
   press(h, "ArrowRight");
   EXPECT_EQ(h.count(ui::Query::text("A boat at the lake")), 0u);
-  EXPECT_TRUE(namedImage(h, "Mira"));
+  EXPECT_TRUE(viewerNamedImage(h, "Mira"));
 }
 
 TEST_F(ViewerFixture, AVideoStartsPausedAndSteppingAwayReleasesIt) {
   const std::vector<MVChatMedia> items{
       {.kind = MVChatMedia::Kind::video, .url = "https://media.example/v.webm", .aspect = 1.6},
-      picture("b")};
+      viewerPicture("b")};
   ui::Harness h = show(viewer(items));
   EXPECT_EQ(videos->calls, std::vector<std::string>{"load https://media.example/v.webm at 0"});
   h.click(ui::Query::label("Play"));
