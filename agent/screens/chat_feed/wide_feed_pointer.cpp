@@ -19,7 +19,7 @@ namespace {
 
 void runQuietWalk(const std::weak_ptr<MVWideFeedView>& feed, const ui::TaskToken& token) {
   auto view = feed.lock();
-  if (!view || token.isCancelled()) return;
+  if (!view || token.isCancelled() || !view->quietWalking()) return;
   const auto delay = view->quietStep();
   if (!delay) {
     view->quietWalkEnded();
@@ -133,9 +133,10 @@ ui::View MVWideFeedView::shown() {
                    if (auto v = w.lock()) v->placedAt(r);
                  }));
   if (const auto& label = controller_->accessibilityLabel()) feed = feed.accessibilityLabel(*label);
-  if (walking_)
-    feed = feed.modifier(ui::task(walkId_, [w](ui::TaskToken token) { runQuietWalk(w, token); }));
-  return feed;
+  // One task per walk: a new walk's id restarts it, cancelling the old one.
+  return feed.modifier(ui::task(
+      walkId_,
+      std::function<void(ui::TaskToken)>([w](ui::TaskToken token) { runQuietWalk(w, token); })));
 }
 
 }  // namespace MarvaneChatFeed

@@ -32,12 +32,44 @@ void MVWideFeedView::glide(bool instantly, std::function<void()> completion, dou
     return;
   }
   gliding_ = true;
-  const std::uint64_t token = ++glideCount_;
+  ++glideCount_;
   glideDone_ = std::move(completion);
-  const double to = std::clamp(std::round(target), 0.0, std::round(plan_.bottomOffset(frame_)));
-  scroll_->glide(to, ms / 1000, [w = weak_from_this(), token] {
+  glideTarget_ = std::clamp(std::round(target), 0.0, std::round(plan_.bottomOffset(frame_)));
+  glideAim_ = aimAt(glideTarget_);
+  glideEnds_ = now() + ms / 1000;
+  aimGlide(ms / 1000);
+}
+
+// Where a glide is going, in a form rows measured on the way cannot move: the newest row, or
+// a row and how far below its top the visible band's top edge lands.
+MVWideFeedView::GlideAim MVWideFeedView::aimAt(double target) const {
+  if (plan_.isEmpty() || target >= plan_.bottomOffset(frame_) - 0.5) return {};
+  const double y = target + frame_.topInset - plan_.origin(frame_);
+  const std::ptrdiff_t i = plan_.rowAt(std::max(0.0, y));
+  return {plan_.ids()[static_cast<std::size_t>(i)], y - plan_.topAt(i)};
+}
+
+double MVWideFeedView::targetOf(const GlideAim& aim) const {
+  const auto p = aim.id.empty() ? std::nullopt : plan_.place(aim.id);
+  if (!p) return plan_.bottomOffset(frame_);
+  const double y = plan_.origin(frame_) + plan_.topAt(*p) + aim.gap - frame_.topInset;
+  return std::clamp(std::round(y), 0.0, std::round(plan_.bottomOffset(frame_)));
+}
+
+void MVWideFeedView::aimGlide(double seconds) {
+  scroll_->glide(glideTarget_, seconds, [w = weak_from_this(), token = glideCount_] {
     if (auto v = w.lock()) v->glideEnded(token);
   });
+}
+
+// Rows measured on the way moved where the glide should land: it lands there, over the time
+// it had left.
+void MVWideFeedView::reaimGlide() {
+  if (!gliding_) return;
+  const double target = targetOf(glideAim_);
+  if (target == glideTarget_) return;
+  glideTarget_ = target;
+  aimGlide(std::max(0.0, glideEnds_ - now()));
 }
 
 void MVWideFeedView::glideEnded(std::uint64_t token) {
@@ -106,7 +138,7 @@ double MVWideFeedView::scrollTo(const std::string& id, bool instantly, double fr
                                 double durationMs) {
   const auto p = plan_.place(id);
   if (!p) return 0;
-  if (!plan_.isMeasured(*p)) measure(*p);
+  measureAround(*p, fraction);
   const double target = plan_.offsetShowing(*p, fraction, frame_);
   if (controller_->following && std::abs(target - plan_.bottomOffset(frame_)) > kFollowReach)
     setFollowing(false);
@@ -118,6 +150,19 @@ double MVWideFeedView::scrollTo(const std::string& id, bool instantly, double fr
   }
   glide(false, {}, target, durationMs);
   return durationMs;
+}
+
+// The row and those the visible band will show with it, measured before the offset is
+// taken, so measuring them after the move does not push the row from its place.
+void MVWideFeedView::measureAround(std::ptrdiff_t index, double fraction) {
+  const double band = frame_.visibleHeight();
+  const double above = (std::isnan(fraction) ? 0 : std::clamp(fraction, 0.0, 1.0)) * band;
+  for (std::ptrdiff_t j = index; j < plan_.count(); ++j) {
+    if (!plan_.isMeasured(j)) measure(j);
+    if (plan_.bottomAt(j) - plan_.topAt(index) >= band - above) break;
+  }
+  for (std::ptrdiff_t i = index - 1; i >= 0 && plan_.topAt(index) - plan_.topAt(i) < above; --i)
+    if (!plan_.isMeasured(i)) measure(i);
 }
 
 void MVWideFeedView::scrollPages(double pages) {
@@ -183,6 +228,7 @@ void MVWideFeedView::measuresWhenQuietChanged() {
     startQuietWalk();
   } else if (walking_) {
     walking_ = false;
+    ++walkId_;  // cancels the sleeping task
     changed();
   }
 }

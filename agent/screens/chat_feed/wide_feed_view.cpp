@@ -300,6 +300,7 @@ void MVWideFeedView::tile() {
   const MVWideFeedAnchor a = plan_.captureAnchor(currentOffset(), frame_, false);
   if (measurePass()) {
     setOffset(plan_.offsetFor(a, frame_));
+    reaimGlide();
     changed();
   }
   const MVWideFeedRange range = tilingRange();

@@ -180,6 +180,7 @@ class MVWideFeedView final : public ui::Observable,
   void tile();
   bool measurePass();
   double measure(std::ptrdiff_t index);
+  void measureAround(std::ptrdiff_t index, double fraction);
   void setOffset(double y);
   void setFollowing(bool on);
   bool sticks() const { return controller_->following && controller_->follows; }
@@ -187,6 +188,14 @@ class MVWideFeedView final : public ui::Observable,
 
   void glide(bool instantly, std::function<void()> completion, double target, double ms);
   void glideEnded(std::uint64_t token);
+  struct GlideAim {
+    std::string id;  // empty: the newest row
+    double gap = 0;
+  };
+  GlideAim aimAt(double target) const;
+  double targetOf(const GlideAim& aim) const;
+  void aimGlide(double seconds);
+  void reaimGlide();
   void stopGlide();
   void startQuietWalk();
 
@@ -231,6 +240,9 @@ class MVWideFeedView final : public ui::Observable,
   bool gliding_ = false;
   std::uint64_t glideCount_ = 0;
   std::function<void()> glideDone_;
+  double glideTarget_ = 0;
+  GlideAim glideAim_{};
+  double glideEnds_ = 0;
   std::optional<Visible> lastVisible_;
   std::unordered_set<std::string> prefetched_;
   std::unordered_set<std::string> repeatsReported_;

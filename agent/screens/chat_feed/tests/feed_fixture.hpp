@@ -41,6 +41,7 @@ struct FeedShown {
   std::vector<FeedMsg> rows;
   bool reduceMotion = false;
   bool follows = true;
+  bool lowPower = false;
   std::function<bool(const FeedMsg&, const FeedMsg&)> sameHeight =
       [](const FeedMsg& a, const FeedMsg& b) { return a == b; };
   std::function<void(const FeedMsg&, double, bool)> prefetch{};
@@ -57,7 +58,8 @@ struct FeedShown {
                                         .sameHeight = sameHeight,
                                         .prefetch = prefetch,
                                         .content = content,
-                                        .measurer = &f.text});
+                                        .measurer = &f.text,
+                                        .lowPower = lowPower});
   }
   ui::Harness& show(std::vector<FeedMsg> first, ui::Size size = {400, 600}) {
     rows = std::move(first);
