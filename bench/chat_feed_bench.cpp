@@ -24,24 +24,32 @@ std::vector<std::string> benchFeedIds(std::int64_t n) {
   return ids;
 }
 
-// One row more at the end of a layout of n: the list handed in is the whole list, as the
-// feed hands it, so the prefix is compared; no earlier top is touched.
+// One row more at the end of a layout of n, and the same handed in as the whole list (its
+// prefix compared with the rows held). No earlier top is touched either way. The layout is
+// made afresh, untimed, before each.
 void BM_FeedLayoutAppendOne(benchmark::State& state) {
   const std::int64_t n = state.range(0);
-  std::vector<std::string> ids = benchFeedIds(n);
+  const bool whole = state.range(1) != 0;
+  std::vector<std::string> ids = benchFeedIds(n + 1);
+  MVWideFeedLayout base;
+  base.apply(std::vector<std::string>(ids.begin(), ids.end() - 1), {},
+             [](std::ptrdiff_t) { return 60.0; });
   MVWideFeedLayout plan;
-  plan.apply(ids, {}, [](std::ptrdiff_t) { return 60.0; });
-  std::int64_t next = n;
+  std::vector<std::string> next;
   for (auto _ : state) {
     state.PauseTiming();
-    ids.push_back("message-" + std::to_string(next++));
+    plan = base;
+    next = whole ? ids : std::vector<std::string>{ids.back()};
     state.ResumeTiming();
-    plan.apply(ids, {}, [](std::ptrdiff_t) { return 60.0; });
+    if (whole)
+      plan.apply(std::move(next), {}, [](std::ptrdiff_t) { return 60.0; });
+    else
+      plan.append(std::move(next), {}, [](std::ptrdiff_t) { return 60.0; });
     benchmark::DoNotOptimize(plan.total());
   }
-  state.SetLabel(std::to_string(n) + " rows");
+  state.SetLabel(std::to_string(n) + (whole ? " rows, the whole list" : " rows, the new row"));
 }
-BENCHMARK(BM_FeedLayoutAppendOne)->Arg(100)->Arg(10'000)->Arg(100'000);
+BENCHMARK(BM_FeedLayoutAppendOne)->ArgsProduct({{100, 10'000, 100'000}, {0, 1}});
 
 struct BenchMsg {
   std::string id;

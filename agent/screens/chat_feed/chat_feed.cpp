@@ -6,9 +6,16 @@
 
 namespace MarvaneChatFeed {
 
-ui::View mvChatFeedShown(ui::Context& ctx, MVChatFeedParts parts) {
-  if (!parts.controller) parts.controller = std::make_shared<MVChatFeedController>();
+ui::View mvChatFeedShown(ui::Context& ctx, const MVChatFeedStamp& stamp,
+                         const std::function<MVChatFeedParts()>& read) {
   static constexpr ui::ModelKey<MVWideFeedView> kFeedView{"feedView"};
+  static constexpr ui::StateKey<std::shared_ptr<MVChatFeedStamp>> kFeedMet{"feedMet"};
+  // The value met last, kept alive so that a new value can never share its address.
+  auto met = ctx.state(kFeedMet, std::make_shared<MVChatFeedStamp>()).get();
+  MVChatFeedParts parts;
+  const bool same = stamp && *met == stamp;
+  if (!same) parts = read();
+  if (!parts.controller) parts.controller = std::make_shared<MVChatFeedController>();
   auto view = ctx.model(kFeedView, [&] {
     auto made = MVWideFeedView::make(parts.controller,
                                      {.measurer = parts.measurer,
@@ -17,14 +24,19 @@ ui::View mvChatFeedShown(ui::Context& ctx, MVChatFeedParts parts) {
     parts.controller->view = made;
     return made;
   });
-  view->update({.kit = std::move(parts.kit),
-                .environment = ctx.environment(),
-                .reduceMotion = parts.reduceMotion,
-                .lowPower = parts.lowPower});
   const auto& controller = view->controller();
-  controller->follows = parts.follows;
+  if (same) {
+    view->setEnvironment(ctx.environment());
+  } else {
+    view->update({.kit = std::move(parts.kit),
+                  .environment = ctx.environment(),
+                  .reduceMotion = parts.reduceMotion,
+                  .lowPower = parts.lowPower});
+    controller->follows = parts.follows;
+    *met = stamp;
+  }
   if (!controller->drives(view.get())) controller->view = view;
-  view->setRows(std::move(parts.rows));
+  if (!same) view->setRows(std::move(parts.rows));
   return view->shown();
 }
 

@@ -51,8 +51,15 @@ struct MVChatFeedParts {
   const ui::TextMeasurer* measurer = nullptr;
 };
 
-// The feed for its parts: one view per identity, updated, then shown.
-ui::View mvChatFeedShown(ui::Context& ctx, MVChatFeedParts parts);
+// Made anew with each feed value and shared by its copies: a build that meets the value it
+// met last (the screen did not rebuild it, only something around it moved) skips reading
+// its rows again, which would cost a pass over every row each frame.
+using MVChatFeedStamp = std::shared_ptr<const char>;
+
+// The feed for its parts: one view per identity, updated, then shown; `parts` is asked
+// only when `stamp` is not the one the view met last.
+ui::View mvChatFeedShown(ui::Context& ctx, const MVChatFeedStamp& stamp,
+                         const std::function<MVChatFeedParts()>& parts);
 
 template <class Row>
 struct MVChatFeed {
@@ -76,8 +83,12 @@ struct MVChatFeed {
   // estimates stand as the heights.
   const ui::TextMeasurer* measurer = nullptr;
   bool lowPower = false;  // the session's low power mode: no measuring in the background
+  // Tells this value from a new one; left as it is.
+  MVChatFeedStamp stamp = std::make_shared<const char>(0);
 
-  ui::View body(ui::Context& ctx) const { return mvChatFeedShown(ctx, parts()); }
+  ui::View body(ui::Context& ctx) const {
+    return mvChatFeedShown(ctx, stamp, [this] { return parts(); });
+  }
 
  private:
   static const Row& of(const void* p) { return *static_cast<const Row*>(p); }

@@ -89,39 +89,53 @@ void MVWideFeedLayout::markChanged(const std::unordered_set<std::string>& change
 bool MVWideFeedLayout::apply(std::vector<std::string> ids,
                              const std::unordered_set<std::string>& changed,
                              const Estimate& estimate) {
-  const auto guess = [&estimate](std::ptrdiff_t n) {
-    return mvSoundRowHeight(estimate ? estimate(n) : 0);
-  };
   if (ids == ids_) {
     markChanged(changed);
     return !changed.empty();
   }
   const std::size_t old = ids_.size();
-  const bool append = old < ids.size() && std::equal(ids_.begin(), ids_.end(), ids.begin());
-  // An appended id already held (or repeated among the new ones) would make two rows of one
-  // id: only the general rebuild keeps the later of them.
-  bool freshTail = append;
-  if (append) {
-    std::unordered_set<std::string_view> tail;
-    for (std::size_t n = old; n < ids.size() && freshTail; ++n)
-      freshTail = !places_.contains(ids[n]) && tail.insert(ids[n]).second;
+  if (old < ids.size() && std::equal(ids_.begin(), ids_.end(), ids.begin()))
+    return append(std::vector<std::string>(
+                      std::make_move_iterator(ids.begin() + static_cast<std::ptrdiff_t>(old)),
+                      std::make_move_iterator(ids.end())),
+                  changed, estimate);
+  return rebuild(std::move(ids), changed, estimate);
+}
+
+bool MVWideFeedLayout::append(std::vector<std::string> tail,
+                              const std::unordered_set<std::string>& changed,
+                              const Estimate& estimate) {
+  bool fresh = true;
+  std::unordered_set<std::string_view> seen;
+  for (std::size_t n = 0; n < tail.size() && fresh; ++n)
+    fresh = !places_.contains(tail[n]) && seen.insert(tail[n]).second;
+  if (!fresh) {
+    std::vector<std::string> all = ids_;
+    all.insert(all.end(), std::make_move_iterator(tail.begin()),
+               std::make_move_iterator(tail.end()));
+    return rebuild(std::move(all), changed, estimate);
   }
-  if (freshTail) {
-    markChanged(changed);
-    ids_.reserve(ids.size());
-    heights_.reserve(ids.size());
-    tops_.reserve(ids.size() + 1);
-    for (std::size_t n = old; n < ids.size(); ++n) {
-      const double h = guess(static_cast<std::ptrdiff_t>(n));
-      places_[ids[n]] = static_cast<std::ptrdiff_t>(n);
-      ids_.push_back(std::move(ids[n]));
-      heights_.push_back(h);
-      measured_.push_back(false);
-      ++unmeasured_;
-      tops_.push_back(tops_.back() + h);
-    }
-    return true;
+  markChanged(changed);
+  const std::size_t old = ids_.size();
+  for (std::size_t k = 0; k < tail.size(); ++k) {
+    const auto n = static_cast<std::ptrdiff_t>(old + k);
+    const double h = mvSoundRowHeight(estimate ? estimate(n) : 0);
+    places_[tail[k]] = n;
+    ids_.push_back(std::move(tail[k]));
+    heights_.push_back(h);
+    measured_.push_back(false);
+    ++unmeasured_;
+    tops_.push_back(tops_.back() + h);
   }
+  return !tail.empty() || !changed.empty();
+}
+
+bool MVWideFeedLayout::rebuild(std::vector<std::string> ids,
+                               const std::unordered_set<std::string>& changed,
+                               const Estimate& estimate) {
+  const auto guess = [&estimate](std::ptrdiff_t n) {
+    return mvSoundRowHeight(estimate ? estimate(n) : 0);
+  };
   if (const auto keep = latestOfEach(ids)) {
     std::vector<std::string> kept;
     kept.reserve(keep->size());

@@ -113,6 +113,11 @@ class MVWideFeedLayout {
   // Appending rows leaves every earlier top untouched. Returns whether anything changed.
   bool apply(std::vector<std::string> ids, const std::unordered_set<std::string>& changed,
              const Estimate& estimate);
+  // Rows new at the end, the rows held staying as they are: the work grows with the new rows
+  // only. A new id already held (or repeated among them) takes the general way, keeping the
+  // later row.
+  bool append(std::vector<std::string> tail, const std::unordered_set<std::string>& changed,
+              const Estimate& estimate);
   // A measured height for a row: the new height minus the old (0 when unchanged or out of
   // range). The row counts as measured from now on.
   double setHeight(std::ptrdiff_t index, double height);
@@ -181,6 +186,8 @@ class MVWideFeedLayout {
   }
 
  private:
+  bool rebuild(std::vector<std::string> ids, const std::unordered_set<std::string>& changed,
+               const Estimate& estimate);
   void rebuildTops(std::ptrdiff_t from);
   void rebuildPlaces();
   void markChanged(const std::unordered_set<std::string>& changed);

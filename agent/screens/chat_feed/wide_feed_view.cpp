@@ -47,8 +47,12 @@ void MVWideFeedView::update(MVWideFeedUpdate next) {
   kit_ = std::move(next.kit);
   reduceMotion_ = next.reduceMotion;
   lowPower_ = next.lowPower;
-  const bool active = next.environment.scenePhase == ui::ScenePhase::active;
-  environment_ = std::move(next.environment);
+  setEnvironment(std::move(next.environment));
+}
+
+void MVWideFeedView::setEnvironment(ui::EnvironmentValues environment) {
+  const bool active = environment.scenePhase == ui::ScenePhase::active;
+  environment_ = std::move(environment);
   if (sizer_) sizer_->setEnvironment(environment_);
   const MVWideFeedEnvironment snapshot = MVWideFeedEnvironment::of(environment_);
   if (snapshot != hostEnvironment_) {
@@ -147,10 +151,15 @@ void MVWideFeedView::applyRows(std::vector<MVWideFeedItem> rows) {
   const auto start = std::chrono::steady_clock::now();
   const double oldBottom = plan_.bottomOffset(frame_);
   rows_ = std::move(rows);
-  plan_.apply(ids, remeasure, [this](std::ptrdiff_t n) {
+  const auto guess = [this](std::ptrdiff_t n) {
     const auto& r = rows_[static_cast<std::size_t>(n)];
     return kit_.estimate ? kit_.estimate(r.value.get(), width_) : 0;
-  });
+  };
+  // The rows were compared above; an append hands the model only the new ones.
+  if (append && !wasEmpty)
+    plan_.append(tail, remeasure, guess);
+  else
+    plan_.apply(ids, remeasure, guess);
   if (stick && !wasEmpty) {
     const std::size_t from =
         tail.size() > kFeedArrivalsMeasured ? tail.size() - kFeedArrivalsMeasured : 0;

@@ -94,6 +94,8 @@ class MVWideFeedView final : public ui::Observable,
 
   const std::shared_ptr<MVChatFeedController>& controller() const { return controller_; }
   void update(MVWideFeedUpdate next);
+  // The screen's environment alone, for a build in which the feed's own value is unchanged.
+  void setEnvironment(ui::EnvironmentValues environment);
   // Applies a new row list; rows given before the view has a width wait for its first
   // layout. A repeated id keeps its later row and is reported.
   void setRows(std::vector<MVWideFeedItem> rows);

@@ -112,6 +112,10 @@ TEST(FeedLayout, ARepeatedIdKeepsItsLaterRow) {
     EXPECT_EQ(plan.tops().size(), c.ids.size() + 1) << c.name;
   }
   EXPECT_EQ(MVWideFeedLayout({"x", "y", "x"}, {1, 2, 3}).heights(), (std::vector<double>{2, 3}));
+  MVWideFeedLayout appended(std::vector<std::string>{"a", "b"}, {10, 10});
+  EXPECT_TRUE(appended.append({"c", "a"}, {}, feedGuess(5)));
+  EXPECT_EQ(appended.ids(), (std::vector<std::string>{"b", "c", "a"}));
+  EXPECT_EQ(appended.tops(), (std::vector<double>{0, 10, 15, 25}));
   EXPECT_FALSE(MVWideFeedLayout::latestOfEach({"a", "b"}));
 }
 
@@ -290,6 +294,9 @@ TEST(FeedLayout, TenThousandRowsAppendOneAndFindEachRow) {
   EXPECT_EQ(asked, (std::vector<std::ptrdiff_t>{10'000}));
   EXPECT_TRUE(std::equal(tops.begin(), tops.end(), plan.tops().begin()));
   EXPECT_EQ(plan.total(), tops.back() + 55);
+  EXPECT_TRUE(plan.append({"m10001"}, {"m3"}, feedGuess(20)));  // the new row alone
+  EXPECT_FALSE(plan.isMeasured(3));
+  EXPECT_EQ(plan.total(), tops.back() + 55 + 20);
   for (std::ptrdiff_t i = 0; i < plan.count(); i += 997) {
     EXPECT_EQ(plan.rowAt(plan.topAt(i)), i);
     EXPECT_EQ(plan.rowAt(plan.bottomAt(i) - 0.001), i);
@@ -300,7 +307,7 @@ TEST(FeedLayout, TenThousandRowsAppendOneAndFindEachRow) {
   EXPECT_EQ(plan.visibleRows(offset, f).first, 5000);
   EXPECT_EQ(plan.offsetFor(plan.captureAnchor(offset, f, false), f), offset);
   EXPECT_EQ(plan.setHeight(10, 1000), 1000 - 43);  // row 10 guessed 40 + 10 % 7
-  EXPECT_EQ(plan.total(), tops.back() + 55 + 1000 - 43);
+  EXPECT_EQ(plan.total(), tops.back() + 55 + 20 + 1000 - 43);
   EXPECT_EQ(plan.topAt(5000), tops[5000] + 1000 - 43);
 }
 

@@ -274,5 +274,40 @@ TEST(FeedView, TenThousandRowsTakeOneMoreAtTheEndWithoutRemeasuring) {
   EXPECT_EQ(x.feed->strayCells(), 0);
 }
 
+// A row that counts its copies: the feed reads its rows when the screen hands it new ones,
+// not on every frame the wheel moves it.
+struct CountedRow {
+  std::string id;
+  std::shared_ptr<int> copies;
+  CountedRow(std::string i, std::shared_ptr<int> c) : id(std::move(i)), copies(std::move(c)) {}
+  CountedRow(const CountedRow& o) : id(o.id), copies(o.copies) { ++*copies; }
+  CountedRow& operator=(const CountedRow&) = default;
+  friend bool operator==(const CountedRow& a, const CountedRow& b) { return a.id == b.id; }
+};
+
+TEST(FeedView, FramesOfAnUnchangedFeedDoNotReadItsRowsAgain) {
+  ui::testkit::ViewFixture f;
+  auto copies = std::make_shared<int>(0);
+  std::vector<CountedRow> rows;
+  for (int i = 0; i < 1000; ++i) rows.emplace_back("m" + std::to_string(i), copies);
+  auto feed = std::make_shared<MVChatFeedController>();
+  ui::Harness h =
+      f.show(ui::View(MVChatFeed<CountedRow>{
+                 .rows = rows,
+                 .controller = feed,
+                 .content = [](const CountedRow& r,
+                               double) { return ui::Text(r.id).frame(std::nullopt, 50); },
+                 .measurer = &f.text}),
+             {.size = {400, 600}});
+  h.update();
+  const int read = *copies;
+  for (int i = 0; i < 5; ++i) {
+    h.input().scroll({200, 300}, 0, -40, f.clock.now());
+    h.update();
+  }
+  EXPECT_EQ(feed->distanceFromNewest(), 200);
+  EXPECT_EQ(*copies, read);
+}
+
 }  // namespace
 }  // namespace MarvaneChatFeed
