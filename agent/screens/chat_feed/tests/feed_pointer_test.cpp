@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/kit/design/tokens/page_layout.hpp"
 #include "agent/screens/chat_feed/tests/feed_fixture.hpp"
+#include "agent/ui/coordinate_spaces.hpp"
 #include "agent/ui/pointer_input.hpp"
 
 namespace MarvaneChatFeed {
@@ -126,6 +130,46 @@ TEST(FeedPointer, RowFramesAreTheirCellsInTheFeedAndNoneOutOfRange) {
   EXPECT_FALSE(x.feed->windowFrame("m0"));
   EXPECT_FALSE(x.feed->feedFrame("nobody"));
   EXPECT_EQ(x.feed->distanceFromNewest(), x.bottom() - x.offset());
+}
+
+// A row that notes what its root hands it: whether it is being measured, its hover, the
+// layout family, and its frame in the row's own space.
+struct FeedEnvProbe {
+  std::string id;
+  std::shared_ptr<std::vector<std::string>> seen;
+  ui::View body(ui::Context& ctx) const {
+    const auto& env = ctx.environment();
+    const auto hover = env.get<MarvaneDesign::mvChatRowHover>();
+    seen->push_back(
+        id + (env.get<MarvaneDesign::mvChatMeasuring>() ? " measuring" : " shown") +
+        (hover == MVChatRowHover::hovered() ? " hovered" : "") +
+        (env.get<MarvaneDesign::mvLayout>() == MarvaneDesign::MVLayout::wide ? " wide" : ""));
+    return ui::Text(id)
+        .frame(std::nullopt, 80)
+        .modifier(ui::onGeometryChange<ui::Rect>(
+            [](const ui::GeometryProxy& g) { return g.frame(MarvaneDesign::MVWideFeedRow::space); },
+            [seen = seen, id = id](const ui::Rect& r) {
+              seen->push_back(id + " at " + std::to_string(static_cast<int>(r.y)));
+            }));
+  }
+};
+
+TEST(FeedPointer, RowsHearWhetherTheyAreMeasuredOrShownTheirHoverAndTheirOwnSpace) {
+  FeedShown x;
+  auto seen = std::make_shared<std::vector<std::string>>();
+  x.content = [seen](const FeedMsg& m, double) { return ui::View(FeedEnvProbe{m.id, seen}); };
+  x.show(feedMsgs(3));
+  const auto has = [&seen](const std::string& line) {
+    return std::find(seen->begin(), seen->end(), line) != seen->end();
+  };
+  EXPECT_TRUE(has("m2 measuring wide"));
+  EXPECT_TRUE(has("m2 shown wide"));
+  EXPECT_TRUE(has("m2 at 0"));  // its frame in its own row, wherever the row is
+  seen->clear();
+  x.h->input().pointerMove({100, 590}, 0);
+  x.h->update();
+  EXPECT_TRUE(has("m2 shown hovered wide"));
+  EXPECT_FALSE(has("m1 shown hovered wide"));
 }
 
 // A driving double that records what the controller forwards.
