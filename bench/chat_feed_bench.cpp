@@ -24,22 +24,26 @@ std::vector<std::string> benchFeedIds(std::int64_t n) {
   return ids;
 }
 
-// One row more at the end of a layout of n, and the same handed in as the whole list (its
-// prefix compared with the rows held). No earlier top is touched either way. The layout is
-// made afresh, untimed, before each.
+// One row more at the end of a layout of n, 300 times in a row (so the layout grows from n
+// to n + 300, as a feed does): handed the new row alone, or the whole list as the feed hands
+// it (its prefix compared with the rows held; the copy of the list made untimed). No
+// earlier top is touched either way.
 void BM_FeedLayoutAppendOne(benchmark::State& state) {
   const std::int64_t n = state.range(0);
   const bool whole = state.range(1) != 0;
-  std::vector<std::string> ids = benchFeedIds(n + 1);
-  MVWideFeedLayout base;
-  base.apply(std::vector<std::string>(ids.begin(), ids.end() - 1), {},
-             [](std::ptrdiff_t) { return 60.0; });
+  const std::vector<std::string> ids = benchFeedIds(n + 400);
   MVWideFeedLayout plan;
+  plan.apply(std::vector<std::string>(ids.begin(), ids.begin() + n), {},
+             [](std::ptrdiff_t) { return 60.0; });
+  auto held = static_cast<std::size_t>(n);
   std::vector<std::string> next;
   for (auto _ : state) {
     state.PauseTiming();
-    plan = base;
-    next = whole ? ids : std::vector<std::string>{ids.back()};
+    ++held;
+    if (whole)
+      next.assign(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(held));
+    else
+      next.assign(1, ids[held - 1]);
     state.ResumeTiming();
     if (whole)
       plan.apply(std::move(next), {}, [](std::ptrdiff_t) { return 60.0; });
@@ -49,7 +53,8 @@ void BM_FeedLayoutAppendOne(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(n) + (whole ? " rows, the whole list" : " rows, the new row"));
 }
-BENCHMARK(BM_FeedLayoutAppendOne)->ArgsProduct({{100, 10'000, 100'000}, {0, 1}});
+// A fixed count: each iteration adds a row, and the list copies are untimed but not free.
+BENCHMARK(BM_FeedLayoutAppendOne)->ArgsProduct({{100, 10'000, 100'000}, {0, 1}})->Iterations(300);
 
 struct BenchMsg {
   std::string id;

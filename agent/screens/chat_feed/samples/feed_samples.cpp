@@ -5,6 +5,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/text_styles.hpp"
 #include "agent/screens/chat_feed/chat_feed.hpp"
+#include "agent/screens/chat_feed/chat_feed_words.hpp"
 #include "agent/screens/chat_feed/chat_skeleton.hpp"
 #include "agent/screens/chat_feed/samples/chat_feed_sample_groups.hpp"
 #include "agent/ui/path.hpp"
@@ -80,7 +81,8 @@ ui::View feedSampleMixed() {
 }
 
 ui::View feedSampleSkeleton(double maxBubble) {
-  return ui::View(MVWideChatSkeleton{.maxBubble = maxBubble, .label = "Loading messages"})
+  return ui::View(MVWideChatSkeleton{.maxBubble = maxBubble,
+                                     .label = std::string(ChatFeedWords::kLoading.key)})
       .padding(20)
       .background(ui::View(MVColor::page));
 }
