@@ -132,7 +132,10 @@ ui::View MVWideFeedView::shown() {
                  [w](const ui::Rect& r) {
                    if (auto v = w.lock()) v->placedAt(r);
                  }));
-  if (const auto& label = controller_->accessibilityLabel()) feed = feed.accessibilityLabel(*label);
+  // The layer has no list role: the feed is a container of its rows under the label.
+  if (const auto& label = controller_->accessibilityLabel())
+    feed = feed.accessibilityElement(ui::AccessibilityChildBehavior::contain)
+               .accessibilityLabel(*label);
   // One task per walk: a new walk's id restarts it, cancelling the old one.
   return feed.modifier(ui::task(
       walkId_,

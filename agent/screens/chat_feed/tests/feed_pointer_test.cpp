@@ -172,6 +172,30 @@ TEST(FeedPointer, RowsHearWhetherTheyAreMeasuredOrShownTheirHoverAndTheirOwnSpac
   EXPECT_FALSE(has("m1 shown hovered wide"));
 }
 
+// The first element labelled `label` in the tree.
+const ui::AccessibilityElement* feedLabelled(const ui::AccessibilityElement& e,
+                                             const std::string& label) {
+  if (e.label == label) return &e;
+  for (const auto& child : e.children)
+    if (const auto* found = feedLabelled(child, label)) return found;
+  return nullptr;
+}
+
+TEST(FeedPointer, TheFeedReadsAsItsLabelHoldingTheRowsInSight) {
+  FeedShown x;
+  x.show(feedMsgs(3, 0, 60));
+  EXPECT_FALSE(feedLabelled(x.h->accessibilityTree(), "Messages"));
+  x.feed->setAccessibilityLabel("Messages");
+  x.update();
+  const auto* feed = feedLabelled(x.h->accessibilityTree(), "Messages");
+  ASSERT_TRUE(feed);
+  EXPECT_TRUE(feed->isContainer);
+  EXPECT_TRUE(feedLabelled(*feed, "m2"));
+  x.feed->setAccessibilityLabel(std::nullopt);
+  x.update();
+  EXPECT_FALSE(feedLabelled(x.h->accessibilityTree(), "Messages"));
+}
+
 // A driving double that records what the controller forwards.
 struct RecordingDriving : MVChatFeedDriving {
   std::vector<std::string> calls;
