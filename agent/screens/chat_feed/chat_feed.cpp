@@ -24,6 +24,7 @@ ui::View mvChatFeedShown(ui::Context& ctx, const MVChatFeedStamp& stamp,
     parts.controller->view = made;
     return made;
   });
+  if (!same) view->setController(parts.controller);
   const auto& controller = view->controller();
   if (same) {
     view->setEnvironment(ctx.environment());

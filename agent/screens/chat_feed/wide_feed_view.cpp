@@ -39,6 +39,12 @@ MVWideFeedView::MVWideFeedView(std::shared_ptr<MVChatFeedController> controller,
 
 MVWideFeedView::~MVWideFeedView() = default;
 
+void MVWideFeedView::setController(std::shared_ptr<MVChatFeedController> controller) {
+  if (!controller || controller == controller_) return;
+  controller_ = std::move(controller);
+  lastVisible_.reset();  // the new controller has heard nothing yet
+}
+
 double MVWideFeedView::now() const { return services_.clock ? services_.clock->now() : 0; }
 
 double MVWideFeedView::currentOffset() const { return pendingOffset_.value_or(scroll_->offset()); }

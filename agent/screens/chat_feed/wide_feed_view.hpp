@@ -93,6 +93,8 @@ class MVWideFeedView final : public ui::Observable,
   ~MVWideFeedView() override;
 
   const std::shared_ptr<MVChatFeedController>& controller() const { return controller_; }
+  // A screen that hands the feed another controller: the view answers to it from now on.
+  void setController(std::shared_ptr<MVChatFeedController> controller);
   void update(MVWideFeedUpdate next);
   // The screen's environment alone, for a build in which the feed's own value is unchanged.
   void setEnvironment(ui::EnvironmentValues environment);

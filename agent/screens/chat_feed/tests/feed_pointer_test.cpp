@@ -263,6 +263,21 @@ TEST(FeedController, ASecondFeedTakesTheControllerAndTheFirstsNextUpdateTakesItB
   EXPECT_TRUE(first.feed->showAtFoot("m5"));
 }
 
+TEST(FeedController, AnotherControllerHandedToTheSameFeedIsTheOneItAnswers) {
+  FeedShown x;
+  x.show(feedMsgs(50));
+  const auto first = x.feed;
+  x.feed = std::make_shared<MVChatFeedController>();
+  std::vector<std::string> newest;
+  x.feed->onVisible = [&newest](const std::string& n, const std::string&) { newest.push_back(n); };
+  x.rebuild();
+  EXPECT_TRUE(x.feed->showAtFoot("m30"));
+  x.update();
+  EXPECT_FALSE(x.feed->following);
+  EXPECT_EQ(newest.back(), "m30");
+  EXPECT_TRUE(first->following);  // the old one hears no more
+}
+
 TEST(FeedController, TheViewGoesWithItsFeedWhileTheControllerStays) {
   auto feed = std::make_shared<MVChatFeedController>();
   {
