@@ -141,6 +141,7 @@ class InputRouter {
     bool longPressed = false;
     // The long press around the target: its pressing callback, and whether its press is
     // over (released, moved too far, succeeded or turned into a drag).
+    std::optional<internal::Identity> longPressView{};
     std::function<void(bool)> pressing{};
     bool longPressOver = false;
     std::vector<std::pair<double, Point>> moves{};  // recent (time, location), for velocity
