@@ -137,6 +137,64 @@ TEST_F(FormTest, KeysMoveTheCaretAndDeleteACharacterAtATime) {
   EXPECT_EQ(text(), "tre");
 }
 
+// A click puts the caret at the character boundary nearest to it, focusing the field when it
+// was not (10 points a character; the bordered style insets its text by 6), past the text at
+// its end; a drag selects what it passes over, which typing then replaces.
+TEST(TextField, AClickPlacesTheCaretAtTheNearestBoundaryAndADragSelects) {
+  struct Case {
+    TextFieldStyle style;
+    double from, to;  // points from where the text begins
+    const char* typed;
+    const char* now;
+  };
+  const Case cases[] = {
+      {TextFieldStyle::plain, 23, 23, "X", "reXplaced"},
+      {TextFieldStyle::plain, 27, 27, "X", "repXlaced"},
+      {TextFieldStyle::plain, 2, 2, "X", "Xreplaced"},
+      {TextFieldStyle::plain, 150, 150, "X", "replacedX"},
+      {TextFieldStyle::automatic, 23, 23, "X", "reXplaced"},
+      {TextFieldStyle::plain, 12, 38, "Z", "rZaced"},
+      {TextFieldStyle::automatic, 58, 21, "Z", "reZed"},
+  };
+  for (const Case& c : cases) {
+    testkit::Fixture f;
+    Harness h(Form{std::make_shared<Seen>(), c.style}, f.options({300, 300}));
+    h.tap(Query::label("Replace"));
+    ASSERT_FALSE(h.find(Query::text("editing")));
+    const Rect field = h.get(Query::kind("textField")).frame();
+    const double left = field.x + (c.style == TextFieldStyle::plain ? 0 : 6);
+    h.input().pointerDown({left + c.from, field.midY()}, 0);
+    h.input().pointerMove({left + c.to, field.midY()}, 0.05);
+    h.input().pointerUp({left + c.to, field.midY()}, 0.1);
+    h.update();
+    EXPECT_TRUE(h.find(Query::text("editing"))) << c.from;
+    h.type(c.typed);
+    EXPECT_EQ(h.get(Query::kind("textField")).element().value, c.now) << c.from << " " << c.to;
+  }
+}
+
+// A focused field moves its caret where it is clicked again; while an input method composes,
+// a click leaves the caret with the composition.
+TEST_F(FormTest, AClickInAFocusedFieldMovesTheCaretUnlessTextIsComposed) {
+  h.click(Query::kind("textField"));
+  h.type("abcdef");
+  const Rect field = h.get(Query::kind("textField")).frame();
+  const auto clickAt = [&](double x) {
+    h.input().pointerDown({field.x + x, field.midY()}, 0);
+    h.input().pointerUp({field.x + x, field.midY()}, 0.05);
+    h.update();
+  };
+  clickAt(31);
+  ASSERT_TRUE(caret());
+  EXPECT_EQ(caret()->x, fieldX() + 30);
+  h.input().mark({.text = "\u00e9", .cursor = 2});
+  h.update();
+  clickAt(9);
+  h.input().mark({});
+  h.type("!");
+  EXPECT_EQ(text(), "abc!def");
+}
+
 TEST_F(FormTest, ReturnSubmitsAndTextChangedElsewhereMovesTheCaretToItsEnd) {
   h.click(Query::kind("textField"));
   h.type("abc");

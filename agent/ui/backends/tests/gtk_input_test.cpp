@@ -1,7 +1,8 @@
 // The GTK host's input beyond clicks and typing, on the private X server: the cursor the
 // views ask for (read back from the server), keys let go and held, Ctrl with the wheel as
 // magnification, Ctrl with a click as a secondary click, and a file dropped from another
-// GTK window.
+// GTK window; a click through a layer's empty part, a drag whose view is built afresh under
+// it, and a click that places a field's caret.
 
 #include <gtk/gtk.h>
 
@@ -15,6 +16,7 @@
 #include "agent/ui/drops.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/pointer_input.hpp"
+#include "agent/ui/text_field.hpp"
 
 namespace ui::backends::xtest {
 namespace {
@@ -291,6 +293,80 @@ TEST_F(GtkInputTest, TheWheelUnderARestingPointerHoversTheRowItBrings) {
   person.wheel(5, 2);  // two steps down, the pointer still
   pumpUntil([&] { return hovered == 2; });
   EXPECT_EQ(hovered, 2);
+}
+
+// A layer of words over a button, as a toast stands over a page: a click in the layer's empty
+// part presses the button behind it, a click on its words does not.
+TEST_F(GtkInputTest, AClickInTheEmptyPartOfALayerPressesTheButtonBehindIt) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  int under = 0;
+  const Rect at = show(ZStack({Button(View(Color::hex(0x336699)).frame(300, 200), [&] { ++under; }),
+                               VStack({Spacer(), Text("saved").frame(300, 40)}).padding(10)}));
+  person.click({at.x + 150, at.y + 60});
+  pumpUntil([&] { return under == 1; });
+  EXPECT_EQ(under, 1);
+  person.click({at.x + 150, at.y + 170});
+  windows_->runFor(0.3);
+  EXPECT_EQ(under, 1);
+}
+
+// A drag whose view under the pointer is built afresh at every move hears its end.
+struct RebuiltWhileDragged {
+  std::shared_ptr<std::vector<std::string>> heard;
+  View body(Context& ctx) const {
+    static constexpr StateKey<int> kMoves{"moves"};
+    auto moves = ctx.state(kMoves, 0);
+    auto h = heard;
+    return View(Color::hex(moves.get() % 2 ? 0x336699 : 0x993366))
+        .frame(300, 200)
+        .id(moves.get())
+        .gesture({.minimumDistance = 5,
+                  .onChanged =
+                      [h, moves](const DragValue&) {
+                        if (h->empty() || h->back() != "changed") h->push_back("changed");
+                        moves.set(moves.get() + 1);
+                      },
+                  .onEnded = [h](const DragValue&) { h->push_back("ended"); },
+                  .onCancelled = [h] { h->push_back("cancelled"); }});
+  }
+};
+
+TEST_F(GtkInputTest, ADragHearsItsEndAfterTheViewUnderThePointerIsBuiltAfresh) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  auto heard = std::make_shared<std::vector<std::string>>();
+  const Rect at = show(RebuiltWhileDragged{heard});
+  person.moveTo({at.x + 50, at.y + 50});
+  person.press(1);
+  person.moveTo({at.x + 70, at.y + 55});
+  pumpUntil([&] { return !heard->empty(); });
+  person.moveTo({at.x + 90, at.y + 60});
+  windows_->runFor(0.1);
+  person.release(1);
+  pumpUntil([&] { return heard->size() == 2; });
+  EXPECT_EQ(*heard, (std::vector<std::string>{"changed", "ended"}));
+}
+
+// A click into a field with text puts the caret between the characters it falls between.
+TEST_F(GtkInputTest, AClickInAFieldPutsTheCaretWhereItFalls) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  auto text = std::make_shared<std::string>("abcdef");
+  const Font font = Font::system(20);
+  const Rect at =
+      show(VStack({TextField("Name", Binding<std::string>([text] { return *text; },
+                                                          [text](std::string t) { *text = t; }))
+                       .modifier(textFieldStyle(TextFieldStyle::plain))
+                       .font(font),
+                   Spacer()})
+               .padding(10));
+  const double abc = measurer_->advance("abc", font, {});
+  person.click({at.x + 10 + abc + 1, at.y + 10 + 8});
+  windows_->runFor(0.2);
+  person.key(XK_x);
+  pumpUntil([&] { return text->size() == 7; });
+  EXPECT_EQ(*text, "abcxdef");
 }
 
 // The same under openbox, which iconifies and closes windows as a person asks it to.
