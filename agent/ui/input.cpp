@@ -485,6 +485,10 @@ void InputRouter::tick(double time) {
         if (g.perform) g.perform();
       }
     }
+  // The views may have moved under a resting pointer since it last moved (a scroll asked
+  // for by state or a task, a glide, rows that came or went): hover follows what is under
+  // it now.
+  recheckHover(time);
   if (hoverSince_ && !tooltip_ && time - hoverSince_->second >= kTooltipDelay)
     if (const Node* n = node(hoverSince_->first)) tooltip_ = Tooltip{n->input()->help, n->frame()};
   refresh();

@@ -80,7 +80,8 @@ class InputRouter {
   // two (scrolling.hpp), unless scrolling is disabled there, then hovers again where the
   // pointer rests. Returns whether one could (or an event monitor consumed the turn).
   bool scroll(Point p, double dx, double dy, double time);
-  // Fires long presses and shows tooltips whose time has come.
+  // Fires long presses and shows tooltips whose time has come, and hovers again where the
+  // pointer rests (the views may have moved under it). A window host calls it each frame.
   void tick(double time);
   // Tab and shift-Tab move focus; other keys go to the focused view and the views around
   // it, then to keyboard shortcuts; Return and space press a focused control. A key let go

@@ -1,8 +1,8 @@
 // The GTK host's input beyond clicks and typing, on the private X server: the cursor the
 // views ask for (read back from the server), keys let go and held, Ctrl with the wheel as
 // magnification, Ctrl with a click as a secondary click, and a file dropped from another
-// GTK window; a click through a layer's empty part, a drag whose view is built afresh under
-// it, and a click that places a field's caret.
+// GTK window; hover after a scroll the owner asks for; a click through a layer's empty part, a drag
+// whose view is built afresh under it, and a click that places a field's caret.
 
 #include <gtk/gtk.h>
 
@@ -16,6 +16,7 @@
 #include "agent/ui/drops.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/pointer_input.hpp"
+#include "agent/ui/scrolling.hpp"
 #include "agent/ui/text_field.hpp"
 
 namespace ui::backends::xtest {
@@ -293,6 +294,38 @@ TEST_F(GtkInputTest, TheWheelUnderARestingPointerHoversTheRowItBrings) {
   person.wheel(5, 2);  // two steps down, the pointer still
   pumpUntil([&] { return hovered == 2; });
   EXPECT_EQ(hovered, 2);
+}
+
+// A key that scrolls the rows through their owner's position hovers the row it brings under
+// the resting pointer, without the pointer moving.
+TEST_F(GtkInputTest, AScrollFromTheOwnerHoversTheRowItBringsUnderTheRestingPointer) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::optional<int> hovered;
+  auto position = std::make_shared<ScrollPosition>();
+  std::vector<View> rows;
+  for (int i = 0; i < 20; ++i)
+    rows.push_back(View(Color::hex(i % 2 ? 0x336699 : 0x993366))
+                       .frame(300, 40)
+                       .onHover([&hovered, i](bool on) {
+                         if (on) hovered = i;
+                       })
+                       .modifier(scrollTarget(static_cast<std::uint64_t>(i))));
+  const Rect at = show(ScrollView(VStack({.spacing = 0}, rows))
+                           .modifier(scrollPosition(position))
+                           .frame(300, 200)
+                           .modifier(focusable())
+                           .modifier(onKeyPress({"j"}, KeyPhases{}, [position](const KeyPress&) {
+                             position->scrollTo(std::uint64_t{10});
+                             return true;
+                           })));
+  focus(person, at);
+  person.moveTo({at.x + 150, at.y + 20});
+  pumpUntil([&] { return hovered == 0; });
+  ASSERT_EQ(hovered, 0);
+  person.key(XK_j);
+  pumpUntil([&] { return hovered == 10; });
+  EXPECT_EQ(hovered, 10);
 }
 
 // A layer of words over a button, as a toast stands over a page: a click in the layer's empty
