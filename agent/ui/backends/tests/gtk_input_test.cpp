@@ -37,6 +37,21 @@ class GtkInputTest : public GtkHostTest {
     pumpUntil([&] { return phase() == ScenePhase::active; });
     ASSERT_EQ(phase(), ScenePhase::active);
   }
+  // Picks up what a drag source 100 points wide at (500, 20) offers in its window, carries
+  // it in steps (the two windows talk between them) to `to` and lets it go there once
+  // `targeted` holds.
+  template <class Targeted>
+  void carryDrop(Person& person, Point to, Targeted targeted) {
+    person.moveTo({550, 70});
+    windows_->runFor(0.1);
+    person.press(1);
+    for (int step = 1; step <= 10; ++step) {
+      person.moveTo({550 + (to.x - 550) * step / 10, 70 + (to.y - 70) * step / 10});
+      windows_->runFor(0.05);
+    }
+    pumpUntil(targeted, 5);
+    person.release(1);
+  }
   WindowId id_ = 0;
 };
 
@@ -177,6 +192,10 @@ class DragSource {
   DragSource(std::string target, std::string payload)
       : target_(std::move(target)), payload_(std::move(payload)) {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    // A group of its own, as another application's window is: a sheet's modal hold on the
+    // test's windows leaves it alone.
+    group_ = gtk_window_group_new();
+    gtk_window_group_add_window(group_, GTK_WINDOW(window_));
     gtk_window_set_default_size(GTK_WINDOW(window_), 100, 100);
     gtk_window_move(GTK_WINDOW(window_), 500, 20);
     GtkWidget* area = gtk_event_box_new();
@@ -186,7 +205,10 @@ class DragSource {
     g_signal_connect(area, "drag-data-get", G_CALLBACK(give), this);
     gtk_widget_show_all(window_);
   }
-  ~DragSource() { gtk_widget_destroy(window_); }
+  ~DragSource() {
+    gtk_widget_destroy(window_);
+    g_object_unref(group_);
+  }
   DragSource(const DragSource&) = delete;
   DragSource& operator=(const DragSource&) = delete;
   bool shown() const { return gtk_widget_get_mapped(window_) != FALSE; }
@@ -207,6 +229,7 @@ class DragSource {
   std::string target_;
   std::string payload_;
   GtkWidget* window_;
+  GtkWindowGroup* group_;
 };
 
 TEST_F(GtkInputTest, AFileOrAnImageDraggedFromAnotherWindowDropsOnTheViewThatTakesIt) {
@@ -252,17 +275,7 @@ TEST_F(GtkInputTest, AFileOrAnImageDraggedFromAnotherWindowDropsOnTheViewThatTak
     windows_->runFor(0.2);
     targeted = wasTargeted = false;
     dropped.clear();
-    // Picked up in the source window, carried in steps (the two windows talk between them),
-    // let go over the view.
-    person.moveTo({550, 70});
-    windows_->runFor(0.1);
-    person.press(1);
-    for (int step = 1; step <= 10; ++step) {
-      person.moveTo({550 + (at.x + 150 - 550) * step / 10, 70 + (at.y + 100 - 70) * step / 10});
-      windows_->runFor(0.05);
-    }
-    pumpUntil([&] { return targeted; }, 5);
-    person.release(1);
+    carryDrop(person, {at.x + 150, at.y + 100}, [&] { return targeted; });
     pumpUntil([&] { return !dropped.empty(); });
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].kind, c.expected.kind);
@@ -274,6 +287,49 @@ TEST_F(GtkInputTest, AFileOrAnImageDraggedFromAnotherWindowDropsOnTheViewThatTak
     windows_->runFor(0.1);
   }
   unlink(path);
+}
+
+// A sheet that takes images dropped on it.
+struct DropSheet {
+  std::shared_ptr<std::vector<DroppedItem>> dropped;
+  std::shared_ptr<bool> targeted;
+  View body(Context& ctx) const {
+    static constexpr StateKey<bool> kDropShown{"dropShown"};
+    auto shown = ctx.state(kDropShown, false);
+    auto d = dropped;
+    auto t = targeted;
+    View content = View(Color::hex(0x336699))
+                       .frame(240, 90)
+                       .modifier(onDrop({.accepts = {DropKind::image},
+                                         .isTargeted = Binding<bool>([t] { return *t; },
+                                                                     [t](bool v) { *t = *t || v; }),
+                                         .perform = [d](const auto& items, Point) {
+                                           *d = items;
+                                           return true;
+                                         }}));
+    return Button(Text("Open").frame(300, 200), [shown] { shown.set(true); })
+        .modifier(sheet(
+            shown.binding(), [] {}, content));
+  }
+};
+
+TEST_F(GtkInputTest, AnImageDraggedFromAnotherWindowDropsOnASheet) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  auto dropped = std::make_shared<std::vector<DroppedItem>>();
+  auto targeted = std::make_shared<bool>(false);
+  const auto sheet = openAndPresentSheet(DropSheet{dropped, targeted}, person);
+  ASSERT_TRUE(sheet);
+  const std::string png("\x89PNG\r\n\x1a\n-not-decoded-here", 25);
+  DragSource source("image/png", png);
+  pumpUntil([&] { return source.shown(); });
+  windows_->runFor(0.2);
+  carryDrop(person, {sheet->x + 120, sheet->y + 45}, [&] { return *targeted; });
+  pumpUntil([&] { return !dropped->empty(); });
+  ASSERT_EQ(dropped->size(), 1u);
+  EXPECT_EQ((*dropped)[0].mimeType, "image/png");
+  EXPECT_EQ((*dropped)[0].bytes, png);
+  windows_->close(sheetParent_);
 }
 
 TEST_F(GtkInputTest, TheWheelUnderARestingPointerHoversTheRowItBrings) {
