@@ -46,9 +46,13 @@ struct Editing {
   // an input method is told, for its window of candidates to stand by it.
   double caretX = 0;
   double caretHeight = 0;
-  // Where the text's line begins, in host points, as the field was last placed: where
-  // presses are read from.
+  // Where the text's line stands, in host points, as the field was last placed: where
+  // presses are read from, counting from its left end or, right to left, from its right.
   double textLeft = 0;
+  double textRight = 0;
+  bool rightToLeft = false;
+  // How far along the line, from where it starts, host x `x` is.
+  double along(double x) const { return rightToLeft ? textRight - x : x - textLeft; }
   // Where a press in the field began: the selection's anchor while the pointer drags.
   std::optional<std::size_t> pressAnchor{};
 
@@ -247,8 +251,8 @@ struct FieldPointer {
     if (!e.marked.text.empty()) return;
     const std::string t = text.get();
     e.follow(t);
-    if (!e.pressAnchor) e.pressAnchor = offsetAt(t, v.startLocation.x - e.textLeft);
-    const std::size_t caret = offsetAt(t, v.location.x - e.textLeft);
+    if (!e.pressAnchor) e.pressAnchor = offsetAt(t, e.along(v.startLocation.x));
+    const std::size_t caret = offsetAt(t, e.along(v.location.x));
     if (e.anchor == *e.pressAnchor && e.caret == caret) return;
     e.anchor = *e.pressAnchor;
     e.caret = caret;
@@ -279,13 +283,17 @@ class TextFieldNode final : public ModifierNode {
   void place(const Rect& f) override {
     ModifierNode::place(f);
     editing_->textLeft = f.x + inset();
+    editing_->textRight = f.maxX() - inset();
+    editing_->rightToLeft = rightToLeft();
   }
-  // The text stands inside the border's padding, and its line in the middle of the field.
+  // The text stands inside the border's padding, and its line in the middle of the field;
+  // right to left the line, and the caret's distance along it, start at the right edge.
   std::optional<Rect> caretRect() const override {
     if (!editing_->focused) return std::nullopt;
-    return Rect{frame_.x + inset() + editing_->caretX,
-                frame_.y + (frame_.height - editing_->caretHeight) / 2, kCaretWidth,
-                editing_->caretHeight};
+    const double along = editing_->caretX;
+    return Rect{
+        rightToLeft() ? frame_.maxX() - inset() - along - kCaretWidth : frame_.x + inset() + along,
+        frame_.y + (frame_.height - editing_->caretHeight) / 2, kCaretWidth, editing_->caretHeight};
   }
   void accessibility(AXContext& ax) const override {
     AccessibilityElement el{.label = placeholder_,

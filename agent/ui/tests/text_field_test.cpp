@@ -23,6 +23,15 @@ using namespace ui;
 const Color kInk = Color::hex(0x112233);
 const Color kTint = Color::hex(0xFF0000);
 
+// Where the caret is drawn, its offset along the line included.
+Rect drawnCaret(Harness& h) {
+  const Found drawn = h.get(Query::testId("caret"));
+  Rect r = drawn.frame();
+  r.x += drawn.drawTransform().tx;
+  r.y += drawn.drawTransform().ty;
+  return r;
+}
+
 struct Seen {
   std::vector<std::string> edits;  // each text onChange saw
   int submits = 0;
@@ -389,15 +398,48 @@ TEST(TextField, TheRouterTellsWhereTheFocusedFieldShowsItsCaret) {
     h.click(Query::kind("textField"));
     h.type("abc");
     h.key({.key = "ArrowLeft"});
-    const Found drawn = h.get(Query::testId("caret"));
-    Rect caret = drawn.frame();
-    caret.x += drawn.drawTransform().tx;
-    caret.y += drawn.drawTransform().ty;
+    const Rect caret = drawnCaret(h);
     ASSERT_TRUE(h.input().caretRect());
     EXPECT_EQ(*h.input().caretRect(), caret);
     h.input().endEditing();
     EXPECT_FALSE(h.input().caretRect());
   }
+}
+
+}  // namespace
+namespace {
+
+// Right to left the field's line starts at its right edge: a click there counts from that
+// edge, and the input method is told the caret where it is drawn, in both styles.
+TEST(TextField, RightToLeftAClickAndTheToldCaretCountFromTheRightEdge) {
+  for (const auto dir : {LayoutDirection::leftToRight, LayoutDirection::rightToLeft})
+    for (const auto style : {TextFieldStyle::plain, TextFieldStyle::automatic}) {
+      const bool rtl = dir == LayoutDirection::rightToLeft;
+      SCOPED_TRACE(std::string(rtl ? "right to left, " : "left to right, ") +
+                   (style == TextFieldStyle::plain ? "plain" : "bordered"));
+      testkit::ViewFixture f;
+      auto text = std::make_shared<std::string>("abcdef");
+      View field = TextField("Name", Binding<std::string>([text] { return *text; },
+                                                          [text](std::string v) { *text = v; }))
+                       .modifier(textFieldStyle(style))
+                       .font(Font::system(20))
+                       .frame(200, 30);
+      Harness h = f.show(field, {.size = {300, 100}, .direction = dir});
+      h.update();
+      const Rect box = h.get(Query::kind("textField")).frame();
+      const double inset = style == TextFieldStyle::plain ? 0 : 6;
+      // Two characters in from where the line starts.
+      const double x = rtl ? box.maxX() - inset - 22 : box.x + inset + 22;
+      h.input().pointerDown({x, box.midY()}, 0);
+      h.input().pointerUp({x, box.midY()}, 0.05);
+      h.update();
+      const Rect caret = drawnCaret(h);
+      ASSERT_TRUE(h.input().caretRect());
+      EXPECT_EQ(*h.input().caretRect(), caret);
+      EXPECT_EQ(caret.x, rtl ? box.maxX() - inset - 20 - caret.width : box.x + inset + 20);
+      h.type("X");
+      EXPECT_EQ(*text, "abXcdef");
+    }
 }
 
 }  // namespace
