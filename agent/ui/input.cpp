@@ -194,8 +194,11 @@ void InputRouter::pointerDown(Point p, double time, PointerButton button) {
     press.control = c->id();
     host_.setPressed(*c, true);
   }
-  if (const Node* l = nearest(hit, [](const InputHandlers& h) { return h.longPress.has_value(); }))
+  if (const Node* l =
+          nearest(hit, [](const InputHandlers& h) { return h.longPress.has_value(); })) {
+    press.longPressView = l->id();
     press.pressing = l->input()->longPress->pressing;
+  }
   press_ = press;
   tooltip_.reset();
   if (press_->pressing) press_->pressing(true);
@@ -359,14 +362,14 @@ void InputRouter::pointerMove(Point p, double time) {
   auto& moves = press_->moves;
   moves.emplace_back(time, p);
   std::erase_if(moves, [&](const auto& m) { return m.first < time - kVelocityWindow; });
-  const Node* target = node(press_->target);
-  if (const Node* l =
-          target ? nearest(target, [](const InputHandlers& h) { return h.longPress.has_value(); })
-                 : nullptr;
-      l && !press_->longPressed &&
+  // The views the press works are found by their own identities, so a view under the
+  // pointer built afresh (its identity changed) takes nothing from them.
+  if (const Node* l = press_->longPressView ? node(*press_->longPressView) : nullptr;
+      l && l->input() && l->input()->longPress && !press_->longPressed &&
       distance(p, press_->start) > l->input()->longPress->maximumDistance)
     endLongPress();
-  const Node* d = target ? nearest(target, hasDrag) : nullptr;
+  const Node* d = press_->dragView ? node(*press_->dragView) : nullptr;
+  if (d && !(d->input() && hasDrag(*d->input()))) d = nullptr;
   if (d && !press_->longPressed) {
     const DragGesture& g = *d->input()->drag;
     press_->dragCancelled = g.onCancelled;
@@ -393,13 +396,14 @@ void InputRouter::pointerUp(Point p, double time) {
   const DragValue ended = dragValue(p);
   const Press press = *press_;
   press_.reset();
-  const Node* target = node(press.target);
   if (press.dragging) {
-    if (const Node* d =
-            target ? nearest(target, [](const InputHandlers& h) { return h.drag.has_value(); })
-                   : nullptr;
-        d && d->input()->drag->onEnded)
-      d->input()->drag->onEnded(ended);
+    // The drag hears its end, or its cancel when its view has gone.
+    const Node* d = press.dragView ? node(*press.dragView) : nullptr;
+    if (d && d->input() && d->input()->drag) {
+      if (d->input()->drag->onEnded) d->input()->drag->onEnded(ended);
+    } else if (press.dragCancelled) {
+      press.dragCancelled();
+    }
   } else if (press.control && !press.longPressed) {
     if (const Node* c = node(*press.control)) {
       host_.setPressed(*c, false);
@@ -470,18 +474,21 @@ void InputRouter::continuousHover(const Node* hit, Point p) {
 void InputRouter::tick(double time) {
   refresh();
   if (press_ && !press_->dragging && !press_->longPressed && !press_->longPressOver)
-    if (const Node* target = node(press_->target))
-      if (const Node* l =
-              nearest(target, [](const InputHandlers& h) { return h.longPress.has_value(); })) {
-        const LongPressGesture g = *l->input()->longPress;
-        if (time - press_->time >= g.minimumDuration) {
-          press_->longPressed = true;
-          if (press_->control)
-            if (const Node* c = node(*press_->control)) host_.setPressed(*c, false);
-          endLongPress();
-          if (g.perform) g.perform();
-        }
+    if (const Node* l = press_->longPressView ? node(*press_->longPressView) : nullptr;
+        l && l->input() && l->input()->longPress) {
+      const LongPressGesture g = *l->input()->longPress;
+      if (time - press_->time >= g.minimumDuration) {
+        press_->longPressed = true;
+        if (press_->control)
+          if (const Node* c = node(*press_->control)) host_.setPressed(*c, false);
+        endLongPress();
+        if (g.perform) g.perform();
       }
+    }
+  // The views may have moved under a resting pointer since it last moved (a scroll asked
+  // for by state or a task, a glide, rows that came or went): hover follows what is under
+  // it now.
+  recheckHover(time);
   if (hoverSince_ && !tooltip_ && time - hoverSince_->second >= kTooltipDelay)
     if (const Node* n = node(hoverSince_->first)) tooltip_ = Tooltip{n->input()->help, n->frame()};
   refresh();

@@ -80,7 +80,8 @@ class InputRouter {
   // two (scrolling.hpp), unless scrolling is disabled there, then hovers again where the
   // pointer rests. Returns whether one could (or an event monitor consumed the turn).
   bool scroll(Point p, double dx, double dy, double time);
-  // Fires long presses and shows tooltips whose time has come.
+  // Fires long presses and shows tooltips whose time has come, and hovers again where the
+  // pointer rests (the views may have moved under it). A window host calls it each frame.
   void tick(double time);
   // Tab and shift-Tab move focus; other keys go to the focused view and the views around
   // it, then to keyboard shortcuts; Return and space press a focused control. A key let go
@@ -141,6 +142,7 @@ class InputRouter {
     bool longPressed = false;
     // The long press around the target: its pressing callback, and whether its press is
     // over (released, moved too far, succeeded or turned into a drag).
+    std::optional<internal::Identity> longPressView{};
     std::function<void(bool)> pressing{};
     bool longPressOver = false;
     std::vector<std::pair<double, Point>> moves{};  // recent (time, location), for velocity

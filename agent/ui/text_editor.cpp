@@ -50,9 +50,14 @@ struct EditorState {
   std::vector<std::pair<std::optional<double>, TextLayout>> laid{};
   TextParagraphs paragraphs{};
   double placedWidth = 0;
+  double placedHeight = 0;
   Point placedOrigin{};  // the frame's corner in host points, where presses are read from
   // Where a press in the text began: the selection's anchor while the pointer drags.
   std::optional<std::size_t> pressAnchor{};
+  // The scroll when a drag passed the editor's top or bottom edge, while it stays past it:
+  // the lines beyond the edge count from where the edge stood then, so the editor scrolls a
+  // line for each line the pointer goes past, and not again at each event where it rests.
+  std::optional<double> edgeScroll{};
   std::string composed{};
 
   void forgetLayouts() { laid.clear(); }
@@ -326,7 +331,11 @@ struct EditorPointer {
     const TextLayout& layout =
         s.layoutAt(s.placedWidth > 0 ? std::optional(s.placedWidth) : std::nullopt);
     const EditorGeometry g{layout, s.setting, s.buffer.text(), s.placedWidth};
-    return g.offsetNear({host.x - s.placedOrigin.x, host.y - s.placedOrigin.y + s.scroll},
+    const double y = host.y - s.placedOrigin.y;
+    const bool past = y < 0 || y > s.placedHeight;
+    if (!past) s.edgeScroll.reset();
+    if (past && !s.edgeScroll) s.edgeScroll = s.scroll;
+    return g.offsetNear({host.x - s.placedOrigin.x, y + (past ? *s.edgeScroll : s.scroll)},
                         s.buffer);
   }
   void moved(const DragValue& v) const {
@@ -352,8 +361,13 @@ struct EditorPointer {
                 [p = *this](const DragValue& v) {
                   p.moved(v);
                   p.state->pressAnchor.reset();
+                  p.state->edgeScroll.reset();
                 },
-            .onCancelled = [s = state] { s->pressAnchor.reset(); }};
+            .onCancelled =
+                [s = state] {
+                  s->pressAnchor.reset();
+                  s->edgeScroll.reset();
+                }};
   }
 };
 
@@ -398,6 +412,7 @@ class TextEditorNode final : public Node {
     frame_ = f;
     EditorState& s = *state_;
     s.placedWidth = std::max(0.0, f.width);
+    s.placedHeight = std::max(0.0, f.height);
     s.placedOrigin = f.origin();
     const TextLayout& l = s.layoutAt(s.placedWidth);
     if (l.lines.empty()) return;

@@ -46,6 +46,15 @@ struct Editing {
   // an input method is told, for its window of candidates to stand by it.
   double caretX = 0;
   double caretHeight = 0;
+  // Where the text's line stands, in host points, as the field was last placed: where
+  // presses are read from, counting from its left end or, right to left, from its right.
+  double textLeft = 0;
+  double textRight = 0;
+  bool rightToLeft = false;
+  // How far along the line, from where it starts, host x `x` is.
+  double along(double x) const { return rightToLeft ? textRight - x : x - textLeft; }
+  // Where a press in the field began: the selection's anchor while the pointer drags.
+  std::optional<std::size_t> pressAnchor{};
 
   // Text changed by someone else puts the caret at its end, with nothing selected.
   void follow(const std::string& text) {
@@ -201,23 +210,90 @@ bool edit(KeyContext k, const KeyPress& press) {
   return true;
 }
 
+// A press in the field puts the caret at the character boundary nearest to it (which
+// focuses the field, as any press on a focusable view does), and a drag from there selects
+// up to the boundary nearest the pointer. While an input method composes, the caret stays
+// with the composition.
+struct FieldPointer {
+  Binding<std::string> text;
+  std::shared_ptr<Editing> editing;
+  const TextMeasurer* measurer;
+  Font font;
+  TextStyling styling;
+
+  // The boundary whose distance from the line's start is nearest to `x`; widths grow with
+  // each character, so the first boundary at or past `x` or the one before it.
+  std::size_t offsetAt(const std::string& t, double x) const {
+    const auto bounds = boundaries(t);
+    const auto width = [&](std::size_t b) {
+      return measurer
+          ->layout({.text = std::string_view(t).substr(0, b),
+                    .font = font,
+                    .maxWidth = std::nullopt,
+                    .maxLines = 1,
+                    .styling = styling})
+          .size.width;
+    };
+    std::size_t lo = 0, hi = bounds.size();
+    while (lo < hi) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      if (width(bounds[mid]) < x)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    if (lo == bounds.size()) return bounds.back();
+    if (lo == 0) return bounds.front();
+    return x - width(bounds[lo - 1]) < width(bounds[lo]) - x ? bounds[lo - 1] : bounds[lo];
+  }
+  void moved(const DragValue& v) const {
+    Editing& e = *editing;
+    if (!e.marked.text.empty()) return;
+    const std::string t = text.get();
+    e.follow(t);
+    if (!e.pressAnchor) e.pressAnchor = offsetAt(t, e.along(v.startLocation.x));
+    const std::size_t caret = offsetAt(t, e.along(v.location.x));
+    if (e.anchor == *e.pressAnchor && e.caret == caret) return;
+    e.anchor = *e.pressAnchor;
+    e.caret = caret;
+    e.invalidator->invalidate();
+  }
+  DragGesture gesture() const {
+    return {.minimumDistance = 0,
+            .onChanged = [p = *this](const DragValue& v) { p.moved(v); },
+            .onEnded =
+                [p = *this](const DragValue& v) {
+                  p.moved(v);
+                  p.editing->pressAnchor.reset();
+                },
+            .onCancelled = [e = editing] { e->pressAnchor.reset(); }};
+  }
+};
+
 class TextFieldNode final : public ModifierNode {
  public:
   TextFieldNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> body, InputHandlers h,
-                std::string placeholder, std::string text, std::shared_ptr<const Editing> editing)
+                std::string placeholder, std::string text, std::shared_ptr<Editing> editing)
       : ModifierNode(id, std::move(env), std::move(body)),
         h_(std::move(h)),
         placeholder_(std::move(placeholder)),
         text_(std::move(text)),
         editing_(std::move(editing)) {}
   const InputHandlers* input() const override { return env().isEnabled ? &h_ : nullptr; }
-  // The text stands inside the border's padding, and its line in the middle of the field.
+  void place(const Rect& f) override {
+    ModifierNode::place(f);
+    editing_->textLeft = f.x + inset();
+    editing_->textRight = f.maxX() - inset();
+    editing_->rightToLeft = rightToLeft();
+  }
+  // The text stands inside the border's padding, and its line in the middle of the field;
+  // right to left the line, and the caret's distance along it, start at the right edge.
   std::optional<Rect> caretRect() const override {
     if (!editing_->focused) return std::nullopt;
-    const double inset = env().get<TextFieldStyleKey>() == TextFieldStyle::plain ? 0 : 6;
-    return Rect{frame_.x + inset + editing_->caretX,
-                frame_.y + (frame_.height - editing_->caretHeight) / 2, kCaretWidth,
-                editing_->caretHeight};
+    const double along = editing_->caretX;
+    return Rect{
+        rightToLeft() ? frame_.maxX() - inset() - along - kCaretWidth : frame_.x + inset() + along,
+        frame_.y + (frame_.height - editing_->caretHeight) / 2, kCaretWidth, editing_->caretHeight};
   }
   void accessibility(AXContext& ax) const override {
     AccessibilityElement el{.label = placeholder_,
@@ -232,10 +308,12 @@ class TextFieldNode final : public ModifierNode {
   const char* kind() const override { return "textField"; }
 
  private:
+  double inset() const { return env().get<TextFieldStyleKey>() == TextFieldStyle::plain ? 0 : 6; }
+
   InputHandlers h_;
   std::string placeholder_;
   std::string text_;
-  std::shared_ptr<const Editing> editing_;
+  std::shared_ptr<Editing> editing_;
 };
 
 class TextFieldImpl final : public internal::ViewImpl {
@@ -251,7 +329,14 @@ class TextFieldImpl final : public internal::ViewImpl {
     editing->follow(text);
     editing->caret = snapped(boundaries(text), editing->caret);
 
-    InputHandlers h{.focusable = true,
+    const FieldPointer pointer{
+        .text = text_,
+        .editing = editing,
+        .measurer = s.graph().services().text,
+        .font = s.env()->resolvedFont(),
+        .styling = {.tracking = s.env()->tracking, .monospacedDigits = s.env()->monospacedDigits}};
+    InputHandlers h{.drag = pointer.gesture(),
+                    .focusable = true,
                     .focusChange =
                         [editing](bool focused) {
                           if (editing->focused == focused) return;

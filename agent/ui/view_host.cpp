@@ -166,6 +166,24 @@ bool solidAt(const Node& n) {
   return n.children().empty() || kind == "contentShape" || kind == "textField";
 }
 
+// Whether a press inside `n` that none of its children takes is `n`'s own: a view that
+// draws, scrolls or edits, a shape set for hits, or what wraps one (a frame or padding
+// around a text, a control around that). A stack, an overlay, a layout of several views,
+// and what wraps only such, are empty where nothing of theirs is, and so is a spacer: the
+// press goes through to what lies behind.
+bool takesPressOfItsOwn(const Node& n) {
+  const std::string_view kind = n.kind();
+  if (kind == "spacer" || kind == "empty" || kind == "layout") return false;
+  if (n.children().empty() || kind == "contentShape" || kind == "scrollView" ||
+      kind == "feedScroller" || kind == "textEditor" || kind == "canvas")
+    return true;
+  if (kind == "background")
+    return std::any_of(n.children().begin(), n.children().end(),
+                       [](const auto& c) { return takesPressOfItsOwn(*c); });
+  if (n.children().size() != 1 || kind == "overlay") return false;
+  return takesPressOfItsOwn(*n.children().front());
+}
+
 // Whether hit testing looks inside `n` for a pointer outside it: a view inside reaches
 // past `n`'s frame and `n` clips nothing (a clip or a scroll view cuts the reach off).
 bool reachesPast(const Node& n) {
@@ -204,7 +222,7 @@ const Node* hitWithin(const Node& n, Point p) {
     if (inside && std::string_view(n.kind()) == "contentShape" && !solidAt(*hit)) return &n;
     return hit;
   }
-  return inside ? &n : nullptr;
+  return inside && takesPressOfItsOwn(n) ? &n : nullptr;
 }
 }  // namespace
 

@@ -131,6 +131,7 @@ ui::View MVSwipeToDelete::body(ui::Context& ctx) const {
       .modifier(
           ui::onGeometryChange<double>([](const ui::GeometryProxy& g) { return g.size.width; },
                                        [width](const double& w) { width.set(w); }))
+      .contentShape(ui::Rectangle())  // the whole row swipes, its empty parts too
       .gesture(drag)
       .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight)
       .modifier(ui::sensoryFeedback(ui::HapticFeedback::selection, armed.get()))

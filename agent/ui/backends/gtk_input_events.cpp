@@ -10,6 +10,8 @@ namespace ui::backends {
 
 namespace {
 
+// Where an area keeps its DropTarget.
+constexpr const char* kDropTargetKey = "marvane-drops";
 // What a drop may bring, in the order a drop asks for it: files first.
 constexpr const char* kDropUriTarget = "text/uri-list";
 const char* const kDropImageTargets[] = {"image/png", "image/jpeg", "image/gif", "image/webp",
@@ -71,20 +73,20 @@ std::vector<DroppedItem> droppedItems(GtkSelectionData* data) {
 
 gboolean InputEvents::dragMotion(GtkWidget* area, GdkDragContext* context, gint x, gint y,
                                  guint time, gpointer data) {
-  GtkWindowHost::Window& w = (*static_cast<GtkWindowHost::Window*>(data));
-  const bool takes = w.content->input().dropMove({static_cast<double>(x), static_cast<double>(y)},
-                                                 offeredKinds(context));
+  InputRouter* router = static_cast<DropTarget*>(data)->router();
+  const bool takes =
+      router != nullptr &&
+      router->dropMove({static_cast<double>(x), static_cast<double>(y)}, offeredKinds(context));
   gdk_drag_status(context, takes ? GDK_ACTION_COPY : GdkDragAction(0), time);
   gtk_widget_queue_draw(area);
   return TRUE;
 }
 void InputEvents::dragLeave(GtkWidget* area, GdkDragContext*, guint, gpointer data) {
-  (*static_cast<GtkWindowHost::Window*>(data)).content->input().dropExit();
+  if (InputRouter* router = static_cast<DropTarget*>(data)->router()) router->dropExit();
   gtk_widget_queue_draw(area);
 }
 gboolean InputEvents::dragDrop(GtkWidget* area, GdkDragContext* context, gint x, gint y, guint time,
                                gpointer data) {
-  GtkWindowHost::Window& w = (*static_cast<GtkWindowHost::Window*>(data));
   const std::vector<std::string> offered = offeredTargets(context);
   std::string wanted;
   for (const std::string& t : offered)
@@ -95,17 +97,39 @@ gboolean InputEvents::dragDrop(GtkWidget* area, GdkDragContext* context, gint x,
     gtk_drag_finish(context, FALSE, FALSE, time);
     return TRUE;
   }
-  w.input.dropAt = {static_cast<double>(x), static_cast<double>(y)};
+  static_cast<DropTarget*>(data)->input->dropAt = {static_cast<double>(x), static_cast<double>(y)};
   gtk_drag_get_data(area, context, gdk_atom_intern(wanted.c_str(), FALSE), time);
   return TRUE;
 }
 void InputEvents::dragReceived(GtkWidget* area, GdkDragContext* context, gint, gint,
                                GtkSelectionData* selection, guint, guint time, gpointer data) {
-  GtkWindowHost::Window& w = (*static_cast<GtkWindowHost::Window*>(data));
+  const DropTarget& target = *static_cast<DropTarget*>(data);
+  InputRouter* router = target.router();
   const std::vector<DroppedItem> items = droppedItems(selection);
-  const bool taken = !items.empty() && w.content->input().drop(w.input.dropAt, items);
+  const bool taken =
+      router != nullptr && !items.empty() && router->drop(target.input->dropAt, items);
   gtk_drag_finish(context, taken ? TRUE : FALSE, FALSE, time);
   gtk_widget_queue_draw(area);
+}
+
+void InputEvents::listenForDrops(GtkWidget* area, DropTarget target) {
+  auto* owned = new DropTarget(std::move(target));
+  g_object_set_data_full(G_OBJECT(area), kDropTargetKey, owned,
+                         [](gpointer p) { delete static_cast<DropTarget*>(p); });
+  std::vector<GtkTargetEntry> targets{{const_cast<gchar*>(kDropUriTarget), 0, 0}};
+  for (const char* t : kDropImageTargets) targets.push_back({const_cast<gchar*>(t), 0, 0});
+  gtk_drag_dest_set(area, GtkDestDefaults(0), targets.data(), static_cast<gint>(targets.size()),
+                    GDK_ACTION_COPY);
+  g_signal_connect(area, "drag-motion", G_CALLBACK(dragMotion), owned);
+  g_signal_connect(area, "drag-leave", G_CALLBACK(dragLeave), owned);
+  g_signal_connect(area, "drag-drop", G_CALLBACK(dragDrop), owned);
+  g_signal_connect(area, "drag-data-received", G_CALLBACK(dragReceived), owned);
+}
+
+void InputEvents::stopDrops(GtkWidget* area) {
+  if (area == nullptr) return;
+  if (gpointer target = g_object_get_data(G_OBJECT(area), kDropTargetKey))
+    g_signal_handlers_disconnect_by_data(area, target);
 }
 
 gboolean InputEvents::keyReleased(GtkWidget*, GdkEventKey* e, gpointer data) {
@@ -133,14 +157,7 @@ void InputEvents::connect(GtkWindowHost::Window& w) {
   gpointer data = &w;
   g_signal_connect(w.window, "key-release-event", G_CALLBACK(keyReleased), data);
   g_signal_connect(w.area, "grab-broken-event", G_CALLBACK(grabBroken), data);
-  std::vector<GtkTargetEntry> targets{{const_cast<gchar*>(kDropUriTarget), 0, 0}};
-  for (const char* t : kDropImageTargets) targets.push_back({const_cast<gchar*>(t), 0, 0});
-  gtk_drag_dest_set(w.area, GtkDestDefaults(0), targets.data(), static_cast<gint>(targets.size()),
-                    GDK_ACTION_COPY);
-  g_signal_connect(w.area, "drag-motion", G_CALLBACK(dragMotion), data);
-  g_signal_connect(w.area, "drag-leave", G_CALLBACK(dragLeave), data);
-  g_signal_connect(w.area, "drag-drop", G_CALLBACK(dragDrop), data);
-  g_signal_connect(w.area, "drag-data-received", G_CALLBACK(dragReceived), data);
+  listenForDrops(w.area, {.router = [&w] { return &w.content->input(); }, .input = &w.input});
 }
 
 KeyPhase InputEvents::pressPhase(GtkWindowHost::Window& w, GdkEventKey* e) {

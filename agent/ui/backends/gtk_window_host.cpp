@@ -521,6 +521,7 @@ void GtkWindowHost::close(WindowId id) {
   releaseKeyboard(w);
   while (!w.sheets.empty()) closeSheet(*w.sheets.begin()->second);
   w.content->sheets().onResize({});
+  InputEvents::stopDrops(w.area);
   g_signal_handlers_disconnect_by_data(w.area, &w);
   g_signal_handlers_disconnect_by_data(w.window, &w);
   w.embedding->detach();
@@ -737,6 +738,11 @@ void GtkWindowHost::syncSheets(Window& w) {
     g_signal_connect(s.area, "leave-notify-event", G_CALLBACK(SheetEvents::leave), data);
     g_signal_connect(s.area, "grab-broken-event", G_CALLBACK(SheetEvents::grabBroken), data);
     ScrollEvents::listen(s.area, ScrollEvents::sheet<SheetEvents>, data);
+    InputEvents::listenForDrops(s.area, {.router = [&s]() -> InputRouter* {
+                                           PresentedSheets::Sheet* v = s.views();
+                                           return v != nullptr ? &v->input() : nullptr;
+                                         },
+                                         .input = &s.input});
     g_signal_connect(s.window, "map-event", G_CALLBACK(SheetEvents::map), data);
     g_signal_connect(s.window, "delete-event", G_CALLBACK(SheetEvents::deleted), data);
     listenForInputMethod(s);
@@ -767,6 +773,7 @@ void GtkWindowHost::listenForInputMethod(Sheet& s) {
 
 void GtkWindowHost::closeSheet(Sheet& s) {
   s.inputMethod.reset();
+  InputEvents::stopDrops(s.area);
   g_signal_handlers_disconnect_by_data(s.area, &s);
   g_signal_handlers_disconnect_by_data(s.window, &s);
   gtk_widget_destroy(s.window);

@@ -115,6 +115,54 @@ TEST(Input, AnOverlayWithoutHitTestingLetsPressesThrough) {
   EXPECT_EQ(runs, 1);
 }
 
+// A layer over a button: where the layer has nothing of its own (the empty part of a stack,
+// an overlay, the padding and spacers around them) a press goes through to the button; a
+// layer with a background or a hit shape takes it; a press on the layer's words is its own.
+TEST(Input, APressInTheEmptyPartOfAContainerGoesThroughToWhatLiesBehind) {
+  struct Case {
+    const char* name;
+    View layer;
+    Point at;
+    int under, layerTaps;
+  };
+  const auto toast = [] { return Text("toast").frame(60, 20); };
+  const Case cases[] = {
+      {"stack", VStack({Spacer(), toast()}), {50, 20}, 1, 0},
+      {"padded stack", HStack({toast(), Spacer()}).padding(8), {80, 50}, 1, 0},
+      {"stack in a frame", VStack({toast()}).frame(100, 100, Alignment::bottom()), {50, 20}, 1, 0},
+      {"overlay of a stack",
+       VStack({toast(), Spacer()}).overlay(VStack({Spacer(), toast()})),
+       {50, 50},
+       1,
+       0},
+      {"zstack", ZStack(Alignment::topLeading(), {toast(), Spacer()}), {50, 60}, 1, 0},
+      {"the layer's words", VStack({Spacer(), toast()}), {50, 90}, 0, 1},
+      {"stack on a background",
+       VStack({Spacer(), toast()}).background(Color::hex(0xEEEEEE)),
+       {50, 20},
+       0,
+       1},
+      {"stack with a hit shape",
+       VStack({Spacer(), toast()}).contentShape(Rectangle()),
+       {50, 20},
+       0,
+       1},
+  };
+  for (const Case& c : cases) {
+    testkit::Fixture f;
+    int under = 0, layerTaps = 0;
+    Harness h(ZStack({Button(Text("under").frame(100, 100), [&] { ++under; }),
+                      c.layer.frame(100, 100).onTapGesture([&] { ++layerTaps; })}),
+              f.options({100, 100}));
+    h.update();
+    InputRouter input(h.host());
+    input.pointerDown(c.at, 0);
+    input.pointerUp(c.at, 0.05);
+    EXPECT_EQ(under, c.under) << c.name;
+    EXPECT_EQ(layerTaps, c.layerTaps) << c.name;
+  }
+}
+
 TEST(Input, AContentIsAskedBeforeItsBackground) {
   // A button laid on a card that takes taps itself: the button's title, in front, wins;
   // the card takes a press in the padding around it.
@@ -178,6 +226,68 @@ TEST(Input, DragsStartPastTheirMinimumDistanceAndCancelTheTap) {
   ASSERT_TRUE(ended);
   EXPECT_EQ(ended->translation, (Point{40, 10}));
   EXPECT_EQ(taps, 0);
+}
+
+// A press whose view under the pointer is built afresh each time it is told something (its
+// identity changes mid-press): the drag and the long press around it still hear the press
+// out, to its end.
+struct RebuiltUnderThePress {
+  std::shared_ptr<std::vector<std::string>> heard;
+  View body(Context& ctx) const {
+    static constexpr StateKey<int> kTold{"told"};
+    auto told = ctx.state(kTold, 0);
+    auto h = heard;
+    return Text("knob")
+        .frame(100, 100)
+        .id(told.get())
+        .gesture({.minimumDistance = 5,
+                  .onChanged =
+                      [h, told](const DragValue&) {
+                        h->push_back("changed");
+                        told.set(told.get() + 1);
+                      },
+                  .onEnded = [h](const DragValue&) { h->push_back("ended"); },
+                  .onCancelled = [h] { h->push_back("cancelled"); }})
+        .onLongPressGesture({.minimumDuration = 0.5,
+                             .perform = [h] { h->push_back("long"); },
+                             .pressing =
+                                 [h, told](bool on) {
+                                   h->push_back(on ? "pressing" : "let go");
+                                   told.set(told.get() + 1);
+                                 }});
+  }
+};
+
+TEST(Input, APressHearsItsEndAfterTheViewUnderItIsBuiltAfresh) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<double, Point>> moves;  // then a release where the last one was
+    double held;                                  // a tick this long after the press
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"drag",
+       {{0.1, {60, 50}}, {0.2, {70, 50}}},
+       0,
+       {"pressing", "let go", "changed", "changed", "changed", "ended"}},
+      {"long press", {}, 0.6, {"pressing", "let go", "long"}},
+  };
+  for (const Case& c : cases) {
+    testkit::Fixture f;
+    auto heard = std::make_shared<std::vector<std::string>>();
+    Harness h(RebuiltUnderThePress{heard}, f.options({100, 100}));
+    h.update();
+    InputRouter input(h.host());
+    input.pointerDown({50, 50}, 0);
+    Point last{50, 50};
+    for (const auto& [t, p] : c.moves) {
+      input.pointerMove(p, t);
+      last = p;
+    }
+    if (c.held > 0) input.tick(c.held);
+    input.pointerUp(last, 1);
+    EXPECT_EQ(*heard, c.heard) << c.name;
+  }
 }
 
 TEST(Input, LongPressesFireOnTimeAndSwallowTheTap) {

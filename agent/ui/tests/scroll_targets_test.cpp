@@ -191,3 +191,38 @@ TEST(ScrollTargets, TheRestNearestTheSnapLineWithinTheContent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scroll asked for by the owner moves rows under a pointer that rests: the next frame hovers
+// the row brought under it and tells the one it left, jumped to or glided to alike.
+TEST(ScrollTargets, AScrollFromTheOwnerHoversTheRowItBringsUnderARestingPointer) {
+  for (const bool glide : {false, true}) {
+    SCOPED_TRACE(glide ? "glide" : "jump");
+    testkit::Fixture f;
+    auto position = std::make_shared<ScrollPosition>();
+    std::vector<std::pair<int, bool>> heard;
+    std::vector<View> rows;
+    for (int i = 0; i < 50; ++i)
+      rows.push_back(Text(std::to_string(i))
+                         .frame(100, 30)
+                         .onHover([&heard, i](bool on) { heard.emplace_back(i, on); })
+                         .modifier(scrollTarget(static_cast<std::uint64_t>(i))));
+    Harness h(ScrollView(VStack({.spacing = 0}, rows)).modifier(scrollPosition(position)),
+              f.options({100, 100}));
+    h.input().pointerMove({50, 15}, 0);
+    ASSERT_EQ(heard, (std::vector<std::pair<int, bool>>{{0, true}}));
+    position->scrollTo(std::uint64_t{20}, UnitPoint::top(),
+                       glide ? std::optional(Animation::linear(0.2)) : std::nullopt);
+    for (int frame = 1; frame <= 30; ++frame) {
+      f.clock.advance(1.0 / 60);
+      h.update();
+      h.input().tick(f.clock.now());
+    }
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_EQ(heard[1], (std::pair<int, bool>{0, false}));
+    EXPECT_EQ(heard.back(), (std::pair<int, bool>{20, true}));
+  }
+}
+
+}  // namespace

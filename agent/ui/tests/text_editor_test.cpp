@@ -552,3 +552,41 @@ TEST(SelectableText, AClickReachesTheControlAroundItAndADragSelects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drag that passes the editor's bottom edge scrolls it on, a line for each line passed, the
+// selection reaching the line brought in; back past the top edge it scrolls back.
+TEST_F(EditorPointerTest, ADragPastAnEdgeScrollsTheEditorAndSelectsOn) {
+  focus();
+  replaceWith("1\n2\n3\n4\n5\n6\n7\n8\n9");
+  for (int i = 0; i < 8; ++i) h.key({.key = "ArrowUp"});
+  h.key({.key = "ArrowLeft"});
+  const double line = editor().frame().height / 4;
+  ASSERT_TRUE(h.find(Query::text("chars 0+0")));
+  h.input().pointerDown(at({5, line / 2}), 0);
+  h.input().pointerMove(at({5, 4 * line + line / 2}), 0.05);  // a line past the bottom
+  h.update();
+  EXPECT_TRUE(h.find(Query::text("chars 0+8"))) << "to the start of 5";
+  h.input().pointerMove(at({5, 5 * line + line / 2}), 0.1);  // two lines past
+  h.update();
+  EXPECT_TRUE(h.find(Query::text("chars 0+10"))) << "to the start of 6";
+  h.input().pointerMove(at({5, 5 * line + line / 2}), 0.12);  // resting there: no further
+  h.update();
+  EXPECT_TRUE(h.find(Query::text("chars 0+10")));
+  // Back in, the line under the pointer as the editor now shows it (from 3); then past the
+  // top edge a line at a time.
+  h.input().pointerMove(at({5, line / 2}), 0.15);
+  h.update();
+  EXPECT_TRUE(h.find(Query::text("chars 0+4"))) << "to the start of 3";
+  h.input().pointerMove(at({5, -line / 2}), 0.2);
+  h.update();
+  EXPECT_TRUE(h.find(Query::text("chars 0+2"))) << "to the start of 2";
+  h.input().pointerMove(at({5, 2 * line + line / 2}), 0.25);
+  h.input().pointerMove(at({5, 5 * line + line / 2}), 0.3);
+  h.input().pointerUp(at({5, 5 * line + line / 2}), 0.35);
+  h.type("X");
+  EXPECT_EQ(text(), "X7\n8\n9");  // two lines past the edge as it stood, at 2 to 5
+}
+
+}  // namespace

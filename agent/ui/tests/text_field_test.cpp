@@ -23,6 +23,15 @@ using namespace ui;
 const Color kInk = Color::hex(0x112233);
 const Color kTint = Color::hex(0xFF0000);
 
+// Where the caret is drawn, its offset along the line included.
+Rect drawnCaret(Harness& h) {
+  const Found drawn = h.get(Query::testId("caret"));
+  Rect r = drawn.frame();
+  r.x += drawn.drawTransform().tx;
+  r.y += drawn.drawTransform().ty;
+  return r;
+}
+
 struct Seen {
   std::vector<std::string> edits;  // each text onChange saw
   int submits = 0;
@@ -135,6 +144,64 @@ TEST_F(FormTest, KeysMoveTheCaretAndDeleteACharacterAtATime) {
   EXPECT_FALSE(h.key({.key = "b", .command = true}));
   EXPECT_FALSE(h.key({.key = "b", .option = true, .text = "b"}));
   EXPECT_EQ(text(), "tre");
+}
+
+// A click puts the caret at the character boundary nearest to it, focusing the field when it
+// was not (10 points a character; the bordered style insets its text by 6), past the text at
+// its end; a drag selects what it passes over, which typing then replaces.
+TEST(TextField, AClickPlacesTheCaretAtTheNearestBoundaryAndADragSelects) {
+  struct Case {
+    TextFieldStyle style;
+    double from, to;  // points from where the text begins
+    const char* typed;
+    const char* now;
+  };
+  const Case cases[] = {
+      {TextFieldStyle::plain, 23, 23, "X", "reXplaced"},
+      {TextFieldStyle::plain, 27, 27, "X", "repXlaced"},
+      {TextFieldStyle::plain, 2, 2, "X", "Xreplaced"},
+      {TextFieldStyle::plain, 150, 150, "X", "replacedX"},
+      {TextFieldStyle::automatic, 23, 23, "X", "reXplaced"},
+      {TextFieldStyle::plain, 12, 38, "Z", "rZaced"},
+      {TextFieldStyle::automatic, 58, 21, "Z", "reZed"},
+  };
+  for (const Case& c : cases) {
+    testkit::Fixture f;
+    Harness h(Form{std::make_shared<Seen>(), c.style}, f.options({300, 300}));
+    h.tap(Query::label("Replace"));
+    ASSERT_FALSE(h.find(Query::text("editing")));
+    const Rect field = h.get(Query::kind("textField")).frame();
+    const double left = field.x + (c.style == TextFieldStyle::plain ? 0 : 6);
+    h.input().pointerDown({left + c.from, field.midY()}, 0);
+    h.input().pointerMove({left + c.to, field.midY()}, 0.05);
+    h.input().pointerUp({left + c.to, field.midY()}, 0.1);
+    h.update();
+    EXPECT_TRUE(h.find(Query::text("editing"))) << c.from;
+    h.type(c.typed);
+    EXPECT_EQ(h.get(Query::kind("textField")).element().value, c.now) << c.from << " " << c.to;
+  }
+}
+
+// A focused field moves its caret where it is clicked again; while an input method composes,
+// a click leaves the caret with the composition.
+TEST_F(FormTest, AClickInAFocusedFieldMovesTheCaretUnlessTextIsComposed) {
+  h.click(Query::kind("textField"));
+  h.type("abcdef");
+  const Rect field = h.get(Query::kind("textField")).frame();
+  const auto clickAt = [&](double x) {
+    h.input().pointerDown({field.x + x, field.midY()}, 0);
+    h.input().pointerUp({field.x + x, field.midY()}, 0.05);
+    h.update();
+  };
+  clickAt(31);
+  ASSERT_TRUE(caret());
+  EXPECT_EQ(caret()->x, fieldX() + 30);
+  h.input().mark({.text = "\u00e9", .cursor = 2});
+  h.update();
+  clickAt(9);
+  h.input().mark({});
+  h.type("!");
+  EXPECT_EQ(text(), "abc!def");
 }
 
 TEST_F(FormTest, ReturnSubmitsAndTextChangedElsewhereMovesTheCaretToItsEnd) {
@@ -331,15 +398,48 @@ TEST(TextField, TheRouterTellsWhereTheFocusedFieldShowsItsCaret) {
     h.click(Query::kind("textField"));
     h.type("abc");
     h.key({.key = "ArrowLeft"});
-    const Found drawn = h.get(Query::testId("caret"));
-    Rect caret = drawn.frame();
-    caret.x += drawn.drawTransform().tx;
-    caret.y += drawn.drawTransform().ty;
+    const Rect caret = drawnCaret(h);
     ASSERT_TRUE(h.input().caretRect());
     EXPECT_EQ(*h.input().caretRect(), caret);
     h.input().endEditing();
     EXPECT_FALSE(h.input().caretRect());
   }
+}
+
+}  // namespace
+namespace {
+
+// Right to left the field's line starts at its right edge: a click there counts from that
+// edge, and the input method is told the caret where it is drawn, in both styles.
+TEST(TextField, RightToLeftAClickAndTheToldCaretCountFromTheRightEdge) {
+  for (const auto dir : {LayoutDirection::leftToRight, LayoutDirection::rightToLeft})
+    for (const auto style : {TextFieldStyle::plain, TextFieldStyle::automatic}) {
+      const bool rtl = dir == LayoutDirection::rightToLeft;
+      SCOPED_TRACE(std::string(rtl ? "right to left, " : "left to right, ") +
+                   (style == TextFieldStyle::plain ? "plain" : "bordered"));
+      testkit::ViewFixture f;
+      auto text = std::make_shared<std::string>("abcdef");
+      View field = TextField("Name", Binding<std::string>([text] { return *text; },
+                                                          [text](std::string v) { *text = v; }))
+                       .modifier(textFieldStyle(style))
+                       .font(Font::system(20))
+                       .frame(200, 30);
+      Harness h = f.show(field, {.size = {300, 100}, .direction = dir});
+      h.update();
+      const Rect box = h.get(Query::kind("textField")).frame();
+      const double inset = style == TextFieldStyle::plain ? 0 : 6;
+      // Two characters in from where the line starts.
+      const double x = rtl ? box.maxX() - inset - 22 : box.x + inset + 22;
+      h.input().pointerDown({x, box.midY()}, 0);
+      h.input().pointerUp({x, box.midY()}, 0.05);
+      h.update();
+      const Rect caret = drawnCaret(h);
+      ASSERT_TRUE(h.input().caretRect());
+      EXPECT_EQ(*h.input().caretRect(), caret);
+      EXPECT_EQ(caret.x, rtl ? box.maxX() - inset - 20 - caret.width : box.x + inset + 20);
+      h.type("X");
+      EXPECT_EQ(*text, "abXcdef");
+    }
 }
 
 }  // namespace

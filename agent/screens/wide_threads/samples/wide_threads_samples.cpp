@@ -1,10 +1,12 @@
 #include "agent/screens/wide_threads/samples/wide_threads_samples.hpp"
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "agent/core/app_language.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
@@ -273,6 +275,28 @@ ui::View languageChip() {
                   ui::View(MVWideLanguageChip{.language = "Українська", .spoken = "Language"})}));
 }
 
+// The chip with its language sheet, open from the start, as a screen keeps them: a pick
+// closes the sheet, and then the chip names the language picked (the phone's is English). In a
+// window (ui-look --window) the sheet is a window of its own to pick in.
+struct LanguageSheetSample {
+  ui::View body(ui::Context& ctx) const {
+    static constexpr ui::StateKey<bool> kSampleLanguageOpen{"sampleLanguageOpen"};
+    static constexpr ui::StateKey<std::optional<std::string>> kSamplePinned{"samplePinned"};
+    auto open = ctx.state(kSampleLanguageOpen, true);
+    auto pinned = ctx.state(kSamplePinned, std::optional<std::string>());
+    const auto language = MarvaneCore::AppLanguage::language(pinned.get().value_or("en"));
+    const ui::Binding<bool> shown = open.binding();
+    return widePage(mvWideLanguageSheet(
+        MVWideLanguageChip{.language = language ? std::string(language->native) : "English",
+                           .spoken = "Language",
+                           .action = [shown] { shown.set(true); }},
+        {.isPresented = shown,
+         .pinned = pinned.get(),
+         .system = "en",
+         .choose = [pinned](std::optional<std::string> tag) { pinned.set(std::move(tag)); }}));
+  }
+};
+
 MVWideFilterLine filterLine(bool sortOpen, bool many) {
   MVWideFilterLine line{
       .choices = {{"all", "All threads", true},
@@ -404,6 +428,7 @@ std::vector<ui::samples::SampleView> samples() {
              ui::View(MVWideCommunityHeadSkeleton{}).environment<mvLayout>(MVLayout::phone));
        }},
       {"wide-threads-language-chip", {360, 90}, languageChip},
+      {"wide-threads-language-sheet", {600, 680}, [] { return ui::View(LanguageSheetSample{}); }},
       {"wide-threads-filter-line", {820, 330}, filterLines},
       {"wide-threads-filter-line-rtl", {820, 330}, [] { return wideRightToLeft(filterLines()); }},
       {"wide-threads-sort-panel", {380, 620}, sortPanel},

@@ -114,20 +114,33 @@ TEST(WideLanguageSheet, WritesTheLanguageOnceAndOnlyAfterTheSheetHasGone) {
   }
 }
 
+// By the sheet's own input, as its window gives it: the phone's row and a row of the list
+// inside its scroll view alike.
 TEST(WideLanguageSheet, APointerClickOnARowPicksIt) {
-  ui::testkit::ViewFixture f;
-  auto chosen = std::make_shared<std::vector<Tag>>();
-  auto seen = std::make_shared<std::vector<bool>>();
-  ui::Harness h = f.show(LanguageScreen{"de", chosen, seen}, {.size = {800, 700}});
-  ASSERT_EQ(h.sheets().count(), 1u);
-  ui::Harness& sheet = h.sheets().at(0).views();
-  ui::InputRouter input(sheet.host());
-  testing::clickAt(input, testing::centre(sheet.get(Query::text("Same as my phone")).frame()));
-  h.update();
-  h.update();
-  EXPECT_EQ(h.sheets().count(), 0u);
-  EXPECT_EQ(*chosen, std::vector<Tag>{std::nullopt});
-  EXPECT_EQ(*seen, std::vector<bool>{false});
+  struct Case {
+    std::string row;
+    Tag told;
+  };
+  for (const Case& c : {Case{"Same as my phone", std::nullopt}, Case{"Hindi", "hi"}}) {
+    ui::testkit::ViewFixture f;
+    auto chosen = std::make_shared<std::vector<Tag>>();
+    auto seen = std::make_shared<std::vector<bool>>();
+    ui::Harness h = f.show(LanguageScreen{"de", chosen, seen}, {.size = {800, 700}});
+    ASSERT_EQ(h.sheets().count(), 1u);
+    ui::Harness& sheet = h.sheets().at(0).views();
+    const ui::Point at = testing::centre(sheet.get(Query::text(c.row)).frame());
+    ui::InputRouter& input = h.sheets().at(0).sheet().input();
+    input.pointerMove(at, 0);
+    h.update();
+    input.pointerDown(at, 0.1);
+    h.update();
+    input.pointerUp(at, 0.15);
+    h.update();
+    h.update();
+    EXPECT_EQ(h.sheets().count(), 0u) << c.row;
+    EXPECT_EQ(*chosen, std::vector<Tag>{c.told}) << c.row;
+    EXPECT_EQ(*seen, std::vector<bool>{false}) << c.row;
+  }
 }
 
 }  // namespace

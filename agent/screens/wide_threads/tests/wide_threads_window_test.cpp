@@ -4,7 +4,7 @@
 // while the send rule holds; the row's menus open by a secondary click and by its more button;
 // a tooltip shows after a second; a sideways wheel scrolls the filter line; and the language
 // sheet is a window of its own that its close key takes down without a word to the app's
-// language.
+// language, and where a clicked language closes it before the app's language hears it.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 #include "agent/ui/backends/tests/keyboard.hpp"
 #include "agent/ui/backends/tests/private_x_server.hpp"
+#include "agent/ui/testing/harness.hpp"
 #include "platform/testing/private_window_manager.hpp"
 
 namespace MarvaneWideThreads {
@@ -199,6 +200,8 @@ TEST_F(WideThreadsWindowTest, ASidewaysWheelScrollsTheFilterLine) {
 // language was told.
 struct LanguageWindow {
   std::shared_ptr<std::vector<std::optional<std::string>>> chosen;
+  // Whether the sheet was still up each time the app's language was told.
+  std::shared_ptr<std::vector<bool>> shownWhenTold = std::make_shared<std::vector<bool>>();
 
   ui::View body(ui::Context& ctx) const {
     static constexpr ui::StateKey<bool> kWindowLanguageOpen{"windowLanguageOpen"};
@@ -209,9 +212,10 @@ struct LanguageWindow {
             .language = "English", .spoken = "Language", .action = [shown] { shown.set(true); }},
         {.isPresented = shown,
          .pinned = "de",
-         .system = "en",
-         .choose = [chosen = chosen](std::optional<std::string> tag) {
+         .system = "fr",
+         .choose = [chosen = chosen, seen = shownWhenTold, shown](std::optional<std::string> tag) {
            chosen->push_back(std::move(tag));
+           seen->push_back(shown.get());
          }});
   }
 };
@@ -239,6 +243,72 @@ TEST_F(WideThreadsWindowTest, TheLanguageSheetIsAWindowThatClosesWithoutTellingA
   pumpUntil([&] { return windows_->sheetFrames(id).size() == 1; });
   EXPECT_EQ(windows_->sheetFrames(id).size(), 1u);
   EXPECT_TRUE(chosen->empty());
+}
+
+// Where a text of the sheet stands in its window: the same screen laid out with the real
+// text stack, its sheet's views read.
+ui::Rect sheetTextFrame(ui::TextMeasurer& text, const ui::View& screen, ui::Size window,
+                        const std::string& words) {
+  ui::Harness h(screen, {.size = window, .text = &text});
+  // The sheet fits itself to the window on its next turn.
+  for (int i = 0; i < 3; ++i) h.update();
+  if (h.sheets().count() != 1) return {};
+  return h.sheets().at(0).views().get(ui::Query::text(words)).frame();
+}
+
+// A click on a language picks it: the sheet goes first, and only then is the app's language
+// told, once. The sheet is reached as a person reaches it (closed by its close key and shown
+// again by the chip); the phone's row, the list's first row, and the first row left by a
+// search (where the list's first row stood) alike.
+TEST_F(WideThreadsWindowTest, AClickOnALanguageClosesTheSheetAndOnlyThenChangesTheLanguage) {
+  struct Case {
+    std::string row;  // where to click, as the unfiltered sheet shows it
+    std::vector<KeySym> typed;
+    std::optional<std::string> told;
+  };
+  const Case cases[] = {{"Same as my phone", {}, std::nullopt},
+                        {"English", {}, "en"},
+                        {"English", {XK_h, XK_i, XK_n}, "hi"}};
+  for (const Case& c : cases) {
+    Person person(server_->display());
+    ASSERT_TRUE(person.ready());
+    auto chosen = std::make_shared<std::vector<std::optional<std::string>>>();
+    auto shownWhenTold = std::make_shared<std::vector<bool>>();
+    const ui::View screen = placedTopLeading(LanguageWindow{chosen, shownWhenTold});
+    const ui::Size size{600, 420};
+    const ui::Rect row = sheetTextFrame(*measurer_, screen, size, c.row);
+    const ui::Rect field = sheetTextFrame(*measurer_, screen, size, "Search 32 languages");
+    ASSERT_GT(row.width, 0) << c.row;
+    ASSERT_GT(field.width, 0);
+    const ui::WindowId id = windows_->open(screen, {.title = "language", .size = size});
+    waitUntilShown();
+    pumpUntil([&] { return windows_->sheetFrames(id).size() == 1; });
+    ASSERT_EQ(windows_->sheetFrames(id).size(), 1u);
+    windows_->runFor(0.2);
+    const ui::Rect first = windows_->sheetFrames(id)[0];
+    person.click({first.x + 440 - 20 - 22, first.y + 16 + 22});
+    pumpUntil([&] { return windows_->sheetFrames(id).empty(); });
+    windows_->runFor(0.2);
+    person.click({windows_->frame(id).x + 40, windows_->frame(id).y + 15});
+    pumpUntil([&] { return windows_->sheetFrames(id).size() == 1; });
+    ASSERT_EQ(windows_->sheetFrames(id).size(), 1u);
+    windows_->runFor(0.3);
+    const ui::Rect sheet = windows_->sheetFrames(id)[0];
+    if (!c.typed.empty()) {
+      person.click({sheet.x + field.midX(), sheet.y + field.midY()});
+      windows_->runFor(0.2);
+      for (const KeySym key : c.typed) person.key(key);
+      windows_->runFor(0.3);
+    }
+    person.click({sheet.x + row.midX(), sheet.y + row.midY()});
+    pumpUntil([&] { return !chosen->empty(); });
+    windows_->runFor(0.2);
+    EXPECT_TRUE(windows_->sheetFrames(id).empty()) << c.row;
+    EXPECT_EQ(*chosen, std::vector<std::optional<std::string>>{c.told}) << c.row;
+    EXPECT_EQ(*shownWhenTold, std::vector<bool>{false}) << c.row;
+    windows_->close(id);
+    windows_->runFor(0.1);
+  }
 }
 
 }  // namespace

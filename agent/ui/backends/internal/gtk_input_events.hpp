@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -26,6 +27,14 @@ struct GtkInputState {
   bool secondaryPress = false;          // Ctrl with the primary button: its release is no press's
   Point dropAt{};                       // where the drop whose data is coming was let go
   std::optional<Size> allocated;        // the size the window's views last had from GTK
+};
+
+// Where drops onto a drawing area (a window's or a sheet's) go: the input of the views it
+// shows (none once they are gone) and the area's input state, which keeps where a drop was
+// let go while its data comes.
+struct DropTarget {
+  std::function<InputRouter*()> router;
+  GtkInputState* input = nullptr;
 };
 
 struct InputEvents {
@@ -47,8 +56,13 @@ struct InputEvents {
   static void allocated(GtkWindowHost::Window& w, Size size);
   // A press as the views take it: Ctrl with the primary button is a secondary one.
   static PointerButton buttonOf(GtkWindowHost::Window& w, GdkEventButton* e);
+  // Takes files and images dragged from other applications onto `area` for `target`, for
+  // as long as the area lives.
+  static void listenForDrops(GtkWidget* area, DropTarget target);
+  // Stops taking them, before the views behind the area go.
+  static void stopDrops(GtkWidget* area);
 
-  // GTK's handlers; `data` is the Window.
+  // GTK's handlers; `data` is the Window (for drops, the area's DropTarget).
   static gboolean keyReleased(GtkWidget*, GdkEventKey* e, gpointer data);
   static gboolean grabBroken(GtkWidget* area, GdkEvent*, gpointer data);
   static gboolean dragMotion(GtkWidget* area, GdkDragContext* context, gint x, gint y, guint time,

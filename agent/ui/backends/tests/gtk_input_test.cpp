@@ -1,7 +1,8 @@
 // The GTK host's input beyond clicks and typing, on the private X server: the cursor the
 // views ask for (read back from the server), keys let go and held, Ctrl with the wheel as
 // magnification, Ctrl with a click as a secondary click, and a file dropped from another
-// GTK window.
+// GTK window; hover after a scroll the owner asks for; a click through a layer's empty part, a drag
+// whose view is built afresh under it, and a click that places a field's caret.
 
 #include <gtk/gtk.h>
 
@@ -15,6 +16,8 @@
 #include "agent/ui/drops.hpp"
 #include "agent/ui/keyboard.hpp"
 #include "agent/ui/pointer_input.hpp"
+#include "agent/ui/scrolling.hpp"
+#include "agent/ui/text_field.hpp"
 
 namespace ui::backends::xtest {
 namespace {
@@ -33,6 +36,21 @@ class GtkInputTest : public GtkHostTest {
     const auto phase = [&] { return windows_->views(id_)->environment().scenePhase; };
     pumpUntil([&] { return phase() == ScenePhase::active; });
     ASSERT_EQ(phase(), ScenePhase::active);
+  }
+  // Picks up what a drag source 100 points wide at (500, 20) offers in its window, carries
+  // it in steps (the two windows talk between them) to `to` and lets it go there once
+  // `targeted` holds.
+  template <class Targeted>
+  void carryDrop(Person& person, Point to, Targeted targeted) {
+    person.moveTo({550, 70});
+    windows_->runFor(0.1);
+    person.press(1);
+    for (int step = 1; step <= 10; ++step) {
+      person.moveTo({550 + (to.x - 550) * step / 10, 70 + (to.y - 70) * step / 10});
+      windows_->runFor(0.05);
+    }
+    pumpUntil(targeted, 5);
+    person.release(1);
   }
   WindowId id_ = 0;
 };
@@ -174,6 +192,10 @@ class DragSource {
   DragSource(std::string target, std::string payload)
       : target_(std::move(target)), payload_(std::move(payload)) {
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    // A group of its own, as another application's window is: a sheet's modal hold on the
+    // test's windows leaves it alone.
+    group_ = gtk_window_group_new();
+    gtk_window_group_add_window(group_, GTK_WINDOW(window_));
     gtk_window_set_default_size(GTK_WINDOW(window_), 100, 100);
     gtk_window_move(GTK_WINDOW(window_), 500, 20);
     GtkWidget* area = gtk_event_box_new();
@@ -183,7 +205,10 @@ class DragSource {
     g_signal_connect(area, "drag-data-get", G_CALLBACK(give), this);
     gtk_widget_show_all(window_);
   }
-  ~DragSource() { gtk_widget_destroy(window_); }
+  ~DragSource() {
+    gtk_widget_destroy(window_);
+    g_object_unref(group_);
+  }
   DragSource(const DragSource&) = delete;
   DragSource& operator=(const DragSource&) = delete;
   bool shown() const { return gtk_widget_get_mapped(window_) != FALSE; }
@@ -204,6 +229,7 @@ class DragSource {
   std::string target_;
   std::string payload_;
   GtkWidget* window_;
+  GtkWindowGroup* group_;
 };
 
 TEST_F(GtkInputTest, AFileOrAnImageDraggedFromAnotherWindowDropsOnTheViewThatTakesIt) {
@@ -249,17 +275,7 @@ TEST_F(GtkInputTest, AFileOrAnImageDraggedFromAnotherWindowDropsOnTheViewThatTak
     windows_->runFor(0.2);
     targeted = wasTargeted = false;
     dropped.clear();
-    // Picked up in the source window, carried in steps (the two windows talk between them),
-    // let go over the view.
-    person.moveTo({550, 70});
-    windows_->runFor(0.1);
-    person.press(1);
-    for (int step = 1; step <= 10; ++step) {
-      person.moveTo({550 + (at.x + 150 - 550) * step / 10, 70 + (at.y + 100 - 70) * step / 10});
-      windows_->runFor(0.05);
-    }
-    pumpUntil([&] { return targeted; }, 5);
-    person.release(1);
+    carryDrop(person, {at.x + 150, at.y + 100}, [&] { return targeted; });
     pumpUntil([&] { return !dropped.empty(); });
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].kind, c.expected.kind);
@@ -271,6 +287,49 @@ TEST_F(GtkInputTest, AFileOrAnImageDraggedFromAnotherWindowDropsOnTheViewThatTak
     windows_->runFor(0.1);
   }
   unlink(path);
+}
+
+// A sheet that takes images dropped on it.
+struct DropSheet {
+  std::shared_ptr<std::vector<DroppedItem>> dropped;
+  std::shared_ptr<bool> targeted;
+  View body(Context& ctx) const {
+    static constexpr StateKey<bool> kDropShown{"dropShown"};
+    auto shown = ctx.state(kDropShown, false);
+    auto d = dropped;
+    auto t = targeted;
+    View content = View(Color::hex(0x336699))
+                       .frame(240, 90)
+                       .modifier(onDrop({.accepts = {DropKind::image},
+                                         .isTargeted = Binding<bool>([t] { return *t; },
+                                                                     [t](bool v) { *t = *t || v; }),
+                                         .perform = [d](const auto& items, Point) {
+                                           *d = items;
+                                           return true;
+                                         }}));
+    return Button(Text("Open").frame(300, 200), [shown] { shown.set(true); })
+        .modifier(sheet(
+            shown.binding(), [] {}, content));
+  }
+};
+
+TEST_F(GtkInputTest, AnImageDraggedFromAnotherWindowDropsOnASheet) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  auto dropped = std::make_shared<std::vector<DroppedItem>>();
+  auto targeted = std::make_shared<bool>(false);
+  const auto sheet = openAndPresentSheet(DropSheet{dropped, targeted}, person);
+  ASSERT_TRUE(sheet);
+  const std::string png("\x89PNG\r\n\x1a\n-not-decoded-here", 25);
+  DragSource source("image/png", png);
+  pumpUntil([&] { return source.shown(); });
+  windows_->runFor(0.2);
+  carryDrop(person, {sheet->x + 120, sheet->y + 45}, [&] { return *targeted; });
+  pumpUntil([&] { return !dropped->empty(); });
+  ASSERT_EQ(dropped->size(), 1u);
+  EXPECT_EQ((*dropped)[0].mimeType, "image/png");
+  EXPECT_EQ((*dropped)[0].bytes, png);
+  windows_->close(sheetParent_);
 }
 
 TEST_F(GtkInputTest, TheWheelUnderARestingPointerHoversTheRowItBrings) {
@@ -291,6 +350,112 @@ TEST_F(GtkInputTest, TheWheelUnderARestingPointerHoversTheRowItBrings) {
   person.wheel(5, 2);  // two steps down, the pointer still
   pumpUntil([&] { return hovered == 2; });
   EXPECT_EQ(hovered, 2);
+}
+
+// A key that scrolls the rows through their owner's position hovers the row it brings under
+// the resting pointer, without the pointer moving.
+TEST_F(GtkInputTest, AScrollFromTheOwnerHoversTheRowItBringsUnderTheRestingPointer) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  std::optional<int> hovered;
+  auto position = std::make_shared<ScrollPosition>();
+  std::vector<View> rows;
+  for (int i = 0; i < 20; ++i)
+    rows.push_back(View(Color::hex(i % 2 ? 0x336699 : 0x993366))
+                       .frame(300, 40)
+                       .onHover([&hovered, i](bool on) {
+                         if (on) hovered = i;
+                       })
+                       .modifier(scrollTarget(static_cast<std::uint64_t>(i))));
+  const Rect at = show(ScrollView(VStack({.spacing = 0}, rows))
+                           .modifier(scrollPosition(position))
+                           .frame(300, 200)
+                           .modifier(focusable())
+                           .modifier(onKeyPress({"j"}, KeyPhases{}, [position](const KeyPress&) {
+                             position->scrollTo(std::uint64_t{10});
+                             return true;
+                           })));
+  focus(person, at);
+  person.moveTo({at.x + 150, at.y + 20});
+  pumpUntil([&] { return hovered == 0; });
+  ASSERT_EQ(hovered, 0);
+  person.key(XK_j);
+  pumpUntil([&] { return hovered == 10; });
+  EXPECT_EQ(hovered, 10);
+}
+
+// A layer of words over a button, as a toast stands over a page: a click in the layer's empty
+// part presses the button behind it, a click on its words does not.
+TEST_F(GtkInputTest, AClickInTheEmptyPartOfALayerPressesTheButtonBehindIt) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  int under = 0;
+  const Rect at = show(ZStack({Button(View(Color::hex(0x336699)).frame(300, 200), [&] { ++under; }),
+                               VStack({Spacer(), Text("saved").frame(300, 40)}).padding(10)}));
+  person.click({at.x + 150, at.y + 60});
+  pumpUntil([&] { return under == 1; });
+  EXPECT_EQ(under, 1);
+  person.click({at.x + 150, at.y + 170});
+  windows_->runFor(0.3);
+  EXPECT_EQ(under, 1);
+}
+
+// A drag whose view under the pointer is built afresh at every move hears its end.
+struct RebuiltWhileDragged {
+  std::shared_ptr<std::vector<std::string>> heard;
+  View body(Context& ctx) const {
+    static constexpr StateKey<int> kMoves{"moves"};
+    auto moves = ctx.state(kMoves, 0);
+    auto h = heard;
+    return View(Color::hex(moves.get() % 2 ? 0x336699 : 0x993366))
+        .frame(300, 200)
+        .id(moves.get())
+        .gesture({.minimumDistance = 5,
+                  .onChanged =
+                      [h, moves](const DragValue&) {
+                        if (h->empty() || h->back() != "changed") h->push_back("changed");
+                        moves.set(moves.get() + 1);
+                      },
+                  .onEnded = [h](const DragValue&) { h->push_back("ended"); },
+                  .onCancelled = [h] { h->push_back("cancelled"); }});
+  }
+};
+
+TEST_F(GtkInputTest, ADragHearsItsEndAfterTheViewUnderThePointerIsBuiltAfresh) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  auto heard = std::make_shared<std::vector<std::string>>();
+  const Rect at = show(RebuiltWhileDragged{heard});
+  person.moveTo({at.x + 50, at.y + 50});
+  person.press(1);
+  person.moveTo({at.x + 70, at.y + 55});
+  pumpUntil([&] { return !heard->empty(); });
+  person.moveTo({at.x + 90, at.y + 60});
+  windows_->runFor(0.1);
+  person.release(1);
+  pumpUntil([&] { return heard->size() == 2; });
+  EXPECT_EQ(*heard, (std::vector<std::string>{"changed", "ended"}));
+}
+
+// A click into a field with text puts the caret between the characters it falls between.
+TEST_F(GtkInputTest, AClickInAFieldPutsTheCaretWhereItFalls) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  auto text = std::make_shared<std::string>("abcdef");
+  const Font font = Font::system(20);
+  const Rect at =
+      show(VStack({TextField("Name", Binding<std::string>([text] { return *text; },
+                                                          [text](std::string t) { *text = t; }))
+                       .modifier(textFieldStyle(TextFieldStyle::plain))
+                       .font(font),
+                   Spacer()})
+               .padding(10));
+  const double abc = measurer_->advance("abc", font, {});
+  person.click({at.x + 10 + abc + 1, at.y + 10 + 8});
+  windows_->runFor(0.2);
+  person.key(XK_x);
+  pumpUntil([&] { return text->size() == 7; });
+  EXPECT_EQ(*text, "abcxdef");
 }
 
 // The same under openbox, which iconifies and closes windows as a person asks it to.
