@@ -21,11 +21,18 @@
 #include <utility>
 #include <vector>
 
+#include "agent/ui/backends/internal/cairo_ink.hpp"
 #include "agent/ui/backends/internal/pango_direction.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
 
 namespace ui::backends {
+
+using internal::finite;
+using internal::inkBounds;
+using internal::intersects;
+using internal::mappedBounds;
+using internal::projectedBounds;
 
 namespace {
 
@@ -409,64 +416,6 @@ void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsign
   }
 }
 
-// The rectangle around `r` once mapped by `t`.
-Rect mappedBounds(const Transform& t, const Rect& r) {
-  const Point c[] = {t.apply({r.x, r.y}), t.apply({r.maxX(), r.y}), t.apply({r.x, r.maxY()}),
-                     t.apply({r.maxX(), r.maxY()})};
-  double x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
-  for (const Point& p : c) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool intersects(const Rect& a, const Rect& b) {
-  return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
-}
-
-// Where an item may put ink, in points, generously: text and symbols reach past their
-// boxes by their glyphs' overhangs.
-Rect inkBounds(const DisplayItem& item) {
-  return std::visit(
-      [&](const auto& c) -> Rect {
-        using T = std::decay_t<decltype(c)>;
-        if constexpr (std::is_same_v<T, FillItem>) {
-          return mappedBounds(item.transform, c.path.bounds().insetBy(-1, -1));
-        } else if constexpr (std::is_same_v<T, StrokeItem>) {
-          const double w = c.style.lineWidth * std::max(1.0, c.style.miterLimit / 2) + 1;
-          return mappedBounds(item.transform, c.path.bounds().insetBy(-w, -w));
-        } else if constexpr (std::is_same_v<T, TextItem>) {
-          double width = c.width, height = 0;
-          for (const auto& line : c.lines) {
-            width = std::max(width, line.width);
-            height = std::max(height, line.baseline);
-          }
-          const double m = 2 * c.font.size + std::abs(c.styling.tracking) * 4;
-          return mappedBounds(item.transform, {c.origin.x - m, c.origin.y - m, width + 2 * m,
-                                               height + 2 * m + c.styling.lineSpacing});
-        } else if constexpr (std::is_same_v<T, SymbolItem>) {
-          const double m = std::max(c.rect.width, c.rect.height) / 2 + 1;
-          return mappedBounds(item.transform, c.rect.insetBy(-m, -m));
-        } else if constexpr (std::is_same_v<T, ImageItem>) {
-          return mappedBounds(item.transform, c.rect.insetBy(-1, -1));
-        } else if constexpr (std::is_same_v<T, SpriteItem>) {
-          return mappedBounds(item.transform, c.bounds.insetBy(-1, -1));
-        } else {
-          return Rect{};
-        }
-      },
-      item.content);
-}
-
-// Items whose bounds are not finite numbers (an unlimited frame, a view scaled by an
-// infinity) cannot be drawn, and are left out before their bounds reach pixel arithmetic.
-bool finite(const Rect& r) {
-  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
-         std::isfinite(r.height);
-}
 // Nor are items flattened to a line or a point (scaled by 0): Cairo would refuse their
 // transform and draw nothing more on the canvas.
 bool drawable(const DisplayItem& item, const Rect& visible) {
@@ -608,23 +557,6 @@ bool sameOutline(const Path& a, const Path& b) {
   return true;
 }
 
-// Where a rectangle of points lands under a projective map: the box of its corners' images,
-// or a box past any canvas when a corner goes behind the eye.
-Rect projectedBounds(const ProjectiveTransform& map, const Rect& r) {
-  constexpr double kFar = std::numeric_limits<double>::infinity();
-  double x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
-  for (const Point corner :
-       {r.origin(), Point{r.maxX(), r.y}, Point{r.x, r.maxY()}, Point{r.maxX(), r.maxY()}}) {
-    const auto p = map.apply(corner);
-    if (!p || !std::isfinite(p->x) || !std::isfinite(p->y)) return {-1e7, -1e7, 2e7, 2e7};
-    x0 = std::min(x0, p->x);
-    y0 = std::min(y0, p->y);
-    x1 = std::max(x1, p->x);
-    y1 = std::max(y1, p->y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 // Whether compositing `group` changes what is below it beyond where the group has ink
 // (keeping only where it has ink clears the rest).
 bool unbounded(const BeginGroup& group) { return group.blendMode == BlendMode::destinationIn; }
@@ -678,11 +610,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
   };
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (const auto* g = std::get_if<BeginGroup>(&list[i].content)) {
-      double spread = 0;
-      if (g->shadow)
-        spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
-      spread += 3 * std::max(0.0, g->blur);    // a blur spreads the group's own pixels
-      if (!std::isfinite(spread)) spread = 0;  // such a shadow or blur spreads nothing
+      const double spread = internal::groupSpread(*g);
       for (Open& o : open) {
         o.spread = std::max(o.spread, spread);
         o.nested = std::max(o.nested, spread);
@@ -927,6 +855,7 @@ struct CairoRenderer::PictureRaster {
   double width = 0, height = 0;  // pixels the picture covers, from the raster's quarter pixel
   Box ink{};                     // the raster's pixels that are not clear: all a stamp changes
   bool used = false;
+  int idle = 0;  // frames since one last showed it
 };
 
 struct CairoRenderer::PictureRasters {
@@ -938,6 +867,19 @@ struct CairoRenderer::PictureRasters {
   // into a layer that keeps its pixels): looking up a raster of its own for each would cost
   // more than it saves.
   static constexpr std::size_t kMostExactSprites = 4096;
+  // A raster no sprite showed is kept for a few frames: stamps moving under a lens or a
+  // window's edge come back to the sizes and quarter pixels they left.
+  static constexpr int kIdleFrames = 8;
+  static constexpr std::size_t kMostKept = 2048;
+  void endFrame() {
+    const int longest = byKey.size() > kMostKept ? 0 : kIdleFrames;
+    for (auto it = byKey.begin(); it != byKey.end();) {
+      PictureRaster& r = it->second;
+      r.idle = r.used ? 0 : r.idle + 1;
+      r.used = false;
+      it = r.idle > longest ? byKey.erase(it) : std::next(it);
+    }
+  }
 };
 
 // A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
@@ -961,6 +903,34 @@ struct CairoRenderer::Canvas {
   double scale = 1;
   std::vector<GroupPlan> plans;  // of the groups, by their place in the list
   std::size_t current = 0;       // the place of the item being drawn
+  // Where the frame is drawn again over an earlier one (points); none: everywhere.
+  std::vector<Rect> areas;
+
+  // Whether every item counts, wherever it draws: the whole canvas is drawn, or a layer is
+  // open whose shadow, blur or turn carries what lies outside the areas into them.
+  bool everywhere() const {
+    if (areas.empty()) return true;
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+      const BeginGroup* g = layers[i].group;
+      if (g && (internal::groupSpread(*g) > 0 || g->projection)) return true;
+    }
+    return false;
+  }
+  bool inAreas(const Rect& ink) const {
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const Rect& a) { return intersects(ink, a); });
+  }
+  // Whether a group may change the areas drawn: by its extent, its shadow's offset with it. A
+  // turned group's pixels land elsewhere, and one keeping only where it has ink clears the
+  // rest: both always count.
+  bool groupReaches(const BeginGroup& group, const GroupPlan& plan) const {
+    if (everywhere() || group.projection || unbounded(group)) return true;
+    const double dx = group.shadow ? std::abs(group.shadow->x) : 0;
+    const double dy = group.shadow ? std::abs(group.shadow->y) : 0;
+    const Box& e = plan.extent;
+    return inAreas(
+        {e[0] / scale - dx, e[1] / scale - dy, e[2] / scale + 2 * dx, e[3] / scale + 2 * dy});
+  }
 
   cairo_t* cr() const { return layers.back().cr; }
 
@@ -988,16 +958,15 @@ struct CairoRenderer::Canvas {
     if (scratch->layers.size() <= static_cast<std::size_t>(depth)) scratch->layers.emplace_back();
     auto& memory = scratch->layers[static_cast<std::size_t>(depth)];
     if (memory.size() < bytes) memory.resize(bytes);
-    // The same drawing as a frame before: its kept pixels (no need to clear first).
+    // The same drawing as a frame before: its kept pixels, only read from here on (never
+    // copied: a field's layer is many megabytes).
     Scratch::Adjusted* kept = group.adjust || group.keepsPixels
                                   ? scratch->findAdjusted(*list, current, plan, scale)
                                   : nullptr;
-    if (kept)
-      std::copy(kept->pixels.begin(), kept->pixels.end(), memory.begin());
-    else
-      std::fill_n(memory.data(), bytes, 0);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32,
-                                                             area[2], area[3], stride);
+    if (!kept) std::fill_n(memory.data(), bytes, 0);
+    unsigned char* pixels = kept ? kept->pixels.data() : memory.data();
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, area[2], area[3], stride);
     cairo_surface_set_device_scale(s, scale, scale);
     cairo_surface_set_device_offset(s, -area[0], -area[1]);
     ++depth;
@@ -1013,7 +982,13 @@ struct CairoRenderer::Canvas {
   void keepAdjusted(const Layer& top) {
     auto& kept = scratch->adjusted;
     const std::size_t end = std::min(top.plan->end, list->size());
-    if (kept.size() >= Scratch::kMostAdjusted) kept.erase(kept.begin());
+    if (kept.size() >= Scratch::kMostAdjusted) {
+      // The oldest that no layer of this frame shows: a reused layer draws from its memory.
+      const auto spare = std::find_if(kept.begin(), kept.end(),
+                                      [](const Scratch::Adjusted& a) { return !a.used; });
+      if (spare == kept.end()) return;
+      kept.erase(spare);
+    }
     const auto* data = cairo_image_surface_get_data(top.surface);
     const std::size_t bytes =
         static_cast<std::size_t>(cairo_image_surface_get_stride(top.surface)) *
@@ -1479,43 +1454,109 @@ cairo_surface_t* uncleared(int width, int height) {
 }  // namespace
 
 // Kept layers, shadows' outlines, shaped lines and pictures no group, text or sprite of the
-// frame drew are let go once it is done, so pictures drawn before it keep what they share.
+// frame drew are let go once it is done (pictures' rasters a few frames later), so pictures
+// drawn before it keep what they share.
 RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& given) {
   rasterisePictures(list, std::isfinite(given.scale) && given.scale > 0 ? given.scale : 1);
   RenderedImage image = renderFrame(list, given);
   scratch_->endFrame();
-  std::erase_if(pictures_->byKey, [](const auto& p) { return !p.second.used; });
-  for (auto& p : pictures_->byKey) p.second.used = false;
+  pictures_->endFrame();
   return image;
 }
 
-RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOptions& given) {
-  // A canvas of a size or scale that is no finite positive number is one pixel.
+namespace {
+
+// A canvas of a size or scale that is no finite positive number is one pixel.
+RenderOptions usableOptions(const RenderOptions& given) {
   RenderOptions options = given;
   options.scale = std::isfinite(options.scale) && options.scale > 0 ? options.scale : 1;
   for (double* side : {&options.size.width, &options.size.height})
     if (!(std::isfinite(*side) && *side > 0)) *side = 0;
-  Canvas canvas;
-  canvas.scratch = scratch_.get();
-  canvas.list = &list;
-  canvas.scale = options.scale;
-  canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
-  canvas.pixelHeight =
-      std::max(1, static_cast<int>(std::ceil(options.size.height * options.scale)));
+  return options;
+}
+
+int pixelsOf(double points, double scale) {
+  return std::max(1, static_cast<int>(std::ceil(points * scale)));
+}
+
+// The whole pixels `areas` (points) touch on a canvas of `width` by `height` pixels.
+std::vector<Box> areaPixels(const std::vector<Rect>& areas, double scale, int width, int height) {
+  std::vector<Box> out;
+  for (const Rect& r : areas) {
+    if (!finite(r)) continue;
+    // Clamped in double, before any conversion: an area may lie far past the canvas.
+    const auto at = [](double px, int most) {
+      return static_cast<int>(std::clamp(px, 0.0, static_cast<double>(most)));
+    };
+    const int x0 = at(std::floor(r.x * scale), width), y0 = at(std::floor(r.y * scale), height);
+    const int x1 = at(std::ceil(r.maxX() * scale), width);
+    const int y1 = at(std::ceil(r.maxY() * scale), height);
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  return out;
+}
+
+}  // namespace
+
+RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOptions& given) {
+  const RenderOptions options = usableOptions(given);
+  const int width = pixelsOf(options.size.width, options.scale);
+  const int height = pixelsOf(options.size.height, options.scale);
   // An opaque background covers every pixel: the image's memory need not be cleared first.
   const auto& bg = options.background;
   const bool covered = bg && std::isfinite(bg->red) && std::isfinite(bg->green) &&
                        std::isfinite(bg->blue) && std::isfinite(bg->alpha) && bg->alpha >= 1;
-  cairo_surface_t* image =
-      covered
-          ? uncleared(canvas.pixelWidth, canvas.pixelHeight)
-          : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.pixelWidth, canvas.pixelHeight);
-  cairo_surface_set_device_scale(image, canvas.scale, canvas.scale);
-  canvas.layers.push_back({image, cairo_create(image), nullptr, {}, nullptr});
+  cairo_surface_t* image = covered ? uncleared(width, height)
+                                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_destroy(canvas.layers[0].cr);
     cairo_surface_destroy(image);
     throw RenderError(RenderError::Kind::surface, "no image surface of that size");
+  }
+  cairo_surface_set_device_scale(image, options.scale, options.scale);
+  RenderedImage out(image);
+  drawFrame(image, list, options, {});
+  return out;
+}
+
+void CairoRenderer::renderAreas(RenderedImage& image, const DisplayList& list,
+                                const RenderOptions& given, const std::vector<Rect>& areas) {
+  const RenderOptions options = usableOptions(given);
+  const int width = pixelsOf(options.size.width, options.scale);
+  const int height = pixelsOf(options.size.height, options.scale);
+  if (image.width() != width || image.height() != height)
+    throw RenderError(RenderError::Kind::surface,
+                      "the image to draw over is not of the canvas's size in pixels");
+  const std::vector<Box> boxes = areaPixels(areas, options.scale, width, height);
+  if (boxes.empty()) return;  // nothing to draw again: what is kept stays kept
+  rasterisePictures(list, options.scale);
+  drawFrame(image.surface(), list, options, boxes);
+  scratch_->endFrame();
+  pictures_->endFrame();
+}
+
+void CairoRenderer::drawFrame(cairo_surface_t* image, const DisplayList& list,
+                              const RenderOptions& options, const std::vector<Box>& areas) {
+  Canvas canvas;
+  canvas.scratch = scratch_.get();
+  canvas.list = &list;
+  canvas.scale = options.scale;
+  canvas.pixelWidth = cairo_image_surface_get_width(image);
+  canvas.pixelHeight = cairo_image_surface_get_height(image);
+  canvas.layers.push_back({image, cairo_create(image), nullptr, {}, nullptr});
+  if (!areas.empty()) {
+    // Only the areas are drawn again, from clear.
+    cairo_t* cr = canvas.cr();
+    for (const Box& b : areas) {
+      const Rect points{b[0] / canvas.scale, b[1] / canvas.scale, b[2] / canvas.scale,
+                        b[3] / canvas.scale};
+      cairo_rectangle(cr, points.x, points.y, points.width, points.height);
+      canvas.areas.push_back(points);
+    }
+    cairo_clip(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_restore(cr);
   }
   if (options.background) {
     setRGBA(canvas.cr(), *options.background);
@@ -1523,16 +1564,17 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
   }
   canvas.plans = planGroups(list, canvas.scale, canvas.pixelWidth, canvas.pixelHeight);
   bitmaps_.forgetReleased();
-  // Items wholly off the canvas (rows scrolled away) are not drawn, nor groups all of whose
-  // items are: their ink bounds are generous, so nothing that could show is lost.
+  // Items wholly off the canvas (rows scrolled away) or outside the areas drawn are not
+  // drawn, nor groups all of whose items are: their ink bounds are generous, so nothing that
+  // could show is lost.
   const Rect visible{0, 0, options.size.width, options.size.height};
   for (canvas.current = 0; canvas.current < list.size(); ++canvas.current) {
     const DisplayItem& item = list[canvas.current];
-    if (std::holds_alternative<BeginGroup>(item.content)) {
+    if (const auto* group = std::get_if<BeginGroup>(&item.content)) {
       const GroupPlan& plan = canvas.plans[canvas.current];
       if (!plan.shown) {
         // A layer keeping only where it has ink, with none on the canvas, keeps nothing.
-        if (unbounded(std::get<BeginGroup>(item.content))) {
+        if (unbounded(*group)) {
           cairo_save(canvas.cr());
           cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_CLEAR);
           cairo_paint(canvas.cr());
@@ -1541,7 +1583,17 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
         canvas.current = plan.end;  // its EndGroup, or past the end
         continue;
       }
-    } else if (!std::holds_alternative<EndGroup>(item.content) && !drawable(item, visible)) {
+      if (!canvas.groupReaches(*group, plan)) {
+        // Its kept pixels stay kept for the frame that draws it again.
+        if (group->adjust || group->keepsPixels)
+          if (auto* kept = scratch_->findAdjusted(list, canvas.current, plan, canvas.scale))
+            kept->used = true;
+        canvas.current = plan.end;
+        continue;
+      }
+    } else if (!std::holds_alternative<EndGroup>(item.content) &&
+               (!drawable(item, visible) ||
+                (!canvas.everywhere() && !canvas.inAreas(inkBounds(item))))) {
       continue;
     }
     draw(canvas, item);
@@ -1549,7 +1601,6 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
   cairo_destroy(canvas.layers[0].cr);
-  return RenderedImage(image);
 }
 
 namespace {
@@ -1587,6 +1638,93 @@ SpriteRasterKey largestRasterKey(const Picture& picture, double width, double he
           0,
           false};
 }
+
+// Opaque stamps at whole pixels composited by pixman straight onto the image Cairo draws on,
+// as Cairo itself would composite them (over, untransformed, inside a clip of whole pixels),
+// without its drawing state's work for each one: a meadow is hundreds of stamps a frame.
+// Usable only where the target is an image and its clip whole pixel rectangles.
+class DirectStamps {
+ public:
+  // `cr` is left drawing in canvas pixels (its matrix the identity scaled by 1 / `scale`).
+  DirectStamps(cairo_t* cr, double scale) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+      return;
+    double sx = 0, sy = 0, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    if (sx != scale || sy != scale || !whole(ox) || !whole(oy) || std::abs(ox) > 1e8 ||
+        std::abs(oy) > 1e8)
+      return;
+    offsetX_ = static_cast<int>(std::lround(ox));
+    offsetY_ = static_cast<int>(std::lround(oy));
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    // The clip as rectangles, within the target (Cairo gives none for a target without one).
+    cairo_save(cr);
+    cairo_rectangle(cr, -offsetX_, -offsetY_, w, h);
+    cairo_clip(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool wholePixels = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; wholePixels && i < list->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      wholePixels = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
+      if (wholePixels)
+        clip_.push_back({static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                         static_cast<int>(std::lround(r.width)),
+                         static_cast<int>(std::lround(r.height))});
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!wholePixels) return;
+    cairo_surface_flush(target);
+    image_ = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, w, h,
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
+        cairo_image_surface_get_stride(target));
+    target_ = image_ ? target : nullptr;
+  }
+  ~DirectStamps() {
+    if (image_) pixman_image_unref(image_);
+    if (target_ && stamped_) cairo_surface_mark_dirty(target_);
+  }
+  DirectStamps(const DirectStamps&) = delete;
+  DirectStamps& operator=(const DirectStamps&) = delete;
+
+  bool usable() const { return target_ != nullptr; }
+
+  // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
+  void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
+    const Box at{x + box[0], y + box[1], box[2], box[3]};
+    pixman_image_t* from = nullptr;
+    for (const Box& c : clip_) {
+      const Box cut = intersection(at, c);
+      if (isEmpty(cut)) continue;
+      if (!from) {
+        cairo_surface_flush(raster);
+        from = pixman_image_create_bits(
+            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(raster),
+            cairo_image_surface_get_height(raster),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster)),
+            cairo_image_surface_get_stride(raster));
+        if (!from) return;
+      }
+      pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, image_, cut[0] - x, cut[1] - y, 0, 0,
+                               cut[0] + offsetX_, cut[1] + offsetY_, cut[2], cut[3]);
+      stamped_ = true;
+    }
+    if (from) pixman_image_unref(from);
+  }
+
+ private:
+  cairo_surface_t* target_ = nullptr;
+  pixman_image_t* image_ = nullptr;
+  int offsetX_ = 0, offsetY_ = 0;
+  std::vector<Box> clip_;  // canvas pixels
+  bool stamped_ = false;
+};
 
 }  // namespace
 
@@ -1671,7 +1809,8 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
       sought[i] = true;
       std::int64_t most = -1;
       for (const auto& [key, raster] : kept)
-        if (key.items == pictures[i].items.get() && !key.aligned && key.width > most) {
+        if (key.items == pictures[i].items.get() && !key.aligned && raster.used &&
+            key.width > most) {
           most = key.width;
           largest[i] = &raster;
         }
@@ -1689,10 +1828,14 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     }
   };
   const bool many = item.sprites->size() > PictureRasters::kMostExactSprites;
+  std::optional<DirectStamps> direct;
+  const bool everywhere = canvas.everywhere();
   for (const Sprite& s : *item.sprites) {
     if (s.picture >= pictures.size() || !(s.width > 0) || !(s.height > 0) || s.opacity <= 0)
       continue;
-    if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
+    const Rect spriteBounds = mappedBounds(t, {s.x, s.y, s.width, s.height});
+    if (!intersects(spriteBounds, visible) || (!everywhere && !canvas.inAreas(spriteBounds)))
+      continue;
     int x0 = 0, y0 = 0;
     const auto key =
         many ? std::nullopt : spriteRasterKey(pictures[s.picture], s, t, scale, x0, y0);
@@ -1702,6 +1845,14 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     if (found != kept.end() && key && key->aligned) {
       // In canvas pixels, its raster at a whole one.
       const Box& ink = found->second.ink;
+      if (s.opacity >= 1) {
+        if (!direct) direct.emplace(cr, scale);
+        if (direct->usable()) {
+          direct->stamp(found->second.image->surface(), x0, y0, ink);
+          continue;
+        }
+      }
+      direct.reset();  // Cairo draws on the target again: told of the stamps first
       cairo_identity_matrix(cr);
       cairo_scale(cr, 1 / scale, 1 / scale);
       cairo_set_source_surface(cr, found->second.image->surface(), x0, y0);
@@ -1711,6 +1862,7 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     }
     const PictureRaster* r = found != kept.end() ? &found->second : largestOf(s.picture);
     if (!r) continue;
+    direct.reset();
     cairo_surface_t* raster = r->image->surface();
     setTransform(cr, t);
     cairo_set_source_surface(cr, raster, 0, 0);
