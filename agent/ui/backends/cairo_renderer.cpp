@@ -181,6 +181,7 @@ struct BlurPlanes {
   std::vector<Sum> a, b, sums;
   std::vector<unsigned char> cutMask;  // the blur of a plane with its repeated rows left out
   std::vector<char> sameRow, sameColumn;
+  std::vector<unsigned char> bytes, columnDiff;
 };
 
 // One box pass down the columns of a plane of `h` rows of `w`: a running sum per column,
@@ -365,46 +366,58 @@ void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsign
                int maskStride, BlurPlanes<Sum>& planes, int step = 1) {
   const int w = out[2], h = out[3];
   const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  planes.a.assign(n, 0);
+  // The plane as bytes first (clear outside `area`): finding its repeated rows and columns
+  // reads a quarter of what its sums would be, and only the cut plane needs sums.
+  auto& bytes = planes.bytes;
+  bytes.assign(n, 0);
   const Box from = intersection(area, out);
   for (int y = from[1]; y < from[1] + from[3]; ++y) {
     const unsigned char* row = in.data + static_cast<std::ptrdiff_t>(y - area[1]) * in.stride;
-    Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
+    unsigned char* to =
+        bytes.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
     for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * in.size];
   }
-  const auto at = [&](int x, int y) {
-    return planes
-        .a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+  const auto rowOf = [&](int y) {
+    return bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
   };
-  // Which rows and columns are the same as the ones before them, found a row at a time.
+  // Which rows and columns are the same as the ones before them, found a row at a time: a
+  // column's differences from the one before it gathered without a branch, as the compiler
+  // can do many at once (a card's plane is large, and this pass and the one spreading the cut
+  // blur back are all of its cost past the cut).
   auto& sameRow = planes.sameRow;
   auto& sameColumn = planes.sameColumn;
+  auto& diff = planes.columnDiff;
   sameRow.assign(static_cast<std::size_t>(h), 0);
-  sameColumn.assign(static_cast<std::size_t>(w), 1);
-  if (w > 0) sameColumn[0] = 0;
+  diff.assign(static_cast<std::size_t>(w), 0);
   for (int y = 0; y < h; ++y) {
-    const Sum* row = &planes.a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+    const unsigned char* row = rowOf(y);
     if (y > 0) sameRow[static_cast<std::size_t>(y)] = std::equal(row, row + w, row - w) ? 1 : 0;
-    for (int x = 1; x < w; ++x)
-      sameColumn[static_cast<std::size_t>(x)] &= row[x] == row[x - 1] ? 1 : 0;
+    unsigned char* d = diff.data();
+    for (int x = 1; x < w; ++x) d[x] |= row[x] ^ row[x - 1];
   }
+  sameColumn.resize(static_cast<std::size_t>(w));
+  for (std::size_t x = 0; x < sameColumn.size(); ++x) sameColumn[x] = x > 0 && diff[x] == 0 ? 1 : 0;
   const PlaneCut rows = planeCut(sameRow, box);
   const PlaneCut columns = planeCut(sameColumn, box);
   if (rows.count == 0 && columns.count == 0) {
+    planes.a.assign(bytes.begin(), bytes.end());
     blurPlane(planes, w, h, box, mask, maskStride, step);
     return;
   }
   // The cut plane, blurred, then spread back over the whole.
   const int cw = w - columns.count, ch = h - rows.count;
-  auto& cut = planes.b;
+  auto& cut = planes.a;
   cut.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
+  // Columns before the cut, and from its end on.
+  const auto before = static_cast<std::size_t>(columns.from);
+  const auto after = static_cast<std::size_t>(w - columns.from - columns.count);
   for (int y = 0, cy = 0; y < h; ++y) {
     if (y >= rows.from && y < rows.from + rows.count) continue;
     Sum* to = cut.data() + static_cast<std::size_t>(cy++) * static_cast<std::size_t>(cw);
-    for (int x = 0, cx = 0; x < w; ++x)
-      if (x < columns.from || x >= columns.from + columns.count) to[cx++] = at(x, y);
+    const unsigned char* row = rowOf(y);
+    std::copy_n(row, before, to);
+    std::copy_n(row + before + static_cast<std::size_t>(columns.count), after, to + before);
   }
-  planes.a.swap(planes.b);
   auto& blurred = planes.cutMask;
   blurred.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
   blurPlane(planes, cw, ch, box, blurred.data(), cw, 1);
@@ -412,6 +425,13 @@ void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsign
     const unsigned char* row =
         blurred.data() + static_cast<std::size_t>(rows.kept(y)) * static_cast<std::size_t>(cw);
     unsigned char* to = mask + static_cast<std::ptrdiff_t>(y) * maskStride;
+    if (step == 1 && columns.count > 0) {
+      // The cut columns all blur to the one before them.
+      std::copy_n(row, before, to);
+      std::fill_n(to + before, columns.count, row[before - 1]);
+      std::copy_n(row + before, after, to + before + static_cast<std::size_t>(columns.count));
+      continue;
+    }
     for (int x = 0; x < w; ++x) to[x * step] = row[columns.kept(x)];
   }
 }
@@ -531,14 +551,17 @@ Box coveredTallCore(const unsigned char* plane, int stride, int w, int h) {
   int y0 = my, y1 = my + 1;
   while (y0 > 0 && at(mx, y0 - 1) == 255) --y0;
   while (y1 < h && at(mx, y1) == 255) ++y1;
-  const auto whole = [&](int x) {
-    for (int y = y0; y < y1; ++y)
-      if (at(x, y) != 255) return false;
-    return true;
-  };
-  int x0 = mx, x1 = mx + 1;
-  while (x0 > 0 && whole(x0 - 1)) --x0;
-  while (x1 < w && whole(x1)) ++x1;
+  // The columns whole in every row of the band: as far out from the middle as each row is
+  // whole, the nearest of them, read along the rows (a wide card's plane is large).
+  int x0 = 0, x1 = w;
+  for (int y = y0; y < y1; ++y) {
+    const unsigned char* row = plane + static_cast<std::ptrdiff_t>(y) * stride;
+    int left = mx, right = mx + 1;
+    while (left > x0 && row[left - 1] == 255) --left;
+    while (right < x1 && row[right] == 255) ++right;
+    x0 = left;
+    x1 = right;
+  }
   return {x0 + 1, y0 + 1, std::max(0, x1 - x0 - 2), std::max(0, y1 - y0 - 2)};
 }
 
