@@ -263,6 +263,41 @@ Box inkedBox(cairo_surface_t* surface) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Premultiplied `s` over `d` as pixman composites it: each channel s + d × (255 − s's alpha)
+// ÷ 255, rounded to the nearest, two channels at a time, the sum held at 255.
+inline std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
+  constexpr std::uint32_t kPair = 0x00FF00FF, kRounding = 0x00800080, kCarries = 0x10000100;
+  const std::uint32_t ia = 255 - (s >> 24);
+  const auto times = [&](std::uint32_t pair) {
+    const std::uint32_t t = pair * ia + kRounding;
+    return ((t + ((t >> 8) & kPair)) >> 8) & kPair;
+  };
+  const auto plus = [](std::uint32_t a, std::uint32_t b) {
+    std::uint32_t t = a + b;
+    t |= kCarries - ((t >> 8) & kPair);
+    return t & kPair;
+  };
+  return plus(times(d & kPair), s & kPair) | plus(times((d >> 8) & kPair), (s >> 8) & kPair) << 8;
+}
+
+// The blend of four premultiplied pixels by weights in 256ths along each side, as pixman's
+// bilinear filter gives it: each channel the weighted sum in 65536ths, rounded down. Two
+// channels at a time, in lanes of 32 bits.
+inline std::uint32_t bilinearPixel(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl,
+                                   std::uint32_t br, std::uint32_t dx, std::uint32_t dy) {
+  const std::uint64_t wtl = (256 - dx) * (256 - dy), wtr = dx * (256 - dy), wbl = (256 - dx) * dy,
+                      wbr = dx * dy;
+  const auto lanes = [](std::uint32_t p) {
+    return (std::uint64_t{p} & 0xFF) | (std::uint64_t{p & 0x00FF0000} << 16);
+  };
+  const auto blend = [&](int shift) {
+    const std::uint64_t sum = lanes(tl >> shift) * wtl + lanes(tr >> shift) * wtr +
+                              lanes(bl >> shift) * wbl + lanes(br >> shift) * wbr;
+    return static_cast<std::uint32_t>(((sum >> 16) & 0xFF) | ((sum >> 32) & 0x00FF0000));
+  };
+  return blend(0) | blend(8) << 8;
+}
+
 // Bytes of an image to blur: one a pixel, `size` bytes apart, rows `stride` bytes apart.
 struct Bytes {
   const unsigned char* data;
@@ -1703,6 +1738,8 @@ class DirectStamps {
     cairo_rectangle_list_destroy(list);
     if (!wholePixels) return;
     cairo_surface_flush(target);
+    data_ = cairo_image_surface_get_data(target);
+    stride_ = cairo_image_surface_get_stride(target);
     image_ = pixman_image_create_bits(
         PIXMAN_a8r8g8b8, w, h,
         reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
@@ -1717,6 +1754,69 @@ class DirectStamps {
   DirectStamps& operator=(const DirectStamps&) = delete;
 
   bool usable() const { return target_ != nullptr; }
+
+  // `raster` turned and stretched onto the canvas pixels of `paint`: `toRaster` takes a canvas
+  // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
+  // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
+  // takes them; clear past the raster's edge), composited over. Where all four are clear
+  // nothing is done, so a plant's clear corners cost little.
+  void turn(cairo_surface_t* raster, const Transform& toRaster, const Box& paint) {
+    cairo_surface_flush(raster);
+    const auto* from = cairo_image_surface_get_data(raster);
+    const int stride = cairo_image_surface_get_stride(raster);
+    const int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
+    const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint32_t {
+      if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+      std::uint32_t px;
+      std::memcpy(&px, from + y * stride + x * 4, 4);
+      return px;
+    };
+    // In 16.16 fixed point, as pixman steps along a row.
+    const auto fixed = [](double v) { return std::llround(v * 65536); };
+    const double most = 1e9;
+    if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most)) return;
+    const std::int64_t stepX = fixed(toRaster.a), stepY = fixed(toRaster.b);
+    for (const Box& c : clip_) {
+      const Box cut = intersection(paint, c);
+      if (isEmpty(cut)) continue;
+      for (int y = cut[1]; y < cut[1] + cut[3]; ++y) {
+        const Point start = toRaster.apply({cut[0] + 0.5, y + 0.5});
+        if (!(std::abs(start.x) < most && std::abs(start.y) < most)) continue;
+        std::int64_t fx = fixed(start.x) - 0x8000, fy = fixed(start.y) - 0x8000;
+        unsigned char* out = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
+                             static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
+        for (int n = 0; n < cut[2]; ++n, fx += stepX, fy += stepY, out += 4) {
+          const std::int64_t x0 = fx >> 16, y0 = fy >> 16;
+          std::uint32_t tl, tr, bl, br;
+          if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+            // Inside: the two pairs of neighbours read straight.
+            const unsigned char* top = from + y0 * stride + x0 * 4;
+            std::memcpy(&tl, top, 4);
+            std::memcpy(&tr, top + 4, 4);
+            std::memcpy(&bl, top + stride, 4);
+            std::memcpy(&br, top + stride + 4, 4);
+          } else {
+            tl = at(x0, y0);
+            tr = at(x0 + 1, y0);
+            bl = at(x0, y0 + 1);
+            br = at(x0 + 1, y0 + 1);
+          }
+          if ((tl | tr | bl | br) == 0) continue;
+          const auto dx = static_cast<std::uint32_t>((fx >> 9) & 0x7F) << 1;
+          const auto dy = static_cast<std::uint32_t>((fy >> 9) & 0x7F) << 1;
+          std::uint32_t px = bilinearPixel(tl, tr, bl, br, dx, dy);
+          if (px == 0) continue;
+          if ((px >> 24) != 255) {
+            std::uint32_t below;
+            std::memcpy(&below, out, 4);
+            px = overPixel(px, below);
+          }
+          std::memcpy(out, &px, 4);
+        }
+      }
+      stamped_ = true;
+    }
+  }
 
   // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
   void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
@@ -1744,6 +1844,8 @@ class DirectStamps {
  private:
   cairo_surface_t* target_ = nullptr;
   pixman_image_t* image_ = nullptr;
+  unsigned char* data_ = nullptr;  // the target's pixels, for turned stamps
+  int stride_ = 0;
   int offsetX_ = 0, offsetY_ = 0;
   std::vector<Box> clip_;  // canvas pixels
   bool stamped_ = false;
@@ -1815,6 +1917,41 @@ void CairoRenderer::rasterisePictures(const DisplayList& list, double scale) {
   }
 }
 
+namespace {
+
+// The canvas pixels a turned stamp of `raster` may change: its ink, a pixel wider for the
+// blend at its edge, under the sprite's transform, out to whole pixels and one more.
+template <class Raster>
+Box turnedReach(const Transform& t, const Sprite& s, const Raster& raster, double scale) {
+  const Box& ink = raster.ink;
+  const double ux = s.width / raster.width, uy = s.height / raster.height;
+  const Rect reach = mappedBounds(
+      t, {s.x + (ink[0] - 1) * ux, s.y + (ink[1] - 1) * uy, (ink[2] + 2) * ux, (ink[3] + 2) * uy});
+  const auto at = [](double px) { return static_cast<int>(std::clamp(px, -1e8, 1e8)); };
+  const int left = at(std::floor(reach.x * scale) - 1), top = at(std::floor(reach.y * scale) - 1);
+  return {left, top, at(std::ceil(reach.maxX() * scale) + 1) - left,
+          at(std::ceil(reach.maxY() * scale) + 1) - top};
+}
+
+// From a canvas pixel to the raster's pixels: to points, back through the sprite's transform
+// (whose determinant the caller found usable), to the sprite's box, stretched to its raster.
+template <class Raster>
+Transform toRaster(const Transform& t, const Sprite& s, const Raster& raster, double scale) {
+  const double det = t.a * t.d - t.b * t.c;
+  const Transform back{t.d / det,
+                       -t.b / det,
+                       -t.c / det,
+                       t.a / det,
+                       (t.c * t.ty - t.d * t.tx) / det,
+                       (t.b * t.tx - t.a * t.ty) / det};
+  return Transform::scale(1 / scale, 1 / scale)
+      .concatenating(back)
+      .concatenating(Transform::translation(-s.x, -s.y))
+      .concatenating(Transform::scale(raster.width / s.width, raster.height / s.height));
+}
+
+}  // namespace
+
 // Stamps a picture's pixels at every sprite that reaches the canvas: at a whole pixel where its
 // raster was drawn at the sprite's start, else resampled.
 void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Transform& t) {
@@ -1885,6 +2022,13 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     }
     const PictureRaster* r = found != kept.end() ? &found->second : largestOf(s.picture);
     if (!r) continue;
+    if (found != kept.end() && s.opacity >= 1) {
+      if (!direct) direct.emplace(cr, scale);
+      if (direct->usable()) {
+        direct->turn(r->image->surface(), toRaster(t, s, *r, scale), turnedReach(t, s, *r, scale));
+        continue;
+      }
+    }
     direct.reset();
     cairo_surface_t* raster = r->image->surface();
     setTransform(cr, t);
@@ -1898,16 +2042,10 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
       // that scale, and painted over the whole pixels it may reach, where its own clear edge
       // bounds it; a turned rectangle would have Cairo build a mask of it first.
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-      // Its ink, in the sprite's units (a pixel wider for the blend at its edge).
-      const Box& ink = r->ink;
-      const double ux = s.width / r->width, uy = s.height / r->height;
-      const Rect reach = mappedBounds(t, {s.x + (ink[0] - 1) * ux, s.y + (ink[1] - 1) * uy,
-                                          (ink[2] + 2) * ux, (ink[3] + 2) * uy});
-      const double left = std::floor(reach.x * scale) - 1, top = std::floor(reach.y * scale) - 1;
+      const Box reach = turnedReach(t, s, *r, scale);
       cairo_identity_matrix(cr);
       cairo_scale(cr, 1 / scale, 1 / scale);
-      cairo_rectangle(cr, left, top, std::ceil(reach.maxX() * scale) + 1 - left,
-                      std::ceil(reach.maxY() * scale) + 1 - top);
+      cairo_rectangle(cr, reach[0], reach[1], reach[2], reach[3]);
     } else {
       cairo_rectangle(cr, s.x, s.y, s.width, s.height);
     }
