@@ -1804,7 +1804,9 @@ class DirectStamps {
           if ((tl | tr | bl | br) == 0) continue;
           const auto dx = static_cast<std::uint32_t>((fx >> 9) & 0x7F) << 1;
           const auto dy = static_cast<std::uint32_t>((fy >> 9) & 0x7F) << 1;
-          std::uint32_t px = bilinearPixel(tl, tr, bl, br, dx, dy);
+          // Four alike blend to themselves (flat fills are most of a picture).
+          std::uint32_t px =
+              tl == tr && tl == bl && tl == br ? tl : bilinearPixel(tl, tr, bl, br, dx, dy);
           if (px == 0) continue;
           if ((px >> 24) != 255) {
             std::uint32_t below;
