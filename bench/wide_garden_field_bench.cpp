@@ -9,6 +9,8 @@
 //
 //   build/bench/bench/wide_garden_field_bench --benchmark_min_time=2
 //   MARVANE_BENCH_PNG=/tmp/field.png ...   keeps the last frame as a picture
+//   MARVANE_BENCH_PNG_WHOLE=/tmp/whole.png ...   and the lens move's last frame drawn whole
+//                                                 beside it (the two must be the same)
 
 #include <benchmark/benchmark.h>
 
