@@ -11,6 +11,7 @@
 #include "agent/services/shell/desktop_readings.hpp"
 #include "agent/services/shell/parts/agent_parts.hpp"
 #include "agent/services/shell/probe_mode.hpp"
+#include "agent/services/shield/model_keys.hpp"
 #include "platform/codesign/own_identity.hpp"
 #include "platform/codesign/team_keys.hpp"
 #include "platform/log/stderr_sink.hpp"
@@ -22,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "usage: marvane-agent [--root DIR] [--team-keys FILE] [--log-level LEVEL]\n"
+    "usage: marvane-agent [--root DIR] [--team-keys FILE] [--model-keys FILE]\n"
+    "                     [--log-level LEVEL]\n"
     "       marvane-agent --accessibility-probe | --screen-recording-probe\n"
     "\n"
     "Starts the desktop agent: finds the kit's resource bundle (MarvaneKit_MarvaneDesign.bundle)\n"
@@ -39,6 +41,9 @@ constexpr const char* kUsage =
     "  --team-keys FILE   the pinned public keys of the teams whose seals are believed, JSON\n"
     "                     {\"TEAM\": [\"<Base64 key>\", ...]}; without it no peer verifies and\n"
     "                     the network extension is not reached\n"
+    "  --model-keys FILE  public keys, beside the backend's, that the AI shield's model\n"
+    "                     manifests may be signed by, JSON [\"<Base64 key>\", ...]; the file must\n"
+    "                     belong to root or this user and be writable by no one else\n"
     "  --log-level LEVEL  debug, info, default, error or fault (info)\n"
     "  --help             show this text\n"
     "\n"
@@ -50,6 +55,7 @@ constexpr const char* kUsage =
 struct Options {
   fs::path root = "/";
   platform::codesign::TeamKeys teamKeys;
+  std::vector<platform::Bytes> modelKeys;
   platform::LogLevel logLevel = platform::LogLevel::info;
 };
 
@@ -63,6 +69,7 @@ int run(const Options& options, const platform::StopSignals& signals) {
   MarvaneShell::AgentParts agent(
       {.root = options.root,
        .teamKeys = options.teamKeys,
+       .modelKeys = options.modelKeys,
        .sink = std::make_shared<platform::StderrSink>(std::cerr, options.logLevel),
        .executable = executable,
        .kit = std::get<MarvaneDesign::KitBundle>(kit.bundle())});
@@ -89,6 +96,10 @@ int main(int argc, char** argv) {
       .option("--team-keys", "FILE",
               [&](const std::string& value) {
                 options.teamKeys = platform::codesign::readTeamKeysFile(value);
+              })
+      .option("--model-keys", "FILE",
+              [&](const std::string& value) {
+                options.modelKeys = MacAIShield::ModelKeys::readFile(value);
               })
       .logLevel(options.logLevel);
   return program.run(argc, argv, [&] { return run(options, program.stopSignals()); });

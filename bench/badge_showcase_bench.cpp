@@ -1,6 +1,7 @@
 // The badge showcase at 168 points while it sways: a frame is the view rebuilt at the next
-// display tick, laid out, and drawn by Cairo at 2x, the two turns in depth warped by pixman,
-// against half a 120 Hz frame (4 ms). The medal is some forty-five fills and strokes.
+// display tick, laid out, and drawn by Cairo at 2x (and 1x), its two turns in depth warped by
+// pixman at once, against half a 120 Hz frame (4 ms). The medal is some forty-five fills and
+// strokes; the upright medal alone and the nodding showcase say where the time goes.
 //
 //   build/bench/bench/badge_showcase_bench --benchmark_min_time=2
 //   MARVANE_BENCH_PNG=/tmp/showcase.png ...   keeps the last frame as a picture
@@ -9,8 +10,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "agent/kit/challenge/badge_showcase.hpp"
+#include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/testing/recorders.hpp"
@@ -40,24 +43,59 @@ ui::View swayingShowcase() {
       .padding(24);
 }
 
-void BM_BadgeShowcaseFrameAt2x(benchmark::State& state) {
+// Frames of `view` drawn at `scale` pixels a point. A moving view is built again at each display
+// tick first; a still one is only drawn again.
+enum class Frames : bool { still, moving };
+void drawnFrames(benchmark::State& state, ui::View view, double scale, Frames frames) {
   ShowcaseDrawing d;
   ui::testkit::Fixture f;
   ui::HostOptions options = f.options(kShowcaseScreen);
   options.text = &d.text;
-  ui::ViewHost host(swayingShowcase(), options);
+  ui::ViewHost host(std::move(view), options);
   host.update();
   for (auto _ : state) {
-    f.clock.advance(1.0 / 60);
-    host.update();
-    auto image = d.renderer.render(host.displayList(), {.size = kShowcaseScreen, .scale = 2});
+    if (frames == Frames::moving) {
+      f.clock.advance(1.0 / 60);
+      host.update();
+    }
+    auto image = d.renderer.render(host.displayList(), {.size = kShowcaseScreen, .scale = scale});
     benchmark::DoNotOptimize(image.width());
   }
   if (const char* png = std::getenv("MARVANE_BENCH_PNG"))
-    d.renderer.render(host.displayList(), {.size = kShowcaseScreen, .scale = 2}).writePng(png);
+    d.renderer.render(host.displayList(), {.size = kShowcaseScreen, .scale = scale}).writePng(png);
   state.counters["items"] = static_cast<double>(host.displayList().size());
 }
+
+void BM_BadgeShowcaseFrameAt2x(benchmark::State& state) {
+  drawnFrames(state, swayingShowcase(), 2, Frames::moving);
+}
 BENCHMARK(BM_BadgeShowcaseFrameAt2x)->Unit(benchmark::kMillisecond);
+
+// On a screen of one pixel a point: a quarter of the pixels to fill and warp.
+void BM_BadgeShowcaseFrameAt1x(benchmark::State& state) {
+  drawnFrames(state, swayingShowcase(), 1, Frames::moving);
+}
+BENCHMARK(BM_BadgeShowcaseFrameAt1x)->Unit(benchmark::kMillisecond);
+
+// The showcase held at the start of its sway, where it only nods: a turn down, none across.
+void BM_BadgeShowcaseNodAt2x(benchmark::State& state) {
+  drawnFrames(state, swayingShowcase().environment<MarvaneDesign::MVChallengeFrozenKey>(0.0), 2,
+              Frames::still);
+}
+BENCHMARK(BM_BadgeShowcaseNodAt2x)->Unit(benchmark::kMillisecond);
+
+// The same medal standing upright, drawn without any turn in depth: what the warp adds is the
+// difference.
+void BM_BadgeUprightFrameAt2x(benchmark::State& state) {
+  drawnFrames(state,
+              ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
+                                              .rarity = MVBadgeRarity::legendary,
+                                              .size = 168,
+                                              .description = "90 days"})
+                  .padding(24),
+              2, Frames::still);
+}
+BENCHMARK(BM_BadgeUprightFrameAt2x)->Unit(benchmark::kMillisecond);
 
 // The frame's display list alone, without drawing it.
 void BM_BadgeShowcaseDisplayList(benchmark::State& state) {

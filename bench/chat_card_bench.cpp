@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "agent/screens/chat/chat_action_card.hpp"
@@ -19,7 +20,9 @@ using MarvaneChat::MVChatReactionGroup;
 MVChatActionCard chatBenchCard(std::size_t emoji, std::size_t people) {
   MVChatActionCard card{.quick = {"👍", "❤️", "😂"},
                         .words = MarvaneChat::ChatWords::cardWords(MarvaneCore::StringTable{})};
-  for (std::size_t i = 0; i < emoji; ++i) card.picker.push_back("e" + std::to_string(i));
+  std::vector<std::string> picker;
+  for (std::size_t i = 0; i < emoji; ++i) picker.push_back("e" + std::to_string(i));
+  card.picker = std::move(picker);
   std::vector<MVChatReactionGroup> groups(4);
   for (std::size_t g = 0; g < groups.size(); ++g) groups[g].emoji = "g" + std::to_string(g);
   for (std::size_t i = 0; i < people; ++i) {

@@ -53,7 +53,7 @@ void BM_CoursePathFrame(benchmark::State& state) {
   }
   state.counters["items"] = static_cast<double>(host.displayList().size());
 }
-BENCHMARK(BM_CoursePathFrame)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoursePathFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 MarvaneProfile::MVYearCalendar yearWithToday(int today) {
   std::vector<MarvaneProfile::MVCalendarWeek> weeks(53, MarvaneProfile::MVCalendarWeek(7));

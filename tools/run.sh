@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the network extension locally: installs what the build needs, builds the programs
 # (Release, no sanitizers) in build/run, lays a local system root with a sample policy
-# (adult blocking on, the site "blocked.example" blocked, the Uninstall lock held for an hour),
+# (adult blocking on, the site "blocked.example" blocked, the AI shield on, the Uninstall lock
+# held for an hour),
 # assembles the application with tools/make-app.sh, sealed with a development team key (made
 # once in build/run, never committed), installs it in the root, and starts the extension from
 # it: the DNS proxy on a loopback port and the service socket for the other programs.
@@ -19,6 +20,8 @@
 #   MARVANE_DNS_PORT=N       the proxy's port (a free one by default)
 #   MARVANE_JOBS=N           parallel compile jobs (all processors by default)
 #   MARVANE_BUILD=DIR        the build folder (build/run by default)
+#   MARVANE_BUILT=1          the programs in MARVANE_BUILD are built already (the end-to-end
+#                            test runs the test build's): no packages installed, nothing built
 #   MARVANE_LOG_LEVEL=LEVEL  debug, info, default, error or fault (info)
 #   MARVANE_NO_FILTER=1      no content filter (run as root, it judges every new outbound
 #                            connection of the whole machine while it runs)
@@ -28,15 +31,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
-
 build=${MARVANE_BUILD:-build/run}
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
-cmake --build "$build" --target marvane-net marvane-net-client marvane-seal MarvaneGuardian \
-  marvane-install marvane-package marvane-nmh marvane-agent marvane-safari ui-look \
-  --parallel "${MARVANE_JOBS:-$(nproc)}"
+if [[ -z ${MARVANE_BUILT:-} ]]; then
+  tools/install-deps.sh
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DMARVANE_SANITIZE=OFF -DMARVANE_TESTS=OFF -DMARVANE_BENCH=OFF >/dev/null
+  cmake --build "$build" --target marvane-net marvane-net-client marvane-seal MarvaneGuardian \
+    marvane-install marvane-package marvane-nmh marvane-agent marvane-safari ui-look \
+    --parallel "${MARVANE_JOBS:-$(nproc)}"
+fi
 
 root=$(realpath -m "${1:-$build/root}")
 folder="$root/root/Library/Application Support/Marvane"
@@ -52,7 +56,7 @@ if [[ ! -e "$folder/policy.json" ]]; then
   # agent keeps the main application open. The app "org.example.game" always rests.
   now=$(date +%s%3N)
   (umask 077 && cat >"$folder/policy.json.tmp" <<JSON
-{"schema":"policy/v1","version":1,"updatedAt":$now,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]},"apps":[{"bundleID":"org.example.game","kind":"always"}],"locks":{"uninstallUntil":$((now + 3600000)),"uninstallStartedAt":$now}}
+{"schema":"policy/v1","version":1,"updatedAt":$now,"blocker":{"adult":true},"lists":{"sites":["blocked.example"]},"apps":[{"bundleID":"org.example.game","kind":"always"}],"aiShield":{"on":true},"locks":{"uninstallUntil":$((now + 3600000)),"uninstallStartedAt":$now}}
 JSON
   )
   mv -f "$folder/policy.json.tmp" "$folder/policy.json"
@@ -225,7 +229,25 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
   [[ -n ${MARVANE_BLOCK_PAGE:-} ]] && block_pages=on
   printf '{"blockPage.on":%s}\n' "$([[ $block_pages == on ]] && echo true || echo false)" \
     >"$agent_defaults"
-  setsid "$agent_program" --root "$root" --team-keys "$keys/team-keys.json" \
+  # The AI shield's model: the real classifier (tools/shield-model), converted once when npm,
+  # node and Debian's python3-onnx are there (or the model.onnx and labels.txt of the folder
+  # MARVANE_SHIELD_CLASSIFIER names), laid in the agent's shared folder as the model service
+  # would, signed with the development key; the agent believes that key only from the key file
+  # given with --model-keys. Without a model the shield waits for one.
+  shield_keys=()
+  shield_model=${MARVANE_SHIELD_CLASSIFIER:-build/shield-model}
+  if timeout 300 tools/shield-model/make-classifier.sh "$shield_model" \
+    >"$root/shield-model.log" 2>&1; then
+    shared="$root${home:-$HOME}/Library/Application Support/Marvane"  # the agent's shared folder
+    mkdir -p "$shared" && chmod 700 "$shared"
+    tools/shield-model/install-local-model.py --key "$keys/private.key" --shared "$shared" \
+      "$shield_model" "$keys/model-keys.json" >>"$root/shield-model.log"
+    shield_keys=(--model-keys "$keys/model-keys.json")
+    echo "AI shield: the classifier of $shield_model laid in $shared/ai-shield"
+  else
+    echo "AI shield: no classifier made (see $root/shield-model.log): the shield waits for one"
+  fi
+  setsid "$agent_program" --root "$root" --team-keys "$keys/team-keys.json" "${shield_keys[@]}" \
     --log-level "${MARVANE_LOG_LEVEL:-info}" >"$root/marvane-agent.out" 2>>"$agent_log" &
   agent_pid=$!
   # The resting app: ui-look showing the kit's control sheet in a window, sealed as
@@ -279,9 +301,32 @@ if [[ $(id -u) -eq 0 && -z ${MARVANE_NO_FILTER:-} && -n $line ]] &&
       -addext "subjectAltName=DNS:blocked.example,DNS:debian.org" 2>/dev/null || rm -f "$tls/cert.pem"
   fi
   if [[ -s $tls/cert.pem ]]; then
-    openssl s_server -accept 127.0.0.1:443 -cert "$tls/cert.pem" -key "$tls/key.pem" -www \
-      -quiet >/dev/null 2>&1 &
+    # A connection of its own for each client, its handshake in that connection's thread: the
+    # filter's reset leaves the server's end of a blocked connection waiting for a hello that
+    # never comes, which would hold up a server that serves one connection at a time.
+    python3 - "$tls/cert.pem" "$tls/key.pem" >/dev/null 2>&1 <<'PY' &
+import http.server, ssl, sys
+class Answer(http.server.BaseHTTPRequestHandler):
+    timeout = 10
+    def do_HEAD(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", "3")
+        self.end_headers()
+    def do_GET(self):
+        self.do_HEAD()
+        self.wfile.write(b"ok\n")
+    def log_message(self, *arguments):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 443), Answer)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(sys.argv[1], sys.argv[2])
+server.socket = context.wrap_socket(server.socket, server_side=True,
+                                    do_handshake_on_connect=False)
+server.serve_forever()
+PY
     tls_pid=$!
+    for _ in $(seq 50); do ss -Htln 'sport = :443' 2>/dev/null | grep -q . && break; sleep 0.1; done
   fi
 fi
 trap 'kill -TERM "$pid" $guardian_pid 2>/dev/null || true' INT TERM

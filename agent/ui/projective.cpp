@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "agent/ui/internal/modifier_impl.hpp"
+#include "agent/ui/turns_in_depth.hpp"
 
 namespace ui {
 
@@ -65,49 +65,14 @@ ProjectiveTransform rotation3D(double radians, Axis3 axis, Point anchor, double 
       .concatenating(fromAnchor);
 }
 
-namespace {
-
-class Rotation3DNode final : public ModifierNode {
- public:
-  Rotation3DNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, double radians,
-                 Axis3 axis, UnitPoint anchor, double anchorZ, double perspective)
-      : ModifierNode(id, std::move(env), std::move(c)),
-        radians_(radians),
-        axis_(axis),
-        anchor_(anchor),
-        anchorZ_(anchorZ),
-        perspective_(perspective) {}
-  void draw(DrawContext& dc) const override {
-    // The turn is made in the view's own points, so the screen sees it through the
-    // transform the view is drawn with.
-    const ProjectiveTransform turn =
-        rotation3D(radians_, axis_, anchor_.in(frame_), anchorZ_, perspective_, frame_.size());
-    const ProjectiveTransform toScreen = ProjectiveTransform::of(dc.transform);
-    const auto fromScreen = toScreen.inverted();
-    if (!fromScreen || turn == ProjectiveTransform{}) {
-      child().draw(dc);
-      return;
-    }
-    BeginGroup g;
-    g.projection = fromScreen->concatenating(turn).concatenating(toScreen);
-    dc.add(std::move(g), this);
-    child().draw(dc);
-    dc.add(EndGroup{}, this);
-  }
-  const char* kind() const override { return "rotation3D"; }
-
- private:
-  double radians_;
-  Axis3 axis_;
-  UnitPoint anchor_;
-  double anchorZ_, perspective_;
-};
-
-}  // namespace
-
+// One turn is the one-turn case of turns in depth: the same group, recorded the same way.
 ViewModifier rotation3DEffect(double radians, Axis3 axis, UnitPoint anchor, double anchorZ,
                               double perspective) {
-  return internal::wrappingWith<Rotation3DNode>(radians, axis, anchor, anchorZ, perspective);
+  return turnsInDepthEffect({{.radians = radians,
+                              .axis = axis,
+                              .anchor = anchor,
+                              .anchorZ = anchorZ,
+                              .perspective = perspective}});
 }
 
 }  // namespace ui

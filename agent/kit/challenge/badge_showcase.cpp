@@ -7,10 +7,10 @@
 #include "agent/kit/challenge/challenge_keyframes.hpp"
 #include "agent/ui/animatable.hpp"
 #include "agent/ui/motion.hpp"
-#include "agent/ui/projective.hpp"
 #include "agent/ui/state.hpp"
 #include "agent/ui/timeline.hpp"
 #include "agent/ui/transaction.hpp"
+#include "agent/ui/turns_in_depth.hpp"
 
 namespace MarvaneDesign {
 
@@ -42,10 +42,14 @@ ui::View turnedBadge(const MVBadgeShowcase& s, ui::Point tilt) {
                           .description = s.description,
                           .earned = s.earned,
                           .tilt = tilt})
-      .modifier(ui::rotation3DEffect(radians(tilt.x * kShowcaseTurnX), {0, 1, 0},
-                                     ui::UnitPoint::center(), 0, kShowcasePerspective))
-      .modifier(ui::rotation3DEffect(radians(tilt.y * kShowcaseTurnY), {1, 0, 0},
-                                     ui::UnitPoint::center(), 0, kShowcasePerspective));
+      // Across, then down, each in its own perspective, but warped once: a second warp of the
+      // first's pixels costs as much again as the medal and blurs it twice.
+      .modifier(ui::turnsInDepthEffect({{.radians = radians(tilt.x * kShowcaseTurnX),
+                                         .axis = {0, 1, 0},
+                                         .perspective = kShowcasePerspective},
+                                        {.radians = radians(tilt.y * kShowcaseTurnY),
+                                         .axis = {1, 0, 0},
+                                         .perspective = kShowcasePerspective}}));
 }
 
 // At p = 0 the badge stands at 35 % and turned 14 degrees anticlockwise; at 1 whole, upright.

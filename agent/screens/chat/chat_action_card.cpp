@@ -122,7 +122,7 @@ ui::View MVChatActionCard::body(ui::Context& ctx) const {
         std::vector<ui::View> layers;
         if (card.reactions) {
           layers.push_back(
-              chatMotion(ui::View(MVChatReactorPane{.groups = *card.reactions,
+              chatMotion(ui::View(MVChatReactorPane{.reactions = *card.reactions,
                                                     .interactive = now.onReactors,
                                                     .words = card.words,
                                                     .onBack = [moves] { moves.back(); }})

@@ -8,7 +8,7 @@
 // or the other page never moves it.
 //
 //   MVChatActionCard{.quick = {"👍", "❤️"}, .picker = all, .rows = rows,
-//                    .reactions = groups, .header = sender, .words = words,
+//                    .reactions = reactions, .header = sender, .words = words,
 //                    .onReact = react}
 //
 // Escape (for assistive technologies) goes back from who reacted, else runs onClose.
@@ -25,10 +25,10 @@ namespace MarvaneChat {
 
 struct MVChatActionCard {
   std::vector<std::string> quick{};
-  std::vector<std::string> picker{};
+  MVChatEmojiList picker{};
   std::vector<MVChatActionRow> rows{};
   // None: no summary and no page of who reacted; empty: "No reactions" and an empty page.
-  std::optional<std::vector<MVChatReactionGroup>> reactions{};
+  std::optional<MVChatReactions> reactions{};
   std::optional<MVChatCardHeader> header{};
   bool startsOnReactors = false;  // opens on who reacted (when there are reactions)
   MVChatCardWords words{};

@@ -13,7 +13,7 @@ ui::View MVChatActionList::body(ui::Context&) const {
   if (reactions) {
     items.push_back(ui::View(MVChatHairline{}));
     items.push_back(ui::View(
-        MVChatReactionSummary{.groups = *reactions, .words = words, .onTap = onShowReactors}));
+        MVChatReactionSummary{.reactions = *reactions, .words = words, .onTap = onShowReactors}));
   }
   return chatMotion(
       ui::VStack({.spacing = 0}, std::move(items)).padding(ui::EdgeInsets{4, 0, 4, 0}),

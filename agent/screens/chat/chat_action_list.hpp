@@ -4,7 +4,7 @@
 // the message takes reactions (also none yet), a divider and the reaction summary. It fades
 // out within the first third of the grid's opening (`p`) and stops taking presses at half.
 //
-//   MVChatActionList{.rows = rows, .reactions = groups, .p = expand, .words = words,
+//   MVChatActionList{.rows = rows, .reactions = reactions, .p = expand, .words = words,
 //                    .onShowReactors = showReactors}
 
 #include <functional>
@@ -18,7 +18,7 @@ namespace MarvaneChat {
 
 struct MVChatActionList {
   std::vector<MVChatActionRow> rows{};
-  std::optional<std::vector<MVChatReactionGroup>> reactions{};
+  std::optional<MVChatReactions> reactions{};
   double p = 0;
   MVChatCardWords words{};
   std::function<void()> onShowReactors{};

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 #include <unordered_set>
+#include <utility>
 
 namespace MarvaneChat {
 
@@ -63,5 +64,36 @@ std::vector<MVChatReactionChip> MVChatReactionChip::chips(
   }
   return out;
 }
+
+MVChatEmojiList::MVChatEmojiList() : MVChatEmojiList(std::vector<std::string>{}) {}
+
+MVChatEmojiList::MVChatEmojiList(std::vector<std::string> emoji)
+    : all_(std::make_shared<const std::vector<std::string>>(std::move(emoji))) {}
+
+MVChatEmojiList::MVChatEmojiList(std::initializer_list<std::string> emoji)
+    : MVChatEmojiList(std::vector<std::string>(emoji)) {}
+
+struct MVChatReactions::Data {
+  std::vector<MVChatReactionGroup> groups;
+  std::vector<MVChatReactorRow> rows;
+  std::vector<MVChatReactionChip> chips;
+  std::int64_t total = 0;
+};
+
+MVChatReactions::MVChatReactions() : MVChatReactions(std::vector<MVChatReactionGroup>{}) {}
+
+MVChatReactions::MVChatReactions(std::vector<MVChatReactionGroup> groups) {
+  auto data = std::make_shared<Data>();
+  data->rows = MVChatReactionGroup::reactorRows(groups);
+  data->chips = MVChatReactionChip::chips(groups);
+  data->total = MVChatReactionGroup::total(groups);
+  data->groups = std::move(groups);
+  data_ = std::move(data);
+}
+
+const std::vector<MVChatReactionGroup>& MVChatReactions::groups() const { return data_->groups; }
+const std::vector<MVChatReactorRow>& MVChatReactions::rows() const { return data_->rows; }
+const std::vector<MVChatReactionChip>& MVChatReactions::chips() const { return data_->chips; }
+std::int64_t MVChatReactions::total() const { return data_->total; }
 
 }  // namespace MarvaneChat

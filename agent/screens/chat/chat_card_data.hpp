@@ -12,8 +12,11 @@
 // Counts come from the server: a negative one counts as none, and totals saturate rather
 // than overflow.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +61,50 @@ struct MVChatReactionChip {
   // The summary row's chips: the three highest-ranked groups, each with the faces there is
   // room for and the rest as a count.
   static std::vector<MVChatReactionChip> chips(const std::vector<MVChatReactionGroup>& groups);
+};
+
+// A message's reactions, made once and shared by the card, its summary and its page of who
+// reacted: what they show (each person once, the total, the chips) is worked out when the
+// value is made, so building a frame copies a pointer however many people reacted.
+//
+//   const MVChatReactions reactions = groups;   // once, when the message's reactions arrive
+//   reactions.rows().size();                    // each person once, as reactorRows gives them
+class MVChatReactions {
+ public:
+  MVChatReactions();  // no groups
+  // A list of groups is its reactions, so a card's reactions can be written as one.
+  MVChatReactions(std::vector<MVChatReactionGroup> groups);  // NOLINT(google-explicit-constructor)
+
+  const std::vector<MVChatReactionGroup>& groups() const;
+  const std::vector<MVChatReactorRow>& rows() const;
+  const std::vector<MVChatReactionChip>& chips() const;
+  std::int64_t total() const;
+
+  friend bool operator==(const MVChatReactions& a, const MVChatReactions& b) {
+    return a.data_ == b.data_ || a.groups() == b.groups();
+  }
+
+ private:
+  struct Data;
+  std::shared_ptr<const Data> data_;
+};
+
+// The emoji of the card's grid, shared rather than copied by each build of the card.
+class MVChatEmojiList {
+ public:
+  MVChatEmojiList();
+  MVChatEmojiList(std::vector<std::string> emoji);  // NOLINT(google-explicit-constructor)
+  MVChatEmojiList(std::initializer_list<std::string> emoji);
+
+  std::size_t size() const { return all_->size(); }
+  const std::string& operator[](std::size_t i) const { return (*all_)[i]; }
+
+  friend bool operator==(const MVChatEmojiList& a, const MVChatEmojiList& b) {
+    return a.all_ == b.all_ || *a.all_ == *b.all_;
+  }
+
+ private:
+  std::shared_ptr<const std::vector<std::string>> all_;
 };
 
 struct MVChatCardHeader {

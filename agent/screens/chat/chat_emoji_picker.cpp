@@ -56,16 +56,16 @@ ui::View pickerFade(PickerFadeEdge edge, bool shown, double p) {
 ui::View MVChatEmojiPicker::body(ui::Context& ctx) const {
   static constexpr ui::StateKey<MVChatScrollEdges> kPickerEdges{"picker-edges"};
   const auto edges = ctx.state(kPickerEdges, MVChatScrollEdges{});
-  const auto all = std::make_shared<const std::vector<std::string>>(emojis);
+  const MVChatEmojiList all = emojis;
   const double progress = p;
   const auto react = onReact;
   ui::LazyGridOptions grid{.spacing = 0, .lineSpacing = 2};
   grid.columns.assign(kColumns, ui::GridItem::fixed(kPickerColumn));
   const ui::View cells =
-      ui::LazyVGrid(grid, ui::LazyCells{.count = all->size(),
+      ui::LazyVGrid(grid, ui::LazyCells{.count = all.size(),
                                         .cell =
                                             [all, progress, react](std::size_t i) {
-                                              return pickerCell((*all)[i],
+                                              return pickerCell(all[i],
                                                                 static_cast<int>(i / kColumns),
                                                                 progress, react);
                                             }})

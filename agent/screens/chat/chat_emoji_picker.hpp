@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "agent/screens/chat/chat_card_data.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneChat {
 
 struct MVChatEmojiPicker {
-  std::vector<std::string> emojis{};
+  MVChatEmojiList emojis{};
   double p = 0;
   std::function<void(std::string)> onReact{};
 

@@ -18,7 +18,7 @@ constexpr double kSummaryHeight = 46;
 constexpr double kSummaryChipGap = 6;
 
 ui::View summaryContent(const MVChatReactionSummary& s) {
-  const auto chips = MVChatReactionChip::chips(s.groups);
+  const auto& chips = s.reactions.chips();
   if (chips.empty()) {
     return ui::Text(s.words.noReactions)
         .font(MVChatType::font(MVChatType::Weight::regular, ui::TextStyle::footnote, 13))
@@ -34,7 +34,7 @@ ui::View summaryContent(const MVChatReactionSummary& s) {
 }  // namespace
 
 ui::View MVChatReactionSummary::body(ui::Context&) const {
-  const std::int64_t total = MVChatReactionGroup::total(groups);
+  const std::int64_t total = reactions.total();
   const ui::View face =
       ui::HStack({.spacing = 0},
                  {summaryContent(*this).frame(

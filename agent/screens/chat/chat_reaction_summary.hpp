@@ -4,7 +4,7 @@
 // faces (as many as fit on the line), or "No reactions", and a chevron; a press shows who
 // reacted. Read out as the reactions counted ("3 reactions. Show who reacted").
 //
-//   MVChatReactionSummary{.groups = groups, .words = ChatWords::cardWords(table),
+//   MVChatReactionSummary{.reactions = reactions, .words = ChatWords::cardWords(table),
 //                         .onTap = showReactors}
 
 #include <functional>
@@ -16,7 +16,7 @@
 namespace MarvaneChat {
 
 struct MVChatReactionSummary {
-  std::vector<MVChatReactionGroup> groups{};
+  MVChatReactions reactions{};
   MVChatCardWords words{};
   std::function<void()> onTap{};
 

@@ -75,15 +75,15 @@ ui::View reactorRow(const MVChatReactorRow& row) {
 }  // namespace
 
 ui::View MVChatReactorPane::body(ui::Context&) const {
-  const std::int64_t total = MVChatReactionGroup::total(groups);
-  const std::string counted = words.reactionCount ? words.reactionCount(total) : std::string();
-  const auto rows = std::make_shared<const std::vector<MVChatReactorRow>>(
-      MVChatReactionGroup::reactorRows(groups));
+  const std::string counted =
+      words.reactionCount ? words.reactionCount(reactions.total()) : std::string();
+  // The rows are the shared value's own: a cell reads them in place, the list is never copied.
+  const MVChatReactions shared = reactions;
   const ui::View list =
       ui::LazyVStack(
           {.spacing = 0, .estimatedLength = kReactorRowHeight},
-          ui::LazyCells{.count = rows->size(),
-                        .cell = [rows](std::size_t i) { return reactorRow((*rows)[i]); }})
+          ui::LazyCells{.count = shared.rows().size(),
+                        .cell = [shared](std::size_t i) { return reactorRow(shared.rows()[i]); }})
           .padding(ui::EdgeInsets{4, 0, 4, 0});
   return ui::VStack({.spacing = 0},
                     {reactorBack(*this, counted), ui::View(MVChatHairline{}),

@@ -4,7 +4,7 @@
 // person who reacted, once, with the emoji of the highest-ranked group that holds them; built
 // lazily as the list scrolls. It scrolls only while it is the page in front (`interactive`).
 //
-//   MVChatReactorPane{.groups = groups, .interactive = onReactors, .words = words,
+//   MVChatReactorPane{.reactions = reactions, .interactive = onReactors, .words = words,
 //                     .onBack = back}
 
 #include <functional>
@@ -16,7 +16,7 @@
 namespace MarvaneChat {
 
 struct MVChatReactorPane {
-  std::vector<MVChatReactionGroup> groups{};
+  MVChatReactions reactions{};
   bool interactive = false;
   MVChatCardWords words{};
   std::function<void()> onBack{};

@@ -38,7 +38,9 @@ MVChatSyncingLabel::Band MVChatSyncingLabel::band(double width, double seconds) 
 ui::View MVChatSyncingLabel::body(ui::Context& ctx) const {
   static constexpr ui::StateKey<double> kSyncWidth{"sync-width"};
   const auto width = ctx.state(kSyncWidth, 0.0);
-  const bool still = ctx.environment().reduceMotion || width.get() == 0;
+  // Still, too, while its window is not in front: a sweep nobody sees would keep it drawing.
+  const bool still = ctx.environment().reduceMotion || width.get() == 0 ||
+                     ctx.environment().scenePhase != ui::ScenePhase::active;
   const std::string words = text;
   const double w = width.get();
   const ui::View shown = ui::TimelineView(

@@ -37,8 +37,9 @@ ui::View thumbPlayBadge(double side, const ui::EnvironmentValues& env) {
 }
 
 ui::View thumbCountBadge(long long count, const ui::EnvironmentValues& env) {
-  const std::string text =
-      env.get<mvFormatters>().number(static_cast<double>(count), env.get<appLanguage>());
+  // A negative count from the server shows as none.
+  const std::string text = env.get<mvFormatters>().number(static_cast<double>(std::max(0LL, count)),
+                                                          env.get<appLanguage>());
   return ui::Text(text)
       .font(MVChatType::font(MVChatType::Weight::extraBold, ui::TextStyle::caption2, 10))
       .foregroundStyle(MVChatColor::onMedia)

@@ -70,6 +70,10 @@ constexpr Phrase kOpensRoomPage{"Opens the room\u2019s page",
 constexpr Phrase kCloseRules{"Close community rules",
                              "The dimmed room behind the community rules, read out; a press closes "
                              "them."};
+// The team's media tiles.
+constexpr Phrase kPhoto{"Photo", "A photo among the team's media, read out."};
+constexpr Phrase kOpensFullScreen{"Opens it full screen",
+                                  "The hint of a photo, video or album among the team's media."};
 constexpr Phrase kOpenPinned{"Open pinned messages",
                              "What a press on the pinned-message bar does."};
 
@@ -135,6 +139,8 @@ std::string back(const StringTable& table) { return localized(kBack, table); }
 std::string opensRoomPage(const StringTable& table) { return localized(kOpensRoomPage, table); }
 std::string openPinned(const StringTable& table) { return localized(kOpenPinned, table); }
 std::string closeRules(const StringTable& table) { return localized(kCloseRules, table); }
+std::string photo(const StringTable& table) { return localized(kPhoto, table); }
+std::string opensFullScreen(const StringTable& table) { return localized(kOpensFullScreen, table); }
 MVChatCardWords cardWords(const StringTable& table) {
   const auto kept = std::make_shared<const StringTable>(table);
   return {.moreReactions = moreReactions(table),
@@ -177,7 +183,9 @@ const std::vector<Phrase>& phrases() {
                                        kBack,
                                        kOpensRoomPage,
                                        kOpenPinned,
-                                       kCloseRules};
+                                       kCloseRules,
+                                       kPhoto,
+                                       kOpensFullScreen};
   return all;
 }
 

@@ -64,6 +64,9 @@ std::string opensRoomPage(const StringTable& table);
 std::string openPinned(const StringTable& table);
 // The dimmed room behind the community rules, read out.
 std::string closeRules(const StringTable& table);
+// The team's media tiles: a photo read out, and what pressing a picture tile does.
+std::string photo(const StringTable& table);
+std::string opensFullScreen(const StringTable& table);
 // All the action card's words at once; the counts keep their own copy of the table.
 MVChatCardWords cardWords(const StringTable& table);
 

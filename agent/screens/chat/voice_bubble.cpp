@@ -8,6 +8,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/screens/chat/chat_words.hpp"
+#include "agent/screens/chat/internal/voice_spoken.hpp"
 #include "agent/screens/chat/internal/voice_style.hpp"
 #include "agent/screens/chat/voice_look.hpp"
 #include "agent/screens/chat/voice_meta_line.hpp"
@@ -46,19 +47,6 @@ struct KeptLevels {
   std::shared_ptr<const std::vector<std::int64_t>> levels;
 };
 
-const char* discSymbol(Disc disc) {
-  switch (disc) {
-    case Disc::play:
-      return "play.fill";
-    case Disc::pause:
-    case Disc::loading:
-      return "pause.fill";
-    case Disc::retry:
-      return "arrow.clockwise";
-  }
-  return "play.fill";
-}
-
 // What the disc shows: its symbol, whether the ring turns on it, and how its symbol changes.
 struct DiscShown {
   Disc disc = Disc::play;
@@ -69,12 +57,12 @@ struct DiscShown {
 ui::View discFace(const DiscShown& shown) {
   const Disc disc = shown.disc;
   const auto weight = disc == Disc::retry ? ui::FontWeight::heavy : ui::FontWeight::bold;
-  ui::View icon =
-      ui::ReplacingSymbol(discSymbol(disc), shown.reduceMotion ? ui::SymbolReplacement::fade
-                                                               : ui::SymbolReplacement::downUp)
-          .font(mvSystemFont(16, weight))
-          .foregroundStyle(MVColor::sunInk)
-          .offset(disc == Disc::play ? kPlayNudge : 0, 0);
+  ui::View icon = ui::ReplacingSymbol(internal::voiceDiscSymbol(disc),
+                                      shown.reduceMotion ? ui::SymbolReplacement::fade
+                                                         : ui::SymbolReplacement::downUp)
+                      .font(mvSystemFont(16, weight))
+                      .foregroundStyle(MVColor::sunInk)
+                      .offset(disc == Disc::play ? kPlayNudge : 0, 0);
   ui::View spinner = disc == Disc::loading && shown.ring
                          ? ui::View(MVVoiceRing{}).transition(ui::Transition::opacity())
                          : ui::EmptyView();
@@ -108,27 +96,6 @@ ui::View arranged(ui::View disc, ui::View wave, ui::View meta, bool large) {
                          .frame(std::nullopt, kBubbleHeight),
                      meta.padding({.leading = kDiscSide + kBubbleSpacing})})
       .padding({.leading = kLeadingPad, .trailing = kTrailingPad});
-}
-
-std::string spokenValue(const MVVoiceBubble& b, std::optional<double> known) {
-  const MVVoicePlayer& p = *b.player;
-  const std::string& url = b.note.url;
-  const MVVoiceSpeech speech = b.wording->speech();
-  if (p.isFailed(url)) return "";
-  if (p.machine().current == url) {
-    switch (p.machine().phase) {
-      case MVVoicePhase::loading:
-        return ChatWords::loading(b.wording->table);
-      case MVVoicePhase::playing:
-        return speech.playing(known, p.speed(), p.elapsed(url));
-      case MVVoicePhase::idle:
-      case MVVoicePhase::paused:
-        return speech.paused(p.elapsed(url));
-    }
-  }
-  if (p.hasProgress(url)) return speech.paused(p.elapsed(url));
-  return p.hasPlayed(url) ? ChatWords::played(b.wording->table)
-                          : ChatWords::notPlayed(b.wording->table);
 }
 
 }  // namespace
@@ -193,7 +160,7 @@ ui::View MVVoiceBubble::body(ui::Context& ctx) const {
           .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
           .accessibilityLabel(player->isFailed(url) ? ChatWords::couldNotPlayRetry(table)
                                                     : wording->speech().noteLabel(known))
-          .accessibilityValue(spokenValue(*this, known))
+          .accessibilityValue(internal::voiceSpokenValue(*player, url, known, *wording))
           .accessibilityAddTraits(ui::AccessibilityTrait::button)
           .modifier(ui::accessibilityDefaultAction(toggle))
           .modifier(ui::accessibilityAdjustableAction([self, known](ui::AccessibilityAdjustment a) {

@@ -62,9 +62,12 @@ ui::Shape chipReach() {
 ui::View speedChip(const MVVoiceMetaLine& line, const ui::EnvironmentValues& env) {
   if (!line.look.chip) return ui::EmptyView();
   const auto weight = env.boldText ? MVChatType::Weight::extraBold : MVChatType::Weight::bold;
-  ui::View label = ui::Text(line.wording->speed(line.speed))
-                       .font(MVChatType::font(weight, ui::TextStyle::caption2, 11))
-                       .foregroundStyle(MVColor::sunInk);
+  ui::View label =
+      ui::Text(line.wording->speed(line.speed))
+          .font(MVChatType::font(weight, ui::TextStyle::caption2, 11))
+          .foregroundStyle(MVColor::sunInk)
+          // Digits and "×" alone take the window's direction; a rate reads "1.5×".
+          .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight);
   if (!env.reduceMotion) label = label.modifier(ui::numericTextTransition());
   const ui::Transition comes =
       env.reduceMotion ? ui::Transition::opacity()

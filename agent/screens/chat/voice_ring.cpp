@@ -13,7 +13,9 @@ using namespace MarvaneDesign;
 constexpr double kVoiceRingSide = 38;
 constexpr double kVoiceRingArc = 0.25;
 
-ui::View voiceArc() {
+}  // namespace
+
+ui::View MVVoiceRing::arc() {
   ui::StrokeStyle line;
   line.lineWidth = 2;
   line.lineCap = ui::LineCap::round;
@@ -21,12 +23,10 @@ ui::View voiceArc() {
       .frame(kVoiceRingSide, kVoiceRingSide);
 }
 
-}  // namespace
-
 ui::View MVVoiceRing::body(ui::Context& ctx) const {
   static constexpr ui::StateKey<bool> kTurned{"turned"};
   const auto turned = ctx.state(kTurned, false);
-  return voiceArc()
+  return arc()
       .rotationEffect(turned.get() ? 2 * std::numbers::pi : 0)
       .animation(ui::Animation::linear(1).repeatForever(/*reverses=*/false), turned.get())
       .modifier(ui::onAppear([turned] { turned.set(true); }))

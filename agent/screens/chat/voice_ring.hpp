@@ -11,6 +11,8 @@ namespace MarvaneChat {
 
 struct MVVoiceRing {
   ui::View body(ui::Context& ctx) const;
+  // The arc standing still, as a picture of a bubble shows it.
+  static ui::View arc();
 };
 
 }  // namespace MarvaneChat

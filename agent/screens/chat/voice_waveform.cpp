@@ -5,6 +5,7 @@
 #include "agent/kit/chat/chat_haptics.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
+#include "agent/screens/chat/internal/voice_strip.hpp"
 #include "agent/screens/chat/internal/voice_style.hpp"
 #include "agent/screens/chat/voice_scrub_pan.hpp"
 #include "agent/screens/chat/voice_wave.hpp"
@@ -17,48 +18,11 @@ namespace {
 
 using namespace MarvaneDesign;
 
-constexpr double kWaveCorner = 1.5;
 constexpr double kPlayheadWidth = 2;
 constexpr double kPlayheadHeight = 28;
 constexpr double kPlayheadFrom = 5.0 / 7.0;
-constexpr double kUnplayed = 0.3;
 constexpr double kUnplayedContrasted = 0.5;
 constexpr double kFailedWave = 0.5;
-
-// What the renderer draws with, taken when the strip is built.
-struct WaveDrawing {
-  std::shared_ptr<const std::vector<std::int64_t>> levels;
-  std::shared_ptr<MVVoiceBars> kept;
-  double fraction = 0;
-  double unplayed = kUnplayed;
-  bool rightToLeft = false;
-};
-
-void drawWave(const WaveDrawing& d, ui::GraphicsContext& g, ui::Size size) {
-  static const std::vector<std::int64_t> kNoLevels;
-  const auto& heights =
-      d.kept->bars(d.levels ? *d.levels : kNoLevels, MVVoiceWave::count(size.width));
-  if (heights.empty()) return;
-  ui::Path bars;
-  const double pitch = MVVoiceWave::barWidth + MVVoiceWave::gap;
-  for (std::size_t i = 0; i < heights.size(); ++i) {
-    const double x = d.rightToLeft
-                         ? size.width - pitch * static_cast<double>(i) - MVVoiceWave::barWidth
-                         : pitch * static_cast<double>(i);
-    bars.addPath(
-        ui::roundedRectPath({x, (size.height - heights[i]) / 2, MVVoiceWave::barWidth, heights[i]},
-                            ui::CornerRadii::all(kWaveCorner), ui::RoundedCornerStyle::continuous));
-  }
-  g.fill(bars, MVColor::sunInk.opacity(d.unplayed));
-  if (d.fraction <= 0) return;
-  const double played = std::min(d.fraction, 1.0) * size.width;
-  g.save();
-  ui::Path playedPart;
-  playedPart.addRect({d.rightToLeft ? size.width - played : 0, 0, played, size.height});
-  g.clip(playedPart);
-  g.fill(bars, MVColor::sunInk);
-  g.restore();
-}
 
 // Where the playhead stands and how it comes: the strip's width, its reading direction and
 // the reader's motion setting.
@@ -100,11 +64,12 @@ ui::View MVVoiceWaveform::body(ui::Context& ctx) const {
   const internal::VoiceFeel feels{MVChatHaptics::of(env), ctx.haptics()};
   const bool enabled = known.has_value() && !look.failed && !env.get<mvChatMeasuring>();
 
-  const WaveDrawing drawing{.levels = levels,
-                            .kept = kept.get(),
-                            .fraction = look.fraction,
-                            .unplayed = env.increasedContrast ? kUnplayedContrasted : kUnplayed,
-                            .rightToLeft = rtl};
+  const internal::VoiceStripDrawing drawing{
+      .levels = levels,
+      .kept = kept.get(),
+      .fraction = look.fraction,
+      .unplayed = env.increasedContrast ? kUnplayedContrasted : internal::kVoiceUnplayed,
+      .rightToLeft = rtl};
   const auto at = [waveFrame, rtl](double x) {
     return MVVoiceWave::fraction(x, waveFrame.get().width, rtl);
   };
@@ -141,8 +106,9 @@ ui::View MVVoiceWaveform::body(ui::Context& ctx) const {
       player->endScrub(known);
     }
   };
-  return ui::Canvas(
-             [drawing](ui::GraphicsContext& g, ui::Size size) { drawWave(drawing, g, size); })
+  return ui::Canvas([drawing](ui::GraphicsContext& g, ui::Size size) {
+           internal::drawVoiceStrip(drawing, g, size);
+         })
       .frame({.maxWidth = ui::infinity,
               .minHeight = MVVoiceWave::height,
               .maxHeight = MVVoiceWave::height})

@@ -36,6 +36,9 @@ ui::View pinnedBadge(const std::string& text) {
   return ui::Text(text)
       .font(mvFont(MVChatType::faceName(MVChatType::Weight::semibold), 11, ui::TextStyle::caption2))
       .foregroundStyle(pinInk())
+      // A count with its sign reads "+2" in every language: it has no letter to set its
+      // direction by, and in a right-to-left window it would read "2+".
+      .environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::leftToRight)
       .padding(ui::EdgeInsets{2, 6, 2, 6})
       .background(ui::fill(ui::Capsule(), pinInk().opacity(0.12)));
 }
@@ -46,7 +49,7 @@ ui::View pinnedRow(const MVChatPinnedLine& pinned) {
       pinnedText(pinned.line)};
   if (pinned.thumb)
     parts.push_back(
-        pinned.thumb->frame(24, 24).clipShape(ui::RoundedRectangle(6)).accessibilityHidden());
+        ui::View(MarvaneChat::MVChatThumbView{.thumb = *pinned.thumb, .side = 24, .radius = 6}));
   else if (const auto more = MVChatPinnedLine::moreBadge(pinned.count))
     parts.push_back(pinnedBadge(*more));
   const ui::View rule = ui::View(MVColor::lineSoft).frame(std::nullopt, 1).accessibilityHidden();

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "agent/screens/chat/chat_thumb_view.hpp"
 #include "agent/ui/view.hpp"
 
 namespace MarvaneCommunity {
@@ -20,7 +21,7 @@ struct MVChatPinnedLine {
   std::string title;                 // spoken first, "Pinned message"
   std::optional<std::string> who{};  // the pinned message's author, when known
   std::string line;                  // its text, or a word for its media
-  std::optional<ui::View> thumb{};   // the media's thumbnail, drawn 24 points square
+  std::optional<MarvaneChat::MVChatThumb::Value> thumb{};  // the media's, 24 points square
   std::function<void()> action{};
 
   // "Title, Who: line", or "Title, line" without an author.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/media/bitmap.hpp"
 #include "agent/screens/chat/chat_card_data.hpp"
 #include "agent/ui/view.hpp"
 
@@ -20,10 +21,10 @@ namespace MarvaneCommunity {
 
 struct MVCommunityRoomButton {
   std::optional<std::string> line{};  // none: no status
-  bool working = false;               // connecting or syncing: the line says so, breathing
+  bool working = false;               // connecting or syncing: the line sweeps while it lasts
   bool live = false;                  // people are there: a green dot before the line
   std::vector<MarvaneChat::MVChatReactor> faces{};
-  std::optional<ui::View> picture{};  // the room's picture; none: the group placeholder
+  MarvaneMedia::SharedBitmap picture{};  // the room's picture; none: the group placeholder
   std::string label;
   std::function<void()> action{};  // none: not a button
 

@@ -57,8 +57,13 @@ ui::View sidesSwitch(const MVCommunityTopBar& bar, const TopBarSizes& sizes) {
                                                            .folded = bar.folded,
                                                            .progress = bar.progress,
                                                            .onSelect = bar.onSelect});
-  if (bar.folded)
-    sw = sw.frame({.maxWidth = ui::infinity, .minHeight = sizes.row, .maxHeight = sizes.row});
+  // The frame is there open and folded alike (open it lets the switch be its own size): a
+  // frame that came and went would make the switch a new view, which fades in rather than
+  // moving with the fold.
+  const std::optional<double> row = bar.folded ? std::optional<double>(sizes.row) : std::nullopt;
+  sw = sw.frame({.maxWidth = bar.folded ? std::optional<double>(ui::infinity) : std::nullopt,
+                 .minHeight = row,
+                 .maxHeight = row});
   return sw.layoutPriority(2).modifier(ui::accessibilitySortPriority(1));
 }
 
@@ -128,12 +133,13 @@ struct TopBarBody {
     if (!bar.folded && bar.below) column.push_back(*bar.below);
     column.push_back(hairline());
     std::vector<ui::View> layers;
-    // Folded, the bar keeps its open row's footprint.
-    if (bar.folded)
-      layers.push_back(ui::View()
-                           .frame(std::nullopt, sizes.restRow + 1)
-                           .allowsHitTesting(false)
-                           .accessibilityHidden());
+    // Folded, the bar keeps its open row's footprint. The layer stands open too, with no
+    // height: were it to come and go, the column behind it would stand at another place among
+    // the layers and be made anew, fading in rather than folding.
+    layers.push_back(ui::View()
+                         .frame(std::nullopt, bar.folded ? sizes.restRow + 1 : 0)
+                         .allowsHitTesting(false)
+                         .accessibilityHidden());
     layers.push_back(ui::VStack({.spacing = 0}, std::move(column))
                          .background(unfoldArea(bar))
                          .background(pane()));

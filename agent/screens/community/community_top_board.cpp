@@ -43,14 +43,6 @@ ui::View moreOptions() {
       .modifier(ui::help("More options"));
 }
 
-// A voice note's thumbnail: the wave on the quiet fill.
-ui::View voiceThumb() {
-  return ui::ZStack({ui::fill(ui::Rectangle(), MVColor::sunk),
-                     ui::Symbol("waveform")
-                         .font(mvSystemFont(12, ui::FontWeight::semibold))
-                         .foregroundStyle(MVColor::text2)});
-}
-
 }  // namespace
 
 ui::View threadButtons() {
@@ -94,7 +86,7 @@ std::optional<ui::View> pinned(int count, bool photo) {
       .who = "Marvane team",
       .line = photo ? "Photo" : kTopBoardWelcome,
       .action = [] {}};
-  if (photo) line.thumb = voiceThumb();
+  if (photo) line.thumb = MarvaneChat::MVChatThumb::Voice{};
   return ui::View(line);
 }
 

@@ -9,6 +9,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/screens/community/chat_pinned_line.hpp"
 #include "agent/screens/community/chrome_fold.hpp"
 #include "agent/screens/community/community_room_button.hpp"
@@ -123,6 +124,7 @@ ui::View MVCommunityTopBoardLive::body(ui::Context& ctx) const {
         ui::View(MarvaneThreads::MVNewThreadButton{"New thread", folded, [] {}}).padding(16),
         ui::Alignment::bottomTrailing());
   return page.animation(MVMotion::quickSpring, side.get())
+      .modifier(mvLargeContentViewer())
       .frame(
           {.maxWidth = ui::infinity, .minHeight = kLiveBoardHeight, .maxHeight = kLiveBoardHeight})
       .clipped();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "agent/kit/chat/chat_haptics.hpp"
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/screens/community/top_press.hpp"
 #include "agent/ui/presentation.hpp"
 
@@ -38,7 +40,14 @@ ui::View MVTopBarIconButton::body(ui::Context& ctx) const {
                     })
       .buttonStyle(MVTopPress{})
       .accessibilityLabel(label)
-      .modifier(ui::help(label));
+      .modifier(ui::help(label))
+      .modifier(MarvaneDesign::mvLargeContent(
+          {.glyph =
+               [glyph = icon](double side) {
+                 return ui::View(MVTopGlyph{
+                     .icon = glyph, .size = side, .color = MarvaneDesign::MVColor::text});
+               },
+           .title = label}));
 }
 
 }  // namespace MarvaneCommunity

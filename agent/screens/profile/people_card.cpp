@@ -6,6 +6,7 @@
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
 #include "agent/screens/profile/me_card.hpp"
+#include "agent/screens/profile/profile_words.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/locale_environment.hpp"
 #include "agent/ui/text_modifiers.hpp"
@@ -46,7 +47,7 @@ struct PeopleTile {
     std::string spoken;
     if (count.kind == MVPeopleCard::Count::Kind::ready) spoken = *text;
     if (count.kind == MVPeopleCard::Count::Kind::loading)
-      spoken = kitWord(env.get<mvWords>(), "Loading");
+      spoken = kitWord(env.get<mvWords>(), ProfileWords::kCountLoading.key);
     ui::View number =
         ui::Text(text.value_or("0"))
             .font(mvFont(MVFace::fredokaSemiBold, kPeopleCount, ui::TextStyle::title2))

@@ -9,6 +9,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/profile_colors.hpp"
+#include "agent/screens/profile/profile_words.hpp"
 #include "agent/ui/accessibility_adjusting.hpp"
 #include "agent/ui/locale_environment.hpp"
 
@@ -41,7 +42,7 @@ ui::View stepButton(const MVZoomRow& row, const char* symbol, const std::string&
 // The spoken value: the word for "%lld %" in the interface language, the number in the
 // user's digits.
 std::string spokenPercent(const ui::EnvironmentValues& env, double at) {
-  std::string format = kitWord(env.get<mvWords>(), "%lld %");
+  std::string format = kitWord(env.get<mvWords>(), ProfileWords::kZoomPercent.key);
   const std::string number = env.get<mvFormatters>().number(
       static_cast<double>(MVZoomRow::percent(at)), env.get<ui::UserLocaleKey>());
   const auto spot = format.find("%lld");

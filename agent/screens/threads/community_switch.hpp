@@ -8,7 +8,9 @@
 //   MVCommunitySwitch{.options = {"Chat", "Threads"}, .selected = 1, .label = "Sides",
 //                     .progress = page.sideProgress, .onSelect = commit}
 //
-// Every side takes taps over a 44-point strip however small it is drawn.
+// Every side takes taps over a 44-point strip however small it is drawn. Where the switch has
+// less room than its words ask, they shrink to 70 % before they are cut. With reduce motion
+// the pill does not slide: the old side's fades out as the new side's fades in.
 
 #include <functional>
 #include <memory>
@@ -44,6 +46,12 @@ struct MVCommunitySwitch {
   static int shownSide(std::optional<double> live, int selected);
   // The pill's rectangle at `position` between the sides' rectangles; none without sides.
   static std::optional<ui::Rect> pillFrame(const std::vector<ui::Rect>& sides, double position);
+  // The sides' widths in a switch that has `room` points for them (its gaps apart): their own
+  // widths when they fit; else a narrow side keeps its own and the wider share what is left
+  // evenly, so their words shrink (and at last are cut) rather than push the switch past
+  // its room. Without a room, or with one that is not a finite number, their own widths.
+  static std::vector<double> sideWidths(const std::vector<double>& ideal,
+                                        std::optional<double> room);
 
   ui::View body(ui::Context& ctx) const;
 };

@@ -7,6 +7,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/kit/threads/thread_icon.hpp"
 #include "agent/ui/lifecycle.hpp"
 #include "agent/ui/text_modifiers.hpp"
@@ -65,12 +66,24 @@ ui::View MVNewThreadButton::body(ui::Context& ctx) const {
   // Its text grows with the reader's size up to the first accessibility size.
   const double largest = ui::textScale(ui::DynamicTypeSize::accessibility1);
   const double scale = std::isfinite(env.textScale) ? std::clamp(env.textScale, 0.0, largest) : 1;
-  return ui::Button(newThreadFace(title, folded, scale), action)
+  ui::View face = newThreadFace(title, folded, scale);
+  // With reduce motion nothing morphs: a fold makes a new face, and the two cross-fade, held
+  // at their trailing edges.
+  if (env.reduceMotion)
+    face = ui::ZStack(ui::Alignment::trailing(),
+                      {face.id(folded).transition(ui::Transition::opacity())});
+  return ui::Button(face, action)
       .buttonStyle(NewThreadPress{env.colorScheme})
       .modifier(ui::dynamicTypeSizeUpTo(ui::DynamicTypeSize::accessibility1))
       .animation(env.reduceMotion ? ui::Animation::easeInOut(0.2) : ui::Animation::spring(0.34, 1),
                  folded)
-      .accessibilityLabel(title);
+      .accessibilityLabel(title)
+      .modifier(mvLargeContent(
+          {.glyph =
+               [](double side) {
+                 return ui::View(MVThreadGlyph{MVThreadIcon::pencil, side, 2.4, MVColor::text});
+               },
+           .title = title}));
 }
 
 }  // namespace MarvaneThreads

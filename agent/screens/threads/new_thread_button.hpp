@@ -2,6 +2,7 @@
 
 // The brand capsule that starts a new thread: a pencil and a title, folding to a 48-point
 // round button with the pencil alone when the caller folds it. Read by its title either way.
+// With reduce motion the open and the folded faces cross-fade instead of morphing.
 //
 //   MVNewThreadButton{.title = "New thread", .folded = scrolled, .action = compose}
 

@@ -9,6 +9,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/kit/threads/reach_shape.hpp"
 #include "agent/kit/threads/thread_icon.hpp"
 #include "agent/kit/threads/thread_type.hpp"
@@ -58,7 +59,8 @@ ui::View choiceChip(const MVThreadChipRow::Choice& c) {
   auto chip = ui::Button(chipFace(content, c.selected), c.action)
                   .buttonStyle(MVIconButtonStyle{})
                   .animation(MVMotion::snapSpring, c.selected)
-                  .accessibilityLabel(c.title);
+                  .accessibilityLabel(c.title)
+                  .modifier(mvLargeContent({.title = c.title}));
   // The trait is always applied (none when not chosen): a modifier that comes and goes would
   // change the view's structure, and the state of what is inside (a bounce, a mark's
   // animation) would start afresh.
@@ -76,6 +78,7 @@ ui::View linkChip(const MVThreadChipRow::Link& l) {
   return ui::Button(chipFace(content, false), l.action)
       .buttonStyle(MVIconButtonStyle{})
       .accessibilityLabel(l.label)
+      .modifier(mvLargeContent({.title = l.title}))
       .id(l.id);
 }
 
@@ -89,7 +92,12 @@ ui::View filterChip(const MVThreadChipRow::Filter& f) {
                     f.action)
       .buttonStyle(MVIconButtonStyle{})
       .accessibilityLabel(f.label)
-      .accessibilityValue(f.value.value_or(""));
+      .accessibilityValue(f.value.value_or(""))
+      .modifier(mvLargeContent(
+          {[](double side) {
+             return ui::View(MVThreadGlyph{MVThreadIcon::sliders, side, 1.8, MVColor::text});
+           },
+           f.label}));
 }
 
 ui::View chipLine(const MVThreadChipRow& row) {

@@ -2,6 +2,7 @@
 
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/motion.hpp"
+#include "agent/kit/threads/large_content.hpp"
 
 namespace MarvaneThreads {
 
@@ -26,7 +27,11 @@ ui::View MVThreadHeaderButton::body(ui::Context&) const {
                         .contentShape(ui::Rectangle()),
                     action)
       .buttonStyle(HeaderButtonPress{})
-      .accessibilityLabel(label);
+      .accessibilityLabel(label)
+      .modifier(mvLargeContent({[glyph = icon](double side) {
+                                  return ui::View(MVThreadGlyph{glyph, side, 2, MVColor::text});
+                                },
+                                label}));
 }
 
 }  // namespace MarvaneThreads

@@ -77,27 +77,37 @@ const std::vector<std::string>& ShieldModel::labels() const { return impl_->labe
 ShieldModel::InputSize ShieldModel::input() const { return impl_->input; }
 
 std::vector<Reading> ShieldModel::readings(const platform::desktop::Image& image,
-                                           const std::vector<ShieldRect>& rects) const {
+                                           const std::vector<ShieldRect>& rects,
+                                           Passes passes) const {
   std::vector<Reading> out(rects.size());
   if (rects.empty() || image.width <= 0 || image.height <= 0) return out;
+  const int labels = int(impl_->labels.size());
+  // Row `row` of `scores` as the reading of rectangle `at`.
+  const auto note = [&](const cv::Mat& scores, int row, std::size_t at) {
+    for (int j = 0; j < scores.cols && j < labels; ++j) {
+      float& kept = out[at][impl_->labels[std::size_t(j)]];
+      kept = std::max(kept, scores.at<float>(row, j));
+    }
+  };
   try {
     const cv::Mat whole = viewOf(image);
     std::vector<cv::Mat> crops;
-    crops.reserve(rects.size());
-    for (const ShieldRect& rect : rects) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
       cv::Mat scaled, rgb;
-      shrink(whole(clipped(rect, image.width, image.height)), scaled,
+      shrink(whole(clipped(rects[i], image.width, image.height)), scaled,
              {impl_->input.width, impl_->input.height});
       cv::cvtColor(scaled, rgb, cv::COLOR_BGRA2RGB);
-      crops.push_back(rgb);
-    }
-    impl_->net.setInput(cv::dnn::blobFromImages(crops, 1.0 / 255, {}, {}, false, false, CV_32F));
-    const cv::Mat scores = impl_->net.forward().reshape(1, int(rects.size()));
-    for (int i = 0; i < scores.rows; ++i) {
-      for (int j = 0; j < scores.cols && j < int(impl_->labels.size()); ++j) {
-        float& kept = out[std::size_t(i)][impl_->labels[std::size_t(j)]];
-        kept = std::max(kept, scores.at<float>(i, j));
+      if (passes == Passes::oneForAll) {
+        crops.push_back(rgb);
+        continue;
       }
+      impl_->net.setInput(cv::dnn::blobFromImage(rgb, 1.0 / 255, {}, {}, false, false, CV_32F));
+      note(impl_->net.forward().reshape(1, 1), 0, i);
+    }
+    if (passes == Passes::oneForAll) {
+      impl_->net.setInput(cv::dnn::blobFromImages(crops, 1.0 / 255, {}, {}, false, false, CV_32F));
+      const cv::Mat scores = impl_->net.forward().reshape(1, int(rects.size()));
+      for (int i = 0; i < scores.rows; ++i) note(scores, i, std::size_t(i));
     }
   } catch (const cv::Exception&) {
     return std::vector<Reading>(rects.size());

@@ -64,7 +64,10 @@ struct ShieldEngine::LookResult {
   std::vector<std::string> disagreements;
 };
 
-ShieldEngine::ShieldEngine(Seams deps) : d_(std::move(deps)) {}
+ShieldEngine::ShieldEngine(Seams deps)
+    : d_(std::move(deps)),
+      regionReadings_(d_.looks.readings),
+      keptPeople_(d_.looks.mostPeopleReuses) {}
 
 void ShieldEngine::start() {
   d_.watchdog.start();
@@ -188,7 +191,8 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
     out.failure = screens.error();
     return out;
   }
-  regionReadings_.beginLook(job.manifest.version, job.printEpoch);
+  regionReadings_.beginLook(job.manifest.version, job.printEpoch, job.scoring);
+  keptPeople_.beginLook(job.printEpoch);
   // Whatever ends the look, the regions of the displays it read that it did not ask about are
   // forgotten.
   struct EndLook {
@@ -205,9 +209,7 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
 
     const auto safe = job.lastSafe.find(screen.displayID);
     const bool unchanged =
-        screen.print && safe != job.lastSafe.end() &&
-        screen.print->difference(safe->second) <= 1.5 &&
-        screen.print->changedCells(safe->second) <= ScreenPrint::mostChangedCells;
+        screen.print && safe != job.lastSafe.end() && screen.print->matches(safe->second, 1.5);
     const bool guarded = std::any_of(targets.begin(), targets.end(), [&](const ShieldTarget& t) {
       return job.guarded.contains(t);
     });
@@ -222,15 +224,20 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
     if (!unchanged) out.changed = true;
     endLook.read.insert(screen.displayID);
 
-    const auto people = d_.classifier.people(screen.image);
+    // The person finder runs when the screen changed since it last ran.
+    auto people = keptPeople_.reuse(screen.displayID, screen.print);
+    if (!people) {
+      people = d_.classifier.people(screen.image);
+      keptPeople_.keep(screen.displayID, screen.print, *people);
+    }
     const auto regions = job.plan.plan(
-        screen.displayID, screen.windows, people,
+        screen.displayID, screen.windows, *people,
         {0, 0, double(screen.image.width), double(screen.image.height)}, inputSide, job.lastRead);
     // Only the regions whose pixels changed since their last reading are classified again.
-    const auto read = regionReadings_.read(screen.image, screen.displayID, regions,
-                                           [&](const std::vector<ShieldRect>& rects) {
-                                             return d_.classifier.classify(screen.image, rects);
-                                           });
+    const auto read = regionReadings_.read(
+        screen.image, screen.displayID, regions, [&](const std::vector<ShieldRect>& rects) {
+          return d_.classifier.classify(screen.image, rects, d_.looks.passes);
+        });
     if (!read) {
       out.abandoned = true;
       return out;

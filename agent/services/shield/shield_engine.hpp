@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/services/shield/kept_people.hpp"
 #include "agent/services/shield/region_plan.hpp"
 #include "agent/services/shield/region_readings.hpp"
 #include "agent/services/shield/screen_print.hpp"
@@ -63,6 +64,15 @@ class ShieldEngine {
     std::function<void(const char*)> post = nullptr;
   };
 
+  // What a look may take over from earlier looks instead of computing it again.
+  struct LookRules {
+    RegionReadings::Rules readings = {};
+    // Looks in a row the people found on a display stand while its print stays the same (0:
+    // the finder runs at every read).
+    int mostPeopleReuses = 5;
+    ShieldModel::Passes passes = ShieldModel::Passes::oneEach;
+  };
+
   struct Seams {
     platform::Executor& main;
     platform::Executor& vision;
@@ -80,6 +90,7 @@ class ShieldEngine {
     std::function<bool()> constrained;
     Status status;
     platform::settings::ShieldSettings settings = {};
+    LookRules looks = {};
   };
 
   explicit ShieldEngine(Seams deps);
@@ -137,7 +148,8 @@ class ShieldEngine {
   // Displays whose own picture read likely at the last look.
   std::set<std::uint32_t> bareLikely_;
   // Touched only by the look on the classifier's queue.
-  RegionReadings regionReadings_{};
+  RegionReadings regionReadings_;
+  KeptPeople keptPeople_;
   ShieldCadence cadence_{};
   ShieldJudge judge_{};
   ShieldHold hold_{};

@@ -39,12 +39,19 @@ class ShieldModel {
   const std::vector<std::string>& labels() const;
   InputSize input() const;
 
-  // One reading per rectangle, in order, from one run of the network over all of them. A
-  // rectangle is clipped to the image (one wholly outside it stands for the whole image) and
-  // stretched to the input size. A failed run gives one empty reading per rectangle.
+  // How the rectangles go through the network: one run each (the cheaper: a batch of N makes
+  // every layer's output N times larger, out of the processor's caches, and a batch whose size
+  // changes from look to look has the network's buffers made again), or one run for all of
+  // them, kept to measure the two side by side.
+  enum class Passes : bool { oneEach, oneForAll };
+
+  // One reading per rectangle, in order. A rectangle is clipped to the image (one wholly
+  // outside it stands for the whole image) and stretched to the input size. A failed run gives
+  // one empty reading per rectangle.
   // Not thread-safe: call from one queue.
   std::vector<Reading> readings(const platform::desktop::Image& image,
-                                const std::vector<ShieldRect>& rects) const;
+                                const std::vector<ShieldRect>& rects,
+                                Passes passes = Passes::oneEach) const;
 
  private:
   struct Impl;

@@ -10,10 +10,11 @@ void ShieldVision::use(std::shared_ptr<const ShieldModel> model,
   });
 }
 
-std::optional<std::vector<Reading>> ShieldVision::classify(
-    const platform::desktop::Image& image, const std::vector<ShieldRect>& regions) const {
+std::optional<std::vector<Reading>> ShieldVision::classify(const platform::desktop::Image& image,
+                                                           const std::vector<ShieldRect>& regions,
+                                                           ShieldModel::Passes passes) const {
   if (!model_) return std::nullopt;
-  return model_->readings(image, regions);
+  return model_->readings(image, regions, passes);
 }
 
 std::optional<std::vector<float>> ShieldVision::verify(const platform::desktop::Image& image,

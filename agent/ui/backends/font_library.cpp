@@ -57,6 +57,12 @@ std::string scanRules() {
       "<name>pixelsizefixupfactor</name></matrix></times></edit>"
       "<edit name=\"size\" mode=\"assign\"><divide><name>size</name>"
       "<name>pixelsizefixupfactor</name></divide></edit></match>\n";
+  // Emoji in colour: after the faces asked for, the colour emoji face, before the rest.
+  // Without it the first face holding a character draws it, and the outline faces of the
+  // desktop hold black glyphs for the older emoji.
+  xml +=
+      "<match target=\"pattern\"><edit name=\"family\" mode=\"append_last\">"
+      "<string>Noto Color Emoji</string></edit></match>\n";
   // Read the caches fc-cache keeps for the desktop's fonts; write none.
   return xml + "<cachedir>/var/cache/fontconfig</cachedir>\n</fontconfig>\n";
 }

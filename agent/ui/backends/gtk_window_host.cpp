@@ -588,7 +588,9 @@ void GtkWindowHost::endEditing() {
 }
 
 void GtkWindowHost::draw(Window& w, void* cairo) {
-  gtk::paint(w.frames, renderer_, w.content->frame(options_.clock->now()), w.frame.size(), w.area,
+  DisplayList list = w.content->frame(options_.clock->now());
+  w.updatesDrawn = w.content->host().updates();
+  gtk::paint(w.frames, renderer_, std::move(list), w.frame.size(), w.area,
              windowBackground(w.content->host().environment().colorScheme), cairo);
   ++framesDrawn_;
   if (w.inputMethod) w.inputMethod->placeCaret(w.content->input().caretRect());
@@ -835,10 +837,10 @@ void GtkWindowHost::pump(double wait) {
   // State changed from outside the views' own events shows on the next frame.
   const double now = options_.clock->now();
   for (auto& [id, w] : windows_) {
-    const std::uint64_t before = w->content->host().updates();
     const bool due = w->content->needsFrame(now);
     w->content->refresh();
-    if (due || w->content->host().updates() != before) gtk_widget_queue_draw(w->area);
+    // Views updated since the last frame, here or by input between pumps, draw again.
+    if (due || w->content->host().updates() != w->updatesDrawn) gtk_widget_queue_draw(w->area);
     syncSheets(*w);
     syncPresentations(*w);
   }

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "agent/kit/challenge/challenge_keyframes.hpp"
+#include "agent/ui/projective.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
@@ -83,6 +85,29 @@ ui::Point drawnTilt(ui::Harness& h) {
   return {};
 }
 
+// The badge's one turn in depth is the turn across by 24 degrees a unit of tilt, then down by
+// −18, each about its centre in a perspective of 0.5: both warped at once.
+void expectTurnedBy(ui::Harness& h, ui::Point tilt) {
+  const ui::Found badge = h.get(ui::Query::label("A trophy"));
+  const auto maps = badge.projections();
+  ASSERT_EQ(maps.size(), 1u);
+  EXPECT_FALSE(maps[0].isAffine());
+  const ui::Rect frame = badge.frame();
+  const double degree = std::numbers::pi / 180;
+  const ui::Point centre{frame.midX(), frame.midY()};
+  const ui::ProjectiveTransform expected =
+      ui::rotation3D(tilt.x * 24 * degree, {0, 1, 0}, centre, 0, 0.5, frame.size())
+          .concatenating(
+              ui::rotation3D(tilt.y * -18 * degree, {1, 0, 0}, centre, 0, 0.5, frame.size()));
+  for (const ui::Point p : {frame.origin(), ui::Point{frame.maxX(), frame.y}, centre,
+                            ui::Point{frame.x, frame.maxY()}}) {
+    const auto got = maps[0].apply(p), want = expected.apply(p);
+    ASSERT_TRUE(got && want);
+    EXPECT_NEAR(got->x, want->x, 1e-6) << p.x << "," << p.y;
+    EXPECT_NEAR(got->y, want->y, 1e-6) << p.x << "," << p.y;
+  }
+}
+
 TEST(BadgeShowcaseTest, WithoutAnEntranceTheBadgeIsWholeFromTheFirstFrame) {
   ui::testkit::ViewFixture f;
   ui::Harness h = shown(f, false);
@@ -116,9 +141,7 @@ TEST(BadgeShowcaseTest, TheBadgeTurnsInDepthWithItsTilt) {
   ui::EnvironmentValues env;
   env.set<MVChallengeFrozenKey>(1750.0);  // the sway's far right: tilt (0.22, −0.06)
   ui::Harness h = f.show(showcase(false), {.size = {300, 300}, .environment = env});
-  const auto maps = h.get(ui::Query::label("A trophy")).projections();
-  ASSERT_EQ(maps.size(), 2u);
-  for (const auto& m : maps) EXPECT_FALSE(m.isAffine());
+  expectTurnedBy(h, {0.22, -0.06});
 }
 
 TEST(BadgeShowcaseTest, DraggingTiltsAndLettingGoSpringsBack) {
@@ -128,14 +151,14 @@ TEST(BadgeShowcaseTest, DraggingTiltsAndLettingGoSpringsBack) {
   ui::Harness h = f.show(showcase(false), {.size = {300, 300}, .environment = env});
   EXPECT_NEAR(drawnTilt(h).x, 0, 1e-9);
   EXPECT_NEAR(drawnTilt(h).y, 0.06, 1e-9);
-  EXPECT_EQ(h.get(ui::Query::label("A trophy")).projections().size(), 1u);  // the nod alone
+  expectTurnedBy(h, {0, 0.06});  // the nod alone
   h.input().pointerDown({84, 100}, 0);
   h.input().pointerMove({110, 80}, 0.05);
   h.input().pointerMove({126, 58}, 0.1);  // half the badge's width right, a quarter up
   h.update();
   EXPECT_NEAR(drawnTilt(h).x, 0.5, 1e-9);
   EXPECT_NEAR(drawnTilt(h).y, 0.06 - 0.5, 1e-9);
-  EXPECT_EQ(h.get(ui::Query::label("A trophy")).projections().size(), 2u);
+  expectTurnedBy(h, {0.5, 0.06 - 0.5});
   h.input().pointerUp({126, 58}, 0.15);
   h.update();
   f.clock.advance(0.05);

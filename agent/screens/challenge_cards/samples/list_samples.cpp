@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/challenge/unknown_face.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
-#include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/palette.hpp"
 #include "agent/screens/challenge_cards/challenge_active_card.hpp"
 #include "agent/screens/challenge_cards/challenge_faces.hpp"
@@ -15,6 +15,7 @@
 #include "agent/screens/challenge_cards/flag_badge.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
 #include "agent/screens/ember/ember_environment.hpp"
+#include "agent/screens/ember/ember_still.hpp"
 #include "agent/ui/layout.hpp"
 
 namespace MarvaneChallengeCards::look {
@@ -31,15 +32,11 @@ ui::View withStills(ui::View v) {
       MarvaneEmber::picturesIn(kListSamplesBundle.folder));
 }
 
-// A participant's face for the samples: a disc of colour with an initial.
-ui::View sampleFace(int i) {
-  static const std::vector<ui::Color> tones{MVPalette::sky500, MVPalette::leaf500,
-                                            MVPalette::sun500, MVPalette::coral500};
-  const std::string initials = "AMJK";
-  return ui::ZStack({ui::fill(ui::Circle(), tones[static_cast<std::size_t>(i) % tones.size()]),
-                     ui::Text(initials.substr(static_cast<std::size_t>(i) % initials.size(), 1))
-                         .font(mvFont(MVFace::nunitoBlack, 12, ui::TextStyle::caption))
-                         .foregroundStyle(MVPalette::ink900)});
+// The samples' participants have no pictures: each shows the kit's face for one without, the
+// mascot's flicker still cut off at the circle.
+ui::View sampleFace(int) {
+  return MVChallengeUnknownFace{
+      .size = 28, .mascot = MarvaneEmber::MVEmberStill{.stage = MarvaneCore::EmberStage::flicker}};
 }
 
 ui::View sampleFaces(int count) {
@@ -161,10 +158,10 @@ ui::View finishedRows() {
 std::vector<ui::samples::SampleView> listSamples() {
   return {
       {"challenge-cards-identities", {360, 380}, [] { return withStills(identities()); }},
-      {"challenge-cards-pills-and-faces", {360, 160}, pills},
-      {"challenge-cards-active", {380, 420}, activeCards},
-      {"challenge-cards-active-rolling", {380, 220}, rollingCard},
-      {"challenge-cards-upcoming", {380, 220}, upcomingCard},
+      {"challenge-cards-pills-and-faces", {360, 160}, [] { return withStills(pills()); }},
+      {"challenge-cards-active", {380, 420}, [] { return withStills(activeCards()); }},
+      {"challenge-cards-active-rolling", {380, 220}, [] { return withStills(rollingCard()); }},
+      {"challenge-cards-upcoming", {380, 220}, [] { return withStills(upcomingCard()); }},
       {"challenge-cards-finished-rows", {380, 300}, [] { return withStills(finishedRows()); }},
   };
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the voice note's pieces share: the bubble's curve, the press that shows nothing, and
-// whether a text size is one of the reader's accessibility sizes.
+// What the voice note's pieces share: the bubble's curve, the press that shows nothing, the
+// disc's symbol, and whether a text size is one of the reader's accessibility sizes.
 
 #include "agent/kit/chat/chat_haptics.hpp"
+#include "agent/screens/chat/voice_look.hpp"
 #include "agent/ui/text_modifiers.hpp"
 #include "agent/ui/view.hpp"
 
@@ -28,6 +29,20 @@ struct VoiceFeel {
   ui::HapticPlayer* device = nullptr;
   void play(MarvaneDesign::MVHaptic kind) const { haptics.play(kind, device); }
 };
+
+// The disc's symbol: a loading note shows the pause it will take.
+inline const char* voiceDiscSymbol(MVVoiceLook::Disc disc) {
+  switch (disc) {
+    case MVVoiceLook::Disc::play:
+      return "play.fill";
+    case MVVoiceLook::Disc::pause:
+    case MVVoiceLook::Disc::loading:
+      return "pause.fill";
+    case MVVoiceLook::Disc::retry:
+      return "arrow.clockwise";
+  }
+  return "play.fill";
+}
 
 inline bool isAccessibilitySize(double textScale) {
   return textScale >= ui::textScale(ui::DynamicTypeSize::accessibility1);

@@ -86,6 +86,18 @@ ui::samples::SampleView onPage(std::string name, ui::Size size, std::function<ui
           }};
 }
 
+// Runs the action of the first element read as `label`.
+bool openByLabel(const ui::AccessibilityElement& element, const std::string& label) {
+  if (element.label == label && element.activate) {
+    element.activate();
+    return true;
+  }
+  for (const auto& child : element.children) {
+    if (openByLabel(child, label)) return true;
+  }
+  return false;
+}
+
 ui::View sampleOverlay() {
   const ui::Rect bubble{24, 120, 220, 64};
   return ui::ZStack(ui::Alignment::topLeading(),
@@ -319,6 +331,20 @@ std::vector<ui::samples::SampleView> cardSamples() {
                card.startsOnReactors = true;
                return ui::View(card);
              }),
+      [] {
+        // The grid opened by its toggle, as a reader's press would, without motion.
+        ui::samples::SampleView grid = onPage("chat-action-card-emoji-grid", {300, 320},
+                                              [] { return ui::View(sampleCard()); });
+        const auto make = grid.make;
+        grid.make = [make] {
+          return make().environment(&ui::EnvironmentValues::reduceMotion, true);
+        };
+        grid.settle = [](ui::ViewHost& host) {
+          openByLabel(host.accessibilityTree(), sampleCardWords().moreReactions);
+          host.update();
+        };
+        return grid;
+      }(),
       onPage("chat-action-card-bare", {300, 100},
              [] {
                MVChatActionCard card = sampleCard();

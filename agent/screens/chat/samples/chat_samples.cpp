@@ -16,17 +16,20 @@
 #include "agent/screens/chat/chat_guest_pane.hpp"
 #include "agent/screens/chat/chat_loading_older.hpp"
 #include "agent/screens/chat/chat_notice.hpp"
+#include "agent/screens/chat/chat_pinned.hpp"
 #include "agent/screens/chat/chat_row.hpp"
 #include "agent/screens/chat/chat_typing.hpp"
 #include "agent/screens/chat/internal/typing_pill.hpp"
 #include "agent/screens/chat/samples/chat_card_samples.hpp"
+#include "agent/screens/chat/samples/still_voice.hpp"
+#include "agent/screens/chat/samples/team_media_samples.hpp"
 #include "agent/screens/chat/voice_bubble.hpp"
+#include "agent/screens/chat/voice_note_view.hpp"
 #include "agent/screens/chat/voice_player.hpp"
+#include "agent/screens/chat/voice_still.hpp"
 
 namespace MarvaneChat {
 namespace {
-
-using platform::audio::AudioEvent;
 
 constexpr const char* kSampleNote = "https://media.example/voice/sample.m4a";
 constexpr double kSampleLength = 47;
@@ -34,64 +37,14 @@ const std::vector<std::int64_t> kSampleLevels = {2,  5,  9, 14, 11, 7,  4,  6,  
                                                  9,  5,  3, 8,  15, 21, 19, 13, 6,  4,  7,  11,
                                                  16, 12, 8, 5,  3,  6,  10, 14, 9,  4,  2,  3};
 
-// How the standing engine answers: it plays when asked, waits for its data for ever, or
-// fails from the start.
-enum class StillEngine { plays, waits, fails };
-
-// An engine that stands at one place and answers as it is told to.
-class StillAudio final : public platform::audio::AudioPlayer {
- public:
-  StillAudio(double at, StillEngine engine) : at_(at), engine_(engine) {}
-  void setOnEvent(EventHandler handler) override { handler_ = std::move(handler); }
-  void load(const std::string&, float, double) override {
-    if (engine_ == StillEngine::fails) tell(platform::audio::PlaybackFailed{});
-  }
-  void play() override {
-    if (engine_ == StillEngine::plays) {
-      tell(platform::audio::ControlChanged{platform::audio::TimeControl::playing});
-    }
-  }
-  void pause() override {
-    tell(platform::audio::ControlChanged{platform::audio::TimeControl::paused});
-  }
-  void seek(double seconds) override { at_ = seconds; }
-  void setRate(float) override {}
-  double position() const override { return at_; }
-  void release() override { handler_ = {}; }
-
- private:
-  void tell(const AudioEvent& event) {
-    if (handler_) handler_(event);
-  }
-  double at_;
-  StillEngine engine_;
-  EventHandler handler_;
-};
-
-class NoControls final : public platform::media_controls::MediaControls {
- public:
-  void setOnRemote(RemoteHandler) override {}
-  void activate() override {}
-  void nowPlaying(const std::optional<platform::media_controls::NowPlaying>&) override {}
-  void deactivate() override {}
-};
-
-struct SampleVoice {
-  NoControls controls;
-  std::unique_ptr<MVVoicePlayer> player;
-};
-
 enum class SampleState { unplayed, loading, playing, paused, failed, scrubbing, fastest, large };
 
 std::shared_ptr<MVVoicePlayer> samplePlayer(SampleState state, double at) {
-  auto voice = std::make_shared<SampleVoice>();
   const StillEngine engine = state == SampleState::failed    ? StillEngine::fails
                              : state == SampleState::loading ? StillEngine::waits
                                                              : StillEngine::plays;
-  voice->player = std::make_unique<MVVoicePlayer>(MVVoicePlayerParts{
-      .makeBackend = [at, engine] { return std::make_unique<StillAudio>(at, engine); },
-      .system = voice->controls});
-  MVVoicePlayer& p = *voice->player;
+  auto shared = stillPlayer(at, engine);
+  MVVoicePlayer& p = *shared;
   switch (state) {
     case SampleState::unplayed:
       break;
@@ -117,7 +70,7 @@ std::shared_ptr<MVVoicePlayer> samplePlayer(SampleState state, double at) {
       p.beginScrub(kSampleNote, 0.62);
       break;
   }
-  return {voice, voice->player.get()};
+  return shared;
 }
 
 ui::samples::SampleView voiceSample(std::string name, SampleState state, double at,
@@ -136,6 +89,35 @@ ui::samples::SampleView voiceSample(std::string name, SampleState state, double 
                   // The reader's second accessibility size: the line moves under the strip.
                   if (state == SampleState::large) env.textScale = 33.0 / 17;
                 });
+          }};
+}
+
+// Pictures of a bubble in each look, one under another, without a player.
+ui::samples::SampleView stillsSample(std::string name) {
+  return {.name = std::move(name), .size = {300, 300}, .make = [] {
+            using Disc = MVVoiceLook::Disc;
+            using Meta = MVVoiceLook::Meta;
+            const std::vector<MVVoiceLook> looks = {
+                {.disc = Disc::play, .meta = Meta::Length{kSampleLength, true}},
+                {.disc = Disc::loading, .meta = Meta::Length{kSampleLength, false}},
+                {.disc = Disc::pause, .fraction = 0.4, .meta = Meta::Elapsed{18.4}, .chip = true},
+                {.disc = Disc::play,
+                 .fraction = 0.62,
+                 .meta = Meta::Scrub{29.1},
+                 .chip = true,
+                 .scrubbing = true},
+                {.disc = Disc::retry, .meta = Meta::Failed{}, .failed = true},
+            };
+            std::vector<ui::View> stills;
+            for (const auto& look : looks) {
+              stills.push_back(ui::View(MVVoiceStill{.look = look, .levels = kSampleLevels}));
+            }
+            return ui::VStack({.spacing = 12}, std::move(stills))
+                .padding(8)
+                .frame({.maxWidth = ui::infinity,
+                        .maxHeight = ui::infinity,
+                        .alignment = ui::Alignment::top()})
+                .background(ui::View(MarvaneDesign::MVColor::surface));
           }};
 }
 
@@ -184,6 +166,108 @@ ui::samples::SampleView typingSample(std::string name, int count) {
           }};
 }
 
+// A message in its row, the sender's face beside the last of a run.
+ui::View sampleRow(MVChatBubble b, bool mine) {
+  const std::string letter = b.name ? b.name->substr(0, 1) : std::string("?");
+  const int hue = b.hue.value_or(0);
+  return ui::View(MVChatRow{
+      .bubble = b,
+      .showsAvatar = b.last,
+      .maxWidth = 260,
+      .side = mine ? MVChatRow::Side::outgoing : MVChatRow::Side::incoming,
+      .onAvatar = [] {},
+      .avatar = ui::View(MarvaneDesign::MVPersonFace{.letter = letter, .hue = hue, .size = 32}),
+      .openProfileLabel = "Open profile"});
+}
+
+MarvaneDesign::MVChatMedia samplePicture(const std::string& name, double aspect) {
+  return {.kind = MarvaneDesign::MVChatMedia::Kind::image,
+          .url = "https://media.example/room/" + name + ".jpg",
+          .aspect = aspect,
+          .width = 240};
+}
+
+// A room as a member sees it: the pinned bar over words with reactions, a photo, an album of
+// three, the team's voice note playing and the member's own reply.
+ui::samples::SampleView roomSample(
+    std::string name, ui::LayoutDirection direction = ui::LayoutDirection::leftToRight) {
+  return {.name = std::move(name), .size = {360, 860}, .make = [direction] {
+            const MVChatBubble::Labels labels{.admin = "Admin",
+                                              .sending = "Sending",
+                                              .quoteHint = "Goes to the message it answers"};
+            using MarvaneDesign::MVChatMedia;
+            const MVChatMedia note{.kind = MVChatMedia::Kind::audio,
+                                   .url = kSampleNote,
+                                   .duration = kSampleLength,
+                                   .waveform = kSampleLevels,
+                                   .width = 240};
+            std::vector<ui::View> rows = {
+                sampleRow({.name = "Mira",
+                           .hue = 0,
+                           .content = MVChatBubble::Text{"Photos from Saturday's walk!"},
+                           .time = "9:41",
+                           .reactions = {{"😍", 5, false}, {"🙌", 2, true}},
+                           .last = false,
+                           .wash = 0,
+                           .labels = labels},
+                          false),
+                sampleRow({.name = "Mira",
+                           .hue = 0,
+                           .time = "9:41",
+                           .first = false,
+                           .last = false,
+                           .wash = 0,
+                           .labels = labels,
+                           .media = {samplePicture("lake", 4.0 / 3)}},
+                          false),
+                sampleRow({.name = "Mira",
+                           .hue = 0,
+                           .content = MVChatBubble::Text{"And the rest of the group"},
+                           .time = "9:42",
+                           .first = false,
+                           .wash = 0,
+                           .labels = labels,
+                           .media = {samplePicture("group", 1), samplePicture("trail", 0.75),
+                                     samplePicture("summit", 1.5)}},
+                          false),
+                sampleRow({.name = "Team",
+                           .time = "9:44",
+                           .reactions = {{"🙏", 9, false}},
+                           .admin = true,
+                           .wash = 0,
+                           .labels = labels,
+                           .media = {note}},
+                          false),
+                sampleRow({.content = MVChatBubble::Text{"Thanks, that helped a lot"},
+                           .time = "9:45",
+                           .reactions = {{"❤️", 1, false}},
+                           .wash = 0,
+                           .outgoing = true,
+                           .labels = labels},
+                          true),
+            };
+            auto wording = std::make_shared<const MVVoiceWording>(
+                MVVoiceWording{.table = {}, .formats = {}, .locale = "en_US"});
+            return ui::VStack({.spacing = 8},
+                              {ui::View(MVChatPinned{
+                                   .count = 2,
+                                   .title = "Pinned message",
+                                   .line = "Saturday's walk starts at the lake at 10",
+                                   .thumb = MVChatThumb::Photo{"https://media.example/lake.jpg"},
+                                   .hint = "Open pinned messages"}),
+                               ui::VStack({.spacing = 4}, std::move(rows)).padding(12)})
+                .frame({.maxWidth = ui::infinity,
+                        .maxHeight = ui::infinity,
+                        .alignment = ui::Alignment::top()})
+                .background(ui::View(MarvaneDesign::MVChatColor::page))
+                .environment<mvChatComposedWords>(
+                    std::make_shared<MVChatComposedWords>(MVChatLinkDetector::make()))
+                .environment<MarvaneDesign::mvVoiceNotePlayer>(
+                    voiceNoteView(samplePlayer(SampleState::playing, 18.4), wording))
+                .environment(&ui::EnvironmentValues::layoutDirection, direction);
+          }};
+}
+
 // A stretch of a room: someone's run with reactions, the user's replies (one still sending), a
 // mention of the user, an administrator's note and a removed message.
 ui::samples::SampleView bubblesSample(std::string name, ui::Size size) {
@@ -191,19 +275,7 @@ ui::samples::SampleView bubblesSample(std::string name, ui::Size size) {
       .name = std::move(name), .size = size, .make = [] {
         const MVChatBubble::Labels labels{
             .admin = "Admin", .sending = "Sending", .quoteHint = "Goes to the message it answers"};
-        auto row = [](MVChatBubble b, bool mine) {
-          const std::string letter = b.name ? b.name->substr(0, 1) : std::string("?");
-          const int hue = b.hue.value_or(0);
-          return ui::View(MVChatRow{
-              .bubble = b,
-              .showsAvatar = b.last,
-              .maxWidth = 260,
-              .side = mine ? MVChatRow::Side::outgoing : MVChatRow::Side::incoming,
-              .onAvatar = [] {},
-              .avatar =
-                  ui::View(MarvaneDesign::MVPersonFace{.letter = letter, .hue = hue, .size = 32}),
-              .openProfileLabel = "Open profile"});
-        };
+        const auto row = sampleRow;
         std::vector<ui::View> rows = {
             row({.name = "Mira",
                  .hue = 0,
@@ -287,6 +359,7 @@ std::vector<ui::samples::SampleView> samples() {
       voiceSample("chat-voice-failed", SampleState::failed, 0),
       voiceSample("chat-voice-narrow", SampleState::playing, 18.4, {200, 60}),
       voiceSample("chat-voice-large-text", SampleState::large, 18.4, {300, 110}),
+      stillsSample("chat-voice-stills"),
       composerSample("chat-composer-empty", {.text = ""}, 100),
       composerSample("chat-composer-text", {.text = "See you at the meeting!"}, 100),
       composerSample("chat-composer-four-lines",
@@ -313,6 +386,8 @@ std::vector<ui::samples::SampleView> samples() {
       typingSample("chat-typing-three", 3),
       typingSample("chat-typing-many", 7),
       bubblesSample("chat-bubbles-room", {360, 640}),
+      roomSample("chat-room"),
+      roomSample("chat-room-right-to-left", ui::LayoutDirection::rightToLeft),
       bubblesSample("chat-bubbles-narrow", {240, 820}),
       {.name = "chat-day-and-notice",
        .size = {360, 200},
@@ -340,6 +415,7 @@ std::vector<ui::samples::SampleView> samples() {
            }},
   };
   for (auto& more : cardSamples()) all.push_back(std::move(more));
+  for (auto& more : teamMediaSamples()) all.push_back(std::move(more));
   return all;
 }
 

@@ -99,5 +99,31 @@ TEST(ChatCardDataTest, TotalsSaturateAndCountNegativesAsNone) {
   }
 }
 
+// The card is built every frame of its motion: its reactions and its grid's emoji must be
+// shared by every copy, never copied or worked out again.
+TEST(ChatCardDataTest, ReactionsAreWorkedOutOnceAndSharedByEveryCopy) {
+  const MVChatReactor ada{"ada", "Ada", "A"};
+  const MVChatReactor bo{"bo", "Bo", "B"};
+  const std::vector<MVChatReactionGroup> groups = {{"❤️", 2, {ada, bo}}, {"👍", -5, {ada}}};
+  const MVChatReactions made = groups;
+  EXPECT_EQ(made.rows(), MVChatReactionGroup::reactorRows(groups));
+  EXPECT_EQ(made.chips(), MVChatReactionChip::chips(groups));
+  EXPECT_EQ(made.total(), 2);
+  EXPECT_EQ(made.groups(), groups);
+
+  const MVChatReactions copy = made;
+  EXPECT_EQ(&copy.rows(), &made.rows());
+  EXPECT_EQ(&copy.groups(), &made.groups());
+  EXPECT_EQ(copy, MVChatReactions(groups)) << "equal groups are equal reactions";
+  EXPECT_NE(copy, MVChatReactions());
+  EXPECT_TRUE(MVChatReactions().rows().empty());
+
+  const MVChatEmojiList emoji = {"😀", "😃"};
+  const MVChatEmojiList emojiCopy = emoji;
+  EXPECT_EQ(&emojiCopy[1], &emoji[1]);
+  EXPECT_EQ(emoji, MVChatEmojiList(std::vector<std::string>{"😀", "😃"}));
+  EXPECT_EQ(MVChatEmojiList().size(), 0u);
+}
+
 }  // namespace
 }  // namespace MarvaneChat

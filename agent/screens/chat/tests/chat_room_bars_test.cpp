@@ -179,6 +179,10 @@ TEST(ChatThumbViewTest, BadgesFollowTheReadersSettings) {
                          std::move(shown));
   EXPECT_TRUE(h.find(Query::text("1,234")).has_value());
   EXPECT_TRUE(h.accessibilityTree().children.empty());
+  h.host().setRoot(ui::testkit::ViewFixture::placed(ui::View(
+      MVChatThumbView{.thumb = MVChatThumb::Album{.count = -5}, .side = 44, .radius = 10})));
+  h.update();
+  EXPECT_TRUE(h.find(Query::text("0")).has_value()) << "a negative count shows as none";
 }
 
 }  // namespace

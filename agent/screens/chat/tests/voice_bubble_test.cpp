@@ -15,6 +15,7 @@
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/chat/tests/voice_player_fixture.hpp"
 #include "agent/ui/accessibility_adjusting.hpp"
+#include "agent/ui/internal/node.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
 
 namespace MarvaneChat {
@@ -169,6 +170,17 @@ TEST_F(VoiceBubbleTest, ATapOnTheWaveformSeeksByItsPlaceInEitherDirection) {
     EXPECT_NEAR(player().place(kNote).value_or(-1), row.seconds, 0.01);
     EXPECT_EQ(player().machine().current, kNote);
   }
+}
+
+// "1.5×" has no letter to give it a direction: in a right-to-left window it would take the
+// window's and read "×1.5", so the chip sets it left to right.
+TEST_F(VoiceBubbleTest, TheSpeedChipReadsLeftToRightInARightToLeftWindow) {
+  playing(kNote, 1);
+  ui::Harness h =
+      show(bubble(), {.size = {320, 200}, .direction = ui::LayoutDirection::rightToLeft});
+  const ui::Found chip = h.get(Query::text("1×"));
+  EXPECT_EQ(chip.node().env().layoutDirection, ui::LayoutDirection::leftToRight);
+  EXPECT_LT(chip.frame().midX(), 160) << "the chip itself still ends the line, on the left";
 }
 
 TEST_F(VoiceBubbleTest, ADragScrubsWithATickPerTenthAndOneAtTheEnd) {

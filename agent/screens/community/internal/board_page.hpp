@@ -11,6 +11,7 @@
 #include "agent/kit/design/controls/bottom_sheet.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/piece_colors.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/kit/threads/thread_list.hpp"
 #include "agent/ui/state.hpp"
 #include "agent/ui/view.hpp"
@@ -18,23 +19,25 @@
 namespace MarvaneCommunity::internal {
 
 // The column 12 points from the top and the bottom, taking the space offered from the top, on a
-// colour that fills it.
+// colour that fills it. A bar button held there at the accessibility sizes shows large over it.
 inline ui::View boardPage(ui::View column, ui::Alignment alignment,
                           const ui::Color& background = MarvaneDesign::MVColor::page) {
   return column.padding(ui::Edges::vertical(), 12)
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = alignment})
-      .background(ui::fill(ui::Rectangle(), background));
+      .background(ui::fill(ui::Rectangle(), background))
+      .modifier(MarvaneDesign::mvLargeContentViewer());
 }
 
 // A leading column `inset` points in on every edge, from the top-leading corner, on a colour that
-// fills the space.
+// fills the space; a held bar button shows large over it, as on boardPage.
 inline ui::View insetBoardPage(ui::View column, double inset,
                                const ui::Color& background = MarvaneDesign::MVColor::page) {
   return column.padding(inset)
       .frame({.maxWidth = ui::infinity,
               .maxHeight = ui::infinity,
               .alignment = ui::Alignment::topLeading()})
-      .background(ui::fill(ui::Rectangle(), background));
+      .background(ui::fill(ui::Rectangle(), background))
+      .modifier(MarvaneDesign::mvLargeContentViewer());
 }
 
 // A sheet's content in its bottom panel over the dimmed page.

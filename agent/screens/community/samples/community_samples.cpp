@@ -1,7 +1,12 @@
 #include "agent/screens/community/samples/community_samples.hpp"
 
+#include <memory>
 #include <utility>
 
+#include "agent/kit/design/tokens/color_tokens.hpp"
+#include "agent/kit/threads/large_content.hpp"
+#include "agent/screens/chat/chat_group_avatar.hpp"
+#include "agent/screens/community/community_top_board.hpp"
 #include "agent/screens/community/community_top_board_bars.hpp"
 #include "agent/screens/community/community_top_board_live.hpp"
 #include "agent/screens/community/community_top_board_side_swipe.hpp"
@@ -25,6 +30,7 @@
 #include "agent/screens/community/threads_board_sort_sheet.hpp"
 #include "agent/screens/community/threads_board_top_strips.hpp"
 #include "agent/screens/community/threads_board_tree.hpp"
+#include "agent/screens/community/top_glyph.hpp"
 
 namespace MarvaneCommunity {
 
@@ -34,6 +40,55 @@ ui::ViewModifier rightToLeftSample() {
   return ui::ViewModifier([](const ui::View& v) {
     return v.environment(&ui::EnvironmentValues::layoutDirection, ui::LayoutDirection::rightToLeft);
   });
+}
+
+// A page at the largest text size whose bar piece `held` has been held past the delay: the
+// panel over the page's middle.
+ui::View heldLargeSample(ui::View bar, MarvaneDesign::MVLargeContent held) {
+  auto holds = std::make_shared<MarvaneDesign::MVLargeContentHolds>();
+  holds->hold(holds->newId(), std::move(held), -1);
+  return ui::VStack({.spacing = 0}, {std::move(bar), ui::Spacer()})
+      .background(ui::fill(ui::Rectangle(), MarvaneDesign::MVColor::page))
+      .modifier(MarvaneDesign::mvLargeContentViewer(holds))
+      .environment(&ui::EnvironmentValues::textScale, 3.0);
+}
+
+std::vector<ui::samples::SampleView> largeContentSamples() {
+  namespace Board = MVCommunityTopBoard;
+  using Fold = MVCommunityTopMetrics::Fold;
+  return {
+      {"community-large-content-back",
+       {390, 560},
+       [] {
+         return heldLargeSample(
+             ui::View(Board::threadsBar(Fold::open, {"Room", "Threads"}, "Community", "Threads")),
+             {.glyph =
+                  [](double side) {
+                    return ui::View(MVTopGlyph{.icon = MVTopIcon::back,
+                                               .size = side,
+                                               .color = MarvaneDesign::MVColor::text});
+                  },
+              .title = "Back"});
+       }},
+      {"community-large-content-room",
+       {390, 560},
+       [] {
+         return heldLargeSample(
+             ui::View(Board::roomBar({.line = "128 online", .pinnedCount = 1})),
+             {.glyph =
+                  [](double side) {
+                    return ui::View(MarvaneChat::MVChatGroupAvatar{.size = side});
+                  },
+              .title = "Community chat, 3,128 members \xC2\xB7 128 online"});
+       }},
+      {"community-large-content-side",
+       {390, 560},
+       [] {
+         return heldLargeSample(
+             ui::View(Board::threadsBar(Fold::open, {"Room", "Threads"}, "Community", "Threads")),
+             {.title = "Threads"});
+       }},
+  };
 }
 
 }  // namespace
@@ -144,6 +199,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"threads-board-chrome", {390, 720}, [] { return ui::View(MVThreadsBoardChrome{}); }},
   };
   for (auto& sample : streakSamples()) all.push_back(std::move(sample));
+  for (auto& sample : largeContentSamples()) all.push_back(std::move(sample));
   return all;
 }
 

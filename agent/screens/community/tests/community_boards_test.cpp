@@ -87,5 +87,31 @@ TEST(LiveBoard, FoldsWithTheFeedAndOpensOnTheOtherSide) {
   EXPECT_EQ(h.count(Query::text("New thread")), 1u);
 }
 
+// After a wheel step has moved the feed, its lower part still takes hits: the new-thread
+// button over its foot is found where it is drawn, and the next wheel steps there move the
+// cards on.
+TEST(LiveBoard, TheFeedsLowerPartTakesTheWheelAfterAStep) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h = f.show(MVCommunityTopBoardLive{}, {.size = {390, 560}});
+  const double before = h.get(Query::text("Card 2")).frame().y;
+  h.input().scroll({200, 250}, 0, 40, 0);
+  h.update();
+  const double afterOne = h.get(Query::text("Card 2")).frame().y;
+  EXPECT_LT(afterOne, before);
+  // The new-thread button over the feed's foot is still found where it is drawn.
+  const ui::Rect button = h.get(Query::label("New thread")).frame();
+  const ui::AccessibilityElement* under =
+      h.host().accessibilityElementAt({button.midX(), button.midY()});
+  ASSERT_NE(under, nullptr);
+  EXPECT_EQ(under->label, "New thread");
+  EXPECT_NE(h.host().hitTest({60, button.midY()}), nullptr);  // a card beside it
+  for (const double y : {400.0, 470.0, 530.0}) {
+    const double was = h.get(Query::text("Card 3")).frame().y;
+    h.input().scroll({200, y}, 0, 40, y / 100);
+    h.update();
+    EXPECT_LT(h.get(Query::text("Card 3")).frame().y, was) << y;
+  }
+}
+
 }  // namespace
 }  // namespace MarvaneCommunity

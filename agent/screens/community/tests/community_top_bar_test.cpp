@@ -142,6 +142,87 @@ TEST(CommunityTopBar, KeepsItsOpenFootprintWhenFolded) {
   }
 }
 
+// At the largest text size the bar is drawn at its cap, and long side names shrink (and at
+// last are cut) so that the back button, the switch and two trailing buttons all stay on a
+// 390-point bar, none over another.
+TEST(CommunityTopBar, AtTheLargestTextSizeEverythingStaysOnTheBar) {
+  for (const bool folded : {false, true}) {
+    ui::testkit::ViewFixture f;
+    const auto trailingButton = [](const char* label) {
+      return ui::Button(ui::View(ui::Color::black()).frame(44, 44), [] {})
+          .accessibilityLabel(label);
+    };
+    ui::Harness h = f.show(
+        MVCommunityTopBar{.sides = {"Chat room", "Discussions"},
+                          .selected = 1,
+                          .sidesLabel = "Community",
+                          .heading = "Threads",
+                          .folded = folded,
+                          .onBack = [] {},
+                          .onSelect = [](int) {},
+                          .onUnfold = [] {},
+                          .trailing = ui::HStack({.spacing = 0}, {trailingButton("Communities"),
+                                                                  trailingButton("My threads")})},
+        {.size = {390, 300}, .textScale = 5});
+    std::vector<ui::Rect> frames;
+    for (const char* label : {"Back", "Chat room", "Discussions", "Communities", "My threads"}) {
+      if (folded && (std::string(label) == "Communities" || std::string(label) == "My threads"))
+        continue;
+      frames.push_back(h.get(Query::label(label)).frame());
+      EXPECT_GE(frames.back().x, 0) << label << folded;
+      EXPECT_LE(frames.back().maxX(), 390 + 1e-9) << label << folded;
+    }
+    for (std::size_t i = 1; i < frames.size(); ++i)
+      EXPECT_LE(frames[i - 1].maxX(), frames[i].x + 1e-9) << i << folded;
+  }
+}
+
+// How many switch tracks the presented frame draws, and how strongly the faintest is.
+struct ShownTracks {
+  std::size_t count = 0;
+  double faintest = 1;
+};
+ShownTracks presentedTracks(const ui::DisplayList& list) {
+  ShownTracks shown;
+  std::vector<double> groups{1};
+  for (const auto& item : list) {
+    if (const auto* begin = std::get_if<ui::BeginGroup>(&item.content)) {
+      groups.push_back(groups.back() * begin->opacity);
+    } else if (std::holds_alternative<ui::EndGroup>(item.content)) {
+      groups.pop_back();
+    } else if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) {
+      const auto colour = ui::solidColor(fill->paint);
+      if (!colour || colour->hex().substr(0, 7) != "#E8E6F0") continue;
+      ++shown.count;
+      shown.faintest = std::min(shown.faintest, colour->alpha * groups.back());
+    }
+  }
+  return shown;
+}
+
+// Folding, part way through: without reduce motion the one row springs into its folded shape;
+// with it the open row fades out as the folded one fades in, over 0.2 seconds.
+TEST(CommunityTopBar, WithReduceMotionFoldingCrossFadesTheRows) {
+  for (const bool reduceMotion : {false, true}) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h = f.show(barWithMarker({}), {.size = {390, 300}, .reduceMotion = reduceMotion});
+    ASSERT_EQ(presentedTracks(h.host().presentedList(f.clock.now())).count, 1u);
+    h.host().setRoot(f.placed(barWithMarker({.folded = true})));
+    h.update();
+    f.clock.advance(0.1);
+    const ShownTracks mid = presentedTracks(h.host().presentedList(f.clock.now()));
+    EXPECT_EQ(mid.count, reduceMotion ? 2u : 1u) << reduceMotion;
+    if (reduceMotion) {
+      EXPECT_GT(mid.faintest, 0);
+      EXPECT_LT(mid.faintest, 1);
+    }
+    f.clock.advance(reduceMotion ? 0.15 : 2);  // the fade is over by 0.2 seconds
+    const ShownTracks settled = presentedTracks(h.host().presentedList(f.clock.now()));
+    EXPECT_EQ(settled.count, 1u) << reduceMotion;
+    EXPECT_EQ(settled.faintest, 1) << reduceMotion;
+  }
+}
+
 TEST(CommunityTopBar, FoldedTheSwitchTakesTheRowBetweenTwoSlots) {
   for (bool back : {true, false}) {
     ui::testkit::ViewFixture f;

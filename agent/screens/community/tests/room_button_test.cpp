@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "agent/kit/chat/chat_haptics.hpp"
+#include "agent/kit/threads/large_content.hpp"
 #include "agent/screens/community/chat_pinned_line.hpp"
 #include "agent/screens/community/community_room_button.hpp"
+#include "agent/screens/community/top_bar_icon_button.hpp"
 #include "agent/ui/testing/harness.hpp"
 #include "agent/ui/testing/printers.hpp"
 #include "agent/ui/testing/view_fixture.hpp"
@@ -51,8 +53,14 @@ TEST(CommunityRoomButton, ShowsFacesBeforeTheDotAndTheConnectingLineBeforeBoth) 
             .label = "Community chat",
             .action = [] {}},
         {.size = {300, 100}});
-    EXPECT_EQ(h.count(Query::text("128 online")), 1u) << c.name;
+    EXPECT_GE(h.count(Query::text("128 online")), 1u) << c.name;
     EXPECT_EQ(drawsLiveDot(h), c.dot) << c.name;
+    // Connecting, the words are the chat's syncing label: a band sweeps through them.
+    bool sweeps = false;
+    for (const auto& item : h.displayList())
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+        sweeps = sweeps || std::holds_alternative<ui::ResolvedLinear>(fill->paint);
+    EXPECT_EQ(sweeps, c.working) << c.name;
     EXPECT_EQ(h.count(Query::text("A")), c.initials ? 1u : 0u) << c.name;
   }
 }
@@ -84,6 +92,54 @@ TEST(CommunityRoomButton, ShowsThePictureAloneWhereTheStatusCannotStand) {
   }
 }
 
+// Connecting in a window that is not in front, the line rests: no sweep, and nothing asks for
+// another frame.
+TEST(CommunityRoomButton, TheConnectingLineRestsWhileItsWindowIsNotInFront) {
+  for (const auto phase :
+       {ui::ScenePhase::active, ui::ScenePhase::inactive, ui::ScenePhase::background}) {
+    ui::testkit::ViewFixture f;
+    ui::EnvironmentValues env;
+    env.scenePhase = phase;
+    ui::Harness h = f.show(
+        MVCommunityRoomButton{
+            .line = "Connecting\u2026", .working = true, .label = "Room", .action = [] {}},
+        {.size = {300, 100}, .environment = env});
+    bool sweeps = false;
+    for (const auto& item : h.displayList())
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content))
+        sweeps = sweeps || std::holds_alternative<ui::ResolvedLinear>(fill->paint);
+    const bool front = phase == ui::ScenePhase::active;
+    EXPECT_EQ(sweeps, front);
+    EXPECT_EQ(h.host().nextUpdateTime().has_value(), front);
+  }
+}
+
+// The room's own picture fills the 32-point circle; without one the group's symbol stands on
+// the chat's accent colour.
+TEST(CommunityRoomButton, DrawsTheRoomsPictureOrTheGroupsSymbol) {
+  auto picture = std::make_shared<MarvaneMedia::Bitmap>(MarvaneMedia::Bitmap{
+      .width = 2, .height = 2, .bytesPerRow = 8, .pixels = std::vector<std::uint8_t>(16, 0xFF)});
+  for (const bool withPicture : {false, true}) {
+    ui::testkit::ViewFixture f;
+    MVCommunityRoomButton room{.label = "Room", .action = [] {}};
+    if (withPicture) room.picture = picture;
+    ui::Harness h = f.show(room, {.size = {300, 100}});
+    const ui::ImageItem* image = nullptr;
+    bool symbol = false;
+    for (const auto& item : h.displayList()) {
+      if (const auto* drawn = std::get_if<ui::ImageItem>(&item.content)) image = drawn;
+      symbol = symbol || std::holds_alternative<ui::SymbolItem>(item.content);
+    }
+    EXPECT_TRUE(symbol) << withPicture;  // the placeholder lies under the picture
+    ASSERT_EQ(image != nullptr, withPicture);
+    if (image) {
+      EXPECT_EQ(image->bitmap, picture);
+      EXPECT_EQ(image->rect.width, 32);
+      EXPECT_EQ(image->rect.height, 32);
+    }
+  }
+}
+
 TEST(CommunityRoomButton, IsAButtonWithItsHintOnlyWithAnAction) {
   ui::testkit::ViewFixture f;
   int opened = 0;
@@ -111,6 +167,55 @@ TEST(CommunityRoomButton, IsAButtonWithItsHintOnlyWithAnAction) {
   EXPECT_TRUE(element.children.empty());
 }
 
+// Held at an accessibility size on a page with the viewer, the back button and the room button,
+// a button or not, show their labels large over the page, with their glyphs.
+TEST(CommunityBarPieces, HeldAtAnAccessibilitySizeShowTheirLabelsLarge) {
+  struct Case {
+    const char* label;
+    ui::View piece;
+  } cases[] = {
+      {"Back", ui::View(MVTopBarIconButton{.icon = MVTopIcon::back,
+                                           .label = "Back",
+                                           .size = 22,
+                                           .color = MarvaneDesign::MVColor::text,
+                                           .action = [] {}})},
+      {"Room",
+       ui::View(MVCommunityRoomButton{.line = "128 online", .label = "Room", .action = [] {}})},
+      {"Still room", ui::View(MVCommunityRoomButton{.line = "128 online", .label = "Still room"})},
+  };
+  for (const Case& c : cases) {
+    ui::testkit::ViewFixture f;
+    // The viewer around a page that fills the window, as a page does.
+    ui::Harness h = f.show(f.placed(c.piece).modifier(MarvaneDesign::mvLargeContentViewer()),
+                           {.size = {390, 600}, .textScale = 3});
+    const ui::Rect at = h.get(Query::label(c.label)).frame();
+    h.input().pointerDown({at.midX(), at.midY()}, 0);
+    f.clock.advance(0.6);
+    h.update();
+    std::optional<double> titleTop;
+    for (const auto& item : h.displayList())
+      if (const auto* text = std::get_if<ui::TextItem>(&item.content))
+        if (!text->lines.empty() && text->lines.front().text == c.label && text->font.size == 28)
+          titleTop = item.transform.apply(text->origin).y;
+    ASSERT_TRUE(titleTop) << c.label;
+    // The glyph stands in its 64-point square, 12 points over the title.
+    bool glyph = false;
+    for (const auto& item : h.displayList()) {
+      std::optional<ui::Rect> drawn;
+      if (const auto* fill = std::get_if<ui::FillItem>(&item.content)) drawn = fill->path.bounds();
+      if (const auto* stroke = std::get_if<ui::StrokeItem>(&item.content))
+        drawn = stroke->path.bounds();
+      if (!drawn) continue;
+      const ui::Point top = item.transform.apply({drawn->x, drawn->y});
+      const ui::Point end = item.transform.apply({drawn->maxX(), drawn->maxY()});
+      glyph = glyph || (top.y >= *titleTop - 12 - 64 - 1e-6 && end.y <= *titleTop - 12 + 1e-6 &&
+                        end.x - top.x > 10 && end.x - top.x <= 64 + 1e-6);
+    }
+    EXPECT_TRUE(glyph) << c.label;
+    h.input().pointerUp({at.midX(), at.midY()}, 0.6);
+  }
+}
+
 TEST(ChatPinnedLine, SaysWhoPinnedAndCountsTheRest) {
   EXPECT_EQ(MVChatPinnedLine::spokenLabel("Pinned message", "Ana", "Welcome"),
             "Pinned message, Ana: Welcome");
@@ -128,13 +233,29 @@ TEST(ChatPinnedLine, SaysWhoPinnedAndCountsTheRest) {
   for (const Case& c : cases) {
     ui::testkit::ViewFixture f;
     MVChatPinnedLine line{.count = c.count, .title = "Pinned", .line = "Welcome", .action = [] {}};
-    if (c.thumb) line.thumb = ui::View(ui::Color::hex(0x123456));
+    if (c.thumb) line.thumb = MarvaneChat::MVChatThumb::Voice{};
     ui::Harness h = f.show(line, {.size = {390, 100}});
     EXPECT_EQ(h.count(Query::text("+2")), c.badge ? 1u : 0u) << c.count;
     if (!c.thumb) {
       EXPECT_EQ(MVChatPinnedLine::moreBadge(c.count), c.badge) << c.count;
     }
   }
+}
+
+// In a right-to-left window the badge still reads "+2", not "2+", at the line's leading end.
+TEST(ChatPinnedLine, TheBadgeReadsLeftToRightInARightToLeftWindow) {
+  ui::testkit::ViewFixture f;
+  ui::Harness h =
+      f.show(MVChatPinnedLine{.count = 3, .title = "Pinned", .line = "Welcome", .action = [] {}},
+             {.size = {390, 100}, .direction = ui::LayoutDirection::rightToLeft});
+  for (const auto& item : h.displayList())
+    if (const auto* text = std::get_if<ui::TextItem>(&item.content)) {
+      const bool badge = !text->lines.empty() && text->lines.front().text == "+2";
+      EXPECT_EQ(text->styling.direction,
+                badge ? ui::LayoutDirection::leftToRight : ui::LayoutDirection::rightToLeft)
+          << text->lines.front().text;
+    }
+  EXPECT_LT(h.get(Query::text("+2")).frame().x, h.get(Query::text("Welcome")).frame().x);
 }
 
 TEST(ChatPinnedLine, ReachesBelowItselfAndOpensThePins) {

@@ -1,5 +1,8 @@
 #include "agent/screens/learn/samples/learn_samples.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 #include "agent/screens/learn/course_path.hpp"
 #include "agent/screens/learn/course_trail.hpp"
 #include "agent/screens/learn/learn_art.hpp"
+#include "agent/screens/learn/learn_art_link.hpp"
+#include "agent/screens/learn/learn_banner.hpp"
 #include "agent/screens/learn/learn_ring.hpp"
 #include "agent/screens/learn/lesson_bar.hpp"
 #include "agent/screens/learn/lesson_beads_row.hpp"
@@ -189,6 +194,63 @@ ui::View artPlaceholders() {
                                                         .radius = 8}}));
 }
 
+// A lesson's picture drawn in code: a pale sky over rolling hills, so the gallery shows what the
+// art and the banner look like once their picture is there.
+MarvaneMedia::SharedImage sampleLessonPicture() {
+  constexpr int kWide = 480, kHigh = 240;
+  auto b = std::make_shared<MarvaneMedia::Bitmap>();
+  b->width = kWide;
+  b->height = kHigh;
+  b->bytesPerRow = kWide * 4;
+  b->pixels.resize(b->bytesPerRow * kHigh);
+  for (int y = 0; y < kHigh; ++y)
+    for (int x = 0; x < kWide; ++x) {
+      std::uint8_t* p = &b->pixels[b->bytesPerRow * static_cast<std::size_t>(y) + x * 4u];
+      const double hill = 150 + 30 * std::sin(x / 70.0) + 12 * std::sin(x / 23.0);
+      const bool ground = y > hill;
+      p[0] = static_cast<std::uint8_t>(ground ? 70 : 230 - y / 4);   // blue
+      p[1] = static_cast<std::uint8_t>(ground ? 150 : 170 + y / 5);  // green
+      p[2] = static_cast<std::uint8_t>(ground ? 90 : 250);           // red
+      p[3] = 255;
+    }
+  return std::make_shared<MarvaneMedia::MediaImage>(b, 640, MarvaneMedia::PixelSize{kWide, kHigh});
+}
+
+// What the agent's store would answer for pictures it holds in memory: this one, at once.
+class SampleHeldArt final : public MVLearnArtSource {
+ public:
+  Held cached(const std::string&, MarvaneMedia::Bucket) override { return {picture_, true}; }
+  MarvaneMedia::MediaCall image(const std::string&, MarvaneMedia::Bucket, Done done) override {
+    done(Loaded{picture_, MarvaneMedia::MediaOrigin::memory});
+    return {};
+  }
+
+ private:
+  MarvaneMedia::SharedImage picture_ = sampleLessonPicture();
+};
+
+ui::View artLoaded() {
+  using MarvaneDesign::MVLearnTone;
+  auto link =
+      std::make_shared<MVLearnArtLink>(MVLearnArtLink{.source = std::make_shared<SampleHeldArt>()});
+  const std::optional<std::string> url = "https://media.example/lesson.png";
+  return onPage(ui::VStack({.spacing = 16},
+                           {MVLearnBanner{.urls = {url}, .aspect = 2, .height = 120, .radius = 20},
+                            ui::HStack({.spacing = 16}, {MVLearnArt{.urls = {url},
+                                                                    .aspect = 2,
+                                                                    .iconKey = "moon",
+                                                                    .tone = MVLearnTone::sky,
+                                                                    .size = {120, 80},
+                                                                    .radius = 16},
+                                                         MVLearnArt{.urls = {url},
+                                                                    .aspect = 2,
+                                                                    .iconKey = "compass",
+                                                                    .tone = MVLearnTone::sun,
+                                                                    .size = {80, 80},
+                                                                    .radius = 40}})}))
+      .environment<mvLearnArt>(std::move(link));
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -207,6 +269,7 @@ std::vector<ui::samples::SampleView> samples() {
       {"learn-up-next-wide", {900, 360}, [] { return wide(upNext(MVLayout::wide, true)); }},
       {"learn-up-next-plain", {390, 420}, [] { return upNext(MVLayout::phone, false); }},
       {"learn-art-placeholders", {390, 140}, artPlaceholders},
+      {"learn-art-loaded", {390, 280}, artLoaded},
   };
 }
 

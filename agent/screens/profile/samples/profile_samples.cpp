@@ -7,6 +7,7 @@
 #include "agent/kit/chat/section_head.hpp"
 #include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/kit/design/tokens/page_layout.hpp"
+#include "agent/screens/profile/badge_grid.hpp"
 #include "agent/screens/profile/busy_ring.hpp"
 #include "agent/screens/profile/crop_darkroom.hpp"
 #include "agent/screens/profile/crop_previews.hpp"
@@ -33,6 +34,7 @@
 #include "agent/screens/profile/profile_stats.hpp"
 #include "agent/screens/profile/read_only_field.hpp"
 #include "agent/screens/profile/reason_row.hpp"
+#include "agent/screens/profile/report_photo_sheet.hpp"
 #include "agent/screens/profile/row_more_glyph.hpp"
 #include "agent/screens/profile/scheme_swatch.hpp"
 #include "agent/screens/profile/section_count.hpp"
@@ -364,6 +366,51 @@ ui::View footAndProblem() {
        MVProfileFoot{.text = "Only the friends you choose see your streak and your badges."}}));
 }
 
+std::vector<MVBadgeGridItem> sampleBadges(std::size_t count) {
+  using MarvaneDesign::MVBadgeRarity;
+  const std::vector<MVBadgeGridItem> all{
+      {"d7", MarvaneDesign::MVBadgeDays{"7", "days"}, MVBadgeRarity::standard, "First week",
+       "7 days"},
+      {"d30", MarvaneDesign::MVBadgeDays{"30", "days"}, MVBadgeRarity::rare, "A month", "30 days"},
+      {"f1", MarvaneDesign::MVBadgeFlag{"1st"}, MVBadgeRarity::epic, "First win", "First win"},
+      {"t1", MarvaneDesign::MVBadgeTrophy{}, MVBadgeRarity::legendary, "Champion", "Champion"},
+      {"d90", MarvaneDesign::MVBadgeDays{"90", "days"}, MVBadgeRarity::epic, "Ninety days",
+       "90 days"},
+      {"d100", MarvaneDesign::MVBadgeDays{"100", "days"}, MVBadgeRarity::legendary,
+       "A hundred days in a row", "100 days"},
+      {"f2", MarvaneDesign::MVBadgeFlag{"5"}, MVBadgeRarity::rare, "Five joined", "Five joined"},
+      {"t2", MarvaneDesign::MVBadgeTrophy{}, MVBadgeRarity::standard, "Team", "Team trophy"},
+      {"d365", MarvaneDesign::MVBadgeDays{"365", "days"}, MVBadgeRarity::legendary, "A year",
+       "365 days"}};
+  return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size()))};
+}
+
+// One badge mid-ripple, so the picture shows the flame's lift.
+ui::View badgeGrid(MVLayout layout, std::size_t count) {
+  auto motion = std::make_shared<MVFlameMotion>();
+  motion->ripples.set({0, 0.6});
+  return onPage(inLayout(
+      MVBadgeGrid{
+          .items = sampleBadges(count), .motion = motion, .onTap = [](const std::string&) {}},
+      layout));
+}
+
+ui::View reportSheet(std::optional<std::string> picked, bool sending,
+                     std::optional<std::string> failure) {
+  return MVReportPhotoSheet{
+      .title = "Report this photo",
+      .line = "We look at every report and never tell them who sent it.",
+      .reasons = {{"not-person", "It isn't a person"},
+                  {"hurtful", "It is hurtful or mean"},
+                  {"private", "It shows something private"}},
+      .picked = ui::Binding<std::optional<std::string>>::constant(std::move(picked)),
+      .send = "Send report",
+      .sending = sending,
+      .failure = std::move(failure),
+      .face = MVInitialTile{.letter = "M", .size = 44},
+      .onSend = [] {}};
+}
+
 }  // namespace
 
 std::vector<ui::samples::SampleView> samples() {
@@ -387,6 +434,17 @@ std::vector<ui::samples::SampleView> samples() {
       {"profile-follow-buttons", {390, 500}, followButtons},
       {"profile-person-rows", {390, 300}, personRows},
       {"profile-foot-and-problem", {390, 320}, footAndProblem},
+      {"profile-badge-grid-phone", {390, 300}, [] { return badgeGrid(MVLayout::phone, 5); }},
+      {"profile-badge-grid-wide", {760, 320}, [] { return badgeGrid(MVLayout::wide, 9); }},
+      {"profile-report-sheet",
+       {390, 460},
+       [] { return reportSheet(std::nullopt, false, std::nullopt); }},
+      {"profile-report-sheet-sending",
+       {390, 460},
+       [] { return reportSheet("hurtful", true, std::nullopt); }},
+      {"profile-report-sheet-failed",
+       {390, 540},
+       [] { return reportSheet("hurtful", false, "Couldn't send your report. Try again."); }},
   };
 }
 

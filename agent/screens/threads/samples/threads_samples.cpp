@@ -11,6 +11,7 @@
 #include "agent/screens/threads/new_thread_button.hpp"
 #include "agent/screens/threads/samples/paper_board_samples.hpp"
 #include "agent/screens/threads/samples/post_samples.hpp"
+#include "agent/screens/threads/samples/switch_samples.hpp"
 #include "agent/screens/threads/thread_chip_row.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
@@ -247,6 +248,8 @@ std::vector<ui::samples::SampleView> samples() {
   // The thread page's pieces.
   for (auto& sample : postSamples()) all.push_back(std::move(sample));
   for (auto& sample : paperBoardSamples()) all.push_back(std::move(sample));
+  // The switch in less room and mid-change.
+  for (auto& sample : switchSamples()) all.push_back(std::move(sample));
   return all;
 }
 

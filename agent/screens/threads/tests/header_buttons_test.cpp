@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "agent/kit/threads/large_content.hpp"
+#include "agent/screens/threads/community_switch.hpp"
 #include "agent/screens/threads/new_thread_button.hpp"
+#include "agent/screens/threads/thread_chip_row.hpp"
 #include "agent/screens/threads/thread_composer_bar.hpp"
 #include "agent/screens/threads/thread_header_button.hpp"
 #include "agent/ui/testing/harness.hpp"
@@ -43,6 +46,100 @@ TEST(NewThreadButton, FoldsToARoundButtonThatStillReadsItsTitle) {
     EXPECT_NEAR(button.frame().width, c.size.width, 1e-9) << c.title;
     EXPECT_NEAR(button.frame().height, c.size.height, 1e-9);
     EXPECT_EQ(h.find(Query::text(c.title)).has_value(), !c.folded);
+  }
+}
+
+// How many pencils the presented frame draws, and the title's opacity there (0 when it is not
+// drawn): the text's colour and its groups' opacities together.
+struct ShownFace {
+  std::size_t pencils = 0;
+  double titleAlpha = 0;
+};
+ShownFace presentedFace(const ui::DisplayList& list, const std::string& title) {
+  ShownFace shown;
+  std::vector<double> groups{1};
+  for (const auto& item : list) {
+    if (const auto* begin = std::get_if<ui::BeginGroup>(&item.content))
+      groups.push_back(groups.back() * begin->opacity);
+    else if (std::holds_alternative<ui::EndGroup>(item.content))
+      groups.pop_back();
+    else if (std::holds_alternative<ui::StrokeItem>(item.content))
+      ++shown.pencils;
+    else if (const auto* text = std::get_if<ui::TextItem>(&item.content);
+             text && !text->lines.empty() && text->lines.front().text == title)
+      shown.titleAlpha = text->color.alpha * groups.back();
+  }
+  return shown;
+}
+
+// Folding, part way through its motion: one face that morphs, its title leaving; with reduce
+// motion the open face and the folded one are both drawn, cross-fading.
+TEST(NewThreadButton, WithReduceMotionTheTwoFacesCrossFade) {
+  for (const bool reduceMotion : {false, true}) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h = f.show(MVNewThreadButton{"New thread", false, [] {}},
+                           {.size = {300, 100}, .reduceMotion = reduceMotion});
+    const std::size_t pencil = presentedFace(h.host().presentedList(f.clock.now()), "").pencils;
+    ASSERT_GT(pencil, 0u);
+    h.host().setRoot(f.placed(MVNewThreadButton{"New thread", true, [] {}}));
+    h.update();
+    f.clock.advance(0.1);
+    const ShownFace mid = presentedFace(h.host().presentedList(f.clock.now()), "New thread");
+    EXPECT_EQ(mid.pencils, reduceMotion ? 2 * pencil : pencil) << reduceMotion;
+    EXPECT_GT(mid.titleAlpha, 0) << reduceMotion;
+    EXPECT_LT(mid.titleAlpha, 1) << reduceMotion;
+    f.clock.advance(2);
+    const ShownFace settled = presentedFace(h.host().presentedList(f.clock.now()), "New thread");
+    EXPECT_EQ(settled.pencils, pencil) << reduceMotion;
+    EXPECT_EQ(settled.titleAlpha, 0) << reduceMotion;
+    EXPECT_EQ(h.get(Query::label("New thread")).frame().size(), (ui::Size{48, 48}));
+  }
+}
+
+// Whether the large content panel is drawn with `title`: its words at the panel's one size.
+bool drawsLarge(ui::Harness& h, const std::string& title) {
+  for (const auto& item : h.displayList())
+    if (const auto* text = std::get_if<ui::TextItem>(&item.content))
+      if (!text->lines.empty() && text->lines.front().text == title && text->font.size == 28)
+        return true;
+  return false;
+}
+
+// Held at the accessibility sizes on a page with the viewer, each piece of the header and the
+// chip row shows its words large: the switch's sides their names, the buttons and chips their
+// titles (a link chip its title, not its longer spoken label), the filter its label.
+TEST(ThreadHeaderPieces, HeldAtTheAccessibilitySizesEachShowsItsWordsLarge) {
+  struct Case {
+    const char* held;
+    ui::View piece;
+    const char* shown = nullptr;  // none: the label held
+  } cases[] = {
+      {"New thread", ui::View(MVNewThreadButton{"New thread", false, [] {}})},
+      {"Communities", ui::View(MVThreadHeaderButton{MVThreadIcon::grid, "Communities", [] {}})},
+      {"Threads", ui::View(MVCommunitySwitch{
+                      .options = {"Chat", "Threads"}, .label = "Sides", .onSelect = [](int) {}})},
+      {"All", ui::View(MVThreadChipRow{.choices = {{"all", "All", true, [] {}}}})},
+      {"Sort and language",
+       ui::View(MVThreadChipRow{.filter = MVThreadChipRow::Filter{"Sort and language"}})},
+      {"Open Urges", ui::View(MVThreadChipRow{.links = {{"urges", "Urges", "Open Urges", [] {}}}}),
+       "Urges"},
+  };
+  for (const Case& c : cases) {
+    for (const double scale : {1.0, 3.0}) {
+      ui::testkit::ViewFixture f;
+      // The viewer around a page that fills the window, as a page does.
+      ui::Harness h = f.show(f.placed(c.piece).modifier(MarvaneDesign::mvLargeContentViewer()),
+                             {.size = {390, 600}, .textScale = scale});
+      const ui::Rect at = h.get(Query::label(c.held)).frame();
+      h.input().pointerDown({at.midX(), at.midY()}, 0);
+      f.clock.advance(0.6);
+      h.update();
+      const std::string shown = c.shown ? c.shown : c.held;
+      EXPECT_EQ(drawsLarge(h, shown), scale > 1) << c.held << " " << scale;
+      h.input().pointerUp({at.midX(), at.midY()}, 0.6);
+      h.update();
+      EXPECT_FALSE(drawsLarge(h, shown)) << c.held;
+    }
   }
 }
 

@@ -234,7 +234,8 @@ AgentScreen::AgentScreen(AgentBasics& b, AgentDesktop& d, X11Desktop& x11)
                                .formatters = b.formatters,
                                .ember = b.emberBundle(),
                                .photos = b.photos,
-                               .voiceNotes = b.voiceNotes.view()}),
+                               .voiceNotes = b.voiceNotes.view(),
+                               .learnArt = b.learnArt}),
                           .text = measurer.get()},
           *renderer)),
       accessible(b.logFor("accessibility"), platform::a11y::AtspiDesktop::Options{}),
@@ -562,12 +563,15 @@ std::unique_ptr<MacAIShield::ShieldEngine> AgentServices::makeShield(std::functi
       .watchdog = watchdog_,
       .loadModels =
           [this] {
+            auto keys = MacAIShield::ManifestVerifier::keyList(false, {});
+            keys.insert(keys.end(), basics_.options.modelKeys.begin(),
+                        basics_.options.modelKeys.end());
             return MacAIShield::ShieldModelStore(
                        {.files = MacAIShield::ShieldModelFiles::under(basics_.shared.url()),
                         .workFolder =
                             basics_.paths.userApplicationSupport() / "Marvane Agent" / "AIShield",
                         .build = basics_.build.value_or(0),
-                        .keys = MacAIShield::ManifestVerifier::keyList(false, {})})
+                        .keys = std::move(keys)})
                 .load();
           },
       .isOn = std::move(isOn),

@@ -27,11 +27,16 @@
 #include "agent/core/app_language.hpp"
 #include "agent/kit/design/tokens/fonts.hpp"
 #include "agent/kit/design/tokens/kit_bundle.hpp"
+#include "agent/kit/pictures/media_link.hpp"
 #include "agent/media/decode_budget.hpp"
+#include "agent/media/disk_cache.hpp"
+#include "agent/media/media_memory.hpp"
+#include "agent/media/media_network.hpp"
 #include "agent/media/media_store.hpp"
 #include "agent/media/photo_memory.hpp"
 #include "agent/screens/chat/voice_notes.hpp"
 #include "agent/screens/ember/ember_bundle.hpp"
+#include "agent/screens/learn/learn_art_link.hpp"
 #include "agent/services/guides/panel/app_windows.hpp"
 #include "agent/services/guides/panel/door_guide_panel.hpp"
 #include "agent/services/guides/panel/guide_coordinator.hpp"
@@ -44,6 +49,7 @@
 #include "agent/services/shell/desktop_readings.hpp"
 #include "agent/services/shell/notifications_ask.hpp"
 #include "agent/services/shell/parts/guide_parts.hpp"
+#include "agent/services/shell/parts/voice_artwork.hpp"
 #include "agent/services/shell/safari_check.hpp"
 #include "agent/services/shell/service_wiring.hpp"
 #include "agent/services/shell/session_end.hpp"
@@ -94,6 +100,8 @@ namespace MarvaneShell {
 struct AgentOptions {
   std::filesystem::path root;
   platform::codesign::TeamKeys teamKeys;
+  // Keys beside the backend's that the shield's model manifests may be signed by (--model-keys).
+  std::vector<platform::Bytes> modelKeys = {};
   std::shared_ptr<platform::LogSink> sink;
   std::filesystem::path executable;
   MarvaneDesign::KitBundle kit;
@@ -177,8 +185,11 @@ class AgentBasics {
        .decodeBudget = decodeBudget,
        .cacheFolder = MarvaneMedia::defaultMediaFolder(paths).parent_path() / "MarvaneVoice",
        .defaults = defaults ? &*defaults : nullptr,
-       .wording = {
-           .table = *language.bundle(), .formats = formatters, .locale = language.locale()}}};
+       .wording = {.table = *language.bundle(), .formats = formatters, .locale = language.locale()},
+       .artwork = voiceArtwork(
+           {.fonts = [this]() -> const ui::backends::FontLibrary& { return fonts.library(); },
+            .log = logFor("voice"),
+            .folder = MarvaneMedia::defaultMediaFolder(paths).parent_path() / "MarvaneArtwork"})}};
   platform::notify::FolderNotifier systemNotifier;
   platform::notify::FolderNotifier userNotifier;
   platform::codesign::SealPeerVerifier peers;
@@ -190,6 +201,29 @@ class AgentBasics {
   AgentPolicy policy;
   platform::desktop::PidfdExitWatcher exits;
   platform::desktop::GioDesktopEntries entries;
+  // Lesson pictures: the media store's memory, disk cache and network over the pictures' HTTP
+  // client and decode budget, and one memory of the addresses that never give a picture.
+  MarvaneMedia::MediaMemory lessonMemory{MarvaneMedia::MediaStore::kMemoryLimit};
+  MarvaneMedia::MediaDisk lessonDisk{MarvaneMedia::defaultMediaFolder(paths),
+                                     MarvaneMedia::MediaStore::kDiskLimit};
+  MarvaneMedia::MediaNetwork lessonNetwork{nullptr};
+  MarvaneMedia::ThumbHashCache lessonPlaceholders{pictureQueue};
+  MarvaneMedia::MediaStore lessonMedia{{.memory = lessonMemory,
+                                        .disk = lessonDisk,
+                                        .network = lessonNetwork,
+                                        .http = pictureHttp,
+                                        .clock = clock,
+                                        .decodeBudget = decodeBudget},
+                                       {}};
+  const std::shared_ptr<MarvaneLearn::MVLearnArtLink> learnArt =
+      std::make_shared<MarvaneLearn::MVLearnArtLink>(MarvaneLearn::MVLearnArtLink{
+          .source = std::make_shared<MarvaneLearn::MVLearnStoreSource>(
+              std::make_shared<MarvaneDesign::MVMediaStore>(
+                  MarvaneDesign::MVMediaStore::Parts{.store = lessonMedia,
+                                                     .memory = lessonMemory,
+                                                     .network = lessonNetwork,
+                                                     .placeholders = lessonPlaceholders,
+                                                     .main = loop}))});
 
  private:
   std::optional<MarvaneEmber::EmberBundleSearch> ember_;

@@ -23,6 +23,7 @@ ui::EnvironmentValues windowEnvironment(const WindowEnvironmentParts& parts) {
   environment.set<MarvaneDesign::mvFormatters>(parts.formatters);
   environment.set<MarvaneDesign::mvPhotoMemory>(parts.photos);
   environment.set<MarvaneDesign::mvVoiceNotePlayer>(parts.voiceNotes);
+  environment.set<MarvaneLearn::mvLearnArt>(parts.learnArt);
   if (const auto* ember = std::get_if<MarvaneEmber::EmberBundle>(&parts.ember)) {
     environment.set<MarvaneEmber::emberRuntime>(
         std::make_shared<MarvaneEmber::EmberRuntime>(*ember));

@@ -101,15 +101,25 @@ TEST_F(ShieldModelStoreTest, LoadsAModelThatFlagsRedRegions) {
       px[0] = 0, px[1] = 0, px[2] = 255;
     }
   }
-  std::optional<std::vector<Reading>> readings;
+  std::optional<std::vector<Reading>> readings, batched;
   std::optional<std::vector<float>> second;
+  const std::vector<ShieldRect> rects = {
+      {0, 0, 100, 100}, {200, 100, 100, 100}, {-500, -500, 10, 10}};
   queue.sync([&] {
-    readings =
-        vision.classify(image, {{0, 0, 100, 100}, {200, 100, 100, 100}, {-500, -500, 10, 10}});
+    readings = vision.classify(image, rects);
+    batched = vision.classify(image, rects, ShieldModel::Passes::oneForAll);
     second = vision.verify(image, {{0, 0, 100, 100}}, "yes");
   });
   ASSERT_TRUE(readings);
   ASSERT_EQ(readings->size(), 3u);
+  // One run a region reads what one run for all of them reads.
+  ASSERT_TRUE(batched);
+  ASSERT_EQ(batched->size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ((*batched)[i].size(), (*readings)[i].size()) << i;
+    for (const auto& [label, score] : (*readings)[i])
+      EXPECT_NEAR((*batched)[i].at(label), score, 1e-5) << i << " " << label;
+  }
   EXPECT_EQ(loaded->scoring.level((*readings)[0]), ShieldScoring::Level::strong);
   EXPECT_EQ(loaded->scoring.level((*readings)[1]), ShieldScoring::Level::clean);
   EXPECT_EQ(loaded->scoring.level((*readings)[2]), ShieldScoring::Level::clean);  // whole image

@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,9 @@ struct GtkWindowHost::Window {
   // Ahead of the window's own key handler; let go before the views.
   std::unique_ptr<GtkInputMethod> inputMethod;
   std::optional<CairoFrames> frames;  // each drawn over the last where it changed
+  // The views' update count when the window last drew: input updates the views inside its
+  // own handlers, so a change shows up as a count ahead of the one drawn.
+  std::uint64_t updatesDrawn = 0;
 };
 
 // A menu, popover or tooltip over a window.

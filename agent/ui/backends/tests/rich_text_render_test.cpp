@@ -317,3 +317,27 @@ TEST_F(RichTextRenderTest, ShrinkingFitsTheWholeLineInItsWidth) {
 
 }  // namespace
 }  // namespace ui::backends
+
+namespace ui::backends {
+namespace {
+
+// The older emoji are in the desktop's outline faces too, as black glyphs; they draw from the
+// colour face all the same, as the newer ones do.
+TEST_F(RichTextRenderTest, EmojiDrawInColourWhateverOtherFacesHoldThem) {
+  for (const char* emoji : {"\U0001F600", "\u2764\uFE0F", "\U0001F44D", "\U0001F64F"}) {
+    const RenderedImage image = draw(emoji, Font::custom("DMSans-Regular", 32));
+    double mostColour = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x) {
+        const RGBA p = image.pixel(x, y);
+        if (p.alpha < 0.5) continue;
+        const double high = std::max({p.red, p.green, p.blue});
+        const double low = std::min({p.red, p.green, p.blue});
+        mostColour = std::max(mostColour, high - low);
+      }
+    EXPECT_GT(mostColour, 0.5) << emoji;  // black ink would have none
+  }
+}
+
+}  // namespace
+}  // namespace ui::backends

@@ -1,7 +1,9 @@
 // The create flow's keys in a real window on a private X server, worked by a person through the
 // server's test extension: a held step key repeats until it is let go, entering the name field
 // while it holds a suggestion selects it, so typing replaces it, and the invite code's hidden
-// field takes typed letters as the code.
+// field takes typed letters as the code, and pastes from another program's clipboard: a short
+// one as the code, counted in user-perceived characters, a long one handed over whole but
+// bounded.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,9 @@
 
 #include "agent/screens/challenge_cards/create_name_field.hpp"
 #include "agent/screens/challenge_cards/invite_code_field.hpp"
+#include "agent/screens/challenge_cards/invite_code_rules.hpp"
 #include "agent/screens/challenge_cards/round_step_key.hpp"
+#include "agent/screens/challenge_cards/tests/window/clipboard_owner.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
 
 namespace MarvaneChallengeCards {
@@ -19,7 +23,31 @@ namespace {
 using ui::backends::xtest::GtkHostTest;
 using ui::backends::xtest::Person;
 
-class ChallengeCardsWindowTest : public GtkHostTest {};
+class ChallengeCardsWindowTest : public GtkHostTest {
+ protected:
+  // The invite code's field in a window of its own, entered by a click: what it reports is
+  // kept here.
+  std::string code;
+  std::vector<std::string> typed, pasted;
+  void enterCodeField(Person& person) {
+    const ui::Binding<std::string> bound([this] { return code; },
+                                         [this](std::string c) { code = std::move(c); });
+    const ui::WindowId id = windows_->open(
+        ui::GeometryReader([this, bound](const ui::GeometryProxy&) {
+          return ui::View(MVInviteCodeField{
+                              .code = bound,
+                              .label = "Invite code",
+                              .onPaste = [this](const std::string& p) { pasted.push_back(p); },
+                              .onType = [this](const std::string& c) { typed.push_back(c); }})
+              .padding(16);
+        }),
+        {.title = "code", .size = {390, 120}});
+    waitUntilShown();
+    const ui::Rect at = windows_->frame(id);
+    person.click({at.x + 195, at.y + 16 + 29});
+    windows_->runFor(0.2);
+  }
+};
 
 TEST_F(ChallengeCardsWindowTest, AHeldStepKeyRepeatsUntilItIsLetGo) {
   Person person(server_->display());
@@ -81,23 +109,7 @@ TEST_F(ChallengeCardsWindowTest, EnteringASuggestedNameSelectsItSoTypingReplaces
 TEST_F(ChallengeCardsWindowTest, TheHiddenCodeFieldTakesTypedLettersAsTheCode) {
   Person person(server_->display());
   ASSERT_TRUE(person.ready());
-  std::string code;
-  std::vector<std::string> typed;
-  const ui::Binding<std::string> bound([&] { return code; },
-                                       [&](std::string c) { code = std::move(c); });
-  const ui::WindowId id = windows_->open(
-      ui::GeometryReader([&](const ui::GeometryProxy&) {
-        return ui::View(
-                   MVInviteCodeField{.code = bound,
-                                     .label = "Invite code",
-                                     .onType = [&](const std::string& c) { typed.push_back(c); }})
-            .padding(16);
-      }),
-      {.title = "code", .size = {390, 120}});
-  waitUntilShown();
-  const ui::Rect at = windows_->frame(id);
-  person.click({at.x + 195, at.y + 16 + 29});
-  windows_->runFor(0.2);
+  enterCodeField(person);
   for (const KeySym k : {XK_k, XK_7, XK_minus, XK_q}) {
     person.key(k);
     windows_->runFor(0.05);
@@ -105,6 +117,42 @@ TEST_F(ChallengeCardsWindowTest, TheHiddenCodeFieldTakesTypedLettersAsTheCode) {
   pumpUntil([&] { return code.size() == 3; });
   EXPECT_EQ(code, "K7Q");
   EXPECT_EQ(typed.back(), "K7Q");
+}
+
+TEST_F(ChallengeCardsWindowTest, TheHiddenCodeFieldTakesPastesFromAnotherProgram) {
+  Person person(server_->display());
+  ASSERT_TRUE(person.ready());
+  enterCodeField(person);
+
+  testing::ClipboardOwner owner(server_->display());
+  ASSERT_TRUE(owner.ready());
+  // Eight characters in ten code points and thirteen bytes (two accents made of two code
+  // points each): typed, not a message; the boxes take its code letters.
+  owner.offer("k7 \u00e9e\u0301e\u0301q2");
+  ASSERT_TRUE(owner.owns());
+  person.chord(XK_Control_L, XK_v);
+  pumpUntil([&] { return code == "K7Q2"; });
+  EXPECT_EQ(code, "K7Q2");
+  EXPECT_TRUE(pasted.empty());
+
+  // A whole message is handed over as it is, and the field keeps its code.
+  owner.offer(" Join my challenge! The code is AB12CD");
+  person.chord(XK_Control_L, XK_v);
+  pumpUntil([&] { return !pasted.empty(); });
+  ASSERT_EQ(pasted.size(), 1u);
+  EXPECT_EQ(pasted[0], "K7Q2 Join my challenge! The code is AB12CD");
+  EXPECT_EQ(code, "K7Q2");
+
+  // One far longer than any message is cut to the bound, at a character's edge.
+  const std::string flood(InviteCodeRules::pasteBytes + 5000, 'x');
+  owner.offer(flood);
+  person.chord(XK_Control_L, XK_v);
+  pumpUntil([&] { return pasted.size() == 2; }, 10);
+  ASSERT_EQ(pasted.size(), 2u);
+  EXPECT_LE(pasted[1].size(), InviteCodeRules::pasteBytes);
+  EXPECT_EQ(pasted[1].substr(0, 5), "K7Q2x");
+  EXPECT_EQ(code, "K7Q2");
+  EXPECT_GE(owner.served(), 3);
 }
 
 }  // namespace

@@ -27,5 +27,25 @@ TEST(WindowEnvironment, HandsDownTheLocalesAndTheTimeZone) {
   EXPECT_FALSE(environment.get<ui::AppLocaleKey>().empty());
 }
 
+// The lesson pictures load through the root's one link, so every window shares its memory of
+// addresses that never give a picture.
+TEST(WindowEnvironment, HandsDownTheLessonPicturesLink) {
+  const MarvaneCore::AppLanguage language({.preferredLocalizations = {"en"}, .keepsPin = false});
+  const platform::text::Formatters formatters;
+  const MarvaneEmber::EmberBundleSearch ember = MarvaneEmber::EmberBundleMissing{};
+  const auto link = std::make_shared<MarvaneLearn::MVLearnArtLink>();
+  WindowEnvironmentParts parts{.language = language,
+                               .userLocale = "en-GB",
+                               .timeZone = "Europe/London",
+                               .formatters = formatters,
+                               .ember = ember,
+                               .photos = nullptr,
+                               .voiceNotes = nullptr,
+                               .learnArt = link};
+  EXPECT_EQ(windowEnvironment(parts).get<MarvaneLearn::mvLearnArt>(), link);
+  parts.learnArt = nullptr;
+  EXPECT_EQ(windowEnvironment(parts).get<MarvaneLearn::mvLearnArt>(), nullptr);
+}
+
 }  // namespace
 }  // namespace MarvaneShell

@@ -1,11 +1,11 @@
-#include "agent/screens/profile/crop_math.hpp"
+#include "agent/kit/pictures/crop_math.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "agent/kit/design/content/fractions.hpp"
 
-namespace MarvaneProfile::CropMath {
+namespace MarvaneDesign::CropMath {
 
 namespace {
 
@@ -61,11 +61,11 @@ Placement turn(const Placement& p, ui::Size image) {
 
 double sliderPosition(double zoom) {
   if (!(zoom > 1)) return 0;
-  return MarvaneDesign::clampedFraction(std::log(std::min(zoom, maxZoom)) / std::log(maxZoom));
+  return clampedFraction(std::log(std::min(zoom, maxZoom)) / std::log(maxZoom));
 }
 
 Placement zoomToSlider(const Placement& p, double position, ui::Size image) {
-  const double z = zoomWithin(std::pow(maxZoom, MarvaneDesign::clampedFraction(position)), p.zoom);
+  const double z = zoomWithin(std::pow(maxZoom, clampedFraction(position)), p.zoom);
   const double r = z / p.zoom;
   return clamp({z, r * p.x, r * p.y, p.turns}, image);
 }
@@ -94,4 +94,4 @@ double drawScale(const Placement& p, ui::Size image, double side) {
   return p.zoom * side / m;
 }
 
-}  // namespace MarvaneProfile::CropMath
+}  // namespace MarvaneDesign::CropMath

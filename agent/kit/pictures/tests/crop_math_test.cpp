@@ -2,7 +2,7 @@
 // box, with the numbers of the cropper's own cases, turns near the integer's limit and
 // numbers that are none.
 
-#include "agent/screens/profile/crop_math.hpp"
+#include "agent/kit/pictures/crop_math.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-namespace MarvaneProfile {
+namespace MarvaneDesign {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -111,4 +111,4 @@ TEST(CropMathDrawScale, ScalesTheShorterSideToZoomWindows) {
 }
 
 }  // namespace
-}  // namespace MarvaneProfile
+}  // namespace MarvaneDesign
