@@ -4,10 +4,13 @@
 //   drawn, the spacing search's cell passes included), against 30 ms.
 // - The card with those 60,000 plants at 1200 x 800: the bytes of display list a plant costs
 //   (against 200), a frame built and drawn at 2x with the plant layer cached (against 8 ms), and
-//   a lens move, the frame built again with the pointer elsewhere and drawn (against 4 ms).
+//   a lens move, the frame built again with the pointer elsewhere and drawn as a window draws
+//   it, over its last frame where the list changed (against 4 ms; and drawn whole, beside it).
 //
 //   build/bench/bench/wide_garden_field_bench --benchmark_min_time=2
 //   MARVANE_BENCH_PNG=/tmp/field.png ...   keeps the last frame as a picture
+//   MARVANE_BENCH_PNG_WHOLE=/tmp/whole.png ...   and the lens move's last frame drawn whole
+//                                                 beside it (the two must be the same)
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,7 @@
 #include "agent/kit/garden/plant_stage.hpp"
 #include "agent/screens/wide_garden/everyone_field.hpp"
 #include "agent/screens/wide_garden/everyone_field_layout.hpp"
+#include "agent/ui/backends/cairo_frames.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/input.hpp"
@@ -112,8 +116,14 @@ struct FieldDrawing {
     host = std::make_unique<ui::ViewHost>(millionField(), options);
     host->update();
   }
+  ui::backends::CairoFrames frames{renderer};
   void draw() {
     auto image = renderer.render(host->displayList(), {.size = kFieldScreen, .scale = 2});
+    benchmark::DoNotOptimize(image.width());
+  }
+  // As the window draws it: over its last frame, where the list changed.
+  void drawOver() {
+    const auto& image = frames.draw(host->displayList(), {.size = kFieldScreen, .scale = 2});
     benchmark::DoNotOptimize(image.width());
   }
   std::size_t displayListBytes() const {
@@ -152,10 +162,12 @@ void BM_FieldFrameAt2x(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldFrameAt2x)->Unit(benchmark::kMillisecond);
 
-// The pointer moves over the field: the lens follows, the plant layer stays.
+// The pointer moves over the field: the lens follows, the plant layer stays. Arg 0: drawn
+// as the window draws it, over its last frame; Arg 1: the whole frame drawn each time.
 void BM_FieldLensMoveAt2x(benchmark::State& state) {
   FieldDrawing d;
-  d.draw();
+  const bool whole = state.range(0) == 1;
+  d.drawOver();
   double x = 300;
   FrameSplit split;
   for (auto _ : state) {
@@ -165,10 +177,18 @@ void BM_FieldLensMoveAt2x(benchmark::State& state) {
           ui::InputRouter(*d.host).pointerMove({x, 420}, 0);
           d.host->update();
         },
-        [&] { d.draw(); });
+        [&] { whole ? d.draw() : d.drawOver(); });
   }
   split.report(state);
+  if (const char* png = std::getenv("MARVANE_BENCH_PNG")) {
+    if (whole)
+      d.renderer.render(d.host->displayList(), {.size = kFieldScreen, .scale = 2}).writePng(png);
+    else
+      d.frames.draw(d.host->displayList(), {.size = kFieldScreen, .scale = 2}).writePng(png);
+    if (const char* w = std::getenv("MARVANE_BENCH_PNG_WHOLE"))
+      d.renderer.render(d.host->displayList(), {.size = kFieldScreen, .scale = 2}).writePng(w);
+  }
 }
-BENCHMARK(BM_FieldLensMoveAt2x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldLensMoveAt2x)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

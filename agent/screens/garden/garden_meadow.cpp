@@ -1,5 +1,6 @@
 #include "agent/screens/garden/garden_meadow.hpp"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -28,8 +29,24 @@ ui::View meadowLandscape(const MVGardenMeadow& meadow, double width, bool dark,
   const double dim = dark ? 0.4 : 1;
   return ui::Canvas(
              [plants, time = meadow.time, dim, pictures](ui::GraphicsContext& g, ui::Size size) {
-               A::drawHills(g, size, dim);
-               A::drawPlants(g, size.width, *plants, time, *pictures);
+               const auto landscape = [&](ui::GraphicsContext& c) {
+                 A::drawHills(c, size, dim);
+                 A::drawPlants(c, size.width, *plants, time, *pictures);
+               };
+               // Once the picture is final its pixels are kept: a still frame stamps no plant.
+               // The kept layer starts from the card's own opaque fill, a point past its top
+               // and sides, so that the hills blend onto it as they do onto the card and the
+               // layer lands on the card as it is (its bottom edge is the card's).
+               if (time && !std::isnan(*time) && *time < A::finalFrom(plants->size())) {
+                 landscape(g);
+                 return;
+               }
+               g.drawLayer(ui::GraphicsContext::KeepsPixels::yes, [&](ui::GraphicsContext& c) {
+                 ui::Path card;
+                 card.addRect({-1, -1, size.width + 2, size.height + 1});
+                 c.fill(card, MVGardenColor::gardenCardFill);
+                 landscape(c);
+               });
              })
       .frame(width, A::kLandscapeHeight * width / A::kDesignWidth)
       .offset(0, A::kLandscapeTop)

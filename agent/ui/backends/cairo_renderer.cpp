@@ -21,11 +21,18 @@
 #include <utility>
 #include <vector>
 
+#include "agent/ui/backends/internal/cairo_ink.hpp"
 #include "agent/ui/backends/internal/pango_direction.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
 
 namespace ui::backends {
+
+using internal::finite;
+using internal::inkBounds;
+using internal::intersects;
+using internal::mappedBounds;
+using internal::projectedBounds;
 
 namespace {
 
@@ -174,6 +181,7 @@ struct BlurPlanes {
   std::vector<Sum> a, b, sums;
   std::vector<unsigned char> cutMask;  // the blur of a plane with its repeated rows left out
   std::vector<char> sameRow, sameColumn;
+  std::vector<unsigned char> bytes, columnDiff;
 };
 
 // One box pass down the columns of a plane of `h` rows of `w`: a running sum per column,
@@ -253,6 +261,41 @@ Box inkedBox(cairo_surface_t* surface) {
   }
   if (x1 <= x0) return {0, 0, 0, 0};
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Premultiplied `s` over `d` as pixman composites it: each channel s + d × (255 − s's alpha)
+// ÷ 255, rounded to the nearest, two channels at a time, the sum held at 255.
+inline std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
+  constexpr std::uint32_t kPair = 0x00FF00FF, kRounding = 0x00800080, kCarries = 0x10000100;
+  const std::uint32_t ia = 255 - (s >> 24);
+  const auto times = [&](std::uint32_t pair) {
+    const std::uint32_t t = pair * ia + kRounding;
+    return ((t + ((t >> 8) & kPair)) >> 8) & kPair;
+  };
+  const auto plus = [](std::uint32_t a, std::uint32_t b) {
+    std::uint32_t t = a + b;
+    t |= kCarries - ((t >> 8) & kPair);
+    return t & kPair;
+  };
+  return plus(times(d & kPair), s & kPair) | plus(times((d >> 8) & kPair), (s >> 8) & kPair) << 8;
+}
+
+// The blend of four premultiplied pixels by weights in 256ths along each side, as pixman's
+// bilinear filter gives it: each channel the weighted sum in 65536ths, rounded down. Two
+// channels at a time, in lanes of 32 bits.
+inline std::uint32_t bilinearPixel(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl,
+                                   std::uint32_t br, std::uint32_t dx, std::uint32_t dy) {
+  const std::uint64_t wtl = (256 - dx) * (256 - dy), wtr = dx * (256 - dy), wbl = (256 - dx) * dy,
+                      wbr = dx * dy;
+  const auto lanes = [](std::uint32_t p) {
+    return (std::uint64_t{p} & 0xFF) | (std::uint64_t{p & 0x00FF0000} << 16);
+  };
+  const auto blend = [&](int shift) {
+    const std::uint64_t sum = lanes(tl >> shift) * wtl + lanes(tr >> shift) * wtr +
+                              lanes(bl >> shift) * wbl + lanes(br >> shift) * wbr;
+    return static_cast<std::uint32_t>(((sum >> 16) & 0xFF) | ((sum >> 32) & 0x00FF0000));
+  };
+  return blend(0) | blend(8) << 8;
 }
 
 // Bytes of an image to blur: one a pixel, `size` bytes apart, rows `stride` bytes apart.
@@ -358,46 +401,58 @@ void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsign
                int maskStride, BlurPlanes<Sum>& planes, int step = 1) {
   const int w = out[2], h = out[3];
   const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  planes.a.assign(n, 0);
+  // The plane as bytes first (clear outside `area`): finding its repeated rows and columns
+  // reads a quarter of what its sums would be, and only the cut plane needs sums.
+  auto& bytes = planes.bytes;
+  bytes.assign(n, 0);
   const Box from = intersection(area, out);
   for (int y = from[1]; y < from[1] + from[3]; ++y) {
     const unsigned char* row = in.data + static_cast<std::ptrdiff_t>(y - area[1]) * in.stride;
-    Sum* to = planes.a.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
+    unsigned char* to =
+        bytes.data() + static_cast<std::size_t>(y - out[1]) * static_cast<std::size_t>(w);
     for (int x = from[0]; x < from[0] + from[2]; ++x) to[x - out[0]] = row[(x - area[0]) * in.size];
   }
-  const auto at = [&](int x, int y) {
-    return planes
-        .a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+  const auto rowOf = [&](int y) {
+    return bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
   };
-  // Which rows and columns are the same as the ones before them, found a row at a time.
+  // Which rows and columns are the same as the ones before them, found a row at a time: a
+  // column's differences from the one before it gathered without a branch, as the compiler
+  // can do many at once (a card's plane is large, and this pass and the one spreading the cut
+  // blur back are all of its cost past the cut).
   auto& sameRow = planes.sameRow;
   auto& sameColumn = planes.sameColumn;
+  auto& diff = planes.columnDiff;
   sameRow.assign(static_cast<std::size_t>(h), 0);
-  sameColumn.assign(static_cast<std::size_t>(w), 1);
-  if (w > 0) sameColumn[0] = 0;
+  diff.assign(static_cast<std::size_t>(w), 0);
   for (int y = 0; y < h; ++y) {
-    const Sum* row = &planes.a[static_cast<std::size_t>(y) * static_cast<std::size_t>(w)];
+    const unsigned char* row = rowOf(y);
     if (y > 0) sameRow[static_cast<std::size_t>(y)] = std::equal(row, row + w, row - w) ? 1 : 0;
-    for (int x = 1; x < w; ++x)
-      sameColumn[static_cast<std::size_t>(x)] &= row[x] == row[x - 1] ? 1 : 0;
+    unsigned char* d = diff.data();
+    for (int x = 1; x < w; ++x) d[x] |= row[x] ^ row[x - 1];
   }
+  sameColumn.resize(static_cast<std::size_t>(w));
+  for (std::size_t x = 0; x < sameColumn.size(); ++x) sameColumn[x] = x > 0 && diff[x] == 0 ? 1 : 0;
   const PlaneCut rows = planeCut(sameRow, box);
   const PlaneCut columns = planeCut(sameColumn, box);
   if (rows.count == 0 && columns.count == 0) {
+    planes.a.assign(bytes.begin(), bytes.end());
     blurPlane(planes, w, h, box, mask, maskStride, step);
     return;
   }
   // The cut plane, blurred, then spread back over the whole.
   const int cw = w - columns.count, ch = h - rows.count;
-  auto& cut = planes.b;
+  auto& cut = planes.a;
   cut.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
+  // Columns before the cut, and from its end on.
+  const auto before = static_cast<std::size_t>(columns.from);
+  const auto after = static_cast<std::size_t>(w - columns.from - columns.count);
   for (int y = 0, cy = 0; y < h; ++y) {
     if (y >= rows.from && y < rows.from + rows.count) continue;
     Sum* to = cut.data() + static_cast<std::size_t>(cy++) * static_cast<std::size_t>(cw);
-    for (int x = 0, cx = 0; x < w; ++x)
-      if (x < columns.from || x >= columns.from + columns.count) to[cx++] = at(x, y);
+    const unsigned char* row = rowOf(y);
+    std::copy_n(row, before, to);
+    std::copy_n(row + before + static_cast<std::size_t>(columns.count), after, to + before);
   }
-  planes.a.swap(planes.b);
   auto& blurred = planes.cutMask;
   blurred.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
   blurPlane(planes, cw, ch, box, blurred.data(), cw, 1);
@@ -405,68 +460,17 @@ void blurAlpha(const Bytes& in, const Box& area, const Box& out, int box, unsign
     const unsigned char* row =
         blurred.data() + static_cast<std::size_t>(rows.kept(y)) * static_cast<std::size_t>(cw);
     unsigned char* to = mask + static_cast<std::ptrdiff_t>(y) * maskStride;
+    if (step == 1 && columns.count > 0) {
+      // The cut columns all blur to the one before them.
+      std::copy_n(row, before, to);
+      std::fill_n(to + before, columns.count, row[before - 1]);
+      std::copy_n(row + before, after, to + before + static_cast<std::size_t>(columns.count));
+      continue;
+    }
     for (int x = 0; x < w; ++x) to[x * step] = row[columns.kept(x)];
   }
 }
 
-// The rectangle around `r` once mapped by `t`.
-Rect mappedBounds(const Transform& t, const Rect& r) {
-  const Point c[] = {t.apply({r.x, r.y}), t.apply({r.maxX(), r.y}), t.apply({r.x, r.maxY()}),
-                     t.apply({r.maxX(), r.maxY()})};
-  double x0 = c[0].x, y0 = c[0].y, x1 = x0, y1 = y0;
-  for (const Point& p : c) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool intersects(const Rect& a, const Rect& b) {
-  return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
-}
-
-// Where an item may put ink, in points, generously: text and symbols reach past their
-// boxes by their glyphs' overhangs.
-Rect inkBounds(const DisplayItem& item) {
-  return std::visit(
-      [&](const auto& c) -> Rect {
-        using T = std::decay_t<decltype(c)>;
-        if constexpr (std::is_same_v<T, FillItem>) {
-          return mappedBounds(item.transform, c.path.bounds().insetBy(-1, -1));
-        } else if constexpr (std::is_same_v<T, StrokeItem>) {
-          const double w = c.style.lineWidth * std::max(1.0, c.style.miterLimit / 2) + 1;
-          return mappedBounds(item.transform, c.path.bounds().insetBy(-w, -w));
-        } else if constexpr (std::is_same_v<T, TextItem>) {
-          double width = c.width, height = 0;
-          for (const auto& line : c.lines) {
-            width = std::max(width, line.width);
-            height = std::max(height, line.baseline);
-          }
-          const double m = 2 * c.font.size + std::abs(c.styling.tracking) * 4;
-          return mappedBounds(item.transform, {c.origin.x - m, c.origin.y - m, width + 2 * m,
-                                               height + 2 * m + c.styling.lineSpacing});
-        } else if constexpr (std::is_same_v<T, SymbolItem>) {
-          const double m = std::max(c.rect.width, c.rect.height) / 2 + 1;
-          return mappedBounds(item.transform, c.rect.insetBy(-m, -m));
-        } else if constexpr (std::is_same_v<T, ImageItem>) {
-          return mappedBounds(item.transform, c.rect.insetBy(-1, -1));
-        } else if constexpr (std::is_same_v<T, SpriteItem>) {
-          return mappedBounds(item.transform, c.bounds.insetBy(-1, -1));
-        } else {
-          return Rect{};
-        }
-      },
-      item.content);
-}
-
-// Items whose bounds are not finite numbers (an unlimited frame, a view scaled by an
-// infinity) cannot be drawn, and are left out before their bounds reach pixel arithmetic.
-bool finite(const Rect& r) {
-  return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) &&
-         std::isfinite(r.height);
-}
 // Nor are items flattened to a line or a point (scaled by 0): Cairo would refuse their
 // transform and draw nothing more on the canvas.
 bool drawable(const DisplayItem& item, const Rect& visible) {
@@ -582,14 +586,17 @@ Box coveredTallCore(const unsigned char* plane, int stride, int w, int h) {
   int y0 = my, y1 = my + 1;
   while (y0 > 0 && at(mx, y0 - 1) == 255) --y0;
   while (y1 < h && at(mx, y1) == 255) ++y1;
-  const auto whole = [&](int x) {
-    for (int y = y0; y < y1; ++y)
-      if (at(x, y) != 255) return false;
-    return true;
-  };
-  int x0 = mx, x1 = mx + 1;
-  while (x0 > 0 && whole(x0 - 1)) --x0;
-  while (x1 < w && whole(x1)) ++x1;
+  // The columns whole in every row of the band: as far out from the middle as each row is
+  // whole, the nearest of them, read along the rows (a wide card's plane is large).
+  int x0 = 0, x1 = w;
+  for (int y = y0; y < y1; ++y) {
+    const unsigned char* row = plane + static_cast<std::ptrdiff_t>(y) * stride;
+    int left = mx, right = mx + 1;
+    while (left > x0 && row[left - 1] == 255) --left;
+    while (right < x1 && row[right] == 255) ++right;
+    x0 = left;
+    x1 = right;
+  }
   return {x0 + 1, y0 + 1, std::max(0, x1 - x0 - 2), std::max(0, y1 - y0 - 2)};
 }
 
@@ -606,23 +613,6 @@ bool sameOutline(const Path& a, const Path& b) {
       return false;
   }
   return true;
-}
-
-// Where a rectangle of points lands under a projective map: the box of its corners' images,
-// or a box past any canvas when a corner goes behind the eye.
-Rect projectedBounds(const ProjectiveTransform& map, const Rect& r) {
-  constexpr double kFar = std::numeric_limits<double>::infinity();
-  double x0 = kFar, y0 = kFar, x1 = -kFar, y1 = -kFar;
-  for (const Point corner :
-       {r.origin(), Point{r.maxX(), r.y}, Point{r.x, r.maxY()}, Point{r.maxX(), r.maxY()}}) {
-    const auto p = map.apply(corner);
-    if (!p || !std::isfinite(p->x) || !std::isfinite(p->y)) return {-1e7, -1e7, 2e7, 2e7};
-    x0 = std::min(x0, p->x);
-    y0 = std::min(y0, p->y);
-    x1 = std::max(x1, p->x);
-    y1 = std::max(y1, p->y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Whether compositing `group` changes what is below it beyond where the group has ink
@@ -678,11 +668,7 @@ std::vector<GroupPlan> planGroups(const DisplayList& list, double scale, int wid
   };
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (const auto* g = std::get_if<BeginGroup>(&list[i].content)) {
-      double spread = 0;
-      if (g->shadow)
-        spread = 3 * g->shadow->radius + std::abs(g->shadow->x) + std::abs(g->shadow->y);
-      spread += 3 * std::max(0.0, g->blur);    // a blur spreads the group's own pixels
-      if (!std::isfinite(spread)) spread = 0;  // such a shadow or blur spreads nothing
+      const double spread = internal::groupSpread(*g);
       for (Open& o : open) {
         o.spread = std::max(o.spread, spread);
         o.nested = std::max(o.nested, spread);
@@ -927,6 +913,7 @@ struct CairoRenderer::PictureRaster {
   double width = 0, height = 0;  // pixels the picture covers, from the raster's quarter pixel
   Box ink{};                     // the raster's pixels that are not clear: all a stamp changes
   bool used = false;
+  int idle = 0;  // frames since one last showed it
 };
 
 struct CairoRenderer::PictureRasters {
@@ -938,6 +925,19 @@ struct CairoRenderer::PictureRasters {
   // into a layer that keeps its pixels): looking up a raster of its own for each would cost
   // more than it saves.
   static constexpr std::size_t kMostExactSprites = 4096;
+  // A raster no sprite showed is kept for a few frames: stamps moving under a lens or a
+  // window's edge come back to the sizes and quarter pixels they left.
+  static constexpr int kIdleFrames = 8;
+  static constexpr std::size_t kMostKept = 2048;
+  void endFrame() {
+    const int longest = byKey.size() > kMostKept ? 0 : kIdleFrames;
+    for (auto it = byKey.begin(); it != byKey.end();) {
+      PictureRaster& r = it->second;
+      r.idle = r.used ? 0 : r.idle + 1;
+      r.used = false;
+      it = r.idle > longest ? byKey.erase(it) : std::next(it);
+    }
+  }
 };
 
 // A stack of surfaces: the image at the bottom, one more per open group that needs a layer of
@@ -961,6 +961,34 @@ struct CairoRenderer::Canvas {
   double scale = 1;
   std::vector<GroupPlan> plans;  // of the groups, by their place in the list
   std::size_t current = 0;       // the place of the item being drawn
+  // Where the frame is drawn again over an earlier one (points); none: everywhere.
+  std::vector<Rect> areas;
+
+  // Whether every item counts, wherever it draws: the whole canvas is drawn, or a layer is
+  // open whose shadow, blur or turn carries what lies outside the areas into them.
+  bool everywhere() const {
+    if (areas.empty()) return true;
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+      const BeginGroup* g = layers[i].group;
+      if (g && (internal::groupSpread(*g) > 0 || g->projection)) return true;
+    }
+    return false;
+  }
+  bool inAreas(const Rect& ink) const {
+    return std::any_of(areas.begin(), areas.end(),
+                       [&](const Rect& a) { return intersects(ink, a); });
+  }
+  // Whether a group may change the areas drawn: by its extent, its shadow's offset with it. A
+  // turned group's pixels land elsewhere, and one keeping only where it has ink clears the
+  // rest: both always count.
+  bool groupReaches(const BeginGroup& group, const GroupPlan& plan) const {
+    if (everywhere() || group.projection || unbounded(group)) return true;
+    const double dx = group.shadow ? std::abs(group.shadow->x) : 0;
+    const double dy = group.shadow ? std::abs(group.shadow->y) : 0;
+    const Box& e = plan.extent;
+    return inAreas(
+        {e[0] / scale - dx, e[1] / scale - dy, e[2] / scale + 2 * dx, e[3] / scale + 2 * dy});
+  }
 
   cairo_t* cr() const { return layers.back().cr; }
 
@@ -988,16 +1016,15 @@ struct CairoRenderer::Canvas {
     if (scratch->layers.size() <= static_cast<std::size_t>(depth)) scratch->layers.emplace_back();
     auto& memory = scratch->layers[static_cast<std::size_t>(depth)];
     if (memory.size() < bytes) memory.resize(bytes);
-    // The same drawing as a frame before: its kept pixels (no need to clear first).
+    // The same drawing as a frame before: its kept pixels, only read from here on (never
+    // copied: a field's layer is many megabytes).
     Scratch::Adjusted* kept = group.adjust || group.keepsPixels
                                   ? scratch->findAdjusted(*list, current, plan, scale)
                                   : nullptr;
-    if (kept)
-      std::copy(kept->pixels.begin(), kept->pixels.end(), memory.begin());
-    else
-      std::fill_n(memory.data(), bytes, 0);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32,
-                                                             area[2], area[3], stride);
+    if (!kept) std::fill_n(memory.data(), bytes, 0);
+    unsigned char* pixels = kept ? kept->pixels.data() : memory.data();
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, area[2], area[3], stride);
     cairo_surface_set_device_scale(s, scale, scale);
     cairo_surface_set_device_offset(s, -area[0], -area[1]);
     ++depth;
@@ -1013,7 +1040,13 @@ struct CairoRenderer::Canvas {
   void keepAdjusted(const Layer& top) {
     auto& kept = scratch->adjusted;
     const std::size_t end = std::min(top.plan->end, list->size());
-    if (kept.size() >= Scratch::kMostAdjusted) kept.erase(kept.begin());
+    if (kept.size() >= Scratch::kMostAdjusted) {
+      // The oldest that no layer of this frame shows: a reused layer draws from its memory.
+      const auto spare = std::find_if(kept.begin(), kept.end(),
+                                      [](const Scratch::Adjusted& a) { return !a.used; });
+      if (spare == kept.end()) return;
+      kept.erase(spare);
+    }
     const auto* data = cairo_image_surface_get_data(top.surface);
     const std::size_t bytes =
         static_cast<std::size_t>(cairo_image_surface_get_stride(top.surface)) *
@@ -1479,43 +1512,109 @@ cairo_surface_t* uncleared(int width, int height) {
 }  // namespace
 
 // Kept layers, shadows' outlines, shaped lines and pictures no group, text or sprite of the
-// frame drew are let go once it is done, so pictures drawn before it keep what they share.
+// frame drew are let go once it is done (pictures' rasters a few frames later), so pictures
+// drawn before it keep what they share.
 RenderedImage CairoRenderer::render(const DisplayList& list, const RenderOptions& given) {
   rasterisePictures(list, std::isfinite(given.scale) && given.scale > 0 ? given.scale : 1);
   RenderedImage image = renderFrame(list, given);
   scratch_->endFrame();
-  std::erase_if(pictures_->byKey, [](const auto& p) { return !p.second.used; });
-  for (auto& p : pictures_->byKey) p.second.used = false;
+  pictures_->endFrame();
   return image;
 }
 
-RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOptions& given) {
-  // A canvas of a size or scale that is no finite positive number is one pixel.
+namespace {
+
+// A canvas of a size or scale that is no finite positive number is one pixel.
+RenderOptions usableOptions(const RenderOptions& given) {
   RenderOptions options = given;
   options.scale = std::isfinite(options.scale) && options.scale > 0 ? options.scale : 1;
   for (double* side : {&options.size.width, &options.size.height})
     if (!(std::isfinite(*side) && *side > 0)) *side = 0;
-  Canvas canvas;
-  canvas.scratch = scratch_.get();
-  canvas.list = &list;
-  canvas.scale = options.scale;
-  canvas.pixelWidth = std::max(1, static_cast<int>(std::ceil(options.size.width * options.scale)));
-  canvas.pixelHeight =
-      std::max(1, static_cast<int>(std::ceil(options.size.height * options.scale)));
+  return options;
+}
+
+int pixelsOf(double points, double scale) {
+  return std::max(1, static_cast<int>(std::ceil(points * scale)));
+}
+
+// The whole pixels `areas` (points) touch on a canvas of `width` by `height` pixels.
+std::vector<Box> areaPixels(const std::vector<Rect>& areas, double scale, int width, int height) {
+  std::vector<Box> out;
+  for (const Rect& r : areas) {
+    if (!finite(r)) continue;
+    // Clamped in double, before any conversion: an area may lie far past the canvas.
+    const auto at = [](double px, int most) {
+      return static_cast<int>(std::clamp(px, 0.0, static_cast<double>(most)));
+    };
+    const int x0 = at(std::floor(r.x * scale), width), y0 = at(std::floor(r.y * scale), height);
+    const int x1 = at(std::ceil(r.maxX() * scale), width);
+    const int y1 = at(std::ceil(r.maxY() * scale), height);
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  return out;
+}
+
+}  // namespace
+
+RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOptions& given) {
+  const RenderOptions options = usableOptions(given);
+  const int width = pixelsOf(options.size.width, options.scale);
+  const int height = pixelsOf(options.size.height, options.scale);
   // An opaque background covers every pixel: the image's memory need not be cleared first.
   const auto& bg = options.background;
   const bool covered = bg && std::isfinite(bg->red) && std::isfinite(bg->green) &&
                        std::isfinite(bg->blue) && std::isfinite(bg->alpha) && bg->alpha >= 1;
-  cairo_surface_t* image =
-      covered
-          ? uncleared(canvas.pixelWidth, canvas.pixelHeight)
-          : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.pixelWidth, canvas.pixelHeight);
-  cairo_surface_set_device_scale(image, canvas.scale, canvas.scale);
-  canvas.layers.push_back({image, cairo_create(image), nullptr, {}, nullptr});
+  cairo_surface_t* image = covered ? uncleared(width, height)
+                                   : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-    cairo_destroy(canvas.layers[0].cr);
     cairo_surface_destroy(image);
     throw RenderError(RenderError::Kind::surface, "no image surface of that size");
+  }
+  cairo_surface_set_device_scale(image, options.scale, options.scale);
+  RenderedImage out(image);
+  drawFrame(image, list, options, {});
+  return out;
+}
+
+void CairoRenderer::renderAreas(RenderedImage& image, const DisplayList& list,
+                                const RenderOptions& given, const std::vector<Rect>& areas) {
+  const RenderOptions options = usableOptions(given);
+  const int width = pixelsOf(options.size.width, options.scale);
+  const int height = pixelsOf(options.size.height, options.scale);
+  if (image.width() != width || image.height() != height)
+    throw RenderError(RenderError::Kind::surface,
+                      "the image to draw over is not of the canvas's size in pixels");
+  const std::vector<Box> boxes = areaPixels(areas, options.scale, width, height);
+  if (boxes.empty()) return;  // nothing to draw again: what is kept stays kept
+  rasterisePictures(list, options.scale);
+  drawFrame(image.surface(), list, options, boxes);
+  scratch_->endFrame();
+  pictures_->endFrame();
+}
+
+void CairoRenderer::drawFrame(cairo_surface_t* image, const DisplayList& list,
+                              const RenderOptions& options, const std::vector<Box>& areas) {
+  Canvas canvas;
+  canvas.scratch = scratch_.get();
+  canvas.list = &list;
+  canvas.scale = options.scale;
+  canvas.pixelWidth = cairo_image_surface_get_width(image);
+  canvas.pixelHeight = cairo_image_surface_get_height(image);
+  canvas.layers.push_back({image, cairo_create(image), nullptr, {}, nullptr});
+  if (!areas.empty()) {
+    // Only the areas are drawn again, from clear.
+    cairo_t* cr = canvas.cr();
+    for (const Box& b : areas) {
+      const Rect points{b[0] / canvas.scale, b[1] / canvas.scale, b[2] / canvas.scale,
+                        b[3] / canvas.scale};
+      cairo_rectangle(cr, points.x, points.y, points.width, points.height);
+      canvas.areas.push_back(points);
+    }
+    cairo_clip(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_restore(cr);
   }
   if (options.background) {
     setRGBA(canvas.cr(), *options.background);
@@ -1523,16 +1622,17 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
   }
   canvas.plans = planGroups(list, canvas.scale, canvas.pixelWidth, canvas.pixelHeight);
   bitmaps_.forgetReleased();
-  // Items wholly off the canvas (rows scrolled away) are not drawn, nor groups all of whose
-  // items are: their ink bounds are generous, so nothing that could show is lost.
+  // Items wholly off the canvas (rows scrolled away) or outside the areas drawn are not
+  // drawn, nor groups all of whose items are: their ink bounds are generous, so nothing that
+  // could show is lost.
   const Rect visible{0, 0, options.size.width, options.size.height};
   for (canvas.current = 0; canvas.current < list.size(); ++canvas.current) {
     const DisplayItem& item = list[canvas.current];
-    if (std::holds_alternative<BeginGroup>(item.content)) {
+    if (const auto* group = std::get_if<BeginGroup>(&item.content)) {
       const GroupPlan& plan = canvas.plans[canvas.current];
       if (!plan.shown) {
         // A layer keeping only where it has ink, with none on the canvas, keeps nothing.
-        if (unbounded(std::get<BeginGroup>(item.content))) {
+        if (unbounded(*group)) {
           cairo_save(canvas.cr());
           cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_CLEAR);
           cairo_paint(canvas.cr());
@@ -1541,7 +1641,17 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
         canvas.current = plan.end;  // its EndGroup, or past the end
         continue;
       }
-    } else if (!std::holds_alternative<EndGroup>(item.content) && !drawable(item, visible)) {
+      if (!canvas.groupReaches(*group, plan)) {
+        // Its kept pixels stay kept for the frame that draws it again.
+        if (group->adjust || group->keepsPixels)
+          if (auto* kept = scratch_->findAdjusted(list, canvas.current, plan, canvas.scale))
+            kept->used = true;
+        canvas.current = plan.end;
+        continue;
+      }
+    } else if (!std::holds_alternative<EndGroup>(item.content) &&
+               (!drawable(item, visible) ||
+                (!canvas.everywhere() && !canvas.inAreas(inkBounds(item))))) {
       continue;
     }
     draw(canvas, item);
@@ -1549,7 +1659,6 @@ RenderedImage CairoRenderer::renderFrame(const DisplayList& list, const RenderOp
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
   cairo_destroy(canvas.layers[0].cr);
-  return RenderedImage(image);
 }
 
 namespace {
@@ -1587,6 +1696,162 @@ SpriteRasterKey largestRasterKey(const Picture& picture, double width, double he
           0,
           false};
 }
+
+// Opaque stamps at whole pixels composited by pixman straight onto the image Cairo draws on,
+// as Cairo itself would composite them (over, untransformed, inside a clip of whole pixels),
+// without its drawing state's work for each one: a meadow is hundreds of stamps a frame.
+// Usable only where the target is an image and its clip whole pixel rectangles.
+class DirectStamps {
+ public:
+  // `cr` is left drawing in canvas pixels (its matrix the identity scaled by 1 / `scale`).
+  DirectStamps(cairo_t* cr, double scale) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+      return;
+    double sx = 0, sy = 0, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    if (sx != scale || sy != scale || !whole(ox) || !whole(oy) || std::abs(ox) > 1e8 ||
+        std::abs(oy) > 1e8)
+      return;
+    offsetX_ = static_cast<int>(std::lround(ox));
+    offsetY_ = static_cast<int>(std::lround(oy));
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    // The clip as rectangles, within the target (Cairo gives none for a target without one).
+    cairo_save(cr);
+    cairo_rectangle(cr, -offsetX_, -offsetY_, w, h);
+    cairo_clip(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool wholePixels = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; wholePixels && i < list->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      wholePixels = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
+      if (wholePixels)
+        clip_.push_back({static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                         static_cast<int>(std::lround(r.width)),
+                         static_cast<int>(std::lround(r.height))});
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!wholePixels) return;
+    cairo_surface_flush(target);
+    data_ = cairo_image_surface_get_data(target);
+    stride_ = cairo_image_surface_get_stride(target);
+    image_ = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, w, h,
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
+        cairo_image_surface_get_stride(target));
+    target_ = image_ ? target : nullptr;
+  }
+  ~DirectStamps() {
+    if (image_) pixman_image_unref(image_);
+    if (target_ && stamped_) cairo_surface_mark_dirty(target_);
+  }
+  DirectStamps(const DirectStamps&) = delete;
+  DirectStamps& operator=(const DirectStamps&) = delete;
+
+  bool usable() const { return target_ != nullptr; }
+
+  // `raster` turned and stretched onto the canvas pixels of `paint`: `toRaster` takes a canvas
+  // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
+  // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
+  // takes them; clear past the raster's edge), composited over. Where all four are clear
+  // nothing is done, so a plant's clear corners cost little.
+  void turn(cairo_surface_t* raster, const Transform& toRaster, const Box& paint) {
+    cairo_surface_flush(raster);
+    const auto* from = cairo_image_surface_get_data(raster);
+    const int stride = cairo_image_surface_get_stride(raster);
+    const int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
+    const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint32_t {
+      if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+      std::uint32_t px;
+      std::memcpy(&px, from + y * stride + x * 4, 4);
+      return px;
+    };
+    // In 16.16 fixed point, as pixman steps along a row.
+    const auto fixed = [](double v) { return std::llround(v * 65536); };
+    const double most = 1e9;
+    if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most)) return;
+    const std::int64_t stepX = fixed(toRaster.a), stepY = fixed(toRaster.b);
+    for (const Box& c : clip_) {
+      const Box cut = intersection(paint, c);
+      if (isEmpty(cut)) continue;
+      for (int y = cut[1]; y < cut[1] + cut[3]; ++y) {
+        const Point start = toRaster.apply({cut[0] + 0.5, y + 0.5});
+        if (!(std::abs(start.x) < most && std::abs(start.y) < most)) continue;
+        std::int64_t fx = fixed(start.x) - 0x8000, fy = fixed(start.y) - 0x8000;
+        unsigned char* out = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
+                             static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
+        for (int n = 0; n < cut[2]; ++n, fx += stepX, fy += stepY, out += 4) {
+          const std::int64_t x0 = fx >> 16, y0 = fy >> 16;
+          std::uint32_t tl, tr, bl, br;
+          if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+            // Inside: the two pairs of neighbours read straight.
+            const unsigned char* top = from + y0 * stride + x0 * 4;
+            std::memcpy(&tl, top, 4);
+            std::memcpy(&tr, top + 4, 4);
+            std::memcpy(&bl, top + stride, 4);
+            std::memcpy(&br, top + stride + 4, 4);
+          } else {
+            tl = at(x0, y0);
+            tr = at(x0 + 1, y0);
+            bl = at(x0, y0 + 1);
+            br = at(x0 + 1, y0 + 1);
+          }
+          if ((tl | tr | bl | br) == 0) continue;
+          const auto dx = static_cast<std::uint32_t>((fx >> 9) & 0x7F) << 1;
+          const auto dy = static_cast<std::uint32_t>((fy >> 9) & 0x7F) << 1;
+          // Four alike blend to themselves (flat fills are most of a picture).
+          std::uint32_t px =
+              tl == tr && tl == bl && tl == br ? tl : bilinearPixel(tl, tr, bl, br, dx, dy);
+          if (px == 0) continue;
+          if ((px >> 24) != 255) {
+            std::uint32_t below;
+            std::memcpy(&below, out, 4);
+            px = overPixel(px, below);
+          }
+          std::memcpy(out, &px, 4);
+        }
+      }
+      stamped_ = true;
+    }
+  }
+
+  // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
+  void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
+    const Box at{x + box[0], y + box[1], box[2], box[3]};
+    pixman_image_t* from = nullptr;
+    for (const Box& c : clip_) {
+      const Box cut = intersection(at, c);
+      if (isEmpty(cut)) continue;
+      if (!from) {
+        cairo_surface_flush(raster);
+        from = pixman_image_create_bits(
+            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(raster),
+            cairo_image_surface_get_height(raster),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster)),
+            cairo_image_surface_get_stride(raster));
+        if (!from) return;
+      }
+      pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, image_, cut[0] - x, cut[1] - y, 0, 0,
+                               cut[0] + offsetX_, cut[1] + offsetY_, cut[2], cut[3]);
+      stamped_ = true;
+    }
+    if (from) pixman_image_unref(from);
+  }
+
+ private:
+  cairo_surface_t* target_ = nullptr;
+  pixman_image_t* image_ = nullptr;
+  unsigned char* data_ = nullptr;  // the target's pixels, for turned stamps
+  int stride_ = 0;
+  int offsetX_ = 0, offsetY_ = 0;
+  std::vector<Box> clip_;  // canvas pixels
+  bool stamped_ = false;
+};
 
 }  // namespace
 
@@ -1654,6 +1919,41 @@ void CairoRenderer::rasterisePictures(const DisplayList& list, double scale) {
   }
 }
 
+namespace {
+
+// The canvas pixels a turned stamp of `raster` may change: its ink, a pixel wider for the
+// blend at its edge, under the sprite's transform, out to whole pixels and one more.
+template <class Raster>
+Box turnedReach(const Transform& t, const Sprite& s, const Raster& raster, double scale) {
+  const Box& ink = raster.ink;
+  const double ux = s.width / raster.width, uy = s.height / raster.height;
+  const Rect reach = mappedBounds(
+      t, {s.x + (ink[0] - 1) * ux, s.y + (ink[1] - 1) * uy, (ink[2] + 2) * ux, (ink[3] + 2) * uy});
+  const auto at = [](double px) { return static_cast<int>(std::clamp(px, -1e8, 1e8)); };
+  const int left = at(std::floor(reach.x * scale) - 1), top = at(std::floor(reach.y * scale) - 1);
+  return {left, top, at(std::ceil(reach.maxX() * scale) + 1) - left,
+          at(std::ceil(reach.maxY() * scale) + 1) - top};
+}
+
+// From a canvas pixel to the raster's pixels: to points, back through the sprite's transform
+// (whose determinant the caller found usable), to the sprite's box, stretched to its raster.
+template <class Raster>
+Transform toRaster(const Transform& t, const Sprite& s, const Raster& raster, double scale) {
+  const double det = t.a * t.d - t.b * t.c;
+  const Transform back{t.d / det,
+                       -t.b / det,
+                       -t.c / det,
+                       t.a / det,
+                       (t.c * t.ty - t.d * t.tx) / det,
+                       (t.b * t.tx - t.a * t.ty) / det};
+  return Transform::scale(1 / scale, 1 / scale)
+      .concatenating(back)
+      .concatenating(Transform::translation(-s.x, -s.y))
+      .concatenating(Transform::scale(raster.width / s.width, raster.height / s.height));
+}
+
+}  // namespace
+
 // Stamps a picture's pixels at every sprite that reaches the canvas: at a whole pixel where its
 // raster was drawn at the sprite's start, else resampled.
 void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Transform& t) {
@@ -1671,7 +1971,8 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
       sought[i] = true;
       std::int64_t most = -1;
       for (const auto& [key, raster] : kept)
-        if (key.items == pictures[i].items.get() && !key.aligned && key.width > most) {
+        if (key.items == pictures[i].items.get() && !key.aligned && raster.used &&
+            key.width > most) {
           most = key.width;
           largest[i] = &raster;
         }
@@ -1689,10 +1990,14 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     }
   };
   const bool many = item.sprites->size() > PictureRasters::kMostExactSprites;
+  std::optional<DirectStamps> direct;
+  const bool everywhere = canvas.everywhere();
   for (const Sprite& s : *item.sprites) {
     if (s.picture >= pictures.size() || !(s.width > 0) || !(s.height > 0) || s.opacity <= 0)
       continue;
-    if (!intersects(mappedBounds(t, {s.x, s.y, s.width, s.height}), visible)) continue;
+    const Rect spriteBounds = mappedBounds(t, {s.x, s.y, s.width, s.height});
+    if (!intersects(spriteBounds, visible) || (!everywhere && !canvas.inAreas(spriteBounds)))
+      continue;
     int x0 = 0, y0 = 0;
     const auto key =
         many ? std::nullopt : spriteRasterKey(pictures[s.picture], s, t, scale, x0, y0);
@@ -1702,6 +2007,14 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     if (found != kept.end() && key && key->aligned) {
       // In canvas pixels, its raster at a whole one.
       const Box& ink = found->second.ink;
+      if (s.opacity >= 1) {
+        if (!direct) direct.emplace(cr, scale);
+        if (direct->usable()) {
+          direct->stamp(found->second.image->surface(), x0, y0, ink);
+          continue;
+        }
+      }
+      direct.reset();  // Cairo draws on the target again: told of the stamps first
       cairo_identity_matrix(cr);
       cairo_scale(cr, 1 / scale, 1 / scale);
       cairo_set_source_surface(cr, found->second.image->surface(), x0, y0);
@@ -1711,6 +2024,14 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     }
     const PictureRaster* r = found != kept.end() ? &found->second : largestOf(s.picture);
     if (!r) continue;
+    if (found != kept.end() && s.opacity >= 1) {
+      if (!direct) direct.emplace(cr, scale);
+      if (direct->usable()) {
+        direct->turn(r->image->surface(), toRaster(t, s, *r, scale), turnedReach(t, s, *r, scale));
+        continue;
+      }
+    }
+    direct.reset();
     cairo_surface_t* raster = r->image->surface();
     setTransform(cr, t);
     cairo_set_source_surface(cr, raster, 0, 0);
@@ -1723,16 +2044,10 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
       // that scale, and painted over the whole pixels it may reach, where its own clear edge
       // bounds it; a turned rectangle would have Cairo build a mask of it first.
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
-      // Its ink, in the sprite's units (a pixel wider for the blend at its edge).
-      const Box& ink = r->ink;
-      const double ux = s.width / r->width, uy = s.height / r->height;
-      const Rect reach = mappedBounds(t, {s.x + (ink[0] - 1) * ux, s.y + (ink[1] - 1) * uy,
-                                          (ink[2] + 2) * ux, (ink[3] + 2) * uy});
-      const double left = std::floor(reach.x * scale) - 1, top = std::floor(reach.y * scale) - 1;
+      const Box reach = turnedReach(t, s, *r, scale);
       cairo_identity_matrix(cr);
       cairo_scale(cr, 1 / scale, 1 / scale);
-      cairo_rectangle(cr, left, top, std::ceil(reach.maxX() * scale) + 1 - left,
-                      std::ceil(reach.maxY() * scale) + 1 - top);
+      cairo_rectangle(cr, reach[0], reach[1], reach[2], reach[3]);
     } else {
       cairo_rectangle(cr, s.x, s.y, s.width, s.height);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <set>
@@ -69,6 +70,12 @@ class CairoRenderer {
   CairoRenderer& operator=(const CairoRenderer&) = delete;
 
   RenderedImage render(const DisplayList& list, const RenderOptions& options);
+  // Draws `list` again over `image` inside `areas` (points) only: `image` shows a frame
+  // drawn with the same options (a window's last frame), and keeps its pixels outside them;
+  // inside, they are those render() would give. Throws RenderError for an image of another
+  // size than the options'.
+  void renderAreas(RenderedImage& image, const DisplayList& list, const RenderOptions& options,
+                   const std::vector<Rect>& areas);
 
  private:
   struct Canvas;
@@ -76,6 +83,9 @@ class CairoRenderer {
   struct PictureRaster;
   struct PictureRasters;
   RenderedImage renderFrame(const DisplayList& list, const RenderOptions& options);
+  // `areas`: canvas pixels to draw again; none: all of them.
+  void drawFrame(cairo_surface_t* image, const DisplayList& list, const RenderOptions& options,
+                 const std::vector<std::array<int, 4>>& areas);
   void rasterisePictures(const DisplayList& list, double scale);
   void drawSprites(Canvas& canvas, const SpriteItem& sprites, const Transform& t);
   void draw(Canvas& canvas, const DisplayItem& item);

@@ -189,8 +189,7 @@ void GtkWindowHost::runChosen() {
 
 void GtkWindowHost::drawPopup(Popup& p, void* cairo) {
   if (p.dismissed) return;
-  const DisplayList list = p.content->frame(options_.clock->now());
-  gtk::paint(renderer_, list, p.frame.size(), p.area,
+  gtk::paint(p.frames, renderer_, p.content->frame(options_.clock->now()), p.frame.size(), p.area,
              gtk::windowBackground(p.content->host().environment().colorScheme), cairo);
   ++framesDrawn_;
 }

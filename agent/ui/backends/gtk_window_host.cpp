@@ -161,12 +161,14 @@ KeyPress keyPressOf(GdkEventKey* e) {
           .text = typedText(e)};
 }
 
-void paint(CairoRenderer& renderer, const DisplayList& list, Size size, GtkWidget* area,
-           RGBA background, void* cairo) {
+void paint(std::optional<CairoFrames>& frames, CairoRenderer& renderer, DisplayList list, Size size,
+           GtkWidget* area, RGBA background, void* cairo) {
   auto* cr = static_cast<cairo_t*>(cairo);
   const int scale = gtk_widget_get_scale_factor(area);
-  const RenderedImage image = renderer.render(
-      list, {.size = size, .scale = static_cast<double>(scale), .background = background});
+  if (!frames) frames.emplace(renderer);
+  const RenderedImage& image =
+      frames->draw(std::move(list),
+                   {.size = size, .scale = static_cast<double>(scale), .background = background});
   cairo_save(cr);
   cairo_scale(cr, 1.0 / scale, 1.0 / scale);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -587,9 +589,9 @@ void GtkWindowHost::endEditing() {
 }
 
 void GtkWindowHost::draw(Window& w, void* cairo) {
-  const DisplayList list = w.content->frame(options_.clock->now());
+  DisplayList list = w.content->frame(options_.clock->now());
   w.updatesDrawn = w.content->host().updates();
-  gtk::paint(renderer_, list, w.frame.size(), w.area,
+  gtk::paint(w.frames, renderer_, std::move(list), w.frame.size(), w.area,
              windowBackground(w.content->host().environment().colorScheme), cairo);
   ++framesDrawn_;
   if (w.inputMethod) w.inputMethod->placeCaret(w.content->input().caretRect());
@@ -786,10 +788,9 @@ void GtkWindowHost::closeSheet(Sheet& s) {
 void GtkWindowHost::drawSheet(Sheet& s, void* cairo) {
   PresentedSheets::Sheet* views = s.views();
   if (views == nullptr) return;
-  const DisplayList list = views->frame(options_.clock->now());
   const ColorScheme scheme = views->host().environment().colorScheme;
   const auto background = views->background();
-  gtk::paint(renderer_, list, views->size(), s.area,
+  gtk::paint(s.frames, renderer_, views->frame(options_.clock->now()), views->size(), s.area,
              background ? background->resolve(scheme) : windowBackground(scheme), cairo);
   ++framesDrawn_;
   if (s.inputMethod) s.inputMethod->placeCaret(views->input().caretRect());

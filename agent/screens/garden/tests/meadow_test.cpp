@@ -205,6 +205,37 @@ TEST(GardenMeadow, StampsGrownPlantsFromPicturesAndDrawsGrowingOnesFromOutlines)
   }
 }
 
+// A meadow whose picture is final draws it in a layer whose pixels the renderer keeps, so a
+// still frame stamps none of its plants again; one still moving draws straight on the card.
+TEST(GardenMeadow, KeepsTheFinalPicturesPixelsAndDrawsAMovingOneAnew) {
+  struct Case {
+    std::optional<double> time;
+    std::size_t keptLayers, stampsInside;
+  };
+  const Case cases[] = {{std::nullopt, 1, 56}, {12500, 1, 56}, {800, 0, 0}, {11000, 0, 0}};
+  for (const Case& c : cases) {
+    ui::testkit::ViewFixture f;
+    ui::Harness h =
+        f.show(ui::View(meadowOf(MVGardenSamples::meadow(), c.time)).frame(320, std::nullopt),
+               {.size = {320, 400}});
+    std::size_t kept = 0, inside = 0, depth = 0;
+    for (const auto& item : h.displayList()) {
+      if (const auto* g = std::get_if<ui::BeginGroup>(&item.content); g && g->keepsPixels) {
+        ++kept;
+        depth = 1;
+      } else if (depth > 0 && std::holds_alternative<ui::BeginGroup>(item.content)) {
+        ++depth;
+      } else if (depth > 0 && std::holds_alternative<ui::EndGroup>(item.content)) {
+        --depth;
+      } else if (depth > 0 && std::holds_alternative<ui::SpriteItem>(item.content)) {
+        ++inside;
+      }
+    }
+    EXPECT_EQ(kept, c.keptLayers) << c.time.value_or(-1);
+    EXPECT_EQ(inside, c.stampsInside) << c.time.value_or(-1);
+  }
+}
+
 TEST(GardenMeadowWaiting, StandsInTheMeadowsPlaceWithBreathingBars) {
   ui::testkit::ViewFixture f;
   ui::Harness h =

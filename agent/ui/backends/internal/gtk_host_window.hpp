@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "agent/ui/backends/cairo_frames.hpp"
 #include "agent/ui/backends/gtk_input_method.hpp"
 #include "agent/ui/backends/gtk_window_host.hpp"
 #include "agent/ui/backends/internal/gtk_embedding_layer.hpp"
@@ -32,7 +33,8 @@ struct GtkWindowHost::Sheet {
   GtkWidget* area = nullptr;
   // Ahead of the sheet's own key handler, as a window's (below).
   std::unique_ptr<GtkInputMethod> inputMethod;
-  GtkInputState input;  // keys held and a Ctrl-click's release, as a window's
+  GtkInputState input;                // keys held and a Ctrl-click's release, as a window's
+  std::optional<CairoFrames> frames;  // each drawn over the last where it changed
   PresentedSheets::Sheet* views() const;
 };
 
@@ -56,6 +58,7 @@ struct GtkWindowHost::Window {
   GtkInputState input;    // gtk_input_events.cpp
   // Ahead of the window's own key handler; let go before the views.
   std::unique_ptr<GtkInputMethod> inputMethod;
+  std::optional<CairoFrames> frames;  // each drawn over the last where it changed
   // The views' update count when the window last drew: input updates the views inside its
   // own handlers, so a change shows up as a count ahead of the one drawn.
   std::uint64_t updatesDrawn = 0;
@@ -72,6 +75,7 @@ struct GtkWindowHost::Popup {
   GtkWidget* area = nullptr;
   GdkSeat* grab = nullptr;  // menus and popovers hold the pointer and keyboard
   bool dismissed = false;
+  std::optional<CairoFrames> frames;  // each drawn over the last where it changed
   // Menus: the items and the highlighted one.
   std::vector<MenuItem> items;
   std::optional<std::size_t> lit;
@@ -100,9 +104,10 @@ GtkWidget* addCanvas(GtkWidget* window, int more);
 GdkMonitor* monitorAt(GdkDisplay* display, int index);
 // A key event as the views know it.
 KeyPress keyPressOf(GdkEventKey* e);
-// Draws `list` into a widget's cairo context at the widget's scale.
-void paint(CairoRenderer& renderer, const DisplayList& list, Size size, GtkWidget* area,
-           RGBA background, void* cairo);
+// Draws `list` into a widget's cairo context at the widget's scale, over the widget's last
+// frame where the list changed from that frame's.
+void paint(std::optional<CairoFrames>& frames, CairoRenderer& renderer, DisplayList list, Size size,
+           GtkWidget* area, RGBA background, void* cairo);
 // The display server's id of a widget's window, 0 before it is realised.
 SystemWindowId systemIdOf(GtkWidget* widget);
 // A monitor's id: its name, interned once per server, as the desktop layer knows it.

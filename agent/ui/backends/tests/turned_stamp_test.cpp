@@ -1,0 +1,121 @@
+// A turned stamp is its picture's raster resampled bilinearly under the sprite's turn, as
+// Cairo's bilinear filter resamples it: checked against Cairo drawing the same raster so, over
+// a translucent ground (the stamp is composited over what lies below it).
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "agent/ui/backends/cairo_renderer.hpp"
+#include "platform/log/testing/memory_sink.hpp"
+
+namespace ui::backends {
+namespace {
+
+DisplayItem turnedItem(decltype(DisplayItem::content) content, Transform t = {}) {
+  return {std::move(content), t, nullptr};
+}
+
+// A picture of 10 points with hard and soft edges: a square, a corner of another colour and a
+// translucent disc.
+std::shared_ptr<const DisplayList> turnedPicture() {
+  auto items = std::make_shared<DisplayList>();
+  Path square, corner, disc;
+  square.addRect({1, 1, 8, 8});
+  corner.addRect({1, 1, 3.3, 3.3});
+  disc.addEllipse({4.2, 3.1, 5.5, 5.5});
+  items->push_back(turnedItem(FillItem{square, RGBA{0.9, 0.2, 0.1, 1}}));
+  items->push_back(turnedItem(FillItem{corner, RGBA{0.1, 0.3, 1, 1}}));
+  items->push_back(turnedItem(FillItem{disc, RGBA{1, 1, 0.2, 0.6}}));
+  return items;
+}
+
+// How far two images are apart: the largest difference of a channel, and how many pixels differ.
+struct ImageDifference {
+  int most = 0;
+  int pixels = 0;
+};
+
+ImageDifference difference(cairo_surface_t* a, cairo_surface_t* b) {
+  cairo_surface_flush(a);
+  cairo_surface_flush(b);
+  ImageDifference d;
+  for (int y = 0; y < cairo_image_surface_get_height(a); ++y)
+    for (int x = 0; x < cairo_image_surface_get_width(a); ++x) {
+      std::uint32_t p, q;
+      std::memcpy(
+          &p, cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a) + x * 4, 4);
+      std::memcpy(
+          &q, cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b) + x * 4, 4);
+      if (p == q) continue;
+      ++d.pixels;
+      for (int shift = 0; shift < 32; shift += 8)
+        d.most = std::max(d.most, std::abs(static_cast<int>((p >> shift) & 0xFF) -
+                                           static_cast<int>((q >> shift) & 0xFF)));
+    }
+  return d;
+}
+
+TEST(TurnedStampTest, IsItsRasterResampledAsCairoResamplesIt) {
+  const FontLibrary fonts;
+  const platform::Logger log(std::make_shared<platform::MemorySink>(), "test", "render");
+  const auto picture = turnedPicture();
+  const auto pictures =
+      std::make_shared<const std::vector<Picture>>(std::vector<Picture>{{picture, {10, 10}}});
+  const auto sprites = std::make_shared<const std::vector<Sprite>>(1, Sprite{20, 20, 10, 10, 0, 1});
+  const Path background = [] {
+    Path p;
+    p.addRect({0, 0, 60, 60});
+    return p;
+  }();
+  const RGBA ground{0.2, 0.6, 0.3, 0.7};
+  for (const double degrees : {0.7, -3.2, 5.0, 30.0, 181.0}) {
+    // Turned about the sprite's middle, moved a part of a pixel.
+    const double turn = degrees * std::numbers::pi / 180;
+    const Transform t = Transform::translation(-25, -25)
+                            .concatenating(Transform::rotation(turn))
+                            .concatenating(Transform::translation(25.37, 25.11));
+    CairoRenderer renderer(fonts, log);
+    const RenderedImage drawn =
+        renderer.render({turnedItem(FillItem{background, ground}),
+                         turnedItem(SpriteItem{pictures, sprites, Rect{20, 20, 10, 10}}, t)},
+                        {.size = {60, 60}, .scale = 2});
+    // The raster a turned sprite of 10 points at 2x is stamped from: its picture drawn at 20
+    // pixels, from a whole pixel; resampled by Cairo onto the same ground.
+    DisplayList scaled = *picture;
+    for (auto& item : scaled) item.transform = Transform::scale(2, 2);
+    CairoRenderer other(fonts, log);
+    const RenderedImage raster = other.render(scaled, {.size = {20, 20}, .scale = 1});
+    const RenderedImage expected =
+        other.render({turnedItem(FillItem{background, ground})}, {.size = {60, 60}, .scale = 2});
+    cairo_t* cr = cairo_create(expected.surface());
+    const cairo_matrix_t m{t.a, t.b, t.c, t.d, t.tx, t.ty};
+    cairo_set_matrix(cr, &m);
+    cairo_set_source_surface(cr, raster.surface(), 0, 0);
+    cairo_matrix_t toRaster;
+    cairo_matrix_init_scale(&toRaster, 2, 2);
+    cairo_matrix_translate(&toRaster, -20, -20);
+    cairo_pattern_set_matrix(cairo_get_source(cr), &toRaster);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_identity_matrix(cr);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(expected.surface());
+    // The same but for a pixel here and there, where a sample's place rounds to the next
+    // 128th of a pixel, by a step or two of a channel.
+    const ImageDifference d = difference(drawn.surface(), expected.surface());
+    EXPECT_LE(d.most, 2) << degrees;
+    EXPECT_LE(d.pixels, 8) << degrees;
+    EXPECT_GT(drawn.pixel(50, 50).alpha, 0.9) << degrees;  // the stamp is there at all
+  }
+}
+
+}  // namespace
+}  // namespace ui::backends
