@@ -172,6 +172,8 @@ bool solidAt(const Node& n) {
 // and what wraps only such, are empty where nothing of theirs is, and so is a spacer: the
 // press goes through to what lies behind.
 bool takesPressOfItsOwn(const Node& n) {
+  // A view that lets no pointer in (`allowsHitTesting(false)`) is empty all over.
+  if (n.blocksHitTesting()) return false;
   const std::string_view kind = n.kind();
   if (kind == "spacer" || kind == "empty" || kind == "layout") return false;
   if (n.children().empty() || kind == "contentShape" || kind == "scrollView" ||

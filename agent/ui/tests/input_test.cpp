@@ -147,6 +147,11 @@ TEST(Input, APressInTheEmptyPartOfAContainerGoesThroughToWhatLiesBehind) {
        {50, 20},
        0,
        1},
+      {"stack on a background that takes no pointer",
+       VStack({Spacer(), toast()}).background(View(Color::clear()).allowsHitTesting(false)),
+       {50, 20},
+       1,
+       0},
   };
   for (const Case& c : cases) {
     testkit::Fixture f;

@@ -166,8 +166,8 @@ TEST_F(MenuLayerFixture, ClicksOnThePiecesWorkAndClicksElsewhereClose) {
   EXPECT_EQ(closes, 1);
 }
 
-// The wheel and secondary clicks are not taken from the views under the menu, but the
-// layer's empty space takes the pointer itself, so here they are only seen to close it.
+// The wheel and secondary clicks stay with the menu over its pieces and ask it to close
+// elsewhere.
 TEST_F(MenuLayerFixture, TheWheelAndSecondaryClicksOffThePiecesClose) {
   mode = MVWideMessageMenuMode::picker;
   ui::Harness h = show(replyFirst());
@@ -185,6 +185,28 @@ TEST_F(MenuLayerFixture, TheWheelAndSecondaryClicksOffThePiecesClose) {
   again.input().pointerDown({900, 700}, 2, ui::PointerButton::secondary);
   again.input().pointerUp({900, 700}, 2.05);
   EXPECT_EQ(closes, 1);
+}
+
+// Under the menu the feed still hears them: a secondary click off the pieces reaches the row
+// there (opening its own menu) and the wheel scrolls the feed, as the menu asks to close.
+TEST_F(MenuLayerFixture, TheWheelAndSecondaryClicksOffThePiecesReachTheFeedBehind) {
+  std::vector<ui::Point> rowMenus;
+  const ui::View feed =
+      ui::ScrollView(ui::VStack({ui::View(ui::Color::hex(0x336699))
+                                     .frame(1000, 2400)
+                                     .modifier(ui::onSecondaryClick([&](ui::Point at) {
+                                       rowMenus.push_back(at);
+                                       return true;
+                                     }))}))
+          .frame(1000, 800);
+  ui::Harness h = f.show(ui::ZStack({feed, layer(replyFirst())}), {.size = {1000, 800}});
+  h.update();
+  h.input().pointerDown({900, 700}, 1, ui::PointerButton::secondary);
+  h.input().pointerUp({900, 700}, 1.05);
+  h.update();
+  EXPECT_EQ(rowMenus, (std::vector<ui::Point>{{900, 700}}));
+  EXPECT_EQ(closes, 1);
+  EXPECT_TRUE(h.input().scroll({900, 700}, 0, 40, 2));
 }
 
 TEST_F(MenuLayerFixture, EachWindowEventAsksOnceToClose) {
