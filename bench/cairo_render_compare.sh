@@ -37,17 +37,15 @@ for build in "${builds[@]}"; do
   done
 done
 
+# shellcheck source=bench/bench_times_lib.sh
+source bench/bench_times_lib.sh
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c "$cpu")
 
 # run DIR PROGRAM FILTER: the real time of each benchmark matched, in ms, as "name ms" lines.
 run() {
   "${pin[@]}" "$1/$2" --benchmark_filter="$3" --benchmark_min_time="$min_time" \
-    --benchmark_format=csv 2>/dev/null |
-    awk -F, 'NR > 1 && $1 != "" {
-      gsub(/"/, "", $1); t = $3; u = $5; gsub(/"/, "", u)
-      if (u == "us") t /= 1000; else if (u == "ns") t /= 1e6; else if (u == "s") t *= 1000
-      printf "%s %.4f\n", $1, t }'
+    --benchmark_format=csv 2>/dev/null | bench_ms_lines
 }
 
 work=$(mktemp -d)

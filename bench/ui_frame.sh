@@ -30,17 +30,15 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVANE_SANITIZE=OF
   -DMARVANE_TESTS=OFF -DMARVANE_BENCH=ON >/dev/null
 cmake --build "$build" --target ui_layout_bench ui_render_bench --parallel "$jobs"
 
+# shellcheck source=bench/bench_times_lib.sh
+source bench/bench_times_lib.sh
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c "$cpu")
 
 # run BENCH FILTER: the real time of each benchmark matched, in ms, as "name ms" lines.
 run() {
   "${pin[@]}" "$build/bench/$1" --benchmark_filter="$2" --benchmark_min_time="$min_time" \
-    --benchmark_format=csv 2>/dev/null |
-    awk -F, 'NR > 1 && $1 != "" {
-      gsub(/"/, "", $1); t = $3; u = $5; gsub(/"/, "", u)
-      if (u == "us") t /= 1000; else if (u == "ns") t /= 1e6; else if (u == "s") t *= 1000
-      printf "%s %.4f\n", $1, t }'
+    --benchmark_format=csv 2>/dev/null | bench_ms_lines
 }
 
 work=$(mktemp -d)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/backends/tests/smooth_scroll.hpp"
 #include "agent/ui/feed_scroller.hpp"
 #include "agent/ui/internal/node.hpp"
 
@@ -69,23 +70,10 @@ class GtkFeedScrollTest : public xtest::GtkHostTest {
     });
     return under;
   }
-  static GdkDevice* pointer() {
-    return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
-  }
+  static GdkDevice* pointer() { return xtest::seatPointer(); }
   // A touchpad's smooth scroll of `dy` wheel steps, or its stop event.
   static void smooth(GdkWindow* window, double x, double y, double dy, bool stop) {
-    GdkEvent* e = gdk_event_new(GDK_SCROLL);
-    e->scroll.window = GDK_WINDOW(g_object_ref(window));
-    e->scroll.send_event = TRUE;
-    e->scroll.time = GDK_CURRENT_TIME;
-    e->scroll.x = x;
-    e->scroll.y = y;
-    e->scroll.direction = GDK_SCROLL_SMOOTH;
-    e->scroll.delta_y = dy;
-    e->scroll.is_stop = stop ? 1 : 0;
-    gdk_event_set_device(e, pointer());
-    gdk_event_put(e);
-    gdk_event_free(e);
+    xtest::putSmoothScroll(window, x, y, dy, stop);
   }
 
   std::shared_ptr<FeedScroll> scroll_ = std::make_shared<FeedScroll>();

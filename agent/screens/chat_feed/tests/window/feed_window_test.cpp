@@ -13,6 +13,7 @@
 
 #include "agent/screens/chat_feed/chat_feed.hpp"
 #include "agent/ui/backends/tests/gtk_host_fixture.hpp"
+#include "agent/ui/backends/tests/smooth_scroll.hpp"
 
 // Xlib last: its macros (None, Bool, KeyPress) would clash with the names above.
 #include <X11/Xlib.h>
@@ -99,26 +100,14 @@ TEST_F(FeedWindowTest, ASmoothScrollTracksAndCoastsToRestWithTheRowsBuiltWhereIt
   const ui::Rect at = windows_->frame(id);
   Person person(server_->display());
   person.moveTo({at.midX(), at.midY()});
-  GdkDevice* pointer =
-      gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+  GdkDevice* pointer = ui::backends::xtest::seatPointer();
   GdkWindow* under = nullptr;
   int x = 0, y = 0;
   pumpUntil(
       [&] { return (under = gdk_device_get_window_at_position(pointer, &x, &y)) != nullptr; });
   ASSERT_NE(under, nullptr);
   const auto smooth = [&](double dy, bool stop) {
-    GdkEvent* e = gdk_event_new(GDK_SCROLL);
-    e->scroll.window = GDK_WINDOW(g_object_ref(under));
-    e->scroll.send_event = TRUE;
-    e->scroll.time = GDK_CURRENT_TIME;
-    e->scroll.x = x;
-    e->scroll.y = y;
-    e->scroll.direction = GDK_SCROLL_SMOOTH;
-    e->scroll.delta_y = dy;
-    e->scroll.is_stop = stop ? 1 : 0;
-    gdk_event_set_device(e, pointer);
-    gdk_event_put(e);
-    gdk_event_free(e);
+    ui::backends::xtest::putSmoothScroll(under, x, y, dy, stop);
   };
   const double bottom = view().currentOffset();
   for (int i = 0; i < 8; ++i) {
