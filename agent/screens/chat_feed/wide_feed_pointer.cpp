@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/chat_feed/wide_feed_view.hpp"
 #include "agent/ui/coordinate_spaces.hpp"
 #include "agent/ui/keyboard.hpp"
@@ -98,6 +99,12 @@ ui::View MVWideFeedView::cell(std::uint64_t key) {
       }));
 }
 
+void MVWideFeedView::setFocus(bool focused) {
+  if (focused_ == focused) return;
+  focused_ = focused;
+  changed();
+}
+
 ui::View MVWideFeedView::shown() {
   const std::weak_ptr<MVWideFeedView> w = weak_from_this();
   ui::View feed = ui::FeedScroller(
@@ -119,7 +126,22 @@ ui::View MVWideFeedView::shown() {
            [w](const ui::FeedBounds& b) {
              if (auto v = w.lock()) v->scrolled(b);
            }});
+  // The focus ring hugs the visible part of the feed, 2 points inside it, as the desktop's
+  // rings do, never the whole document.
+  if (focused_)
+    feed = feed.overlay(ui::strokeBorder(ui::Rectangle().inset(2),
+                                         MarvaneDesign::MVSystemColor::accent.opacity(0.5), 3)
+                            .allowsHitTesting(false)
+                            .accessibilityHidden());
   feed = feed.modifier(ui::focusable())
+             .modifier(ui::focused(ui::Binding<bool>(
+                 [w] {
+                   auto v = w.lock();
+                   return v && v->hasFocus();
+                 },
+                 [w](bool now) {
+                   if (auto v = w.lock()) v->setFocus(now);
+                 })))
              .modifier(ui::onKeyPress([w](const ui::KeyPress& k) {
                auto v = w.lock();
                return v && v->key(k);

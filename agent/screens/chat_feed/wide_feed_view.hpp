@@ -112,6 +112,9 @@ class MVWideFeedView final : public ui::Observable,
   void placedAt(const ui::Rect& inWindow);
   // A key the feed has focus for: whether it scrolled for it.
   bool key(const ui::KeyPress& press);
+  // Whether the feed has the keyboard focus: it then draws its focus ring.
+  bool hasFocus() const { return focused_; }
+  void setFocus(bool focused);
 
   // One unit of quiet measuring: the seconds to wait before the next, none to stop.
   std::optional<double> quietStep();
@@ -253,6 +256,7 @@ class MVWideFeedView final : public ui::Observable,
   double lastMotion_ = -1e9;
   std::uint64_t walkId_ = 0;
   bool walking_ = false;
+  bool focused_ = false;
   MVWideFeedCost cost_;
   std::optional<std::string> hovered_;
   std::optional<Held> held_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "agent/kit/design/tokens/color_tokens.hpp"
 #include "agent/screens/chat_feed/tests/feed_fixture.hpp"
 
 namespace MarvaneChatFeed {
@@ -26,6 +27,34 @@ struct FeedKeys : FeedShown {
     run(0.8);
   }
 };
+
+// With the keyboard focus the feed rings its visible part, 2 points inside; without, nothing.
+TEST(FeedScrolling, TheFocusRingHugsTheVisiblePartWhileTheFeedHasTheFocus) {
+  const auto rings = [](ui::Harness& h) {
+    std::vector<ui::Rect> out;
+    for (const ui::DisplayItem& item : h.displayList())
+      if (const auto* s = std::get_if<ui::StrokeItem>(&item.content);
+          s && ui::solidColor(s->paint) &&
+          ui::solidColor(s->paint)->hex() == MarvaneDesign::MVSystemColor::accent.opacity(0.5)
+                                                 .resolve(ui::ColorScheme::light)
+                                                 .hex())
+        out.push_back(s->path.bounds());
+    return out;
+  };
+  FeedKeys x;
+  x.show(feedMsgs(100), {400, 500});
+  EXPECT_TRUE(rings(*x.h).empty());
+  x.focus();
+  x.run(0.1);
+  const auto ring = rings(*x.h);
+  ASSERT_EQ(ring.size(), 1u);
+  // The stroke's middle runs 3.5 points in: 2 inset and half its width of 3.
+  EXPECT_NEAR(ring[0].x, 3.5, 0.01);
+  EXPECT_NEAR(ring[0].y, 3.5, 0.01);
+  EXPECT_NEAR(ring[0].width, 400 - 7, 0.01);
+  EXPECT_NEAR(ring[0].height, 500 - 7, 0.01);
+  EXPECT_TRUE(x.view().hasFocus());
+}
 
 TEST(FeedScrolling, KeysStepByLinesAndPagesAndGoToEitherEnd) {
   struct {
