@@ -75,7 +75,9 @@ class FixedFrameNode final : public FrameBase {
  public:
   FixedFrameNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c,
                  std::optional<double> w, std::optional<double> h, Alignment a)
-      : FrameBase(id, std::move(env), std::move(c), a), w_(w), h_(h) {}
+      : FrameBase(id, std::move(env), std::move(c), a), w_(w), h_(h) {
+    setSizing(static_cast<std::uint8_t>((w ? kIgnoresWidth : 0) | (h ? kIgnoresHeight : 0)));
+  }
   Size sizeThatFits(ProposedSize p) override {
     if (w_ && h_) return {*w_, *h_};
     Size cs = child().measure(childProposal(p));
@@ -137,7 +139,9 @@ class FlexFrameNode final : public FrameBase {
 class FixedSizeNode final : public ModifierNode {
  public:
   FixedSizeNode(internal::Identity id, EnvPtr env, std::unique_ptr<Node> c, bool h, bool v)
-      : ModifierNode(id, std::move(env), std::move(c)), h_(h), v_(v) {}
+      : ModifierNode(id, std::move(env), std::move(c)), h_(h), v_(v) {
+    setSizing(static_cast<std::uint8_t>((h ? kIgnoresWidth : 0) | (v ? kIgnoresHeight : 0)));
+  }
   Size sizeThatFits(ProposedSize p) override { return child().measure(fixed(p)); }
   void place(const Rect& f) override {
     frame_ = f;

@@ -55,7 +55,8 @@ class LayoutNode final : public Node {
     // A stack offers its children an infinite length as it was offered one (across its
     // axis) or shares it out as infinite lengths (along it): where every child takes the
     // size it takes for an unspecified length, so does the stack.
-    if (dynamic_cast<const StackLayout*>(layout_.get()) != nullptr) {
+    stack_ = dynamic_cast<const StackLayout*>(layout_.get());
+    if (stack_ != nullptr) {
       bool width = true, height = true;
       for (const auto& c : children_) {
         width = width && c->infiniteIsUnspecified(Axis::horizontal);
@@ -83,14 +84,32 @@ class LayoutNode final : public Node {
       children_[i]->place(mirrored(placements_[i]));
   }
   std::optional<double> explicitGuide(const AlignmentID* g, Size s) override {
-    return layout_->explicitAlignment(g, Rect({0, 0}, s), ProposedSize::exactly(s), subviews_);
+    // A stack's guide costs a whole arrangement of its children, and every stack around it
+    // asks again at each of its own arrangements: the answers are kept for the sizes asked.
+    if (stack_ == nullptr || !stack_->guideReadsChildren(g))
+      return layout_->explicitAlignment(g, Rect({0, 0}, s), ProposedSize::exactly(s), subviews_);
+    const std::size_t n = std::min<std::size_t>(guideCount_, guides_.size());
+    for (std::size_t k = 0; k < n; ++k)
+      if (guides_[k].guide == g && guides_[k].size == s) return guides_[k].value;
+    const std::optional<double> v =
+        stack_->explicitAlignment(g, Rect({0, 0}, s), ProposedSize::exactly(s), subviews_);
+    guides_[guideCount_++ % guides_.size()] = {g, s, v};
+    return v;
   }
   const char* kind() const override { return "layout"; }
 
  private:
   std::shared_ptr<const Layout> layout_;
+  const StackLayout* stack_ = nullptr;  // the layout, when it is one of the stacks
   std::vector<Rect> placements_;
   LayoutSubviews subviews_;
+  struct KeptGuide {
+    const AlignmentID* guide = nullptr;
+    Size size;
+    std::optional<double> value;
+  };
+  std::array<KeptGuide, 4> guides_{};
+  unsigned guideCount_ = 0;
 };
 
 class LayoutImpl final : public internal::ViewImpl {
@@ -290,6 +309,7 @@ StackLayout::Arrangement StackLayout::arrange(ProposedSize p, const LayoutSubvie
     pos += c[i].size.along(axis);
     // The child's guide, for now: the one it sets for its size, else the default.
     const std::optional<double> guide = subs[i].node_->explicitGuide(alignment, c[i].size);
+    a.anyExplicit = a.anyExplicit || guide.has_value();
     c[i].across = guide ? *guide : alignment->defaultValue(c[i].size);
     line = std::max(line, c[i].across);
   }
@@ -320,18 +340,18 @@ void StackLayout::placeSubviews(Rect b, ProposedSize p, const LayoutSubviews& su
   }
 }
 
+bool StackLayout::guideReadsChildren(const AlignmentID* g) const {
+  return g == alignment || g == &guides::firstTextBaseline || g == &guides::lastTextBaseline;
+}
+
 std::optional<double> StackLayout::explicitAlignment(const AlignmentID* g, Rect, ProposedSize p,
                                                      const LayoutSubviews& subs) const {
-  if (subs.empty()) return std::nullopt;
-  const bool baseline = g == &guides::firstTextBaseline || g == &guides::lastTextBaseline;
-  if (g != alignment && !baseline) return std::nullopt;
+  if (subs.empty() || !guideReadsChildren(g)) return std::nullopt;
   Arrangement a = arrange(p, subs);
   if (g == alignment) {
     // The common line is the stack's own guide only where a child set one: otherwise
     // the stack keeps the default, so padding around it does not move it.
-    for (std::size_t i = 0; i < subs.size(); ++i)
-      if (subs[i].dimensions(a.children()[i].proposal).explicitValue(g)) return a.line;
-    return std::nullopt;
+    return a.anyExplicit ? std::optional<double>(a.line) : std::nullopt;
   }
   // Baselines come from the first (or last) child that has one.
   auto valueOf = [&](std::size_t i) -> std::optional<double> {

@@ -113,6 +113,9 @@ struct StackLayout final : Layout {
   std::optional<double> explicitAlignment(const AlignmentID* g, Rect bounds, ProposedSize p,
                                           const LayoutSubviews& subs) const override;
   std::optional<Axis> stackAxis() const override { return axis; }
+  // Whether the stack's guide `g` comes from its children (its alignment and the
+  // baselines); it sets no other.
+  bool guideReadsChildren(const AlignmentID* g) const;
 
  private:
   struct Arrangement {
@@ -135,7 +138,8 @@ struct StackLayout final : Layout {
     std::array<Child, kInline> few{};
     std::vector<Child> more;
     Size total;
-    double line = 0;  // the alignment line across the axis
+    double line = 0;           // the alignment line across the axis
+    bool anyExplicit = false;  // whether a child set the alignment guide itself
   };
   Arrangement arrange(ProposedSize p, const LayoutSubviews& subs) const;
 };

@@ -130,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(
                return VStack({.spacing = 0}, {Spacer(12), Text("a").font(Font::system(16))});
              }},
         Case{"a spacer alone", [] { return Spacer(12); }},
+        Case{"a text in a frame of fixed width",
+             [] { return Text("aaaa bbbb cccc").font(Font::system(16)).frame(40, std::nullopt); }},
+        Case{"a text in a frame of fixed height",
+             [] { return Text("aaaa bbbb cccc").font(Font::system(16)).frame(std::nullopt, 30); }},
+        Case{"a frame of fixed size", [] { return Text("aaaa bbbb").frame(40, 30); }},
+        Case{"a text at its ideal width",
+             [] {
+               return Text("aaaa bbbb cccc")
+                   .font(Font::system(16))
+                   .fixedSize({.horizontal = true, .vertical = false});
+             }},
+        Case{"a text at its ideal height",
+             [] {
+               return Text("aaaa bbbb cccc")
+                   .font(Font::system(16))
+                   .fixedSize({.horizontal = false, .vertical = true});
+             }},
         Case{"a row of a symbol, texts and a spacer", [] {
                return HStack({.spacing = 4}, {Symbol("star.fill"),
                                               VStack({.alignment = HorizontalAlignment::leading()},
