@@ -4,6 +4,10 @@
 #include <pango/pangocairo.h>
 #include <pixman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -296,6 +300,65 @@ inline std::uint32_t bilinearPixel(std::uint32_t tl, std::uint32_t tr, std::uint
     return static_cast<std::uint32_t>(((sum >> 16) & 0xFF) | ((sum >> 32) & 0x00FF0000));
   };
   return blend(0) | blend(8) << 8;
+}
+
+// The pixel a turned stamp lands on its target: the blend of two rows of two neighbours
+// (`top` the top-left pixel in its low half, the top-right in its high half; `bottom` so), by
+// weights in 128ths along each side, as `bilinearPixel` gives it, composited over `below`.
+// In vector registers where the machine has them: the rows weighted in lanes of 16 bits (a
+// sum of 255 × 128 fits), then the sides in lanes of 32 (255 × 128 × 128).
+inline std::uint32_t turnedPixel(std::uint64_t top, std::uint64_t bottom, std::uint32_t dx,
+                                 std::uint32_t dy, std::uint32_t below) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+  const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+  const __m128i rows =
+      _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(128 - dy))),
+                    _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(dy))));
+  // Left and right of each channel side by side, weighed and summed in one step.
+  const __m128i sides = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
+  const __m128i sums =
+      _mm_madd_epi16(sides, _mm_set1_epi32(static_cast<int>(dx << 16 | (128 - dx))));
+  const __m128i px = _mm_packs_epi32(_mm_srli_epi32(sums, 14), zero);  // 16 bits a channel
+  const auto alpha = static_cast<std::uint32_t>(_mm_extract_epi16(px, 3));
+  if (alpha == 255)
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero)));
+  // Over: each channel of below × (255 − alpha) ÷ 255, rounded to the nearest, as overPixel.
+  const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(below)), zero);
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - alpha))),
+                            _mm_set1_epi16(0x80));
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return static_cast<std::uint32_t>(
+      _mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(t, px), zero)));
+#else
+  const auto low = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
+  const std::uint32_t px =
+      bilinearPixel(low(top), low(top >> 32), low(bottom), low(bottom >> 32), dx << 1, dy << 1);
+  return (px >> 24) == 255 ? px : overPixel(px, below);
+#endif
+}
+
+// The steps n of [0, count) at which f + n × step lies in [from, to): a row's pixels whose
+// samples land within a band of the raster, found once instead of tested at each pixel.
+inline std::pair<std::int64_t, std::int64_t> stepsWithin(std::int64_t f, std::int64_t step,
+                                                         std::int64_t from, std::int64_t to,
+                                                         std::int64_t count) {
+  const auto floorDiv = [](std::int64_t a, std::int64_t b) {  // b > 0
+    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
+  };
+  std::int64_t first = 0, end = count;
+  if (step == 0) {
+    if (f < from || f >= to) end = 0;
+  } else if (step > 0) {
+    first = -floorDiv(f - from, step);  // the least n with f + n × step >= from
+    end = -floorDiv(f - to, step);      // the least n with f + n × step >= to
+  } else {
+    first = floorDiv(f - to, -step) + 1;  // past the last n with f + n × step >= to
+    end = floorDiv(f - from, -step) + 1;  // past the last n with f + n × step >= from
+  }
+  first = std::clamp<std::int64_t>(first, 0, count);
+  return {first, std::clamp<std::int64_t>(end, first, count)};
 }
 
 // Bytes of an image to blur: one a pixel, `size` bytes apart, rows `stride` bytes apart.
@@ -1758,14 +1821,15 @@ class DirectStamps {
   // `raster` turned and stretched onto the canvas pixels of `paint`: `toRaster` takes a canvas
   // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
   // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
-  // takes them; clear past the raster's edge), composited over. Where all four are clear
-  // nothing is done, so a plant's clear corners cost little.
-  void turn(cairo_surface_t* raster, const Transform& toRaster, const Box& paint) {
+  // takes them; clear past the raster's edge), composited over. Only the pixels of a row whose
+  // four lie by the raster's ink (`ink`, its own pixels) are visited, found once a row; of those,
+  // ones whose four are clear are left as they are, so a plant's clear corners cost little.
+  void turn(cairo_surface_t* raster, const Box& ink, const Transform& toRaster, const Box& paint) {
     cairo_surface_flush(raster);
     const auto* from = cairo_image_surface_get_data(raster);
     const int stride = cairo_image_surface_get_stride(raster);
     const int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
-    const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint32_t {
+    const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint64_t {
       if (x < 0 || y < 0 || x >= w || y >= h) return 0;
       std::uint32_t px;
       std::memcpy(&px, from + y * stride + x * 4, 4);
@@ -1774,45 +1838,44 @@ class DirectStamps {
     // In 16.16 fixed point, as pixman steps along a row.
     const auto fixed = [](double v) { return std::llround(v * 65536); };
     const double most = 1e9;
-    if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most)) return;
+    if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most) || isEmpty(ink)) return;
     const std::int64_t stepX = fixed(toRaster.a), stepY = fixed(toRaster.b);
+    // Where a sample's top-left neighbour may be for any of its four to be ink.
+    const std::int64_t left = std::int64_t{ink[0] - 1} << 16,
+                       right = std::int64_t{ink[0] + ink[2]} << 16;
+    const std::int64_t top = std::int64_t{ink[1] - 1} << 16,
+                       bottom = std::int64_t{ink[1] + ink[3]} << 16;
     for (const Box& c : clip_) {
       const Box cut = intersection(paint, c);
       if (isEmpty(cut)) continue;
       for (int y = cut[1]; y < cut[1] + cut[3]; ++y) {
         const Point start = toRaster.apply({cut[0] + 0.5, y + 0.5});
         if (!(std::abs(start.x) < most && std::abs(start.y) < most)) continue;
-        std::int64_t fx = fixed(start.x) - 0x8000, fy = fixed(start.y) - 0x8000;
+        const std::int64_t fx0 = fixed(start.x) - 0x8000, fy0 = fixed(start.y) - 0x8000;
+        const auto across = stepsWithin(fx0, stepX, left, right, cut[2]);
+        const auto down = stepsWithin(fy0, stepY, top, bottom, cut[2]);
+        const std::int64_t first = std::max(across.first, down.first);
+        const std::int64_t last = std::min(across.second, down.second);
+        std::int64_t fx = fx0 + first * stepX, fy = fy0 + first * stepY;
         unsigned char* out = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
-                             static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
-        for (int n = 0; n < cut[2]; ++n, fx += stepX, fy += stepY, out += 4) {
+                             static_cast<std::ptrdiff_t>(cut[0] + offsetX_ + first) * 4;
+        for (std::int64_t n = first; n < last; ++n, fx += stepX, fy += stepY, out += 4) {
           const std::int64_t x0 = fx >> 16, y0 = fy >> 16;
-          std::uint32_t tl, tr, bl, br;
+          std::uint64_t upper, lower;  // the two pairs of neighbours
           if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
-            // Inside: the two pairs of neighbours read straight.
-            const unsigned char* top = from + y0 * stride + x0 * 4;
-            std::memcpy(&tl, top, 4);
-            std::memcpy(&tr, top + 4, 4);
-            std::memcpy(&bl, top + stride, 4);
-            std::memcpy(&br, top + stride + 4, 4);
+            const unsigned char* row = from + y0 * stride + x0 * 4;
+            std::memcpy(&upper, row, 8);
+            std::memcpy(&lower, row + stride, 8);
           } else {
-            tl = at(x0, y0);
-            tr = at(x0 + 1, y0);
-            bl = at(x0, y0 + 1);
-            br = at(x0 + 1, y0 + 1);
+            upper = at(x0, y0) | at(x0 + 1, y0) << 32;
+            lower = at(x0, y0 + 1) | at(x0 + 1, y0 + 1) << 32;
           }
-          if ((tl | tr | bl | br) == 0) continue;
-          const auto dx = static_cast<std::uint32_t>((fx >> 9) & 0x7F) << 1;
-          const auto dy = static_cast<std::uint32_t>((fy >> 9) & 0x7F) << 1;
-          // Four alike blend to themselves (flat fills are most of a picture).
-          std::uint32_t px =
-              tl == tr && tl == bl && tl == br ? tl : bilinearPixel(tl, tr, bl, br, dx, dy);
-          if (px == 0) continue;
-          if ((px >> 24) != 255) {
-            std::uint32_t below;
-            std::memcpy(&below, out, 4);
-            px = overPixel(px, below);
-          }
+          if ((upper | lower) == 0) continue;
+          std::uint32_t below;
+          std::memcpy(&below, out, 4);
+          const std::uint32_t px =
+              turnedPixel(upper, lower, static_cast<std::uint32_t>(fx >> 9) & 0x7F,
+                          static_cast<std::uint32_t>(fy >> 9) & 0x7F, below);
           std::memcpy(out, &px, 4);
         }
       }
@@ -2027,7 +2090,8 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     if (found != kept.end() && s.opacity >= 1) {
       if (!direct) direct.emplace(cr, scale);
       if (direct->usable()) {
-        direct->turn(r->image->surface(), toRaster(t, s, *r, scale), turnedReach(t, s, *r, scale));
+        direct->turn(r->image->surface(), r->ink, toRaster(t, s, *r, scale),
+                     turnedReach(t, s, *r, scale));
         continue;
       }
     }
