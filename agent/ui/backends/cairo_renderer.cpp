@@ -302,40 +302,54 @@ inline std::uint32_t bilinearPixel(std::uint32_t tl, std::uint32_t tr, std::uint
   return blend(0) | blend(8) << 8;
 }
 
-// The pixel a turned stamp lands on its target: the blend of two rows of two neighbours
-// (`top` the top-left pixel in its low half, the top-right in its high half; `bottom` so), by
-// weights in 128ths along each side, as `bilinearPixel` gives it, composited over `below`.
-// In vector registers where the machine has them: the rows weighted in lanes of 16 bits (a
-// sum of 255 × 128 fits), then the sides in lanes of 32 (255 × 128 × 128).
-inline std::uint32_t turnedPixel(std::uint64_t top, std::uint64_t bottom, std::uint32_t dx,
-                                 std::uint32_t dy, std::uint32_t below) {
+// Where a turned stamp's pixel samples its raster: the two rows of two neighbours (`upper` the
+// top-left pixel in its low half, the top-right in its high half; `lower` so) and the weights
+// of the right and the lower ones in 128ths.
+struct TurnSample {
+  std::uint64_t upper = 0, lower = 0;
+  std::uint32_t dx = 0, dy = 0;
+};
+
+#if defined(__SSE2__)
+// A sample's channels blended as `bilinearPixel` blends them, in lanes of 32 bits: the rows
+// first, in lanes of 16 (upper × 128 + (lower − upper) × dy is at most 255 × 128, so the sum
+// wraps back to it), then the sides, weighed and summed in one step.
+inline __m128i turnedBlend(const TurnSample& s) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(s.upper)), zero);
+  const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(s.lower)), zero);
+  const __m128i rows = _mm_add_epi16(
+      _mm_slli_epi16(upper, 7),
+      _mm_mullo_epi16(_mm_sub_epi16(lower, upper), _mm_set1_epi16(static_cast<short>(s.dy))));
+  const __m128i sides = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
+  return _mm_srli_epi32(
+      _mm_madd_epi16(sides, _mm_set1_epi32(static_cast<int>(s.dx << 16 | (128 - s.dx)))), 14);
+}
+#endif
+
+// Two pixels a turned stamp lands on its target, side by side (the first in the low half):
+// their samples blended and composited over `below` as `overPixel` composites them (a clear
+// sample leaves its pixel as it was).
+inline std::uint64_t turnedPixels(const TurnSample& first, const TurnSample& second,
+                                  std::uint64_t below) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
-  const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-  const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-  const __m128i rows =
-      _mm_add_epi16(_mm_mullo_epi16(upper, _mm_set1_epi16(static_cast<short>(128 - dy))),
-                    _mm_mullo_epi16(lower, _mm_set1_epi16(static_cast<short>(dy))));
-  // Left and right of each channel side by side, weighed and summed in one step.
-  const __m128i sides = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
-  const __m128i sums =
-      _mm_madd_epi16(sides, _mm_set1_epi32(static_cast<int>(dx << 16 | (128 - dx))));
-  const __m128i px = _mm_packs_epi32(_mm_srli_epi32(sums, 14), zero);  // 16 bits a channel
-  const auto alpha = static_cast<std::uint32_t>(_mm_extract_epi16(px, 3));
-  if (alpha == 255)
-    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(px, zero)));
-  // Over: each channel of below × (255 − alpha) ÷ 255, rounded to the nearest, as overPixel.
-  const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(below)), zero);
-  __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - alpha))),
+  const __m128i px = _mm_packs_epi32(turnedBlend(first), turnedBlend(second));
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF);
+  const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(below)), zero);
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)),
                             _mm_set1_epi16(0x80));
   t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-  return static_cast<std::uint32_t>(
-      _mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(t, px), zero)));
+  return static_cast<std::uint64_t>(
+      _mm_cvtsi128_si64(_mm_packus_epi16(_mm_add_epi16(t, px), zero)));
 #else
-  const auto low = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
-  const std::uint32_t px =
-      bilinearPixel(low(top), low(top >> 32), low(bottom), low(bottom >> 32), dx << 1, dy << 1);
-  return (px >> 24) == 255 ? px : overPixel(px, below);
+  const auto one = [](const TurnSample& s, std::uint64_t under) -> std::uint64_t {
+    const auto low = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
+    const std::uint32_t px = bilinearPixel(low(s.upper), low(s.upper >> 32), low(s.lower),
+                                           low(s.lower >> 32), s.dx << 1, s.dy << 1);
+    return overPixel(px, low(under));
+  };
+  return one(first, below) | one(second, below >> 32) << 32;
 #endif
 }
 
@@ -1822,8 +1836,9 @@ class DirectStamps {
   // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
   // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
   // takes them; clear past the raster's edge), composited over. Only the pixels of a row whose
-  // four lie by the raster's ink (`ink`, its own pixels) are visited, found once a row; of those,
-  // ones whose four are clear are left as they are, so a plant's clear corners cost little.
+  // four lie by the raster's ink (`ink`, its own pixels) are visited, found once a row, two at a
+  // time; two whose neighbours are all clear are left as they are, so a plant's clear corners
+  // cost little.
   void turn(cairo_surface_t* raster, const Box& ink, const Transform& toRaster, const Box& paint) {
     cairo_surface_flush(raster);
     const auto* from = cairo_image_surface_get_data(raster);
@@ -1835,7 +1850,21 @@ class DirectStamps {
       std::memcpy(&px, from + y * stride + x * 4, 4);
       return px;
     };
-    // In 16.16 fixed point, as pixman steps along a row.
+    // Where a sample at (fx, fy) (16.16 fixed point, as pixman steps along a row) reads.
+    const auto sample = [&](std::int64_t fx, std::int64_t fy) {
+      const std::int64_t x0 = fx >> 16, y0 = fy >> 16;
+      TurnSample s{.dx = static_cast<std::uint32_t>(fx >> 9) & 0x7F,
+                   .dy = static_cast<std::uint32_t>(fy >> 9) & 0x7F};
+      if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+        const unsigned char* row = from + y0 * stride + x0 * 4;
+        std::memcpy(&s.upper, row, 8);
+        std::memcpy(&s.lower, row + stride, 8);
+      } else {
+        s.upper = at(x0, y0) | at(x0 + 1, y0) << 32;
+        s.lower = at(x0, y0 + 1) | at(x0 + 1, y0 + 1) << 32;
+      }
+      return s;
+    };
     const auto fixed = [](double v) { return std::llround(v * 65536); };
     const double most = 1e9;
     if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most) || isEmpty(ink)) return;
@@ -1859,24 +1888,23 @@ class DirectStamps {
         std::int64_t fx = fx0 + first * stepX, fy = fy0 + first * stepY;
         unsigned char* out = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
                              static_cast<std::ptrdiff_t>(cut[0] + offsetX_ + first) * 4;
-        for (std::int64_t n = first; n < last; ++n, fx += stepX, fy += stepY, out += 4) {
-          const std::int64_t x0 = fx >> 16, y0 = fy >> 16;
-          std::uint64_t upper, lower;  // the two pairs of neighbours
-          if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
-            const unsigned char* row = from + y0 * stride + x0 * 4;
-            std::memcpy(&upper, row, 8);
-            std::memcpy(&lower, row + stride, 8);
-          } else {
-            upper = at(x0, y0) | at(x0 + 1, y0) << 32;
-            lower = at(x0, y0 + 1) | at(x0 + 1, y0 + 1) << 32;
+        // Two pixels at a time; the row's last alone where it has an odd count.
+        for (std::int64_t n = first; n < last; n += 2, fx += 2 * stepX, fy += 2 * stepY, out += 8) {
+          const TurnSample one = sample(fx, fy);
+          if (n + 1 == last) {
+            if ((one.upper | one.lower) == 0) break;
+            std::uint32_t below;
+            std::memcpy(&below, out, 4);
+            const auto px = static_cast<std::uint32_t>(turnedPixels(one, {}, below));
+            std::memcpy(out, &px, 4);
+            break;
           }
-          if ((upper | lower) == 0) continue;
-          std::uint32_t below;
-          std::memcpy(&below, out, 4);
-          const std::uint32_t px =
-              turnedPixel(upper, lower, static_cast<std::uint32_t>(fx >> 9) & 0x7F,
-                          static_cast<std::uint32_t>(fy >> 9) & 0x7F, below);
-          std::memcpy(out, &px, 4);
+          const TurnSample two = sample(fx + stepX, fy + stepY);
+          if ((one.upper | one.lower | two.upper | two.lower) == 0) continue;
+          std::uint64_t below;
+          std::memcpy(&below, out, 8);
+          const std::uint64_t px = turnedPixels(one, two, below);
+          std::memcpy(out, &px, 8);
         }
       }
       stamped_ = true;
