@@ -1774,6 +1774,60 @@ SpriteRasterKey largestRasterKey(const Picture& picture, double width, double he
           false};
 }
 
+// A raster's pixels, as a turned stamp reads them.
+struct TurnedRaster {
+  const unsigned char* pixels;
+  int stride, width, height;
+};
+
+// `count` pixels of a row of a turned stamp, from `out` on: the first samples `raster` at
+// (fx, fy) (16.16 fixed point, as pixman steps along a row), each next one a step further.
+// Two pixels at a time (the last alone where the count is odd); two whose neighbours are all
+// clear are left as they are. Kept apart from its callers so that its steps stay in registers.
+[[gnu::noinline]] void turnRow(const TurnedRaster& raster, std::int64_t fx, std::int64_t fy,
+                               std::int64_t stepX, std::int64_t stepY, std::int64_t count,
+                               unsigned char* out) {
+  const unsigned char* const from = raster.pixels;
+  const std::int64_t stride = raster.stride, w = raster.width, h = raster.height;
+  const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint64_t {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    std::uint32_t px;
+    std::memcpy(&px, from + y * stride + x * 4, 4);
+    return px;
+  };
+  const auto sample = [&](std::int64_t sx, std::int64_t sy) {
+    const std::int64_t x0 = sx >> 16, y0 = sy >> 16;
+    TurnSample s{.dx = static_cast<std::uint32_t>(sx >> 9) & 0x7F,
+                 .dy = static_cast<std::uint32_t>(sy >> 9) & 0x7F};
+    if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+      const unsigned char* row = from + y0 * stride + x0 * 4;
+      std::memcpy(&s.upper, row, 8);
+      std::memcpy(&s.lower, row + stride, 8);
+    } else {
+      s.upper = at(x0, y0) | at(x0 + 1, y0) << 32;
+      s.lower = at(x0, y0 + 1) | at(x0 + 1, y0 + 1) << 32;
+    }
+    return s;
+  };
+  for (std::int64_t n = 0; n < count; n += 2, fx += 2 * stepX, fy += 2 * stepY, out += 8) {
+    const TurnSample one = sample(fx, fy);
+    if (n + 1 == count) {
+      if ((one.upper | one.lower) == 0) return;
+      std::uint32_t below;
+      std::memcpy(&below, out, 4);
+      const auto px = static_cast<std::uint32_t>(turnedPixels(one, {}, below));
+      std::memcpy(out, &px, 4);
+      return;
+    }
+    const TurnSample two = sample(fx + stepX, fy + stepY);
+    if ((one.upper | one.lower | two.upper | two.lower) == 0) continue;
+    std::uint64_t below;
+    std::memcpy(&below, out, 8);
+    const std::uint64_t px = turnedPixels(one, two, below);
+    std::memcpy(out, &px, 8);
+  }
+}
+
 // Opaque stamps at whole pixels composited by pixman straight onto the image Cairo draws on,
 // as Cairo itself would composite them (over, untransformed, inside a clip of whole pixels),
 // without its drawing state's work for each one: a meadow is hundreds of stamps a frame.
@@ -1836,35 +1890,13 @@ class DirectStamps {
   // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
   // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
   // takes them; clear past the raster's edge), composited over. Only the pixels of a row whose
-  // four lie by the raster's ink (`ink`, its own pixels) are visited, found once a row, two at a
-  // time; two whose neighbours are all clear are left as they are, so a plant's clear corners
-  // cost little.
+  // four lie by the raster's ink (`ink`, its own pixels) are visited, found once a row; of those,
+  // ones whose four are clear are left as they are, so a plant's clear corners cost little.
   void turn(cairo_surface_t* raster, const Box& ink, const Transform& toRaster, const Box& paint) {
     cairo_surface_flush(raster);
-    const auto* from = cairo_image_surface_get_data(raster);
-    const int stride = cairo_image_surface_get_stride(raster);
-    const int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
-    const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint64_t {
-      if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-      std::uint32_t px;
-      std::memcpy(&px, from + y * stride + x * 4, 4);
-      return px;
-    };
-    // Where a sample at (fx, fy) (16.16 fixed point, as pixman steps along a row) reads.
-    const auto sample = [&](std::int64_t fx, std::int64_t fy) {
-      const std::int64_t x0 = fx >> 16, y0 = fy >> 16;
-      TurnSample s{.dx = static_cast<std::uint32_t>(fx >> 9) & 0x7F,
-                   .dy = static_cast<std::uint32_t>(fy >> 9) & 0x7F};
-      if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
-        const unsigned char* row = from + y0 * stride + x0 * 4;
-        std::memcpy(&s.upper, row, 8);
-        std::memcpy(&s.lower, row + stride, 8);
-      } else {
-        s.upper = at(x0, y0) | at(x0 + 1, y0) << 32;
-        s.lower = at(x0, y0 + 1) | at(x0 + 1, y0 + 1) << 32;
-      }
-      return s;
-    };
+    const TurnedRaster from{
+        cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
+        cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
     const auto fixed = [](double v) { return std::llround(v * 65536); };
     const double most = 1e9;
     if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most) || isEmpty(ink)) return;
@@ -1885,27 +1917,10 @@ class DirectStamps {
         const auto down = stepsWithin(fy0, stepY, top, bottom, cut[2]);
         const std::int64_t first = std::max(across.first, down.first);
         const std::int64_t last = std::min(across.second, down.second);
-        std::int64_t fx = fx0 + first * stepX, fy = fy0 + first * stepY;
-        unsigned char* out = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
-                             static_cast<std::ptrdiff_t>(cut[0] + offsetX_ + first) * 4;
-        // Two pixels at a time; the row's last alone where it has an odd count.
-        for (std::int64_t n = first; n < last; n += 2, fx += 2 * stepX, fy += 2 * stepY, out += 8) {
-          const TurnSample one = sample(fx, fy);
-          if (n + 1 == last) {
-            if ((one.upper | one.lower) == 0) break;
-            std::uint32_t below;
-            std::memcpy(&below, out, 4);
-            const auto px = static_cast<std::uint32_t>(turnedPixels(one, {}, below));
-            std::memcpy(out, &px, 4);
-            break;
-          }
-          const TurnSample two = sample(fx + stepX, fy + stepY);
-          if ((one.upper | one.lower | two.upper | two.lower) == 0) continue;
-          std::uint64_t below;
-          std::memcpy(&below, out, 8);
-          const std::uint64_t px = turnedPixels(one, two, below);
-          std::memcpy(out, &px, 8);
-        }
+        if (first >= last) continue;
+        turnRow(from, fx0 + first * stepX, fy0 + first * stepY, stepX, stepY, last - first,
+                data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
+                    static_cast<std::ptrdiff_t>(cut[0] + offsetX_ + first) * 4);
       }
       stamped_ = true;
     }
