@@ -1784,6 +1784,8 @@ struct TurnedRaster {
 // (fx, fy) (16.16 fixed point, as pixman steps along a row), each next one a step further.
 // Two pixels at a time (the last alone where the count is odd); two whose neighbours are all
 // clear are left as they are. Kept apart from its callers so that its steps stay in registers.
+// With `kInside`, every sample's four neighbours are known to lie inside the raster.
+template <bool kInside>
 [[gnu::noinline]] void turnRow(const TurnedRaster& raster, std::int64_t fx, std::int64_t fy,
                                std::int64_t stepX, std::int64_t stepY, std::int64_t count,
                                unsigned char* out) {
@@ -1799,7 +1801,7 @@ struct TurnedRaster {
     const std::int64_t x0 = sx >> 16, y0 = sy >> 16;
     TurnSample s{.dx = static_cast<std::uint32_t>(sx >> 9) & 0x7F,
                  .dy = static_cast<std::uint32_t>(sy >> 9) & 0x7F};
-    if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+    if (kInside || (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h)) {
       const unsigned char* row = from + y0 * stride + x0 * 4;
       std::memcpy(&s.upper, row, 8);
       std::memcpy(&s.lower, row + stride, 8);
@@ -1894,7 +1896,7 @@ class DirectStamps {
   // ones whose four are clear are left as they are, so a plant's clear corners cost little.
   void turn(cairo_surface_t* raster, const Box& ink, const Transform& toRaster, const Box& paint) {
     cairo_surface_flush(raster);
-    const TurnedRaster from{
+    const TurnedRaster pixels{
         cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
         cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
     const auto fixed = [](double v) { return std::llround(v * 65536); };
@@ -1906,6 +1908,9 @@ class DirectStamps {
                        right = std::int64_t{ink[0] + ink[2]} << 16;
     const std::int64_t top = std::int64_t{ink[1] - 1} << 16,
                        bottom = std::int64_t{ink[1] + ink[3]} << 16;
+    // Where a sample's top-left neighbour lies for all four to be inside the raster.
+    const std::int64_t insideX = std::int64_t{pixels.width - 1} << 16,
+                       insideY = std::int64_t{pixels.height - 1} << 16;
     for (const Box& c : clip_) {
       const Box cut = intersection(paint, c);
       if (isEmpty(cut)) continue;
@@ -1918,9 +1923,22 @@ class DirectStamps {
         const std::int64_t first = std::max(across.first, down.first);
         const std::int64_t last = std::min(across.second, down.second);
         if (first >= last) continue;
-        turnRow(from, fx0 + first * stepX, fy0 + first * stepY, stepX, stepY, last - first,
-                data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
-                    static_cast<std::ptrdiff_t>(cut[0] + offsetX_ + first) * 4);
+        // Past the raster's edge only at the ends of the span, if at all.
+        const auto inX = stepsWithin(fx0, stepX, 0, insideX, cut[2]);
+        const auto inY = stepsWithin(fy0, stepY, 0, insideY, cut[2]);
+        const std::int64_t innerFirst = std::clamp(std::max(inX.first, inY.first), first, last);
+        const std::int64_t innerLast =
+            std::clamp(std::min(inX.second, inY.second), innerFirst, last);
+        unsigned char* const row = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
+                                   static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
+        const auto part = [&](auto inside, std::int64_t from, std::int64_t to) {
+          if (from < to)
+            turnRow<decltype(inside)::value>(pixels, fx0 + from * stepX, fy0 + from * stepY, stepX,
+                                             stepY, to - from, row + from * 4);
+        };
+        part(std::false_type{}, first, innerFirst);
+        part(std::true_type{}, innerFirst, innerLast);
+        part(std::false_type{}, innerLast, last);
       }
       stamped_ = true;
     }
