@@ -4,6 +4,10 @@
 #include <pango/pangocairo.h>
 #include <pixman.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -296,6 +300,79 @@ inline std::uint32_t bilinearPixel(std::uint32_t tl, std::uint32_t tr, std::uint
     return static_cast<std::uint32_t>(((sum >> 16) & 0xFF) | ((sum >> 32) & 0x00FF0000));
   };
   return blend(0) | blend(8) << 8;
+}
+
+// Where a turned stamp's pixel samples its raster: the two rows of two neighbours (`upper` the
+// top-left pixel in its low half, the top-right in its high half; `lower` so) and the weights
+// of the right and the lower ones in 128ths.
+struct TurnSample {
+  std::uint64_t upper = 0, lower = 0;
+  std::uint32_t dx = 0, dy = 0;
+};
+
+#if defined(__SSE2__)
+// A sample's channels blended as `bilinearPixel` blends them, in lanes of 32 bits: the rows
+// first, in lanes of 16 (upper × 128 + (lower − upper) × dy is at most 255 × 128, so the sum
+// wraps back to it), then the sides, weighed and summed in one step.
+inline __m128i turnedBlend(const TurnSample& s) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(s.upper)), zero);
+  const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(s.lower)), zero);
+  const __m128i rows = _mm_add_epi16(
+      _mm_slli_epi16(upper, 7),
+      _mm_mullo_epi16(_mm_sub_epi16(lower, upper), _mm_set1_epi16(static_cast<short>(s.dy))));
+  const __m128i sides = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
+  return _mm_srli_epi32(
+      _mm_madd_epi16(sides, _mm_set1_epi32(static_cast<int>(s.dx << 16 | (128 - s.dx)))), 14);
+}
+#endif
+
+// Two pixels a turned stamp lands on its target, side by side (the first in the low half):
+// their samples blended and composited over `below` as `overPixel` composites them (a clear
+// sample leaves its pixel as it was).
+inline std::uint64_t turnedPixels(const TurnSample& first, const TurnSample& second,
+                                  std::uint64_t below) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i px = _mm_packs_epi32(turnedBlend(first), turnedBlend(second));
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF);
+  const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(below)), zero);
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)),
+                            _mm_set1_epi16(0x80));
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return static_cast<std::uint64_t>(
+      _mm_cvtsi128_si64(_mm_packus_epi16(_mm_add_epi16(t, px), zero)));
+#else
+  const auto one = [](const TurnSample& s, std::uint64_t under) -> std::uint64_t {
+    const auto low = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
+    const std::uint32_t px = bilinearPixel(low(s.upper), low(s.upper >> 32), low(s.lower),
+                                           low(s.lower >> 32), s.dx << 1, s.dy << 1);
+    return overPixel(px, low(under));
+  };
+  return one(first, below) | one(second, below >> 32) << 32;
+#endif
+}
+
+// The steps n of [0, count) at which f + n × step lies in [from, to): a row's pixels whose
+// samples land within a band of the raster, found once instead of tested at each pixel.
+inline std::pair<std::int64_t, std::int64_t> stepsWithin(std::int64_t f, std::int64_t step,
+                                                         std::int64_t from, std::int64_t to,
+                                                         std::int64_t count) {
+  const auto floorDiv = [](std::int64_t a, std::int64_t b) {  // b > 0
+    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
+  };
+  std::int64_t first = 0, end = count;
+  if (step == 0) {
+    if (f < from || f >= to) end = 0;
+  } else if (step > 0) {
+    first = -floorDiv(f - from, step);  // the least n with f + n × step >= from
+    end = -floorDiv(f - to, step);      // the least n with f + n × step >= to
+  } else {
+    first = floorDiv(f - to, -step) + 1;  // past the last n with f + n × step >= to
+    end = floorDiv(f - from, -step) + 1;  // past the last n with f + n × step >= from
+  }
+  first = std::clamp<std::int64_t>(first, 0, count);
+  return {first, std::clamp<std::int64_t>(end, first, count)};
 }
 
 // Bytes of an image to blur: one a pixel, `size` bytes apart, rows `stride` bytes apart.
@@ -771,6 +848,209 @@ void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
   cairo_surface_mark_dirty(surface);
 }
 
+// A raster's pixels, as a turned stamp reads them.
+struct TurnedRaster {
+  const unsigned char* pixels;
+  int stride, width, height;
+};
+
+// `count` pixels of a row of a turned stamp, from `out` on: the first samples `raster` at
+// (fx, fy) (16.16 fixed point, as pixman steps along a row), each next one a step further.
+// Two pixels at a time (the last alone where the count is odd); two whose neighbours are all
+// clear are left as they are. Kept apart from its callers so that its steps stay in registers.
+// With `kInside`, every sample's four neighbours are known to lie inside the raster.
+template <bool kInside>
+[[gnu::noinline]] void turnRow(const TurnedRaster& raster, std::int64_t fx, std::int64_t fy,
+                               std::int64_t stepX, std::int64_t stepY, std::int64_t count,
+                               unsigned char* out) {
+  const unsigned char* const from = raster.pixels;
+  const std::int64_t stride = raster.stride, w = raster.width, h = raster.height;
+  const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint64_t {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    std::uint32_t px;
+    std::memcpy(&px, from + y * stride + x * 4, 4);
+    return px;
+  };
+  const auto sample = [&](std::int64_t sx, std::int64_t sy) {
+    const std::int64_t x0 = sx >> 16, y0 = sy >> 16;
+    TurnSample s{.dx = static_cast<std::uint32_t>(sx >> 9) & 0x7F,
+                 .dy = static_cast<std::uint32_t>(sy >> 9) & 0x7F};
+    if (kInside || (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h)) {
+      const unsigned char* row = from + y0 * stride + x0 * 4;
+      std::memcpy(&s.upper, row, 8);
+      std::memcpy(&s.lower, row + stride, 8);
+    } else {
+      s.upper = at(x0, y0) | at(x0 + 1, y0) << 32;
+      s.lower = at(x0, y0 + 1) | at(x0 + 1, y0 + 1) << 32;
+    }
+    return s;
+  };
+  for (std::int64_t n = 0; n < count; n += 2, fx += 2 * stepX, fy += 2 * stepY, out += 8) {
+    const TurnSample one = sample(fx, fy);
+    if (n + 1 == count) {
+      if ((one.upper | one.lower) == 0) return;
+      std::uint32_t below;
+      std::memcpy(&below, out, 4);
+      const auto px = static_cast<std::uint32_t>(turnedPixels(one, {}, below));
+      std::memcpy(out, &px, 4);
+      return;
+    }
+    const TurnSample two = sample(fx + stepX, fy + stepY);
+    if ((one.upper | one.lower | two.upper | two.lower) == 0) continue;
+    std::uint64_t below;
+    std::memcpy(&below, out, 8);
+    const std::uint64_t px = turnedPixels(one, two, below);
+    std::memcpy(out, &px, 8);
+  }
+}
+
+// Opaque stamps at whole pixels composited by pixman straight onto the image Cairo draws on,
+// as Cairo itself would composite them (over, untransformed, inside a clip of whole pixels),
+// without its drawing state's work for each one: a meadow is hundreds of stamps a frame.
+// Usable only where the target is an image and its clip whole pixel rectangles.
+class DirectStamps {
+ public:
+  // `cr` is left drawing in canvas pixels (its matrix the identity scaled by 1 / `scale`).
+  DirectStamps(cairo_t* cr, double scale) {
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+      return;
+    double sx = 0, sy = 0, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    if (sx != scale || sy != scale || !whole(ox) || !whole(oy) || std::abs(ox) > 1e8 ||
+        std::abs(oy) > 1e8)
+      return;
+    offsetX_ = static_cast<int>(std::lround(ox));
+    offsetY_ = static_cast<int>(std::lround(oy));
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    // The clip as rectangles, within the target (Cairo gives none for a target without one).
+    cairo_save(cr);
+    cairo_rectangle(cr, -offsetX_, -offsetY_, w, h);
+    cairo_clip(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool wholePixels = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; wholePixels && i < list->num_rectangles; ++i) {
+      const cairo_rectangle_t& r = list->rectangles[i];
+      wholePixels = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
+      if (wholePixels)
+        clip_.push_back({static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+                         static_cast<int>(std::lround(r.width)),
+                         static_cast<int>(std::lround(r.height))});
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!wholePixels) return;
+    cairo_surface_flush(target);
+    data_ = cairo_image_surface_get_data(target);
+    stride_ = cairo_image_surface_get_stride(target);
+    image_ = pixman_image_create_bits(
+        PIXMAN_a8r8g8b8, w, h,
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
+        cairo_image_surface_get_stride(target));
+    target_ = image_ ? target : nullptr;
+  }
+  ~DirectStamps() {
+    if (image_) pixman_image_unref(image_);
+    if (target_ && stamped_) cairo_surface_mark_dirty(target_);
+  }
+  DirectStamps(const DirectStamps&) = delete;
+  DirectStamps& operator=(const DirectStamps&) = delete;
+
+  bool usable() const { return target_ != nullptr; }
+
+  // `raster` turned and stretched onto the canvas pixels of `paint`: `toRaster` takes a canvas
+  // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
+  // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
+  // takes them; clear past the raster's edge), composited over. Only the pixels of a row whose
+  // four lie by the raster's ink (`ink`, its own pixels) are visited, found once a row; of those,
+  // ones whose four are clear are left as they are, so a plant's clear corners cost little.
+  void turn(cairo_surface_t* raster, const Box& ink, const Transform& toRaster, const Box& paint) {
+    cairo_surface_flush(raster);
+    const TurnedRaster pixels{
+        cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
+        cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
+    const auto fixed = [](double v) { return std::llround(v * 65536); };
+    const double most = 1e9;
+    if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most) || isEmpty(ink)) return;
+    const std::int64_t stepX = fixed(toRaster.a), stepY = fixed(toRaster.b);
+    // Where a sample's top-left neighbour may be for any of its four to be ink.
+    const std::int64_t left = std::int64_t{ink[0] - 1} << 16,
+                       right = std::int64_t{ink[0] + ink[2]} << 16;
+    const std::int64_t top = std::int64_t{ink[1] - 1} << 16,
+                       bottom = std::int64_t{ink[1] + ink[3]} << 16;
+    // Where a sample's top-left neighbour lies for all four to be inside the raster.
+    const std::int64_t insideX = std::int64_t{pixels.width - 1} << 16,
+                       insideY = std::int64_t{pixels.height - 1} << 16;
+    for (const Box& c : clip_) {
+      const Box cut = intersection(paint, c);
+      if (isEmpty(cut)) continue;
+      for (int y = cut[1]; y < cut[1] + cut[3]; ++y) {
+        const Point start = toRaster.apply({cut[0] + 0.5, y + 0.5});
+        if (!(std::abs(start.x) < most && std::abs(start.y) < most)) continue;
+        const std::int64_t fx0 = fixed(start.x) - 0x8000, fy0 = fixed(start.y) - 0x8000;
+        const auto across = stepsWithin(fx0, stepX, left, right, cut[2]);
+        const auto down = stepsWithin(fy0, stepY, top, bottom, cut[2]);
+        const std::int64_t first = std::max(across.first, down.first);
+        const std::int64_t last = std::min(across.second, down.second);
+        if (first >= last) continue;
+        // Past the raster's edge only at the ends of the span, if at all.
+        const auto inX = stepsWithin(fx0, stepX, 0, insideX, cut[2]);
+        const auto inY = stepsWithin(fy0, stepY, 0, insideY, cut[2]);
+        const std::int64_t innerFirst = std::clamp(std::max(inX.first, inY.first), first, last);
+        const std::int64_t innerLast =
+            std::clamp(std::min(inX.second, inY.second), innerFirst, last);
+        unsigned char* const row = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
+                                   static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
+        const auto part = [&](auto inside, std::int64_t from, std::int64_t to) {
+          if (from < to)
+            turnRow<decltype(inside)::value>(pixels, fx0 + from * stepX, fy0 + from * stepY, stepX,
+                                             stepY, to - from, row + from * 4);
+        };
+        part(std::false_type{}, first, innerFirst);
+        part(std::true_type{}, innerFirst, innerLast);
+        part(std::false_type{}, innerLast, last);
+      }
+      stamped_ = true;
+    }
+  }
+
+  // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
+  void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
+    const Box at{x + box[0], y + box[1], box[2], box[3]};
+    pixman_image_t* from = nullptr;
+    for (const Box& c : clip_) {
+      const Box cut = intersection(at, c);
+      if (isEmpty(cut)) continue;
+      if (!from) {
+        cairo_surface_flush(raster);
+        from = pixman_image_create_bits(
+            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(raster),
+            cairo_image_surface_get_height(raster),
+            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster)),
+            cairo_image_surface_get_stride(raster));
+        if (!from) return;
+      }
+      pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, image_, cut[0] - x, cut[1] - y, 0, 0,
+                               cut[0] + offsetX_, cut[1] + offsetY_, cut[2], cut[3]);
+      stamped_ = true;
+    }
+    if (from) pixman_image_unref(from);
+  }
+
+ private:
+  cairo_surface_t* target_ = nullptr;
+  pixman_image_t* image_ = nullptr;
+  unsigned char* data_ = nullptr;  // the target's pixels, for turned stamps
+  int stride_ = 0;
+  int offsetX_ = 0, offsetY_ = 0;
+  std::vector<Box> clip_;  // canvas pixels
+  bool stamped_ = false;
+};
+
 }  // namespace
 
 struct CairoRenderer::Scratch {
@@ -963,6 +1243,9 @@ struct CairoRenderer::Canvas {
   std::size_t current = 0;       // the place of the item being drawn
   // Where the frame is drawn again over an earlier one (points); none: everywhere.
   std::vector<Rect> areas;
+  // Stamps straight onto the top layer's pixels, kept from one item of sprites to the next (a
+  // meadow is hundreds of them) while nothing else draws: ended before Cairo draws again.
+  std::optional<DirectStamps> stamps;
 
   // Whether every item counts, wherever it draws: the whole canvas is drawn, or a layer is
   // open whose shadow, blur or turn carries what lies outside the areas into them.
@@ -1654,8 +1937,10 @@ void CairoRenderer::drawFrame(cairo_surface_t* image, const DisplayList& list,
                 (!canvas.everywhere() && !canvas.inAreas(inkBounds(item))))) {
       continue;
     }
+    if (!std::holds_alternative<SpriteItem>(item.content)) canvas.stamps.reset();
     draw(canvas, item);
   }
+  canvas.stamps.reset();
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
   cairo_destroy(canvas.layers[0].cr);
@@ -1696,162 +1981,6 @@ SpriteRasterKey largestRasterKey(const Picture& picture, double width, double he
           0,
           false};
 }
-
-// Opaque stamps at whole pixels composited by pixman straight onto the image Cairo draws on,
-// as Cairo itself would composite them (over, untransformed, inside a clip of whole pixels),
-// without its drawing state's work for each one: a meadow is hundreds of stamps a frame.
-// Usable only where the target is an image and its clip whole pixel rectangles.
-class DirectStamps {
- public:
-  // `cr` is left drawing in canvas pixels (its matrix the identity scaled by 1 / `scale`).
-  DirectStamps(cairo_t* cr, double scale) {
-    cairo_surface_t* target = cairo_get_group_target(cr);
-    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
-        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
-      return;
-    double sx = 0, sy = 0, ox = 0, oy = 0;
-    cairo_surface_get_device_scale(target, &sx, &sy);
-    cairo_surface_get_device_offset(target, &ox, &oy);
-    if (sx != scale || sy != scale || !whole(ox) || !whole(oy) || std::abs(ox) > 1e8 ||
-        std::abs(oy) > 1e8)
-      return;
-    offsetX_ = static_cast<int>(std::lround(ox));
-    offsetY_ = static_cast<int>(std::lround(oy));
-    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
-    cairo_identity_matrix(cr);
-    cairo_scale(cr, 1 / scale, 1 / scale);
-    // The clip as rectangles, within the target (Cairo gives none for a target without one).
-    cairo_save(cr);
-    cairo_rectangle(cr, -offsetX_, -offsetY_, w, h);
-    cairo_clip(cr);
-    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
-    cairo_restore(cr);
-    bool wholePixels = list->status == CAIRO_STATUS_SUCCESS;
-    for (int i = 0; wholePixels && i < list->num_rectangles; ++i) {
-      const cairo_rectangle_t& r = list->rectangles[i];
-      wholePixels = whole(r.x) && whole(r.y) && whole(r.width) && whole(r.height);
-      if (wholePixels)
-        clip_.push_back({static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-                         static_cast<int>(std::lround(r.width)),
-                         static_cast<int>(std::lround(r.height))});
-    }
-    cairo_rectangle_list_destroy(list);
-    if (!wholePixels) return;
-    cairo_surface_flush(target);
-    data_ = cairo_image_surface_get_data(target);
-    stride_ = cairo_image_surface_get_stride(target);
-    image_ = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, w, h,
-        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
-        cairo_image_surface_get_stride(target));
-    target_ = image_ ? target : nullptr;
-  }
-  ~DirectStamps() {
-    if (image_) pixman_image_unref(image_);
-    if (target_ && stamped_) cairo_surface_mark_dirty(target_);
-  }
-  DirectStamps(const DirectStamps&) = delete;
-  DirectStamps& operator=(const DirectStamps&) = delete;
-
-  bool usable() const { return target_ != nullptr; }
-
-  // `raster` turned and stretched onto the canvas pixels of `paint`: `toRaster` takes a canvas
-  // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
-  // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
-  // takes them; clear past the raster's edge), composited over. Where all four are clear
-  // nothing is done, so a plant's clear corners cost little.
-  void turn(cairo_surface_t* raster, const Transform& toRaster, const Box& paint) {
-    cairo_surface_flush(raster);
-    const auto* from = cairo_image_surface_get_data(raster);
-    const int stride = cairo_image_surface_get_stride(raster);
-    const int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
-    const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint32_t {
-      if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-      std::uint32_t px;
-      std::memcpy(&px, from + y * stride + x * 4, 4);
-      return px;
-    };
-    // In 16.16 fixed point, as pixman steps along a row.
-    const auto fixed = [](double v) { return std::llround(v * 65536); };
-    const double most = 1e9;
-    if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most)) return;
-    const std::int64_t stepX = fixed(toRaster.a), stepY = fixed(toRaster.b);
-    for (const Box& c : clip_) {
-      const Box cut = intersection(paint, c);
-      if (isEmpty(cut)) continue;
-      for (int y = cut[1]; y < cut[1] + cut[3]; ++y) {
-        const Point start = toRaster.apply({cut[0] + 0.5, y + 0.5});
-        if (!(std::abs(start.x) < most && std::abs(start.y) < most)) continue;
-        std::int64_t fx = fixed(start.x) - 0x8000, fy = fixed(start.y) - 0x8000;
-        unsigned char* out = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
-                             static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
-        for (int n = 0; n < cut[2]; ++n, fx += stepX, fy += stepY, out += 4) {
-          const std::int64_t x0 = fx >> 16, y0 = fy >> 16;
-          std::uint32_t tl, tr, bl, br;
-          if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
-            // Inside: the two pairs of neighbours read straight.
-            const unsigned char* top = from + y0 * stride + x0 * 4;
-            std::memcpy(&tl, top, 4);
-            std::memcpy(&tr, top + 4, 4);
-            std::memcpy(&bl, top + stride, 4);
-            std::memcpy(&br, top + stride + 4, 4);
-          } else {
-            tl = at(x0, y0);
-            tr = at(x0 + 1, y0);
-            bl = at(x0, y0 + 1);
-            br = at(x0 + 1, y0 + 1);
-          }
-          if ((tl | tr | bl | br) == 0) continue;
-          const auto dx = static_cast<std::uint32_t>((fx >> 9) & 0x7F) << 1;
-          const auto dy = static_cast<std::uint32_t>((fy >> 9) & 0x7F) << 1;
-          // Four alike blend to themselves (flat fills are most of a picture).
-          std::uint32_t px =
-              tl == tr && tl == bl && tl == br ? tl : bilinearPixel(tl, tr, bl, br, dx, dy);
-          if (px == 0) continue;
-          if ((px >> 24) != 255) {
-            std::uint32_t below;
-            std::memcpy(&below, out, 4);
-            px = overPixel(px, below);
-          }
-          std::memcpy(out, &px, 4);
-        }
-      }
-      stamped_ = true;
-    }
-  }
-
-  // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
-  void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
-    const Box at{x + box[0], y + box[1], box[2], box[3]};
-    pixman_image_t* from = nullptr;
-    for (const Box& c : clip_) {
-      const Box cut = intersection(at, c);
-      if (isEmpty(cut)) continue;
-      if (!from) {
-        cairo_surface_flush(raster);
-        from = pixman_image_create_bits(
-            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(raster),
-            cairo_image_surface_get_height(raster),
-            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster)),
-            cairo_image_surface_get_stride(raster));
-        if (!from) return;
-      }
-      pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, image_, cut[0] - x, cut[1] - y, 0, 0,
-                               cut[0] + offsetX_, cut[1] + offsetY_, cut[2], cut[3]);
-      stamped_ = true;
-    }
-    if (from) pixman_image_unref(from);
-  }
-
- private:
-  cairo_surface_t* target_ = nullptr;
-  pixman_image_t* image_ = nullptr;
-  unsigned char* data_ = nullptr;  // the target's pixels, for turned stamps
-  int stride_ = 0;
-  int offsetX_ = 0, offsetY_ = 0;
-  std::vector<Box> clip_;  // canvas pixels
-  bool stamped_ = false;
-};
 
 }  // namespace
 
@@ -1990,7 +2119,7 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     }
   };
   const bool many = item.sprites->size() > PictureRasters::kMostExactSprites;
-  std::optional<DirectStamps> direct;
+  std::optional<DirectStamps>& direct = canvas.stamps;
   const bool everywhere = canvas.everywhere();
   for (const Sprite& s : *item.sprites) {
     if (s.picture >= pictures.size() || !(s.width > 0) || !(s.height > 0) || s.opacity <= 0)
@@ -2027,7 +2156,8 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     if (found != kept.end() && s.opacity >= 1) {
       if (!direct) direct.emplace(cr, scale);
       if (direct->usable()) {
-        direct->turn(r->image->surface(), toRaster(t, s, *r, scale), turnedReach(t, s, *r, scale));
+        direct->turn(r->image->surface(), r->ink, toRaster(t, s, *r, scale),
+                     turnedReach(t, s, *r, scale));
         continue;
       }
     }
