@@ -43,7 +43,7 @@ constexpr const char* kUsage =
     "                     the network extension is not reached\n"
     "  --model-keys FILE  public keys, beside the backend's, that the AI shield's model\n"
     "                     manifests may be signed by, JSON [\"<Base64 key>\", ...]; the file must\n"
-    "                     belong to root or this user and be writable by no one else\n"
+    "                     belong to root and be writable by no one else\n"
     "  --log-level LEVEL  debug, info, default, error or fault (info)\n"
     "  --help             show this text\n"
     "\n"

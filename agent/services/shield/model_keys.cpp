@@ -1,7 +1,5 @@
 #include "agent/services/shield/model_keys.hpp"
 
-#include <unistd.h>
-
 #include <stdexcept>
 
 #include "platform/fs/fs_error.hpp"
@@ -17,13 +15,10 @@ constexpr std::size_t kModelKeyBytes = 32;
 }  // namespace
 
 std::vector<platform::Bytes> readFile(const std::filesystem::path& file) {
-  // This user's file, or root's (which a local run as root and an installed system give).
+  // Root's alone: the agent runs as the person it guards, who must not be able to bless a
+  // model of their own by writing a key into the file.
   auto bytes = platform::fs::readFile(
-      file, {.owner = ::geteuid(), .forbiddenModeBits = 0022, .maxSize = kMostKeyFileBytes});
-  if (!bytes && bytes.error().kind() == platform::fs::FsErrorKind::wrongOwner && ::geteuid() != 0) {
-    bytes = platform::fs::readFile(
-        file, {.owner = 0, .forbiddenModeBits = 0022, .maxSize = kMostKeyFileBytes});
-  }
+      file, {.owner = 0, .forbiddenModeBits = 0022, .maxSize = kMostKeyFileBytes});
   if (!bytes) throw std::move(bytes).error();
   const auto parsed = platform::json::tryParse(*bytes);
   if (!parsed || !parsed->is_array()) {
