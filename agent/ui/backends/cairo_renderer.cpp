@@ -4,10 +4,6 @@
 #include <pango/pangocairo.h>
 #include <pixman.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -26,6 +22,7 @@
 #include <vector>
 
 #include "agent/ui/backends/internal/cairo_ink.hpp"
+#include "agent/ui/backends/internal/cairo_turn.hpp"
 #include "agent/ui/backends/internal/pango_direction.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
@@ -265,114 +262,6 @@ Box inkedBox(cairo_surface_t* surface) {
   }
   if (x1 <= x0) return {0, 0, 0, 0};
   return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Premultiplied `s` over `d` as pixman composites it: each channel s + d × (255 − s's alpha)
-// ÷ 255, rounded to the nearest, two channels at a time, the sum held at 255.
-inline std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
-  constexpr std::uint32_t kPair = 0x00FF00FF, kRounding = 0x00800080, kCarries = 0x10000100;
-  const std::uint32_t ia = 255 - (s >> 24);
-  const auto times = [&](std::uint32_t pair) {
-    const std::uint32_t t = pair * ia + kRounding;
-    return ((t + ((t >> 8) & kPair)) >> 8) & kPair;
-  };
-  const auto plus = [](std::uint32_t a, std::uint32_t b) {
-    std::uint32_t t = a + b;
-    t |= kCarries - ((t >> 8) & kPair);
-    return t & kPair;
-  };
-  return plus(times(d & kPair), s & kPair) | plus(times((d >> 8) & kPair), (s >> 8) & kPair) << 8;
-}
-
-// The blend of four premultiplied pixels by weights in 256ths along each side, as pixman's
-// bilinear filter gives it: each channel the weighted sum in 65536ths, rounded down. Two
-// channels at a time, in lanes of 32 bits.
-inline std::uint32_t bilinearPixel(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl,
-                                   std::uint32_t br, std::uint32_t dx, std::uint32_t dy) {
-  const std::uint64_t wtl = (256 - dx) * (256 - dy), wtr = dx * (256 - dy), wbl = (256 - dx) * dy,
-                      wbr = dx * dy;
-  const auto lanes = [](std::uint32_t p) {
-    return (std::uint64_t{p} & 0xFF) | (std::uint64_t{p & 0x00FF0000} << 16);
-  };
-  const auto blend = [&](int shift) {
-    const std::uint64_t sum = lanes(tl >> shift) * wtl + lanes(tr >> shift) * wtr +
-                              lanes(bl >> shift) * wbl + lanes(br >> shift) * wbr;
-    return static_cast<std::uint32_t>(((sum >> 16) & 0xFF) | ((sum >> 32) & 0x00FF0000));
-  };
-  return blend(0) | blend(8) << 8;
-}
-
-// Where a turned stamp's pixel samples its raster: the two rows of two neighbours (`upper` the
-// top-left pixel in its low half, the top-right in its high half; `lower` so) and the weights
-// of the right and the lower ones in 128ths.
-struct TurnSample {
-  std::uint64_t upper = 0, lower = 0;
-  std::uint32_t dx = 0, dy = 0;
-};
-
-#if defined(__SSE2__)
-// A sample's channels blended as `bilinearPixel` blends them, in lanes of 32 bits: the rows
-// first, in lanes of 16 (upper × 128 + (lower − upper) × dy is at most 255 × 128, so the sum
-// wraps back to it), then the sides, weighed and summed in one step.
-inline __m128i turnedBlend(const TurnSample& s) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(s.upper)), zero);
-  const __m128i lower = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(s.lower)), zero);
-  const __m128i rows = _mm_add_epi16(
-      _mm_slli_epi16(upper, 7),
-      _mm_mullo_epi16(_mm_sub_epi16(lower, upper), _mm_set1_epi16(static_cast<short>(s.dy))));
-  const __m128i sides = _mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8));
-  return _mm_srli_epi32(
-      _mm_madd_epi16(sides, _mm_set1_epi32(static_cast<int>(s.dx << 16 | (128 - s.dx)))), 14);
-}
-#endif
-
-// Two pixels a turned stamp lands on its target, side by side (the first in the low half):
-// their samples blended and composited over `below` as `overPixel` composites them (a clear
-// sample leaves its pixel as it was).
-inline std::uint64_t turnedPixels(const TurnSample& first, const TurnSample& second,
-                                  std::uint64_t below) {
-#if defined(__SSE2__)
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i px = _mm_packs_epi32(turnedBlend(first), turnedBlend(second));
-  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF);
-  const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(below)), zero);
-  __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)),
-                            _mm_set1_epi16(0x80));
-  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-  return static_cast<std::uint64_t>(
-      _mm_cvtsi128_si64(_mm_packus_epi16(_mm_add_epi16(t, px), zero)));
-#else
-  const auto one = [](const TurnSample& s, std::uint64_t under) -> std::uint64_t {
-    const auto low = [](std::uint64_t v) { return static_cast<std::uint32_t>(v); };
-    const std::uint32_t px = bilinearPixel(low(s.upper), low(s.upper >> 32), low(s.lower),
-                                           low(s.lower >> 32), s.dx << 1, s.dy << 1);
-    return overPixel(px, low(under));
-  };
-  return one(first, below) | one(second, below >> 32) << 32;
-#endif
-}
-
-// The steps n of [0, count) at which f + n × step lies in [from, to): a row's pixels whose
-// samples land within a band of the raster, found once instead of tested at each pixel.
-inline std::pair<std::int64_t, std::int64_t> stepsWithin(std::int64_t f, std::int64_t step,
-                                                         std::int64_t from, std::int64_t to,
-                                                         std::int64_t count) {
-  const auto floorDiv = [](std::int64_t a, std::int64_t b) {  // b > 0
-    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
-  };
-  std::int64_t first = 0, end = count;
-  if (step == 0) {
-    if (f < from || f >= to) end = 0;
-  } else if (step > 0) {
-    first = -floorDiv(f - from, step);  // the least n with f + n × step >= from
-    end = -floorDiv(f - to, step);      // the least n with f + n × step >= to
-  } else {
-    first = floorDiv(f - to, -step) + 1;  // past the last n with f + n × step >= to
-    end = floorDiv(f - from, -step) + 1;  // past the last n with f + n × step >= from
-  }
-  first = std::clamp<std::int64_t>(first, 0, count);
-  return {first, std::clamp<std::int64_t>(end, first, count)};
 }
 
 // Bytes of an image to blur: one a pixel, `size` bytes apart, rows `stride` bytes apart.
@@ -848,62 +737,6 @@ void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
   cairo_surface_mark_dirty(surface);
 }
 
-// A raster's pixels, as a turned stamp reads them.
-struct TurnedRaster {
-  const unsigned char* pixels;
-  int stride, width, height;
-};
-
-// `count` pixels of a row of a turned stamp, from `out` on: the first samples `raster` at
-// (fx, fy) (16.16 fixed point, as pixman steps along a row), each next one a step further.
-// Two pixels at a time (the last alone where the count is odd); two whose neighbours are all
-// clear are left as they are. Kept apart from its callers so that its steps stay in registers.
-// With `kInside`, every sample's four neighbours are known to lie inside the raster.
-template <bool kInside>
-[[gnu::noinline]] void turnRow(const TurnedRaster& raster, std::int64_t fx, std::int64_t fy,
-                               std::int64_t stepX, std::int64_t stepY, std::int64_t count,
-                               unsigned char* out) {
-  const unsigned char* const from = raster.pixels;
-  const std::int64_t stride = raster.stride, w = raster.width, h = raster.height;
-  const auto at = [&](std::int64_t x, std::int64_t y) -> std::uint64_t {
-    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-    std::uint32_t px;
-    std::memcpy(&px, from + y * stride + x * 4, 4);
-    return px;
-  };
-  const auto sample = [&](std::int64_t sx, std::int64_t sy) {
-    const std::int64_t x0 = sx >> 16, y0 = sy >> 16;
-    TurnSample s{.dx = static_cast<std::uint32_t>(sx >> 9) & 0x7F,
-                 .dy = static_cast<std::uint32_t>(sy >> 9) & 0x7F};
-    if (kInside || (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h)) {
-      const unsigned char* row = from + y0 * stride + x0 * 4;
-      std::memcpy(&s.upper, row, 8);
-      std::memcpy(&s.lower, row + stride, 8);
-    } else {
-      s.upper = at(x0, y0) | at(x0 + 1, y0) << 32;
-      s.lower = at(x0, y0 + 1) | at(x0 + 1, y0 + 1) << 32;
-    }
-    return s;
-  };
-  for (std::int64_t n = 0; n < count; n += 2, fx += 2 * stepX, fy += 2 * stepY, out += 8) {
-    const TurnSample one = sample(fx, fy);
-    if (n + 1 == count) {
-      if ((one.upper | one.lower) == 0) return;
-      std::uint32_t below;
-      std::memcpy(&below, out, 4);
-      const auto px = static_cast<std::uint32_t>(turnedPixels(one, {}, below));
-      std::memcpy(out, &px, 4);
-      return;
-    }
-    const TurnSample two = sample(fx + stepX, fy + stepY);
-    if ((one.upper | one.lower | two.upper | two.lower) == 0) continue;
-    std::uint64_t below;
-    std::memcpy(&below, out, 8);
-    const std::uint64_t px = turnedPixels(one, two, below);
-    std::memcpy(out, &px, 8);
-  }
-}
-
 // Opaque stamps at whole pixels composited by pixman straight onto the image Cairo draws on,
 // as Cairo itself would composite them (over, untransformed, inside a clip of whole pixels),
 // without its drawing state's work for each one: a meadow is hundreds of stamps a frame.
@@ -964,55 +797,32 @@ class DirectStamps {
 
   // `raster` turned and stretched onto the canvas pixels of `paint`: `toRaster` takes a canvas
   // pixel's centre to the raster's pixels, and each pixel is the blend of the four raster
-  // pixels nearest to where it lands (their weights in 128ths, as pixman's bilinear filter
-  // takes them; clear past the raster's edge), composited over. Only the pixels of a row whose
-  // four lie by the raster's ink (`ink`, its own pixels) are visited, found once a row; of those,
-  // ones whose four are clear are left as they are, so a plant's clear corners cost little.
+  // pixels nearest to where it lands (cairo_turn.hpp), composited over. Only the pixels whose
+  // four lie by the raster's ink (`ink`) are visited, so a plant's clear corners cost little.
   void turn(cairo_surface_t* raster, const Box& ink, const Transform& toRaster, const Box& paint) {
     cairo_surface_flush(raster);
-    const TurnedRaster pixels{
+    const internal::TurnedRaster pixels{
         cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
         cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
     const auto fixed = [](double v) { return std::llround(v * 65536); };
     const double most = 1e9;
     if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most) || isEmpty(ink)) return;
     const std::int64_t stepX = fixed(toRaster.a), stepY = fixed(toRaster.b);
-    // Where a sample's top-left neighbour may be for any of its four to be ink.
-    const std::int64_t left = std::int64_t{ink[0] - 1} << 16,
-                       right = std::int64_t{ink[0] + ink[2]} << 16;
-    const std::int64_t top = std::int64_t{ink[1] - 1} << 16,
-                       bottom = std::int64_t{ink[1] + ink[3]} << 16;
-    // Where a sample's top-left neighbour lies for all four to be inside the raster.
-    const std::int64_t insideX = std::int64_t{pixels.width - 1} << 16,
-                       insideY = std::int64_t{pixels.height - 1} << 16;
     for (const Box& c : clip_) {
       const Box cut = intersection(paint, c);
       if (isEmpty(cut)) continue;
       for (int y = cut[1]; y < cut[1] + cut[3]; ++y) {
         const Point start = toRaster.apply({cut[0] + 0.5, y + 0.5});
         if (!(std::abs(start.x) < most && std::abs(start.y) < most)) continue;
-        const std::int64_t fx0 = fixed(start.x) - 0x8000, fy0 = fixed(start.y) - 0x8000;
-        const auto across = stepsWithin(fx0, stepX, left, right, cut[2]);
-        const auto down = stepsWithin(fy0, stepY, top, bottom, cut[2]);
-        const std::int64_t first = std::max(across.first, down.first);
-        const std::int64_t last = std::min(across.second, down.second);
-        if (first >= last) continue;
-        // Past the raster's edge only at the ends of the span, if at all.
-        const auto inX = stepsWithin(fx0, stepX, 0, insideX, cut[2]);
-        const auto inY = stepsWithin(fy0, stepY, 0, insideY, cut[2]);
-        const std::int64_t innerFirst = std::clamp(std::max(inX.first, inY.first), first, last);
-        const std::int64_t innerLast =
-            std::clamp(std::min(inX.second, inY.second), innerFirst, last);
         unsigned char* const row = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
                                    static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
-        const auto part = [&](auto inside, std::int64_t from, std::int64_t to) {
-          if (from < to)
-            turnRow<decltype(inside)::value>(pixels, fx0 + from * stepX, fy0 + from * stepY, stepX,
-                                             stepY, to - from, row + from * 4);
-        };
-        part(std::false_type{}, first, innerFirst);
-        part(std::true_type{}, innerFirst, innerLast);
-        part(std::false_type{}, innerLast, last);
+        internal::turnRow(kernel_, pixels, ink,
+                          {.fx = fixed(start.x) - 0x8000,
+                           .fy = fixed(start.y) - 0x8000,
+                           .stepX = stepX,
+                           .stepY = stepY,
+                           .count = cut[2]},
+                          row);
       }
       stamped_ = true;
     }
@@ -1049,6 +859,7 @@ class DirectStamps {
   int offsetX_ = 0, offsetY_ = 0;
   std::vector<Box> clip_;  // canvas pixels
   bool stamped_ = false;
+  internal::TurnKernel kernel_ = internal::fastestTurnKernel();
 };
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+// The rows of a turned stamp: a raster's premultiplied ARGB pixels resampled under a turn (each
+// target pixel the blend of the four raster pixels nearest to where it lands, weighed in 128ths
+// as pixman's bilinear filter weighs them, clear past the raster's edge) and composited over the
+// target's row as pixman composites over. Only the pixels whose four neighbours lie by the
+// raster's ink are visited, found once a row rather than tested at each pixel.
+//
+//   const TurnKernel kernel = fastestTurnKernel();
+//   turnRow(kernel, raster, ink, {.fx = ..., .fy = ..., .stepX = ..., .stepY = ..., .count = n},
+//           targetRow);
+//
+// Every kernel draws the same pixels to the bit; they differ in how many a register holds.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ui::backends::internal {
+
+// A raster's pixels, as a turned stamp reads them: `height` rows of `width`, `stride` bytes apart.
+struct TurnedRaster {
+  const unsigned char* pixels = nullptr;
+  int stride = 0, width = 0, height = 0;
+};
+
+// How many pixels a register holds: one at a time in plain integers, two in SSE2's registers,
+// four in AVX2's.
+enum class TurnKernel { scalar, sse2, avx2 };
+
+// The kernels this machine runs, the plain one first.
+std::vector<TurnKernel> usableTurnKernels();
+// The widest of them, found once.
+TurnKernel fastestTurnKernel();
+
+// A row of target pixels: the first samples the raster with its top-left neighbour at (fx, fy)
+// (16.16 fixed point, as pixman steps along a row: the sample's point less half a pixel), each
+// next one a step further.
+struct TurnedRow {
+  std::int64_t fx = 0, fy = 0;
+  std::int64_t stepX = 0, stepY = 0;
+  std::int64_t count = 0;
+};
+
+// Draws `row` onto the `row.count` ARGB32 pixels from `out` on. `ink` is where the raster's
+// pixels are not clear (x, y, width, height, in its own pixels); pixels whose four neighbours
+// are all clear keep their colours.
+void turnRow(TurnKernel kernel, const TurnedRaster& raster, const std::array<int, 4>& ink,
+             const TurnedRow& row, unsigned char* out);
+
+}  // namespace ui::backends::internal
