@@ -737,9 +737,10 @@ void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
   cairo_surface_mark_dirty(surface);
 }
 
-// Opaque stamps at whole pixels composited by pixman straight onto the image Cairo draws on,
-// as Cairo itself would composite them (over, untransformed, inside a clip of whole pixels),
-// without its drawing state's work for each one: a meadow is hundreds of stamps a frame.
+// Opaque stamps composited straight onto the image Cairo draws on, as pixman would composite
+// them for Cairo (over, inside a clip of whole pixels; at a whole pixel, or turned and
+// resampled: cairo_turn.hpp), without its drawing state's work for each one: a meadow is
+// hundreds of stamps a frame.
 // Usable only where the target is an image and its clip whole pixel rectangles.
 class DirectStamps {
  public:
@@ -780,14 +781,9 @@ class DirectStamps {
     cairo_surface_flush(target);
     data_ = cairo_image_surface_get_data(target);
     stride_ = cairo_image_surface_get_stride(target);
-    image_ = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, w, h,
-        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target)),
-        cairo_image_surface_get_stride(target));
-    target_ = image_ ? target : nullptr;
+    target_ = data_ ? target : nullptr;
   }
   ~DirectStamps() {
-    if (image_) pixman_image_unref(image_);
     if (target_ && stamped_) cairo_surface_mark_dirty(target_);
   }
   DirectStamps(const DirectStamps&) = delete;
@@ -831,30 +827,28 @@ class DirectStamps {
   // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
   void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
     const Box at{x + box[0], y + box[1], box[2], box[3]};
-    pixman_image_t* from = nullptr;
+    const unsigned char* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
     for (const Box& c : clip_) {
       const Box cut = intersection(at, c);
       if (isEmpty(cut)) continue;
-      if (!from) {
+      if (!pixels) {
         cairo_surface_flush(raster);
-        from = pixman_image_create_bits(
-            PIXMAN_a8r8g8b8, cairo_image_surface_get_width(raster),
-            cairo_image_surface_get_height(raster),
-            reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster)),
-            cairo_image_surface_get_stride(raster));
-        if (!from) return;
+        pixels = cairo_image_surface_get_data(raster);
+        stride = cairo_image_surface_get_stride(raster);
       }
-      pixman_image_composite32(PIXMAN_OP_OVER, from, nullptr, image_, cut[0] - x, cut[1] - y, 0, 0,
-                               cut[0] + offsetX_, cut[1] + offsetY_, cut[2], cut[3]);
+      for (int row = cut[1]; row < cut[1] + cut[3]; ++row)
+        internal::overRow(kernel_, pixels + (row - y) * stride + std::ptrdiff_t{cut[0] - x} * 4,
+                          cut[2],
+                          data_ + static_cast<std::ptrdiff_t>(row + offsetY_) * stride_ +
+                              static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4);
       stamped_ = true;
     }
-    if (from) pixman_image_unref(from);
   }
 
  private:
   cairo_surface_t* target_ = nullptr;
-  pixman_image_t* image_ = nullptr;
-  unsigned char* data_ = nullptr;  // the target's pixels, for turned stamps
+  unsigned char* data_ = nullptr;  // the target's pixels
   int stride_ = 0;
   int offsetX_ = 0, offsetY_ = 0;
   std::vector<Box> clip_;  // canvas pixels

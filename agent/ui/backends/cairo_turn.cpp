@@ -107,6 +107,15 @@ template <bool kInside>
 }
 
 #if defined(__SSE2__)
+// Four pixels' channels `s` (lanes of 16 bits) over `d`'s, as `overPixel` composites them.
+inline __m128i sse2Over(__m128i s, __m128i d) {
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)),
+                            _mm_set1_epi16(0x80));
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_add_epi16(t, s);
+}
+
 // A sample's channels blended as `bilinearPixel` blends them, in lanes of 32 bits: the rows
 // first, in lanes of 16 (upper × 128 + (lower − upper) × dy is at most 255 × 128, so the sum
 // wraps back to it), then the sides, weighed and summed in one step.
@@ -128,13 +137,8 @@ inline std::uint64_t sse2Pixels(const TurnSample& first, const TurnSample& secon
                                 std::uint64_t below) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i px = _mm_packs_epi32(sse2Blend(first), sse2Blend(second));
-  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, 0xFF), 0xFF);
   const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(below)), zero);
-  __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), alpha)),
-                            _mm_set1_epi16(0x80));
-  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-  return static_cast<std::uint64_t>(
-      _mm_cvtsi128_si64(_mm_packus_epi16(_mm_add_epi16(t, px), zero)));
+  return static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(sse2Over(px, d), zero)));
 }
 
 // Two pixels at a time, the last alone where the count is odd; two whose neighbours are all
@@ -164,6 +168,16 @@ template <bool kInside>
 #endif
 
 #if defined(MARVANE_TURN_AVX2)
+// Eight pixels' channels `s` (lanes of 16 bits) over `d`'s, as `overPixel` composites them.
+[[gnu::target("avx2")]] inline __m256i avx2Over(__m256i s, __m256i d) {
+  const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  __m256i t =
+      _mm256_add_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)),
+                       _mm256_set1_epi16(0x80));
+  t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+  return _mm256_add_epi16(t, s);
+}
+
 // Two samples' channels blended as `sse2Blend` blends one's, one in each half: `up` and `down`
 // their two rows of neighbours, `dy` and `sides` the four samples' weights in lanes of 32 bits
 // (the lower's twice over, the left's beside the right's), `pick` which two samples they are.
@@ -198,7 +212,6 @@ template <bool kInside>
     const __m128i fraction = _mm_set1_epi32(0x7F);
     const __m256i evens = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
     const __m256i odds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(0x80);
     for (std::int64_t q = 0; q < quads; ++q, out += 16) {
       // Neighbours read as the two kernels before read them, two samples to a register.
       const auto place = [&](std::int64_t k) {
@@ -229,18 +242,62 @@ template <bool kInside>
           _mm_or_si128(_mm_slli_epi32(dx, 16), _mm_sub_epi32(_mm_set1_epi32(128), dx)));
       const __m256i px = _mm256_packs_epi32(avx2Blend(upperEvens, lowerEvens, dy16, sides, evens),
                                             avx2Blend(upperOdds, lowerOdds, dy16, sides, odds));
-      const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px, 0xFF), 0xFF);
       const __m256i d =
           _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
-      __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, alpha)), half);
-      t = _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
-      const __m256i sum = _mm256_add_epi16(t, px);
+      const __m256i sum = avx2Over(px, d);
       // Each half packs to its 8 bytes; the two halves' are brought together.
       const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(sum, sum), 0x08);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
     }
   }
   if (quads * 4 < count) sse2Row<true>(raster, fx, fy, stepX, stepY, count - quads * 4, out);
+}
+#endif
+
+// Straight rows: a stamp's pixels over the target's, one for one. Clear pixels are left as they
+// are a register at a time (a plant's shadow is an ellipse in its box).
+void scalarOver(const unsigned char* from, std::int64_t count, unsigned char* out) {
+  for (std::int64_t n = 0; n < count; ++n, from += 4, out += 4) {
+    std::uint32_t s, d;
+    std::memcpy(&s, from, 4);
+    if (s == 0) continue;
+    std::memcpy(&d, out, 4);
+    d = overPixel(s, d);
+    std::memcpy(out, &d, 4);
+  }
+}
+
+#if defined(__SSE2__)
+void sse2OverRow(const unsigned char* from, std::int64_t count, unsigned char* out) {
+  const __m128i zero = _mm_setzero_si128();
+  std::int64_t n = 0;
+  for (; n + 4 <= count; n += 4, from += 16, out += 16) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) == 0xFFFF) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    const __m128i low = sse2Over(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = sse2Over(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+  }
+  scalarOver(from, count - n, out);
+}
+#endif
+
+#if defined(MARVANE_TURN_AVX2)
+// Eight pixels a register: widened and packed again within each half, so they keep their order.
+[[gnu::target("avx2")]] void avx2OverRow(const unsigned char* from, std::int64_t count,
+                                         unsigned char* out) {
+  const __m256i zero = _mm256_setzero_si256();
+  std::int64_t n = 0;
+  for (; n + 8 <= count; n += 8, from += 32, out += 32) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+    if (_mm256_testz_si256(s, s)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out));
+    const __m256i low = avx2Over(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+    const __m256i high = avx2Over(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_packus_epi16(low, high));
+  }
+  sse2OverRow(from, count - n, out);
 }
 #endif
 
@@ -307,6 +364,23 @@ std::vector<TurnKernel> usableTurnKernels() {
 TurnKernel fastestTurnKernel() {
   static const TurnKernel kFastest = usableTurnKernels().back();
   return kFastest;
+}
+
+void overRow(TurnKernel kernel, const unsigned char* from, std::int64_t count, unsigned char* out) {
+  switch (kernel) {
+#if defined(MARVANE_TURN_AVX2)
+    case TurnKernel::avx2:
+      avx2OverRow(from, count, out);
+      return;
+#endif
+#if defined(__SSE2__)
+    case TurnKernel::sse2:
+      sse2OverRow(from, count, out);
+      return;
+#endif
+    default:
+      scalarOver(from, count, out);
+  }
 }
 
 void turnRow(TurnKernel kernel, const TurnedRaster& raster, const std::array<int, 4>& ink,

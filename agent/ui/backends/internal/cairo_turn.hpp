@@ -10,7 +10,9 @@
 //   turnRow(kernel, raster, ink, {.fx = ..., .fy = ..., .stepX = ..., .stepY = ..., .count = n},
 //           targetRow);
 //
-// Every kernel draws the same pixels to the bit; they differ in how many a register holds.
+// A stamp at a whole pixel is the same without the turn: its rows composited over the target's
+// (overRow). Every kernel draws the same pixels to the bit; they differ in how many a register
+// holds.
 
 #include <array>
 #include <cstdint>
@@ -47,5 +49,9 @@ struct TurnedRow {
 // are all clear keep their colours.
 void turnRow(TurnKernel kernel, const TurnedRaster& raster, const std::array<int, 4>& ink,
              const TurnedRow& row, unsigned char* out);
+
+// A stamp's row at a whole pixel, neither turned nor stretched: the `count` pixels from `from`
+// on composited over those from `out` on (clear ones leave theirs as they are).
+void overRow(TurnKernel kernel, const unsigned char* from, std::int64_t count, unsigned char* out);
 
 }  // namespace ui::backends::internal

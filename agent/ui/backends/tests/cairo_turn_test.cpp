@@ -1,6 +1,7 @@
-// Every kernel of a turned stamp's rows draws each pixel as the plain formula gives it: the four
-// neighbours weighed in 128ths (clear past the raster's edge), composited over the row below,
-// for rows that start off the raster, cross its edges, step backwards or straight down it.
+// Every kernel of a stamp's rows draws each pixel as the plain formula gives it: turned, the
+// four neighbours weighed in 128ths (clear past the raster's edge), composited over the row
+// below, for rows that start off the raster, cross its edges, step backwards or straight down
+// it; at a whole pixel, each pixel composited over its own.
 
 #include "agent/ui/backends/internal/cairo_turn.hpp"
 
@@ -51,6 +52,17 @@ TestRaster testRaster(int width, int height, int margin, std::uint32_t seed) {
 
 std::uint32_t channel(std::uint32_t px, int c) { return (px >> (8 * c)) & 0xFF; }
 
+// A pixel over another as pixman composites over: each channel s + d × (255 − s's alpha) ÷ 255,
+// rounded, held at 255.
+std::uint32_t overFormula(std::uint32_t s, std::uint32_t d) {
+  std::uint32_t out = 0;
+  for (int c = 0; c < 4; ++c) {
+    const std::uint32_t t = channel(d, c) * (255 - channel(s, 3)) + 0x80;
+    out |= std::min<std::uint32_t>(255, channel(s, c) + ((t + (t >> 8)) >> 8)) << (8 * c);
+  }
+  return out;
+}
+
 // The pixel the row's n-th sample gives over `below`, straight from the formula.
 std::uint32_t expectedPixel(const TestRaster& r, const TurnedRow& row, std::int64_t n,
                             std::uint32_t below) {
@@ -69,12 +81,7 @@ std::uint32_t expectedPixel(const TestRaster& r, const TurnedRow& row, std::int6
          channel(at(x0 + 1, y0), c) * dx * (128 - dy) +
          channel(at(x0, y0 + 1), c) * (128 - dx) * dy + channel(at(x0 + 1, y0 + 1), c) * dx * dy) >>
         14;
-  std::uint32_t out = 0;
-  for (int c = 0; c < 4; ++c) {
-    const std::uint32_t t = channel(below, c) * (255 - blended[3]) + 0x80;
-    out |= std::min<std::uint32_t>(255, blended[c] + ((t + (t >> 8)) >> 8)) << (8 * c);
-  }
-  return out;
+  return overFormula(blended[0] | blended[1] << 8 | blended[2] << 16 | blended[3] << 24, below);
 }
 
 struct TurnRowCase {
@@ -90,7 +97,7 @@ TurnedRow rowOf(const TurnRowCase& c, std::int64_t count) {
           fixed(std::sin(a) * c.scale), count};
 }
 
-TEST(CairoTurnTest, everyKernelDrawsTheFormulasPixels) {
+TEST(CairoTurnTest, EveryKernelDrawsTheFormulasPixels) {
   const std::vector<TestRaster> rasters = {testRaster(9, 7, 0, 1), testRaster(23, 17, 3, 2),
                                            testRaster(2, 2, 0, 3)};
   const std::vector<TurnRowCase> cases = {
@@ -123,7 +130,28 @@ TEST(CairoTurnTest, everyKernelDrawsTheFormulasPixels) {
   }
 }
 
-TEST(CairoTurnTest, aRasterWithoutInkLeavesTheRowAsItWas) {
+TEST(CairoTurnTest, EveryKernelCompositesAStraightRowAsTheFormula) {
+  std::mt19937 random(11);
+  for (const TurnKernel kernel : usableTurnKernels()) {
+    for (const std::int64_t count : {0, 1, 3, 4, 7, 8, 9, 15, 16, 17, 40}) {
+      // Opaque, translucent and clear pixels, the clear ones in runs as long as a register.
+      std::vector<std::uint32_t> stamp(static_cast<std::size_t>(count)), target(stamp.size());
+      for (std::size_t n = 0; n < stamp.size(); ++n) {
+        const bool clear = (n / 8) % 3 == 1 || n % 5 == 0;
+        stamp[n] = clear ? 0 : premultiplied(random, n % 4 == 0);
+        target[n] = premultiplied(random, n % 3 == 0);
+      }
+      std::vector<std::uint32_t> expected(target.size());
+      for (std::size_t n = 0; n < stamp.size(); ++n) expected[n] = overFormula(stamp[n], target[n]);
+      overRow(kernel, reinterpret_cast<const unsigned char*>(stamp.data()), count,
+              reinterpret_cast<unsigned char*>(target.data()));
+      EXPECT_EQ(target, expected) << "kernel " << static_cast<int>(kernel) << ", " << count
+                                  << " pixels";
+    }
+  }
+}
+
+TEST(CairoTurnTest, ARasterWithoutInkLeavesTheRowAsItWas) {
   const TestRaster clear = testRaster(6, 6, 3, 4);  // its margins meet: no ink at all
   std::vector<std::uint32_t> target(8, 0x80402010u);
   for (const TurnKernel kernel : usableTurnKernels()) {
@@ -133,7 +161,7 @@ TEST(CairoTurnTest, aRasterWithoutInkLeavesTheRowAsItWas) {
   }
 }
 
-TEST(CairoTurnTest, theFastestKernelIsOneThisMachineRuns) {
+TEST(CairoTurnTest, TheFastestKernelIsOneThisMachineRuns) {
   const auto usable = usableTurnKernels();
   EXPECT_EQ(usable.front(), TurnKernel::scalar);
   EXPECT_NE(std::find(usable.begin(), usable.end(), fastestTurnKernel()), usable.end());
