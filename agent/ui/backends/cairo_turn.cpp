@@ -397,7 +397,11 @@ void turnRow(TurnKernel kernel, const TurnedRaster& raster, const std::array<int
   // at the span's ends past it, if at all.
   const Steps span = meet(across(ink[0] - 1, ink[0] + ink[2]), down(ink[1] - 1, ink[1] + ink[3]));
   if (span.first >= span.second) return;
-  const Steps inside = meet(span, meet(across(0, raster.width - 1), down(0, raster.height - 1)));
+  // Ink a pixel in from every edge keeps the whole span inside.
+  const bool margined = ink[0] >= 1 && ink[1] >= 1 && ink[0] + ink[2] < raster.width &&
+                        ink[1] + ink[3] < raster.height;
+  const Steps inside =
+      margined ? span : meet(span, meet(across(0, raster.width - 1), down(0, raster.height - 1)));
   const std::int64_t innerFirst = std::min(inside.first, span.second);
   const std::int64_t innerLast = std::clamp(inside.second, innerFirst, span.second);
   const auto run = [&](RowFunction f, std::int64_t from, std::int64_t to) {
