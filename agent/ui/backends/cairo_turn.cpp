@@ -212,21 +212,25 @@ template <bool kInside>
     const __m128i fraction = _mm_set1_epi32(0x7F);
     const __m256i evens = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
     const __m256i odds = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+    // Held apart from `raster`, whose fields the stores to the target could otherwise be.
+    const unsigned char* const upper = raster.pixels;
+    const std::int64_t stride = raster.stride;
+    const unsigned char* const lower = upper + stride;
     for (std::int64_t q = 0; q < quads; ++q, out += 16) {
       // Neighbours read as the two kernels before read them, two samples to a register.
       const auto place = [&](std::int64_t k) {
-        return ((fy + k * stepY) >> 16) * raster.stride + ((fx + k * stepX) >> 16) * 4;
+        return ((fy + k * stepY) >> 16) * stride + ((fx + k * stepX) >> 16) * 4;
       };
-      const unsigned char* const p = raster.pixels;
       const std::int64_t o0 = place(0), o1 = place(1), o2 = place(2), o3 = place(3);
       const auto two = [](const unsigned char* a, const unsigned char* b) {
         return _mm_castpd_si128(
             _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
                          reinterpret_cast<const double*>(b)));
       };
-      const __m128i upperEvens = two(p + o0, p + o2), upperOdds = two(p + o1, p + o3);
-      const __m128i lowerEvens = two(p + o0 + raster.stride, p + o2 + raster.stride);
-      const __m128i lowerOdds = two(p + o1 + raster.stride, p + o3 + raster.stride);
+      const __m128i upperEvens = two(upper + o0, upper + o2);
+      const __m128i upperOdds = two(upper + o1, upper + o3);
+      const __m128i lowerEvens = two(lower + o0, lower + o2);
+      const __m128i lowerOdds = two(lower + o1, lower + o3);
       fx += 4 * stepX;
       fy += 4 * stepY;
       const __m128i dx = _mm_and_si128(_mm_srli_epi32(x, 9), fraction);
