@@ -566,6 +566,33 @@ Box coveredTallCore(const unsigned char* plane, int stride, int w, int h) {
   return {x0 + 1, y0 + 1, std::max(0, x1 - x0 - 2), std::max(0, y1 - y0 - 2)};
 }
 
+// The pixels of an A8 plane (w by h) outside the cross its coverage fills whole (coveredCore and,
+// across it, coveredTallCore): at most eight rectangles, none overlapping another; the whole
+// plane when no part of it is whole.
+std::vector<Box> outsideCoveredCross(const unsigned char* plane, int stride, int w, int h) {
+  const Box wide = coveredCore(plane, stride, w, h);
+  if (isEmpty(wide)) return {{0, 0, w, h}};
+  Box tall = coveredTallCore(plane, stride, w, h);
+  if (isEmpty(tall) || tall[0] < wide[0] || tall[0] + tall[2] > wide[0] + wide[2] ||
+      tall[1] > wide[1] || tall[1] + tall[3] < wide[1] + wide[3])
+    tall = wide;
+  std::vector<Box> out;
+  const auto add = [&](int x0, int y0, int x1, int y1) {
+    if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+  };
+  const int tx0 = tall[0], tx1 = tall[0] + tall[2], ty0 = tall[1], ty1 = tall[1] + tall[3];
+  const int wx0 = wide[0], wx1 = wide[0] + wide[2], wy0 = wide[1], wy1 = wide[1] + wide[3];
+  add(0, 0, w, ty0);  // above and below the tall core, whole rows
+  add(0, ty1, w, h);
+  for (const auto& [y0, y1] : {std::pair{ty0, wy0}, std::pair{wy1, ty1}}) {
+    add(0, y0, tx0, y1);  // beside the tall core, above and below the wide one
+    add(tx1, y0, w, y1);
+  }
+  add(0, wy0, wx0, wy1);  // beside the wide core
+  add(wx1, wy0, w, wy1);
+  return out;
+}
+
 // Whether two outlines are the same within a rounding error (rows laid out at different
 // places are moved back to the origin with one).
 bool sameOutline(const Path& a, const Path& b) {
@@ -910,6 +937,24 @@ struct CairoRenderer::Scratch {
   std::vector<unsigned char> alphaProbe;  // this layer's alpha, to look for it among them
   static constexpr std::size_t kMostLayerShadows = 16;
 
+  // The coverage of groups' clips over their layers, by the clip, its place and the layer's,
+  // with the pixels outside the cross a clip covers whole: all that cutting a layer to its
+  // clip changes (a card's rounded clip cuts only its corners and edges).
+  struct ClipReach {
+    Path clip;
+    Transform transform;
+    Box area{};
+    double scale = 1;
+    bool antialiased = true;
+    std::vector<Box> outside;             // the layer's pixels
+    std::vector<unsigned char> coverage;  // the clip's, over the layer's pixels
+    int stride = 0;
+    bool used = false;
+  };
+  std::vector<ClipReach> clipReaches;
+  static constexpr std::size_t kMostClipReaches = 16;
+  static constexpr std::size_t kMostKeptClipBytes = std::size_t{4} << 20;
+
   // Lines of text shaped for the last frames, by their text: a line drawn again in the same
   // font, styling and runs is not shaped again.
   struct ShapedLine {
@@ -945,6 +990,8 @@ struct CairoRenderer::Scratch {
     for (auto& m : masks) m.used = false;
     std::erase_if(layerShadows, [](const LayerShadow& m) { return !m.used; });
     for (auto& m : layerShadows) m.used = false;
+    std::erase_if(clipReaches, [](const ClipReach& c) { return !c.used; });
+    for (auto& c : clipReaches) c.used = false;
     spent.clear();
     lineCount = 0;
     for (auto it = lines.begin(); it != lines.end();) {
@@ -1395,15 +1442,7 @@ struct CairoRenderer::Canvas {
     }
     const BeginGroup& group = *top.group;
     const GroupPlan& plan = *top.plan;
-    if (group.clip && !plan.wholeClip && !top.reused) {
-      setTransform(top.cr, top.transform);
-      tracePath(top.cr, *group.clip);
-      cairo_set_operator(top.cr, CAIRO_OPERATOR_DEST_IN);
-      cairo_set_antialias(top.cr,
-                          group.clipAntialiased ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-      cairo_set_source_rgba(top.cr, 0, 0, 0, 1);
-      cairo_fill(top.cr);
-    }
+    if (group.clip && !plan.wholeClip && !top.reused) cutToClip(top);
     cairo_destroy(top.cr);
     if ((group.adjust || group.keepsPixels) && !top.reused) {
       if (group.adjust) adjustPixels(top.surface, *group.adjust);
@@ -1426,6 +1465,74 @@ struct CairoRenderer::Canvas {
     }
     cairo_surface_destroy(top.surface);
     --depth;
+  }
+
+  // The coverage of a closed layer's clip over the layer's pixels, drawn once and kept while
+  // frames clip so (a very large one only for the frame: a long feed's layer is many megabytes).
+  Scratch::ClipReach& clipCoverage(const Layer& top) {
+    const BeginGroup& group = *top.group;
+    const Box& area = top.plan->area;
+    auto& kept = scratch->clipReaches;
+    for (auto& c : kept) {
+      if (c.area == area && c.scale == scale && c.antialiased == group.clipAntialiased &&
+          c.transform == top.transform && c.clip == *group.clip) {
+        c.used = c.coverage.size() <= Scratch::kMostKeptClipBytes;
+        return c;
+      }
+    }
+    if (kept.size() >= Scratch::kMostClipReaches) kept.erase(kept.begin());
+    Scratch::ClipReach& made = kept.emplace_back();
+    made.clip = *group.clip;
+    made.transform = top.transform;
+    made.area = area;
+    made.scale = scale;
+    made.antialiased = group.clipAntialiased;
+    const int w = area[2], h = area[3];
+    made.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+    made.coverage.assign(static_cast<std::size_t>(made.stride) * static_cast<std::size_t>(h), 0);
+    made.used = made.coverage.size() <= Scratch::kMostKeptClipBytes;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(made.coverage.data(), CAIRO_FORMAT_A8,
+                                                             w, h, made.stride);
+    cairo_surface_set_device_scale(s, scale, scale);
+    cairo_surface_set_device_offset(s, -area[0], -area[1]);
+    cairo_t* cr = cairo_create(s);
+    setTransform(cr, top.transform);
+    tracePath(cr, *group.clip);
+    cairo_set_antialias(cr, group.clipAntialiased ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    cairo_surface_destroy(s);
+    made.outside = outsideCoveredCross(made.coverage.data(), made.stride, w, h);
+    return made;
+  }
+
+  // Keeps a closed layer's pixels only as far as its group's clip covers them: each channel
+  // times the clip's coverage, rounded, as Cairo cuts a layer to a path. Only the pixels
+  // outside the cross the clip covers whole are gone over (a card's rounded clip cuts its
+  // corners and edges).
+  void cutToClip(const Layer& top) {
+    const Scratch::ClipReach& clip = clipCoverage(top);
+    cairo_surface_flush(top.surface);
+    unsigned char* data = cairo_image_surface_get_data(top.surface);
+    const int stride = cairo_image_surface_get_stride(top.surface);
+    for (const Box& b : clip.outside)
+      for (int y = b[1]; y < b[1] + b[3]; ++y) {
+        unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        const unsigned char* cover =
+            clip.coverage.data() + static_cast<std::ptrdiff_t>(y) * clip.stride;
+        for (int x = b[0]; x < b[0] + b[2]; ++x) {
+          const unsigned m = cover[x];
+          if (m == 255) continue;
+          for (int c = 0; c < 4; ++c) {
+            unsigned char& v = row[x * 4 + c];
+            const unsigned t = v * m + 0x80;
+            v = static_cast<unsigned char>((t + (t >> 8)) >> 8);
+          }
+        }
+      }
+    cairo_surface_mark_dirty(top.surface);
   }
 
   // Composites a closed group's pixels (`surface`, covering `plan.area`) onto the layer

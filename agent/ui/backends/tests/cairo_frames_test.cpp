@@ -3,16 +3,15 @@
 
 #include "agent/ui/backends/cairo_frames.hpp"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "agent/ui/backends/cairo_damage.hpp"
+#include "agent/ui/backends/tests/same_pixels.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 
 namespace ui::backends {
@@ -209,16 +208,7 @@ DisplayList screenAt(int n, const std::shared_ptr<const std::vector<Picture>>& p
   return list;
 }
 
-bool samePixels(const RenderedImage& a, const RenderedImage& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return false;
-  cairo_surface_flush(a.surface());
-  cairo_surface_flush(b.surface());
-  const int stride = cairo_image_surface_get_stride(a.surface());
-  if (stride != cairo_image_surface_get_stride(b.surface())) return false;
-  return std::memcmp(cairo_image_surface_get_data(a.surface()),
-                     cairo_image_surface_get_data(b.surface()),
-                     static_cast<std::size_t>(stride) * static_cast<std::size_t>(a.height())) == 0;
-}
+using pixelcheck::samePixels;
 
 class CairoFramesTest : public ::testing::Test {
  protected:
