@@ -2,7 +2,8 @@
 // and print, the person finder, the region plan and the classification of every region with a
 // model of 224 x 224 input: a toy made at start with Debian's ONNX module for Python, and the
 // real classifier of local runs when MARVANE_SHIELD_CLASSIFIER names the folder
-// tools/shield-model/make-classifier.sh made it in. The
+// tools/shield-model/make-classifier.sh made it in (and, beside it, the same classifier as an
+// earlier converter wrote it, when MARVANE_SHIELD_CLASSIFIER_BEFORE names its folder). The
 // counters give the processor time of one look and, from it, the processor seconds a minute
 // of looking costs at the default gaps (1 s with a watched application in front, 2 s else,
 // 6 s once the screen rests).
@@ -21,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -72,30 +74,40 @@ const ShieldModel* model() {
   return made ? &*made : nullptr;
 }
 
-// The real classifier of local runs (tools/shield-model/make-classifier.sh), when
-// MARVANE_SHIELD_CLASSIFIER names the folder it was made in; nothing otherwise.
-const ShieldModel* realClassifier() {
-  static const std::optional<ShieldModel> made = []() -> std::optional<ShieldModel> {
-    const char* folder = std::getenv("MARVANE_SHIELD_CLASSIFIER");
-    if (folder == nullptr) return std::nullopt;
-    const auto onnx =
-        platform::fs::readFile(fs::path(folder) / "model.onnx", {.maxSize = 64 * 1024 * 1024});
-    const auto labelText = platform::fs::readFile(fs::path(folder) / "labels.txt");
-    if (!onnx || !labelText) return std::nullopt;
-    std::vector<std::string> labels;
-    std::string line;
-    for (const char c : platform::toString(*labelText)) {
-      if (c != '\n') {
-        line += c;
-      } else if (!line.empty()) {
-        labels.push_back(std::exchange(line, {}));
-      }
+// A classifier made by tools/shield-model/make-classifier.sh, when the environment variable
+// `variable` names the folder it was made in; nothing otherwise.
+std::optional<ShieldModel> classifierNamedBy(const char* variable) {
+  const char* folder = std::getenv(variable);
+  if (folder == nullptr) return std::nullopt;
+  const auto onnx =
+      platform::fs::readFile(fs::path(folder) / "model.onnx", {.maxSize = 64 * 1024 * 1024});
+  const auto labelText = platform::fs::readFile(fs::path(folder) / "labels.txt");
+  if (!onnx || !labelText) return std::nullopt;
+  std::vector<std::string> labels;
+  std::string line;
+  for (const char c : platform::toString(*labelText)) {
+    if (c != '\n') {
+      line += c;
+    } else if (!line.empty()) {
+      labels.push_back(std::exchange(line, {}));
     }
-    if (!line.empty()) labels.push_back(line);
-    auto loaded = ShieldModel::load(*onnx, labels, {224, 224});
-    if (!loaded) return std::nullopt;
-    return std::move(*loaded);
-  }();
+  }
+  if (!line.empty()) labels.push_back(line);
+  auto loaded = ShieldModel::load(*onnx, labels, {224, 224});
+  if (!loaded) return std::nullopt;
+  return std::move(*loaded);
+}
+
+// The real classifier of local runs (MARVANE_SHIELD_CLASSIFIER).
+const ShieldModel* realClassifier() {
+  static const auto made = classifierNamedBy("MARVANE_SHIELD_CLASSIFIER");
+  return made ? &*made : nullptr;
+}
+
+// The same classifier as an earlier converter wrote it (MARVANE_SHIELD_CLASSIFIER_BEFORE, the
+// folder of a make-classifier.sh of that code), to set the converter's graphs side by side.
+const ShieldModel* classifierBefore() {
+  static const auto made = classifierNamedBy("MARVANE_SHIELD_CLASSIFIER_BEFORE");
   return made ? &*made : nullptr;
 }
 
@@ -198,6 +210,9 @@ BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier_today, realClassifier, kToday)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier, realClassifier, kAll)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier_converted_before, classifierBefore, kAll)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -320,6 +335,10 @@ BENCHMARK_CAPTURE(BM_ShieldClassifierBatch, classifier_batched, realClassifier,
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_ShieldClassifierBatch, classifier_singly, realClassifier,
+                  ShieldModel::Passes::oneEach)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ShieldClassifierBatch, classifier_converted_before_singly, classifierBefore,
                   ShieldModel::Passes::oneEach)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -547,6 +566,10 @@ void BM_ShieldStillScreen(benchmark::State& state, ModelSource source) {
 // that do not vote left unread, 7 all.
 BENCHMARK_CAPTURE(BM_ShieldMinuteOfUse, classifier, realClassifier)
     ->DenseRange(kToday, kAll)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_ShieldMinuteOfUse, classifier_converted_before, classifierBefore)
+    ->Arg(kAll)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_ShieldStillScreen, classifier, realClassifier)
