@@ -236,7 +236,7 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
     // Only the regions whose pixels changed since their last reading are classified again.
     const auto read = regionReadings_.read(
         screen.image, screen.displayID, regions, [&](const std::vector<ShieldRect>& rects) {
-          return d_.classifier.classify(screen.image, rects, d_.looks.passes);
+          return d_.classifier.classify(screen.image, rects, d_.looks.runs);
         });
     if (!read) {
       out.abandoned = true;

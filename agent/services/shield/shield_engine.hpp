@@ -70,7 +70,7 @@ class ShieldEngine {
     // Looks in a row the people found on a display stand while its print stays the same (0:
     // the finder runs at every read).
     int mostPeopleReuses = 5;
-    ShieldModel::Passes passes = ShieldModel::Passes::oneEach;
+    ShieldModel::Runs runs = {};
   };
 
   struct Seams {

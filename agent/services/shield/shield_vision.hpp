@@ -29,9 +29,9 @@ class ShieldVision {
   void use(std::shared_ptr<const ShieldModel> model, std::shared_ptr<const ShieldModel> verifier);
 
   // On the queue. Nothing without a main model.
-  std::optional<std::vector<Reading>> classify(
-      const platform::desktop::Image& image, const std::vector<ShieldRect>& regions,
-      ShieldModel::Passes passes = ShieldModel::Passes::oneEach) const;
+  std::optional<std::vector<Reading>> classify(const platform::desktop::Image& image,
+                                               const std::vector<ShieldRect>& regions,
+                                               ShieldModel::Runs runs = {}) const;
   // On the queue. Empty for no regions (even without a second model); nothing without one; 0
   // for a region whose reading lacks the label.
   std::optional<std::vector<float>> verify(const platform::desktop::Image& image,
