@@ -228,6 +228,7 @@ enum Lever : int {
   kOneEach,
   kNonVoting,
   kSameInputs,
+  kPeopleWhere,
   kAll
 };
 ShieldEngine::LookRules lookRules(int lever) {
@@ -237,6 +238,7 @@ ShieldEngine::LookRules lookRules(int lever) {
                                              .stagger = RegionReadings::Stagger::none,
                                              .nonVoting = RegionReadings::NonVoting::classify},
                                 .mostPeopleReuses = 0,
+                                .peopleWhere = ShieldEngine::PeopleWhere::wholeScreen,
                                 .runs = {.passes = ShieldModel::Passes::oneForAll,
                                          .sameInputs = ShieldModel::SameInputs::readEach}};
   using Rules = ShieldEngine::LookRules;
@@ -255,10 +257,17 @@ ShieldEngine::LookRules lookRules(int lever) {
       [](Rules& r, const Rules& a) { r.runs.passes = a.runs.passes; },
       [](Rules& r, const Rules& a) { r.readings.nonVoting = a.readings.nonVoting; },
       [](Rules& r, const Rules& a) { r.runs.sameInputs = a.runs.sameInputs; },
+      [](Rules& r, const Rules& a) { r.peopleWhere = a.peopleWhere; },
       [](Rules& r, const Rules& a) { r = a; },
   };
   static_assert(std::size(kTakes) == kAll + 1);
+  // A negative lever is the engine's defaults with that one lever taken back to today's.
   if (lever >= 0 && lever <= kAll) kTakes[lever](rules, all);
+  if (lever < 0 && lever > -kAll) {
+    const Rules today = rules;
+    rules = all;
+    kTakes[-lever](rules, today);
+  }
   return rules;
 }
 
@@ -310,6 +319,7 @@ const bool kOneLooksRegistered = [] {
       {"classifier_today", realClassifier, kToday, Screenful::blank},
       {"classifier", realClassifier, kAll, Screenful::blank},
       {"classifier_converted_before", classifierBefore, kAll, Screenful::blank},
+      {"classifier_all_but_same_inputs_once", realClassifier, -kSameInputs, Screenful::blank},
       {"in_use_classifier_today", realClassifier, kToday, Screenful::inUse},
       {"in_use_classifier", realClassifier, kAll, Screenful::inUse},
       {"in_use_classifier_converted_before", classifierBefore, kAll, Screenful::inUse},
@@ -601,9 +611,14 @@ void BM_ShieldStillScreen(benchmark::State& state, ModelSource source) {
 }
 // Arguments: 0 today, 1 people kept, 2 partly changed regions kept, 3 re-readings spread,
 // 4 the display's regions read through its windows (with 2), 5 one pass a region, 6 regions
-// that do not vote left unread, 7 regions of the same pixels read once, 8 all.
+// that do not vote left unread, 7 regions of the same pixels read once, 9 all; -7 and -8 all but
+// regions of the same pixels read once, and all but people looked for only where the screen
+// changed (which needs 1: on its own it keeps nothing to look around).
 BENCHMARK_CAPTURE(BM_ShieldMinuteOfUse, classifier, realClassifier)
-    ->DenseRange(kToday, kAll)
+    ->DenseRange(kToday, kSameInputs)
+    ->Arg(kAll)
+    ->Arg(-kSameInputs)
+    ->Arg(-kPeopleWhere)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_ShieldMinuteOfUse, classifier_converted_before, classifierBefore)

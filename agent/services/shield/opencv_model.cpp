@@ -177,14 +177,24 @@ std::vector<Reading> ShieldModel::readings(const platform::desktop::Image& image
 }
 
 std::vector<ShieldRect> findPeople(const platform::desktop::Image& image) {
+  return findPeople(image, {0, 0, double(image.width), double(image.height)});
+}
+
+std::vector<ShieldRect> findPeople(const platform::desktop::Image& image,
+                                   const ShieldRect& within) {
   if (image.width <= 0 || image.height <= 0) return {};
+  const ShieldRect inside =
+      within.intersection({0, 0, double(image.width), double(image.height)}).integral();
+  if (inside.empty()) return {};
   std::vector<ShieldRect> boxes;
   try {
     // The detector looks for people of 64 x 128 pixels and more; a screen scaled to at most
     // 640 pixels across still shows every person big enough to matter, at a fraction of the cost.
+    // A part of the screen is scaled as the whole screen is, so it finds people of the same sizes.
     const double scale = std::min(1.0, 640.0 / image.width);
+    const cv::Rect part{int(inside.x), int(inside.y), int(inside.width), int(inside.height)};
     cv::Mat grey, small;
-    cv::cvtColor(viewOf(image), grey, cv::COLOR_BGRA2GRAY);
+    cv::cvtColor(viewOf(image)(part), grey, cv::COLOR_BGRA2GRAY);
     cv::resize(grey, small, {}, scale, scale, cv::INTER_AREA);
     if (small.cols < 64 || small.rows < 128) return {};
     cv::HOGDescriptor detector;
@@ -195,7 +205,8 @@ std::vector<ShieldRect> findPeople(const platform::desktop::Image& image) {
     for (std::size_t i = 0; i < found.size(); ++i) {
       if (i < weights.size() && weights[i] < 0.3) continue;
       const cv::Rect& r = found[i];
-      boxes.push_back({r.x / scale, r.y / scale, r.width / scale, r.height / scale});
+      boxes.push_back(
+          {part.x + r.x / scale, part.y + r.y / scale, r.width / scale, r.height / scale});
     }
   } catch (const cv::Exception&) {
     return {};

@@ -72,5 +72,8 @@ class ShieldModel {
 // The whole bodies of people in an image, found with the stock person detector (no model file):
 // boxes in the image's pixels whose detection weight is at least 0.3.
 std::vector<ShieldRect> findPeople(const platform::desktop::Image& image);
+// The same within a part of the image (the boxes in the whole image's pixels), found at the
+// sizes the whole image would find them.
+std::vector<ShieldRect> findPeople(const platform::desktop::Image& image, const ShieldRect& within);
 
 }  // namespace MacAIShield

@@ -41,6 +41,11 @@ class ShieldVision {
   std::vector<ShieldRect> people(const platform::desktop::Image& image) const {
     return findPeople(image);
   }
+  // On the queue: the people within a part of the image.
+  std::vector<ShieldRect> people(const platform::desktop::Image& image,
+                                 const ShieldRect& within) const {
+    return findPeople(image, within);
+  }
 
  private:
   platform::Executor& queue_;
