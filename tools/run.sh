@@ -241,8 +241,15 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
   # given with --model-keys. Without a model the shield waits for one.
   shield_keys=()
   shield_model=${MARVANE_SHIELD_CLASSIFIER:-build/shield-model}
-  if timeout 300 tools/shield-model/make-classifier.sh "$shield_model" \
-    >"$root/shield-model.log" 2>&1; then
+  # A folder named by MARVANE_SHIELD_CLASSIFIER is taken as it is, never made again.
+  classifier_ready() {
+    if [[ -n ${MARVANE_SHIELD_CLASSIFIER:-} ]]; then
+      [[ -s $shield_model/model.onnx && -s $shield_model/labels.txt ]]
+    else
+      timeout 300 tools/shield-model/make-classifier.sh "$shield_model"
+    fi
+  }
+  if classifier_ready >"$root/shield-model.log" 2>&1; then
     shared="$root${home:-$HOME}/Library/Application Support/Marvane"  # the agent's shared folder
     mkdir -p "$shared" && chmod 700 "$shared"
     tools/shield-model/install-local-model.py --key "$keys/private.key" --shared "$shared" \
