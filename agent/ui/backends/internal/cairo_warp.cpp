@@ -121,7 +121,14 @@ void addWarpRuns(const WarpLine& l, int from, int to, bool inside, std::vector<W
   WarpSample first = warpSample(l, from);
   for (int i = from; i < to;) {
     const int count = std::min(length, to - i);
-    WarpRun run{.x = i, .count = count, .fx = first.fx, .fy = first.fy, .inside = inside};
+    // Written in place, field by field: a run built aside and copied in stalls on reading
+    // back what was just stored.
+    WarpRun& run = runs.emplace_back();
+    run.x = i;
+    run.count = count;
+    run.fx = first.fx;
+    run.fy = first.fy;
+    run.inside = inside;
     if (i + count < to) {
       const WarpSample next = warpSample(l, i + count);
       run.stepX = step(next.fx - first.fx, perStep);
@@ -133,7 +140,6 @@ void addWarpRuns(const WarpLine& l, int from, int to, bool inside, std::vector<W
       run.stepX = step(last.fx - first.fx, per);
       run.stepY = step(last.fy - first.fy, per);
     }
-    runs.push_back(run);
     i += count;
   }
 }
