@@ -1505,7 +1505,16 @@ struct CairoRenderer::Canvas {
     const int x1 = std::clamp(at(std::ceil(lands.maxX() * scale)), x0 + 1, pixelWidth);
     const int y1 = std::clamp(at(std::ceil(lands.maxY() * scale)), y0 + 1, pixelHeight);
     out = {x0, y0, x1 - x0, y1 - y0};
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out[2], out[3]);
+    // On the memory kept for layers one deeper than the one closing (none is open there now),
+    // cleared: a surface made anew each frame is fresh pages, each faulted in as it is drawn.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, out[2]);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(out[3]);
+    if (scratch->layers.size() <= static_cast<std::size_t>(depth)) scratch->layers.emplace_back();
+    auto& memory = scratch->layers[static_cast<std::size_t>(depth)];
+    if (memory.size() < bytes) memory.resize(bytes);
+    std::fill_n(memory.data(), bytes, 0);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32,
+                                                             out[2], out[3], stride);
     cairo_surface_set_device_scale(s, scale, scale);
     cairo_surface_set_device_offset(s, -out[0], -out[1]);
     const auto back = map.inverted();
@@ -1527,8 +1536,7 @@ struct CairoRenderer::Canvas {
     const internal::WarpRow each{.width = out[2],
                                  .source = {a[2], a[3]},
                                  .ink = {ink[0] - a[0], ink[1] - a[1], ink[2], ink[3]}};
-    unsigned char* const onto = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
+    unsigned char* const onto = memory.data();
     std::vector<internal::WarpRun> runs;
     for (int y = 0; y < out[3]; ++y) {
       internal::WarpRow row = each;
