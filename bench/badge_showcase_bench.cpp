@@ -1,7 +1,9 @@
 // The badge showcase at 168 points while it sways: a frame is the view rebuilt at the next
-// display tick, laid out, and drawn by Cairo at 2x (and 1x), its two turns in depth warped by
-// pixman at once, against half a 120 Hz frame (4 ms). The medal is some forty-five fills and
-// strokes; the upright medal alone and the nodding showcase say where the time goes.
+// display tick, laid out, and drawn by Cairo at 2x (and 1x), its two turns in depth warped at
+// once, against half a 120 Hz frame (4 ms). The medal is some forty-five fills and strokes;
+// the upright medal alone and the nodding showcase say where the time goes. A swaying run is
+// one whole sway (7 s of frames at 60 Hz), so that every run draws the same frames: a turn's
+// cost follows its angle, and a run cut short by the time would weigh part of the sway only.
 //
 //   build/bench/bench/badge_showcase_bench --benchmark_min_time=2
 //   MARVANE_BENCH_PNG=/tmp/showcase.png ...   keeps the last frame as a picture
@@ -27,6 +29,7 @@ using MarvaneDesign::MVBadgeRarity;
 using MarvaneDesign::MVBadgeShowcase;
 
 constexpr ui::Size kShowcaseScreen{216, 264};
+constexpr int kShowcaseSwayFrames = 7 * 60;
 
 struct ShowcaseDrawing {
   ui::backends::FontLibrary fonts;
@@ -69,13 +72,17 @@ void drawnFrames(benchmark::State& state, ui::View view, double scale, Frames fr
 void BM_BadgeShowcaseFrameAt2x(benchmark::State& state) {
   drawnFrames(state, swayingShowcase(), 2, Frames::moving);
 }
-BENCHMARK(BM_BadgeShowcaseFrameAt2x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BadgeShowcaseFrameAt2x)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kShowcaseSwayFrames);
 
 // On a screen of one pixel a point: a quarter of the pixels to fill and warp.
 void BM_BadgeShowcaseFrameAt1x(benchmark::State& state) {
   drawnFrames(state, swayingShowcase(), 1, Frames::moving);
 }
-BENCHMARK(BM_BadgeShowcaseFrameAt1x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BadgeShowcaseFrameAt1x)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kShowcaseSwayFrames);
 
 // The showcase held at the start of its sway, where it only nods: a turn down, none across.
 void BM_BadgeShowcaseNodAt2x(benchmark::State& state) {
@@ -96,6 +103,20 @@ void BM_BadgeUprightFrameAt2x(benchmark::State& state) {
               2, Frames::still);
 }
 BENCHMARK(BM_BadgeUprightFrameAt2x)->Unit(benchmark::kMillisecond);
+
+// The showcase's medal as it draws itself while it tilts (what the tilt leaves alone kept in
+// layers of pixels from frame to frame), upright, without any turn in depth.
+void BM_BadgeTiltingUprightFrameAt2x(benchmark::State& state) {
+  drawnFrames(state,
+              ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
+                                              .rarity = MVBadgeRarity::legendary,
+                                              .size = 168,
+                                              .description = "90 days",
+                                              .motion = MarvaneDesign::MVBadge::Motion::tilting})
+                  .padding(24),
+              2, Frames::still);
+}
+BENCHMARK(BM_BadgeTiltingUprightFrameAt2x)->Unit(benchmark::kMillisecond);
 
 // The frame's display list alone, without drawing it.
 void BM_BadgeShowcaseDisplayList(benchmark::State& state) {
