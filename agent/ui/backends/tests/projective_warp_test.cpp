@@ -154,6 +154,15 @@ TEST_P(ProjectiveWarpTest, IsItsLayerWarpedAsPixmanWarpsIt) {
   list.insert(list.end(), card.begin(), card.end());
   list.push_back(warpItem(EndGroup{}));
   const RenderOptions options{.size = canvas, .scale = c.scale};
+  // Drawn after another turn of a larger card, whose warp leaves its pixels in the memory the
+  // renderer keeps for layers.
+  BeginGroup other;
+  other.projection = rotation3D(0.4, {1, 1, 0}, {40, 30}, 0, 1, {70, 50});
+  DisplayList before{ground, warpItem(other)};
+  const DisplayList wide = warpCard({5, 5, 70, 50});
+  before.insert(before.end(), wide.begin(), wide.end());
+  before.push_back(warpItem(EndGroup{}));
+  (void)renderer.render(before, options);
   const RenderedImage drawn = renderer.render(list, options);
 
   const RenderedImage layer = renderer.render(card, options);
