@@ -91,8 +91,8 @@ void BM_BadgeShowcaseNodAt2x(benchmark::State& state) {
 }
 BENCHMARK(BM_BadgeShowcaseNodAt2x)->Unit(benchmark::kMillisecond);
 
-// The same medal standing upright, drawn without any turn in depth: what the warp adds is the
-// difference.
+// The same medal standing upright as a still badge draws it, whole at every frame, without any
+// turn in depth.
 void BM_BadgeUprightFrameAt2x(benchmark::State& state) {
   drawnFrames(state,
               ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
@@ -105,7 +105,8 @@ void BM_BadgeUprightFrameAt2x(benchmark::State& state) {
 BENCHMARK(BM_BadgeUprightFrameAt2x)->Unit(benchmark::kMillisecond);
 
 // The showcase's medal as it draws itself while it tilts (what the tilt leaves alone kept in
-// layers of pixels from frame to frame), upright, without any turn in depth.
+// layers of pixels from frame to frame), upright, without any turn in depth: what the warp
+// adds to a swaying frame is the difference.
 void BM_BadgeTiltingUprightFrameAt2x(benchmark::State& state) {
   drawnFrames(state,
               ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
