@@ -18,6 +18,7 @@
 #include "agent/kit/design/tokens/environment_values.hpp"
 #include "agent/ui/backends/cairo_renderer.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
+#include "agent/ui/projective.hpp"
 #include "agent/ui/testing/recorders.hpp"
 #include "agent/ui/view_host.hpp"
 #include "platform/log/testing/memory_sink.hpp"
@@ -118,6 +119,20 @@ void BM_BadgeTiltingUprightFrameAt2x(benchmark::State& state) {
               2, Frames::still);
 }
 BENCHMARK(BM_BadgeTiltingUprightFrameAt2x)->Unit(benchmark::kMillisecond);
+
+// The medal turned steeply in depth (65 degrees across, in a perspective of 1), still: the warp
+// where a row's samples bend most, so its runs are shortest.
+void BM_BadgeSteepTurnAt2x(benchmark::State& state) {
+  drawnFrames(state,
+              ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
+                                              .rarity = MVBadgeRarity::legendary,
+                                              .size = 168,
+                                              .description = "90 days"})
+                  .modifier(ui::rotation3DEffect(65 * 3.141592653589793 / 180, {0, 1, 0}))
+                  .padding(24),
+              2, Frames::still);
+}
+BENCHMARK(BM_BadgeSteepTurnAt2x)->Unit(benchmark::kMillisecond);
 
 // The frame's display list alone, without drawing it.
 void BM_BadgeShowcaseDisplayList(benchmark::State& state) {
