@@ -154,7 +154,7 @@ void warpRuns(const ProjectiveTransform& toSource, const WarpRow& row, std::vect
     return;
   const double y = row.y + 0.5;
   const WarpLine l{m[0], m[1] * y + m[2], m[3], m[4] * y + m[5], m[6], m[7] * y + m[8]};
-  const auto fixed = [](int v) { return std::int64_t{v} << 16; };
+  const auto fixed = [](int v) { return std::int64_t{v} * 65536; };
   // A sample touches the ink if any of its four neighbours is in it.
   const WarpBand touching{fixed(row.ink[0] - 1), fixed(row.ink[0] + row.ink[2]),
                           fixed(row.ink[1] - 1), fixed(row.ink[1] + row.ink[3])};
