@@ -1489,8 +1489,8 @@ struct CairoRenderer::Canvas {
     return s;
   }
 
-  // The layer (covering `plan.area`) carried by `map` (of points) onto a new surface covering
-  // the canvas pixels it lands on, which `out` is set to. Each row is cut into runs along which
+  // The layer (covering `plan.area`) carried by `map` (of points) onto a surface covering the
+  // canvas pixels it lands on, which `out` is set to. Each row is cut into runs along which
   // the samples step evenly (internal/cairo_warp.hpp) and resampled as a turned stamp's row is:
   // bilinearly, as pixman's filter weighs it, only where a sample is by the layer's ink, and
   // only before the eye (past the horizon the inverse map would fold back onto the layer).
