@@ -92,16 +92,20 @@ void BM_BadgeShowcaseNodAt2x(benchmark::State& state) {
 }
 BENCHMARK(BM_BadgeShowcaseNodAt2x)->Unit(benchmark::kMillisecond);
 
-// The same medal standing upright as a still badge draws it, whole at every frame, without any
-// turn in depth.
+// The showcase's medal alone, as a still badge draws it (whole at every frame) or as a tilting
+// one does.
+MarvaneDesign::MVBadge showcaseMedal(
+    MarvaneDesign::MVBadge::Motion motion = MarvaneDesign::MVBadge::Motion::still) {
+  return {.face = MVBadgeDays{"90", "days"},
+          .rarity = MVBadgeRarity::legendary,
+          .size = 168,
+          .description = "90 days",
+          .motion = motion};
+}
+
+// The same medal standing upright as a still badge draws it, without any turn in depth.
 void BM_BadgeUprightFrameAt2x(benchmark::State& state) {
-  drawnFrames(state,
-              ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
-                                              .rarity = MVBadgeRarity::legendary,
-                                              .size = 168,
-                                              .description = "90 days"})
-                  .padding(24),
-              2, Frames::still);
+  drawnFrames(state, ui::View(showcaseMedal()).padding(24), 2, Frames::still);
 }
 BENCHMARK(BM_BadgeUprightFrameAt2x)->Unit(benchmark::kMillisecond);
 
@@ -109,13 +113,7 @@ BENCHMARK(BM_BadgeUprightFrameAt2x)->Unit(benchmark::kMillisecond);
 // layers of pixels from frame to frame), upright, without any turn in depth: what the warp
 // adds to a swaying frame is the difference.
 void BM_BadgeTiltingUprightFrameAt2x(benchmark::State& state) {
-  drawnFrames(state,
-              ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
-                                              .rarity = MVBadgeRarity::legendary,
-                                              .size = 168,
-                                              .description = "90 days",
-                                              .motion = MarvaneDesign::MVBadge::Motion::tilting})
-                  .padding(24),
+  drawnFrames(state, ui::View(showcaseMedal(MarvaneDesign::MVBadge::Motion::tilting)).padding(24),
               2, Frames::still);
 }
 BENCHMARK(BM_BadgeTiltingUprightFrameAt2x)->Unit(benchmark::kMillisecond);
@@ -124,10 +122,7 @@ BENCHMARK(BM_BadgeTiltingUprightFrameAt2x)->Unit(benchmark::kMillisecond);
 // where a row's samples bend most, so its runs are shortest.
 void BM_BadgeSteepTurnAt2x(benchmark::State& state) {
   drawnFrames(state,
-              ui::View(MarvaneDesign::MVBadge{.face = MVBadgeDays{"90", "days"},
-                                              .rarity = MVBadgeRarity::legendary,
-                                              .size = 168,
-                                              .description = "90 days"})
+              ui::View(showcaseMedal())
                   .modifier(ui::rotation3DEffect(65 * 3.141592653589793 / 180, {0, 1, 0}))
                   .padding(24),
               2, Frames::still);
