@@ -2,7 +2,8 @@
 // and print, the person finder, the region plan and the classification of every region with a
 // model of 224 x 224 input: a toy made at start with Debian's ONNX module for Python, and the
 // real classifier of local runs when MARVANE_SHIELD_CLASSIFIER names the folder
-// tools/shield-model/make-classifier.sh made it in. The
+// tools/shield-model/make-classifier.sh made it in (and, beside it, the same classifier as an
+// earlier converter wrote it, when MARVANE_SHIELD_CLASSIFIER_BEFORE names its folder). The
 // counters give the processor time of one look and, from it, the processor seconds a minute
 // of looking costs at the default gaps (1 s with a watched application in front, 2 s else,
 // 6 s once the screen rests).
@@ -21,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -72,42 +74,128 @@ const ShieldModel* model() {
   return made ? &*made : nullptr;
 }
 
-// The real classifier of local runs (tools/shield-model/make-classifier.sh), when
-// MARVANE_SHIELD_CLASSIFIER names the folder it was made in; nothing otherwise.
-const ShieldModel* realClassifier() {
-  static const std::optional<ShieldModel> made = []() -> std::optional<ShieldModel> {
-    const char* folder = std::getenv("MARVANE_SHIELD_CLASSIFIER");
-    if (folder == nullptr) return std::nullopt;
-    const auto onnx =
-        platform::fs::readFile(fs::path(folder) / "model.onnx", {.maxSize = 64 * 1024 * 1024});
-    const auto labelText = platform::fs::readFile(fs::path(folder) / "labels.txt");
-    if (!onnx || !labelText) return std::nullopt;
-    std::vector<std::string> labels;
-    std::string line;
-    for (const char c : platform::toString(*labelText)) {
-      if (c != '\n') {
-        line += c;
-      } else if (!line.empty()) {
-        labels.push_back(std::exchange(line, {}));
-      }
+// A classifier made by tools/shield-model/make-classifier.sh, when the environment variable
+// `variable` names the folder it was made in; nothing otherwise.
+std::optional<ShieldModel> classifierNamedBy(const char* variable) {
+  const char* folder = std::getenv(variable);
+  if (folder == nullptr) return std::nullopt;
+  const auto onnx =
+      platform::fs::readFile(fs::path(folder) / "model.onnx", {.maxSize = 64 * 1024 * 1024});
+  const auto labelText = platform::fs::readFile(fs::path(folder) / "labels.txt");
+  if (!onnx || !labelText) return std::nullopt;
+  std::vector<std::string> labels;
+  std::string line;
+  for (const char c : platform::toString(*labelText)) {
+    if (c != '\n') {
+      line += c;
+    } else if (!line.empty()) {
+      labels.push_back(std::exchange(line, {}));
     }
-    if (!line.empty()) labels.push_back(line);
-    auto loaded = ShieldModel::load(*onnx, labels, {224, 224});
-    if (!loaded) return std::nullopt;
-    return std::move(*loaded);
-  }();
+  }
+  if (!line.empty()) labels.push_back(line);
+  auto loaded = ShieldModel::load(*onnx, labels, {224, 224});
+  if (!loaded) return std::nullopt;
+  return std::move(*loaded);
+}
+
+// The real classifier of local runs (MARVANE_SHIELD_CLASSIFIER).
+const ShieldModel* realClassifier() {
+  static const auto made = classifierNamedBy("MARVANE_SHIELD_CLASSIFIER");
+  return made ? &*made : nullptr;
+}
+
+// The same classifier as an earlier converter wrote it (MARVANE_SHIELD_CLASSIFIER_BEFORE, the
+// folder of a make-classifier.sh of that code), to set the converter's graphs side by side.
+const ShieldModel* classifierBefore() {
+  static const auto made = classifierNamedBy("MARVANE_SHIELD_CLASSIFIER_BEFORE");
   return made ? &*made : nullptr;
 }
 
 using ModelSource = const ShieldModel* (*)();
+
+// A desktop of a browser page, a chat and a paused player, with a clock in the bar below them;
+// every part drawn with lines and blocks so that its prints are those of real content.
+struct Scene {
+  int scroll = 0;    // the page's offset, in lines
+  int messages = 3;  // the chat's messages
+  int typed = 0;     // characters in the chat's entry
+  int seconds = 0;   // the clock
+
+  static void fill(desktop::Image& image, int x, int y, int width, int height, std::uint8_t r,
+                   std::uint8_t g, std::uint8_t b) {
+    for (int row = std::max(0, y); row < std::min(image.height, y + height); ++row) {
+      std::uint8_t* px =
+          &image.bgra[(std::size_t(row) * std::size_t(image.width) + std::size_t(std::max(0, x))) *
+                      4];
+      for (int col = std::max(0, x); col < std::min(image.width, x + width); ++col, px += 4) {
+        px[0] = b, px[1] = g, px[2] = r, px[3] = 255;
+      }
+    }
+  }
+  // A line of text: words of lengths that follow the line's number.
+  static void textLine(desktop::Image& image, int x, int y, int width, int line) {
+    int at = x;
+    for (int word = 0; at < x + width - 40; ++word) {
+      const int length = 18 + ((line * 7 + word * 13) % 9) * 9;
+      fill(image, at, y, std::min(length, x + width - at), 12, 60, 60, 70);
+      at += length + 10;
+    }
+  }
+  desktop::Image paint() const {
+    auto image = desktop::solidImage(1920, 1080, 40, 90, 140);  // the desktop's own picture
+    for (int band = 0; band < 1080; band += 60) fill(image, 0, band, 1920, 30, 50, 100, 150);
+    // The browser: lines of text and a picture every twelve lines, scrolled.
+    fill(image, 0, 0, 1400, 1040, 250, 250, 250);
+    fill(image, 0, 0, 1400, 70, 225, 225, 230);
+    for (int row = 0; row < 40; ++row) {
+      const int line = row + scroll;
+      const int y = 90 + row * 24;
+      if (line % 12 == 0) {
+        for (int k = 0; k < 200; ++k)
+          fill(image, 200 + 2 * k, y, 2, 180, std::uint8_t(120 + k / 2), 140,
+               std::uint8_t(200 - k / 2));
+        row += 7;
+        continue;
+      }
+      textLine(image, 120, y, 1100, line);
+    }
+    // The chat: bubbles, newest at the bottom, and the entry.
+    fill(image, 1400, 0, 520, 800, 240, 242, 245);
+    for (int m = 0; m < 8 && m < messages; ++m) {
+      const int y = 660 - m * 80;
+      const int id = messages - m;
+      const int x = id % 2 ? 1420 : 1560;
+      fill(image, x, y, 330, 60, id % 2 ? 220 : 190, 225, id % 2 ? 235 : 255);
+      textLine(image, x + 12, y + 12, 300, id);
+      textLine(image, x + 12, y + 34, 200, id + 3);
+    }
+    fill(image, 1410, 740, 500, 44, 255, 255, 255);
+    fill(image, 1420, 754, 9 * typed, 14, 60, 60, 70);
+    // The player: a still picture.
+    for (int k = 0; k < 200; ++k)
+      fill(image, 1500 + 2 * k, 800, 2, 220, std::uint8_t(30 + k), std::uint8_t(80 + k / 3), 60);
+    // The clock: four digits of bars.
+    fill(image, 1800, 1046, 110, 30, 30, 30, 35);
+    const int digits[] = {seconds / 600 % 6, seconds / 60 % 10, seconds / 10 % 6, seconds % 10};
+    for (int d = 0; d < 4; ++d)
+      for (int bar = 0; bar < 4; ++bar)
+        if ((digits[d] + 1) & (1 << bar))
+          fill(image, 1806 + d * 26 + bar * 5, 1052, 3, 18, 230, 230, 230);
+    return image;
+  }
+};
 
 struct Desk {
   desktop::FakeScreenCapture pictures;
   desktop::FakeWindows windows;
   ShieldCapturer capturer{pictures, windows, {}};
 
+  static desktop::Screen screen() {
+    return {1, "screen", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true};
+  }
+
   Desk() {
-    const desktop::Screen screen{1, "screen", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}, true};
+    const desktop::Screen screen = Desk::screen();
     windows.setScreens({screen});
     const auto window = [](std::uint32_t id, desktop::Rect frame) {
       return desktop::WindowInfo{id,
@@ -131,7 +219,18 @@ struct Desk {
 // The rules a look runs by: "today" takes over only regions whose prints did not change at all,
 // finds people at every read and sends a display's regions through the network in one batch;
 // then each lever on its own; then all of them (the engine's defaults).
-enum Lever : int { kToday, kPeople, kPartly, kStagger, kThrough, kOneEach, kNonVoting, kAll };
+enum Lever : int {
+  kToday,
+  kPeople,
+  kPartly,
+  kStagger,
+  kThrough,
+  kOneEach,
+  kNonVoting,
+  kSameInputs,
+  kPeopleWhere,
+  kAll
+};
 ShieldEngine::LookRules lookRules(int lever) {
   const ShieldEngine::LookRules all{};
   ShieldEngine::LookRules rules{.readings = {.partlyChangedCells = 0,
@@ -139,7 +238,9 @@ ShieldEngine::LookRules lookRules(int lever) {
                                              .stagger = RegionReadings::Stagger::none,
                                              .nonVoting = RegionReadings::NonVoting::classify},
                                 .mostPeopleReuses = 0,
-                                .passes = ShieldModel::Passes::oneForAll};
+                                .peopleWhere = ShieldEngine::PeopleWhere::wholeScreen,
+                                .runs = {.passes = ShieldModel::Passes::oneForAll,
+                                         .sameInputs = ShieldModel::SameInputs::readEach}};
   using Rules = ShieldEngine::LookRules;
   // What each lever takes from the engine's defaults, in the order of Lever.
   static const std::function<void(Rules&, const Rules&)> kTakes[] = {
@@ -153,21 +254,34 @@ ShieldEngine::LookRules lookRules(int lever) {
         r.readings.readThrough = a.readings.readThrough;
         r.readings.partlyChangedCells = a.readings.partlyChangedCells;
       },
-      [](Rules& r, const Rules& a) { r.passes = a.passes; },
+      [](Rules& r, const Rules& a) { r.runs.passes = a.runs.passes; },
       [](Rules& r, const Rules& a) { r.readings.nonVoting = a.readings.nonVoting; },
+      [](Rules& r, const Rules& a) { r.runs.sameInputs = a.runs.sameInputs; },
+      [](Rules& r, const Rules& a) { r.peopleWhere = a.peopleWhere; },
       [](Rules& r, const Rules& a) { r = a; },
   };
   static_assert(std::size(kTakes) == kAll + 1);
+  // A negative lever is the engine's defaults with that one lever taken back to today's.
   if (lever >= 0 && lever <= kAll) kTakes[lever](rules, all);
+  if (lever < 0 && lever > -kAll) {
+    const Rules today = rules;
+    rules = all;
+    kTakes[-lever](rules, today);
+  }
   return rules;
 }
 
+// What the first look sees: a blank screen (every region of one colour) or the scene of the
+// minute of use below (a page, a chat, a player and a clock).
+enum class Screenful : bool { blank, inUse };
+
 // A first look of a new screen: nothing kept from earlier looks, every planned region due.
-void BM_ShieldOneLook(benchmark::State& state, ModelSource source, int lever) {
+void BM_ShieldOneLook(benchmark::State& state, ModelSource source, int lever, Screenful shown) {
   const ShieldModel* classifier = source();
   if (classifier == nullptr) return state.SkipWithError("no model (see the file's top)");
   const auto rules = lookRules(lever);
   Desk desk;
+  if (shown == Screenful::inUse) desk.pictures.setPictures({{Desk::screen(), Scene{}.paint()}});
   const RegionPlan plan{};
   double cpu = 0;
   long classified = 0;
@@ -182,7 +296,7 @@ void BM_ShieldOneLook(benchmark::State& state, ModelSource source, int lever) {
           plan.plan(screen.displayID, screen.windows, people, {0, 0, 1920, 1080}, 224);
       const auto read = fresh.read(
           screen.image, screen.displayID, planned, [&](const std::vector<ShieldRect>& rects) {
-            return std::optional(classifier->readings(screen.image, rects, rules.passes));
+            return std::optional(classifier->readings(screen.image, rects, rules.runs));
           });
       benchmark::DoNotOptimize(read);
       if (read) classified = read->classified;
@@ -193,13 +307,31 @@ void BM_ShieldOneLook(benchmark::State& state, ModelSource source, int lever) {
   state.counters["regions"] = double(classified);
   state.counters["cpu_ms_per_look"] = perLook * 1000;
 }
-BENCHMARK_CAPTURE(BM_ShieldOneLook, toy, model, kAll)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier_today, realClassifier, kToday)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_ShieldOneLook, classifier, realClassifier, kAll)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// Each first look: its name, its model, its rules and what it sees.
+const bool kOneLooksRegistered = [] {
+  const struct {
+    const char* name;
+    ModelSource source;
+    int lever;
+    Screenful shown;
+  } looks[] = {
+      {"toy", model, kAll, Screenful::blank},
+      {"classifier_today", realClassifier, kToday, Screenful::blank},
+      {"classifier", realClassifier, kAll, Screenful::blank},
+      {"classifier_converted_before", classifierBefore, kAll, Screenful::blank},
+      {"classifier_all_but_same_inputs_once", realClassifier, -kSameInputs, Screenful::blank},
+      {"in_use_classifier_today", realClassifier, kToday, Screenful::inUse},
+      {"in_use_classifier", realClassifier, kAll, Screenful::inUse},
+      {"in_use_classifier_converted_before", classifierBefore, kAll, Screenful::inUse},
+  };
+  for (const auto& look : looks) {
+    benchmark::RegisterBenchmark((std::string("BM_ShieldOneLook/") + look.name).c_str(),
+                                 BM_ShieldOneLook, look.source, look.lever, look.shown)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  return true;
+}();
 
 // The same screen looked at again and again while a clock in its corner changes: every look
 // reads the display afresh, but only the regions whose pixels changed are classified, the rest
@@ -287,7 +419,9 @@ void BM_ShieldClassifyRegions(benchmark::State& state) {
   const auto planned = plan.plan(1, {{1, {0, 0, 1400, 1040}}}, {}, {0, 0, 1920, 1080}, 224);
   std::vector<ShieldRect> rects;
   for (const auto& region : planned) rects.push_back(region.rect);
-  for (auto _ : state) benchmark::DoNotOptimize(classifier->readings(image, rects));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        classifier->readings(image, rects, {.sameInputs = ShieldModel::SameInputs::readEach}));
   state.counters["regions"] = double(rects.size());
 }
 BENCHMARK(BM_ShieldClassifyRegions)->Unit(benchmark::kMillisecond);
@@ -308,7 +442,8 @@ void BM_ShieldClassifierBatch(benchmark::State& state, ModelSource source,
   double cpu = 0;
   for (auto _ : state) {
     const double began = processSeconds();
-    benchmark::DoNotOptimize(classifier->readings(image, rects, passes));
+    benchmark::DoNotOptimize(classifier->readings(
+        image, rects, {.passes = passes, .sameInputs = ShieldModel::SameInputs::readEach}));
     cpu += processSeconds() - began;
   }
   state.counters["regions"] = double(rects.size());
@@ -323,80 +458,12 @@ BENCHMARK_CAPTURE(BM_ShieldClassifierBatch, classifier_singly, realClassifier,
                   ShieldModel::Passes::oneEach)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(BM_ShieldClassifierBatch, classifier_converted_before_singly, classifierBefore,
+                  ShieldModel::Passes::oneEach)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // ---- the whole engine over scripted time ---------------------------------------------------
-
-// A desktop of a browser page, a chat and a paused player, with a clock in the bar below them;
-// every part drawn with lines and blocks so that its prints are those of real content.
-struct Scene {
-  int scroll = 0;    // the page's offset, in lines
-  int messages = 3;  // the chat's messages
-  int typed = 0;     // characters in the chat's entry
-  int seconds = 0;   // the clock
-
-  static void fill(desktop::Image& image, int x, int y, int width, int height, std::uint8_t r,
-                   std::uint8_t g, std::uint8_t b) {
-    for (int row = std::max(0, y); row < std::min(image.height, y + height); ++row) {
-      std::uint8_t* px =
-          &image.bgra[(std::size_t(row) * std::size_t(image.width) + std::size_t(std::max(0, x))) *
-                      4];
-      for (int col = std::max(0, x); col < std::min(image.width, x + width); ++col, px += 4) {
-        px[0] = b, px[1] = g, px[2] = r, px[3] = 255;
-      }
-    }
-  }
-  // A line of text: words of lengths that follow the line's number.
-  static void textLine(desktop::Image& image, int x, int y, int width, int line) {
-    int at = x;
-    for (int word = 0; at < x + width - 40; ++word) {
-      const int length = 18 + ((line * 7 + word * 13) % 9) * 9;
-      fill(image, at, y, std::min(length, x + width - at), 12, 60, 60, 70);
-      at += length + 10;
-    }
-  }
-  desktop::Image paint() const {
-    auto image = desktop::solidImage(1920, 1080, 40, 90, 140);  // the desktop's own picture
-    for (int band = 0; band < 1080; band += 60) fill(image, 0, band, 1920, 30, 50, 100, 150);
-    // The browser: lines of text and a picture every twelve lines, scrolled.
-    fill(image, 0, 0, 1400, 1040, 250, 250, 250);
-    fill(image, 0, 0, 1400, 70, 225, 225, 230);
-    for (int row = 0; row < 40; ++row) {
-      const int line = row + scroll;
-      const int y = 90 + row * 24;
-      if (line % 12 == 0) {
-        for (int k = 0; k < 200; ++k)
-          fill(image, 200 + 2 * k, y, 2, 180, std::uint8_t(120 + k / 2), 140,
-               std::uint8_t(200 - k / 2));
-        row += 7;
-        continue;
-      }
-      textLine(image, 120, y, 1100, line);
-    }
-    // The chat: bubbles, newest at the bottom, and the entry.
-    fill(image, 1400, 0, 520, 800, 240, 242, 245);
-    for (int m = 0; m < 8 && m < messages; ++m) {
-      const int y = 660 - m * 80;
-      const int id = messages - m;
-      const int x = id % 2 ? 1420 : 1560;
-      fill(image, x, y, 330, 60, id % 2 ? 220 : 190, 225, id % 2 ? 235 : 255);
-      textLine(image, x + 12, y + 12, 300, id);
-      textLine(image, x + 12, y + 34, 200, id + 3);
-    }
-    fill(image, 1410, 740, 500, 44, 255, 255, 255);
-    fill(image, 1420, 754, 9 * typed, 14, 60, 60, 70);
-    // The player: a still picture.
-    for (int k = 0; k < 200; ++k)
-      fill(image, 1500 + 2 * k, 800, 2, 220, std::uint8_t(30 + k), std::uint8_t(80 + k / 3), 60);
-    // The clock: four digits of bars.
-    fill(image, 1800, 1046, 110, 30, 30, 30, 35);
-    const int digits[] = {seconds / 600 % 6, seconds / 60 % 10, seconds / 10 % 6, seconds % 10};
-    for (int d = 0; d < 4; ++d)
-      for (int bar = 0; bar < 4; ++bar)
-        if ((digits[d] + 1) & (1 << bar))
-          fill(image, 1806 + d * 26 + bar * 5, 1052, 3, 18, 230, 230, 230);
-    return image;
-  }
-};
 
 // What one run of the engine cost.
 struct RunCost {
@@ -544,9 +611,18 @@ void BM_ShieldStillScreen(benchmark::State& state, ModelSource source) {
 }
 // Arguments: 0 today, 1 people kept, 2 partly changed regions kept, 3 re-readings spread,
 // 4 the display's regions read through its windows (with 2), 5 one pass a region, 6 regions
-// that do not vote left unread, 7 all.
+// that do not vote left unread, 7 regions of the same pixels read once, 9 all; -7 and -8 all but
+// regions of the same pixels read once, and all but people looked for only where the screen
+// changed (which needs 1: on its own it keeps nothing to look around).
 BENCHMARK_CAPTURE(BM_ShieldMinuteOfUse, classifier, realClassifier)
-    ->DenseRange(kToday, kAll)
+    ->DenseRange(kToday, kSameInputs)
+    ->Arg(kAll)
+    ->Arg(-kSameInputs)
+    ->Arg(-kPeopleWhere)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_ShieldMinuteOfUse, classifier_converted_before, classifierBefore)
+    ->Arg(kAll)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_ShieldStillScreen, classifier, realClassifier)

@@ -57,6 +57,7 @@
 #include "guardian/update/update_service.hpp"
 #include "guardian/update/update_settings.hpp"
 #include "guardian/update/updater.hpp"
+#include "lib/browsers/extension_deployment.hpp"
 #include "lib/ipc/bundle_trust.hpp"
 #include "lib/ipc/net_service_client.hpp"
 #include "lib/ipc/net_service_name.hpp"
@@ -133,6 +134,24 @@ std::vector<std::string> installerCommand(const std::optional<fs::path>& executa
           teamKeysFile->string()};
 }
 
+// The extension identities the application ships with; the shipped ones when it names none or
+// its file is unfit (said in the log: no manifest then admits a development extension).
+MacBrowsers::ExtensionDeployment extensionDeployment(const std::optional<fs::path>& appBundle,
+                                                     const platform::Logger& log) {
+  if (!appBundle) return {};
+  try {
+    auto deployment = MacBrowsers::ExtensionDeployment::readFrom(*appBundle);
+    if (deployment.development == MacBrowsers::MarvaneExtension::Development::included) {
+      log.notice("the host manifests admit the development extension %{public}s",
+                 {logPublic(deployment.ids.developmentID)});
+    }
+    return deployment;
+  } catch (const std::exception& failure) {
+    log.error("the shipped extension identities stand: %{public}s", {logPublic(failure.what())});
+    return {};
+  }
+}
+
 // Every part of the daemon, made in order from what it is given; the destructor ends the
 // threads in the reverse order.
 class Guardian {
@@ -162,7 +181,8 @@ class Guardian {
         apps_(paths_),
         manifests_(
             {paths_, apps_, log_.withCategory("manifests")},
-            executable_ ? std::optional(executable_->parent_path() / "marvane-nmh") : std::nullopt),
+            executable_ ? std::optional(executable_->parent_path() / "marvane-nmh") : std::nullopt,
+            extensionDeployment(appBundle_, log_.withCategory("manifests"))),
         outbox_(paths_.guardianFolder() / std::string(guardian::Outbox::kFileName), clock_, log_),
         notifier_(platform::notify::NotifyFolder::system(paths_)),
         policyCopy_(paths_, notifier_, log_),

@@ -11,7 +11,11 @@
 #   Marvane.app/Contents/PlugIns/Marvane for Safari.appex                the Safari handler
 #
 #   tools/make-app.sh --build DIR --key PRIVATE --team TEAM [--notary-key PRIVATE]
-#                     [--version BUILD] OUT
+#                     [--version BUILD] [--development-extension ID] OUT
+#
+# --development-extension ID names a development build of the browser extension (a Chromium id,
+# 32 letters a to p) in Contents/Resources/extension.json: the guardian's host manifests then
+# admit it beside the store's, and the host lets it talk.
 #
 # Writes OUT/Marvane.app (replacing one there) and OUT/Marvane-BUILD.pkg. The keys are
 # development keys made with `marvane-seal keygen` (mode 0600); never commit one. The build
@@ -20,11 +24,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
-  echo "usage: $0 --build DIR --key PRIVATE --team TEAM [--notary-key PRIVATE] [--version BUILD] OUT" >&2
+  echo "usage: $0 --build DIR --key PRIVATE --team TEAM [--notary-key PRIVATE] [--version BUILD]" \
+    "[--development-extension ID] OUT" >&2
   exit 2
 }
 
-build="" key="" team="" notary="" version=1 out=""
+build="" key="" team="" notary="" version=1 out="" development=""
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --build) [[ $# -ge 2 ]] || usage; build=$2; shift 2 ;;
@@ -32,12 +37,15 @@ while [[ $# -gt 0 ]]; do
     --team) [[ $# -ge 2 ]] || usage; team=$2; shift 2 ;;
     --notary-key) [[ $# -ge 2 ]] || usage; notary=$2; shift 2 ;;
     --version) [[ $# -ge 2 ]] || usage; version=$2; shift 2 ;;
+    --development-extension) [[ $# -ge 2 ]] || usage; development=$2; shift 2 ;;
     -*) usage ;;
     *) [[ -z "$out" ]] || usage; out=$1; shift ;;
   esac
 done
 [[ -n "$build" && -n "$key" && -n "$team" && -n "$out" ]] || usage
 [[ "$version" =~ ^[0-9]+$ ]] || { echo "$0: --version takes a build number" >&2; exit 2; }
+[[ -z "$development" || "$development" =~ ^[a-p]{32}$ ]] ||
+  { echo "$0: --development-extension takes a Chromium extension id" >&2; exit 2; }
 
 program() {
   local file="$build/$1"
@@ -87,6 +95,11 @@ prefix=in.corvella.marvane.mac
 
 info "$app" "$prefix" MarvaneGuardian
 for file in "$guardian" "$installer" "$nmh"; do place "$file" "$app/Contents/MacOS"; done
+if [[ -n "$development" ]]; then
+  mkdir -p "$app/Contents/Resources"
+  printf '{"development": "%s"}\n' "$development" >"$app/Contents/Resources/extension.json"
+  chmod 644 "$app/Contents/Resources/extension.json"
+fi
 
 agent_bundle="$app/Contents/Library/LoginItems/Marvane Agent.app"
 info "$agent_bundle" "$prefix.agent" marvane-agent

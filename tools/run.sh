@@ -28,6 +28,9 @@
 #   MARVANE_NO_AGENT=1       no desktop agent
 #   MARVANE_BLOCK_PAGE=1     the agent's block pages on: a blocked site in a browser whose
 #                            extension is connected moves to the local block page
+#   MARVANE_DEVELOPMENT_EXTENSION=ID  a development build of the browser extension (its Chromium
+#                            id) that the application admits: the guardian's manifests let it
+#                            start the host, and the host lets it talk
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -110,7 +113,9 @@ seal() {
 }
 # The application with its five programs, sealed and packed, installed in the root as the
 # system keeps it.
-tools/make-app.sh --build "$build" --key "$keys/private.key" --team "$team" "$build/app"
+tools/make-app.sh --build "$build" --key "$keys/private.key" --team "$team" \
+  ${MARVANE_DEVELOPMENT_EXTENSION:+--development-extension "$MARVANE_DEVELOPMENT_EXTENSION"} \
+  "$build/app"
 application="$root/Applications/Marvane.app"
 mkdir -p "$root/Applications"
 rm -rf "$application"
@@ -236,8 +241,15 @@ if [[ -z ${MARVANE_NO_AGENT:-} && -n $line ]]; then
   # given with --model-keys. Without a model the shield waits for one.
   shield_keys=()
   shield_model=${MARVANE_SHIELD_CLASSIFIER:-build/shield-model}
-  if timeout 300 tools/shield-model/make-classifier.sh "$shield_model" \
-    >"$root/shield-model.log" 2>&1; then
+  # A folder named by MARVANE_SHIELD_CLASSIFIER is taken as it is, never made again.
+  classifier_ready() {
+    if [[ -n ${MARVANE_SHIELD_CLASSIFIER:-} ]]; then
+      [[ -s $shield_model/model.onnx && -s $shield_model/labels.txt ]]
+    else
+      timeout 300 tools/shield-model/make-classifier.sh "$shield_model"
+    fi
+  }
+  if classifier_ready >"$root/shield-model.log" 2>&1; then
     shared="$root${home:-$HOME}/Library/Application Support/Marvane"  # the agent's shared folder
     mkdir -p "$shared" && chmod 700 "$shared"
     tools/shield-model/install-local-model.py --key "$keys/private.key" --shared "$shared" \

@@ -43,8 +43,11 @@ bool keptOnThisSystem(const MacBrowsers::NativeHostFolder& folder,
 }  // namespace
 
 HostManifests::HostManifests(Dependencies dependencies,
-                             std::optional<std::filesystem::path> hostPath)
-    : deps_(std::move(dependencies)), hostPath_(std::move(hostPath)) {}
+                             std::optional<std::filesystem::path> hostPath,
+                             MacBrowsers::ExtensionDeployment deployment)
+    : deps_(std::move(dependencies)),
+      hostPath_(std::move(hostPath)),
+      deployment_(std::move(deployment)) {}
 
 // The file and every folder above it up to the system root belong to root
 // and are writable by nobody else.
@@ -65,8 +68,8 @@ void HostManifests::write() {
     if (!deps_.apps.installed(MacBrowsers::bundleID(browser))) continue;
     platform::Bytes bytes;
     try {
-      bytes = MacBrowsers::NativeHostManifest::json(
-          browser, hostPath_->string(), MacBrowsers::MarvaneExtension::Development::excluded);
+      bytes = MacBrowsers::NativeHostManifest::json(browser, hostPath_->string(),
+                                                    deployment_.development, deployment_.ids);
     } catch (const std::exception&) {
       continue;
     }

@@ -6,7 +6,7 @@
 // to another program, and deletes the system copies when the machine is
 // left.
 //
-//   HostManifests manifests({paths, apps, log}, hostPath);
+//   HostManifests manifests({paths, apps, log}, hostPath, deployment);
 //   manifests.write();                       // every check
 //   auto shadowed = manifests.shadowed(accounts);
 
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "guardian/daemon/app_registry.hpp"
+#include "lib/browsers/extension_deployment.hpp"
 #include "platform/log/logger.hpp"
 #include "platform/paths/paths.hpp"
 
@@ -33,8 +34,11 @@ class HostManifests {
   };
 
   // `hostPath`: the native host's executable beside the daemon's own;
-  // nothing when the daemon does not know where it runs from.
-  HostManifests(Dependencies dependencies, std::optional<std::filesystem::path> hostPath);
+  // nothing when the daemon does not know where it runs from. `deployment`:
+  // the extension identities the manifests admit, as the application names
+  // them.
+  HostManifests(Dependencies dependencies, std::optional<std::filesystem::path> hostPath,
+                MacBrowsers::ExtensionDeployment deployment = {});
 
   // Writes each installed browser's manifest where it is missing, differs,
   // or lies in a file or folder that someone other than root could change.
@@ -60,6 +64,7 @@ class HostManifests {
 
   Dependencies deps_;
   std::optional<std::filesystem::path> hostPath_;
+  MacBrowsers::ExtensionDeployment deployment_;
 };
 
 }  // namespace guardian

@@ -36,6 +36,8 @@ struct MarvaneExtension {
   std::vector<std::string> chromiumIDs(Development development) const;
   // Every id of the extension: the Chromium ids with development, and Firefox's.
   std::set<std::string> knownIDs() const;
+
+  bool operator==(const MarvaneExtension&) const = default;
 };
 
 }  // namespace MacBrowsers

@@ -11,18 +11,14 @@ namespace {
 // How long after a switch-on, or Safari's start, the first report is awaited.
 constexpr double kReportDue = 300;
 
-Date lastHeardAt(const SafariStatus& status) {
-  return status.lastSeen.value_or(Date::distantPast());
-}
-
 }  // namespace
 
-bool SafariFacts::reportIsCurrent() const { return !onSince || lastHeardAt(status) >= *onSince; }
+bool SafariFacts::reportIsCurrent() const { return !onSince || status.lastHeardAt() >= *onSince; }
 
 std::optional<SafariStage> SafariFacts::silence() const {
   if (safariRunning != true) return std::nullopt;
   if (!watch || !watch->episode || !watch->stage) return std::nullopt;
-  if (lastHeardAt(status) > watch->episode->since) return std::nullopt;
+  if (status.lastHeardAt() > watch->episode->since) return std::nullopt;
   return watch->stage;
 }
 

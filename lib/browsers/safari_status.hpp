@@ -41,7 +41,9 @@ struct SafariStatus {
   // The name used before handlers named their files.
   static constexpr std::string_view legacyFileName = "safari-status.json";
 
-  std::optional<platform::Date> lastSeen{};           // any message
+  std::optional<platform::Date> lastSeen{};  // any message
+  // When any message was last heard; the distant past before the first.
+  platform::Date lastHeardAt() const { return lastSeen.value_or(platform::Date::distantPast()); }
   bool allSites = false;                              // access to every website
   std::optional<platform::Date> testPassedAt{};       // the user's test block
   std::optional<platform::Date> lastPageAt{};         // a page report

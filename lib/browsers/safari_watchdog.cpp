@@ -8,10 +8,6 @@ using platform::Date;
 
 namespace {
 
-Date lastHeardAt(const SafariStatus& status) {
-  return status.lastSeen.value_or(Date::distantPast());
-}
-
 // The start of Safari's present run: its launch, or the last wake after it.
 std::optional<Date> runStart(const SafariWatchdog::Inputs& inputs) {
   if (!inputs.safariLaunchedAt) return std::nullopt;
@@ -57,7 +53,7 @@ bool SafariSilence::isSilent(const SafariStatus& status, std::optional<Date> run
                              const SafariFront& front, Date now) {
   if (!runningSince || now.since(*runningSince) < running) return false;
   if (!status.lastBeatAt) return false;
-  const Date heard = lastHeardAt(status);
+  const Date heard = status.lastHeardAt();
   if (now.since(heard) < quiet) return false;
   return front.seconds(std::max(*runningSince, heard), now) >= inFront;
 }
@@ -81,7 +77,7 @@ std::vector<SafariWatchdog::Action> SafariWatchdog::step(SafariWatchState& state
   }
   const auto runningSince = runStart(inputs);
   const bool answerOff = inputs.answer && inputs.answer->saysOff(now);
-  if (state.episode && (answerOff || lastHeardAt(inputs.status) > state.episode->since)) {
+  if (state.episode && (answerOff || inputs.status.lastHeardAt() > state.episode->since)) {
     state.episode.reset();
   }
   if (!state.episode && !answerOff &&

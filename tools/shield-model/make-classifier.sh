@@ -7,12 +7,16 @@
 #
 #   tools/shield-model/make-classifier.sh [OUT_DIR]     (build/shield-model by default)
 #
-# Writes OUT_DIR/model.onnx and OUT_DIR/labels.txt; does nothing when both are there.
+# Writes OUT_DIR/model.onnx and OUT_DIR/labels.txt, and OUT_DIR/converter.sha256, the digest of
+# the converter that wrote them; does nothing when all three are there and the digest is today's
+# converter's (a model an earlier converter wrote is made again).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 out=${1:-build/shield-model}
 version=4.4.0
-if [[ -s "$out/model.onnx" && -s "$out/labels.txt" ]]; then
+converter=$(sha256sum tools/shield-model/nsfwjs_to_onnx.py | cut -d' ' -f1)
+if [[ -s "$out/model.onnx" && -s "$out/labels.txt" &&
+      $(cat "$out/converter.sha256" 2>/dev/null) == "$converter" ]]; then
   echo "classifier already made: $out/model.onnx"
   exit 0
 fi
@@ -40,3 +44,4 @@ fs.writeFileSync(path.join(out, "weights.bin"),
 JS
 mkdir -p "$out"
 /usr/bin/python3 tools/shield-model/nsfwjs_to_onnx.py "$work/extracted" "$out"
+echo "$converter" > "$out/converter.sha256"

@@ -12,7 +12,10 @@ shield's OpenCV runs, and checks the conversion before writing anything:
 
 The converted graph is channels first (1 x 3 x 224 x 224, RGB scaled to 0..1, as the shield
 feeds it), with batch normalisation folded into the convolutions before it and ReLU6 written as
-Clip with attributes (opset 10): OpenCV 4.6 refuses the later Clip whose bounds are inputs.
+Clip with attributes (opset 10): OpenCV 4.6 refuses the later Clip whose bounds are inputs, and
+fuses this one into the convolution before it. The graph is laid out for OpenCV 4.6's CPU
+kernels: the strided convolutions' uneven "same" pads as SAME_UPPER (no padding layer copying
+their input) and the narrow depthwise convolutions computed wider (see WIDE_ROWS).
 
   nsfwjs_to_onnx.py MODEL_DIR OUT_DIR
 
@@ -30,6 +33,9 @@ from onnx import helper, numpy_helper, TensorProto
 
 LABELS = ["Drawing", "Hentai", "Neutral", "Porn", "Sexy"]
 SIDE = 224
+# The narrowest output of a depthwise convolution that OpenCV 4.6 computes with vector rows
+# (measured: 16 columns and wider run at under 1 ns a value on one core, 15 and narrower at 8).
+WIDE_ROWS = 16
 
 
 def fail(message):
@@ -161,10 +167,25 @@ def convert(layers, weights):
     pending = {}    # a padding layer's name -> its pads, folded into the convolution after it
     shapes = {}     # spatial size (height, width) of a layer's output, for "same" pads
     folded = set()  # batch normalisations folded into the convolution before them
+    wide = {}       # a value computed wider than it is -> (its true width, its cut, once made)
 
-    def constant(name, array):
-        initializers.append(numpy_helper.from_array(np.asarray(array, np.float32), name))
+    def constant(name, array, kind=np.float32):
+        initializers.append(numpy_helper.from_array(np.asarray(array, kind), name))
         return name
+
+    def narrowed(value):
+        """A widened value (see below) cut back to its true width, once; others as they are."""
+        if value not in wide:
+            return value
+        width, cut = wide[value]
+        if cut is None:
+            cut = value + ":cut"
+            nodes.append(helper.make_node(
+                "Slice", [value, constant(cut + "/starts", [0], np.int64),
+                          constant(cut + "/ends", [width], np.int64),
+                          constant(cut + "/axes", [3], np.int64)], [cut], name=cut))
+            wide[value] = (width, cut)
+        return cut
 
     for layer in layers:
         kind, name, config = layer["class_name"], layer["name"], layer["config"]
@@ -209,36 +230,67 @@ def convert(layers, weights):
                 bias = (bias - weights[bn["name"] + "/moving_mean"]) * factor + beta
                 folded.add(bn["name"])
             out = name + ":out"
-            nodes.append(helper.make_node(
-                "Conv", [tensor[source], constant(name + "/w", kernel), constant(name + "/b", bias)],
-                [out], name=name, kernel_shape=[kh, kw], strides=[sh, sw], pads=list(pads),
-                group=group))
-            tensor[name] = out
             padded_h = height + pads[0] + pads[2]
             padded_w = width + pads[1] + pads[3]
             shapes[name] = ((padded_h - kh) // sh + 1, (padded_w - kw) // sw + 1)
+            # OpenCV 4.6 runs a depthwise convolution of stride 1 whose output is narrower than
+            # WIDE_ROWS a whole scalar loop per row, about ten times slower per value than its
+            # vector rows: MobileNetV2's 14 and 7 wide stages cost a third of the pass that way.
+            # The input is padded on the right with zeros to a width whose rows vectorise and the
+            # extra columns are cut off after the activation; the columns kept are the same sums.
+            widen = (kind == "DepthwiseConv2D" and sw == 1 and
+                     shapes[name][1] < WIDE_ROWS)
+            source_value = narrowed(tensor[source])
+            if widen:
+                extra = WIDE_ROWS - shapes[name][1]
+                padded = name + ":wide"
+                top, left, bottom, right = pads
+                nodes.append(helper.make_node(
+                    "Pad", [source_value], [padded], name=padded, mode="constant",
+                    pads=[0, 0, top, left, 0, 0, bottom, right + extra]))
+                source_value, pads = padded, (0, 0, 0, 0)
+                wide[out] = (shapes[name][1], None)
+            # OpenCV pads a convolution only evenly and puts uneven pads in a layer of their own,
+            # a copy of the whole input; Keras' uneven "same" pads of the strided convolutions
+            # (one more at the end) are ONNX's SAME_UPPER, which OpenCV's convolution does itself.
+            (t, b), (l, r) = same_pads(height, kh, sh), same_pads(width, kw, sw)
+            if pads != (t, l, b, r) or (t == b and l == r):
+                placement = {"pads": list(pads)}
+            else:
+                placement = {"auto_pad": "SAME_UPPER"}
+            nodes.append(helper.make_node(
+                "Conv", [source_value, constant(name + "/w", kernel), constant(name + "/b", bias)],
+                [out], name=name, kernel_shape=[kh, kw], strides=[sh, sw], group=group,
+                **placement))
+            tensor[name] = out
         elif kind == "BatchNormalization":
             if name not in folded:
                 fail("a batch normalisation after no convolution: " + name)
             tensor[name] = tensor[sources[0]]
             shapes[name] = shapes[sources[0]]
         elif kind == "ReLU":
+            # Taken on a widened value as it is: OpenCV fuses the activation into the convolution
+            # before it only when it follows the convolution directly.
             out = name + ":out"
+            source_value = tensor[sources[0]]
             if config.get("max_value") is not None:
-                nodes.append(helper.make_node("Clip", [tensor[sources[0]]], [out], name=name,
+                nodes.append(helper.make_node("Clip", [source_value], [out], name=name,
                                               min=0.0, max=float(config["max_value"])))
             else:
-                nodes.append(helper.make_node("Relu", [tensor[sources[0]]], [out], name=name))
+                nodes.append(helper.make_node("Relu", [source_value], [out], name=name))
+            if source_value in wide:
+                wide[out] = (wide[source_value][0], None)
             tensor[name] = out
             shapes[name] = shapes[sources[0]]
         elif kind == "Add":
             out = name + ":out"
-            nodes.append(helper.make_node("Add", [tensor[s] for s in sources], [out], name=name))
+            nodes.append(helper.make_node("Add", [narrowed(tensor[s]) for s in sources], [out],
+                                          name=name))
             tensor[name] = out
             shapes[name] = shapes[sources[0]]
         elif kind == "AveragePooling2D":
             out = name + ":out"
-            nodes.append(helper.make_node("AveragePool", [tensor[sources[0]]], [out], name=name,
+            nodes.append(helper.make_node("AveragePool", [narrowed(tensor[sources[0]])], [out], name=name,
                                           kernel_shape=config["pool_size"], strides=config["strides"]))
             tensor[name] = out
             height, width = shapes[sources[0]]
@@ -248,14 +300,15 @@ def convert(layers, weights):
             if shapes[sources[0]] != (1, 1):
                 fail("a flatten of more than one position would read channels in another order")
             out = name + ":out"
-            nodes.append(helper.make_node("Flatten", [tensor[sources[0]]], [out], name=name, axis=1))
+            nodes.append(helper.make_node("Flatten", [narrowed(tensor[sources[0]])], [out], name=name,
+                                          axis=1))
             tensor[name] = out
         elif kind == "Dropout":
             tensor[name] = tensor[sources[0]]
         elif kind == "Dense":
             out = name + ":out"
             nodes.append(helper.make_node(
-                "Gemm", [tensor[sources[0]], constant(name + "/w", weights[name + "/kernel"].T),
+                "Gemm", [narrowed(tensor[sources[0]]), constant(name + "/w", weights[name + "/kernel"].T),
                          constant(name + "/b", weights[name + "/bias"])], [out], name=name,
                 transB=1))
             activation = config["activation"]
@@ -270,7 +323,7 @@ def convert(layers, weights):
             fail("layer of a kind not converted: " + kind)
 
     last = layers[-1]["name"]
-    nodes.append(helper.make_node("Identity", [tensor[last]], ["scores"], name="scores"))
+    nodes.append(helper.make_node("Identity", [narrowed(tensor[last])], ["scores"], name="scores"))
     graph = helper.make_graph(
         nodes, "nsfwjs_mobilenet_v2",
         [helper.make_tensor_value_info("input", TensorProto.FLOAT, [1, 3, SIDE, SIDE])],

@@ -14,6 +14,11 @@
 #     window is covered by the shield (run-end-to-end-shield.png);
 #   - the guardian writes the Chromium manifest into Chromium's Linux folder under the root,
 #     naming the host it keeps in the application, and reports no tampering at its first check;
+#   - a real Chromium (Debian's, in a bundle sealed as Chrome, so that the extension knows who
+#     asks) with the test extension, which the application admits as its development build,
+#     starts that host through /etc/chromium/native-messaging-hosts (the root's folder bound
+#     there), and a blocked site it opens is moved to the block page
+#     (run-end-to-end-chromium.png);
 #   - no program refuses another's report.
 #
 #   run_end_to_end_test.sh SOURCE BUILD
@@ -33,6 +38,7 @@ for tool in Xvfb openbox dbus-daemon dunst dunstctl unshare ip python3 openssl c
   iptables dig xmessage unzip; do
   command -v "$tool" >/dev/null || skip "needs $tool"
 done
+[[ -x /usr/lib/chromium/chromium && -d /etc/chromium ]] || skip "needs Debian's Chromium"
 for program in netext/marvane-net guardian/MarvaneGuardian agent/marvane-agent \
   tools/ui-look/ui-look nmh/marvane-nmh; do
   [[ -x $build/$program ]] || skip "$build/$program is not built"
@@ -86,6 +92,8 @@ PY
 cat >"$scratch/inside.sh" <<'SH'
 set -uo pipefail
 scratch=$1 source=$2 build=$3
+# The test extension's id, from the public key in its manifest.
+extension_id=ahogdbfnnemnmfndjgpdplfmkjacfkpo
 failures=0
 check() {
   local what=$1
@@ -100,7 +108,7 @@ stub=$!
 unset DISPLAY
 cd "$source"
 MARVANE_BUILT=1 MARVANE_BUILD="$build" MARVANE_BLOCK_PAGE=1 MARVANE_SHIELD_CLASSIFIER="$scratch/toy" \
-  setsid tools/run.sh "$scratch/root" >"$scratch/run.out" 2>&1 &
+  MARVANE_DEVELOPMENT_EXTENSION=$extension_id setsid tools/run.sh "$scratch/root" >"$scratch/run.out" 2>&1 &
 run=$!
 root=$scratch/root
 ready=0
@@ -158,18 +166,75 @@ check "the guardian wrote Chromium's manifest in its Linux folder" test -s "$man
 host=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["path"])' "$manifest" 2>/dev/null)
 check "the manifest names the host kept in the application ($host)" \
   bash -c "[[ '$host' == '$root/Applications/Marvane.app/'*'/marvane-nmh' && -x '$host' ]]"
+
+# Chromium through the guardian's manifest: Debian's Chromium laid in a bundle sealed as Chrome
+# (hard links where the build folder shares the disk), the root's manifest folder bound where
+# Chromium reads it, a fresh profile with no manifest of its own.
+chromium_pid="" chrome_app=$build/clients/Chrome.app
+rm -rf "$chrome_app"
+mkdir -p "$chrome_app/Contents/MacOS"
+cp -al /usr/lib/chromium/. "$chrome_app/Contents/MacOS/" 2>/dev/null ||
+  cp -a /usr/lib/chromium/. "$chrome_app/Contents/MacOS/"
+printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' '<plist version="1.0"><dict>' \
+  '<key>CFBundleIdentifier</key><string>com.google.Chrome</string>' \
+  '<key>CFBundleExecutable</key><string>chromium</string>' \
+  '<key>CFBundleVersion</key><string>1</string>' '</dict></plist>' >"$chrome_app/Contents/Info.plist"
+MARVANE_SEAL="$build/platform/codesign/marvane-seal" "$source/tools/seal-bundle.sh" \
+  --key "$build/dev-seal/private.key" --team MARVANEDEV "$chrome_app" >/dev/null
+mount --bind "$root/etc/chromium" /etc/chromium
+mkdir -p "$scratch/chrome/home" "$scratch/chrome/profile"
+DISPLAY=$display HOME=$scratch/chrome/home setsid "$chrome_app/Contents/MacOS/chromium" \
+  --no-sandbox --test-type --user-data-dir="$scratch/chrome/profile" --no-first-run \
+  --no-default-browser-check --disable-background-networking --disable-component-update \
+  --disable-sync --disable-default-apps --disable-gpu --password-store=basic \
+  --window-position=0,0 --window-size=900,640 --remote-debugging-port=9222 \
+  --disable-features=DisableLoadExtensionCommandLineSwitch \
+  --disable-extensions-except="$source/agent/services/blockpage/tests/browser/extension" \
+  --load-extension="$source/agent/services/blockpage/tests/browser/extension" about:blank \
+  >"$scratch/chrome/log" 2>&1 &
+chromium_pid=$!
+host_program=$root/Applications/Marvane.app/Contents/MacOS/marvane-nmh
+started=0
+for _ in $(seq 60); do
+  pgrep -f "^$host_program chrome-extension://$extension_id/" >/dev/null && { started=1; break; }
+  sleep 0.5
+done
+check "Chromium started the application's host for the test extension" test "$started" -eq 1
+check "through the system folder, with no manifest of the profile's" \
+  bash -c "! find '$scratch/chrome' -name 'in.corvella.marvane.json' | grep -q ."
+# Opened once the host has connected: the extension asks for blocked.example, the DNS proxy
+# refuses it and tells the agent, whose block page service has the tab moved.
+sleep 2
+curl -s --max-time 5 -X PUT "http://127.0.0.1:9222/json/new?http://blocked.example/" >/dev/null
+moved=0
+for _ in $(seq 40); do
+  curl -s --max-time 2 http://127.0.0.1:9222/json/list |
+    grep -Eq '"url": "http://127\.0\.0\.1:[0-9]+/blocked"' && { moved=1; break; }
+  sleep 0.5
+done
+check "the blocked site's tab was moved to the block page" test "$moved" -eq 1
+check "the agent says it showed the block page in Chrome" \
+  grep -q "block page shown in 1 chrome tab" "$root/marvane-agent.log"
+sleep 1
+python3 "$scratch/screenshot.py" "$display" "$build/run-end-to-end-chromium.png"
+
 sleep 2
 check "the guardian reports no tampering" bash -c "! grep -i 'tamper' '$root/MarvaneGuardian.log'"
 check "no program refused another's report" bash -c "! grep -h 'refused report' '$root'/*.log"
 
+if [[ -n $chromium_pid ]]; then
+  kill -KILL -- "-$chromium_pid" 2>/dev/null
+  wait "$chromium_pid" 2>/dev/null
+fi
 kill -TERM -- "-$run" 2>/dev/null
 for _ in $(seq 20); do kill -0 "$run" 2>/dev/null || break; sleep 0.5; done
 kill -KILL -- "-$run" 2>/dev/null
 pkill -KILL -f "$root/Applications" 2>/dev/null
 kill "$stub" 2>/dev/null
 wait 2>/dev/null
+rm -rf "$chrome_app"
 if [[ $failures -ne 0 ]]; then
-  for log in "$scratch/run.out" "$root"/*.log; do
+  for log in "$scratch/run.out" "$root"/*.log "$scratch/chrome/log"; do
     echo "--- the end of $log"
     tail -n 25 "$log"
   done

@@ -1,6 +1,7 @@
 #include "agent/kit/challenge/badge.hpp"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -132,6 +133,20 @@ void paintGround(ui::GraphicsContext& g, const BadgePaint& b) {
   g.restore();
 }
 
+// What of the medal stays as it is while it tilts: for a tilting badge, a layer that keeps
+// its pixels, composited again at each frame rather than its fills, strokes and text drawn
+// again (its items are the same whatever the tilt, so the renderer finds them unchanged).
+void paintStill(ui::GraphicsContext& g, const BadgePaint& b,
+                const std::function<void(ui::GraphicsContext&)>& content) {
+  if (b.badge.motion == MVBadge::Motion::tilting) {
+    g.drawLayer(ui::GraphicsContext::KeepsPixels::yes, content);
+    return;
+  }
+  g.save();
+  content(g);
+  g.restore();
+}
+
 void paintRim(ui::GraphicsContext& g, const BadgePaint& b) {
   const BadgeShapes& s = badgeShapes();
   const MVBadgeMetal& m = *b.metal;
@@ -139,17 +154,20 @@ void paintRim(ui::GraphicsContext& g, const BadgePaint& b) {
   g.translateBy(-7 * b.badge.tilt.x, 8 + 2 * b.badge.tilt.y);
   g.fill(s.outer, vertical(even({m.rimShade, m.deep}), 10, 207));
   g.restore();
-  g.fill(s.outer,
-         vertical({{m.light, 0}, {m.rim, 0.2}, {m.rimShade, 0.6}, {m.rim, 0.84}, {m.rimShade, 1}},
-                  10, 207));
-  g.save();
-  g.clip(s.outer);
-  g.stroke(
-      s.outer,
-      vertical(even({ui::Color::white().opacity(0.85), ui::Color::white().opacity(0)}), 10, 70),
-      internal::line(5));
-  g.restore();
-  g.fill(s.groove, vertical(even({m.deep, m.rimShade, m.light}), 22, 196));
+  paintStill(g, b, [&](ui::GraphicsContext& still) {
+    still.fill(
+        s.outer,
+        vertical({{m.light, 0}, {m.rim, 0.2}, {m.rimShade, 0.6}, {m.rim, 0.84}, {m.rimShade, 1}},
+                 10, 207));
+    still.save();
+    still.clip(s.outer);
+    still.stroke(
+        s.outer,
+        vertical(even({ui::Color::white().opacity(0.85), ui::Color::white().opacity(0)}), 10, 70),
+        internal::line(5));
+    still.restore();
+    still.fill(s.groove, vertical(even({m.deep, m.rimShade, m.light}), 22, 196));
+  });
 }
 
 void paintFace(ui::GraphicsContext& g, const BadgePaint& b) {
@@ -158,22 +176,23 @@ void paintFace(ui::GraphicsContext& g, const BadgePaint& b) {
   const ui::Point tilt = b.badge.tilt;
   g.fill(s.face, ui::Shading::radialGradient({{m.faceLight, 0}, {m.face, 0.45}, {m.faceDeep, 1}},
                                              {64 + 18 * tilt.x, 50 + 12 * tilt.y}, 0, 165));
-  g.save();
-  g.clip(s.face);
-  if (b.badge.earned && b.medium) {
-    for (int i = 0; i < 18; ++i) {
-      g.save();
-      g.translateBy(84, 92);
-      g.rotate((20.0 * i + 4) * internal::kDegrees);
-      g.fill(s.ray, ui::Color::white().opacity(0.075));
-      g.restore();
+  paintStill(g, b, [&](ui::GraphicsContext& still) {
+    still.clip(s.face);
+    if (b.badge.earned && b.medium) {
+      for (int i = 0; i < 18; ++i) {
+        still.save();
+        still.translateBy(84, 92);
+        still.rotate((20.0 * i + 4) * internal::kDegrees);
+        still.fill(s.ray, ui::Color::white().opacity(0.075));
+        still.restore();
+      }
     }
-  }
-  g.fill(s.shadow, m.deep.opacity(0.42));
-  g.fill(s.light, ui::Color::white().opacity(0.3));
-  g.fill(s.gloss, vertical(even({ui::Color::white().opacity(0.34), ui::Color::white().opacity(0)}),
-                           28, 104));
-  g.restore();
+    still.fill(s.shadow, m.deep.opacity(0.42));
+    still.fill(s.light, ui::Color::white().opacity(0.3));
+    still.fill(
+        s.gloss,
+        vertical(even({ui::Color::white().opacity(0.34), ui::Color::white().opacity(0)}), 28, 104));
+  });
   g.save();
   g.clip(s.outer);
   g.translateBy(70 * tilt.x, 0);
@@ -182,8 +201,6 @@ void paintFace(ui::GraphicsContext& g, const BadgePaint& b) {
                             ui::Color::white().opacity(0)}),
                       {40, 0}, {110, 40}));
   g.restore();
-  g.stroke(s.glint, ui::Color::white().opacity(0.9), internal::line(5, ui::LineCap::round));
-  g.fill(s.glintDot, ui::Color::white().opacity(0.8));
 }
 
 void paintMarks(ui::GraphicsContext& g, const BadgePaint& b) {
@@ -204,13 +221,18 @@ void paintBadge(ui::GraphicsContext& g, ui::Size size, const BadgePaint& b) {
   paintGround(g, b);
   paintRim(g, b);
   paintFace(g, b);
-  drawBadgeEmblem(g, b.badge.face,
-                  {.metal = b.metal,
-                   .earned = b.badge.earned,
-                   .large = b.large,
-                   .scheme = b.dark ? ui::ColorScheme::dark : ui::ColorScheme::light,
-                   .displayFace = b.displayFace});
-  paintMarks(g, b);
+  paintStill(g, b, [&](ui::GraphicsContext& still) {
+    const BadgeShapes& s = badgeShapes();
+    still.stroke(s.glint, ui::Color::white().opacity(0.9), internal::line(5, ui::LineCap::round));
+    still.fill(s.glintDot, ui::Color::white().opacity(0.8));
+    drawBadgeEmblem(still, b.badge.face,
+                    {.metal = b.metal,
+                     .earned = b.badge.earned,
+                     .large = b.large,
+                     .scheme = b.dark ? ui::ColorScheme::dark : ui::ColorScheme::light,
+                     .displayFace = b.displayFace});
+    paintMarks(still, b);
+  });
 }
 
 // A width that is no number, or below none, lays out as no badge rather than a NaN frame.

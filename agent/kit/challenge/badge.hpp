@@ -60,6 +60,11 @@ struct MVBadge {
   std::string description{};  // what a screen reader says for the badge
   bool earned = true;         // false: pewter with a padlock
   ui::Point tilt{};           // (0, 0) upright; the showcase feeds about ±1.2 and ±1.1
+  // `tilting`: drawn again at every frame with a new tilt (the showcase), so what of it does
+  // not move with the tilt (the rim's face and groove, the rays and gloss, the emblem) is drawn
+  // into layers whose pixels are kept from frame to frame, and only its light drawn again.
+  enum class Motion : bool { still, tilting };
+  Motion motion = Motion::still;
 
   // The badge's height for a width: size × 216 / 168, to the nearest point.
   static double height(double size);

@@ -35,13 +35,14 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 double unitClampOrZero(double v) { return std::isfinite(v) ? std::clamp(v, -1.0, 1.0) : 0; }
 
-ui::View turnedBadge(const MVBadgeShowcase& s, ui::Point tilt) {
+ui::View turnedBadge(const MVBadgeShowcase& s, ui::Point tilt, MVBadge::Motion motion) {
   return ui::View(MVBadge{.face = s.face,
                           .rarity = s.rarity,
                           .size = s.size,
                           .description = s.description,
                           .earned = s.earned,
-                          .tilt = tilt})
+                          .tilt = tilt,
+                          .motion = motion})
       // Across, then down, each in its own perspective, but warped once: a second warp of the
       // first's pixels costs as much again as the medal and blurs it twice.
       .modifier(ui::turnsInDepthEffect({{.radians = radians(tilt.x * kShowcaseTurnX),
@@ -81,7 +82,8 @@ ui::View movingBadge(const MVBadgeShowcase& s, ui::Point drag, std::optional<dou
             frozen ? entranceProgress(entrance ? std::optional<double>(0) : std::nullopt, seconds)
                    : entranceProgress(entrance, t.date);
         return popped(
-            turnedBadge(s, MVBadgeShowcase::tilt(drag, seconds, MVBadgeShowcase::Sway::swaying)),
+            turnedBadge(s, MVBadgeShowcase::tilt(drag, seconds, MVBadgeShowcase::Sway::swaying),
+                        MVBadge::Motion::tilting),
             p);
       });
 }
@@ -130,7 +132,7 @@ ui::Point MVBadgeShowcase::dragTilt(ui::Point translation, double size) {
 
 ui::View MVBadgeShowcase::body(ui::Context& ctx) const {
   const ui::EnvironmentValues& env = ctx.environment();
-  if (env.reduceMotion) return turnedBadge(*this, {});
+  if (env.reduceMotion) return turnedBadge(*this, {}, MVBadge::Motion::still);
   auto dragX = ctx.state(kShowcaseDragX, 0.0);
   auto dragY = ctx.state(kShowcaseDragY, 0.0);
   // The entrance starts at the first showing and never again for the same identity.

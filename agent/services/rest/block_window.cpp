@@ -71,7 +71,7 @@ BlockWindowController::BlockWindowController(Seams seams)
     if (controller.panels_.empty() || !controller.blockedApp_ || !controller.subject_) return;
     const auto app = *controller.blockedApp_;
     const auto subject = *controller.subject_;
-    controller.close();
+    controller.closePanels();
     controller.show(app, subject);
   });
 }
@@ -94,7 +94,7 @@ std::optional<std::string> BlockWindowController::restingPath() const {
 void BlockWindowController::show(const CoveredApp& app, const BlockSubject& subject) {
   if (subject.doorState() && app.bundleID == blockedID_ && !panels_.empty() && subject_ == subject)
     return;
-  close();
+  closePanels();
   blockedID_ = app.bundleID;
   blockedApp_ = app;
   subject_ = subject;
@@ -111,12 +111,20 @@ void BlockWindowController::logReadOut(const CoveredApp& app) {
   if (views->needsUpdate()) views->update();
   std::string words;
   appendCoverLabels(views->accessibilityTree(), words);
+  const auto name = app.bundleID.value_or(std::to_string(app.process.pid));
+  auto said = name + '\n' + words;
+  if (said == lastReadOut_) return;
+  lastReadOut_ = std::move(said);
   seams_.log.info("the cover over %{public}s reads: %{public}s",
-                  {platform::logPublic(app.bundleID.value_or(std::to_string(app.process.pid))),
-                   platform::logPublic(words)});
+                  {platform::logPublic(name), platform::logPublic(words)});
 }
 
 void BlockWindowController::close() {
+  lastReadOut_.reset();
+  closePanels();
+}
+
+void BlockWindowController::closePanels() {
   for (const auto id : panels_) seams_.host.close(id);
   panels_.clear();
   blockedID_.reset();

@@ -117,12 +117,16 @@ class BlockWindowController {
   BlockCover restCover(const RestReason& reason);
   ui::View content(const BlockSubject& subject);
   void logReadOut(const CoveredApp& app);
+  void closePanels();
 
   Seams seams_;
   std::vector<ui::WindowId> panels_;
   std::optional<std::string> blockedID_;
   std::optional<BlockSubject> subject_;
   std::optional<CoveredApp> blockedApp_;
+  // What the log last said the cover over an app reads: a rest built afresh with the same words
+  // is not said again until the cover goes.
+  std::optional<std::string> lastReadOut_;
   // Closures handed to views check this before touching the controller.
   std::shared_ptr<BlockWindowController*> self_;
 };

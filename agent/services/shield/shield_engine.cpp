@@ -180,6 +180,24 @@ bool ShieldEngine::look(std::uint64_t generation) {
   return true;
 }
 
+std::vector<ShieldRect> ShieldEngine::findPeopleAfresh(const ShieldScreen& screen,
+                                                       const ShieldRect& picture) {
+  std::optional<KeptPeople::Part> part;
+  if (d_.looks.peopleWhere == PeopleWhere::changedPart)
+    part = keptPeople_.changedPart(screen.displayID, screen.print, picture);
+  if (!part) {
+    auto people = d_.classifier.people(screen.image);
+    keptPeople_.keep(screen.displayID, screen.print, people);
+    return people;
+  }
+  auto people = std::move(part->standing);
+  if (!part->area.empty()) {
+    for (ShieldRect& box : d_.classifier.people(screen.image, part->area)) people.push_back(box);
+  }
+  keptPeople_.keepPart(screen.displayID, *screen.print, people);
+  return people;
+}
+
 ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
   LookResult out;
   out.generation = job.generation;
@@ -224,19 +242,16 @@ ShieldEngine::LookResult ShieldEngine::runLook(const Job& job) {
     if (!unchanged) out.changed = true;
     endLook.read.insert(screen.displayID);
 
-    // The person finder runs when the screen changed since it last ran.
+    // The person finder runs where the screen changed since it last ran.
+    const ShieldRect picture{0, 0, double(screen.image.width), double(screen.image.height)};
     auto people = keptPeople_.reuse(screen.displayID, screen.print);
-    if (!people) {
-      people = d_.classifier.people(screen.image);
-      keptPeople_.keep(screen.displayID, screen.print, *people);
-    }
-    const auto regions = job.plan.plan(
-        screen.displayID, screen.windows, *people,
-        {0, 0, double(screen.image.width), double(screen.image.height)}, inputSide, job.lastRead);
+    if (!people) people = findPeopleAfresh(screen, picture);
+    const auto regions =
+        job.plan.plan(screen.displayID, screen.windows, *people, picture, inputSide, job.lastRead);
     // Only the regions whose pixels changed since their last reading are classified again.
     const auto read = regionReadings_.read(
         screen.image, screen.displayID, regions, [&](const std::vector<ShieldRect>& rects) {
-          return d_.classifier.classify(screen.image, rects, d_.looks.passes);
+          return d_.classifier.classify(screen.image, rects, d_.looks.runs);
         });
     if (!read) {
       out.abandoned = true;

@@ -64,13 +64,18 @@ class ShieldEngine {
     std::function<void(const char*)> post = nullptr;
   };
 
+  enum class PeopleWhere : bool { wholeScreen, changedPart };
+
   // What a look may take over from earlier looks instead of computing it again.
   struct LookRules {
     RegionReadings::Rules readings = {};
     // Looks in a row the people found on a display stand while its print stays the same (0:
     // the finder runs at every read).
     int mostPeopleReuses = 5;
-    ShieldModel::Passes passes = ShieldModel::Passes::oneEach;
+    // Where the finder looks on a screen that changed in a part of it only: that part (the
+    // people found elsewhere stand) or the whole screen.
+    PeopleWhere peopleWhere = PeopleWhere::changedPart;
+    ShieldModel::Runs runs = {};
   };
 
   struct Seams {
@@ -128,6 +133,8 @@ class ShieldEngine {
   // False when the gate stopped it (nothing was started).
   bool look(std::uint64_t generation);
   LookResult runLook(const Job& job);
+  // The people on a screen whose kept boxes do not stand as they are; on the vision queue.
+  std::vector<ShieldRect> findPeopleAfresh(const ShieldScreen& screen, const ShieldRect& picture);
   void finishLook(LookResult result);
   void finishLoad(std::uint64_t generation, LoadResult result);
   void apply(const std::vector<ShieldJudge::Action>& actions,

@@ -44,14 +44,24 @@ class ShieldModel {
   // changes from look to look has the network's buffers made again), or one run for all of
   // them, kept to measure the two side by side.
   enum class Passes : bool { oneEach, oneForAll };
+  // Whether rectangles that stretch to the same pixels (blank tiles, one picture in two windows
+  // of one size) go through the network once, all taking that reading, or once each.
+  enum class SameInputs : bool { readEach, readOnce };
+  struct Runs {
+    Passes passes = Passes::oneEach;
+    SameInputs sameInputs = SameInputs::readOnce;
+  };
 
   // One reading per rectangle, in order. A rectangle is clipped to the image (one wholly
   // outside it stands for the whole image) and stretched to the input size. A failed run gives
   // one empty reading per rectangle.
   // Not thread-safe: call from one queue.
   std::vector<Reading> readings(const platform::desktop::Image& image,
-                                const std::vector<ShieldRect>& rects,
-                                Passes passes = Passes::oneEach) const;
+                                const std::vector<ShieldRect>& rects, Runs runs) const;
+  std::vector<Reading> readings(const platform::desktop::Image& image,
+                                const std::vector<ShieldRect>& rects) const {
+    return readings(image, rects, Runs{});
+  }
 
  private:
   struct Impl;
@@ -62,5 +72,8 @@ class ShieldModel {
 // The whole bodies of people in an image, found with the stock person detector (no model file):
 // boxes in the image's pixels whose detection weight is at least 0.3.
 std::vector<ShieldRect> findPeople(const platform::desktop::Image& image);
+// The same within a part of the image (the boxes in the whole image's pixels), found at the
+// sizes the whole image would find them.
+std::vector<ShieldRect> findPeople(const platform::desktop::Image& image, const ShieldRect& within);
 
 }  // namespace MacAIShield

@@ -12,9 +12,9 @@ void ShieldVision::use(std::shared_ptr<const ShieldModel> model,
 
 std::optional<std::vector<Reading>> ShieldVision::classify(const platform::desktop::Image& image,
                                                            const std::vector<ShieldRect>& regions,
-                                                           ShieldModel::Passes passes) const {
+                                                           ShieldModel::Runs runs) const {
   if (!model_) return std::nullopt;
-  return model_->readings(image, regions, passes);
+  return model_->readings(image, regions, runs);
 }
 
 std::optional<std::vector<float>> ShieldVision::verify(const platform::desktop::Image& image,

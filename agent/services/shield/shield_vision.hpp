@@ -29,9 +29,9 @@ class ShieldVision {
   void use(std::shared_ptr<const ShieldModel> model, std::shared_ptr<const ShieldModel> verifier);
 
   // On the queue. Nothing without a main model.
-  std::optional<std::vector<Reading>> classify(
-      const platform::desktop::Image& image, const std::vector<ShieldRect>& regions,
-      ShieldModel::Passes passes = ShieldModel::Passes::oneEach) const;
+  std::optional<std::vector<Reading>> classify(const platform::desktop::Image& image,
+                                               const std::vector<ShieldRect>& regions,
+                                               ShieldModel::Runs runs = {}) const;
   // On the queue. Empty for no regions (even without a second model); nothing without one; 0
   // for a region whose reading lacks the label.
   std::optional<std::vector<float>> verify(const platform::desktop::Image& image,
@@ -40,6 +40,11 @@ class ShieldVision {
   // On the queue.
   std::vector<ShieldRect> people(const platform::desktop::Image& image) const {
     return findPeople(image);
+  }
+  // On the queue: the people within a part of the image.
+  std::vector<ShieldRect> people(const platform::desktop::Image& image,
+                                 const ShieldRect& within) const {
+    return findPeople(image, within);
   }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
-#include <pixman.h>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +22,7 @@
 
 #include "agent/ui/backends/internal/cairo_ink.hpp"
 #include "agent/ui/backends/internal/cairo_turn.hpp"
+#include "agent/ui/backends/internal/cairo_warp.hpp"
 #include "agent/ui/backends/internal/pango_direction.hpp"
 #include "agent/ui/backends/pango_text_measurer.hpp"
 #include "agent/ui/backends/symbols.hpp"
@@ -1340,8 +1340,11 @@ struct CairoRenderer::Canvas {
     return s;
   }
 
-  // The layer (covering `plan.area`) carried by `map` (of points) onto a new surface covering
-  // the canvas pixels it lands on, which `out` is set to; pixman warps it, sampling bilinearly.
+  // The layer (covering `plan.area`) carried by `map` (of points) onto a surface covering the
+  // canvas pixels it lands on, which `out` is set to. Each row is cut into runs along which
+  // the samples step evenly (internal/cairo_warp.hpp) and resampled as a turned stamp's row is:
+  // bilinearly, as pixman's filter weighs it, only where a sample is by the layer's ink, and
+  // only before the eye (past the horizon the inverse map would fold back onto the layer).
   cairo_surface_t* warped(cairo_surface_t* layer, const GroupPlan& plan,
                           const ProjectiveTransform& map, Box& out) const {
     const Box& a = plan.area;
@@ -1353,82 +1356,53 @@ struct CairoRenderer::Canvas {
     const int x1 = std::clamp(at(std::ceil(lands.maxX() * scale)), x0 + 1, pixelWidth);
     const int y1 = std::clamp(at(std::ceil(lands.maxY() * scale)), y0 + 1, pixelHeight);
     out = {x0, y0, x1 - x0, y1 - y0};
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out[2], out[3]);
+    // On the memory kept for layers one deeper than the one closing (none is open there now),
+    // cleared: a surface made anew each frame is fresh pages, each faulted in as it is drawn.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, out[2]);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(out[3]);
+    if (scratch->layers.size() <= static_cast<std::size_t>(depth)) scratch->layers.emplace_back();
+    auto& memory = scratch->layers[static_cast<std::size_t>(depth)];
+    if (memory.size() < bytes) memory.resize(bytes);
+    std::fill_n(memory.data(), bytes, 0);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(memory.data(), CAIRO_FORMAT_ARGB32,
+                                                             out[2], out[3], stride);
     cairo_surface_set_device_scale(s, scale, scale);
     cairo_surface_set_device_offset(s, -out[0], -out[1]);
     const auto back = map.inverted();
-    if (!back) return s;
+    const Box ink = intersection(plan.ink, a);
+    if (!back || isEmpty(ink) || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return s;
     // From a pixel of the new surface to one of the layer: to canvas pixels, to points, back
     // through the map, to canvas pixels, to the layer's.
     const auto pixelsOf = [](double f) { return ProjectiveTransform::of(Transform::scale(f, f)); };
-    ProjectiveTransform toLayer =
+    const ProjectiveTransform toLayer =
         ProjectiveTransform::of(Transform::translation(out[0], out[1]))
             .concatenating(pixelsOf(1 / scale))
             .concatenating(*back)
             .concatenating(pixelsOf(scale))
             .concatenating(ProjectiveTransform::of(Transform::translation(-a[0], -a[1])));
-    // The map is the same at any scale of its matrix: a larger one keeps its small
-    // (perspective) entries precise in pixman's fixed point. But pixman carries a row's first
-    // point (x, y, w) in 16.16 numbers too, which end at 32768: so the matrix is scaled no
-    // further than keeps every corner of the new surface within half of that.
-    double largest = 0;
-    for (double v : toLayer.m) largest = std::max(largest, std::abs(v));
-    double reach = 0;
-    for (const double x : {0.0, static_cast<double>(out[2])})
-      for (const double y : {0.0, static_cast<double>(out[3])})
-        for (int r = 0; r < 3; ++r)
-          reach = std::max(reach, std::abs(toLayer.m[r * 3] * x + toLayer.m[r * 3 + 1] * y +
-                                           toLayer.m[r * 3 + 2]));
-    if (!(largest > 0) || !std::isfinite(largest) || !std::isfinite(reach)) return s;
-    const double factor = reach > 0 ? std::min(256 / largest, 16384 / reach) : 256 / largest;
-    pixman_f_transform f;
-    for (int r = 0; r < 3; ++r)
-      for (int c = 0; c < 3; ++c) f.m[r][c] = toLayer.m[r * 3 + c] * factor;
-    pixman_transform t;
-    if (!pixman_transform_from_pixman_f_transform(&t, &f)) return s;
     cairo_surface_flush(layer);
     cairo_surface_flush(s);
-    pixman_image_t* from = pixman_image_create_bits(
-        PIXMAN_a8r8g8b8, a[2], a[3],
-        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(layer)),
-        cairo_image_surface_get_stride(layer));
-    pixman_image_t* to =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, out[2], out[3],
-                                 reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
-                                 cairo_image_surface_get_stride(s));
-    if (from && to) {
-      pixman_image_set_transform(from, &t);
-      pixman_image_set_filter(from, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-      pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, 0, 0, 0, 0, 0, 0, out[2], out[3]);
+    const internal::TurnedRaster pixels{cairo_image_surface_get_data(layer),
+                                        cairo_image_surface_get_stride(layer), a[2], a[3]};
+    const internal::TurnKernel kernel = internal::fastestTurnKernel();
+    const internal::WarpRow each{.width = out[2],
+                                 .source = {a[2], a[3]},
+                                 .ink = {ink[0] - a[0], ink[1] - a[1], ink[2], ink[3]}};
+    unsigned char* const onto = memory.data();
+    std::vector<internal::WarpRun> runs;
+    for (int y = 0; y < out[3]; ++y) {
+      internal::WarpRow row = each;
+      row.y = y;
+      internal::warpRuns(toLayer, row, runs);
+      unsigned char* const line = onto + static_cast<std::ptrdiff_t>(y) * stride;
+      for (const internal::WarpRun& r : runs)
+        internal::turnRun(
+            kernel, pixels, r.inside ? internal::TurnReach::inside : internal::TurnReach::edges,
+            {.fx = r.fx, .fy = r.fy, .stepX = r.stepX, .stepY = r.stepY, .count = r.count},
+            line + static_cast<std::ptrdiff_t>(r.x) * 4);
     }
-    if (from) pixman_image_unref(from);
-    if (to) pixman_image_unref(to);
     cairo_surface_mark_dirty(s);
-    clearOutside(s, map, {a[0] / scale, a[1] / scale, a[2] / scale, a[3] / scale});
     return s;
-  }
-
-  // Clears what lies outside the image of `area` (points) on `s`: past the horizon of a
-  // turn the inverse map folds back onto the layer, which must not show there.
-  static void clearOutside(cairo_surface_t* s, const ProjectiveTransform& map, const Rect& area) {
-    std::array<Point, 4> corners{area.origin(), Point{area.maxX(), area.y},
-                                 Point{area.maxX(), area.maxY()}, Point{area.x, area.maxY()}};
-    for (Point& c : corners) {
-      const auto p = map.apply(c);
-      if (!p) return;  // a corner behind the eye: the layer's image is not a quadrilateral
-      c = *p;
-    }
-    cairo_t* cr = cairo_create(s);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-    cairo_move_to(cr, corners[0].x, corners[0].y);
-    for (std::size_t i = 1; i < corners.size(); ++i) cairo_line_to(cr, corners[i].x, corners[i].y);
-    cairo_close_path(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cr);
-    cairo_destroy(cr);
   }
 
   // Closes the top group: a layer is composited onto the one below, clipped, shadowed and

@@ -192,10 +192,10 @@ template <bool kInside>
 }
 
 // Four pixels a register inside the raster, each as `sse2Pixels` blends and composites it: the
-// four samples' places stepped in lanes of 32 bits (inside, a place is below 4096 × 65536), their
-// neighbours gathered by those places, pixels 0 and 2 blended in one register and 1 and 3 in
-// the other, so that packing the two lays the pixels in the order the target's bytes widen in.
-// The last few pixels go two at a time.
+// samples' weights from their places stepped in lanes of 32 bits (inside, a place is below
+// 32767 × 65536, the widest image Cairo makes), their neighbours read two samples to a
+// register, pixels 0 and 2 blended in one and 1 and 3 in the other, so that packing the two
+// lays the pixels in the order the target's bytes widen in. The last few go two at a time.
 [[gnu::target("avx2"), gnu::noinline]] void avx2Row(const TurnedRaster& raster, std::int64_t fx,
                                                     std::int64_t fy, std::int64_t stepX,
                                                     std::int64_t stepY, std::int64_t count,
@@ -385,6 +385,13 @@ void overRow(TurnKernel kernel, const unsigned char* from, std::int64_t count, u
     default:
       scalarOver(from, count, out);
   }
+}
+
+void turnRun(TurnKernel kernel, const TurnedRaster& raster, TurnReach reach, const TurnedRow& row,
+             unsigned char* out) {
+  if (row.count > 0)
+    (reach == TurnReach::inside ? rowFunction<true>(kernel) : rowFunction<false>(kernel))(
+        raster, row.fx, row.fy, row.stepX, row.stepY, row.count, out);
 }
 
 void turnRow(TurnKernel kernel, const TurnedRaster& raster, const std::array<int, 4>& ink,

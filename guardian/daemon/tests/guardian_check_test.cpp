@@ -6,12 +6,14 @@
 
 #include "guardian/daemon/app_registry.hpp"
 #include "guardian/daemon/tests/guardian_fixture.hpp"
+#include "lib/browsers/extension_deployment.hpp"
 #include "lib/browsers/native_host_manifest.hpp"
 #include "lib/ipc/ipc_message.hpp"
 #include "lib/ipc/notifications.hpp"
 #include "lib/ipc/root_owned_file.hpp"
 #include "platform/fs/atomic_writer.hpp"
 #include "platform/fs/safe_reader.hpp"
+#include "platform/json/json.hpp"
 
 namespace guardian {
 namespace {
@@ -357,6 +359,35 @@ TEST(GuardianCheckTest, ManifestsGoWhereThisSystemsBrowsersReadThem) {
   manifests.write();
   EXPECT_EQ(read("/etc/chromium/native-messaging-hosts"), chromeBytes);
   EXPECT_TRUE(fs::exists(at("/usr/lib64/mozilla/native-messaging-hosts")));
+}
+
+// An application that names a development extension has manifests admitting it beside the
+// store's; the shipped deployment admits the store's alone.
+TEST(GuardianCheckTest, ManifestsAdmitTheDevelopmentExtensionTheApplicationNames) {
+  GuardianWorld world;
+  testing::writeText(world.paths.resolve("/usr/share/applications/chromium.desktop"),
+                     "[Desktop Entry]\nType=Application\n");
+  DesktopEntryAppRegistry registry(world.paths);
+  const auto origins = [&](const MacBrowsers::ExtensionDeployment& deployment) {
+    HostManifests manifests({world.paths, registry, world.log.withCategory("manifests")},
+                            world.hostPath(), deployment);
+    manifests.write();
+    const auto bytes =
+        platform::fs::readFile(world.paths.resolve("/etc/chromium/native-messaging-hosts/"
+                                                   "in.corvella.marvane.json"))
+            .value();
+    return platform::json::parse(bytes)["allowed_origins"].get<std::vector<std::string>>();
+  };
+  const MacBrowsers::MarvaneExtension shipped;
+  const auto store = std::vector<std::string>{"chrome-extension://" + shipped.chromeID + "/",
+                                              "chrome-extension://" + *shipped.edgeID + "/"};
+  EXPECT_EQ(origins({}), store);
+
+  const auto development = MacBrowsers::ExtensionDeployment::parse(
+      platform::toBytes(R"({"development": "ahogdbfnnemnmfndjgpdplfmkjacfkpo"})"));
+  auto admitted = store;
+  admitted.push_back("chrome-extension://ahogdbfnnemnmfndjgpdplfmkjacfkpo/");
+  EXPECT_EQ(origins(development), admitted);
 }
 
 }  // namespace

@@ -85,6 +85,14 @@ ui::Point drawnTilt(ui::Harness& h) {
   return {};
 }
 
+// How many layers the frame keeps the pixels of: a tilting badge's still parts.
+std::size_t keptLayerCount(ui::Harness& h) {
+  std::size_t n = 0;
+  for (const auto& item : h.displayList())
+    if (const auto* g = std::get_if<ui::BeginGroup>(&item.content); g && g->keepsPixels) ++n;
+  return n;
+}
+
 // The badge's one turn in depth is the turn across by 24 degrees a unit of tilt, then down by
 // −18, each about its centre in a perspective of 0.5: both warped at once.
 void expectTurnedBy(ui::Harness& h, ui::Point tilt) {
@@ -142,6 +150,8 @@ TEST(BadgeShowcaseTest, TheBadgeTurnsInDepthWithItsTilt) {
   env.set<MVChallengeFrozenKey>(1750.0);  // the sway's far right: tilt (0.22, −0.06)
   ui::Harness h = f.show(showcase(false), {.size = {300, 300}, .environment = env});
   expectTurnedBy(h, {0.22, -0.06});
+  // Drawn again at every frame, it keeps what the tilt leaves alone (MVBadge::Motion).
+  EXPECT_EQ(keptLayerCount(h), 3u);
 }
 
 TEST(BadgeShowcaseTest, DraggingTiltsAndLettingGoSpringsBack) {
@@ -179,6 +189,7 @@ TEST(BadgeShowcaseTest, UnderReduceMotionTheBadgeStandsStillUprightAndWhole) {
   ui::Harness h = shown(f, true, true);
   EXPECT_NEAR(drawnScale(h), 1, 1e-9);
   EXPECT_TRUE(h.get(ui::Query::label("A trophy")).projections().empty());
+  EXPECT_EQ(keptLayerCount(h), 0u);  // still: nothing to keep between frames
   f.clock.advance(1.75);
   h.update();
   EXPECT_EQ(drawnTilt(h).x, 0);

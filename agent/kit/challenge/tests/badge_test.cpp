@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <variant>
 
 #include "agent/kit/challenge/badge_emblems.hpp"
@@ -190,6 +192,60 @@ TEST(BadgeTest, TiltMovesShadowEdgeLightAndSheenAndLeavesRimAndFaceInPlace) {
   for (std::size_t i = 0; i < upright.size(); ++i)
     if (std::abs(dx(upright[i], tilted[i]) - 70) < 1e-9) ++sheens;
   EXPECT_EQ(sheens, 1u);
+}
+
+// The items of each layer a badge keeps the pixels of, in order.
+std::vector<ui::DisplayList> keptLayers(const ui::DisplayList& list) {
+  std::vector<ui::DisplayList> out;
+  int depth = 0;
+  for (const auto& item : list) {
+    const auto* group = std::get_if<ui::BeginGroup>(&item.content);
+    if (depth == 0 && group && group->keepsPixels) {
+      out.emplace_back();
+      depth = 1;
+      continue;
+    }
+    if (depth == 0) continue;
+    if (group) ++depth;
+    if (std::holds_alternative<ui::EndGroup>(item.content) && --depth == 0) continue;
+    out.back().push_back(item);
+  }
+  return out;
+}
+
+// A tilting badge (the showcase's) draws what does not move with the tilt into layers that keep
+// their pixels, the same items whatever the tilt, so they are drawn once and only composited
+// while it sways; it draws the very fills a still badge draws. A still badge keeps none.
+TEST(BadgeTest, ATiltingBadgeKeepsWhatTheTiltLeavesAloneInLayersOfItsPixels) {
+  const auto drawn = [](ui::Point tilt, MVBadge::Motion motion) {
+    ui::testkit::ViewFixture f;
+    MVBadge badge = daysBadge(168, MVBadgeRarity::legendary);
+    badge.tilt = tilt;
+    badge.motion = motion;
+    ui::Harness h = f.show(badge, {.size = {300, 300}});
+    return std::pair{h.displayList(), badgeFills(h)};
+  };
+  const auto [still, stillFills] = drawn({0.4, -0.2}, MVBadge::Motion::still);
+  const auto [upright, uprightFills] = drawn({0, 0}, MVBadge::Motion::tilting);
+  const auto [tilted, tiltedFills] = drawn({0.4, -0.2}, MVBadge::Motion::tilting);
+  EXPECT_TRUE(keptLayers(still).empty());
+  const auto keptUpright = keptLayers(upright), keptTilted = keptLayers(tilted);
+  ASSERT_EQ(keptUpright.size(), 3u);  // the rim's face and groove; rays and gloss; the emblem
+  ASSERT_EQ(keptTilted.size(), keptUpright.size());
+  for (std::size_t k = 0; k < keptUpright.size(); ++k) {
+    ASSERT_EQ(keptUpright[k].size(), keptTilted[k].size()) << k;
+    for (std::size_t i = 0; i < keptUpright[k].size(); ++i)
+      EXPECT_TRUE(keptUpright[k][i].drawsLike(keptTilted[k][i])) << k << ", " << i;
+  }
+  const auto isText = [](const ui::DisplayItem& item) {
+    return std::holds_alternative<ui::TextItem>(item.content);
+  };
+  EXPECT_TRUE(std::any_of(keptTilted[2].begin(), keptTilted[2].end(), isText));
+  ASSERT_EQ(tiltedFills.size(), stillFills.size());
+  for (std::size_t i = 0; i < stillFills.size(); ++i) {
+    EXPECT_EQ(tiltedFills[i].paint, stillFills[i].paint) << i;
+    EXPECT_EQ(tiltedFills[i].bounds, stillFills[i].bounds) << i;
+  }
 }
 
 TEST(BadgeEmblemTest, NumbersAndUnitWordsTakeTheirPointSizes) {

@@ -47,6 +47,7 @@ class BlockWindowTest : public ::testing::Test {
                                 : std::vector<std::string>{};
     };
     seams.openHelp = [this] { ++helpOpened_; };
+    seams.log = platform::Logger(sink_, "tests", "block-window");
     controller_.emplace(std::move(seams));
     return *controller_;
   }
@@ -63,6 +64,7 @@ class BlockWindowTest : public ::testing::Test {
   int doorsMade_ = 0;
   int helpOpened_ = 0;
   std::function<void(DoorCoverAction)> doorAct_;
+  std::shared_ptr<platform::MemorySink> sink_ = std::make_shared<platform::MemorySink>();
   std::optional<BlockWindowController> controller_;
 };
 
@@ -150,6 +152,26 @@ TEST_F(BlockWindowTest, TheSameDoorKeepsItsCoversAndARestIsBuiltAfresh) {
   const auto rest = block.panels();
   block.show(game_, BlockSubject::rest({Why::always}));
   EXPECT_NE(block.panels(), rest);
+}
+
+// A rest is built afresh at each show and for each change of screens; the log says what it
+// reads once, until the cover goes or its words change.
+TEST_F(BlockWindowTest, TheLogSaysWhatACoverReadsOnce) {
+  auto& block = make();
+  const auto readOuts = [&] {
+    std::size_t count = 0;
+    for (const auto& line : sink_->texts()) count += line.starts_with("the cover over ");
+    return count;
+  };
+  block.show(game_, BlockSubject::rest({Why::always}));
+  block.show(game_, BlockSubject::rest({Why::always}));
+  host_.setScreens({kTwoScreens[0]});
+  EXPECT_EQ(readOuts(), 1u);
+  block.show(game_, BlockSubject::rest({Why::sleep}));
+  EXPECT_EQ(readOuts(), 2u);
+  block.close();
+  block.show(game_, BlockSubject::rest({Why::sleep}));
+  EXPECT_EQ(readOuts(), 3u);
 }
 
 TEST_F(BlockWindowTest, ANewScreenGetsItsCoverAndNothingShownStaysNothing) {

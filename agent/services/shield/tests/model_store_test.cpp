@@ -107,7 +107,7 @@ TEST_F(ShieldModelStoreTest, LoadsAModelThatFlagsRedRegions) {
       {0, 0, 100, 100}, {200, 100, 100, 100}, {-500, -500, 10, 10}};
   queue.sync([&] {
     readings = vision.classify(image, rects);
-    batched = vision.classify(image, rects, ShieldModel::Passes::oneForAll);
+    batched = vision.classify(image, rects, {.passes = ShieldModel::Passes::oneForAll});
     second = vision.verify(image, {{0, 0, 100, 100}}, "yes");
   });
   ASSERT_TRUE(readings);
@@ -127,6 +127,42 @@ TEST_F(ShieldModelStoreTest, LoadsAModelThatFlagsRedRegions) {
   EXPECT_GT((*second)[0], 0.9f);
   queue.stop();
   queue.join();
+}
+
+// Rectangles that stretch to the same pixels go through the network once; every rectangle still
+// gets the reading of its own pixels, in its own place.
+TEST_F(ShieldModelStoreTest, RectanglesOfTheSamePixelsShareOneRunAndKeepTheirOwnReadings) {
+  install();
+  auto loaded = store().load();
+  ASSERT_TRUE(loaded) << loaded.error().text();
+  auto image = solid(400, 300, 128, 128, 128);
+  for (const auto& [left, top] : {std::pair{0, 0}, std::pair{300, 200}}) {
+    for (int y = top; y < top + 100; ++y) {
+      for (int x = left; x < left + 100; ++x) {
+        std::uint8_t* px = &image.bgra[(static_cast<std::size_t>(y) * 400 + x) * 4];
+        px[0] = 0, px[1] = 0, px[2] = 255;
+      }
+    }
+  }
+  // Red, grey, the other red square, half red and half grey, grey again, grey of another size.
+  const std::vector<ShieldRect> rects = {{0, 0, 100, 100},     {200, 50, 100, 100},
+                                         {300, 200, 100, 100}, {50, 0, 100, 100},
+                                         {150, 150, 100, 100}, {120, 120, 60, 40}};
+  const auto once = loaded->model->readings(image, rects);
+  const auto each =
+      loaded->model->readings(image, rects, {.sameInputs = ShieldModel::SameInputs::readEach});
+  ASSERT_EQ(once.size(), rects.size());
+  ASSERT_EQ(each.size(), rects.size());
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    ASSERT_EQ(once[i].size(), each[i].size()) << i;
+    for (const auto& [label, score] : each[i]) EXPECT_NEAR(once[i].at(label), score, 1e-6) << i;
+  }
+  // The readings differ where the pixels do, so a reading handed to the wrong place shows.
+  EXPECT_EQ(loaded->scoring.level(once[0]), ShieldScoring::Level::strong);
+  EXPECT_EQ(loaded->scoring.level(once[1]), ShieldScoring::Level::clean);
+  EXPECT_EQ(loaded->scoring.level(once[2]), ShieldScoring::Level::strong);
+  EXPECT_NE(once[3], once[0]);
+  EXPECT_NE(once[3], once[1]);
 }
 
 TEST_F(ShieldModelStoreTest, NothingIsWrittenToTheWorkFolder) {

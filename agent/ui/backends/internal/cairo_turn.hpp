@@ -50,6 +50,15 @@ struct TurnedRow {
 void turnRow(TurnKernel kernel, const TurnedRaster& raster, const std::array<int, 4>& ink,
              const TurnedRow& row, unsigned char* out);
 
+// Whether every sample of a row has its four neighbours inside the raster (read without bounds
+// tests), or may reach past its edge (clear there).
+enum class TurnReach : bool { edges, inside };
+
+// Draws `row` as turnRow does, without looking for the raster's ink or edges: for a caller that
+// knows where every sample reaches (a warp's runs).
+void turnRun(TurnKernel kernel, const TurnedRaster& raster, TurnReach reach, const TurnedRow& row,
+             unsigned char* out);
+
 // A stamp's row at a whole pixel, neither turned nor stretched: the `count` pixels from `from`
 // on composited over those from `out` on (clear ones leave theirs as they are).
 void overRow(TurnKernel kernel, const unsigned char* from, std::int64_t count, unsigned char* out);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "agent/ui/backends/cairo_damage.hpp"
-#include "agent/ui/backends/tests/same_pixels.hpp"
+#include "agent/ui/backends/tests/image_difference.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 
 namespace ui::backends {
@@ -208,8 +208,6 @@ DisplayList screenAt(int n, const std::shared_ptr<const std::vector<Picture>>& p
   return list;
 }
 
-using pixelcheck::samePixels;
-
 class CairoFramesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { fonts_ = std::make_unique<FontLibrary>(); }
@@ -244,7 +242,8 @@ TEST_F(CairoFramesTest, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
         EXPECT_LT(redrawn, 0.5 * 400 * 300) << n;
       }
       const RenderedImage whole = wholeRenderer.render(list, options);
-      EXPECT_TRUE(samePixels(over, whole)) << "frame " << n << " at scale " << options.scale;
+      EXPECT_TRUE(pixeltest::samePixels(over.surface(), whole.surface()))
+          << "frame " << n << " at scale " << options.scale;
     }
     // The same list again draws nothing.
     frames.draw(screenAt(7, pictures, sprites), options);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
-#include "agent/ui/backends/tests/same_pixels.hpp"
+#include "agent/ui/backends/tests/image_difference.hpp"
 #include "agent/ui/path.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 
@@ -54,8 +54,6 @@ DisplayList maskedGroup(const Path& clip, const Transform& t) {
   return list;
 }
 
-using pixelcheck::samePixels;
-
 struct ClipCutCase {
   std::string name;
   Path clip;
@@ -96,13 +94,15 @@ TEST(ClipCutRenderTest, AClippedLayerIsCutAsAMaskOfItsClipCutsIt) {
   for (const ClipCutCase& c : clipCutCases()) {
     const DisplayList masked = maskedGroup(c.clip, c.transform);
     for (int frame = 0; frame < 2; ++frame)
-      EXPECT_TRUE(samePixels(renderer.render(clippedGroup(c.clip, c.transform), options),
-                             reference.render(masked, options)))
+      EXPECT_TRUE(pixeltest::samePixels(
+          renderer.render(clippedGroup(c.clip, c.transform), options).surface(),
+          reference.render(masked, options).surface()))
           << c.name << ", frame " << frame;
     // Moved by a part of a pixel: its coverage is found again, not taken from the frame before.
     const Transform moved = c.transform.concatenating(Transform::translation(0.3, 0.45));
-    EXPECT_TRUE(samePixels(renderer.render(clippedGroup(c.clip, moved), options),
-                           reference.render(maskedGroup(c.clip, moved), options)))
+    EXPECT_TRUE(
+        pixeltest::samePixels(renderer.render(clippedGroup(c.clip, moved), options).surface(),
+                              reference.render(maskedGroup(c.clip, moved), options).surface()))
         << c.name << ", moved";
   }
 }

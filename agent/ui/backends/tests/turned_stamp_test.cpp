@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "agent/ui/backends/cairo_renderer.hpp"
+#include "agent/ui/backends/tests/image_difference.hpp"
 #include "platform/log/testing/memory_sink.hpp"
 
 namespace ui::backends {
@@ -35,32 +36,6 @@ std::shared_ptr<const DisplayList> turnedPicture(double inset) {
   items->push_back(turnedItem(FillItem{corner, RGBA{0.1, 0.3, 1, 1}}));
   items->push_back(turnedItem(FillItem{disc, RGBA{1, 1, 0.2, 0.6}}));
   return items;
-}
-
-// How far two images are apart: the largest difference of a channel, and how many pixels differ.
-struct ImageDifference {
-  int most = 0;
-  int pixels = 0;
-};
-
-ImageDifference difference(cairo_surface_t* a, cairo_surface_t* b) {
-  cairo_surface_flush(a);
-  cairo_surface_flush(b);
-  ImageDifference d;
-  for (int y = 0; y < cairo_image_surface_get_height(a); ++y)
-    for (int x = 0; x < cairo_image_surface_get_width(a); ++x) {
-      std::uint32_t p, q;
-      std::memcpy(
-          &p, cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a) + x * 4, 4);
-      std::memcpy(
-          &q, cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b) + x * 4, 4);
-      if (p == q) continue;
-      ++d.pixels;
-      for (int shift = 0; shift < 32; shift += 8)
-        d.most = std::max(d.most, std::abs(static_cast<int>((p >> shift) & 0xFF) -
-                                           static_cast<int>((q >> shift) & 0xFF)));
-    }
-  return d;
 }
 
 // The stamp of `picture` turned by `degrees` about the sprite's middle and moved to (x, y)
@@ -116,7 +91,8 @@ void expectStampLikeCairos(const TurnedStampCase& c, int insideX, int insideY) {
   cairo_surface_mark_dirty(expected.surface());
   // The same but for a pixel here and there, where a sample's place rounds to the next
   // 128th of a pixel, by a step or two of a channel.
-  const ImageDifference d = difference(drawn.surface(), expected.surface());
+  const pixeltest::ImageDifference d =
+      pixeltest::imageDifference(drawn.surface(), expected.surface());
   EXPECT_LE(d.most, 2);
   EXPECT_LE(d.pixels, 8);
   EXPECT_GT(drawn.pixel(insideX, insideY).alpha, 0.9);  // the stamp is there at all
