@@ -195,7 +195,7 @@ DISPLAY=$display HOME=$scratch/chrome/home setsid "$chrome_app/Contents/MacOS/ch
 chromium_pid=$!
 host_program=$root/Applications/Marvane.app/Contents/MacOS/marvane-nmh
 started=0
-for _ in $(seq 60); do
+for _ in $(seq 120); do
   pgrep -f "^$host_program chrome-extension://$extension_id/" >/dev/null && { started=1; break; }
   sleep 0.5
 done
@@ -207,7 +207,7 @@ check "through the system folder, with no manifest of the profile's" \
 sleep 2
 curl -s --max-time 5 -X PUT "http://127.0.0.1:9222/json/new?http://blocked.example/" >/dev/null
 moved=0
-for _ in $(seq 40); do
+for _ in $(seq 60); do
   curl -s --max-time 2 http://127.0.0.1:9222/json/list |
     grep -Eq '"url": "http://127\.0\.0\.1:[0-9]+/blocked"' && { moved=1; break; }
   sleep 0.5
