@@ -91,7 +91,7 @@ TEST_F(WideWindowTest, ACardsMenuOpensItInANewWindow) {
   const ui::Rect at = windows_->frame(id);
   person.click({at.x + 60, at.y + 50}, 3);
   pumpUntil([&] { return !windows_->popupFrames().empty(); });
-  windows_->runFor(0.2);
+  windows_->runFor(0.5);  // the menu takes keys once it has its grab
   ASSERT_EQ(windows_->popupFrames().size(), 1u);
   person.key(XK_Down);
   person.key(XK_Return);

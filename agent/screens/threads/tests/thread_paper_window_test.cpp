@@ -196,6 +196,7 @@ TEST_F(ThreadPaperWindowTest, ThePostsMoreMenuOpensByAClickAndIsWorkedWithTheKey
   const ui::Rect at = windows_->frame(post);
   person.click({at.x + more->midX(), at.y + more->midY()});
   pumpUntil([&] { return !windows_->popupFrames().empty(); });
+  windows_->runFor(0.5);  // the menu takes keys once it has its grab
   ASSERT_EQ(windows_->popupFrames().size(), 1u);
   EXPECT_TRUE(ran.empty());
   press({XK_Down});

@@ -48,7 +48,7 @@ TEST_F(ThreadWindowTest, APrimaryClickOnTheMoreGlyphOpensTheMenuAndItsItemRuns) 
   // 24 high under 12 of padding.
   person.click({at.x + 360 - 16 + 12 - 22, at.y + 24});
   pumpUntil([&] { return !windows_->popupFrames().empty(); });
-  windows_->runFor(0.2);
+  windows_->runFor(0.5);  // the menu takes keys once it has its grab
   ASSERT_EQ(windows_->popupFrames().size(), 1u);
   EXPECT_TRUE(ran.empty());  // opening runs nothing, and the row behind it is not pressed
   person.key(XK_Down);

@@ -125,6 +125,9 @@ TEST_F(WideThreadsWindowTest, TheRowsMenuOpensByASecondaryClickAndByItsMoreButto
   EXPECT_EQ(hovers, std::vector<bool>{true});
   person.click({at.x + 200, at.y + 50}, 3);
   pumpUntil([&] { return !windows_->popupFrames().empty(); });
+  // A menu takes keys once it is mapped and has its grab, a moment after it is made (longer on
+  // a busy machine): keys sent before then go to the window behind it.
+  windows_->runFor(0.5);
   ASSERT_EQ(windows_->popupFrames().size(), 1u);
   person.key(XK_Escape);
   pumpUntil([&] { return windows_->popupFrames().empty(); });
@@ -134,6 +137,7 @@ TEST_F(WideThreadsWindowTest, TheRowsMenuOpensByASecondaryClickAndByItsMoreButto
   windows_->runFor(0.3);
   person.click(more);
   pumpUntil([&] { return !windows_->popupFrames().empty(); });
+  windows_->runFor(0.5);
   ASSERT_EQ(windows_->popupFrames().size(), 1u);
   EXPECT_EQ(windows_->popupFrames()[0].kind, ui::backends::GtkWindowHost::PopupKind::menu);
   EXPECT_TRUE(ran.empty());  // opening runs nothing, and the row behind it is not pressed
