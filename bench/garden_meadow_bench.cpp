@@ -1,7 +1,9 @@
 // The garden's meadow with 400 plants while its entrance plays: a frame is the screen built
 // and laid out (the display list and the accessibility tree) and the display list drawn by
 // Cairo at 2x, against half a 120 Hz frame (4 ms). Each plant is about twenty vector
-// operations of the plant art, so a frame draws some eight thousand fills and strokes.
+// operations of the plant art, so a frame draws some eight thousand fills and strokes. The
+// renderer draws the plants' run in bands on threads of its own beside the frame's: "Time" is
+// the frame's, "CPU" the frame's own thread's (taskset limits the threads to the cores given).
 //
 //   build/bench/bench/garden_meadow_bench --benchmark_min_time=2
 //   MARVANE_BENCH_PNG=/tmp/meadow.png ...   keeps the last frame as a picture

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "agent/ui/backends/internal/band_workers.hpp"
 #include "agent/ui/backends/internal/cairo_ink.hpp"
 #include "agent/ui/backends/internal/cairo_turn.hpp"
 #include "agent/ui/backends/internal/cairo_warp.hpp"
@@ -764,15 +765,49 @@ void adjustPixels(cairo_surface_t* surface, const ColorAdjust& adjust) {
   cairo_surface_mark_dirty(surface);
 }
 
+// A fill or a stroke, drawn on `cr` as the list says: the one way either is drawn, on the
+// frame's own context or on a band's.
+void drawShape(cairo_t* cr, const DisplayItem& item) {
+  if (const auto* fill = std::get_if<FillItem>(&item.content)) {
+    setTransform(cr, item.transform);
+    tracePath(cr, fill->path);
+    setPaint(cr, fill->paint, fill->path.bounds());
+    cairo_fill(cr);
+  } else if (const auto* stroke = std::get_if<StrokeItem>(&item.content)) {
+    setTransform(cr, item.transform);
+    tracePath(cr, stroke->path);
+    const double w = stroke->style.lineWidth * std::max(1.0, stroke->style.miterLimit / 2);
+    setPaint(cr, stroke->paint, stroke->path.bounds().insetBy(-w, -w));
+    setStroke(cr, stroke->style);
+    cairo_stroke(cr);
+  }
+}
+
+// Whether a fill or stroke draws the same pixels on a band of the target as on all of it:
+// its paint is worked out pixel by pixel where it lands (a colour or a gradient pixman
+// computes), not drawn into a picture of the whole shape first (an angular gradient's mesh).
+bool bandable(const DisplayItem& item) {
+  const Paint* paint = nullptr;
+  if (const auto* fill = std::get_if<FillItem>(&item.content)) paint = &fill->paint;
+  if (const auto* stroke = std::get_if<StrokeItem>(&item.content)) paint = &stroke->paint;
+  return paint && !std::holds_alternative<ResolvedAngular>(*paint);
+}
+
 // Opaque stamps composited straight onto the image Cairo draws on, as pixman would composite
 // them for Cairo (over, inside a clip of whole pixels; at a whole pixel, or turned and
 // resampled: cairo_turn.hpp), without its drawing state's work for each one: a meadow is
-// hundreds of stamps a frame.
+// hundreds of stamps a frame. The fills and strokes among them join the run.
 // Usable only where the target is an image and its clip whole pixel rectangles.
+//
+// A run is kept until it ends (Cairo draws on the target otherwise again), then drawn in bands
+// of rows, each band on a thread of its own, every item of the run in its order within it: a
+// pixel is changed by the same items in the same order as drawn in one go, so the bands' seams
+// never show (a fill on a band's context covers a pixel as it does on the whole target's).
 class DirectStamps {
  public:
   // `cr` is left drawing in canvas pixels (its matrix the identity scaled by 1 / `scale`).
-  DirectStamps(cairo_t* cr, double scale) {
+  DirectStamps(cairo_t* cr, double scale, internal::BandWorkers& workers)
+      : workers_(workers), scale_(scale) {
     cairo_surface_t* target = cairo_get_group_target(cr);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
@@ -785,12 +820,16 @@ class DirectStamps {
       return;
     offsetX_ = static_cast<int>(std::lround(ox));
     offsetY_ = static_cast<int>(std::lround(oy));
-    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    width_ = cairo_image_surface_get_width(target);
+    height_ = cairo_image_surface_get_height(target);
+    operator_ = cairo_get_operator(cr);
+    antialias_ = cairo_get_antialias(cr);
+    tolerance_ = cairo_get_tolerance(cr);
     cairo_identity_matrix(cr);
     cairo_scale(cr, 1 / scale, 1 / scale);
     // The clip as rectangles, within the target (Cairo gives none for a target without one).
     cairo_save(cr);
-    cairo_rectangle(cr, -offsetX_, -offsetY_, w, h);
+    cairo_rectangle(cr, -offsetX_, -offsetY_, width_, height_);
     cairo_clip(cr);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
     cairo_restore(cr);
@@ -810,9 +849,7 @@ class DirectStamps {
     stride_ = cairo_image_surface_get_stride(target);
     target_ = data_ ? target : nullptr;
   }
-  ~DirectStamps() {
-    if (target_ && stamped_) cairo_surface_mark_dirty(target_);
-  }
+  ~DirectStamps() { finish(); }
   DirectStamps(const DirectStamps&) = delete;
   DirectStamps& operator=(const DirectStamps&) = delete;
 
@@ -823,63 +860,259 @@ class DirectStamps {
   // pixels nearest to where it lands (cairo_turn.hpp), composited over. Only the pixels whose
   // four lie by the raster's ink (`ink`) are visited, so a plant's clear corners cost little.
   void turn(cairo_surface_t* raster, const Box& ink, const Transform& toRaster, const Box& paint) {
-    cairo_surface_flush(raster);
-    const internal::TurnedRaster pixels{
-        cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
-        cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)};
-    const auto fixed = [](double v) { return std::llround(v * 65536); };
     const double most = 1e9;
     if (!(std::abs(toRaster.a) < most && std::abs(toRaster.b) < most) || isEmpty(ink)) return;
-    const std::int64_t stepX = fixed(toRaster.a), stepY = fixed(toRaster.b);
-    for (const Box& c : clip_) {
-      const Box cut = intersection(paint, c);
+    cairo_surface_flush(raster);
+    add({.kind = Job::Kind::turn,
+         .reach = paint,
+         .raster = {cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
+                    cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)},
+         .box = ink,
+         .toRaster = toRaster});
+  }
+
+  // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
+  void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
+    cairo_surface_flush(raster);
+    add({.kind = Job::Kind::stamp,
+         .reach = {x + box[0], y + box[1], box[2], box[3]},
+         .raster = {cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
+                    cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)},
+         .box = box,
+         .x = x,
+         .y = y});
+  }
+
+  // The same faded by `opacity` (below 1), as Cairo paints a picture with an opacity: drawn by
+  // Cairo in the run's turn.
+  void fade(cairo_surface_t* raster, int x, int y, const Box& box, double opacity) {
+    cairo_surface_flush(raster);
+    double sx = 1, sy = 1, ox = 0, oy = 0;
+    cairo_surface_get_device_scale(raster, &sx, &sy);
+    cairo_surface_get_device_offset(raster, &ox, &oy);
+    add({.kind = Job::Kind::fade,
+         .reach = {x + box[0], y + box[1], box[2], box[3]},
+         .raster = {cairo_image_surface_get_data(raster), cairo_image_surface_get_stride(raster),
+                    cairo_image_surface_get_width(raster), cairo_image_surface_get_height(raster)},
+         .box = box,
+         .rasterDevice = {sx, 0, 0, sy, ox, oy},
+         .x = x,
+         .y = y,
+         .opacity = opacity});
+  }
+
+  // A fill or stroke the run draws in its turn (bandable()); `item` lives until the run ends.
+  void shape(const DisplayItem& item) {
+    const Rect ink = inkBounds(item);
+    const auto at = [](double px) { return static_cast<int>(std::clamp(px, -1e8, 1e8)); };
+    const int left = at(std::floor(ink.x * scale_) - 1), top = at(std::floor(ink.y * scale_) - 1);
+    add({.kind = Job::Kind::shape,
+         .reach = {left, top, at(std::ceil(ink.maxX() * scale_) + 1) - left,
+                   at(std::ceil(ink.maxY() * scale_) + 1) - top},
+         .item = &item});
+  }
+
+  // Draws the run: in bands on the workers' threads when it is large enough to gain by it.
+  void finish() {
+    if (jobs_.empty()) return;
+    const std::vector<Box> bands = cutIntoBands();
+    workers_.run(static_cast<int>(bands.size()),
+                 [&](int band) { drawBand(bands[static_cast<std::size_t>(band)]); });
+    jobs_.clear();
+    cairo_surface_mark_dirty(target_);
+  }
+
+ private:
+  struct Job {
+    enum class Kind : unsigned char { turn, stamp, fade, shape } kind = Kind::stamp;
+    Box reach{};  // the canvas pixels it may change
+    internal::TurnedRaster raster{};
+    Box box{};                 // turn: the raster's ink; stamp and fade: its pixels stamped
+    Transform toRaster{};      // turn: from a canvas pixel's centre to the raster's pixels
+    Transform rasterDevice{};  // fade: the raster's device scale (a, d) and offset (tx, ty)
+    int x = 0, y = 0;
+    double opacity = 1;
+    const DisplayItem* item = nullptr;
+  };
+
+  // About what drawing a fill costs Cairo beyond its pixels, in pixels stamped.
+  static constexpr std::int64_t kShapeCost = 3000;
+  // No band is cut for less than this much work (pixels stamped): handing it out would cost
+  // more than it spares.
+  static constexpr std::int64_t kLeastBandWork = 60000;
+
+  void add(Job job) {
+    job.reach = intersection(job.reach, {-offsetX_, -offsetY_, width_, height_});
+    if (isEmpty(job.reach)) return;
+    for (const Box& c : clip_)
+      if (!isEmpty(intersection(job.reach, c))) {
+        jobs_.push_back(job);
+        return;
+      }
+  }
+
+  // Bands of the target's rows holding about the same work each, as many as the work is worth
+  // and the workers have threads for; at least one. (Bands of rows, not of columns: a turned
+  // row is drawn whole by one thread, and its pixels lie side by side in memory.)
+  std::vector<Box> cutIntoBands() const {
+    const Box all{-offsetX_, -offsetY_, width_, height_};
+    const int top = all[1], rows = all[3];
+    // The work on each row, as changes from the row above.
+    std::vector<std::int64_t> change(static_cast<std::size_t>(rows) + 1, 0);
+    std::int64_t total = 0;
+    for (const Job& j : jobs_) {
+      const Box r = intersection(j.reach, all);
+      const std::int64_t perRow =
+          r[2] + (j.kind == Job::Kind::shape ? kShapeCost / std::max(1, r[3]) + r[2] : 0);
+      change[static_cast<std::size_t>(r[1] - top)] += perRow;
+      change[static_cast<std::size_t>(r[1] + r[3] - top)] -= perRow;
+      total += perRow * r[3];
+    }
+    const auto count =
+        static_cast<int>(std::clamp<std::int64_t>(total / kLeastBandWork, 1, workers_.threads()));
+    std::vector<Box> bands;
+    std::int64_t work = 0, perRow = 0;
+    int from = top;
+    for (int y = top; y < top + rows; ++y) {
+      perRow += change[static_cast<std::size_t>(y - top)];
+      work += perRow;
+      const auto cut = static_cast<std::int64_t>(bands.size()) + 1;
+      if (y + 1 == top + rows || (cut < count && work * count >= total * cut)) {
+        bands.push_back({all[0], from, all[2], y + 1 - from});
+        from = y + 1;
+      }
+    }
+    return bands;
+  }
+
+  // Every job of the run on the rows of `band`, in order.
+  void drawBand(const Box& band) const {
+    std::vector<Box> clip;
+    for (const Box& c : clip_)
+      if (const Box cut = intersection(c, band); !isEmpty(cut)) clip.push_back(cut);
+    if (clip.empty()) return;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    bool stamped = false;  // since Cairo last drew on the band
+    for (const Job& j : jobs_) {
+      if (isEmpty(intersection(j.reach, band))) continue;
+      if (j.kind == Job::Kind::shape || j.kind == Job::Kind::fade) {
+        if (!cr) cr = bandContext(band, clip, surface);
+        if (stamped) cairo_surface_mark_dirty(surface);
+        stamped = false;
+        if (j.kind == Job::Kind::shape) {
+          drawShape(cr, *j.item);
+        } else {
+          drawFaded(cr, j);
+        }
+        continue;
+      }
+      if (surface && !stamped) cairo_surface_flush(surface);
+      stamped = true;
+      if (j.kind == Job::Kind::turn) {
+        drawTurned(j, clip);
+      } else {
+        drawStamp(j, clip);
+      }
+    }
+    if (cr) {
+      cairo_destroy(cr);
+      cairo_surface_finish(surface);
+      cairo_surface_destroy(surface);
+    }
+  }
+
+  // A context drawing on the band's rows of the target alone, as the run's own did: the same
+  // device scale and whole-pixel offset, the band's part of its clip, its operator,
+  // antialiasing and tolerance.
+  cairo_t* bandContext(const Box& band, const std::vector<Box>& clip,
+                       cairo_surface_t*& surface) const {
+    surface = cairo_image_surface_create_for_data(rowAt(band[0], band[1]), CAIRO_FORMAT_ARGB32,
+                                                  band[2], band[3], stride_);
+    cairo_surface_set_device_scale(surface, scale_, scale_);
+    cairo_surface_set_device_offset(surface, -band[0], -band[1]);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, 1 / scale_, 1 / scale_);
+    for (const Box& c : clip) cairo_rectangle(cr, c[0], c[1], c[2], c[3]);
+    cairo_clip(cr);
+    cairo_set_operator(cr, operator_);
+    cairo_set_antialias(cr, antialias_);
+    cairo_set_tolerance(cr, tolerance_);
+    return cr;
+  }
+
+  // A faded stamp, painted as drawSprites paints one: from a surface of this thread's own on
+  // the raster's pixels (Cairo sets a source's filter and extend on its pixman image, which
+  // threads must not share).
+  void drawFaded(cairo_t* cr, const Job& j) const {
+    const auto* r = &j.raster;
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(r->pixels), CAIRO_FORMAT_ARGB32, r->width, r->height, r->stride);
+    cairo_surface_set_device_scale(source, j.rasterDevice.a, j.rasterDevice.d);
+    cairo_surface_set_device_offset(source, j.rasterDevice.tx, j.rasterDevice.ty);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, 1 / scale_, 1 / scale_);
+    cairo_set_source_surface(cr, source, j.x, j.y);
+    cairo_rectangle(cr, j.x + j.box[0], j.y + j.box[1], j.box[2], j.box[3]);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, j.opacity);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0);  // lets go of the source before it is destroyed
+    cairo_surface_finish(source);
+    cairo_surface_destroy(source);
+  }
+
+  unsigned char* rowAt(int x, int y) const {
+    return data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
+           static_cast<std::ptrdiff_t>(x + offsetX_) * 4;
+  }
+
+  void drawTurned(const Job& j, const std::vector<Box>& clip) const {
+    const auto fixed = [](double v) { return std::llround(v * 65536); };
+    const double most = 1e9;
+    const std::int64_t stepX = fixed(j.toRaster.a), stepY = fixed(j.toRaster.b);
+    for (const Box& c : clip) {
+      const Box cut = intersection(j.reach, c);
       if (isEmpty(cut)) continue;
       for (int y = cut[1]; y < cut[1] + cut[3]; ++y) {
-        const Point start = toRaster.apply({cut[0] + 0.5, y + 0.5});
+        const Point start = j.toRaster.apply({cut[0] + 0.5, y + 0.5});
         if (!(std::abs(start.x) < most && std::abs(start.y) < most)) continue;
-        unsigned char* const row = data_ + static_cast<std::ptrdiff_t>(y + offsetY_) * stride_ +
-                                   static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4;
-        internal::turnRow(kernel_, pixels, ink,
+        internal::turnRow(kernel_, j.raster, j.box,
                           {.fx = fixed(start.x) - 0x8000,
                            .fy = fixed(start.y) - 0x8000,
                            .stepX = stepX,
                            .stepY = stepY,
                            .count = cut[2]},
-                          row);
+                          rowAt(cut[0], y));
       }
-      stamped_ = true;
     }
   }
 
-  // `raster`'s pixels of `box` (its own) with its top-left pixel at canvas pixel (x, y).
-  void stamp(cairo_surface_t* raster, int x, int y, const Box& box) {
-    const Box at{x + box[0], y + box[1], box[2], box[3]};
-    const unsigned char* pixels = nullptr;
-    std::ptrdiff_t stride = 0;
-    for (const Box& c : clip_) {
-      const Box cut = intersection(at, c);
+  void drawStamp(const Job& j, const std::vector<Box>& clip) const {
+    for (const Box& c : clip) {
+      const Box cut = intersection(j.reach, c);
       if (isEmpty(cut)) continue;
-      if (!pixels) {
-        cairo_surface_flush(raster);
-        pixels = cairo_image_surface_get_data(raster);
-        stride = cairo_image_surface_get_stride(raster);
-      }
       for (int row = cut[1]; row < cut[1] + cut[3]; ++row)
-        internal::overRow(kernel_, pixels + (row - y) * stride + std::ptrdiff_t{cut[0] - x} * 4,
-                          cut[2],
-                          data_ + static_cast<std::ptrdiff_t>(row + offsetY_) * stride_ +
-                              static_cast<std::ptrdiff_t>(cut[0] + offsetX_) * 4);
-      stamped_ = true;
+        internal::overRow(kernel_,
+                          j.raster.pixels +
+                              static_cast<std::ptrdiff_t>(row - j.y) * j.raster.stride +
+                              std::ptrdiff_t{cut[0] - j.x} * 4,
+                          cut[2], rowAt(cut[0], row));
     }
   }
 
- private:
+  internal::BandWorkers& workers_;
+  double scale_ = 1;
   cairo_surface_t* target_ = nullptr;
   unsigned char* data_ = nullptr;  // the target's pixels
-  int stride_ = 0;
+  int stride_ = 0, width_ = 0, height_ = 0;
   int offsetX_ = 0, offsetY_ = 0;
+  cairo_operator_t operator_ = CAIRO_OPERATOR_OVER;
+  cairo_antialias_t antialias_ = CAIRO_ANTIALIAS_DEFAULT;
+  double tolerance_ = 0.1;
   std::vector<Box> clip_;  // canvas pixels
-  bool stamped_ = false;
+  std::vector<Job> jobs_;  // the run so far
   internal::TurnKernel kernel_ = internal::fastestTurnKernel();
 };
 
@@ -1096,8 +1329,30 @@ struct CairoRenderer::Canvas {
   // Where the frame is drawn again over an earlier one (points); none: everywhere.
   std::vector<Rect> areas;
   // Stamps straight onto the top layer's pixels, kept from one item of sprites to the next (a
-  // meadow is hundreds of them) while nothing else draws: ended before Cairo draws again.
+  // meadow is hundreds of them) with the fills and strokes among them: ended (and drawn)
+  // before Cairo draws otherwise again.
   std::optional<DirectStamps> stamps;
+  internal::BandWorkers* workers = nullptr;  // the threads that draw the stamps' bands
+  DirectStamps& startStamps() {
+    if (!stamps) stamps.emplace(cr(), scale, *workers);
+    return *stamps;
+  }
+  void endStamps() {
+    if (stamps) stamps->finish();
+    stamps.reset();
+  }
+  // Whether the fills and strokes from the list's item `at` on lead up to sprites (a meadow's
+  // hills before its plants), so that a run of stamps may start with them.
+  bool stampsFollow(std::size_t at) {
+    if (at < noStampsBefore) return false;
+    std::size_t next = at + 1;
+    while (next < list->size() && bandable((*list)[next])) ++next;
+    if (next < list->size() && std::holds_alternative<SpriteItem>((*list)[next].content))
+      return true;
+    noStampsBefore = next;
+    return false;
+  }
+  std::size_t noStampsBefore = 0;  // items before it lead up to none
 
   // Whether every item counts, wherever it draws: the whole canvas is drawn, or a layer is
   // open whose shadow, blur or turn carries what lies outside the areas into them.
@@ -1650,12 +1905,14 @@ void RenderedImage::writePng(const std::string& path) const {
     throw RenderError(RenderError::Kind::write, "could not write " + path);
 }
 
-CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log)
+CairoRenderer::CairoRenderer(const FontLibrary& fonts, platform::Logger log, int helperThreads)
     : fonts_(fonts),
       log_(std::move(log)),
       context_(fonts.newContext()),
       scratch_(std::make_unique<Scratch>()),
-      pictures_(std::make_unique<PictureRasters>()) {}
+      pictures_(std::make_unique<PictureRasters>()),
+      workers_(std::make_unique<internal::BandWorkers>(
+          helperThreads < 0 ? internal::BandWorkers::helpersForMachine() : helperThreads)) {}
 
 CairoRenderer::~CairoRenderer() { g_object_unref(context_); }
 
@@ -1765,6 +2022,7 @@ void CairoRenderer::drawFrame(cairo_surface_t* image, const DisplayList& list,
                               const RenderOptions& options, const std::vector<Box>& areas) {
   Canvas canvas;
   canvas.scratch = scratch_.get();
+  canvas.workers = workers_.get();
   canvas.list = &list;
   canvas.scale = options.scale;
   canvas.pixelWidth = cairo_image_surface_get_width(image);
@@ -1823,10 +2081,19 @@ void CairoRenderer::drawFrame(cairo_surface_t* image, const DisplayList& list,
                 (!canvas.everywhere() && !canvas.inAreas(inkBounds(item))))) {
       continue;
     }
-    if (!std::holds_alternative<SpriteItem>(item.content)) canvas.stamps.reset();
+    if (!std::holds_alternative<SpriteItem>(item.content)) {
+      // A fill or stroke among stamps, or leading up to them, is drawn in the run's turn.
+      if (bandable(item) && (canvas.stamps || canvas.stampsFollow(canvas.current))) {
+        if (DirectStamps& run = canvas.startStamps(); run.usable()) {
+          run.shape(item);
+          continue;
+        }
+      }
+      canvas.endStamps();
+    }
     draw(canvas, item);
   }
-  canvas.stamps.reset();
+  canvas.endStamps();
   // A list cut short still shows what its open groups drew.
   while (canvas.layers.size() > 1) canvas.pop();
   cairo_destroy(canvas.layers[0].cr);
@@ -1978,10 +2245,15 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
   const auto& kept = pictures_->byKey;
   const double scale = canvas.scale;
   const Rect visible{0, 0, canvas.pixelWidth / scale, canvas.pixelHeight / scale};
-  // The largest raster of each picture, found once, for the sprites that have none of their own.
-  std::vector<const PictureRaster*> largest(pictures.size(), nullptr);
-  std::vector<bool> sought(pictures.size(), false);
+  // The largest raster of each picture, found once, for the sprites that have none of their own
+  // (most items have none such: a meadow's hundreds of one sprite each ask for no memory here).
+  std::vector<const PictureRaster*> largest;
+  std::vector<bool> sought;
   const auto largestOf = [&](std::uint32_t i) {
+    if (sought.empty()) {
+      largest.assign(pictures.size(), nullptr);
+      sought.assign(pictures.size(), false);
+    }
     if (!sought[i]) {
       sought[i] = true;
       std::int64_t most = -1;
@@ -2005,7 +2277,6 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     }
   };
   const bool many = item.sprites->size() > PictureRasters::kMostExactSprites;
-  std::optional<DirectStamps>& direct = canvas.stamps;
   const bool everywhere = canvas.everywhere();
   for (const Sprite& s : *item.sprites) {
     if (s.picture >= pictures.size() || !(s.width > 0) || !(s.height > 0) || s.opacity <= 0)
@@ -2022,14 +2293,15 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     if (found != kept.end() && key && key->aligned) {
       // In canvas pixels, its raster at a whole one.
       const Box& ink = found->second.ink;
-      if (s.opacity >= 1) {
-        if (!direct) direct.emplace(cr, scale);
-        if (direct->usable()) {
-          direct->stamp(found->second.image->surface(), x0, y0, ink);
-          continue;
+      if (DirectStamps& direct = canvas.startStamps(); direct.usable()) {
+        if (s.opacity >= 1) {
+          direct.stamp(found->second.image->surface(), x0, y0, ink);
+        } else {
+          direct.fade(found->second.image->surface(), x0, y0, ink, s.opacity);
         }
+        continue;
       }
-      direct.reset();  // Cairo draws on the target again: told of the stamps first
+      canvas.endStamps();  // Cairo draws on the target again: the stamps go first
       cairo_identity_matrix(cr);
       cairo_scale(cr, 1 / scale, 1 / scale);
       cairo_set_source_surface(cr, found->second.image->surface(), x0, y0);
@@ -2040,14 +2312,13 @@ void CairoRenderer::drawSprites(Canvas& canvas, const SpriteItem& item, const Tr
     const PictureRaster* r = found != kept.end() ? &found->second : largestOf(s.picture);
     if (!r) continue;
     if (found != kept.end() && s.opacity >= 1) {
-      if (!direct) direct.emplace(cr, scale);
-      if (direct->usable()) {
-        direct->turn(r->image->surface(), r->ink, toRaster(t, s, *r, scale),
-                     turnedReach(t, s, *r, scale));
+      if (DirectStamps& direct = canvas.startStamps(); direct.usable()) {
+        direct.turn(r->image->surface(), r->ink, toRaster(t, s, *r, scale),
+                    turnedReach(t, s, *r, scale));
         continue;
       }
     }
-    direct.reset();
+    canvas.endStamps();
     cairo_surface_t* raster = r->image->surface();
     setTransform(cr, t);
     cairo_set_source_surface(cr, raster, 0, 0);
@@ -2077,18 +2348,8 @@ void CairoRenderer::draw(Canvas& canvas, const DisplayItem& item) {
   std::visit(
       [&](const auto& content) {
         using T = std::decay_t<decltype(content)>;
-        if constexpr (std::is_same_v<T, FillItem>) {
-          setTransform(cr, t);
-          tracePath(cr, content.path);
-          setPaint(cr, content.paint, content.path.bounds());
-          cairo_fill(cr);
-        } else if constexpr (std::is_same_v<T, StrokeItem>) {
-          setTransform(cr, t);
-          tracePath(cr, content.path);
-          const double w = content.style.lineWidth * std::max(1.0, content.style.miterLimit / 2);
-          setPaint(cr, content.paint, content.path.bounds().insetBy(-w, -w));
-          setStroke(cr, content.style);
-          cairo_stroke(cr);
+        if constexpr (std::is_same_v<T, FillItem> || std::is_same_v<T, StrokeItem>) {
+          drawShape(cr, item);
         } else if constexpr (std::is_same_v<T, TextItem>) {
           drawText(canvas, content, t);
         } else if constexpr (std::is_same_v<T, SymbolItem>) {

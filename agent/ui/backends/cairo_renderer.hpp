@@ -19,6 +19,10 @@ typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace ui::backends {
 
+namespace internal {
+class BandWorkers;
+}
+
 class RenderError : public std::runtime_error {
  public:
   enum class Kind { surface, write };
@@ -61,10 +65,14 @@ struct RenderOptions {
 // FontLibrary where the measurer put their baselines, in the fonts the list gives them
 // (already at the reader's text size of the views' environment); symbols are our own drawings,
 // and a symbol without one draws a placeholder and is logged once per renderer.
-// A renderer keeps scratch memory between frames: use one per thread.
+// A renderer keeps scratch memory between frames: use one per thread. A large run of stamps
+// and shapes (a meadow of plants) is drawn in bands by threads of the renderer's own beside
+// the caller's, `helperThreads` of them (negative: one for each other core the process may run
+// on, at most three), started at the first such run; the pixels are the same whatever their
+// number.
 class CairoRenderer {
  public:
-  CairoRenderer(const FontLibrary& fonts, platform::Logger log);
+  CairoRenderer(const FontLibrary& fonts, platform::Logger log, int helperThreads = -1);
   ~CairoRenderer();
   CairoRenderer(const CairoRenderer&) = delete;
   CairoRenderer& operator=(const CairoRenderer&) = delete;
@@ -117,7 +125,8 @@ class CairoRenderer {
   std::set<std::string> reported_;
   std::unique_ptr<Scratch> scratch_;  // layer, mask and blur memory reused from frame to frame
   BitmapSurfaces bitmaps_;            // pictures converted for Cairo while they live
-  std::unique_ptr<PictureRasters> pictures_;  // sprites' pictures in pixels, kept while shown
+  std::unique_ptr<PictureRasters> pictures_;        // sprites' pictures in pixels, kept while shown
+  std::unique_ptr<internal::BandWorkers> workers_;  // draw large runs' bands beside the caller
 };
 
 }  // namespace ui::backends
