@@ -935,11 +935,28 @@ class DirectStamps {
     const DisplayItem* item = nullptr;
   };
 
-  // About what drawing a fill costs Cairo beyond its pixels, in pixels stamped.
-  static constexpr std::int64_t kShapeCost = 3000;
-  // No band is cut for less than this much work (pixels stamped): handing it out would cost
-  // more than it spares.
-  static constexpr std::int64_t kLeastBandWork = 60000;
+  // What a job costs, in quarters of a nanosecond or so (measured on a meadow's jobs): by the
+  // pixel it may change, and once. A turned pixel is resampled from four; a stamped one mostly
+  // clear; Cairo's shapes and faded stamps cost most in setting up.
+  struct Cost {
+    std::int64_t perPixel = 1, once = 0;
+  };
+  static Cost costOf(Job::Kind kind) {
+    switch (kind) {
+      case Job::Kind::turn:
+        return {6, 200};
+      case Job::Kind::stamp:
+        return {1, 100};
+      case Job::Kind::fade:
+        return {4, 8000};
+      case Job::Kind::shape:
+        return {2, 20000};
+    }
+    return {};
+  }
+  // No band is cut for less work than this (some 50 microseconds): handing it to a thread
+  // would cost more than it spares.
+  static constexpr std::int64_t kLeastBandWork = 200000;
 
   void add(Job job) {
     job.reach = intersection(job.reach, {-offsetX_, -offsetY_, width_, height_});
@@ -952,8 +969,9 @@ class DirectStamps {
   }
 
   // Bands of the target's rows holding about the same work each, as many as the work is worth
-  // and the workers have threads for; at least one. (Bands of rows, not of columns: a turned
-  // row is drawn whole by one thread, and its pixels lie side by side in memory.)
+  // and twice as many as the workers have threads (a thread done early takes another, and the
+  // work is only guessed); at least one. Bands of rows, not of columns: a turned row is drawn
+  // whole by one thread, and its pixels lie side by side in memory.
   std::vector<Box> cutIntoBands() const {
     const Box all{-offsetX_, -offsetY_, width_, height_};
     const int top = all[1], rows = all[3];
@@ -962,14 +980,14 @@ class DirectStamps {
     std::int64_t total = 0;
     for (const Job& j : jobs_) {
       const Box r = intersection(j.reach, all);
-      const std::int64_t perRow =
-          r[2] + (j.kind == Job::Kind::shape ? kShapeCost / std::max(1, r[3]) + r[2] : 0);
+      const Cost cost = costOf(j.kind);
+      const std::int64_t perRow = cost.perPixel * r[2] + cost.once / std::max(1, r[3]);
       change[static_cast<std::size_t>(r[1] - top)] += perRow;
       change[static_cast<std::size_t>(r[1] + r[3] - top)] -= perRow;
       total += perRow * r[3];
     }
-    const auto count =
-        static_cast<int>(std::clamp<std::int64_t>(total / kLeastBandWork, 1, workers_.threads()));
+    const auto count = static_cast<int>(
+        std::clamp<std::int64_t>(total / kLeastBandWork, 1, 2 * workers_.threads()));
     std::vector<Box> bands;
     std::int64_t work = 0, perRow = 0;
     int from = top;
