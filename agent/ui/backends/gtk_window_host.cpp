@@ -169,8 +169,9 @@ void paint(std::optional<CairoFrames>& frames, CairoRenderer& renderer, DisplayL
   const RenderedImage& image =
       frames->draw(std::move(list),
                    {.size = size, .scale = static_cast<double>(scale), .background = background});
+  // The image carries its pixels a point as its device scale, as the widget's surface does: it
+  // lands on the widget's points pixel for pixel.
   cairo_save(cr);
-  cairo_scale(cr, 1.0 / scale, 1.0 / scale);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cr, image.surface(), 0, 0);
   cairo_paint(cr);
