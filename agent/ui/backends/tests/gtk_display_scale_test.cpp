@@ -53,11 +53,17 @@ TEST_F(GtkDisplayScaleTest, AWindowOnADisplayOfTwoPixelsAPointIsDrawnWhole) {
                                   {.title = "scaled", .size = {120, 80}});
   for (int i = 0; i < 200 && scaled.framesDrawn() == 0; ++i) scaled.pump(0.05);
   ASSERT_GT(scaled.framesDrawn(), 0u);
-  scaled.runFor(0.2);
-  const RenderedImage screen = xtest::screenImage(server_->display());
-  // Each half is 60 by 80 points: 120 by 160 pixels, not a quarter of them in a corner.
-  EXPECT_EQ(pixelsOf(screen, 0x2F80ED), 120 * 160);
-  EXPECT_EQ(pixelsOf(screen, 0xEB5757), 120 * 160);
+  // Each half is 60 by 80 points: 120 by 160 pixels, not a quarter of them in a corner. A
+  // loaded server may show the frame a little after it is drawn: looked at for a few seconds.
+  int blue = 0, red = 0;
+  for (int look = 0; look < 50 && !(blue == 120 * 160 && red == 120 * 160); ++look) {
+    scaled.runFor(0.1);
+    const RenderedImage screen = xtest::screenImage(server_->display());
+    blue = pixelsOf(screen, 0x2F80ED);
+    red = pixelsOf(screen, 0xEB5757);
+  }
+  EXPECT_EQ(blue, 120 * 160);
+  EXPECT_EQ(red, 120 * 160);
   scaled.close(id);
 }
 
